@@ -5851,335 +5851,335 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Invalid input name of Channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο όνομα εισόδου καναλιού.</translation>
     </message>
     <message>
         <source>Invalid PTZ Speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη ταχύτητα PTZ.</translation>
     </message>
     <message>
         <source>Preset index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δείκτης preset εκτός εύρους.</translation>
     </message>
     <message>
         <source>Channel is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι είναι κενό.</translation>
     </message>
     <message>
         <source>Snapshot failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία στιγμιότυπου.</translation>
     </message>
     <message>
         <source>Channel does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Camera exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάμερα υπάρχει.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου ομάδας.</translation>
     </message>
     <message>
         <source>Group index can not same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι δείκτες ομάδων δεν μπορούν να είναι ίδιοι.</translation>
     </message>
     <message>
         <source>Camera index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δείκτης κάμερας εκτός εύρους.</translation>
     </message>
     <message>
         <source>Invalid input parameters of camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου κάμερας.</translation>
     </message>
     <message>
         <source>Decoder not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αποκωδικοποιητής δεν είναι συνδεδεμένος.</translation>
     </message>
     <message>
         <source>DNS of Decoder failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία DNS του αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Login the Decoder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σύνδεση στον αποκωδικοποιητή απέτυχε.</translation>
     </message>
     <message>
         <source>Invalid input parameters of Decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Decoder name can not be repeated, or Decoder address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα του αποκωδικοποιητή δεν μπορεί να επαναλαμβάνεται, ούτε η διεύθυνση και ο αριθμός θύρας του.</translation>
     </message>
     <message>
         <source>Decoder name can not be repeated, or Decoder identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα του αποκωδικοποιητή δεν μπορεί να επαναλαμβάνεται, ούτε το αναγνωριστικό του.</translation>
     </message>
     <message>
         <source>Decoder channel index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δείκτης καναλιού αποκωδικοποιητή εκτός εύρους.</translation>
     </message>
     <message>
         <source>Decoder output index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δείκτης εξόδου αποκωδικοποιητή εκτός εύρους.</translation>
     </message>
     <message>
         <source>Decoder index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δείκτης αποκωδικοποιητή εκτός εύρους.</translation>
     </message>
     <message>
         <source>The device is not decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν είναι αποκωδικοποιητής.</translation>
     </message>
     <message>
         <source>The decoder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αποκωδικοποιητής υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Invalid input parameters of decoder output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου εξόδου αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Obtain resolution failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης ανάλυσης.</translation>
     </message>
     <message>
         <source>Invalid input parameters of emap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου χάρτη.</translation>
     </message>
     <message>
         <source>Invalid input parameters of hot spot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου ενεργού σημείου.</translation>
     </message>
     <message>
         <source>NVR not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το NVR δεν είναι συνδεδεμένο.</translation>
     </message>
     <message>
         <source>DNS of NVR failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία DNS του NVR.</translation>
     </message>
     <message>
         <source>Login the NVR failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σύνδεση στο NVR απέτυχε.</translation>
     </message>
     <message>
         <source>Invalid input parameters of NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου NVR.</translation>
     </message>
     <message>
         <source>NVR name can not be repeated, or NVR address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα του NVR δεν μπορεί να επαναλαμβάνεται, ούτε η διεύθυνση και ο αριθμός θύρας του.</translation>
     </message>
     <message>
         <source>NVR name can not be repeated, or NVR identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα του NVR δεν μπορεί να επαναλαμβάνεται, ούτε το αναγνωριστικό του.</translation>
     </message>
     <message>
         <source>NVR index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δείκτης NVR εκτός εύρους.</translation>
     </message>
     <message>
         <source>The device is not NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν είναι NVR.</translation>
     </message>
     <message>
         <source>The NVR already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το NVR υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Invalid input parameters of stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου διακομιστή ροής.</translation>
     </message>
     <message>
         <source>Stream media server address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση και ο αριθμός θύρας του διακομιστή ροής δεν μπορούν να επαναλαμβάνονται.</translation>
     </message>
     <message>
         <source>Invalid setting in the SMTP server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη ρύθμιση στη διεύθυνση του διακομιστή SMTP.</translation>
     </message>
     <message>
         <source>Invalid SMTP server login user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο όνομα χρήστη σύνδεσης στον διακομιστή SMTP.</translation>
     </message>
     <message>
         <source>Invalid SMTP server password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρος κωδικός πρόσβασης διακομιστή SMTP.</translation>
     </message>
     <message>
         <source>Invalid email to address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διεύθυνση παραλήπτη e-mail.</translation>
     </message>
     <message>
         <source>Invalid email from address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διεύθυνση αποστολέα e-mail.</translation>
     </message>
     <message>
         <source>Invalid video file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διαδρομή αρχείων βίντεο.</translation>
     </message>
     <message>
         <source>Invalid snapshot file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διαδρομή αρχείων στιγμιότυπων.</translation>
     </message>
     <message>
         <source>Invalid remote configuration file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διαδρομή αρχείων απομακρυσμένης διαμόρφωσης.</translation>
     </message>
     <message>
         <source>Invalid motion detection sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διαδρομή αρχείου ήχου ανίχνευσης κίνησης.</translation>
     </message>
     <message>
         <source>Invalid video abnormal alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διαδρομή αρχείου ήχου συναγερμού μη φυσιολογικού βίντεο.</translation>
     </message>
     <message>
         <source>Invalid alarm input alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διαδρομή αρχείου ήχου συναγερμού εισόδου συναγερμού.</translation>
     </message>
     <message>
         <source>Invalid device abnormal alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη διαδρομή αρχείου ήχου συναγερμού μη φυσιολογικής συσκευής.</translation>
     </message>
     <message>
         <source>Invalid user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο όνομα χρήστη.</translation>
     </message>
     <message>
         <source>Invalid password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρος κωδικός πρόσβασης.</translation>
     </message>
     <message>
         <source>Invalid input user permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρα δικαιώματα χρήστη.</translation>
     </message>
     <message>
         <source>Input user-level error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα επιπέδου χρήστη.</translation>
     </message>
     <message>
         <source>Without the permission of the user-level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα για το επίπεδο χρήστη.</translation>
     </message>
     <message>
         <source>The camera does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάμερα δεν υπάρχει.</translation>
     </message>
     <message>
         <source>The device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Delete the snapshot file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαγραφή του αρχείου στιγμιότυπου απέτυχε!</translation>
     </message>
     <message>
         <source>Delete the download/clip file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαγραφή του αρχείου λήψης/κλιπ απέτυχε!</translation>
     </message>
     <message>
         <source>Need to stop playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρέπει να διακοπεί η αναπαραγωγή.</translation>
     </message>
     <message>
         <source>Camera not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάμερα δεν είναι διαθέσιμη.</translation>
     </message>
     <message>
         <source>DVR files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αναζήτησης αρχείων στο DVR.</translation>
     </message>
     <message>
         <source>NVR files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αναζήτησης αρχείων στο NVR.</translation>
     </message>
     <message>
         <source>NAS files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αναζήτησης αρχείων στο NAS.</translation>
     </message>
     <message>
         <source>No play files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν αρχεία για αναπαραγωγή.</translation>
     </message>
     <message>
         <source>The player is not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρόγραμμα αναπαραγωγής δεν έχει αρχικοποιηθεί.</translation>
     </message>
     <message>
         <source>Invalid input parameters of play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρες παράμετροι εισόδου αναπαραγωγής.</translation>
     </message>
     <message>
         <source>Did not start playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναπαραγωγή δεν ξεκίνησε.</translation>
     </message>
     <message>
         <source>Clip failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία κλιπ.</translation>
     </message>
     <message>
         <source>Get stream failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης ροής.</translation>
     </message>
     <message>
         <source>Download failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης.</translation>
     </message>
     <message>
         <source>Cannot find the file at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο δεν βρέθηκε αυτή τη στιγμή.</translation>
     </message>
     <message>
         <source>Open file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το άνοιγμα του αρχείου απέτυχε.</translation>
     </message>
     <message>
         <source>Init player failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αρχικοποίησης προγράμματος αναπαραγωγής.</translation>
     </message>
     <message>
         <source>Camera disable or not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάμερα είναι απενεργοποιημένη ή δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Demuxa no resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει πόρος αποπολυπλεξίας.</translation>
     </message>
     <message>
         <source>Alarm Input dose not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η είσοδος συναγερμού δεν υπάρχει.</translation>
     </message>
     <message>
         <source>The user to cancel the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χρήστης ακύρωσε τη λειτουργία.</translation>
     </message>
     <message>
         <source>Do not find the record label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε ετικέτα εγγραφής.</translation>
     </message>
     <message>
         <source>Insert the record label failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εισαγωγή ετικέτας εγγραφής απέτυχε.</translation>
     </message>
     <message>
         <source>Get Framedeck resource failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη πόρου Framedeck απέτυχε.</translation>
     </message>
     <message>
         <source>Smart files lookup failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναζήτηση έξυπνων αρχείων απέτυχε.</translation>
     </message>
     <message>
         <source>DVR device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή DVR είναι εκτός σύνδεσης.</translation>
     </message>
     <message>
         <source>NVR device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή NVR είναι εκτός σύνδεσης.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
@@ -6187,315 +6187,315 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Preview module is not inited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μονάδα προεπισκόπησης δεν έχει αρχικοποιηθεί.</translation>
     </message>
     <message>
         <source>Stream has not been setted to preview module.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει οριστεί ροή στη μονάδα προεπισκόπησης.</translation>
     </message>
     <message>
         <source>The handle of the window is null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δείκτης χειρισμού του παραθύρου είναι κενός.</translation>
     </message>
     <message>
         <source>This window has been previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το παράθυρο είναι ήδη σε προεπισκόπηση.</translation>
     </message>
     <message>
         <source>Channel or device is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι ή η συσκευή δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Device is not login or the logining operation is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν είναι συνδεδεμένη ή η σύνδεση απέτυχε.</translation>
     </message>
     <message>
         <source>The address of device is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση της συσκευής είναι λανθασμένη.</translation>
     </message>
     <message>
         <source>The head of stream data is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κεφαλίδα των δεδομένων ροής είναι λανθασμένη.</translation>
     </message>
     <message>
         <source>Finding the parameterof stream media is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εύρεση παραμέτρων ροής πολυμέσων απέτυχε.</translation>
     </message>
     <message>
         <source>Preview is started by channel mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προεπισκόπηση ξεκίνησε σε λειτουργία καναλιού.</translation>
     </message>
     <message>
         <source>Preview is started by stream mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προεπισκόπηση ξεκίνησε σε λειτουργία ροής.</translation>
     </message>
     <message>
         <source>Getting data from media device is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη δεδομένων από τη συσκευή πολυμέσων απέτυχε.</translation>
     </message>
     <message>
         <source>The preview has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προεπισκόπηση δεν έχει ξεκινήσει.</translation>
     </message>
     <message>
         <source>The handle is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δείκτης χειρισμού είναι λανθασμένος.</translation>
     </message>
     <message>
         <source>The sound is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ήχος αναπαράγεται.</translation>
     </message>
     <message>
         <source>Starting play sound is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έναρξη αναπαραγωγής ήχου απέτυχε.</translation>
     </message>
     <message>
         <source>This stream has not been playing sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η ροή δεν αναπαράγει ήχο.</translation>
     </message>
     <message>
         <source>Stopping playing sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διακοπή αναπαραγωγής ήχου απέτυχε.</translation>
     </message>
     <message>
         <source>Record has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή έχει ήδη ξεκινήσει.</translation>
     </message>
     <message>
         <source>Record has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή δεν έχει ξεκινήσει.</translation>
     </message>
     <message>
         <source>This operation is not supported by stream media.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η λειτουργία δεν υποστηρίζεται από τη ροή πολυμέσων.</translation>
     </message>
     <message>
         <source>The channel is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι δεν είναι διαθέσιμο.</translation>
     </message>
     <message>
         <source>Do not get to the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ελήφθη η ροή.</translation>
     </message>
     <message>
         <source>Device does not have picture capability set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν έχει ορισμένες δυνατότητες εικόνας.</translation>
     </message>
     <message>
         <source>Construct mail failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σύνταξη του e-mail απέτυχε.</translation>
     </message>
     <message>
         <source>Add accessories failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προσθήκη συνημμένων απέτυχε.</translation>
     </message>
     <message>
         <source>Send email failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποστολή e-mail απέτυχε.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η παράμετρος εισόδου δεν είναι έγκυρη.</translation>
     </message>
     <message>
         <source>Allocate memory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκχώρηση μνήμης απέτυχε.</translation>
     </message>
     <message>
         <source>Open the file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το άνοιγμα του αρχείου απέτυχε.</translation>
     </message>
     <message>
         <source>Create thread or event failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η δημιουργία νήματος ή συμβάντος απέτυχε.</translation>
     </message>
     <message>
         <source>The file data is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα δεδομένα του αρχείου είναι άγνωστα.</translation>
     </message>
     <message>
         <source>The number of registration connections or the number of  preview connections exceeds the maximum number of SDK supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός συνδέσεων καταχώρισης ή προεπισκόπησης υπερβαίνει το μέγιστο που υποστηρίζει το SDK.</translation>
     </message>
     <message>
         <source>Read file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ανάγνωση του αρχείου απέτυχε.</translation>
     </message>
     <message>
         <source>Get file information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη πληροφοριών αρχείου απέτυχε.</translation>
     </message>
     <message>
         <source>No matching file found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε αντίστοιχο αρχείο.</translation>
     </message>
     <message>
         <source>Can&apos;t move to the specified position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η μετάβαση στην καθορισμένη θέση.</translation>
     </message>
     <message>
         <source>Get stream size failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη μεγέθους ροής απέτυχε.</translation>
     </message>
     <message>
         <source>Get stream header failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη κεφαλίδας ροής απέτυχε.</translation>
     </message>
     <message>
         <source>File dir error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα φακέλου αρχείων.</translation>
     </message>
     <message>
         <source>No support version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη υποστηριζόμενη έκδοση.</translation>
     </message>
     <message>
         <source>Stream media server init loading error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα φόρτωσης κατά την αρχικοποίηση του διακομιστή ροής.</translation>
     </message>
     <message>
         <source>Stream media server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα διακομιστή ροής.</translation>
     </message>
     <message>
         <source>The session is ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η περίοδος λειτουργίας τερματίστηκε.</translation>
     </message>
     <message>
         <source>The query sql is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ερώτημα SQL είναι λανθασμένο.</translation>
     </message>
     <message>
         <source>The database is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βάση δεδομένων είναι κλειδωμένη.</translation>
     </message>
     <message>
         <source>Database error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα βάσης δεδομένων.</translation>
     </message>
     <message>
         <source>Reboot stream media server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επανεκκίνηση του διακομιστή ροής απέτυχε.</translation>
     </message>
     <message>
         <source>Get steam media server status failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη κατάστασης του διακομιστή ροής απέτυχε.</translation>
     </message>
     <message>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα δικτύου.</translation>
     </message>
     <message>
         <source>Create an index management object error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα δημιουργίας αντικειμένου διαχείρισης ευρετηρίου.</translation>
     </message>
     <message>
         <source>The index management object initialization error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα αρχικοποίησης αντικειμένου διαχείρισης ευρετηρίου.</translation>
     </message>
     <message>
         <source>Need to repair the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαιτείται επισκευή του ευρετηρίου.</translation>
     </message>
     <message>
         <source>Disk detection of thread creation error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα δημιουργίας νήματος ανίχνευσης δίσκου.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δίσκος είναι πλήρης.</translation>
     </message>
     <message>
         <source>Not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει αρχικοποιηθεί.</translation>
     </message>
     <message>
         <source>Frame analysis library error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα βιβλιοθήκης ανάλυσης καρέ.</translation>
     </message>
     <message>
         <source>Video channel in the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλι βίντεο στο βίντεο.</translation>
     </message>
     <message>
         <source>Video file operation error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα λειτουργίας αρχείου βίντεο.</translation>
     </message>
     <message>
         <source>Parameters are incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι παράμετροι δεν είναι σωστές.</translation>
     </message>
     <message>
         <source>This name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το όνομα υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>The space of hard drive is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χώρος στον σκληρό δίσκο δεν επαρκεί.</translation>
     </message>
     <message>
         <source>Get hard device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη πληροφοριών σκληρού δίσκου της συσκευής απέτυχε.</translation>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η λήψη ενεργοποιημένου καναλιού αποκωδικοποίησης!</translation>
     </message>
     <message>
         <source>Some errors occur in Database module</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρουσιάστηκαν σφάλματα στη μονάδα βάσης δεδομένων</translation>
     </message>
     <message>
         <source>Some errors occur in Information Manager module</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρουσιάστηκαν σφάλματα στη μονάδα διαχείρισης πληροφοριών</translation>
     </message>
     <message>
         <source>Some errors occur in Playback module</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρουσιάστηκαν σφάλματα στη μονάδα αναπαραγωγής</translation>
     </message>
     <message>
         <source>Some errors occur in Preview module</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρουσιάστηκαν σφάλματα στη μονάδα προεπισκόπησης</translation>
     </message>
     <message>
         <source>Some errors occur in Tvwall module</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρουσιάστηκαν σφάλματα στη μονάδα τοίχου οθονών</translation>
     </message>
     <message>
         <source>Some errors occur in Email module</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρουσιάστηκαν σφάλματα στη μονάδα e-mail</translation>
     </message>
     <message>
         <source>Some errors occur in record module</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρουσιάστηκαν σφάλματα στη μονάδα εγγραφής</translation>
     </message>
     <message>
         <source>Error code is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός σφάλματος: %1.</translation>
     </message>
     <message>
         <source>Username and password error. Please check the username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λανθασμένο όνομα χρήστη ή κωδικός πρόσβασης. Ελέγξτε το όνομα χρήστη ή τον κωδικό πρόσβασης.</translation>
     </message>
     <message>
         <source>No privilege. The registered user has no permission to perform the current operation of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα. Ο συνδεδεμένος χρήστης δεν έχει δικαίωμα να εκτελέσει την τρέχουσα λειτουργία στη συσκευή.</translation>
     </message>
     <message>
         <source>SDK is uninitialized. Please call the DLK_Init() interface before calling other interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το SDK δεν έχει αρχικοποιηθεί. Καλέστε τη διασύνδεση DLK_Init() πριν από τις άλλες διασυνδέσεις.</translation>
     </message>
     <message>
         <source>Channel number error. The device doesn&apos;t have corresponded channel, or this channel has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα αριθμού καναλιού. Η συσκευή δεν έχει το αντίστοιχο κανάλι ή το κανάλι έχει απενεργοποιηθεί.</translation>
     </message>
     <message>
         <source>The number of users connected to the device exceeds the maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός χρηστών που είναι συνδεδεμένοι στη συσκευή υπερβαίνει το μέγιστο.</translation>
     </message>
     <message>
         <source>Version not match between SDK and device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι εκδόσεις του SDK και της συσκευής δεν ταιριάζουν.</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -6503,455 +6503,455 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Failed to send data to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποστολή δεδομένων στη συσκευή απέτυχε.</translation>
     </message>
     <message>
         <source>Failed to receive the data from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη δεδομένων από τη συσκευή απέτυχε.</translation>
     </message>
     <message>
         <source>Due to a busy device or network, response to the request timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λόγω απασχολημένης συσκευής ή δικτύου, έληξε ο χρόνος απάντησης στο αίτημα.</translation>
     </message>
     <message>
         <source>The data transmitted is incorrect. The data send to equipment or received from the device error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα μεταδιδόμενα δεδομένα δεν είναι σωστά. Σφάλμα στα δεδομένα που στάλθηκαν στη συσκευή ή ελήφθησαν από αυτή.</translation>
     </message>
     <message>
         <source>The called order error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα σειράς κλήσεων.</translation>
     </message>
     <message>
         <source>Device command time out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη χρόνου εντολής συσκευής.</translation>
     </message>
     <message>
         <source>Serial port number error. When send data to the serial port, the specified serial port does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα αριθμού σειριακής θύρας. Κατά την αποστολή δεδομένων στη σειριακή θύρα, η καθορισμένη σειριακή θύρα δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Alarm port number error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα αριθμού θύρας συναγερμού.</translation>
     </message>
     <message>
         <source>Parameter error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα παραμέτρου.</translation>
     </message>
     <message>
         <source>Channel is in error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι βρίσκεται σε κατάσταση σφάλματος.</translation>
     </message>
     <message>
         <source>There is no hard disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει σκληρός δίσκος.</translation>
     </message>
     <message>
         <source>HDD number error. The HDD number does not exist when format the HDD.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα αριθμού HDD. Ο αριθμός HDD δεν υπάρχει κατά τη μορφοποίηση του HDD.</translation>
     </message>
     <message>
         <source>Device hark disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο σκληρός δίσκος της συσκευής είναι πλήρης.</translation>
     </message>
     <message>
         <source>Device HDD error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα HDD της συσκευής.</translation>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν υποστηρίζει αυτή τη λειτουργία.</translation>
     </message>
     <message>
         <source>Device is busy. Multi-decoder-dedicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή είναι απασχολημένη. Αφιερωμένη σε πολλαπλό αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Failed to modify in the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η τροποποίηση στη συσκευή απέτυχε.</translation>
     </message>
     <message>
         <source>The password inputting format is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μορφή του κωδικού πρόσβασης που εισαγάγατε δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>Hard disk is formatting, operation cannot be done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο σκληρός δίσκος μορφοποιείται, η λειτουργία δεν μπορεί να εκτελεστεί.</translation>
     </message>
     <message>
         <source>Resources allocation error. Device&apos;s memory may be not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα εκχώρησης πόρων. Η μνήμη της συσκευής ίσως δεν επαρκεί.</translation>
     </message>
     <message>
         <source>Device operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λειτουργία της συσκευής απέτυχε.</translation>
     </message>
     <message>
         <source>The software failed to capture voice or open audio output while doing voice talk or voice broadcasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το λογισμικό δεν μπόρεσε να καταγράψει φωνή ή να ανοίξει την έξοδο ήχου κατά την ενδοεπικοινωνία ή τη φωνητική εκπομπή.</translation>
     </message>
     <message>
         <source>Device is doing voice talk  with other client software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή κάνει ενδοεπικοινωνία με άλλο λογισμικό πελάτη.</translation>
     </message>
     <message>
         <source>Time input is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ώρα που εισαγάγατε δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>There is no appointed file when playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει καθορισμένο αρχείο κατά την αναπαραγωγή.</translation>
     </message>
     <message>
         <source>Failed to create a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η δημιουργία αρχείου απέτυχε.</translation>
     </message>
     <message>
         <source>Failed to open a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το άνοιγμα αρχείου απέτυχε.</translation>
     </message>
     <message>
         <source>The last operation is not finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η τελευταία λειτουργία δεν έχει ολοκληρωθεί.</translation>
     </message>
     <message>
         <source>Failed to get the current play time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη τρέχουσας ώρας αναπαραγωγής απέτυχε.</translation>
     </message>
     <message>
         <source>Failed to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναπαραγωγή απέτυχε.</translation>
     </message>
     <message>
         <source>The file input format is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μορφή του αρχείου εισόδου δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>The path is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή είναι λανθασμένη.</translation>
     </message>
     <message>
         <source>Resources allocation error. PC&apos;s memory may be not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα εκχώρησης πόρων. Η μνήμη του υπολογιστή ίσως δεν επαρκεί.</translation>
     </message>
     <message>
         <source>Sound card mode error. The audio play mode in use does not match the one in configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα λειτουργίας κάρτας ήχου. Η λειτουργία αναπαραγωγής ήχου που χρησιμοποιείται δεν ταιριάζει με αυτή της διαμόρφωσης.</translation>
     </message>
     <message>
         <source>Buffer is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προσωρινή μνήμη δεν επαρκεί.</translation>
     </message>
     <message>
         <source>Failed to establish socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η δημιουργία υποδοχής (socket) απέτυχε.</translation>
     </message>
     <message>
         <source>Failed to set socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ρύθμιση υποδοχής (socket) απέτυχε.</translation>
     </message>
     <message>
         <source>The user does not exist. Registered User ID has written off or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χρήστης δεν υπάρχει. Το ID του συνδεδεμένου χρήστη καταργήθηκε ή δεν είναι διαθέσιμο.</translation>
     </message>
     <message>
         <source>Failed to write on the device&apos;s flash during upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή στη μνήμη flash της συσκευής απέτυχε κατά την αναβάθμιση.</translation>
     </message>
     <message>
         <source>Failed to upgrade device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναβάθμιση της συσκευής απέτυχε.</translation>
     </message>
     <message>
         <source>The decode card is initialed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάρτα αποκωδικοποίησης έχει αρχικοποιηθεί.</translation>
     </message>
     <message>
         <source>The number of login users has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός συνδεδεμένων χρηστών έφτασε το μέγιστο.</translation>
     </message>
     <message>
         <source>Failed to get the local PC&apos;s IP or MAC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη IP ή MAC του τοπικού υπολογιστή απέτυχε.</translation>
     </message>
     <message>
         <source>The channel of the device did not start coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι της συσκευής δεν ξεκίνησε την κωδικοποίηση.</translation>
     </message>
     <message>
         <source>IP address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση IP δεν ταιριάζει.</translation>
     </message>
     <message>
         <source>MAC address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση MAC δεν ταιριάζει.</translation>
     </message>
     <message>
         <source>Language mismatch. Language of the firmware does not match the language of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασυμφωνία γλώσσας. Η γλώσσα του υλικολογισμικού δεν ταιριάζει με τη γλώσσα της συσκευής.</translation>
     </message>
     <message>
         <source>The number of play channel has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός καναλιών αναπαραγωγής έφτασε το μέγιστο.</translation>
     </message>
     <message>
         <source>There is no enough space to backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει αρκετός χώρος για αντίγραφο ασφαλείας του αρχείου.</translation>
     </message>
     <message>
         <source>There is no backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει συσκευή αντιγράφων ασφαλείας.</translation>
     </message>
     <message>
         <source>The bits of picture does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα bit της εικόνας δεν ταιριάζουν.</translation>
     </message>
     <message>
         <source>The dimension is over 128*256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διάσταση υπερβαίνει το 128*256.</translation>
     </message>
     <message>
         <source>The size of picture is over 100K.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μέγεθος της εικόνας υπερβαίνει τα 100 KB.</translation>
     </message>
     <message>
         <source>Failed to load to the current directory Player SDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η φόρτωση του SDK αναπαραγωγής από τον τρέχοντα φάκελο απέτυχε.</translation>
     </message>
     <message>
         <source>Failed to load Cardkit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η φόρτωση του Cardkit απέτυχε.</translation>
     </message>
     <message>
         <source>Sound card is used exclusively by other application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάρτα ήχου χρησιμοποιείται αποκλειστικά από άλλη εφαρμογή.</translation>
     </message>
     <message>
         <source>Failed to join the multicast group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συμμετοχή στην ομάδα multicast απέτυχε.</translation>
     </message>
     <message>
         <source>Failed to create log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η δημιουργία αρχείου καταγραφής απέτυχε.</translation>
     </message>
     <message>
         <source>Failed to bind socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σύνδεση της υποδοχής (socket) απέτυχε.</translation>
     </message>
     <message>
         <source>Socket is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η υποδοχή (socket) είναι κλειστή.</translation>
     </message>
     <message>
         <source>The user ID is operating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ID χρήστη είναι σε λειτουργία.</translation>
     </message>
     <message>
         <source>Failed to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ακρόαση απέτυχε.</translation>
     </message>
     <message>
         <source>SDK program exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαίρεση προγράμματος SDK.</translation>
     </message>
     <message>
         <source>Write file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή του αρχείου απέτυχε.</translation>
     </message>
     <message>
         <source>Formating read-only HDD is forbidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μορφοποίηση HDD μόνο για ανάγνωση δεν επιτρέπεται.</translation>
     </message>
     <message>
         <source>There exist a user with the same name as in the remote user configuration structures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχει χρήστης με το ίδιο όνομα στη διαμόρφωση απομακρυσμένων χρηστών.</translation>
     </message>
     <message>
         <source>Device model does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μοντέλο συσκευής δεν ταιριάζει κατά την εισαγωγή παραμέτρων.</translation>
     </message>
     <message>
         <source>The language does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γλώσσα δεν ταιριάζει κατά την εισαγωγή παραμέτρων.</translation>
     </message>
     <message>
         <source>The software version does not match when importing parameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έκδοση λογισμικού δεν ταιριάζει κατά την εισαγωγή παραμέτρων.</translation>
     </message>
     <message>
         <source>IP channel isn&apos;t online when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι IP δεν είναι συνδεδεμένο κατά την προεπισκόπηση.</translation>
     </message>
     <message>
         <source>This record file insert the record label to limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το αρχείο εγγραφής έφτασε το όριο ετικετών εγγραφής.</translation>
     </message>
     <message>
         <source>Existing name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχον όνομα.</translation>
     </message>
     <message>
         <source>Number of arrays has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός συστοιχιών έφτασε το όριο.</translation>
     </message>
     <message>
         <source>Number of virtual disks has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός εικονικών δίσκων έφτασε το όριο.</translation>
     </message>
     <message>
         <source>Virtual disk slot is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι υποδοχές εικονικών δίσκων είναι πλήρεις.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is with error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φυσικός δίσκος για την ανακατασκευή της συστοιχίας είναι σε κατάσταση σφάλματος.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is specified as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φυσικός δίσκος για την ανακατασκευή της συστοιχίας έχει οριστεί ως εφεδρικός.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is not idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φυσικός δίσκος για την ανακατασκευή της συστοιχίας δεν είναι ελεύθερος.</translation>
     </message>
     <message>
         <source>Unable to migrate from the current array type to the new array type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η μετάπτωση από τον τρέχοντα τύπο συστοιχίας στον νέο.</translation>
     </message>
     <message>
         <source>The migration operation has been paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μετάπτωση τέθηκε σε παύση.</translation>
     </message>
     <message>
         <source>The migration operation has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μετάπτωση ακυρώθηκε.</translation>
     </message>
     <message>
         <source>Operation failed! Please delete the virtual disk existed in the array first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λειτουργία απέτυχε! Διαγράψτε πρώτα τον εικονικό δίσκο της συστοιχίας.</translation>
     </message>
     <message>
         <source>Target physical disk is part of the virtual disk and is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φυσικός δίσκος προορισμού είναι μέρος του εικονικού δίσκου και λειτουργεί.</translation>
     </message>
     <message>
         <source>Specified physical disk is assigned to a virtual disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο καθορισμένος φυσικός δίσκος έχει εκχωρηθεί σε εικονικό δίσκο.</translation>
     </message>
     <message>
         <source>Number of physical disks doesn&apos;t fit the specified RAID level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός φυσικών δίσκων δεν ταιριάζει με το καθορισμένο επίπεδο RAID.</translation>
     </message>
     <message>
         <source>Specified virtual disk is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο καθορισμένος εικονικός δίσκος λειτουργεί.</translation>
     </message>
     <message>
         <source>BGA is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το BGA εκτελείται.</translation>
     </message>
     <message>
         <source>Can not create virtual disk with ATAPI drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η δημιουργία εικονικού δίσκου με μονάδα ATAPI.</translation>
     </message>
     <message>
         <source>Migration is not necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μετάπτωση δεν είναι απαραίτητη.</translation>
     </message>
     <message>
         <source>Physical disks are not of the same type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι φυσικοί δίσκοι δεν είναι του ίδιου τύπου.</translation>
     </message>
     <message>
         <source>No virtual disk exist on the specified array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει εικονικός δίσκος στην καθορισμένη συστοιχία.</translation>
     </message>
     <message>
         <source>Disk space is too small to be assigned as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χώρος του δίσκου είναι πολύ μικρός για εφεδρικό δίσκο.</translation>
     </message>
     <message>
         <source>Disk is already assigned as a spare drive for an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δίσκος έχει ήδη οριστεί ως εφεδρικός για μια συστοιχία.</translation>
     </message>
     <message>
         <source>Disk is missing from an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λείπει ένας δίσκος από μια συστοιχία.</translation>
     </message>
     <message>
         <source>The name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα είναι κενό.</translation>
     </message>
     <message>
         <source>Parameters Error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα παραμέτρων.</translation>
     </message>
     <message>
         <source>The physical disk is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο φυσικός δίσκος δεν είναι διαθέσιμος.</translation>
     </message>
     <message>
         <source>The array is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συστοιχία δεν είναι διαθέσιμη.</translation>
     </message>
     <message>
         <source>The physical disk number is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός του φυσικού δίσκου είναι λανθασμένος.</translation>
     </message>
     <message>
         <source>The size of virtual disk is too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μέγεθος του εικονικού δίσκου είναι πολύ μικρό.</translation>
     </message>
     <message>
         <source>Not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει.</translation>
     </message>
     <message>
         <source>The operation is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λειτουργία δεν είναι έγκυρη.</translation>
     </message>
     <message>
         <source>The array doesn&apos;t work in normal status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συστοιχία δεν λειτουργεί σε κανονική κατάσταση.</translation>
     </message>
     <message>
         <source>The device node of the virtual disk doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κόμβος συσκευής του εικονικού δίσκου δεν υπάρχει.</translation>
     </message>
     <message>
         <source>No more slot can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν μπορούν να προστεθούν άλλες υποδοχές.</translation>
     </message>
     <message>
         <source>No virtual disk for the array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει εικονικός δίσκος για τη συστοιχία.</translation>
     </message>
     <message>
         <source>Invalid slot for the virtual disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρη υποδοχή για τον εικονικό δίσκο.</translation>
     </message>
     <message>
         <source>No enough space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει αρκετός χώρος.</translation>
     </message>
     <message>
         <source>Only the array in the normal status can be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο συστοιχία σε κανονική κατάσταση μπορεί να μετακινηθεί.</translation>
     </message>
     <message>
         <source>Disk re-scanning or safe removing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δίσκος σαρώνεται ξανά ή αφαιρείται με ασφάλεια.</translation>
     </message>
     <message>
         <source>The array with size bigger than 16T is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι συστοιχίες μεγαλύτερες από 16 TB δεν υποστηρίζονται.</translation>
     </message>
     <message>
         <source>Not enough permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανεπαρκή δικαιώματα.</translation>
     </message>
     <message>
         <source>Super User</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπερχρήστης</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -6963,7 +6963,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Cannot find the user manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε το εγχειρίδιο χρήστη.</translation>
     </message>
     <message>
         <source>User Login</source>
@@ -6971,7 +6971,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Database is being upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η βάση δεδομένων αναβαθμίζεται.</translation>
     </message>
     <message>
         <source>Vantic</source>
@@ -6979,11 +6979,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρόγραμμα-πελάτης εκτελείται ήδη.</translation>
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση οθόνης μικρότερη από 1024*768, θέλετε σίγουρα να ξεκινήσετε το πρόγραμμα;</translation>
     </message>
     <message>
         <source>User Logout</source>
@@ -6991,11 +6991,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Initializing parameters,Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχικοποίηση παραμέτρων, περιμένετε...</translation>
     </message>
     <message>
         <source>Restore State...</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά κατάστασης...</translation>
     </message>
     <message>
         <source>Database disk image is malformed, try to repair.</source>
@@ -7007,11 +7007,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα e-mail.</translation>
     </message>
     <message>
         <source>Remote Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη καταγραφή εικόνας</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
@@ -7019,143 +7019,143 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Remote Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Only support the Remote Recording Files query within one day period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναζήτηση απομακρυσμένων αρχείων εγγραφής περιορίζεται σε διάστημα μίας ημέρας.</translation>
     </message>
     <message>
         <source>Device not support NTP config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν υποστηρίζει διαμόρφωση NTP.</translation>
     </message>
     <message>
         <source>Device not support Email config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν υποστηρίζει διαμόρφωση e-mail.</translation>
     </message>
     <message>
         <source>Device not support DDNS config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν υποστηρίζει διαμόρφωση DDNS.</translation>
     </message>
     <message>
         <source>Device not support Wifi config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν υποστηρίζει διαμόρφωση Wi-Fi.</translation>
     </message>
     <message>
         <source>Device not support Ftp config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν υποστηρίζει διαμόρφωση FTP.</translation>
     </message>
     <message>
         <source>Device not support SNMP config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν υποστηρίζει διαμόρφωση SNMP.</translation>
     </message>
     <message>
         <source>General Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση γενικών παραμέτρων</translation>
     </message>
     <message>
         <source>Scale Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων κλίμακας</translation>
     </message>
     <message>
         <source>Synchronous Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων συγχρονισμού</translation>
     </message>
     <message>
         <source>Menu Output Mode Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων λειτουργίας εξόδου μενού</translation>
     </message>
     <message>
         <source>Channel Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων καναλιού</translation>
     </message>
     <message>
         <source>Net Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων δικτύου</translation>
     </message>
     <message>
         <source>NTP Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων NTP</translation>
     </message>
     <message>
         <source>Email Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων e-mail</translation>
     </message>
     <message>
         <source>DDNS Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων DDNS</translation>
     </message>
     <message>
         <source>WIFI Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων Wi-Fi</translation>
     </message>
     <message>
         <source>RTSP Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων RTSP</translation>
     </message>
     <message>
         <source>Alarm Out Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων εξόδου συναγερμού</translation>
     </message>
     <message>
         <source>Alarm Out Holiday Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση αργιών εξόδου συναγερμού</translation>
     </message>
     <message>
         <source>Alarm In Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων εισόδου συναγερμού</translation>
     </message>
     <message>
         <source>Alarm In Holiday Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση αργιών εισόδου συναγερμού</translation>
     </message>
     <message>
         <source>User Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων χρήστη</translation>
     </message>
     <message>
         <source>HDD Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων HDD</translation>
     </message>
     <message>
         <source>NFS Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων NFS</translation>
     </message>
     <message>
         <source>HDD Group Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων ομάδας HDD</translation>
     </message>
     <message>
         <source>HDD Quota Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση ορίου HDD</translation>
     </message>
     <message>
         <source>Exception Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων εξαιρέσεων</translation>
     </message>
     <message>
         <source>Holiday Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων αργιών</translation>
     </message>
     <message>
         <source>Other Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση άλλων παραμέτρων</translation>
     </message>
     <message>
         <source>Zero Channel Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων μηδενικού καναλιού</translation>
     </message>
     <message>
         <source>Remote File Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση απομακρυσμένων αρχείων</translation>
     </message>
     <message>
         <source>Remote SnapshotFile Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση απομακρυσμένων αρχείων στιγμιότυπων</translation>
     </message>
     <message>
         <source>No Import Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα εισαγωγής αρχείου διαμόρφωσης.</translation>
     </message>
     <message>
         <source>No Export Configuration File privilege.</source>
@@ -7163,11 +7163,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός χρηστών έφτασε το μέγιστο.</translation>
     </message>
     <message>
         <source>Can not delete administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η διαγραφή του διαχειριστή.</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -7203,63 +7203,63 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>VCA Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη συναγερμού VCA</translation>
     </message>
     <message>
         <source>VCA Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη συναγερμού VCA</translation>
     </message>
     <message>
         <source>ITS Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη συναγερμού ITS</translation>
     </message>
     <message>
         <source>ITS Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη συναγερμού ITS</translation>
     </message>
     <message>
         <source>Wireless Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη ασύρματου συναγερμού</translation>
     </message>
     <message>
         <source>Wireless Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη ασύρματου συναγερμού</translation>
     </message>
     <message>
         <source>Pir Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη συναγερμού PIR</translation>
     </message>
     <message>
         <source>Pir Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη συναγερμού PIR</translation>
     </message>
     <message>
         <source>Emergency Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη συναγερμού έκτακτης ανάγκης</translation>
     </message>
     <message>
         <source>Emergency Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη συναγερμού έκτακτης ανάγκης</translation>
     </message>
     <message>
         <source>IP Channel Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη συναγερμού καναλιού IP</translation>
     </message>
     <message>
         <source>IP Channel Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη συναγερμού καναλιού IP</translation>
     </message>
     <message>
         <source>Intelligent Device Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαίρεση έξυπνης συσκευής</translation>
     </message>
     <message>
         <source>Custom Device Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένη λειτουργία συσκευής</translation>
     </message>
     <message>
         <source>Video Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Απώλεια βίντεο</translation>
     </message>
     <message>
         <source>Illegal Access</source>
@@ -7299,19 +7299,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>IPC Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Διένεξη διεύθυνσης IPC</translation>
     </message>
     <message>
         <source>Capture Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα καταγραφής εικόνας</translation>
     </message>
     <message>
         <source>Video Out Standard Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασυμφωνία προτύπου εξόδου βίντεο</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασυμφωνία ανάλυσης εισόδου/εγγραφής</translation>
     </message>
     <message>
         <source>Turn On</source>
@@ -7319,7 +7319,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Trun Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση</translation>
     </message>
     <message>
         <source>Illegal Shutdown</source>
@@ -7367,7 +7367,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Local Configuration Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα τοπικής διαμόρφωσης</translation>
     </message>
     <message>
         <source>Local Upgrade</source>
@@ -7447,7 +7447,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Local Operation: Restore Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική λειτουργία: επαναφορά κωδικού πρόσβασης</translation>
     </message>
     <message>
         <source>Remote Login</source>
@@ -7579,131 +7579,131 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Local Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική λειτουργία: εξαγωγή αρχείου εικόνας</translation>
     </message>
     <message>
         <source>Remote Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη λειτουργία: εξαγωγή αρχείου εικόνας</translation>
     </message>
     <message>
         <source>Local Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική ρύθμιση αυτόματης ανακατασκευής</translation>
     </message>
     <message>
         <source>Local Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική διαμόρφωση εφεδρικού δίσκου</translation>
     </message>
     <message>
         <source>Local Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική δημιουργία συστοιχίας</translation>
     </message>
     <message>
         <source>Local Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική διαγραφή συστοιχίας</translation>
     </message>
     <message>
         <source>Local Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική μετάπτωση συστοιχίας</translation>
     </message>
     <message>
         <source>Local Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική ανακατασκευή συστοιχίας</translation>
     </message>
     <message>
         <source>Local Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική γρήγορη διαμόρφωση</translation>
     </message>
     <message>
         <source>Local Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική δημιουργία εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Local Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική διαγραφή εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Local Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική επισκευή εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Local Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική επέκταση εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Local RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική αναβάθμιση προσαρμογέα RAID</translation>
     </message>
     <message>
         <source>Remote Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη ρύθμιση αυτόματης ανακατασκευής</translation>
     </message>
     <message>
         <source>Remote Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη διαμόρφωση εφεδρικού δίσκου</translation>
     </message>
     <message>
         <source>Remote Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη δημιουργία συστοιχίας</translation>
     </message>
     <message>
         <source>Remote Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη διαγραφή συστοιχίας</translation>
     </message>
     <message>
         <source>Remote Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη μετάπτωση συστοιχίας</translation>
     </message>
     <message>
         <source>Remote Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη ανακατασκευή συστοιχίας</translation>
     </message>
     <message>
         <source>Remote Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη γρήγορη διαμόρφωση</translation>
     </message>
     <message>
         <source>Remote Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη δημιουργία εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Remote Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη διαγραφή εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Remote Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη επισκευή εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Remote Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη επέκταση εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Remote RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη αναβάθμιση προσαρμογέα RAID</translation>
     </message>
     <message>
         <source>Local Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική λειτουργία: έναρξη καταγραφής εικόνας</translation>
     </message>
     <message>
         <source>Local Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική λειτουργία: διακοπή καταγραφής εικόνας</translation>
     </message>
     <message>
         <source>Local Operation: Operate Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική λειτουργία: χειρισμός ετικέτας</translation>
     </message>
     <message>
         <source>Remote Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη λειτουργία: έναρξη καταγραφής εικόνας</translation>
     </message>
     <message>
         <source>Remote Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη λειτουργία: διακοπή καταγραφής εικόνας</translation>
     </message>
     <message>
         <source>Remote Operation: Operate Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη λειτουργία: χειρισμός ετικέτας</translation>
     </message>
     <message>
         <source>HDD Information</source>
@@ -7743,15 +7743,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη καταγραφής εικόνας</translation>
     </message>
     <message>
         <source>Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή καταγραφής εικόνας</translation>
     </message>
     <message>
         <source>Delete Expired Picture Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή ληγμένων αρχείων εικόνας</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -7767,7 +7767,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Holiday date error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα ημερομηνίας αργίας!</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
@@ -7775,27 +7775,27 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The time cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι χρόνοι επικαλύπτονται.</translation>
     </message>
     <message>
         <source>Test Email successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το δοκιμαστικό e-mail στάλθηκε.</translation>
     </message>
     <message>
         <source>Please select backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε τη συσκευή αντιγράφων ασφαλείας.</translation>
     </message>
     <message>
         <source>Backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αντίγραφο ασφαλείας ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Remote SnapshotFile Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας απομακρυσμένων αρχείων στιγμιότυπων</translation>
     </message>
     <message>
         <source>Remote File Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας απομακρυσμένων αρχείων</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -7807,23 +7807,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Digital Channels number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός ψηφιακών καναλιών έφτασε το μέγιστο.</translation>
     </message>
     <message>
         <source>The start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ώρα έναρξης πρέπει να είναι πριν από την ώρα λήξης.</translation>
     </message>
     <message>
         <source>No file found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε αρχείο!</translation>
     </message>
     <message>
         <source>Start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έναρξη τρισδιάστατης τοποθέτησης απέτυχε.</translation>
     </message>
     <message>
         <source>Start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έναρξη εγγραφής απέτυχε.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -7831,27 +7831,27 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ελεύθερος χώρος του δίσκου δεν επαρκεί για εγγραφή.</translation>
     </message>
     <message>
         <source>Please select the physical disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε τον φυσικό δίσκο.</translation>
     </message>
     <message>
         <source>Array start to migrate, during the migrate process please do not pull out the physical disks.After migration completes, please reboot the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ξεκινά η μετάπτωση της συστοιχίας· κατά τη μετάπτωση μην αφαιρείτε τους φυσικούς δίσκους. Μετά την ολοκλήρωση της μετάπτωσης, επανεκκινήστε τη συσκευή.</translation>
     </message>
     <message>
         <source>Global Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Καθολικός εφεδρικός δίσκος</translation>
     </message>
     <message>
         <source>Array Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφεδρικός δίσκος συστοιχίας</translation>
     </message>
     <message>
         <source>Raid Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Δίσκος RAID</translation>
     </message>
     <message>
         <source>General</source>
@@ -7859,149 +7859,151 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονικό</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδεδεμένο</translation>
     </message>
     <message>
         <source>Disk Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Απώλεια δίσκου</translation>
     </message>
     <message>
         <source>Out of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτός σύνδεσης</translation>
     </message>
     <message>
         <source>Demotion</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποβάθμιση</translation>
     </message>
     <message>
         <source>Sub Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποκανονικό</translation>
     </message>
     <message>
         <source>Foreign</source>
-        <translation type="unfinished"></translation>
+        <translation>Ξένο</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγράφηκε</translation>
     </message>
     <message>
         <source>Out off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτός σύνδεσης</translation>
     </message>
     <message>
         <source>No Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία εργασία</translation>
     </message>
     <message>
         <source>Task Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ματαίωση εργασίας</translation>
     </message>
     <message>
         <source>Task Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Παύση εργασίας</translation>
     </message>
     <message>
         <source>Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανακατασκευή</translation>
     </message>
     <message>
         <source>Check Consistency and Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος συνέπειας και διόρθωση</translation>
     </message>
     <message>
         <source>Check Consistency</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος συνέπειας</translation>
     </message>
     <message>
         <source>Quick Init</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορη αρχικοποίηση</translation>
     </message>
     <message>
         <source>Background Init</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχικοποίηση στο παρασκήνιο</translation>
     </message>
     <message>
         <source>Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάπτωση</translation>
     </message>
     <message>
         <source>Foreground Init</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχικοποίηση στο προσκήνιο</translation>
     </message>
     <message>
         <source>Copy Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή πίσω</translation>
     </message>
     <message>
         <source>Dynamic Decode configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση δυναμικής αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη κυκλικής αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη δυναμικής αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Stop Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή δυναμικής αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή κυκλικής αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Open Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ήχου αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Stop Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή ήχου αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>The disk holding the application folder &quot;%1&quot; is full: %2 MB free, at least %3 MB are needed.
 Free space on it. The client keeps running; the alarms and logs it cannot write are held
 and written when there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δίσκος που περιέχει τον φάκελο της εφαρμογής «%1» είναι πλήρης: %2 MB ελεύθερα, απαιτούνται τουλάχιστον %3 MB.
+Ελευθερώστε χώρο σε αυτόν. Το πρόγραμμα-πελάτης συνεχίζει να λειτουργεί· οι συναγερμοί και οι καταγραφές που δεν μπορεί να γράψει διατηρούνται
+και γράφονται όταν υπάρξει χώρος.</translation>
     </message>
     <message>
         <source>The disk holding the application folder has room again; what was held is written now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο δίσκος που περιέχει τον φάκελο της εφαρμογής έχει ξανά χώρο· όσα διατηρήθηκαν γράφονται τώρα.</translation>
     </message>
     <message>
         <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 αποθηκευμένοι κωδικοί πρόσβασης συσκευών και διακομιστών σφραγίστηκαν με άλλον λογαριασμό χρήστη και δεν μπορούν να διαβαστούν από αυτόν. Εισαγάγετέ τους ξανά στις ρυθμίσεις συσκευής· μέχρι τότε αυτές οι συσκευές δεν μπορούν να κάνουν σύνδεση. Οι αποθηκευμένοι κωδικοί παραμένουν ως έχουν μέχρι τότε.</translation>
     </message>
     <message>
         <source>The device reported an error unknown to the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή ανέφερε σφάλμα άγνωστο στο πρόγραμμα-πελάτη.</translation>
     </message>
     <message>
         <source>The device did not finish the search in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν ολοκλήρωσε την αναζήτηση εγκαίρως.</translation>
     </message>
     <message>
         <source>The search stopped at the most entries the client takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναζήτηση σταμάτησε στον μέγιστο αριθμό εγγραφών που δέχεται το πρόγραμμα-πελάτης.</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακόψτε πρώτα τη λήψη της ετικέτας.</translation>
     </message>
     <message>
         <source>Start Remote Playback Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής απομακρυσμένης αναπαραγωγής</translation>
     </message>
     <message>
         <source>Stop Remote Playback Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής απομακρυσμένης αναπαραγωγής</translation>
     </message>
     <message>
         <source>Camera:</source>
@@ -8021,38 +8023,38 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Some device is proceeding voice talk broadcast or voice talk, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάποια συσκευή εκτελεί φωνητική εκπομπή ή ενδοεπικοινωνία, διακόψτε την πρώτα.</translation>
     </message>
     <message>
         <source>No import Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα εισαγωγής αρχείου διαμόρφωσης.</translation>
     </message>
 </context>
 <context>
     <name>RightCheck</name>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα προεπισκόπησης.</translation>
     </message>
     <message>
         <source>No PTZ control privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα ελέγχου PTZ.</translation>
     </message>
     <message>
         <source>No snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα στιγμιότυπου.</translation>
     </message>
     <message>
         <source>No record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα εγγραφής.</translation>
     </message>
     <message>
         <source>No camera configure privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα διαμόρφωσης κάμερας.</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα απομακρυσμένης αναπαραγωγής.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
@@ -8060,70 +8062,70 @@ and written when there is room.</source>
     </message>
     <message>
         <source>No playback video file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα αναπαραγωγής αρχείων βίντεο.</translation>
     </message>
     <message>
         <source>No voice talk privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα ενδοεπικοινωνίας.</translation>
     </message>
     <message>
         <source>No synchronize time privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα συγχρονισμού ώρας.</translation>
     </message>
     <message>
         <source>No local snapshot file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα αντιγράφου ασφαλείας τοπικών αρχείων στιγμιότυπων.</translation>
     </message>
     <message>
         <source>No local record file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα αντιγράφου ασφαλείας τοπικών αρχείων εγγραφής.</translation>
     </message>
     <message>
         <source>No audio broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα εκπομπής ήχου.</translation>
     </message>
     <message>
         <source>No Emap config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα διαμόρφωσης χάρτη.</translation>
     </message>
     <message>
         <source>Some camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμένες κάμερες δεν έχουν δικαίωμα προεπισκόπησης.</translation>
     </message>
     <message>
         <source>Camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάμερα δεν έχει δικαίωμα προεπισκόπησης.</translation>
     </message>
 </context>
 <context>
     <name>SMSConfigUi</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση διακομιστή ροής</translation>
     </message>
     <message>
         <source>Port Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση θυρών</translation>
     </message>
     <message>
         <source>RTSP listen Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα ακρόασης RTSP:</translation>
     </message>
     <message>
         <source>Private Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιδιωτική θύρα:</translation>
     </message>
     <message>
         <source>Port pool upper limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανώτατο όριο δεξαμενής θυρών:</translation>
     </message>
     <message>
         <source>Port pool lower limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατώτατο όριο δεξαμενής θυρών:</translation>
     </message>
     <message>
         <source>Channel Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση καναλιών</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -8153,39 +8155,39 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Δευτέρα</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρασκευή</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρίτη</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Σάββατο</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Τετάρτη</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Κυριακή</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Πέμπτη</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργία</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8196,34 +8198,34 @@ and written when there is room.</source>
     <name>ScheduleFrame</name>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργία</translation>
     </message>
 </context>
 <context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή προτύπου</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Schedule Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Καταγραφή εικόνας κατά πρόγραμμα</translation>
     </message>
     <message>
         <source>Event Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Καταγραφή εικόνας σε συμβάν</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερήσιο πρότυπο</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Εργάσιμη ημέρα</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -8231,11 +8233,11 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Alarm Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο συναγερμού</translation>
     </message>
     <message>
         <source>Template%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο%1</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -8251,7 +8253,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Templates Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία προτύπων</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8259,11 +8261,11 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Template name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα του προτύπου δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Template name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το όνομα προτύπου υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8271,26 +8273,26 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Schedule template was modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πρότυπο προγράμματος τροποποιήθηκε, θέλετε να το αποθηκεύσετε τώρα;</translation>
     </message>
     <message>
         <source>Do you want to change template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να αλλάξετε πρότυπο;</translation>
     </message>
 </context>
 <context>
     <name>Starters</name>
     <message>
         <source>starts preview failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έναρξη προεπισκόπησης απέτυχε.</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρουσιάστηκε εξαίρεση κατά την αναπαραγωγή της κάμερας %1, διακοπή αναπαραγωγής!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρουσιάστηκε εξαίρεση κατά τη λήψη της κάμερας %1, διακοπή λήψης!</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
@@ -8313,14 +8315,14 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Login Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα σύνδεσης:</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Network</source>
@@ -8328,21 +8330,21 @@ and written when there is room.</source>
     </message>
     <message>
         <source>System resource not enough, all preview will stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι πόροι συστήματος δεν επαρκούν, όλες οι προεπισκοπήσεις θα διακοπούν.</translation>
     </message>
 </context>
 <context>
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι κάμερες</translation>
     </message>
 </context>
 <context>
     <name>UserModel</name>
     <message>
         <source>Super User</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπερχρήστης</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -8354,7 +8356,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ.</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -8366,7 +8368,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>All User</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλοι οι χρήστες</translation>
     </message>
 </context>
 <context>
@@ -8374,7 +8376,8 @@ and written when there is room.</source>
     <message>
         <source>Control
 Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίνακας
+ελέγχου</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -8383,7 +8386,8 @@ Panel</source>
     <message>
         <source>Main
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια
+προβολή</translation>
     </message>
     <message>
         <source>Main View</source>
@@ -8391,20 +8395,21 @@ View</source>
     </message>
     <message>
         <source>Main View(2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια προβολή (2)</translation>
     </message>
     <message>
         <source>Main View(3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια προβολή (3)</translation>
     </message>
     <message>
         <source>Main View(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια προβολή (4)</translation>
     </message>
     <message>
         <source>Emap
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Προβολή
+χάρτη</translation>
     </message>
     <message>
         <source>Emap View</source>
@@ -8413,7 +8418,8 @@ View</source>
     <message>
         <source>Event
 Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση
+συμβάντων</translation>
     </message>
     <message>
         <source>Event Search</source>
@@ -8426,7 +8432,8 @@ Search</source>
     <message>
         <source>Camera
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή
+καμερών</translation>
     </message>
     <message>
         <source>Camera Import</source>
@@ -8435,7 +8442,8 @@ Import</source>
     <message>
         <source>Local
 Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση
+τοπικής καταγραφής</translation>
     </message>
     <message>
         <source>Local Log Search</source>
@@ -8444,7 +8452,8 @@ Log Search</source>
     <message>
         <source>User
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση
+χρηστών</translation>
     </message>
     <message>
         <source>User Management</source>
@@ -8453,7 +8462,8 @@ Management</source>
     <message>
         <source>Device
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση
+συσκευών</translation>
     </message>
     <message>
         <source>Device Management</source>
@@ -8462,16 +8472,18 @@ Management</source>
     <message>
         <source>Camera
 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση
+κάμερας</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση κάμερας</translation>
     </message>
     <message>
         <source>System
 Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογές
+συστήματος</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -8480,11 +8492,12 @@ Option</source>
     <message>
         <source>Alarm
 Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμβάντα
+συναγερμού</translation>
     </message>
     <message>
         <source>Alarm Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμβάντα συναγερμού</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8500,11 +8513,11 @@ Event</source>
     </message>
     <message>
         <source>Set Armed</source>
-        <translation type="unfinished"></translation>
+        <translation>Όπλιση</translation>
     </message>
     <message>
         <source>Set Unarmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφόπλιση</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -8524,15 +8537,15 @@ Event</source>
     </message>
     <message>
         <source>Playback Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή απομακρυσμένων αρχείων</translation>
     </message>
     <message>
         <source>Download Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη απομακρυσμένων αρχείων</translation>
     </message>
     <message>
         <source>Remote Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη εγγραφή</translation>
     </message>
     <message>
         <source>Voice Talk</source>
@@ -8544,15 +8557,15 @@ Event</source>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας τοπικών αρχείων στιγμιότυπων</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας τοπικών αρχείων εγγραφής</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων συσκευών</translation>
     </message>
     <message>
         <source>Broadcast</source>
@@ -8564,15 +8577,15 @@ Event</source>
     </message>
     <message>
         <source>Set Record Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός προγράμματος εγγραφής</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση ομάδων</translation>
     </message>
     <message>
         <source>Close Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο λογισμικού</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
@@ -8580,23 +8593,23 @@ Event</source>
     </message>
     <message>
         <source>Emap Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων χαρτών</translation>
     </message>
     <message>
         <source>Import | Export Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή | εξαγωγή αρχείου διαμόρφωσης</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειριστής: όλες οι καταγραφές</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειριστής: όλοι οι χρήστες</translation>
     </message>
     <message>
         <source>Operate TVwall</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειρισμός τοίχου οθονών</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
@@ -8604,7 +8617,7 @@ Event</source>
     </message>
     <message>
         <source>Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής ροής</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -8612,30 +8625,33 @@ Event</source>
     </message>
     <message>
         <source>Decoder Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση αποκωδικοποιητών</translation>
     </message>
     <message>
         <source>TVwall Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων τοίχου οθονών</translation>
     </message>
     <message>
         <source>NVR number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός NVR έφτασε το μέγιστο.</translation>
     </message>
     <message>
         <source>NVR
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση
+NVR</translation>
     </message>
     <message>
         <source>Stream Media
 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής
+ροής</translation>
     </message>
     <message>
         <source>TV
 Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοίχος
+οθονών</translation>
     </message>
     <message>
         <source>TV Wall</source>
@@ -8646,30 +8662,30 @@ Wall</source>
     <name>Vantic::CDBExportThread</name>
     <message>
         <source>Failed to export the database, can not operate file. </source>
-        <translation type="unfinished"></translation>
+        <translation>Η εξαγωγή της βάσης δεδομένων απέτυχε, δεν είναι δυνατός ο χειρισμός του αρχείου. </translation>
     </message>
     <message>
         <source>Failed to export the database, can not operate dir. </source>
-        <translation type="unfinished"></translation>
+        <translation>Η εξαγωγή της βάσης δεδομένων απέτυχε, δεν είναι δυνατός ο χειρισμός του φακέλου. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>Η εξαγωγή της βάσης δεδομένων απέτυχε, το αρχείο της βάσης δεδομένων δεν υπάρχει. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file are not operated. </source>
-        <translation type="unfinished"></translation>
+        <translation>Η εξαγωγή της βάσης δεδομένων απέτυχε, τα αρχεία της βάσης δεδομένων δεν υποβλήθηκαν σε επεξεργασία. </translation>
     </message>
     <message>
         <source>Failed to export the database, failed to compress database files. Error code: </source>
-        <translation type="unfinished"></translation>
+        <translation>Η εξαγωγή της βάσης δεδομένων απέτυχε, η συμπίεση των αρχείων απέτυχε. Κωδικός σφάλματος: </translation>
     </message>
 </context>
 <context>
     <name>pControlPanelClass</name>
     <message>
         <source>ControlPanelFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>ControlPanelFrame</translation>
     </message>
 </context>
 <context>
@@ -8688,11 +8704,11 @@ Wall</source>
     </message>
     <message>
         <source>PTZ Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία PTZ</translation>
     </message>
     <message>
         <source>Alarm Box Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία πίνακα συναγερμού</translation>
     </message>
     <message>
         <source>HDD Fault</source>
@@ -8736,11 +8752,11 @@ Wall</source>
     </message>
     <message>
         <source>Send:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή: %1 kbps</translation>
     </message>
     <message>
         <source>Rev:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη: %1 kbps</translation>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
@@ -8748,7 +8764,7 @@ Wall</source>
     </message>
     <message>
         <source>Save failed, Reason:No privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση απέτυχε, αιτία: δεν υπάρχει δικαίωμα.</translation>
     </message>
     <message>
         <source>Saving...</source>
@@ -8764,11 +8780,11 @@ Wall</source>
     </message>
     <message>
         <source>IPC Password </source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης IPC </translation>
     </message>
     <message>
         <source>IPC NetConfig </source>
-        <translation type="unfinished"></translation>
+        <translation>Δίκτυο IPC </translation>
     </message>
     <message>
         <source>Channels </source>
@@ -8776,11 +8792,11 @@ Wall</source>
     </message>
     <message>
         <source>The device did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν απάντησε.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακυρώθηκε.</translation>
     </message>
     <message>
         <source>General </source>
@@ -8788,23 +8804,23 @@ Wall</source>
     </message>
     <message>
         <source>Scaling parameters,device does not support</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι κλίμακας, δεν υποστηρίζονται από τη συσκευή</translation>
     </message>
     <message>
         <source>Scaling parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι κλίμακας</translation>
     </message>
     <message>
         <source>Synronous </source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονισμός </translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση προσαρμοσμένων πρωτοκόλλων</translation>
     </message>
     <message>
         <source>Poe IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP PoE</translation>
     </message>
     <message>
         <source>Network </source>
@@ -8812,7 +8828,7 @@ Wall</source>
     </message>
     <message>
         <source>RTSP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP</translation>
     </message>
     <message>
         <source>NTP </source>
@@ -8820,27 +8836,27 @@ Wall</source>
     </message>
     <message>
         <source>DST </source>
-        <translation type="unfinished"></translation>
+        <translation>Θερινή ώρα </translation>
     </message>
     <message>
         <source>Email </source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail </translation>
     </message>
     <message>
         <source>FTP </source>
-        <translation type="unfinished"></translation>
+        <translation>FTP </translation>
     </message>
     <message>
         <source>SNMP </source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP </translation>
     </message>
     <message>
         <source>UPnP</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP</translation>
     </message>
     <message>
         <source>HDD Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή καρέ HDD</translation>
     </message>
     <message>
         <source>DDNS </source>
@@ -8864,27 +8880,27 @@ Wall</source>
     </message>
     <message>
         <source>HDD </source>
-        <translation type="unfinished"></translation>
+        <translation>HDD </translation>
     </message>
     <message>
         <source>eSATA/miniSAS Config </source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφ. eSATA/miniSAS </translation>
     </message>
     <message>
         <source>Storage Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία αποθήκευσης </translation>
     </message>
     <message>
         <source>NFS </source>
-        <translation type="unfinished"></translation>
+        <translation>NFS </translation>
     </message>
     <message>
         <source>HDD Group </source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδα HDD </translation>
     </message>
     <message>
         <source>HDD Quota </source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο HDD </translation>
     </message>
     <message>
         <source>Exception </source>
@@ -8896,7 +8912,7 @@ Wall</source>
     </message>
     <message>
         <source>Holiday </source>
-        <translation type="unfinished"></translation>
+        <translation>Αργία </translation>
     </message>
     <message>
         <source>ZeroCamera</source>
@@ -8912,11 +8928,11 @@ Wall</source>
     </message>
     <message>
         <source>The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι παράμετροι θα ισχύσουν μετά την επανεκκίνηση της συσκευής. Επανεκκίνηση τώρα;</translation>
     </message>
     <message>
         <source>Save settings successful. Device is rebooting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις αποθηκεύτηκαν. Η συσκευή επανεκκινείται τώρα...</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
@@ -8936,7 +8952,7 @@ Wall</source>
     </message>
     <message>
         <source>Device No. range is 1-255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αρ. συσκευής πρέπει να είναι από 1 έως 255.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -9112,7 +9128,7 @@ Wall</source>
     </message>
     <message>
         <source>Video Out Standard Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασυμφωνία προτύπου εξόδου βίντεο</translation>
     </message>
     <message>
         <source>Video Signal Exception</source>
@@ -9128,7 +9144,7 @@ Wall</source>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασυμφωνία ανάλυσης εισόδου/εγγραφής</translation>
     </message>
     <message>
         <source>All</source>
@@ -9144,7 +9160,7 @@ Wall</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονικό</translation>
     </message>
     <message>
         <source>Motion</source>
@@ -9644,11 +9660,11 @@ Wall</source>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερήσιο πρότυπο</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Εργάσιμη ημέρα</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -9676,27 +9692,27 @@ Wall</source>
     </message>
     <message>
         <source>Wireless Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη ασύρματου συναγερμού</translation>
     </message>
     <message>
         <source>Wireless Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη ασύρματου συναγερμού</translation>
     </message>
     <message>
         <source>Pir Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη συναγερμού PIR</translation>
     </message>
     <message>
         <source>Pir Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη συναγερμού PIR</translation>
     </message>
     <message>
         <source>Emergency Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη συναγερμού έκτακτης ανάγκης</translation>
     </message>
     <message>
         <source>Emergency Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη συναγερμού έκτακτης ανάγκης</translation>
     </message>
     <message>
         <source>Intelligent Alarm Starts</source>
@@ -9708,11 +9724,11 @@ Wall</source>
     </message>
     <message>
         <source>IP Channel Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη συναγερμού καναλιού IP</translation>
     </message>
     <message>
         <source>IP Channel Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη συναγερμού καναλιού IP</translation>
     </message>
     <message>
         <source>Signal Lost</source>
@@ -9740,7 +9756,7 @@ Wall</source>
     </message>
     <message>
         <source>Capture Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα καταγραφής εικόνας</translation>
     </message>
     <message>
         <source>Turn On</source>
@@ -9876,71 +9892,71 @@ Wall</source>
     </message>
     <message>
         <source>Local Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική ρύθμιση αυτόματης ανακατασκευής</translation>
     </message>
     <message>
         <source>Local Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική διαμόρφωση εφεδρικού δίσκου</translation>
     </message>
     <message>
         <source>Local Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική δημιουργία συστοιχίας</translation>
     </message>
     <message>
         <source>Local Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική διαγραφή συστοιχίας</translation>
     </message>
     <message>
         <source>Local Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική μετάπτωση συστοιχίας</translation>
     </message>
     <message>
         <source>Local Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική ανακατασκευή συστοιχίας</translation>
     </message>
     <message>
         <source>Local Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική γρήγορη διαμόρφωση</translation>
     </message>
     <message>
         <source>Local Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική δημιουργία εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Local Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική διαγραφή εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Local Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική επισκευή εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Local Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική επέκταση εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Local RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική αναβάθμιση προσαρμογέα RAID</translation>
     </message>
     <message>
         <source>Local Operation: Restore Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική λειτουργία: επαναφορά κωδικού πρόσβασης</translation>
     </message>
     <message>
         <source>Local Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική λειτουργία: εξαγωγή αρχείου εικόνας</translation>
     </message>
     <message>
         <source>Local Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική λειτουργία: έναρξη καταγραφής εικόνας</translation>
     </message>
     <message>
         <source>Local Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική λειτουργία: διακοπή καταγραφής εικόνας</translation>
     </message>
     <message>
         <source>Local Operation: Operate Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική λειτουργία: χειρισμός ετικέτας</translation>
     </message>
     <message>
         <source>Remote Login</source>
@@ -10076,67 +10092,67 @@ Wall</source>
     </message>
     <message>
         <source>Remote Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη ρύθμιση αυτόματης ανακατασκευής</translation>
     </message>
     <message>
         <source>Remote Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη διαμόρφωση εφεδρικού δίσκου</translation>
     </message>
     <message>
         <source>Remote Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη δημιουργία συστοιχίας</translation>
     </message>
     <message>
         <source>Remote Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη διαγραφή συστοιχίας</translation>
     </message>
     <message>
         <source>Remote Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη μετάπτωση συστοιχίας</translation>
     </message>
     <message>
         <source>Remote Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη ανακατασκευή συστοιχίας</translation>
     </message>
     <message>
         <source>Remote Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη γρήγορη διαμόρφωση</translation>
     </message>
     <message>
         <source>Remote Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη δημιουργία εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Remote Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη διαγραφή εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Remote Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη επισκευή εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Remote Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη επέκταση εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Remote RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη αναβάθμιση προσαρμογέα RAID</translation>
     </message>
     <message>
         <source>Remote Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη λειτουργία: εξαγωγή αρχείου εικόνας</translation>
     </message>
     <message>
         <source>Remote Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη λειτουργία: έναρξη καταγραφής εικόνας</translation>
     </message>
     <message>
         <source>Remote Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη λειτουργία: διακοπή καταγραφής εικόνας</translation>
     </message>
     <message>
         <source>Remote Operation: Operate Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη λειτουργία: χειρισμός ετικέτας</translation>
     </message>
     <message>
         <source>HDD Information</source>
@@ -10176,19 +10192,19 @@ Wall</source>
     </message>
     <message>
         <source>Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη καταγραφής εικόνας</translation>
     </message>
     <message>
         <source>Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή καταγραφής εικόνας</translation>
     </message>
     <message>
         <source>Delete Expired Picture Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή ληγμένων αρχείων εικόνας</translation>
     </message>
     <message>
         <source>The start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ώρα έναρξης πρέπει να είναι πριν από την ώρα λήξης.</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -10200,7 +10216,7 @@ Wall</source>
     </message>
     <message>
         <source>No file found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε αρχείο!</translation>
     </message>
     <message>
         <source>No file found.</source>
@@ -10674,7 +10690,7 @@ Wall</source>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργία</translation>
     </message>
     <message>
         <source>Other</source>
@@ -10818,7 +10834,7 @@ Wall</source>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση προσαρμοσμένων πρωτοκόλλων</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -11318,31 +11334,31 @@ Wall</source>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Κυριακή</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Δευτέρα</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρίτη</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Τετάρτη</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Πέμπτη</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρασκευή</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Σάββατο</translation>
     </message>
     <message>
         <source>: 00</source>
@@ -11584,31 +11600,31 @@ Wall</source>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Δευτέρα</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρίτη</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Τετάρτη</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Πέμπτη</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρασκευή</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Σάββατο</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Κυριακή</translation>
     </message>
     <message>
         <source>End Date:</source>
@@ -11806,7 +11822,7 @@ Wall</source>
     </message>
     <message>
         <source>This name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το όνομα υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
@@ -13598,7 +13614,7 @@ Wall</source>
     <name>CSMSConfigDlg</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση διακομιστή ροής</translation>
     </message>
     <message>
         <source>All</source>
@@ -13861,7 +13877,7 @@ Wall</source>
     <name>CWifiSelect</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ.</translation>
     </message>
     <message>
         <source>SSID</source>
@@ -14690,11 +14706,11 @@ Wall</source>
     </message>
     <message>
         <source>Please select backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε τη συσκευή αντιγράφων ασφαλείας.</translation>
     </message>
     <message>
         <source>Backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αντίγραφο ασφαλείας ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>File backup abnormal!</source>
@@ -14771,7 +14787,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Group </source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδα HDD </translation>
     </message>
     <message>
         <source>All</source>
@@ -14821,7 +14837,7 @@ Wall</source>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν υποστηρίζει αυτή τη λειτουργία.</translation>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
@@ -14975,7 +14991,7 @@ Wall</source>
     <name>DlgNFSSettings</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ.</translation>
     </message>
     <message>
         <source>Server IP</source>
@@ -15135,7 +15151,7 @@ Wall</source>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα απομακρυσμένης αναπαραγωγής.</translation>
     </message>
     <message>
         <source>Close Sound</source>
@@ -16044,11 +16060,11 @@ Wall</source>
     </message>
     <message>
         <source>Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανακατασκευή</translation>
     </message>
     <message>
         <source>Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάπτωση</translation>
     </message>
     <message>
         <source>Create VD</source>
@@ -16188,7 +16204,7 @@ Wall</source>
     </message>
     <message>
         <source>Global Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Καθολικός εφεδρικός δίσκος</translation>
     </message>
 </context>
 <context>
@@ -16249,11 +16265,11 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη κυκλικής αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή κυκλικής αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -16370,7 +16386,7 @@ Wall</source>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη δυναμικής αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Camera is not online.</source>
@@ -16382,7 +16398,7 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη κυκλικής αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Unknow error!</source>
@@ -16390,7 +16406,7 @@ Wall</source>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η λήψη ενεργοποιημένου καναλιού αποκωδικοποίησης!</translation>
     </message>
     <message>
         <source>Login failed!</source>
@@ -16409,7 +16425,7 @@ Wall</source>
     </message>
     <message>
         <source>Decoder Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση αποκωδικοποιητών</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -16445,11 +16461,11 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη κυκλικής αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή κυκλικής αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Save</source>
@@ -17330,7 +17346,7 @@ Wall</source>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα e-mail.</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
@@ -17560,7 +17576,7 @@ Wall</source>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -17827,7 +17843,7 @@ Wall</source>
     </message>
     <message>
         <source>The time cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι χρόνοι επικαλύπτονται.</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -17985,7 +18001,7 @@ Wall</source>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακόψτε πρώτα τη λήψη της ετικέτας.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18195,7 +18211,7 @@ Wall</source>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα προεπισκόπησης.</translation>
     </message>
     <message>
         <source>Stop recording</source>
@@ -18215,7 +18231,7 @@ Wall</source>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ελεύθερος χώρος του δίσκου δεν επαρκεί για εγγραφή.</translation>
     </message>
     <message>
         <source>Reconnect successful.</source>
@@ -18661,7 +18677,7 @@ Wall</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονικό</translation>
     </message>
     <message>
         <source>Exception</source>
@@ -18695,7 +18711,7 @@ Wall</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -19022,7 +19038,7 @@ Wall</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
