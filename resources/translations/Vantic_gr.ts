@@ -8960,7 +8960,7 @@ Wall</source>
     </message>
     <message>
         <source>Device port range is 2000-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα της συσκευής πρέπει να είναι από 2000 έως 65535.</translation>
     </message>
     <message>
         <source>Subnet mask address cannot be empty.</source>
@@ -8980,27 +8980,27 @@ Wall</source>
     </message>
     <message>
         <source>Multicast address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση multicast δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>Http port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα HTTP πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>Rtsp port range should be 554 or 1024-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα RTSP πρέπει να είναι 554 ή από 1024 έως 65535.</translation>
     </message>
     <message>
         <source>MTU ranges from 500 to 9676.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το MTU πρέπει να είναι από 500 έως 9676.</translation>
     </message>
     <message>
         <source>The month of DST start time and end time are the same. Operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο μήνας έναρξης και λήξης της θερινής ώρας είναι ο ίδιος. Η λειτουργία απέτυχε.</translation>
     </message>
     <message>
         <source>Do you want to exit the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να κάνετε έξοδο χωρίς αποθήκευση των τροποποιημένων ρυθμίσεων;</translation>
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
@@ -9012,7 +9012,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless Alarm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασύρματος συναγερμός %1</translation>
     </message>
     <message>
         <source>Local</source>
@@ -9032,7 +9032,7 @@ Wall</source>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -9044,11 +9044,11 @@ Wall</source>
     </message>
     <message>
         <source>Http port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα HTTP πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>Rtsp port ranges from 1024 to 65535 or 554.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα RTSP πρέπει να είναι από 1024 έως 65535 ή 554.</translation>
     </message>
     <message>
         <source>10M Half-Dup</source>
@@ -9132,15 +9132,15 @@ Wall</source>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαίρεση σήματος βίντεο</translation>
     </message>
     <message>
         <source>Record | Capture Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαίρεση εγγραφής | καταγραφής εικόνας</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαίρεση συστοιχίας</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
@@ -9180,11 +9180,11 @@ Wall</source>
     </message>
     <message>
         <source>Continuous Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνεχής καταγραφή εικόνας</translation>
     </message>
     <message>
         <source>PIR Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Συναγερμός PIR</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -9264,19 +9264,19 @@ Wall</source>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30 λεπ.</translation>
     </message>
     <message>
         <source>60m</source>
-        <translation type="unfinished"></translation>
+        <translation>60 λεπ.</translation>
     </message>
     <message>
         <source>90m</source>
-        <translation type="unfinished"></translation>
+        <translation>90 λεπ.</translation>
     </message>
     <message>
         <source>120m</source>
-        <translation type="unfinished"></translation>
+        <translation>120 λεπ.</translation>
     </message>
     <message>
         <source>None</source>
@@ -9336,11 +9336,11 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. συστοιχίας HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Χαρακτηριστικό</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -9360,11 +9360,11 @@ Wall</source>
     </message>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήρες καρέ</translation>
     </message>
     <message>
         <source>No Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς εναλλαγή</translation>
     </message>
     <message>
         <source>20s</source>
@@ -9372,23 +9372,23 @@ Wall</source>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 δευτ.</translation>
     </message>
     <message>
         <source>120s</source>
-        <translation type="unfinished"></translation>
+        <translation>120 δευτ.</translation>
     </message>
     <message>
         <source>300s</source>
-        <translation type="unfinished"></translation>
+        <translation>300 δευτ.</translation>
     </message>
     <message>
         <source>Device port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα της συσκευής πρέπει να είναι από 0 έως 65535.</translation>
     </message>
     <message>
         <source>including device type, channel number, HDD number, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>συμπεριλαμβανομένων τύπου συσκευής, αριθμού καναλιών, αριθμού HDD κ.λπ.</translation>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
@@ -9396,7 +9396,7 @@ Wall</source>
     </message>
     <message>
         <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(π.χ. ενεργοποίηση/απενεργοποίηση αναλογικής κάμερας, προσθήκη/τροποποίηση/διαγραφή κάμερας IP κ.λπ.).</translation>
     </message>
     <message>
         <source>Configure network parameters </source>
@@ -9432,7 +9432,7 @@ Wall</source>
     </message>
     <message>
         <source>Search and view the record files of a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση και προβολή αρχείων εγγραφής μιας συσκευής.</translation>
     </message>
     <message>
         <source>Search and view logs.</source>
@@ -9444,19 +9444,19 @@ Wall</source>
     </message>
     <message>
         <source>Zero channel settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις μηδενικού καναλιού.</translation>
     </message>
     <message>
         <source>Holiday settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις αργιών.</translation>
     </message>
     <message>
         <source>Network Resource Usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση πόρων δικτύου.</translation>
     </message>
     <message>
         <source>Configure ATM parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων ATM.</translation>
     </message>
     <message>
         <source>Exception</source>
@@ -9488,23 +9488,23 @@ Wall</source>
     </message>
     <message>
         <source>Normal and Scalable</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονικό και επεκτάσιμο</translation>
     </message>
     <message>
         <source>No HDD Found </source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε HDD </translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργό</translation>
     </message>
     <message>
         <source>Hibernation</source>
-        <translation type="unfinished"></translation>
+        <translation>Αδρανοποίηση</translation>
     </message>
     <message>
         <source>Hibernation Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Σφάλμα αδρανοποίησης</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -9512,15 +9512,15 @@ Wall</source>
     </message>
     <message>
         <source>Read-Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση-εγγραφή</translation>
     </message>
     <message>
         <source>Redundant Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφεδρικός δίσκος πλεονασμού</translation>
     </message>
     <message>
         <source>Read-only Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Δίσκος μόνο για ανάγνωση</translation>
     </message>
     <message>
         <source>ESATA</source>
@@ -9536,43 +9536,43 @@ Wall</source>
     </message>
     <message>
         <source>Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικονικός δίσκος</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Χαρακτηριστικό ομάδας HDD</translation>
     </message>
     <message>
         <source>Quota</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή καρέ</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδα</translation>
     </message>
     <message>
         <source>Raid Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Εναλλαγή RAID</translation>
     </message>
     <message>
         <source>Switch of the raid will take effect after rebooting device and it will close the config window, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εναλλαγή RAID θα ισχύσει μετά την επανεκκίνηση της συσκευής και θα κλείσει το παράθυρο διαμόρφωσης. Θέλετε σίγουρα να συνεχίσετε;</translation>
     </message>
     <message>
         <source>Failed to save RAID information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση πληροφοριών RAID απέτυχε!</translation>
     </message>
     <message>
         <source>Delete invalid disks failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαγραφή μη έγκυρων δίσκων απέτυχε.</translation>
     </message>
     <message>
         <source>Delete invalid disks successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι μη έγκυροι δίσκοι διαγράφηκαν.</translation>
     </message>
     <message>
         <source>Please select one disk at least.</source>
@@ -9584,7 +9584,7 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to format selected HDD?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να μορφοποιήσετε το επιλεγμένο HDD;</translation>
     </message>
     <message>
         <source> HDD formatting failed!</source>
@@ -9596,11 +9596,11 @@ Wall</source>
     </message>
     <message>
         <source>HDD formatting succeed. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το HDD μορφοποιήθηκε. Θα ισχύσει μετά την επανεκκίνηση της συσκευής, επανεκκίνηση τώρα;</translation>
     </message>
     <message>
         <source>HDD formatting succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το HDD μορφοποιήθηκε.</translation>
     </message>
     <message>
         <source>No privilege to format HDD.</source>
@@ -9612,7 +9612,7 @@ Wall</source>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν υποστηρίζει διαμόρφωση UPnP.</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -9620,31 +9620,31 @@ Wall</source>
     </message>
     <message>
         <source>Main CVBS</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύριο CVBS</translation>
     </message>
     <message>
         <source>HDMI</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI</translation>
     </message>
     <message>
         <source>HDMI/VGA</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI/VGA</translation>
     </message>
     <message>
         <source>VGA</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA</translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα IP </translation>
     </message>
     <message>
         <source>Channel number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός καναλιών έφτασε το μέγιστο.</translation>
     </message>
     <message>
         <source>Delete Channel</source>
@@ -9656,7 +9656,7 @@ Wall</source>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμογή</translation>
     </message>
     <message>
         <source>Day Template</source>
@@ -9716,11 +9716,11 @@ Wall</source>
     </message>
     <message>
         <source>Intelligent Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη έξυπνου συναγερμού</translation>
     </message>
     <message>
         <source>Intelligent Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη έξυπνου συναγερμού</translation>
     </message>
     <message>
         <source>IP Channel Alarm Starts</source>
@@ -10212,7 +10212,7 @@ Wall</source>
     </message>
     <message>
         <source>No query file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα αναζήτησης αρχείων.</translation>
     </message>
     <message>
         <source>No file found!</source>
@@ -10220,11 +10220,11 @@ Wall</source>
     </message>
     <message>
         <source>No file found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε αρχείο.</translation>
     </message>
     <message>
         <source>Query remote snapshot file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναζήτηση απομακρυσμένων αρχείων στιγμιότυπων απέτυχε!</translation>
     </message>
     <message>
         <source>No query log privilege.</source>
@@ -10236,7 +10236,7 @@ Wall</source>
     </message>
     <message>
         <source>No log files can be backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν αρχεία καταγραφής για αντίγραφο ασφαλείας.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -10252,7 +10252,7 @@ Wall</source>
     </message>
     <message>
         <source>Writing the file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εγγραφή του αρχείου απέτυχε!</translation>
     </message>
     <message>
         <source>Unknown error.</source>
@@ -10260,15 +10260,15 @@ Wall</source>
     </message>
     <message>
         <source>bonding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνένωση:</translation>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source> Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation> Mbps</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -10276,19 +10276,19 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to reboot device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να επανεκκινήσετε τη συσκευή;</translation>
     </message>
     <message>
         <source>No device reboot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα επανεκκίνησης συσκευής.</translation>
     </message>
     <message>
         <source>Reboot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επανεκκίνηση απέτυχε.</translation>
     </message>
     <message>
         <source>Reset Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά συσκευής</translation>
     </message>
     <message>
         <source>Are you sure you want to resume factory settings?</source>
@@ -10296,7 +10296,7 @@ Wall</source>
     </message>
     <message>
         <source>No privilege to resume factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα επαναφοράς εργοστασιακών ρυθμίσεων.</translation>
     </message>
     <message>
         <source>Resume factory default failed!</source>
@@ -10312,59 +10312,59 @@ Wall</source>
     </message>
     <message>
         <source>Import Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή απομακρυσμένου αρχείου διαμόρφωσης</translation>
     </message>
     <message>
         <source>Import Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εισαγωγή απομακρυσμένου αρχείου διαμόρφωσης απέτυχε!</translation>
     </message>
     <message>
         <source>The file path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή του αρχείου είναι πολύ μεγάλη.</translation>
     </message>
     <message>
         <source>Import Remote config file successful!The device is rebooting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το απομακρυσμένο αρχείο διαμόρφωσης εισήχθη! Η συσκευή επανεκκινείται τώρα!</translation>
     </message>
     <message>
         <source>Import Remote config file successful!Take effect after reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Το απομακρυσμένο αρχείο διαμόρφωσης εισήχθη! Θα ισχύσει μετά την επανεκκίνηση</translation>
     </message>
     <message>
         <source>Export Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή απομακρυσμένου αρχείου διαμόρφωσης</translation>
     </message>
     <message>
         <source>Export Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εξαγωγή απομακρυσμένου αρχείου διαμόρφωσης απέτυχε!</translation>
     </message>
     <message>
         <source>Remove Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αφαίρεση απομακρυσμένου αρχείου διαμόρφωσης απέτυχε!</translation>
     </message>
     <message>
         <source>Export Remote config file successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το απομακρυσμένο αρχείο διαμόρφωσης εξήχθη!</translation>
     </message>
     <message>
         <source>Update file path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή του αρχείου ενημέρωσης δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναβάθμιση απέτυχε!</translation>
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναβάθμιση ολοκληρώθηκε. Θα ισχύσει μετά την επανεκκίνηση της συσκευής, επανεκκίνηση τώρα;</translation>
     </message>
     <message>
         <source>Receive data from the device failure or other unknown errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης δεδομένων από τη συσκευή ή άλλο άγνωστο σφάλμα.</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γλώσσα του αρχείου αναβάθμισης δεν ταιριάζει.</translation>
     </message>
     <message>
         <source>Guest</source>
@@ -10384,11 +10384,11 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete this user ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε αυτόν τον χρήστη;</translation>
     </message>
     <message>
         <source>Quota Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις ορίων</translation>
     </message>
     <message>
         <source>Alarm In Action Settings</source>
@@ -10396,19 +10396,19 @@ Wall</source>
     </message>
     <message>
         <source>PIR Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις ενεργειών συναγερμού PIR</translation>
     </message>
     <message>
         <source>Wireless Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις ενεργειών ασύρματου συναγερμού</translation>
     </message>
     <message>
         <source>Emergency Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις ενεργειών συναγερμού έκτακτης ανάγκης</translation>
     </message>
     <message>
         <source>eSATA And miniSAS Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση eSATA και miniSAS</translation>
     </message>
     <message>
         <source>NTP Settings</source>
@@ -10420,67 +10420,67 @@ Wall</source>
     </message>
     <message>
         <source>IPC Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι IPC</translation>
     </message>
     <message>
         <source>Custom Protocol Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση προσαρμοσμένων πρωτοκόλλων</translation>
     </message>
     <message>
         <source>The channel is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κανάλι είναι εκτός σύνδεσης.</translation>
     </message>
     <message>
         <source>IPC Net Parameter Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση παραμέτρων δικτύου IPC</translation>
     </message>
     <message>
         <source>IPC Password Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση κωδικού πρόσβασης IPC</translation>
     </message>
     <message>
         <source>User Privilege</source>
-        <translation type="unfinished"></translation>
+        <translation>Δικαιώματα χρήστη</translation>
     </message>
     <message>
         <source>Channel sequence Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις σειράς καναλιών</translation>
     </message>
     <message>
         <source>The NTP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων NTP από τη συσκευή.</translation>
     </message>
     <message>
         <source>The e-mail settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων e-mail από τη συσκευή.</translation>
     </message>
     <message>
         <source>The FTP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων FTP από τη συσκευή.</translation>
     </message>
     <message>
         <source>The UPnP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων UPnP από τη συσκευή.</translation>
     </message>
     <message>
         <source>The network settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων δικτύου από τη συσκευή.</translation>
     </message>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις e-mail</translation>
     </message>
     <message>
         <source>Ftp Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις FTP</translation>
     </message>
     <message>
         <source>UPnP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις UPnP</translation>
     </message>
     <message>
         <source>PPPOE Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις PPPoE</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
@@ -10488,47 +10488,47 @@ Wall</source>
     </message>
     <message>
         <source>HTTPS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις HTTPS</translation>
     </message>
     <message>
         <source>Bonjour Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις Bonjour</translation>
     </message>
     <message>
         <source>Wi-Fi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις Wi-Fi</translation>
     </message>
     <message>
         <source>SNMP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις SNMP</translation>
     </message>
     <message>
         <source>SOCKS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις SOCKS</translation>
     </message>
     <message>
         <source>Qos Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις QoS</translation>
     </message>
     <message>
         <source>DST Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις θερινής ώρας</translation>
     </message>
     <message>
         <source>HDD Attribute Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις χαρακτηριστικών HDD</translation>
     </message>
     <message>
         <source>HDD Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις ομάδας HDD</translation>
     </message>
     <message>
         <source>Draw Frame Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις εξαγωγής καρέ</translation>
     </message>
     <message>
         <source>Net Disk Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις δίσκου δικτύου</translation>
     </message>
     <message>
         <source>Backup Log</source>
@@ -10536,15 +10536,15 @@ Wall</source>
     </message>
     <message>
         <source>Only support select 50 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μπορείτε να επιλέξετε έως 50 αρχεία.</translation>
     </message>
     <message>
         <source>Only support select 20 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μπορείτε να επιλέξετε έως 20 αρχεία.</translation>
     </message>
     <message>
         <source>Please select one file at least.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε τουλάχιστον ένα αρχείο.</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -10552,27 +10552,27 @@ Wall</source>
     </message>
     <message>
         <source>Remote Control Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση τηλεχειρισμού</translation>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη πληροφοριών του προσαρμογέα RAID απέτυχε!</translation>
     </message>
     <message>
         <source>Array Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις συστοιχίας</translation>
     </message>
     <message>
         <source>Entrance array setting will reset HDD parameters, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ρύθμιση συστοιχίας θα επαναφέρει τις παραμέτρους HDD. Θέλετε σίγουρα να συνεχίσετε;</translation>
     </message>
     <message>
         <source>Packet Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση πακέτων</translation>
     </message>
     <message>
         <source>Trading information Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση πληροφοριών συναλλαγών</translation>
     </message>
     <message>
         <source>Trigger Channel</source>
@@ -10583,39 +10583,39 @@ Wall</source>
     <name>CHolidayTempModel</name>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>μήνας</translation>
     </message>
     <message>
         <source>Day2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημέρα2</translation>
     </message>
     <message>
         <source> First Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Πρώτη εβδομάδα </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Δεύτερη εβδομάδα </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Τρίτη εβδομάδα </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Τέταρτη εβδομάδα </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Τελευταία εβδομάδα </translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Δείκτης</translation>
     </message>
     <message>
         <source>Holiday Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα αργίας</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10623,30 +10623,30 @@ Wall</source>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία έναρξης</translation>
     </message>
     <message>
         <source>End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία λήξης</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 <context>
     <name>DeviceWndConfig</name>
     <message>
         <source>DeviceConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>DeviceConfig</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10698,15 +10698,15 @@ Wall</source>
     </message>
     <message>
         <source>ZeroChannel</source>
-        <translation type="unfinished"></translation>
+        <translation>Μηδενικό κανάλι</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση πόρων</translation>
     </message>
     <message>
         <source>ATM</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM</translation>
     </message>
     <message>
         <source>Device Type:</source>
@@ -10734,11 +10734,11 @@ Wall</source>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source>LAN2:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2:</translation>
     </message>
     <message>
         <source>Version Information</source>
@@ -10750,7 +10750,7 @@ Wall</source>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση κωδικοποίησης/αποκωδικοποίησης:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10770,7 +10770,7 @@ Wall</source>
     </message>
     <message>
         <source>Device No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. συσκευής:</translation>
     </message>
     <message>
         <source>Record Replace:</source>
@@ -10778,31 +10778,31 @@ Wall</source>
     </message>
     <message>
         <source>Main BNC scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλίμακα κύριου BNC:</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλίμακα spot BNC:</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία εξόδου μενού:</translation>
     </message>
     <message>
         <source>Synchronous IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονισμός IPC</translation>
     </message>
     <message>
         <source>IPC Plug and Play</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC Plug and Play</translation>
     </message>
     <message>
         <source>Analog Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναλογικά κανάλια:</translation>
     </message>
     <message>
         <source>En/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση/απενεργοποίηση</translation>
     </message>
     <message>
         <source>Digital Channels:  </source>
@@ -10822,15 +10822,15 @@ Wall</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανανέωση</translation>
     </message>
     <message>
         <source>Net Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφ. δικτύου</translation>
     </message>
     <message>
         <source>Password Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφ. κωδικού</translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
@@ -10846,23 +10846,23 @@ Wall</source>
     </message>
     <message>
         <source>NetWork Fault Tolerant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανοχή σφαλμάτων δικτύου</translation>
     </message>
     <message>
         <source>Load Balancing</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξισορρόπηση φορτίου</translation>
     </message>
     <message>
         <source>Multiple Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Πολλαπλές ρυθμίσεις</translation>
     </message>
     <message>
         <source>NIC1</source>
-        <translation type="unfinished"></translation>
+        <translation>NIC1</translation>
     </message>
     <message>
         <source>NIC2</source>
-        <translation type="unfinished"></translation>
+        <translation>NIC2</translation>
     </message>
     <message>
         <source>NIC Type:</source>
@@ -10890,7 +10890,7 @@ Wall</source>
     </message>
     <message>
         <source>MTU(Byte):</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU (byte):</translation>
     </message>
     <message>
         <source>Device Port:</source>
@@ -10898,39 +10898,39 @@ Wall</source>
     </message>
     <message>
         <source>Multicast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicast:</translation>
     </message>
     <message>
         <source>Http Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα HTTP:</translation>
     </message>
     <message>
         <source>Default Route:</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλεγμένη διαδρομή:</translation>
     </message>
     <message>
         <source>LAN1</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1</translation>
     </message>
     <message>
         <source>LAN2</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2</translation>
     </message>
     <message>
         <source>Main NIC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύρια κάρτα δικτύου:</translation>
     </message>
     <message>
         <source>Rtsp Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα RTSP:</translation>
     </message>
     <message>
         <source>POE:</source>
-        <translation type="unfinished"></translation>
+        <translation>PoE:</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Για προχωρημένους</translation>
     </message>
     <message>
         <source>NTP:</source>
@@ -10942,11 +10942,11 @@ Wall</source>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>PPPOE:</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -10954,35 +10954,35 @@ Wall</source>
     </message>
     <message>
         <source>Wifi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi:</translation>
     </message>
     <message>
         <source>FTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP:</translation>
     </message>
     <message>
         <source>SNMP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP:</translation>
     </message>
     <message>
         <source>UPnP:</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP:</translation>
     </message>
     <message>
         <source>Bonjour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour:</translation>
     </message>
     <message>
         <source>SOCKS:</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS:</translation>
     </message>
     <message>
         <source>Qos:</source>
-        <translation type="unfinished"></translation>
+        <translation>QoS:</translation>
     </message>
     <message>
         <source>HTTPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS:</translation>
     </message>
     <message>
         <source>Advanced:</source>
@@ -10990,7 +10990,7 @@ Wall</source>
     </message>
     <message>
         <source>DST:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θερινή ώρα:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -11022,7 +11022,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόγραμμα συναγερμού, έως 8 χρονικά διαστήματα ανά ημέρα.</translation>
     </message>
     <message>
         <source>Alarm Actions</source>
@@ -11038,11 +11038,11 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος συναγερμού:</translation>
     </message>
     <message>
         <source>Alarm trigger Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρόπος ενεργοποίησης συναγερμού.</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -11062,7 +11062,7 @@ Wall</source>
     </message>
     <message>
         <source>Disk Raid</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID δίσκων</translation>
     </message>
     <message>
         <source>Progress:</source>
@@ -11078,39 +11078,39 @@ Wall</source>
     </message>
     <message>
         <source>Storage Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία αποθήκευσης:</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Χαρακτηριστικό ομάδας HDD</translation>
     </message>
     <message>
         <source>Quota</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή καρέ</translation>
     </message>
     <message>
         <source>NFS Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφ. NFS</translation>
     </message>
     <message>
         <source>Raid Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφ. RAID</translation>
     </message>
     <message>
         <source>eSATA/miniSAS Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφ. eSATA/miniSAS</translation>
     </message>
     <message>
         <source>Delete Invalid Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή μη έγκυρου δίσκου</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίγραφο ασφαλείας καταγραφής συσκευής</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -11142,11 +11142,11 @@ Wall</source>
     </message>
     <message>
         <source>Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο εγγραφής</translation>
     </message>
     <message>
         <source>Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο στιγμιότυπου</translation>
     </message>
     <message>
         <source>Channel:</source>
@@ -11170,11 +11170,11 @@ Wall</source>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος:</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή εικόνων</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -11198,7 +11198,7 @@ Wall</source>
     </message>
     <message>
         <source>Serial Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Σειριακή θύρα:</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
@@ -11226,7 +11226,7 @@ Wall</source>
     </message>
     <message>
         <source>Update and Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση και έλεγχος</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -11246,91 +11246,91 @@ Wall</source>
     </message>
     <message>
         <source>Remote control Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις τηλεχειρισμού</translation>
     </message>
     <message>
         <source>Remote control Settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις τηλεχειρισμού:</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση</translation>
     </message>
     <message>
         <source>DST Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις θερινής ώρας</translation>
     </message>
     <message>
         <source>Enable DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση θερινής ώρας</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιανουάριος</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Φεβρουάριος</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Μάρτιος</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Απρίλιος</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Μάιος</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιούνιος</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιούλιος</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Αύγουστος</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Σεπτέμβριος</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Οκτώβριος</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Νοέμβριος</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεκέμβριος</translation>
     </message>
     <message>
         <source>The first</source>
-        <translation type="unfinished"></translation>
+        <translation>Η πρώτη</translation>
     </message>
     <message>
         <source>The second</source>
-        <translation type="unfinished"></translation>
+        <translation>Η δεύτερη</translation>
     </message>
     <message>
         <source>The third</source>
-        <translation type="unfinished"></translation>
+        <translation>Η τρίτη</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Τέταρτη</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>Η τελευταία</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -11362,91 +11362,91 @@ Wall</source>
     </message>
     <message>
         <source>: 00</source>
-        <translation type="unfinished"></translation>
+        <translation>: 00</translation>
     </message>
     <message>
         <source>DST Bias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκλιση θερινής ώρας:</translation>
     </message>
     <message>
         <source>Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις παραμέτρων</translation>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικοποίηση μηδενικού καναλιού:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγ. ρυθμός bit:</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός καρέ:</translation>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις διαίρεσης οθόνης</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρόνος παραμονής:</translation>
     </message>
     <message>
         <source>Camera Order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Σειρά καμερών:</translation>
     </message>
     <message>
         <source>Resource Usage Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση χρήσης πόρων</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπισκόπηση:</translation>
     </message>
     <message>
         <source>Playback:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή:</translation>
     </message>
     <message>
         <source>IPC Module:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μονάδα IPC:</translation>
     </message>
     <message>
         <source>Network Disk R/W:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση/εγγραφή δίσκου δικτύου:</translation>
     </message>
     <message>
         <source>ATM Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις ATM</translation>
     </message>
     <message>
         <source>ATM:</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM:</translation>
     </message>
     <message>
         <source>Input Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρόπος εισόδου:</translation>
     </message>
     <message>
         <source>Network Interception</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποκλοπή δικτύου</translation>
     </message>
     <message>
         <source>IP Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Δίκτυο IP</translation>
     </message>
     <message>
         <source>Serial Interception</source>
-        <translation type="unfinished"></translation>
+        <translation>Σειριακή υποκλοπή</translation>
     </message>
     <message>
         <source>Serial Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Σειριακό δίκτυο</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση IP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -11454,23 +11454,23 @@ Wall</source>
     </message>
     <message>
         <source>ATM Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος ATM:</translation>
     </message>
     <message>
         <source>Packet Analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση πακέτων:</translation>
     </message>
     <message>
         <source>Transaction information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες συναλλαγών:</translation>
     </message>
     <message>
         <source>Channel Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση καναλιού:</translation>
     </message>
     <message>
         <source>Enable ATM</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ATM</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -11482,11 +11482,11 @@ Wall</source>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή διαμόρφ. συσκευής</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαγωγή διαμόρφ. συσκευής</translation>
     </message>
     <message>
         <source>Save</source>
@@ -11497,18 +11497,18 @@ Wall</source>
     <name>RemoteLogSearchThread</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα </translation>
     </message>
 </context>
 <context>
     <name>UiHolidayConfig</name>
     <message>
         <source>Enable Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση αργίας</translation>
     </message>
     <message>
         <source>Holiday Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα αργίας:</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -11516,87 +11516,87 @@ Wall</source>
     </message>
     <message>
         <source>By Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατά μήνα</translation>
     </message>
     <message>
         <source>By Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατά εβδομάδα</translation>
     </message>
     <message>
         <source>By Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατά ημέρα</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία έναρξης:</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιανουάριος</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Φεβρουάριος</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Μάρτιος</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Απρίλιος</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Μάιος</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιούνιος</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιούλιος</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Αύγουστος</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Σεπτέμβριος</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Οκτώβριος</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Νοέμβριος</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεκέμβριος</translation>
     </message>
     <message>
         <source>The first</source>
-        <translation type="unfinished"></translation>
+        <translation>Η πρώτη</translation>
     </message>
     <message>
         <source>The second</source>
-        <translation type="unfinished"></translation>
+        <translation>Η δεύτερη</translation>
     </message>
     <message>
         <source>The third</source>
-        <translation type="unfinished"></translation>
+        <translation>Η τρίτη</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Τέταρτη</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>Η τελευταία</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -11628,26 +11628,26 @@ Wall</source>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημερομηνία λήξης:</translation>
     </message>
 </context>
 <context>
     <name>CHolidayConfig</name>
     <message>
         <source>Holiday name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα της αργίας δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Holiday name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα της αργίας δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>Holiday name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα της αργίας είναι πολύ μεγάλο.</translation>
     </message>
     <message>
         <source>Edit Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία αργίας</translation>
     </message>
 </context>
 <context>
@@ -11658,57 +11658,57 @@ Wall</source>
     </message>
     <message>
         <source>Total Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνολικός χώρος:</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>Quota For Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο για εγγραφές:</translation>
     </message>
     <message>
         <source>Quota For Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όριο για εικόνες:</translation>
     </message>
 </context>
 <context>
     <name>CDiskQuotaCfg</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα IP </translation>
     </message>
     <message>
         <source>Max record &amp; image capacity of all channels exceeds the total HDD capacity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μέγιστη χωρητικότητα εγγραφών και εικόνων όλων των καναλιών υπερβαίνει τη συνολική χωρητικότητα HDD.</translation>
     </message>
 </context>
 <context>
     <name>DlgAlarmAction</name>
     <message>
         <source>PTZ Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση PTZ</translation>
     </message>
     <message>
         <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. καναλιού:</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιπολία</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Μοτίβο</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -11747,7 +11747,7 @@ Wall</source>
     <name>CAddNvrDialog</name>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδεδεμένες συσκευές</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
@@ -11787,7 +11787,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
@@ -11795,22 +11795,22 @@ Wall</source>
     </message>
     <message>
         <source>This NVR already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το NVR υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Device identification cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναγνώριση συσκευής δεν μπορεί να είναι κενή.</translation>
     </message>
 </context>
 <context>
     <name>CAddSMSDlg</name>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αρ. θύρας πρέπει να είναι από 554 έως 65535.</translation>
     </message>
     <message>
         <source>Modify stream media server failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η τροποποίηση του διακομιστή ροής απέτυχε!</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -11830,7 +11830,7 @@ Wall</source>
     </message>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η IP δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>IP Address is not correct.</source>
@@ -11838,18 +11838,18 @@ Wall</source>
     </message>
     <message>
         <source>This IP already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η IP υπάρχει ήδη.</translation>
     </message>
 </context>
 <context>
     <name>CAlarmAction</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα IP </translation>
     </message>
 </context>
 <context>
@@ -11880,7 +11880,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless Audible and Visual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασύρματος ηχητικός και οπτικός συναγερμός</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
@@ -11892,22 +11892,22 @@ Wall</source>
     </message>
     <message>
         <source>Analog AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>Αναλογική έξοδος συναγερμού </translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα </translation>
     </message>
 </context>
 <context>
     <name>ESATASASUsage</name>
     <message>
         <source>eSATA:</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA:</translation>
     </message>
     <message>
         <source>Record / Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή / στιγμιότυπο</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -11915,244 +11915,244 @@ Wall</source>
     </message>
     <message>
         <source>miniSAS:</source>
-        <translation type="unfinished"></translation>
+        <translation>miniSAS:</translation>
     </message>
     <message>
         <source>eSATA </source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA </translation>
     </message>
     <message>
         <source>miniSAS </source>
-        <translation type="unfinished"></translation>
+        <translation>miniSAS </translation>
     </message>
 </context>
 <context>
     <name>CDDNSSettings</name>
     <message>
         <source>VelmarDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>VelmarDDNS</translation>
     </message>
     <message>
         <source>Failed to read the DDNS status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ανάγνωση της κατάστασης DDNS απέτυχε.</translation>
     </message>
     <message>
         <source>Update Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενημέρωση ολοκληρώθηκε!</translation>
     </message>
     <message>
         <source>DDNS is updating!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το DDNS ενημερώνεται!</translation>
     </message>
     <message>
         <source>Reading the DDNS status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση κατάστασης DDNS...</translation>
     </message>
     <message>
         <source>Dyndns</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyndns</translation>
     </message>
     <message>
         <source>PeanutHull</source>
-        <translation type="unfinished"></translation>
+        <translation>PeanutHull</translation>
     </message>
     <message>
         <source>No-IP</source>
-        <translation type="unfinished"></translation>
+        <translation>No-IP</translation>
     </message>
     <message>
         <source>Server address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση του διακομιστή δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Server address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση του διακομιστή δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
 </context>
 <context>
     <name>CNTPSettings</name>
     <message>
         <source>NTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα NTP πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>NTP synchronization interval ranges from 1 to 10080.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το διάστημα συγχρονισμού NTP πρέπει να είναι από 1 έως 10080.</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμογή</translation>
     </message>
     <message>
         <source>(GMT-12:00)Eniwetok, Kwajalein</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-12:00) Ενιγουετόκ, Κουατζαλέιν</translation>
     </message>
     <message>
         <source>(GMT-11:00) Midway Island, Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-11:00) Νήσοι Μίντγουεϊ, Σαμόα</translation>
     </message>
     <message>
         <source>(GMT-10:00) Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-10:00) Χαβάη</translation>
     </message>
     <message>
         <source>(GMT-09:00) Alaska</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-09:00) Αλάσκα</translation>
     </message>
     <message>
         <source>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-08:00) Ώρα Ειρηνικού (ΗΠΑ και Καναδάς), Τιχουάνα</translation>
     </message>
     <message>
         <source>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-07:00) Ώρα Ορέων (ΗΠΑ και Καναδάς), Αριζόνα</translation>
     </message>
     <message>
         <source>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-06:00) Κεντρική ώρα (ΗΠΑ και Καναδάς), Πόλη του Μεξικού</translation>
     </message>
     <message>
         <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-05:00) Ανατολική ώρα (ΗΠΑ και Καναδάς), Μπογκοτά, Λίμα, Κίτο</translation>
     </message>
     <message>
         <source>(GMT-04:30) Caracas</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-04:30) Καράκας</translation>
     </message>
     <message>
         <source>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-04:00) Ώρα Ατλαντικού (Καναδάς), Καράκας, Λα Πας</translation>
     </message>
     <message>
         <source>(GMT-03:30) Newfoundland</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-03:30) Νέα Γη</translation>
     </message>
     <message>
         <source>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-03:00) Μπραζίλια, Μπουένος Άιρες, Τζορτζτάουν, Νήσοι Φώκλαντ</translation>
     </message>
     <message>
         <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-02:00) Μέσος Ατλαντικός, Ασένσιον, Αγία Ελένη</translation>
     </message>
     <message>
         <source>(GMT-01:00) Azores, Cape Verde Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-01:00) Αζόρες, Νήσοι Πράσινου Ακρωτηρίου</translation>
     </message>
     <message>
         <source>(GMT) Dublin, Edinburgh, London</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT) Δουβλίνο, Εδιμβούργο, Λονδίνο</translation>
     </message>
     <message>
         <source>(GMT) Casablanca, Monrovia, Lisbon</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT) Καζαμπλάνκα, Μονρόβια, Λισαβόνα</translation>
     </message>
     <message>
         <source>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+01:00) Άμστερνταμ, Βερολίνο, Βρυξέλλες, Μαδρίτη, Παρίσι, Ρώμη</translation>
     </message>
     <message>
         <source>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+02:00) Κάιρο, Ελσίνκι, Καλίνινγκραντ, Νότια Αφρική</translation>
     </message>
     <message>
         <source>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+03:00) Βαγδάτη, Ριάντ, Μόσχα, Ναϊρόμπι</translation>
     </message>
     <message>
         <source>(GMT+03:30) Teheran</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+03:30) Τεχεράνη</translation>
     </message>
     <message>
         <source>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+04:00) Άμπου Ντάμπι, Μπακού, Μουσκάτ, Τιφλίδα</translation>
     </message>
     <message>
         <source>(GMT+04:30) Kabul</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+04:30) Καμπούλ</translation>
     </message>
     <message>
         <source>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:00) Αικατερινούπολη, Ισλαμαμπάντ, Καράτσι, Τασκένδη</translation>
     </message>
     <message>
         <source>(GMT+05:30) Madras, Bombay, New Delhi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:30) Μαντράς, Βομβάη, Νέο Δελχί</translation>
     </message>
     <message>
         <source>(GMT+05:45) Kathmandu</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:45) Κατμαντού</translation>
     </message>
     <message>
         <source>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+06:00) Αλμάτι, Κολόμπο, Ντάκα, Νοβοσιμπίρσκ</translation>
     </message>
     <message>
         <source>(GMT+06:30) Rangoon</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+06:30) Ρανγκούν</translation>
     </message>
     <message>
         <source>(GMT+07:00) Bangkok, Hanoi, Jakarta</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+07:00) Μπανγκόκ, Ανόι, Τζακάρτα</translation>
     </message>
     <message>
         <source>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+08:00) Πεκίνο, Χονγκ Κονγκ, Περθ, Σιγκαπούρη, Ταϊπέι</translation>
     </message>
     <message>
         <source>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+09:00) Οσάκα, Σαπόρο, Σεούλ, Τόκιο, Γιακούτσκ</translation>
     </message>
     <message>
         <source>(GMT+09:30) Darwin, Arteleku</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+09:30) Ντάργουιν, Αδελαΐδα</translation>
     </message>
     <message>
         <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+10:00) Καμπέρα, Γκουάμ, Μελβούρνη, Σίδνεϊ, Βλαδιβοστόκ</translation>
     </message>
     <message>
         <source>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+11:00) Μαγκαντάν, Νέα Καληδονία, Νήσοι Σολομώντος</translation>
     </message>
     <message>
         <source>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+12:00) Ώκλαντ, Ουέλινγκτον, Φίτζι, Νήσοι Μάρσαλ</translation>
     </message>
     <message>
         <source>(GMT+13:00) Nuku&apos;alofa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+13:00) Νουκουαλόφα</translation>
     </message>
     <message>
         <source>Server name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα του διακομιστή δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Server name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα του διακομιστή δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>Interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το διάστημα δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Synchronization interval ranges from 1 to 10080.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το διάστημα συγχρονισμού πρέπει να είναι από 1 έως 10080.</translation>
     </message>
 </context>
 <context>
     <name>DlgDDNSSettings</name>
     <message>
         <source>Enable DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση DDNS</translation>
     </message>
     <message>
         <source>Protocol Type:</source>
@@ -12160,7 +12160,7 @@ Wall</source>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση διακομιστή:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12176,7 +12176,7 @@ Wall</source>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τομέας:</translation>
     </message>
     <message>
         <source>Status</source>
@@ -12187,46 +12187,46 @@ Wall</source>
     <name>DlgNTPSettings</name>
     <message>
         <source>Enable NTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση NTP</translation>
     </message>
     <message>
         <source>Server Adress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση διακομιστή:</translation>
     </message>
     <message>
         <source>NTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα NTP:</translation>
     </message>
     <message>
         <source>Synchronize Every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονισμός κάθε:</translation>
     </message>
     <message>
         <source>Minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Λεπτά</translation>
     </message>
     <message>
         <source>Select Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή ζώνης ώρας:</translation>
     </message>
     <message>
         <source>GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT:</translation>
     </message>
     <message>
         <source>Hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρες</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμογή</translation>
     </message>
 </context>
 <context>
     <name>CIPCConfig</name>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η IP δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12234,34 +12234,34 @@ Wall</source>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Port numbers range from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι αριθμοί θύρας πρέπει να είναι από 2000 έως 65535.</translation>
     </message>
 </context>
 <context>
     <name>CIPCCustomProtocol</name>
     <message>
         <source>Custom Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένο πρωτόκολλο:</translation>
     </message>
     <message>
         <source>Protocol name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα πρωτοκόλλου:</translation>
     </message>
     <message>
         <source>Main Stream Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι κύριας ροής:</translation>
     </message>
     <message>
         <source>Protocol type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος πρωτοκόλλου:</translation>
     </message>
     <message>
         <source>Transfer type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος μεταφοράς:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12269,19 +12269,19 @@ Wall</source>
     </message>
     <message>
         <source>Resource Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή πόρου:</translation>
     </message>
     <message>
         <source>Sub Stream Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι δευτερεύουσας ροής:</translation>
     </message>
     <message>
         <source>Enable Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση δευτερεύουσας ροής</translation>
     </message>
     <message>
         <source>Custom </source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμογή </translation>
     </message>
     <message>
         <source>Auto</source>
@@ -12289,7 +12289,7 @@ Wall</source>
     </message>
     <message>
         <source>RTP over RTSP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTP over RTSP</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -12297,38 +12297,38 @@ Wall</source>
     </message>
     <message>
         <source>Custom Protocol </source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένο πρωτόκολλο </translation>
     </message>
     <message>
         <source>Protocol name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα του πρωτοκόλλου δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Main stream port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα της κύριας ροής πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>Sub stream port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα της δευτερεύουσας ροής πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>Protocol name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το όνομα πρωτοκόλλου υπάρχει ήδη.</translation>
     </message>
 </context>
 <context>
     <name>CIPCParameter</name>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα IP </translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση IP</translation>
     </message>
     <message>
         <source>Domain Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα τομέα</translation>
     </message>
     <message>
         <source>IP Server</source>
@@ -12336,11 +12336,11 @@ Wall</source>
     </message>
     <message>
         <source>QXDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>QXDDNS</translation>
     </message>
     <message>
         <source>Plug-and-Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-and-Play</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -12348,7 +12348,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12356,15 +12356,15 @@ Wall</source>
     </message>
     <message>
         <source>Domain name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα τομέα δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -12384,31 +12384,31 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αρ. καναλιού δεν μπορεί να είναι κενός.</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αρ. καναλιού πρέπει να είναι από 1 έως 64.</translation>
     </message>
     <message>
         <source>Device name and serial cannot be both empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα και ο αριθμός σειράς της συσκευής δεν μπορούν να είναι και τα δύο κενά.</translation>
     </message>
     <message>
         <source>Device name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα συσκευής δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Channel number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός καναλιών έφτασε το μέγιστο.</translation>
     </message>
     <message>
         <source>This IP channel already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το κανάλι IP υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>No free IP device entry is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν απομένει ελεύθερη θέση για συσκευή IP.</translation>
     </message>
 </context>
 <context>
@@ -12423,7 +12423,7 @@ Wall</source>
     </message>
     <message>
         <source>The old password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο παλιός κωδικός πρόσβασης που πληκτρολογήσατε δεν είναι σωστός.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -12434,15 +12434,15 @@ Wall</source>
     <name>CIPC_Config</name>
     <message>
         <source>Net Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι δικτύου</translation>
     </message>
     <message>
         <source>IP Channel Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα καναλιού IP:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση IP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12453,23 +12453,23 @@ Wall</source>
     <name>CIPC_Pawwsord</name>
     <message>
         <source>User Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης χρήστη</translation>
     </message>
     <message>
         <source>IP Channel Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα καναλιού IP:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Παλιός κωδικός πρόσβασης:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέος κωδικός πρόσβασης:</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβεβαίωση κωδικού πρόσβασης:</translation>
     </message>
 </context>
 <context>
@@ -12496,7 +12496,7 @@ Wall</source>
     </message>
     <message>
         <source>Local Manual Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική χειροκίνητη εγγραφή</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -12504,87 +12504,87 @@ Wall</source>
     </message>
     <message>
         <source>Local Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικές ρυθμίσεις παραμέτρων</translation>
     </message>
     <message>
         <source>Local Log Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικό ερώτημα καταγραφής</translation>
     </message>
     <message>
         <source>Local Advanced Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική προηγμένη διαχείριση</translation>
     </message>
     <message>
         <source>Local Parameters View</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική προβολή παραμέτρων</translation>
     </message>
     <message>
         <source>Local Channel Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική διαχείριση καναλιών</translation>
     </message>
     <message>
         <source>Local Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικό αντίγραφο ασφαλείας</translation>
     </message>
     <message>
         <source>Local Shutdown/Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικός τερματισμός/επανεκκίνηση</translation>
     </message>
     <message>
         <source>Remote PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένος έλεγχος PTZ</translation>
     </message>
     <message>
         <source>Remote Manual Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη χειροκίνητη εγγραφή</translation>
     </message>
     <message>
         <source>Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη αναπαραγωγή</translation>
     </message>
     <message>
         <source>Remote Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένες ρυθμίσεις παραμέτρων</translation>
     </message>
     <message>
         <source>Remote Log Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένο ερώτημα καταγραφής</translation>
     </message>
     <message>
         <source>Remote Advanced Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη προηγμένη διαχείριση</translation>
     </message>
     <message>
         <source>Remote Voice Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη ενδοεπικοινωνία</translation>
     </message>
     <message>
         <source>Remote Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη προεπισκόπηση</translation>
     </message>
     <message>
         <source>Remote Alarm Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη αποστολή συναγερμών</translation>
     </message>
     <message>
         <source>Remote Control Local Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένος έλεγχος τοπικής εξόδου</translation>
     </message>
     <message>
         <source>Remote Control Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένος έλεγχος σειριακής θύρας</translation>
     </message>
     <message>
         <source>Remote Reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεσμευμένο (απομακρυσμένα)</translation>
     </message>
     <message>
         <source>Remote Channel Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένη διαχείριση καναλιών</translation>
     </message>
     <message>
         <source>Remote Shutdown/Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένος τερματισμός/επανεκκίνηση</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -12592,11 +12592,11 @@ Wall</source>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα IP </translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -12624,18 +12624,18 @@ Wall</source>
     </message>
     <message>
         <source>MAC address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση MAC δεν είναι σωστή.</translation>
     </message>
 </context>
 <context>
     <name>CZeroOrder</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα IP </translation>
     </message>
 </context>
 <context>
@@ -12646,7 +12646,7 @@ Wall</source>
     </message>
     <message>
         <source>Privious</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενο</translation>
     </message>
     <message>
         <source>Next</source>
@@ -12657,19 +12657,19 @@ Wall</source>
     <name>IPCParameter</name>
     <message>
         <source>IPChannel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. καναλιού IP:</translation>
     </message>
     <message>
         <source>Login Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρόπος σύνδεσης:</translation>
     </message>
     <message>
         <source>IP/Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/όνομα τομέα:</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση διακομιστή:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12677,11 +12677,11 @@ Wall</source>
     </message>
     <message>
         <source>8000</source>
-        <translation type="unfinished"></translation>
+        <translation>8000</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -12689,11 +12689,11 @@ Wall</source>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. σειράς συσκευής:</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα τομέα συσκευής:</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -12701,7 +12701,7 @@ Wall</source>
     </message>
     <message>
         <source>admin</source>
-        <translation type="unfinished"></translation>
+        <translation>admin</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -12709,23 +12709,23 @@ Wall</source>
     </message>
     <message>
         <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. καναλιού:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αρ. καναλιού πρέπει να είναι από 1 έως 64.</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατασκευαστής:</translation>
     </message>
     <message>
         <source>Adding Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέθοδος προσθήκης:</translation>
     </message>
 </context>
 <context>
@@ -12752,7 +12752,7 @@ Wall</source>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση IP:</translation>
     </message>
     <message>
         <source>MAC:</source>
@@ -12767,15 +12767,15 @@ Wall</source>
     <name>CEmailSettings</name>
     <message>
         <source>Email test failed! Please check the settings and network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η δοκιμή e-mail απέτυχε! Ελέγξτε τις ρυθμίσεις και την κατάσταση του δικτύου.</translation>
     </message>
     <message>
         <source>The e-mail settings the device held could not be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η επαναφορά των ρυθμίσεων e-mail της συσκευής.</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -12787,63 +12787,63 @@ Wall</source>
     </message>
     <message>
         <source>%1min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 λεπ.</translation>
     </message>
     <message>
         <source>SMTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα SMTP πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>User Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος χρήστη</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολέας</translation>
     </message>
     <message>
         <source>Receiver01</source>
-        <translation type="unfinished"></translation>
+        <translation>Παραλήπτης01</translation>
     </message>
     <message>
         <source>Receiver02</source>
-        <translation type="unfinished"></translation>
+        <translation>Παραλήπτης02</translation>
     </message>
     <message>
         <source>Receiver03</source>
-        <translation type="unfinished"></translation>
+        <translation>Παραλήπτης03</translation>
     </message>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις e-mail</translation>
     </message>
     <message>
         <source>Email test timed out! Please check the settings and network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήξη χρόνου δοκιμής e-mail! Ελέγξτε τις ρυθμίσεις και την κατάσταση του δικτύου.</translation>
     </message>
     <message>
         <source>Network exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαίρεση δικτύου.</translation>
     </message>
     <message>
         <source>Stopping the e-mail test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή δοκιμής e-mail...</translation>
     </message>
     <message>
         <source>Range cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το εύρος δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
@@ -12870,26 +12870,26 @@ Wall</source>
     </message>
     <message>
         <source>Address is illegal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση δεν είναι έγκυρη.</translation>
     </message>
 </context>
 <context>
     <name>DlgEmailSettings</name>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Sender Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail αποστολέα:</translation>
     </message>
     <message>
         <source>Sender Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης αποστολέα:</translation>
     </message>
     <message>
         <source>Receiver Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail παραλήπτη:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -12897,15 +12897,15 @@ Wall</source>
     </message>
     <message>
         <source>Send Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάστημα αποστολής:</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνημμένο</translation>
     </message>
     <message>
         <source>SMTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12928,50 +12928,50 @@ Wall</source>
     </message>
     <message>
         <source>Email Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση e-mail:</translation>
     </message>
 </context>
 <context>
     <name>CFTPSettings</name>
     <message>
         <source>FTP port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα FTP πρέπει να είναι από 0 έως 65535.</translation>
     </message>
     <message>
         <source>Save In Root Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση στον ριζικό φάκελο</translation>
     </message>
     <message>
         <source>Enable Top Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση φακέλου πρώτου επιπέδου</translation>
     </message>
     <message>
         <source>Enable Sub Two Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση υποφακέλου δεύτερου επιπέδου</translation>
     </message>
     <message>
         <source>Enable Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ονόματος συσκευής</translation>
     </message>
     <message>
         <source>Enable Device Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση αριθμού συσκευής</translation>
     </message>
     <message>
         <source>Enable Device Ip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση IP συσκευής</translation>
     </message>
     <message>
         <source>Enable Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ονόματος καναλιού</translation>
     </message>
     <message>
         <source>Enable Channel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση αριθμού καναλιού</translation>
     </message>
     <message>
         <source>FTP Server cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής FTP δεν μπορεί να είναι κενός.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12979,11 +12979,11 @@ Wall</source>
     </message>
     <message>
         <source>User Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα χρήστη δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>User Name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα χρήστη περιέχει το σύμβολο (&apos;)!</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -12995,14 +12995,14 @@ Wall</source>
     </message>
     <message>
         <source>FTP Port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα FTP πρέπει να είναι από 0 έως 65535.</translation>
     </message>
 </context>
 <context>
     <name>DlgFTPSettings</name>
     <message>
         <source>Main FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύριο FTP</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -13010,11 +13010,11 @@ Wall</source>
     </message>
     <message>
         <source>FTP Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακομιστής FTP:</translation>
     </message>
     <message>
         <source>FTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα FTP:</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -13026,19 +13026,19 @@ Wall</source>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάκελος:</translation>
     </message>
     <message>
         <source>Top Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Φάκελος πρώτου επιπέδου:</translation>
     </message>
     <message>
         <source>Sub Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποφάκελος:</translation>
     </message>
     <message>
         <source>Second FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεύτερο FTP</translation>
     </message>
 </context>
 <context>
@@ -13049,7 +13049,7 @@ Wall</source>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη NVR</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13069,57 +13069,57 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete selected NVR?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε το επιλεγμένο NVR;</translation>
     </message>
 </context>
 <context>
     <name>CNetAdvanceSettings</name>
     <message>
         <source>Alarm host port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα του κέντρου συναγερμού πρέπει να είναι από 0 έως 65535.</translation>
     </message>
     <message>
         <source>DNS server1 address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση του διακομιστή DNS 1 δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>DDNS1 contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το DDNS1 περιέχει το σύμβολο (&apos;)!</translation>
     </message>
     <message>
         <source>DNS Server2 address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση του διακομιστή DNS 2 δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>DDNS2 contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το DDNS2 περιέχει το σύμβολο (&apos;)!</translation>
     </message>
     <message>
         <source>Alarm host IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση IP του κέντρου συναγερμού δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>Alarm host IP address contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση IP του κέντρου συναγερμού περιέχει το σύμβολο (&apos;).</translation>
     </message>
 </context>
 <context>
     <name>DlgAdvanceSettings</name>
     <message>
         <source>DNS Server Address1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση διακομιστή DNS 1:</translation>
     </message>
     <message>
         <source>DNS Server Address2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση διακομιστή DNS 2:</translation>
     </message>
     <message>
         <source>Alarm Host IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP κέντρου συναγερμού:</translation>
     </message>
     <message>
         <source>Alarm Host Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα κέντρου συναγερμού:</translation>
     </message>
 </context>
 <context>
@@ -13149,11 +13149,11 @@ Wall</source>
     <name>DlgPPPOESettings</name>
     <message>
         <source>Enable PPPOE</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση PPPoE</translation>
     </message>
     <message>
         <source>PPPOE IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP PPPoE:</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -13165,50 +13165,50 @@ Wall</source>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβεβαίωση κωδικού πρόσβασης:</translation>
     </message>
 </context>
 <context>
     <name>UPnPSettings</name>
     <message>
         <source>Enable UPnP</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση UPnP</translation>
     </message>
     <message>
         <source>Port Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος θύρας:</translation>
     </message>
     <message>
         <source>HTTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα HTTP:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα διακομιστή:</translation>
     </message>
     <message>
         <source>RTSP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα RTSP:</translation>
     </message>
     <message>
         <source>Port Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση θύρας:</translation>
     </message>
     <message>
         <source>HTTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα HTTP πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>Server port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα του διακομιστή πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>RTSP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα RTSP πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>Port Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος θύρας</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -13216,19 +13216,19 @@ Wall</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα</translation>
     </message>
     <message>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξωτερική IP</translation>
     </message>
     <message>
         <source>External Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξωτερική θύρα</translation>
     </message>
     <message>
         <source>Port Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση θύρας</translation>
     </message>
     <message>
         <source>Information</source>
@@ -13236,15 +13236,15 @@ Wall</source>
     </message>
     <message>
         <source>HTTP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα HTTP</translation>
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα διακομιστή</translation>
     </message>
     <message>
         <source>RTSP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα RTSP</translation>
     </message>
     <message>
         <source>No</source>
@@ -13256,46 +13256,46 @@ Wall</source>
     </message>
     <message>
         <source>Not Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο</translation>
     </message>
     <message>
         <source>Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Έγκυρο</translation>
     </message>
     <message>
         <source>HTTP port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα HTTP πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>Server port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα του διακομιστή πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>RTSP port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα RTSP πρέπει να είναι από 1 έως 65535.</translation>
     </message>
 </context>
 <context>
     <name>CHTTPSCfg</name>
     <message>
         <source>Enable HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση HTTPS</translation>
     </message>
     <message>
         <source>HTTPS Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα HTTPS:</translation>
     </message>
     <message>
         <source>Self-signed Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτοϋπογεγραμμένο πιστοποιητικό</translation>
     </message>
     <message>
         <source>Self-signed Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτοϋπογεγραμμένο πιστοποιητικό:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -13303,23 +13303,23 @@ Wall</source>
     </message>
     <message>
         <source>Subject Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα υποκειμένου:</translation>
     </message>
     <message>
         <source>Certificate Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Αίτηση πιστοποιητικού</translation>
     </message>
     <message>
         <source>Certificate Request:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αίτηση πιστοποιητικού:</translation>
     </message>
     <message>
         <source>Install Signed Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγκατάσταση υπογεγραμμένου πιστοποιητικού:</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή</translation>
     </message>
     <message>
         <source>Download</source>
@@ -13327,14 +13327,14 @@ Wall</source>
     </message>
     <message>
         <source>Port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα πρέπει να είναι από 0 έως 65535.</translation>
     </message>
 </context>
 <context>
     <name>CCreateCertificateDlg</name>
     <message>
         <source>Encryption Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος κρυπτογράφησης:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13342,62 +13342,62 @@ Wall</source>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χώρα:</translation>
     </message>
     <message>
         <source>State or Province:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πολιτεία ή επαρχία:</translation>
     </message>
     <message>
         <source>Locality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοποθεσία:</translation>
     </message>
     <message>
         <source>Organization:</source>
-        <translation type="unfinished"></translation>
+        <translation>Οργανισμός:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μονάδα:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Common Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κοινό όνομα:</translation>
     </message>
     <message>
         <source>Validity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισχύς:</translation>
     </message>
     <message>
         <source>RSA</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA</translation>
     </message>
     <message>
         <source>DSA</source>
-        <translation type="unfinished"></translation>
+        <translation>DSA</translation>
     </message>
     <message>
         <source>Validity ranges from 1 to 10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ισχύς πρέπει να είναι από 1 έως 10000.</translation>
     </message>
 </context>
 <context>
     <name>CBonjourCfg</name>
     <message>
         <source>Enable Bonjour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση Bonjour</translation>
     </message>
     <message>
         <source>Friendly Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Φιλικό όνομα:</translation>
     </message>
     <message>
         <source>A friendly name begins with a letter and holds only letters, digits, &apos;-&apos; and &apos;_&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα φιλικό όνομα αρχίζει με γράμμα και περιέχει μόνο γράμματα, ψηφία, &apos;-&apos; και &apos;_&apos;.</translation>
     </message>
 </context>
 <context>
@@ -13455,7 +13455,7 @@ Wall</source>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -13466,11 +13466,11 @@ Wall</source>
     <name>CAddDvrDialog</name>
     <message>
         <source>The device is proceeding voice talk broadcast, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή εκτελεί φωνητική εκπομπή ή ενδοεπικοινωνία, διακόψτε την πρώτα.</translation>
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδεδεμένες συσκευές</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
@@ -13478,7 +13478,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αρ. καναλιού πρέπει να είναι από 1 έως 64.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -13490,7 +13490,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
@@ -13510,7 +13510,7 @@ Wall</source>
     </message>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα κανάλι αυτής της συσκευής είναι σε προεπισκόπηση ή εγγραφή, διακόψτε το πριν συνεχίσετε!</translation>
     </message>
     <message>
         <source>Online Device</source>
@@ -13550,33 +13550,33 @@ Wall</source>
     </message>
     <message>
         <source>The import failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσκευές των οποίων η εισαγωγή απέτυχε:</translation>
     </message>
 </context>
 <context>
     <name>CBusinessInterfaceMgr</name>
     <message>
         <source>Current connection is connected via relay, the connection will be disconnected in 10min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η τρέχουσα σύνδεση γίνεται μέσω αναμεταδότη και θα αποσυνδεθεί σε 10 λεπ.</translation>
     </message>
 </context>
 <context>
     <name>CDSTSettings</name>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30 λεπ.</translation>
     </message>
     <message>
         <source>60m</source>
-        <translation type="unfinished"></translation>
+        <translation>60 λεπ.</translation>
     </message>
     <message>
         <source>90m</source>
-        <translation type="unfinished"></translation>
+        <translation>90 λεπ.</translation>
     </message>
     <message>
         <source>120m</source>
-        <translation type="unfinished"></translation>
+        <translation>120 λεπ.</translation>
     </message>
 </context>
 <context>
@@ -13587,27 +13587,27 @@ Wall</source>
     </message>
     <message>
         <source>Enable Qos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση QoS</translation>
     </message>
     <message>
         <source>Manage DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP διαχείρισης:</translation>
     </message>
     <message>
         <source>Alarm DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP συναγερμών:</translation>
     </message>
     <message>
         <source>Video DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP βίντεο:</translation>
     </message>
     <message>
         <source>Audio DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP ήχου:</translation>
     </message>
     <message>
         <source>DSCP ranges from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το DSCP πρέπει να είναι από 0 έως 63.</translation>
     </message>
 </context>
 <context>
@@ -13622,19 +13622,19 @@ Wall</source>
     </message>
     <message>
         <source>Save port pool parameters failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση παραμέτρων δεξαμενής θυρών απέτυχε!</translation>
     </message>
     <message>
         <source>PortPool interval can not be less than 200.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το διάστημα της δεξαμενής θυρών δεν μπορεί να είναι μικρότερο από 200.</translation>
     </message>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αρ. θύρας πρέπει να είναι από 554 έως 65535.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα ακρόασης δεν μπορεί να είναι ίδια με την ιδιωτική θύρα.</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
@@ -13642,11 +13642,11 @@ Wall</source>
     </message>
     <message>
         <source>Remote config failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η απομακρυσμένη διαμόρφωση απέτυχε!</translation>
     </message>
     <message>
         <source>The cameras&apos; stream media server settings were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις διακομιστή ροής των καμερών αποθηκεύτηκαν.</translation>
     </message>
 </context>
 <context>
@@ -13657,11 +13657,11 @@ Wall</source>
     </message>
     <message>
         <source>Stream Media Servers number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός διακομιστών ροής έφτασε το μέγιστο.</translation>
     </message>
     <message>
         <source>Add Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη διακομιστή ροής</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13669,7 +13669,7 @@ Wall</source>
     </message>
     <message>
         <source>There is some camera at preview by this stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια κάμερα είναι σε προεπισκόπηση μέσω αυτού του διακομιστή ροής.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
@@ -13681,7 +13681,7 @@ Wall</source>
     </message>
     <message>
         <source>Modify Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση διακομιστή ροής</translation>
     </message>
     <message>
         <source>Information</source>
@@ -13689,26 +13689,26 @@ Wall</source>
     </message>
     <message>
         <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμένες κάμερες είναι σε προεπισκόπηση μέσω του διακομιστή ροής. Θέλετε σίγουρα να τον διαγράψετε;</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected Stream Media Server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε τον επιλεγμένο διακομιστή ροής;</translation>
     </message>
     <message>
         <source>Remove Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση διακομιστή ροής</translation>
     </message>
     <message>
         <source>Delete successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαγραφή ολοκληρώθηκε. Θα ισχύσει μετά την επανασύνδεση.</translation>
     </message>
 </context>
 <context>
     <name>CSMSManageClass</name>
     <message>
         <source>CSMSManage</source>
-        <translation type="unfinished"></translation>
+        <translation>CSMSManage</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13724,7 +13724,7 @@ Wall</source>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφ.</translation>
     </message>
 </context>
 <context>
@@ -14020,7 +14020,7 @@ Wall</source>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή</translation>
     </message>
     <message>
         <source>Stopping certificate uploading completed.</source>
@@ -14143,7 +14143,7 @@ Wall</source>
     </message>
     <message>
         <source>Enable DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση θερινής ώρας</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -14151,51 +14151,51 @@ Wall</source>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιανουάριος</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Φεβρουάριος</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Μάρτιος</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Απρίλιος</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Μάιος</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιούνιος</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιούλιος</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Αύγουστος</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Σεπτέμβριος</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Οκτώβριος</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Νοέμβριος</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεκέμβριος</translation>
     </message>
     <message>
         <source>First</source>
@@ -14211,11 +14211,11 @@ Wall</source>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Τέταρτη</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>Η τελευταία</translation>
     </message>
     <message>
         <source>Sun.</source>
@@ -14247,7 +14247,7 @@ Wall</source>
     </message>
     <message>
         <source>: 00</source>
-        <translation type="unfinished"></translation>
+        <translation>: 00</translation>
     </message>
     <message>
         <source>End Time:</source>
@@ -14255,7 +14255,7 @@ Wall</source>
     </message>
     <message>
         <source>DST Bias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκλιση θερινής ώρας:</translation>
     </message>
 </context>
 <context>
@@ -14380,7 +14380,7 @@ Wall</source>
     </message>
     <message>
         <source>Wi-Fi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις Wi-Fi</translation>
     </message>
     <message>
         <source>Wifi Settings</source>
@@ -14436,7 +14436,7 @@ Wall</source>
     </message>
     <message>
         <source>Encryption Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος κρυπτογράφησης:</translation>
     </message>
     <message>
         <source>AES</source>
@@ -14556,7 +14556,7 @@ Wall</source>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή</translation>
     </message>
     <message>
         <source>User Certificate:</source>
@@ -14608,7 +14608,7 @@ Wall</source>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση IP:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -14779,11 +14779,11 @@ Wall</source>
     <name>CHDDGroupAttribute</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερα IP </translation>
     </message>
     <message>
         <source>HDD Group </source>
@@ -14892,7 +14892,7 @@ Wall</source>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση</translation>
     </message>
     <message>
         <source>Remote Control Study:</source>
@@ -14952,7 +14952,7 @@ Wall</source>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 δευτ.</translation>
     </message>
     <message>
         <source>180s</source>
@@ -14960,7 +14960,7 @@ Wall</source>
     </message>
     <message>
         <source>300s</source>
-        <translation type="unfinished"></translation>
+        <translation>300 δευτ.</translation>
     </message>
     <message>
         <source>self-define</source>
@@ -15037,7 +15037,7 @@ Wall</source>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. συστοιχίας HDD</translation>
     </message>
 </context>
 <context>
@@ -15721,11 +15721,11 @@ Wall</source>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Δείκτης</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Capacity(GB)</source>
@@ -15808,7 +15808,7 @@ Wall</source>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία</translation>
     </message>
 </context>
 <context>
@@ -15869,11 +15869,11 @@ Wall</source>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Δείκτης</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Free Space(GB)/Capacity(GB)</source>
@@ -15993,7 +15993,7 @@ Wall</source>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη πληροφοριών του προσαρμογέα RAID απέτυχε!</translation>
     </message>
     <message>
         <source>Save RAID adapter information succeed.</source>
@@ -16005,7 +16005,7 @@ Wall</source>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναβάθμιση απέτυχε!</translation>
     </message>
     <message>
         <source>Information</source>
@@ -16072,7 +16072,7 @@ Wall</source>
     </message>
     <message>
         <source>Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικονικός δίσκος</translation>
     </message>
     <message>
         <source>Fix</source>
@@ -16433,7 +16433,7 @@ Wall</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία</translation>
     </message>
     <message>
         <source>Operator</source>
@@ -16564,15 +16564,15 @@ Wall</source>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση διακομιστή:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα διακομιστή:</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα τομέα συσκευής:</translation>
     </message>
 </context>
 <context>
@@ -16587,7 +16587,7 @@ Wall</source>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη NVR</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -16768,7 +16768,7 @@ Wall</source>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφ.</translation>
     </message>
     <message>
         <source>Show online devices</source>
@@ -17284,7 +17284,7 @@ Wall</source>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδα</translation>
     </message>
 </context>
 <context>
@@ -17439,11 +17439,11 @@ Wall</source>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέος κωδικός πρόσβασης:</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβεβαίωση κωδικού πρόσβασης:</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -17529,15 +17529,15 @@ Wall</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Μοτίβο</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιπολία</translation>
     </message>
 </context>
 <context>
@@ -17580,7 +17580,7 @@ Wall</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Call Pattern</source>
@@ -17811,7 +17811,7 @@ Wall</source>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Δείκτης</translation>
     </message>
     <message>
         <source>Size</source>
@@ -17977,7 +17977,7 @@ Wall</source>
     <name>CPlaybackEditTag</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Δείκτης</translation>
     </message>
     <message>
         <source>Tag Name</source>
@@ -17989,7 +17989,7 @@ Wall</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -18047,7 +18047,7 @@ Wall</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο</translation>
     </message>
 </context>
 <context>
@@ -18588,7 +18588,7 @@ Wall</source>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός καρέ:</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
@@ -18596,7 +18596,7 @@ Wall</source>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμογή</translation>
     </message>
     <message>
         <source>Save failed.</source>
@@ -18833,7 +18833,7 @@ Wall</source>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. σειράς συσκευής:</translation>
     </message>
     <message>
         <source>Network Info</source>
@@ -18841,7 +18841,7 @@ Wall</source>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση IP:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -18972,7 +18972,7 @@ Wall</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα</translation>
     </message>
     <message>
         <source>Serial Number</source>
@@ -19049,7 +19049,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος συναγερμού:</translation>
     </message>
     <message>
         <source>previous</source>
@@ -19204,7 +19204,7 @@ Wall</source>
     <name>AdvancedResolutionCfg</name>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήρες καρέ</translation>
     </message>
     <message>
         <source>Video</source>
@@ -19284,7 +19284,7 @@ Wall</source>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγ. ρυθμός bit:</translation>
     </message>
     <message>
         <source>I frame interval cannot be empty.</source>
@@ -19315,7 +19315,7 @@ Wall</source>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγ. ρυθμός bit:</translation>
     </message>
     <message>
         <source>Kbps</source>
@@ -19323,7 +19323,7 @@ Wall</source>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός καρέ:</translation>
     </message>
     <message>
         <source>Frame Type:</source>
@@ -19452,7 +19452,7 @@ Wall</source>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -19524,7 +19524,7 @@ Wall</source>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμογή</translation>
     </message>
     <message>
         <source>Auto Iris</source>
@@ -19572,7 +19572,7 @@ Wall</source>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 δευτ.</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -20334,15 +20334,15 @@ border-radius:5px;
     <name>CDecoderUpkeep</name>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναβάθμιση απέτυχε!</translation>
     </message>
     <message>
         <source>Receive data from the device failure or other unknown errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία λήψης δεδομένων από τη συσκευή ή άλλο άγνωστο σφάλμα.</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γλώσσα του αρχείου αναβάθμισης δεν ταιριάζει.</translation>
     </message>
     <message>
         <source>Decoder upgrade failed!</source>
@@ -20350,7 +20350,7 @@ border-radius:5px;
     </message>
     <message>
         <source>The file path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή του αρχείου είναι πολύ μεγάλη.</translation>
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
@@ -20362,7 +20362,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναβάθμιση ολοκληρώθηκε. Θα ισχύσει μετά την επανεκκίνηση της συσκευής, επανεκκίνηση τώρα;</translation>
     </message>
     <message>
         <source>Information</source>
@@ -20394,7 +20394,7 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to resume factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα επαναφοράς εργοστασιακών ρυθμίσεων.</translation>
     </message>
     <message>
         <source>Resume factory default failed!</source>
@@ -20417,7 +20417,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδεδεμένες συσκευές</translation>
     </message>
     <message>
         <source>Confirm</source>
