@@ -9516,7 +9516,7 @@ Wall</source>
     </message>
     <message>
         <source>Redundant Disk</source>
-        <translation>Εφεδρικός δίσκος πλεονασμού</translation>
+        <translation>Δίσκος πλεονασμού</translation>
     </message>
     <message>
         <source>Read-only Disk</source>
@@ -13731,71 +13731,71 @@ Wall</source>
     <name>CSNMPSettings</name>
     <message>
         <source>SNMP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα SNMP πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>Trap port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα trap πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
         <source>No check</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς έλεγχο</translation>
     </message>
     <message>
         <source>No authorization check</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς έλεγχο εξουσιοδότησης</translation>
     </message>
     <message>
         <source>Authorization check</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος εξουσιοδότησης</translation>
     </message>
     <message>
         <source>Read and write user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα χρήστη ανάγνωσης-εγγραφής δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Read and write user name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα χρήστη ανάγνωσης-εγγραφής περιέχει το σύμβολο (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write license password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης ταυτοποίησης ανάγνωσης-εγγραφής περιέχει το σύμβολο (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write license password Confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επιβεβαίωση του κωδικού πρόσβασης ταυτοποίησης ανάγνωσης-εγγραφής περιέχει το σύμβολο (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write private password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ιδιωτικός κωδικός πρόσβασης ανάγνωσης-εγγραφής περιέχει το σύμβολο (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write private password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επιβεβαίωση του ιδιωτικού κωδικού πρόσβασης ανάγνωσης-εγγραφής περιέχει το σύμβολο (&apos;)!</translation>
     </message>
     <message>
         <source>Read only user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα χρήστη μόνο ανάγνωσης δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Read only user name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα χρήστη μόνο ανάγνωσης περιέχει το σύμβολο (&apos;)!</translation>
     </message>
     <message>
         <source>Read only license password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης ταυτοποίησης μόνο ανάγνωσης περιέχει το σύμβολο (&apos;)!</translation>
     </message>
     <message>
         <source>Read only license password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επιβεβαίωση του κωδικού πρόσβασης ταυτοποίησης μόνο ανάγνωσης περιέχει το σύμβολο (&apos;)!</translation>
     </message>
     <message>
         <source>Read only private password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ιδιωτικός κωδικός πρόσβασης μόνο ανάγνωσης περιέχει το σύμβολο (&apos;)!</translation>
     </message>
     <message>
         <source>Read only private password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επιβεβαίωση του ιδιωτικού κωδικού πρόσβασης μόνο ανάγνωσης περιέχει το σύμβολο (&apos;)!</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -13803,23 +13803,23 @@ Wall</source>
     </message>
     <message>
         <source>Read community name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα κοινότητας ανάγνωσης δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Read community name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα κοινότητας ανάγνωσης περιέχει το σύμβολο (&apos;)!</translation>
     </message>
     <message>
         <source>Write community name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα κοινότητας εγγραφής δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Write community name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα κοινότητας εγγραφής περιέχει το σύμβολο (&apos;)!</translation>
     </message>
     <message>
         <source>Trap IP address contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση IP trap περιέχει το σύμβολο (&apos;).</translation>
     </message>
 </context>
 <context>
@@ -13830,23 +13830,23 @@ Wall</source>
     </message>
     <message>
         <source>Enable SOCKS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση SOCKS</translation>
     </message>
     <message>
         <source>SOCKS Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση SOCKS:</translation>
     </message>
     <message>
         <source>Proxy Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση διακομιστή μεσολάβησης:</translation>
     </message>
     <message>
         <source>Proxy Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα διακομιστή μεσολάβησης:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13854,23 +13854,23 @@ Wall</source>
     </message>
     <message>
         <source>Local Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική διεύθυνση:</translation>
     </message>
     <message>
         <source>(use ; to separate local address)</source>
-        <translation type="unfinished"></translation>
+        <translation>(διαχωρίστε τις τοπικές διευθύνσεις με ;)</translation>
     </message>
     <message>
         <source>SOCKS Version 4</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS έκδοση 4</translation>
     </message>
     <message>
         <source>SOCKS Version 5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS έκδοση 5</translation>
     </message>
     <message>
         <source>Port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η θύρα πρέπει να είναι από 1 έως 65535.</translation>
     </message>
 </context>
 <context>
@@ -13881,39 +13881,39 @@ Wall</source>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Working Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρόπος λειτουργίας</translation>
     </message>
     <message>
         <source>Encryption type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος κρυπτογράφησης</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλι</translation>
     </message>
     <message>
         <source>Signal intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένταση σήματος</translation>
     </message>
     <message>
         <source>Rate(Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταχύτητα (Mbps)</translation>
     </message>
     <message>
         <source>Searching for wireless networks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση ασύρματων δικτύων...</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποδομή</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-Hoc</translation>
     </message>
     <message>
         <source>None</source>
@@ -13921,42 +13921,42 @@ Wall</source>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA-Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-Enterprise</translation>
     </message>
     <message>
         <source>WPA2_PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2_PSK</translation>
     </message>
     <message>
         <source>WPA2-Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-Enterprise</translation>
     </message>
 </context>
 <context>
     <name>CWifiSettings</name>
     <message>
         <source>Open Certificate File</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου πιστοποιητικού</translation>
     </message>
     <message>
         <source>Certificate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία πιστοποιητικών</translation>
     </message>
     <message>
         <source>Automatic Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη εναλλαγή</translation>
     </message>
     <message>
         <source>Wired Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενσύρματη λειτουργία</translation>
     </message>
     <message>
         <source>No</source>
@@ -13968,7 +13968,7 @@ Wall</source>
     </message>
     <message>
         <source>Private Key Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός ιδιωτικού κλειδιού:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13976,39 +13976,39 @@ Wall</source>
     </message>
     <message>
         <source>Wifi Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή Wi-Fi</translation>
     </message>
     <message>
         <source>Update device Pin code succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός PIN της συσκευής ενημερώθηκε.</translation>
     </message>
     <message>
         <source>Update device Pin code failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενημέρωση του κωδικού PIN της συσκευής απέτυχε.</translation>
     </message>
     <message>
         <source>Updating the device PIN...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση PIN συσκευής...</translation>
     </message>
     <message>
         <source>Correct successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διόρθωση ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Correct failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διόρθωση απέτυχε.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση...</translation>
     </message>
     <message>
         <source>Certificate file path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή του αρχείου πιστοποιητικού δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Certificate uploading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποστολή του πιστοποιητικού απέτυχε.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -14016,7 +14016,7 @@ Wall</source>
     </message>
     <message>
         <source>Stopping certificate uploading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διακοπή αποστολής πιστοποιητικού απέτυχε.</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -14024,79 +14024,79 @@ Wall</source>
     </message>
     <message>
         <source>Stopping certificate uploading completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διακοπή αποστολής πιστοποιητικού ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Certificate uploading completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποστολή του πιστοποιητικού ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Network disconnected. Unknown status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το δίκτυο αποσυνδέθηκε. Άγνωστη κατάσταση.</translation>
     </message>
     <message>
         <source>Key 1 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κλειδί 1 δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Key 2 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κλειδί 2 δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Key 3 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κλειδί 3 δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Key 4 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κλειδί 4 δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Key 1 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κλειδί 1 δεν μπορεί να περιέχει τα σύμβολα (όπως &apos;.).</translation>
     </message>
     <message>
         <source>Key 2 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κλειδί 2 δεν μπορεί να περιέχει τα σύμβολα (όπως &apos;.).</translation>
     </message>
     <message>
         <source>Key 3 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κλειδί 3 δεν μπορεί να περιέχει τα σύμβολα (όπως &apos;.).</translation>
     </message>
     <message>
         <source>Key 4 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το κλειδί 4 δεν μπορεί να περιέχει τα σύμβολα (όπως &apos;.).</translation>
     </message>
     <message>
         <source>SSID cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το SSID δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>SSID cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Το SSID δεν μπορεί να περιέχει τα σύμβολα (όπως &apos;.).</translation>
     </message>
     <message>
         <source>Please input valid hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε έγκυρους δεκαεξαδικούς χαρακτήρες.</translation>
     </message>
     <message>
         <source>Please input 10 Hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε 10 δεκαεξαδικούς χαρακτήρες.</translation>
     </message>
     <message>
         <source>Please input 26 Hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε 26 δεκαεξαδικούς χαρακτήρες.</translation>
     </message>
     <message>
         <source>Please input 5 ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε 5 χαρακτήρες ASCII.</translation>
     </message>
     <message>
         <source>Please input 13 ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε 13 χαρακτήρες ASCII.</translation>
     </message>
     <message>
         <source>Key length ranges from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μήκος κλειδιού πρέπει να είναι από 0 έως 63.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -14104,7 +14104,7 @@ Wall</source>
     </message>
     <message>
         <source>Identity cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ταυτότητα δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -14116,7 +14116,7 @@ Wall</source>
     </message>
     <message>
         <source>Subnet mask is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μάσκα υποδικτύου δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
@@ -14124,15 +14124,15 @@ Wall</source>
     </message>
     <message>
         <source>DNS 1 is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το DNS 1 δεν είναι σωστό.</translation>
     </message>
     <message>
         <source>DNS 2  is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το DNS 2 δεν είναι σωστό.</translation>
     </message>
     <message>
         <source>Pin code is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός PIN δεν είναι σωστός.</translation>
     </message>
 </context>
 <context>
@@ -14199,15 +14199,15 @@ Wall</source>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρώτη</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεύτερη</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρίτη</translation>
     </message>
     <message>
         <source>Fourth</source>
@@ -14219,31 +14219,31 @@ Wall</source>
     </message>
     <message>
         <source>Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κυρ.</translation>
     </message>
     <message>
         <source>Mon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δευ.</translation>
     </message>
     <message>
         <source>Tue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρί.</translation>
     </message>
     <message>
         <source>Wed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τετ.</translation>
     </message>
     <message>
         <source>Thu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πέμ.</translation>
     </message>
     <message>
         <source>Fri.</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρ.</translation>
     </message>
     <message>
         <source>Sat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σάβ.</translation>
     </message>
     <message>
         <source>: 00</source>
@@ -14251,7 +14251,7 @@ Wall</source>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα λήξης:</translation>
     </message>
     <message>
         <source>DST Bias:</source>
@@ -14266,47 +14266,47 @@ Wall</source>
     </message>
     <message>
         <source>SNMP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα SNMP:</translation>
     </message>
     <message>
         <source>SNMP v1/v2c</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v1/v2c</translation>
     </message>
     <message>
         <source>Enable SNMP v1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση SNMP v1</translation>
     </message>
     <message>
         <source>Enable SNMP v2c</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση SNMP v2c</translation>
     </message>
     <message>
         <source>Read Community Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κοινότητα ανάγνωσης:</translation>
     </message>
     <message>
         <source>Write Community Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κοινότητα εγγραφής:</translation>
     </message>
     <message>
         <source>Trap IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP trap:</translation>
     </message>
     <message>
         <source>Trap Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα trap:</translation>
     </message>
     <message>
         <source>SNMP v3</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v3</translation>
     </message>
     <message>
         <source>Enable SNMP v3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση SNMP v3</translation>
     </message>
     <message>
         <source>Read And Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση και εγγραφή</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -14314,51 +14314,51 @@ Wall</source>
     </message>
     <message>
         <source>Password Rank:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίπεδο κωδικού πρόσβασης:</translation>
     </message>
     <message>
         <source>License Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος ταυτοποίησης:</translation>
     </message>
     <message>
         <source>MD5</source>
-        <translation type="unfinished"></translation>
+        <translation>MD5</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA</translation>
     </message>
     <message>
         <source>License Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης ταυτοποίησης:</translation>
     </message>
     <message>
         <source>License Password Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβεβαίωση κωδικού ταυτοποίησης:</translation>
     </message>
     <message>
         <source>Private Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος απορρήτου:</translation>
     </message>
     <message>
         <source>DES</source>
-        <translation type="unfinished"></translation>
+        <translation>DES</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>Private Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιδιωτικός κωδικός πρόσβασης:</translation>
     </message>
     <message>
         <source>Private Password Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιβεβαίωση ιδιωτικού κωδικού:</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο ανάγνωση</translation>
     </message>
 </context>
 <context>
@@ -14369,7 +14369,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless networkresource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασύρματα δίκτυα</translation>
     </message>
 </context>
 <context>
@@ -14384,31 +14384,31 @@ Wall</source>
     </message>
     <message>
         <source>Wifi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις Wi-Fi</translation>
     </message>
     <message>
         <source>SSID:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID:</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή...</translation>
     </message>
     <message>
         <source>Working Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρόπος λειτουργίας:</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποδομή</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-Hoc</translation>
     </message>
     <message>
         <source>Security Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία ασφαλείας:</translation>
     </message>
     <message>
         <source>None</source>
@@ -14416,23 +14416,23 @@ Wall</source>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA-enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-enterprise</translation>
     </message>
     <message>
         <source>WPA2-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-PSK</translation>
     </message>
     <message>
         <source>WPA2-enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-enterprise</translation>
     </message>
     <message>
         <source>Encryption Type:</source>
@@ -14440,47 +14440,47 @@ Wall</source>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>TKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>TKIP</translation>
     </message>
     <message>
         <source>Certify Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρόπος πιστοποίησης:</translation>
     </message>
     <message>
         <source>Open Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανοιχτή λειτουργία</translation>
     </message>
     <message>
         <source>Shared Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Κοινόχρηστη λειτουργία</translation>
     </message>
     <message>
         <source>Key Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μήκος κλειδιού:</translation>
     </message>
     <message>
         <source>64bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64 bit</translation>
     </message>
     <message>
         <source>128bit</source>
-        <translation type="unfinished"></translation>
+        <translation>128 bit</translation>
     </message>
     <message>
         <source>152bit</source>
-        <translation type="unfinished"></translation>
+        <translation>152 bit</translation>
     </message>
     <message>
         <source>Key Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος κλειδιού:</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>ASCII</source>
@@ -14488,47 +14488,47 @@ Wall</source>
     </message>
     <message>
         <source>Key 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλειδί 1</translation>
     </message>
     <message>
         <source>Key 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλειδί 2</translation>
     </message>
     <message>
         <source>Key 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλειδί 3</translation>
     </message>
     <message>
         <source>Key 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλειδί 4</translation>
     </message>
     <message>
         <source>Authentication Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος ταυτοποίησης:</translation>
     </message>
     <message>
         <source>EAP-TTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TTLS</translation>
     </message>
     <message>
         <source>EAP-TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TLS</translation>
     </message>
     <message>
         <source>EAP-PEAP</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-PEAP</translation>
     </message>
     <message>
         <source>Anonymous Identity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανώνυμη ταυτότητα:</translation>
     </message>
     <message>
         <source>Identity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταυτότητα:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -14536,23 +14536,23 @@ Wall</source>
     </message>
     <message>
         <source>EAPOL Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση EAPOL:</translation>
     </message>
     <message>
         <source>Inner Authentication Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Εσωτερικός τύπος ταυτοποίησης:</translation>
     </message>
     <message>
         <source>PEAP Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση PEAP:</translation>
     </message>
     <message>
         <source>PEAP Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ετικέτα PEAP:</translation>
     </message>
     <message>
         <source>CA Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πιστοποιητικό CA:</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -14560,51 +14560,51 @@ Wall</source>
     </message>
     <message>
         <source>User Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πιστοποιητικό χρήστη:</translation>
     </message>
     <message>
         <source>Private key Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πιστοποιητικό ιδιωτικού κλειδιού:</translation>
     </message>
     <message>
         <source>WPS</source>
-        <translation type="unfinished"></translation>
+        <translation>WPS</translation>
     </message>
     <message>
         <source>Device PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN συσκευής:</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση</translation>
     </message>
     <message>
         <source>Connect Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος σύνδεσης:</translation>
     </message>
     <message>
         <source>PBC</source>
-        <translation type="unfinished"></translation>
+        <translation>PBC</translation>
     </message>
     <message>
         <source>AP PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN AP</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση</translation>
     </message>
     <message>
         <source>Router PIN Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός PIN δρομολογητή:</translation>
     </message>
     <message>
         <source>Wlan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις WLAN</translation>
     </message>
     <message>
         <source>NIC Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία κάρτας δικτύου:</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -14624,37 +14624,37 @@ Wall</source>
     </message>
     <message>
         <source>DNS1 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP DNS1:</translation>
     </message>
     <message>
         <source>DNS2 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP DNS2:</translation>
     </message>
     <message>
         <source>Enable DHCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση DHCP:</translation>
     </message>
     <message>
         <source>Obtain DNS Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη λήψη DNS</translation>
     </message>
 </context>
 <context>
     <name>CBackupDialogBase</name>
     <message>
         <source>Select backup device</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή συσκευής αντιγράφων ασφαλείας</translation>
     </message>
 </context>
 <context>
     <name>CDeviceLogBackup</name>
     <message>
         <source>Disk List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα δίσκων:</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελεύθερος χώρος: 1000M</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -14670,7 +14670,7 @@ Wall</source>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει αρκετός χώρος, η λειτουργία δεν μπορεί να συνεχιστεί.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -14678,11 +14678,11 @@ Wall</source>
     </message>
     <message>
         <source>Backup device not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή αντιγράφων ασφαλείας δεν υπάρχει</translation>
     </message>
     <message>
         <source>Device do not have log</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή δεν έχει καταγραφή</translation>
     </message>
     <message>
         <source>Information</source>
@@ -14690,7 +14690,7 @@ Wall</source>
     </message>
     <message>
         <source>Failed to backup files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η δημιουργία αντιγράφου ασφαλείας αρχείων απέτυχε!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -14698,11 +14698,11 @@ Wall</source>
     </message>
     <message>
         <source>Free Space(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελεύθερος χώρος (MB):</translation>
     </message>
     <message>
         <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη πληροφοριών διαθέσιμων δίσκων αντιγράφων ασφαλείας απέτυχε!</translation>
     </message>
     <message>
         <source>Please select backup device.</source>
@@ -14714,7 +14714,7 @@ Wall</source>
     </message>
     <message>
         <source>File backup abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη φυσιολογικό αντίγραφο ασφαλείας αρχείων!</translation>
     </message>
 </context>
 <context>
@@ -14725,11 +14725,11 @@ Wall</source>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος όλων των επιλεγμένων αρχείων:</translation>
     </message>
     <message>
         <source>Export File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχείο εξαγωγής:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -14749,30 +14749,30 @@ Wall</source>
     </message>
     <message>
         <source>Process(%1%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόοδος (%1%):</translation>
     </message>
     <message>
         <source>Export pictures successful:(%1), failed:(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικόνες που εξήχθησαν: (%1), αποτυχίες: (%2)</translation>
     </message>
 </context>
 <context>
     <name>CHDDDrawFrame</name>
     <message>
         <source>Ordinary Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονική εγγραφή:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Draw Frame Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή με εξαγωγή καρέ:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικόνα:</translation>
     </message>
 </context>
 <context>
@@ -14802,23 +14802,23 @@ Wall</source>
     </message>
     <message>
         <source>Please input file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε τη διαδρομή αρχείου.</translation>
     </message>
     <message>
         <source>NFS already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το NFS υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Please input the IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε τη διεύθυνση IP</translation>
     </message>
     <message>
         <source>File Path cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαδρομή αρχείου δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
     <message>
         <source>Only support 1 IP SAN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποστηρίζεται μόνο 1 IP SAN.</translation>
     </message>
     <message>
         <source>NAS</source>
@@ -14826,14 +14826,14 @@ Wall</source>
     </message>
     <message>
         <source>IP SAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IP SAN</translation>
     </message>
 </context>
 <context>
     <name>CRemoteBackup</name>
     <message>
         <source>Space required for backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαιτούμενος χώρος για αντίγραφο ασφαλείας:</translation>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
@@ -14841,27 +14841,27 @@ Wall</source>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει αρκετός χώρος, η λειτουργία δεν μπορεί να συνεχιστεί.</translation>
     </message>
     <message>
         <source>Cannot find the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν βρέθηκε ο δίσκος.</translation>
     </message>
     <message>
         <source>File backup in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία αντιγράφου ασφαλείας αρχείων σε εξέλιξη.</translation>
     </message>
     <message>
         <source>Failed to backup files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η δημιουργία αντιγράφου ασφαλείας αρχείων απέτυχε!</translation>
     </message>
     <message>
         <source>Free Space(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελεύθερος χώρος (MB):</translation>
     </message>
     <message>
         <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη πληροφοριών διαθέσιμων δίσκων αντιγράφων ασφαλείας απέτυχε!</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -14869,26 +14869,26 @@ Wall</source>
     </message>
     <message>
         <source>The files size is bigger then free space, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μέγεθος των αρχείων υπερβαίνει τον ελεύθερο χώρο, θέλετε σίγουρα να συνεχίσετε;</translation>
     </message>
     <message>
         <source>File backup abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη φυσιολογικό αντίγραφο ασφαλείας αρχείων!</translation>
     </message>
 </context>
 <context>
     <name>CRemoteControlSet</name>
     <message>
         <source>Remote Control Arm/Disarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όπλιση/αφόπλιση με τηλεχειριστήριο:</translation>
     </message>
     <message>
         <source>Delay Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρόνος καθυστέρησης:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>δευτ.</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -14896,51 +14896,51 @@ Wall</source>
     </message>
     <message>
         <source>Remote Control Study:</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκμάθηση τηλεχειριστηρίου:</translation>
     </message>
     <message>
         <source>Remote control arm successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η όπλιση με τηλεχειριστήριο ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Remote control disarm successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αφοπλισμός με τηλεχειριστήριο ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Remote control study successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκμάθηση τηλεχειριστηρίου ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Wireless magnetic door detector study successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκμάθηση ασύρματης μαγνητικής επαφής πόρτας ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Remote control arm failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η όπλιση με τηλεχειριστήριο απέτυχε!</translation>
     </message>
     <message>
         <source>Remote control disarm failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αφοπλισμός με τηλεχειριστήριο απέτυχε!</translation>
     </message>
     <message>
         <source>Remote control study failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκμάθηση τηλεχειριστηρίου απέτυχε!</translation>
     </message>
     <message>
         <source>Wireless magnetic door detector study failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκμάθηση ασύρματης μαγνητικής επαφής πόρτας απέτυχε!</translation>
     </message>
     <message>
         <source>Remote Control Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Όπλιση με τηλεχειριστήριο</translation>
     </message>
     <message>
         <source>Remote Control Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφόπλιση με τηλεχειριστήριο</translation>
     </message>
     <message>
         <source>0s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 δευτ.</translation>
     </message>
     <message>
         <source>10s</source>
@@ -14956,7 +14956,7 @@ Wall</source>
     </message>
     <message>
         <source>180s</source>
-        <translation type="unfinished"></translation>
+        <translation>180 δευτ.</translation>
     </message>
     <message>
         <source>300s</source>
@@ -14964,23 +14964,23 @@ Wall</source>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>προσαρμογή</translation>
     </message>
     <message>
         <source>Remote Control Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκμάθηση τηλεχειριστηρίου</translation>
     </message>
     <message>
         <source>Wireless Magnetic Door Detector Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκμάθηση ασύρματης μαγνητικής επαφής πόρτας</translation>
     </message>
     <message>
         <source>Delay time ranges from 0 to 300.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χρόνος καθυστέρησης πρέπει να είναι από 0 έως 300.</translation>
     </message>
     <message>
         <source>Delay time is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χρόνος καθυστέρησης είναι κενός.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -14995,11 +14995,11 @@ Wall</source>
     </message>
     <message>
         <source>Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP διακομιστή</translation>
     </message>
     <message>
         <source>File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή αρχείου</translation>
     </message>
     <message>
         <source>Type</source>
@@ -15010,11 +15010,11 @@ Wall</source>
     <name>HDDAttribute</name>
     <message>
         <source>HDD No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. HDD:</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. συστοιχίας HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15026,11 +15026,11 @@ Wall</source>
     </message>
     <message>
         <source>Redundant</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλεονασμός</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Μόνο ανάγνωση</translation>
     </message>
 </context>
 <context>
@@ -15044,19 +15044,19 @@ Wall</source>
     <name>RemoteBackup</name>
     <message>
         <source>Backup Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσκευή αντιγράφων ασφαλείας:</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελεύθερος χώρος: 1000M</translation>
     </message>
     <message>
         <source>Space required for backup:1000.00MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Απαιτούμενος χώρος για αντίγραφο ασφαλείας: 1000.00 MB</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόγραμμα αναπαραγωγής αντιγράφων</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -15064,7 +15064,7 @@ Wall</source>
     </message>
     <message>
         <source>Get Disk Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη πληροφοριών δίσκου</translation>
     </message>
     <message>
         <source>Start</source>
@@ -15095,27 +15095,27 @@ Wall</source>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργά</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορα</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεμονωμένο καρέ</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψηφιακό ζουμ</translation>
     </message>
     <message>
         <source>Tag Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος ετικετών</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξυπνη αναζήτηση</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -15163,7 +15163,7 @@ Wall</source>
     </message>
     <message>
         <source>Playback complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναπαραγωγή ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
@@ -15179,19 +15179,19 @@ Wall</source>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακόψτε πρώτα τη λήψη.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη προσαρμοσμένης ετικέτας</translation>
     </message>
     <message>
         <source>Tag files edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία αρχείων ετικετών</translation>
     </message>
     <message>
         <source>Draw the search area first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχεδιάστε πρώτα την περιοχή αναζήτησης.</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -15202,7 +15202,7 @@ Wall</source>
     <name>CCameraNode</name>
     <message>
         <source>Camera01</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera01</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -15210,7 +15210,7 @@ Wall</source>
     </message>
     <message>
         <source>Show Alarm History</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση ιστορικού συναγερμών</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15229,124 +15229,124 @@ Wall</source>
     <name>CEMapAddHotspot</name>
     <message>
         <source>Associated Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσχετισμένη κάμερα</translation>
     </message>
     <message>
         <source>Hotspot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ενεργού σημείου</translation>
     </message>
     <message>
         <source>Hotspot Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώμα ενεργού σημείου</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Πράσινο</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Λευκό</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Κόκκινο</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Κίτρινο</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Γκρι</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Μπλε</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Μαύρο</translation>
     </message>
     <message>
         <source>Please select a camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε μια κάμερα.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddHotspotClass</name>
     <message>
         <source>Hotspot Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ενεργού σημείου:</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσχετισμένη κάμερα:</translation>
     </message>
     <message>
         <source>Hotspot Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώμα ενεργού σημείου:</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegion</name>
     <message>
         <source>Associated Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσχετισμένος χάρτης</translation>
     </message>
     <message>
         <source>HotRegion Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ενεργής περιοχής</translation>
     </message>
     <message>
         <source>HotRegion Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώμα ενεργής περιοχής</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Πράσινο</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Λευκό</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Κόκκινο</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Κίτρινο</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Γκρι</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Μπλε</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Μαύρο</translation>
     </message>
     <message>
         <source>Please select a map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε έναν χάρτη.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegionClass</name>
     <message>
         <source>HotRegion Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ενεργής περιοχής:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συσχετισμένος χάρτης:</translation>
     </message>
     <message>
         <source>HotRegion Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώμα ενεργής περιοχής:</translation>
     </message>
 </context>
 <context>
@@ -15360,15 +15360,15 @@ Wall</source>
     <name>CEMapAddMap</name>
     <message>
         <source>Map Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες χάρτη</translation>
     </message>
     <message>
         <source>Open Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου εικόνας</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία εικόνας (*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -15380,26 +15380,26 @@ Wall</source>
     </message>
     <message>
         <source>This file is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το αρχείο δεν υπάρχει.</translation>
     </message>
     <message>
         <source>Load map file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η φόρτωση του αρχείου χάρτη απέτυχε.</translation>
     </message>
     <message>
         <source>The map picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εικόνα του χάρτη είναι πολύ μεγάλη.</translation>
     </message>
 </context>
 <context>
     <name>CEMapInputInfo</name>
     <message>
         <source>Map Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χάρτη:</translation>
     </message>
     <message>
         <source>Map Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή χάρτη:</translation>
     </message>
 </context>
 <context>
@@ -15418,7 +15418,7 @@ Wall</source>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψηφιακό ζουμ</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -15430,33 +15430,33 @@ Wall</source>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωνή</translation>
     </message>
 </context>
 <context>
     <name>CEMapPreviewPlayDlg</name>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επανασύνδεση ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη ροής απέτυχε, γίνεται επανασύνδεση.</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαίρεση ενδοεπικοινωνίας.</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMap</name>
     <message>
         <source>Use multiple keywords separated by spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρησιμοποιήστε πολλές λέξεις-κλειδιά χωρισμένες με κενά.</translation>
     </message>
     <message>
         <source>Search hotspot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση ενεργού σημείου...</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -15468,11 +15468,11 @@ Wall</source>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει το αρχείο χάρτη.</translation>
     </message>
     <message>
         <source>The map picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εικόνα του χάρτη είναι πολύ μεγάλη.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -15480,66 +15480,66 @@ Wall</source>
     </message>
     <message>
         <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θα διαγραφούν τα ενεργά σημεία και οι ενεργές περιοχές αυτού του χάρτη. Θέλετε σίγουρα να διαγράψετε αυτόν τον χάρτη;</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this hotspot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε αυτό το ενεργό σημείο;</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the hotregions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε τις ενεργές περιοχές;</translation>
     </message>
     <message>
         <source>There is no camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει κάμερα.</translation>
     </message>
     <message>
         <source>Add Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ενεργού σημείου</translation>
     </message>
     <message>
         <source>There is no camera, or all cameras connected with the hotspots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει κάμερα ή όλες οι κάμερες είναι ήδη συνδεδεμένες με ενεργά σημεία.</translation>
     </message>
     <message>
         <source>Modify Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση ενεργού σημείου</translation>
     </message>
     <message>
         <source>There is no map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει χάρτης.</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ενεργής περιοχής</translation>
     </message>
     <message>
         <source>There is no map, or all maps connected with the hotregions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει χάρτης ή όλοι οι χάρτες είναι ήδη συνδεδεμένοι με ενεργές περιοχές.</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση ενεργής περιοχής</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
     <message>
         <source>CElectronicMap</source>
-        <translation type="unfinished"></translation>
+        <translation>CElectronicMap</translation>
     </message>
     <message>
         <source>Most Appropriate</source>
-        <translation type="unfinished"></translation>
+        <translation>Βέλτιστη προσαρμογή</translation>
     </message>
     <message>
         <source>Add a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη χάρτη</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει το αρχείο χάρτη.</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15547,54 +15547,54 @@ Wall</source>
     </message>
     <message>
         <source>Return to Parent Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιστροφή στον γονικό χάρτη</translation>
     </message>
     <message>
         <source>Map View</source>
-        <translation type="unfinished"></translation>
+        <translation>Προβολή χάρτη</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία χάρτη</translation>
     </message>
     <message>
         <source>Modify Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση χάρτη</translation>
     </message>
     <message>
         <source>Remove Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση χάρτη</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη κάμερας</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση κάμερας</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση κάμερας</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ενεργής περιοχής</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση ενεργής περιοχής</translation>
     </message>
     <message>
         <source>Remove HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση ενεργής περιοχής</translation>
     </message>
 </context>
 <context>
     <name>CHotRegionNode</name>
     <message>
         <source>HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργή περιοχή</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -15602,7 +15602,7 @@ Wall</source>
     </message>
     <message>
         <source>Go to map</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάβαση στον χάρτη</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15621,18 +15621,18 @@ Wall</source>
     <name>CArrayQuickConfigDlg</name>
     <message>
         <source>Failed to quick create array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η γρήγορη δημιουργία συστοιχίας απέτυχε.</translation>
     </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα συστοιχίας:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση:</translation>
     </message>
     <message>
         <source>Progress:</source>
@@ -15651,73 +15651,73 @@ Wall</source>
     </message>
     <message>
         <source>Failed to create array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η δημιουργία συστοιχίας απέτυχε!</translation>
     </message>
     <message>
         <source>Create array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συστοιχία δημιουργήθηκε.</translation>
     </message>
     <message>
         <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη πληροφοριών φυσικού δίσκου απέτυχε!</translation>
     </message>
     <message>
         <source>Quickly Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορη αρχικοποίηση</translation>
     </message>
     <message>
         <source>Foreground Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχικοποίηση στο προσκήνιο</translation>
     </message>
     <message>
         <source>Background Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχικοποίηση στο παρασκήνιο</translation>
     </message>
     <message>
         <source>Not Initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει αρχικοποιηθεί</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δίσκος %1</translation>
     </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα συστοιχίας:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος συστοιχίας:</translation>
     </message>
     <message>
         <source>Initialize Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος αρχικοποίησης:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Φυσικός δίσκος:</translation>
     </message>
     <message>
         <source>Array Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρητικότητα συστοιχίας (GB):</translation>
     </message>
 </context>
 <context>
     <name>CCreateVirtualDiskDlg</name>
     <message>
         <source>Quickly Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορη αρχικοποίηση</translation>
     </message>
     <message>
         <source>Foreground Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχικοποίηση στο προσκήνιο</translation>
     </message>
     <message>
         <source>Background Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχικοποίηση στο παρασκήνιο</translation>
     </message>
     <message>
         <source>Index</source>
@@ -15729,7 +15729,7 @@ Wall</source>
     </message>
     <message>
         <source>Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρητικότητα (GB)</translation>
     </message>
     <message>
         <source>Status</source>
@@ -15737,11 +15737,11 @@ Wall</source>
     </message>
     <message>
         <source>Allocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκχωρημένο</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη εκχωρημένο</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -15749,58 +15749,58 @@ Wall</source>
     </message>
     <message>
         <source>Capacity cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η χωρητικότητα δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Failed to create virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η δημιουργία εικονικού δίσκου απέτυχε!</translation>
     </message>
     <message>
         <source>Create virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο εικονικός δίσκος δημιουργήθηκε.</translation>
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαγραφή του εικονικού δίσκου θα χάσει όλα τα δεδομένα του. Θέλετε σίγουρα να συνεχίσετε;</translation>
     </message>
     <message>
         <source>Failed to delete virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαγραφή εικονικού δίσκου απέτυχε!</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο εικονικός δίσκος διαγράφηκε.</translation>
     </message>
     <message>
         <source>Failed to get array capacity allocation information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη πληροφοριών εκχώρησης χωρητικότητας συστοιχίας απέτυχε!</translation>
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη πληροφοριών εικονικού δίσκου απέτυχε!</translation>
     </message>
 </context>
 <context>
     <name>CCreateVirtualDiskDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα συστοιχίας:</translation>
     </message>
     <message>
         <source>Virtual Disk Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα εικονικού δίσκου:</translation>
     </message>
     <message>
         <source>Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρητικότητα (GB):</translation>
     </message>
     <message>
         <source>Initialize Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος αρχικοποίησης:</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -15815,30 +15815,30 @@ Wall</source>
     <name>CMigrateArrayDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δίσκος %1</translation>
     </message>
     <message>
         <source>Failed to migrate array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μετάπτωση συστοιχίας απέτυχε!</translation>
     </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα συστοιχίας:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος συστοιχίας:</translation>
     </message>
     <message>
         <source>Array Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δίσκος συστοιχίας:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Φυσικός δίσκος:</translation>
     </message>
 </context>
 <context>
@@ -15849,11 +15849,11 @@ Wall</source>
     </message>
     <message>
         <source>Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρητικότητα (GB)</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Συστοιχία</translation>
     </message>
     <message>
         <source>Type</source>
@@ -15865,7 +15865,7 @@ Wall</source>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρ. σειράς</translation>
     </message>
     <message>
         <source>Index</source>
@@ -15877,19 +15877,19 @@ Wall</source>
     </message>
     <message>
         <source>Free Space(GB)/Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ελεύθερος χώρος (GB)/Χωρητικότητα (GB)</translation>
     </message>
     <message>
         <source>Physical Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Φυσικός δίσκος</translation>
     </message>
     <message>
         <source>Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφεδρικός δίσκος</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Εργασία</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
@@ -15901,95 +15901,95 @@ Wall</source>
     </message>
     <message>
         <source>Failure to obtain raid capability set! Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη δυνατοτήτων RAID απέτυχε! Κωδικός σφάλματος:</translation>
     </message>
     <message>
         <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη πληροφοριών φυσικού δίσκου απέτυχε!</translation>
     </message>
     <message>
         <source>Failed to get the information of array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη πληροφοριών συστοιχίας απέτυχε!</translation>
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη πληροφοριών εικονικού δίσκου απέτυχε!</translation>
     </message>
     <message>
         <source>Non-Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη εφεδρικός</translation>
     </message>
     <message>
         <source>Set Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός ως εφεδρικού</translation>
     </message>
     <message>
         <source>Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορη διαμόρφ.</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία συστοιχίας</translation>
     </message>
     <message>
         <source>Failed to set the disk as Non-spare disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ορισμός του δίσκου ως μη εφεδρικού απέτυχε!</translation>
     </message>
     <message>
         <source>Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή συστοιχίας</translation>
     </message>
     <message>
         <source>Delete array will make all the data of the array lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαγραφή της συστοιχίας θα χάσει όλα τα δεδομένα της. Θέλετε σίγουρα να συνεχίσετε;</translation>
     </message>
     <message>
         <source>Failed to delete array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαγραφή συστοιχίας απέτυχε!</translation>
     </message>
     <message>
         <source>Delete array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συστοιχία διαγράφηκε.</translation>
     </message>
     <message>
         <source>Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανακατασκευή συστοιχίας</translation>
     </message>
     <message>
         <source>Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάπτωση συστοιχίας</translation>
     </message>
     <message>
         <source>Failed to get array capacity allocation information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη πληροφοριών εκχώρησης χωρητικότητας συστοιχίας απέτυχε!</translation>
     </message>
     <message>
         <source>Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Failed to fix virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επισκευή εικονικού δίσκου απέτυχε!</translation>
     </message>
     <message>
         <source>Fix virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο εικονικός δίσκος επισκευάστηκε.</translation>
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή εικονικού δίσκου</translation>
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαγραφή του εικονικού δίσκου θα χάσει όλα τα δεδομένα του. Θέλετε σίγουρα να συνεχίσετε;</translation>
     </message>
     <message>
         <source>Failed to delete virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαγραφή εικονικού δίσκου απέτυχε!</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο εικονικός δίσκος διαγράφηκε.</translation>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
@@ -15997,11 +15997,11 @@ Wall</source>
     </message>
     <message>
         <source>Save RAID adapter information succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι πληροφορίες του προσαρμογέα RAID αποθηκεύτηκαν.</translation>
     </message>
     <message>
         <source>Failed to save RAID adapter information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση πληροφοριών του προσαρμογέα RAID απέτυχε!</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
@@ -16013,7 +16013,7 @@ Wall</source>
     </message>
     <message>
         <source>Upgrade is successful, please reboot remote device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναβάθμιση ολοκληρώθηκε, επανεκκινήστε την απομακρυσμένη συσκευή.</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
@@ -16028,31 +16028,31 @@ Wall</source>
     <name>CRaidConfigDlgClass</name>
     <message>
         <source>Physical Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Φυσικός δίσκος</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανασάρωση</translation>
     </message>
     <message>
         <source>Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορη διαμόρφ.</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία συστοιχίας</translation>
     </message>
     <message>
         <source>Set Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός ως εφεδρικού</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Συστοιχία</translation>
     </message>
     <message>
         <source>Unplug savely</source>
-        <translation type="unfinished"></translation>
+        <translation>Ασφαλής αφαίρεση</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -16068,7 +16068,7 @@ Wall</source>
     </message>
     <message>
         <source>Create VD</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία ΕΔ</translation>
     </message>
     <message>
         <source>Virtual Disk</source>
@@ -16076,15 +16076,15 @@ Wall</source>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Επισκευή</translation>
     </message>
     <message>
         <source>RAID Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμογέας RAID</translation>
     </message>
     <message>
         <source>Adapter Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες προσαρμογέα</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -16092,7 +16092,7 @@ Wall</source>
     </message>
     <message>
         <source>Interface Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός διασυνδέσεων:</translation>
     </message>
     <message>
         <source>Interface Type:</source>
@@ -16100,31 +16100,31 @@ Wall</source>
     </message>
     <message>
         <source>Array Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός συστοιχιών:</translation>
     </message>
     <message>
         <source>Virtual Disk Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός εικονικών δίσκων:</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος RAID:</translation>
     </message>
     <message>
         <source>Migrate Supported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποστηρίζεται μετάπτωση:</translation>
     </message>
     <message>
         <source>Expand Supported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Υποστηρίζεται επέκταση:</translation>
     </message>
     <message>
         <source>Auto Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη ανακατασκευή</translation>
     </message>
     <message>
         <source>Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναβάθμιση προσαρμογέα</translation>
     </message>
     <message>
         <source>Upgrade File:</source>
@@ -16147,60 +16147,60 @@ Wall</source>
     <name>CRebuildArrayDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δίσκος %1</translation>
     </message>
     <message>
         <source>Failed to rebuild array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ανακατασκευή συστοιχίας απέτυχε!</translation>
     </message>
     <message>
         <source>Rebuild array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συστοιχία ανακατασκευάστηκε.</translation>
     </message>
 </context>
 <context>
     <name>CRebuildArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα συστοιχίας:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος συστοιχίας:</translation>
     </message>
     <message>
         <source>Array Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Δίσκος συστοιχίας:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Φυσικός δίσκος:</translation>
     </message>
 </context>
 <context>
     <name>CSetSpareDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δίσκος %1</translation>
     </message>
     <message>
         <source>Failed to set spare disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ορισμός εφεδρικού δίσκου απέτυχε!</translation>
     </message>
     <message>
         <source>Set spare disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο εφεδρικός δίσκος ορίστηκε.</translation>
     </message>
 </context>
 <context>
     <name>CSetSpareDlgClass</name>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Φυσικός δίσκος:</translation>
     </message>
     <message>
         <source>Spare Disk Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος εφεδρικού δίσκου:</translation>
     </message>
     <message>
         <source>Global Spare Disk</source>
@@ -16211,7 +16211,7 @@ Wall</source>
     <name>CDecoderOutputDialog</name>
     <message>
         <source>Modify Decoder Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση εξόδου αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -16219,7 +16219,7 @@ Wall</source>
     </message>
     <message>
         <source>The output name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα εξόδου δεν μπορεί να είναι κενό.</translation>
     </message>
 </context>
 <context>
@@ -16230,38 +16230,38 @@ Wall</source>
     </message>
     <message>
         <source>Output Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα εξόδου:</translation>
     </message>
     <message>
         <source>Video Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μορφή βίντεο:</translation>
     </message>
     <message>
         <source>PAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>NTSC</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC</translation>
     </message>
     <message>
         <source>Display Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μορφή προβολής:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση:</translation>
     </message>
 </context>
 <context>
     <name>Monitor</name>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16284,81 +16284,81 @@ Wall</source>
     <name>TvwallModeConfig</name>
     <message>
         <source>BNC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία BNC</translation>
     </message>
     <message>
         <source>VGA &amp;&amp; HDMI &amp;&amp; DVI Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία VGA &amp;&amp; HDMI &amp;&amp; DVI</translation>
     </message>
     <message>
         <source>Mixed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Μικτή λειτουργία</translation>
     </message>
     <message>
         <source>Select Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή λειτουργίας</translation>
     </message>
 </context>
 <context>
     <name>TvwallModeConfigDlg</name>
     <message>
         <source>TvwallModeConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>TvwallModeConfig</translation>
     </message>
     <message>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>RadioButton</translation>
     </message>
 </context>
 <context>
     <name>TvwallView</name>
     <message>
         <source>One Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Μία διαίρεση</translation>
     </message>
     <message>
         <source>Four Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Τέσσερις διαιρέσεις</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>Align Lefts</source>
-        <translation type="unfinished"></translation>
+        <translation>Στοίχιση αριστερά</translation>
     </message>
     <message>
         <source>Align Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Στοίχιση δεξιά</translation>
     </message>
     <message>
         <source>Align Tops</source>
-        <translation type="unfinished"></translation>
+        <translation>Στοίχιση επάνω</translation>
     </message>
     <message>
         <source>Align Bottoms</source>
-        <translation type="unfinished"></translation>
+        <translation>Στοίχιση κάτω</translation>
     </message>
     <message>
         <source>Make Same Horizontal Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ίση οριζόντια απόσταση</translation>
     </message>
     <message>
         <source>Make Same Vertical Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ίση κατακόρυφη απόσταση</translation>
     </message>
     <message>
         <source>Make Same Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ίδιο πλάτος</translation>
     </message>
     <message>
         <source>Make Same Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ίδιο ύψος</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -16370,19 +16370,19 @@ Wall</source>
     </message>
     <message>
         <source>The monitor existing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η οθόνη υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>No Available Decode Channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν διαθέσιμα κανάλια αποκωδικοποίησης.</translation>
     </message>
     <message>
         <source>VQ7100RT only support output at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το VQ7100RT υποστηρίζει μόνο μία έξοδο κάθε φορά.</translation>
     </message>
     <message>
         <source>Dynamic decode configuration save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση της διαμόρφωσης δυναμικής αποκωδικοποίησης απέτυχε!</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
@@ -16390,11 +16390,11 @@ Wall</source>
     </message>
     <message>
         <source>Camera is not online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάμερα δεν είναι συνδεδεμένη.</translation>
     </message>
     <message>
         <source>Zero channel is not support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μηδενικό κανάλι δεν υποστηρίζεται.</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16402,7 +16402,7 @@ Wall</source>
     </message>
     <message>
         <source>Unknow error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστο σφάλμα!</translation>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
@@ -16421,7 +16421,7 @@ Wall</source>
     <name>TvwallViewClass</name>
     <message>
         <source>TvwallView</source>
-        <translation type="unfinished"></translation>
+        <translation>TvwallView</translation>
     </message>
     <message>
         <source>Decoder Management</source>
@@ -16429,7 +16429,7 @@ Wall</source>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -16441,11 +16441,11 @@ Wall</source>
     </message>
     <message>
         <source>Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία προεπισκόπησης</translation>
     </message>
     <message>
         <source>Alarm Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία συναγερμού</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -16453,11 +16453,11 @@ Wall</source>
     </message>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή αποκωδικοποίησης</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16488,7 +16488,7 @@ Wall</source>
     </message>
     <message>
         <source>Add Thrid-Party IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη IPC τρίτου κατασκευαστή</translation>
     </message>
     <message>
         <source>Nick Name:</source>
@@ -16504,23 +16504,23 @@ Wall</source>
     </message>
     <message>
         <source>OmDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>OmDDNS</translation>
     </message>
     <message>
         <source>Login Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος σύνδεσης:</translation>
     </message>
     <message>
         <source>IP/DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/DDNS</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID συσκευής</translation>
     </message>
     <message>
         <source>IP/DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/DDNS:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -16540,7 +16540,7 @@ Wall</source>
     </message>
     <message>
         <source>Factroy Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος κατασκευαστή:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
@@ -16548,7 +16548,7 @@ Wall</source>
     </message>
     <message>
         <source>Import to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή σε ομάδα</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -16556,11 +16556,11 @@ Wall</source>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID συσκευής:</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα συσκευής / αρ. σειράς</translation>
     </message>
     <message>
         <source>Server Address:</source>
@@ -16609,7 +16609,7 @@ Wall</source>
     <name>CBasePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόγραμμα αναπαραγωγής</translation>
     </message>
     <message>
         <source>Play</source>
@@ -16621,15 +16621,15 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορα</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργά</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Καρέ</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -16641,7 +16641,7 @@ Wall</source>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα αρχείου</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -16653,31 +16653,31 @@ Wall</source>
     </message>
     <message>
         <source>Start Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη τοπικής αναπαραγωγής</translation>
     </message>
     <message>
         <source>Stop Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή τοπικής αναπαραγωγής</translation>
     </message>
     <message>
         <source>Start playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έναρξη αναπαραγωγής απέτυχε!</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου βίντεο</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία βίντεο</translation>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο βίντεο δεν υποστηρίζει ήχο.</translation>
     </message>
     <message>
         <source>Snapshot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το στιγμιότυπο απέτυχε!</translation>
     </message>
 </context>
 <context>
@@ -16695,19 +16695,19 @@ Wall</source>
     <name>CBroadCastThread</name>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εκπομπής</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα εκπομπής.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έναρξη εκπομπής απέτυχε!</translation>
     </message>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εκπομπής</translation>
     </message>
 </context>
 <context>
@@ -16718,22 +16718,22 @@ Wall</source>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία...</translation>
     </message>
     <message>
         <source>Start broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκπομπή ξεκίνησε.</translation>
     </message>
     <message>
         <source>Stop broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εκπομπή διακόπηκε.</translation>
     </message>
 </context>
 <context>
     <name>CConfirmUpgradeDialog</name>
     <message>
         <source>Upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναβάθμιση τώρα;</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -16745,14 +16745,14 @@ Wall</source>
     </message>
     <message>
         <source>Password mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης δεν ταιριάζει!</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManageClass</name>
     <message>
         <source>CDeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>CDeviceManage</translation>
     </message>
     <message>
         <source>Add</source>
@@ -16772,33 +16772,33 @@ Wall</source>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση συνδεδεμένων συσκευών</translation>
     </message>
 </context>
 <context>
     <name>CDevinfoMoreWidget</name>
     <message>
         <source>Get Device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη πληροφοριών συσκευής απέτυχε.</translation>
     </message>
     <message>
         <source>Get Disk Capacity information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη πληροφοριών χωρητικότητας δίσκων απέτυχε.</translation>
     </message>
     <message>
         <source>Total Disk Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνολική χωρητικότητα δίσκων (GB):</translation>
     </message>
     <message>
         <source>Total Free Space(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνολικός ελεύθερος χώρος (GB):</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPicture</name>
     <message>
         <source>Local Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπικά στιγμιότυπα</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
@@ -16806,7 +16806,7 @@ Wall</source>
     </message>
     <message>
         <source>Only support the snapshot query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναζήτηση στιγμιότυπων περιορίζεται σε διάστημα ενός μήνα.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -16814,19 +16814,19 @@ Wall</source>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή:</translation>
     </message>
     <message>
         <source>Create Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα δημιουργίας:</translation>
     </message>
     <message>
         <source>Size(KB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος (KB):</translation>
     </message>
     <message>
         <source>The size of file(s) should be less than 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μέγεθος των αρχείων πρέπει να είναι μικρότερο από 5 MB.</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -16838,23 +16838,23 @@ Wall</source>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή αρχείου</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε τα επιλεγμένα αρχεία;</translation>
     </message>
     <message>
         <source>Remove file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αφαίρεση του αρχείου απέτυχε!</translation>
     </message>
     <message>
         <source>No backup capture file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα αντιγράφου ασφαλείας αρχείων καταγραφής εικόνας.</translation>
     </message>
     <message>
         <source>Please choose a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε μια εικόνα.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -16862,7 +16862,7 @@ Wall</source>
     </message>
     <message>
         <source>Some files are already exist, do you want overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμένα αρχεία υπάρχουν ήδη, θέλετε να αντικατασταθούν;</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -16870,34 +16870,34 @@ Wall</source>
     </message>
     <message>
         <source>Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία εικόνας</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία βίντεο</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση ως</translation>
     </message>
     <message>
         <source>Save as successed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση ως ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία:</translation>
     </message>
     <message>
         <source>Save as failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση ως απέτυχε!</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPlayBackVideo</name>
     <message>
         <source>Size(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος (MB):</translation>
     </message>
     <message>
         <source>Local Clips</source>
@@ -16905,15 +16905,15 @@ Wall</source>
     </message>
     <message>
         <source>No backup record file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα αντιγράφου ασφαλείας αρχείων εγγραφής.</translation>
     </message>
     <message>
         <source>Please choose a clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε ένα κλιπ.</translation>
     </message>
     <message>
         <source>The size of file(s) should be less then 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το μέγεθος των αρχείων πρέπει να είναι μικρότερο από 5 MB.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -16921,7 +16921,7 @@ Wall</source>
     </message>
     <message>
         <source>clip</source>
-        <translation type="unfinished"></translation>
+        <translation>κλιπ</translation>
     </message>
 </context>
 <context>
@@ -16932,18 +16932,18 @@ Wall</source>
     </message>
     <message>
         <source>This group name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το όνομα ομάδας υπάρχει ήδη.</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialog</name>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Οδηγός</translation>
     </message>
     <message>
         <source>Entering Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Είσοδος στον οδηγό</translation>
     </message>
     <message>
         <source>Next</source>
@@ -16955,18 +16955,18 @@ Wall</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Ολοκληρώθηκε</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialogClass</name>
     <message>
         <source>Welcome to the Vantic monitoring camera add Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Καλώς ορίσατε στον οδηγό προσθήκης καμερών παρακολούθησης του Vantic</translation>
     </message>
     <message>
         <source>This wizard helps you configure Vantic needed to run the monitoring camera are added,to ensure the normal operation of.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτός ο οδηγός σάς βοηθά να προσθέσετε τις κάμερες παρακολούθησης που χρειάζεται το Vantic για να λειτουργεί κανονικά.</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -16974,31 +16974,31 @@ Wall</source>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ομάδας</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή</translation>
     </message>
     <message>
         <source>Add Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προσθήκη ολοκληρώθηκε</translation>
     </message>
     <message>
         <source>Device management or import camera all can add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαχείριση συσκευών και η εισαγωγή καμερών μπορούν και οι δύο να προσθέσουν συσκευές</translation>
     </message>
     <message>
         <source>This software is a packet based on control camera management</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το λογισμικό διαχειρίζεται τις κάμερες ανά ομάδες</translation>
     </message>
     <message>
         <source>Please choose to import into group of monitoring camera are introduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε την ομάδα στην οποία θα εισαχθούν οι κάμερες παρακολούθησης</translation>
     </message>
     <message>
         <source>Add camera success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάμερα προστέθηκε!</translation>
     </message>
 </context>
 <context>
@@ -17019,35 +17019,35 @@ Wall</source>
     <name>CImportGroupWidget</name>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα προσθήκης ομάδας.</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο αριθμός ομάδων έφτασε το μέγιστο.</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη ομάδας</translation>
     </message>
     <message>
         <source>No modify group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα τροποποίησης ομάδας.</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση ομάδας</translation>
     </message>
     <message>
         <source>No modify stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα τροποποίησης ροής.</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση κάμερας</translation>
     </message>
     <message>
         <source>No remove stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα αφαίρεσης ροής.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17055,39 +17055,39 @@ Wall</source>
     </message>
     <message>
         <source>This camera is at preview or playback. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η κάμερα είναι σε προεπισκόπηση ή αναπαραγωγή. Θέλετε σίγουρα να τη διαγράψετε;</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση κάμερας</translation>
     </message>
     <message>
         <source>No remove group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα αφαίρεσης ομάδας.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια κάμερα αυτής της ομάδας είναι σε προεπισκόπηση ή αναπαραγωγή. Θέλετε σίγουρα να τη διαγράψετε;</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να γίνει διαγραφή;</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση ομάδας</translation>
     </message>
     <message>
         <source>No operate stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα χειρισμού ροής.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια κάμερα αυτής της ομάδας είναι σε προεπισκόπηση ή αναπαραγωγή.</translation>
     </message>
     <message>
         <source>Move cameras failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μετακίνηση καμερών απέτυχε!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
@@ -17095,7 +17095,7 @@ Wall</source>
     </message>
     <message>
         <source>The failed cameras(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερες που απέτυχαν:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -17107,7 +17107,7 @@ Wall</source>
     </message>
     <message>
         <source>Update Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση ονόματος κάμερας</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -17119,7 +17119,7 @@ Wall</source>
     </message>
     <message>
         <source>Update camera name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενημέρωση ονόματος κάμερας απέτυχε!</translation>
     </message>
 </context>
 <context>
@@ -17133,11 +17133,11 @@ Wall</source>
     <name>CImportStream</name>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε μια ομάδα.</translation>
     </message>
     <message>
         <source>Please select a single group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε μία μόνο ομάδα.</translation>
     </message>
     <message>
         <source>Import failed!</source>
@@ -17157,11 +17157,11 @@ Wall</source>
     </message>
     <message>
         <source>The selected channel(s) are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα επιλεγμένα κανάλια υπάρχουν ήδη στην ομάδα.</translation>
     </message>
     <message>
         <source>All channel(s) of this device are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα τα κανάλια αυτής της συσκευής υπάρχουν ήδη στην ομάδα.</translation>
     </message>
     <message>
         <source>Import succeed!</source>
@@ -17169,7 +17169,7 @@ Wall</source>
     </message>
     <message>
         <source>Please select camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε κάμερα.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17177,7 +17177,7 @@ Wall</source>
     </message>
     <message>
         <source>Some camera under this group is being previewed. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια κάμερα αυτής της ομάδας είναι σε προεπισκόπηση. Θέλετε σίγουρα να τη διακόψετε;</translation>
     </message>
     <message>
         <source>Import Camera</source>
@@ -17185,7 +17185,7 @@ Wall</source>
     </message>
     <message>
         <source>This Group is cycle previewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η ομάδα είναι σε κυκλική προεπισκόπηση. Θέλετε σίγουρα να τη διακόψετε;</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -17209,7 +17209,7 @@ Wall</source>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα τροποποίησης συσκευής.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
@@ -17225,7 +17225,7 @@ Wall</source>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα αφαίρεσης συσκευής.</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
@@ -17241,11 +17241,11 @@ Wall</source>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα προσθήκης ομάδας.</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα απομακρυσμένης διαμόρφωσης.</translation>
     </message>
     <message>
         <source>Login failed!</source>
@@ -17256,11 +17256,11 @@ Wall</source>
     <name>CImportStreamClass</name>
     <message>
         <source>CImportStream</source>
-        <translation type="unfinished"></translation>
+        <translation>CImportStream</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή συσκευής</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -17276,11 +17276,11 @@ Wall</source>
     </message>
     <message>
         <source>Import Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή επιλογής</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή όλων</translation>
     </message>
     <message>
         <source>Group</source>
@@ -17291,19 +17291,19 @@ Wall</source>
     <name>CLineEditDialog</name>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία ετικέτας</translation>
     </message>
     <message>
         <source>Tag Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα ετικέτας:</translation>
     </message>
     <message>
         <source>Tag Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ετικέτας:</translation>
     </message>
     <message>
         <source>Tag name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα ετικέτας δεν μπορεί να είναι κενό.</translation>
     </message>
 </context>
 <context>
@@ -17314,27 +17314,27 @@ Wall</source>
     </message>
     <message>
         <source>This operation will stop current group cycle, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η λειτουργία θα διακόψει τον τρέχοντα κύκλο ομάδας, θέλετε να συνεχίσετε;</translation>
     </message>
     <message>
         <source>This group is cycle preivewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η ομάδα είναι σε κυκλική προεπισκόπηση. Θέλετε σίγουρα να τη διακόψετε;</translation>
     </message>
     <message>
         <source>This operation will stop preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η λειτουργία θα διακόψει την προεπισκόπηση, θέλετε να συνεχίσετε;</translation>
     </message>
     <message>
         <source>Search failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναζήτηση απέτυχε!</translation>
     </message>
     <message>
         <source>Stop Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή κύκλου</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη κύκλου</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -17354,22 +17354,22 @@ Wall</source>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο συγχρονισμός ώρας ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Get stream state failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη κατάστασης ροής απέτυχε.</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμετάδοση</translation>
     </message>
 </context>
 <context>
     <name>CMainViewMulitWndClass</name>
     <message>
         <source>Start Viewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη προβολής</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -17377,7 +17377,7 @@ Wall</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση ως</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -17385,7 +17385,7 @@ Wall</source>
     </message>
     <message>
         <source>Email(less 5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail (έως 5 MB)</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -17393,7 +17393,7 @@ Wall</source>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Οθόνη</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -17413,29 +17413,29 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη κύκλου</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
 </context>
 <context>
     <name>CMainviewStartButton</name>
     <message>
         <source>Start Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη αναπαραγωγής</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή αναπαραγωγής</translation>
     </message>
 </context>
 <context>
     <name>CModifyPasswordDialog</name>
     <message>
         <source>Current password is insecure, please change the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο τρέχων κωδικός πρόσβασης δεν είναι ασφαλής, αλλάξτε τον.</translation>
     </message>
     <message>
         <source>New Password:</source>
@@ -17459,7 +17459,7 @@ Wall</source>
     </message>
     <message>
         <source>Password can contain only letters, digits and ASCII symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης μπορεί να περιέχει μόνο γράμματα, ψηφία και σύμβολα ASCII.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -17467,7 +17467,7 @@ Wall</source>
     </message>
     <message>
         <source>Please do not use original password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη χρησιμοποιείτε τον αρχικό κωδικό πρόσβασης!</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17475,57 +17475,57 @@ Wall</source>
     </message>
     <message>
         <source>Password changed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο κωδικός πρόσβασης άλλαξε!</translation>
     </message>
     <message>
         <source>Password changed failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αλλαγή κωδικού πρόσβασης απέτυχε!</translation>
     </message>
 </context>
 <context>
     <name>CPTZAddPatrolPath</name>
     <message>
         <source>Patrol time ranges from 1 to 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χρόνος περιπολίας πρέπει να είναι από 1 έως 30.</translation>
     </message>
     <message>
         <source>Patrol speed ranges from 1 to 40.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ταχύτητα περιπολίας πρέπει να είναι από 1 έως 40.</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset:</translation>
     </message>
     <message>
         <source>Patrol Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρόνος περιπολίας:</translation>
     </message>
     <message>
         <source>Patrol Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταχύτητα περιπολίας:</translation>
     </message>
 </context>
 <context>
     <name>CPTZControlClass</name>
     <message>
         <source>One-Touch Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Εστίαση με ένα πάτημα</translation>
     </message>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Τρισδιάστατη τοποθέτηση</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Φως</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>Υαλοκαθαριστήρας</translation>
     </message>
     <message>
         <source>Lens Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχικοποίηση φακού</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -17544,7 +17544,7 @@ Wall</source>
     <name>CPTZControlWnd</name>
     <message>
         <source>controls PTZ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο έλεγχος PTZ απέτυχε.</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -17552,27 +17552,27 @@ Wall</source>
     </message>
     <message>
         <source>Onekey focus failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εστίαση με ένα πάτημα απέτυχε.</translation>
     </message>
     <message>
         <source>Reset length failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επαναφορά φακού απέτυχε.</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>Preset </translation>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση preset</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη/τροποποίηση preset</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαίρεση preset</translation>
     </message>
     <message>
         <source>No.</source>
@@ -17584,47 +17584,47 @@ Wall</source>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση μοτίβου</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή μοτίβου</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής μοτίβου</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής μοτίβου</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρακολούθηση</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλήση περιπολίας</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή περιπολίας</translation>
     </message>
     <message>
         <source>Modify patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση σημείου περιπολίας</translation>
     </message>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη preset</translation>
     </message>
     <message>
         <source>Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Τροποποίηση preset</translation>
     </message>
     <message>
         <source>This preset name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το όνομα preset υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17632,35 +17632,35 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να γίνει διαγραφή;</translation>
     </message>
     <message>
         <source>Delete preset failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαγραφή preset απέτυχε: </translation>
     </message>
     <message>
         <source>Delete preset success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το preset διαγράφηκε.</translation>
     </message>
     <message>
         <source>Please stop recording pattern!</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακόψτε την εγγραφή του μοτίβου!</translation>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χρόνος δεν μπορεί να είναι κενός.</translation>
     </message>
     <message>
         <source>Speed can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ταχύτητα δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο συνολικός αριθμός διαδρομών περιπολίας έφτασε το μέγιστο.</translation>
     </message>
     <message>
         <source>Add patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη σημείου περιπολίας</translation>
     </message>
 </context>
 <context>
@@ -17671,7 +17671,7 @@ Wall</source>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η λειτουργία θα διακόψει όλες τις κυκλικές προεπισκοπήσεις, θέλετε να συνεχίσετε;</translation>
     </message>
 </context>
 <context>
@@ -17682,7 +17682,7 @@ Wall</source>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -17694,7 +17694,7 @@ Wall</source>
     </message>
     <message>
         <source>Picture Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόγραμμα προβολής εικόνων</translation>
     </message>
 </context>
 <context>
@@ -17721,7 +17721,7 @@ Wall</source>
     </message>
     <message>
         <source>Card cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η κάρτα δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Remote Recording Files Query</source>
@@ -17729,11 +17729,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ετικέτα</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξυπνη αναζήτηση</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -17741,27 +17741,27 @@ Wall</source>
     </message>
     <message>
         <source>Please select a camera to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε μια κάμερα για αναζήτηση.</translation>
     </message>
     <message>
         <source>Set Synchronizing playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ορισμός συγχρονισμένης αναπαραγωγής απέτυχε!</translation>
     </message>
     <message>
         <source>Set volume failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ορισμός έντασης ήχου απέτυχε!</translation>
     </message>
     <message>
         <source>Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχεδίαση περιοχής</translation>
     </message>
     <message>
         <source>All Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλη η περιοχή</translation>
     </message>
     <message>
         <source>Clear Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκαθάριση περιοχής</translation>
     </message>
     <message>
         <source>Start</source>
@@ -17769,30 +17769,30 @@ Wall</source>
     </message>
     <message>
         <source>Previous Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενο συμβάν</translation>
     </message>
     <message>
         <source>Next Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο συμβάν</translation>
     </message>
     <message>
         <source>Close Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείσιμο ανάλυσης</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμετάδοση</translation>
     </message>
 </context>
 <context>
     <name>CPlayWndFrame</name>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψηφιακό ζουμ</translation>
     </message>
 </context>
 <context>
@@ -17823,11 +17823,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ετικέτας</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα ετικέτας</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -17835,11 +17835,11 @@ Wall</source>
     </message>
     <message>
         <source>The segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Το τμήμα</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>η ώρα έναρξης πρέπει να είναι πριν από την ώρα λήξης.</translation>
     </message>
     <message>
         <source>The time cross.</source>
@@ -17847,7 +17847,7 @@ Wall</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστο</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
@@ -17855,15 +17855,15 @@ Wall</source>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορίστηκε έλεγχος ροής κατά τη λήψη.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο έλεγχος ροής ορίστηκε.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ορισμός ελέγχου ροής απέτυχε.</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
@@ -17883,7 +17883,7 @@ Wall</source>
     </message>
     <message>
         <source>Download Exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαίρεση λήψης.</translation>
     </message>
     <message>
         <source>Download Exception</source>
@@ -17906,7 +17906,7 @@ Wall</source>
     </message>
     <message>
         <source>Download By File</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη κατά αρχείο</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -17918,47 +17918,47 @@ Wall</source>
     </message>
     <message>
         <source>Time Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονική περίοδος 1</translation>
     </message>
     <message>
         <source>Time Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονική περίοδος 2</translation>
     </message>
     <message>
         <source>Time Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονική περίοδος 3</translation>
     </message>
     <message>
         <source>Time Period 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονική περίοδος 4</translation>
     </message>
     <message>
         <source>Download By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη κατά ώρα</translation>
     </message>
     <message>
         <source>Download Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη ετικετών</translation>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγεθος όλων των επιλεγμένων αρχείων:</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπόλοιπος χώρος δίσκου:</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος ροής (kbps):</translation>
     </message>
     <message>
         <source>ranges from 0 to 49152</source>
-        <translation type="unfinished"></translation>
+        <translation>από 0 έως 49152</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -17981,11 +17981,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ετικέτας</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα ετικέτας</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -18009,41 +18009,41 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε την ετικέτα;</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackSearchThread</name>
     <message>
         <source>Search for label files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναζήτηση αρχείων ετικετών απέτυχε.</translation>
     </message>
     <message>
         <source>Searching completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναζήτηση ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>no smart file.</source>
-        <translation type="unfinished"></translation>
+        <translation>κανένα έξυπνο αρχείο.</translation>
     </message>
     <message>
         <source>Failed to find file camera(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάμερες για τις οποίες δεν βρέθηκε αρχείο:</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackTagToolBar</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορη προσθήκη ετικέτας</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένη προσθήκη ετικέτας</translation>
     </message>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία ετικέτας</translation>
     </message>
     <message>
         <source>Close</source>
@@ -18054,11 +18054,11 @@ Wall</source>
     <name>CPlaybackWidgetClass</name>
     <message>
         <source>CPlayBackWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>CPlayBackWidget</translation>
     </message>
     <message>
         <source>File Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος αρχείου:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -18066,15 +18066,15 @@ Wall</source>
     </message>
     <message>
         <source>Synchronous Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονισμένη αναπαραγωγή</translation>
     </message>
     <message>
         <source>Synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Συγχρονισμένη</translation>
     </message>
     <message>
         <source>Query By Card No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναζήτηση κατά αρ. κάρτας</translation>
     </message>
     <message>
         <source>...</source>
@@ -18082,7 +18082,7 @@ Wall</source>
     </message>
     <message>
         <source>StopAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή όλων</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -18094,22 +18094,22 @@ Wall</source>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορη προσθήκη ετικέτας</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένη προσθήκη ετικέτας</translation>
     </message>
     <message>
         <source>DownLoad Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη ετικέτας</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -18141,7 +18141,7 @@ Wall</source>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Εναλλαγή</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -18149,11 +18149,11 @@ Wall</source>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψηφιακό ζουμ</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση φωνής</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18165,23 +18165,23 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορα</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργά</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεμονωμένο καρέ</translation>
     </message>
     <message>
         <source>tracking zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>λόγος ζουμ παρακολούθησης</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιστροφή</translation>
     </message>
 </context>
 <context>
@@ -18192,14 +18192,14 @@ Wall</source>
     </message>
     <message>
         <source>Preview failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προεπισκόπηση απέτυχε!</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayWnd</name>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη ροής απέτυχε, γίνεται επανασύνδεση.</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18215,11 +18215,11 @@ Wall</source>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>Close Sound</source>
@@ -18235,11 +18235,11 @@ Wall</source>
     </message>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επανασύνδεση ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έναρξη τρισδιάστατης τοποθέτησης απέτυχε.</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -18247,11 +18247,11 @@ Wall</source>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονική αναπαραγωγή</translation>
     </message>
     <message>
         <source> No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation> Δεν υπάρχει δικαίωμα απομακρυσμένης εγγραφής.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
@@ -18259,15 +18259,15 @@ Wall</source>
     </message>
     <message>
         <source>Add tag failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προσθήκη ετικέτας απέτυχε!</translation>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακόψτε πρώτα τη λήψη.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη προσαρμοσμένης ετικέτας</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -18275,7 +18275,7 @@ Wall</source>
     </message>
     <message>
         <source>Playback finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναπαραγωγή τελείωσε.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -18287,15 +18287,15 @@ Wall</source>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση φωνής</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση φωνής</translation>
     </message>
     <message>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη ολοκληρώθηκε!</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -18311,7 +18311,7 @@ Wall</source>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζουμ</translation>
     </message>
     <message>
         <source>Camera State</source>
@@ -18339,7 +18339,7 @@ Wall</source>
     </message>
     <message>
         <source>Start intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη έξυπνης ανάλυσης</translation>
     </message>
     <message>
         <source>Start</source>
@@ -18351,27 +18351,27 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορα</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργά</translation>
     </message>
     <message>
         <source>Play Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναπαραγωγή μεμονωμένου καρέ</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορη προσθήκη ετικέτας</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένη προσθήκη ετικέτας</translation>
     </message>
     <message>
         <source>Download Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη ετικέτας</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -18387,19 +18387,19 @@ Wall</source>
     </message>
     <message>
         <source>Get Intelligent State failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη έξυπνης κατάστασης απέτυχε.</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>This camera is recording, continue will stop recording first. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η κάμερα εγγράφει· αν συνεχίσετε, η εγγραφή θα διακοπεί πρώτα. Θέλετε σίγουρα να συνεχίσετε;</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξαίρεση ενδοεπικοινωνίας.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -18407,38 +18407,38 @@ Wall</source>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο συγχρονισμός ώρας ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Stop intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή έξυπνης ανάλυσης</translation>
     </message>
     <message>
         <source>Failed to start intelligent analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έναρξη έξυπνης ανάλυσης απέτυχε.</translation>
     </message>
     <message>
         <source>Failed to stop intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διακοπή έξυπνης ανάλυσης απέτυχε</translation>
     </message>
     <message>
         <source>Failed to get the tracking zoom ratio value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη του λόγου ζουμ παρακολούθησης απέτυχε.</translation>
     </message>
     <message>
         <source>Failed to get the tracking zoom ratio value </source>
-        <translation type="unfinished"></translation>
+        <translation>Η λήψη του λόγου ζουμ παρακολούθησης απέτυχε </translation>
     </message>
     <message>
         <source>Failed to set the tracking zoom ratio value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ορισμός του λόγου ζουμ παρακολούθησης απέτυχε</translation>
     </message>
 </context>
 <context>
     <name>CRemotePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόγραμμα αναπαραγωγής</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18450,15 +18450,15 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Γρήγορα</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Αργά</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Καρέ</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -18490,7 +18490,7 @@ Wall</source>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο βίντεο δεν υποστηρίζει ήχο.</translation>
     </message>
 </context>
 <context>
@@ -18501,11 +18501,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ετικέτας</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ώρα ετικέτας</translation>
     </message>
     <message>
         <source>Status</source>
@@ -18513,11 +18513,11 @@ Wall</source>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος ροής (kbps):</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -18565,26 +18565,26 @@ Wall</source>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο έλεγχος ροής ορίστηκε.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο ορισμός ελέγχου ροής απέτυχε.</translation>
     </message>
 </context>
 <context>
     <name>CSCEServerCfgDlg</name>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση:</translation>
     </message>
     <message>
         <source>Max BitRate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μέγ. ρυθμός bit:</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
@@ -18592,7 +18592,7 @@ Wall</source>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο μέγ. ρυθμός bit πρέπει να είναι από 32 έως 16384.</translation>
     </message>
     <message>
         <source>Customize</source>
@@ -18600,11 +18600,11 @@ Wall</source>
     </message>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση απέτυχε.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο μέγ. ρυθμός bit πρέπει να είναι από 32 έως 16384.</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -18615,7 +18615,7 @@ Wall</source>
     <name>CSoundTalkMgr</name>
     <message>
         <source>Start voice talking failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έναρξη ενδοεπικοινωνίας απέτυχε.</translation>
     </message>
 </context>
 <context>
@@ -18637,27 +18637,27 @@ Wall</source>
     </message>
     <message>
         <source>Record Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση εγγραφής</translation>
     </message>
     <message>
         <source>Signal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση σήματος</translation>
     </message>
     <message>
         <source>Hardware Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση υλικού</translation>
     </message>
     <message>
         <source>Bitrate(Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός bit (Kbps)</translation>
     </message>
     <message>
         <source>Connect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός συνδέσεων</translation>
     </message>
     <message>
         <source>Connected IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδεδεμένη κάμερα IP</translation>
     </message>
     <message>
         <source>Camera State</source>
@@ -18669,11 +18669,11 @@ Wall</source>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς εγγραφή</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Απώλεια</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -18688,11 +18688,11 @@ Wall</source>
     <name>CTagTimeSlider</name>
     <message>
         <source>Edit tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία ετικέτας</translation>
     </message>
     <message>
         <source>Delete tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή ετικέτας</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18700,7 +18700,7 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε την ετικέτα;</translation>
     </message>
 </context>
 <context>
@@ -18733,15 +18733,15 @@ Wall</source>
     </message>
     <message>
         <source>Single Window Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύκλος σε ένα παράθυρο</translation>
     </message>
     <message>
         <source>More Windows Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Κύκλος σε πολλά παράθυρα</translation>
     </message>
     <message>
         <source>Dwell Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρόνος παραμονής</translation>
     </message>
     <message>
         <source>20s</source>
@@ -18749,7 +18749,7 @@ Wall</source>
     </message>
     <message>
         <source>40s</source>
-        <translation type="unfinished"></translation>
+        <translation>40 δευτ.</translation>
     </message>
     <message>
         <source>1m</source>
@@ -18765,7 +18765,7 @@ Wall</source>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η διαμόρφωση κατά την προεπισκόπηση.</translation>
     </message>
 </context>
 <context>
@@ -18776,30 +18776,30 @@ Wall</source>
     </message>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εκπομπής</translation>
     </message>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εκπομπής</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα εκπομπής.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έναρξη εκπομπής απέτυχε!</translation>
     </message>
 </context>
 <context>
     <name>MainViewBusiness</name>
     <message>
         <source>logins failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>οι συνδέσεις απέτυχαν.</translation>
     </message>
     <message>
         <source>Synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο συγχρονισμός ώρας απέτυχε.</translation>
     </message>
 </context>
 <context>
@@ -18813,23 +18813,23 @@ Wall</source>
     <name>QtDscv</name>
     <message>
         <source>return</source>
-        <translation type="unfinished"></translation>
+        <translation>επιστροφή</translation>
     </message>
     <message>
         <source>Online Device Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρακολούθηση συνδεδεμένων συσκευών</translation>
     </message>
     <message>
         <source>Basic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Βασικές πληροφορίες</translation>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση MAC:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση λογισμικού:</translation>
     </message>
     <message>
         <source>Device Serial:</source>
@@ -18837,7 +18837,7 @@ Wall</source>
     </message>
     <message>
         <source>Network Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες δικτύου</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -18857,7 +18857,7 @@ Wall</source>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης για τροποποίηση πληροφοριών δικτύου:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -18865,19 +18865,19 @@ Wall</source>
     </message>
     <message>
         <source>Comeback Default Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά προεπιλεγμένου κωδικού πρόσβασης</translation>
     </message>
     <message>
         <source>Comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά</translation>
     </message>
     <message>
         <source>Refresh(Dscv updates every 15 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανανέωση (ανίχνευση κάθε 15 δευτερόλεπτα)</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή συσκευής</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -18893,7 +18893,7 @@ Wall</source>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε μια συσκευή.</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
@@ -18901,23 +18901,23 @@ Wall</source>
     </message>
     <message>
         <source>IP Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση IP δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>Subnet mask cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μάσκα υποδικτύου δεν μπορεί να είναι κενή.</translation>
     </message>
     <message>
         <source>Subnet Mask not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η μάσκα υποδικτύου δεν είναι σωστή.</translation>
     </message>
     <message>
         <source>Modify network parameter failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η τροποποίηση παραμέτρων δικτύου απέτυχε!</translation>
     </message>
     <message>
         <source>Modify network parameter succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι παράμετροι δικτύου τροποποιήθηκαν.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -18925,27 +18925,27 @@ Wall</source>
     </message>
     <message>
         <source>Restore default password succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο προεπιλεγμένος κωδικός πρόσβασης επαναφέρθηκε.</translation>
     </message>
     <message>
         <source>Restore default password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η επαναφορά του προεπιλεγμένου κωδικού πρόσβασης απέτυχε!</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτές οι συσκευές υπάρχουν ήδη.</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η συσκευή υπάρχει ήδη.</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να προσθέσετε αυτές τις συσκευές;</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να προσθέσετε αυτή τη συσκευή;</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18960,11 +18960,11 @@ Wall</source>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Προστέθηκε</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος συσκευής</translation>
     </message>
     <message>
         <source>IP</source>
@@ -18976,7 +18976,7 @@ Wall</source>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός σειράς</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -18991,11 +18991,11 @@ Wall</source>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείου</translation>
     </message>
     <message>
         <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία εικόνας (*.png *.jpg *jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
@@ -19010,7 +19010,7 @@ Wall</source>
     </message>
     <message>
         <source>Copyright (C) Vantic. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πνευματικά δικαιώματα (C) Vantic. Με την επιφύλαξη παντός δικαιώματος.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -19026,15 +19026,15 @@ Wall</source>
     </message>
     <message>
         <source>v1.01.00.07</source>
-        <translation type="unfinished"></translation>
+        <translation>v1.01.00.07</translation>
     </message>
     <message>
         <source>Camera number for management:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός καμερών υπό διαχείριση:</translation>
     </message>
     <message>
         <source>256</source>
-        <translation type="unfinished"></translation>
+        <translation>256</translation>
     </message>
     <message>
         <source>OK</source>
@@ -19045,7 +19045,7 @@ Wall</source>
     <name>CAlarmPreviewClass</name>
     <message>
         <source>Alarm Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση συναγερμού:</translation>
     </message>
     <message>
         <source>Alarm Type:</source>
@@ -19053,7 +19053,7 @@ Wall</source>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>προηγούμενο</translation>
     </message>
     <message>
         <source>Next</source>
@@ -19068,11 +19068,11 @@ Wall</source>
     <name>CBasePlayWndClass</name>
     <message>
         <source>CBasePlayWnd</source>
-        <translation type="unfinished"></translation>
+        <translation>CBasePlayWnd</translation>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ταχύτητα</translation>
     </message>
     <message>
         <source>...</source>
@@ -19080,7 +19080,7 @@ Wall</source>
     </message>
     <message>
         <source>time/time</source>
-        <translation type="unfinished"></translation>
+        <translation>time/time</translation>
     </message>
 </context>
 <context>
@@ -19091,7 +19091,7 @@ Wall</source>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ταχύτητα</translation>
     </message>
     <message>
         <source>...</source>
@@ -19099,14 +19099,14 @@ Wall</source>
     </message>
     <message>
         <source>time/time</source>
-        <translation type="unfinished"></translation>
+        <translation>time/time</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRecordCfg</name>
     <message>
         <source>No PreRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς προεγγραφή</translation>
     </message>
     <message>
         <source>5s</source>
@@ -19118,7 +19118,7 @@ Wall</source>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 δευτ.</translation>
     </message>
     <message>
         <source>20s</source>
@@ -19126,7 +19126,7 @@ Wall</source>
     </message>
     <message>
         <source>25s</source>
-        <translation type="unfinished"></translation>
+        <translation>25 δευτ.</translation>
     </message>
     <message>
         <source>30s</source>
@@ -19134,7 +19134,7 @@ Wall</source>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς όριο</translation>
     </message>
     <message>
         <source>1m</source>
@@ -19162,42 +19162,42 @@ Wall</source>
     </message>
     <message>
         <source>Duration ranges from 0 to 60.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διάρκεια πρέπει να είναι από 0 έως 60.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRecordCfgClass</name>
     <message>
         <source>AdvancedRecordCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedRecordCfg</translation>
     </message>
     <message>
         <source>Pre Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεγγραφή:</translation>
     </message>
     <message>
         <source>Post Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταεγγραφή:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάρκεια:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημέρα</translation>
     </message>
     <message>
         <source>Redundant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλεονασμός:</translation>
     </message>
     <message>
         <source>Audio Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή ήχου:</translation>
     </message>
     <message>
         <source>Enable CABAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση CABAC:</translation>
     </message>
 </context>
 <context>
@@ -19208,11 +19208,11 @@ Wall</source>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Βίντεο</translation>
     </message>
     <message>
         <source>Video &amp; Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Βίντεο και ήχος</translation>
     </message>
     <message>
         <source>Variable</source>
@@ -19220,15 +19220,15 @@ Wall</source>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Σταθερό</translation>
     </message>
     <message>
         <source>I frame interval ranges from 1 to 400.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το διάστημα I-frame πρέπει να είναι από 1 έως 400.</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο μέγ. ρυθμός bit πρέπει να είναι από 32 έως 16384.</translation>
     </message>
     <message>
         <source>Low</source>
@@ -19244,43 +19244,43 @@ Wall</source>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>προσαρμογή</translation>
     </message>
     <message>
         <source>Max bitrate ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο μέγ. ρυθμός bit πρέπει να είναι από %1 έως %2.</translation>
     </message>
     <message>
         <source>BBP</source>
-        <translation type="unfinished"></translation>
+        <translation>BBP</translation>
     </message>
     <message>
         <source>BP</source>
-        <translation type="unfinished"></translation>
+        <translation>BP</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>QOV_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>QOV_H264</translation>
     </message>
     <message>
         <source>STD_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_H264</translation>
     </message>
     <message>
         <source>STD_MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_MPEG4</translation>
     </message>
     <message>
         <source>M_JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>M_JPEG</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός bit:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -19288,30 +19288,30 @@ Wall</source>
     </message>
     <message>
         <source>I frame interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το διάστημα I-frame δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
         <source>Max bit rate cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο μέγ. ρυθμός bit δεν μπορεί να είναι κενός.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο μέγ. ρυθμός bit πρέπει να είναι από 32 έως 16384.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedResolutionCfgClass</name>
     <message>
         <source>AdvancedResolutionCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedResolutionCfg</translation>
     </message>
     <message>
         <source>Stream Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος ροής:</translation>
     </message>
     <message>
         <source>Bitrate Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος ρυθμού bit:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -19319,7 +19319,7 @@ Wall</source>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
@@ -19327,69 +19327,69 @@ Wall</source>
     </message>
     <message>
         <source>Frame Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος καρέ:</translation>
     </message>
     <message>
         <source>I Frame Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάστημα I-frame:</translation>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος κωδικοποίησης βίντεο:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πολυπλοκότητα κωδικοποίησης βίντεο:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση εξαγωγής καρέ</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfg</name>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 δευτ.</translation>
     </message>
     <message>
         <source>Interval ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το διάστημα πρέπει να είναι από %1 έως %2.</translation>
     </message>
     <message>
         <source>Count ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πλήθος πρέπει να είναι από %1 έως %2.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfgClass</name>
     <message>
         <source>AdvancedSnapshotCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>AdvancedSnapshotCfg</translation>
     </message>
     <message>
         <source>color: rgb(88, 166, 220);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(88, 166, 220);</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνεχής</translation>
     </message>
     <message>
         <source>Continuous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνεχής:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάλυση:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιότητα:</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάστημα:</translation>
     </message>
     <message>
         <source>Event</source>
@@ -19397,18 +19397,18 @@ Wall</source>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμβάν:</translation>
     </message>
     <message>
         <source>Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήθος:</translation>
     </message>
 </context>
 <context>
     <name>CCDParam</name>
     <message>
         <source>Default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλογή.</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -19420,15 +19420,15 @@ Wall</source>
     </message>
     <message>
         <source>Input exposure time is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χρόνος έκθεσης που εισαγάγατε δεν είναι σωστός.</translation>
     </message>
     <message>
         <source>Save successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση ολοκληρώθηκε!</translation>
     </message>
     <message>
         <source> Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ανωμαλία δικτύου, το %1 δεν μπορεί να λάβει τις δυνατότητες. Κωδικός σφάλματος: %2.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -19436,7 +19436,7 @@ Wall</source>
     </message>
     <message>
         <source>Settings modified, do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις τροποποιήθηκαν, θέλετε να τις αποθηκεύσετε;</translation>
     </message>
     <message>
         <source>Low</source>
@@ -19460,19 +19460,19 @@ Wall</source>
     </message>
     <message>
         <source>Auto * 8(320000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματο * 8 (320000 µs)</translation>
     </message>
     <message>
         <source>Auto * 5(200000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματο * 5 (200000 µs)</translation>
     </message>
     <message>
         <source>Auto * 4(160000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματο * 4 (160000 µs)</translation>
     </message>
     <message>
         <source>Auto * 2(80000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματο * 2 (80000 µs)</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -19484,43 +19484,43 @@ Wall</source>
     </message>
     <message>
         <source>AWB1</source>
-        <translation type="unfinished"></translation>
+        <translation>AWB1</translation>
     </message>
     <message>
         <source>AWB2</source>
-        <translation type="unfinished"></translation>
+        <translation>AWB2</translation>
     </message>
     <message>
         <source>Auto Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματος έλεγχος</translation>
     </message>
     <message>
         <source>Auto Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη παρακολούθηση</translation>
     </message>
     <message>
         <source>One Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Με ένα πάτημα</translation>
     </message>
     <message>
         <source>Indoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Εσωτερικός χώρος</translation>
     </message>
     <message>
         <source>Outdoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξωτερικός χώρος</translation>
     </message>
     <message>
         <source>Outdoor Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξωτερικός χώρος αυτόματα</translation>
     </message>
     <message>
         <source>SodiumLight Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Λάμπα νατρίου αυτόματα</translation>
     </message>
     <message>
         <source>Autotrace</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη παρακολούθηση</translation>
     </message>
     <message>
         <source>Customize</source>
@@ -19528,27 +19528,27 @@ Wall</source>
     </message>
     <message>
         <source>Auto Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματο διάφραγμα</translation>
     </message>
     <message>
         <source>Manual Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Χειροκίνητο διάφραγμα</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημέρα</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Νύχτα</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2 δευτ.</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 δευτ.</translation>
     </message>
     <message>
         <source>5s</source>
@@ -19560,7 +19560,7 @@ Wall</source>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 δευτ.</translation>
     </message>
     <message>
         <source>30s</source>
@@ -19568,7 +19568,7 @@ Wall</source>
     </message>
     <message>
         <source>45s</source>
-        <translation type="unfinished"></translation>
+        <translation>45 δευτ.</translation>
     </message>
     <message>
         <source>60s</source>
@@ -19576,27 +19576,27 @@ Wall</source>
     </message>
     <message>
         <source>Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονική λειτουργία</translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία ειδικού</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Επάνω</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάτω</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριστερά</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεξιά</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -19604,73 +19604,76 @@ Wall</source>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργό</translation>
     </message>
     <message>
         <source>Left-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριστερά-δεξιά</translation>
     </message>
     <message>
         <source>Up-Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Επάνω-κάτω</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Κέντρο</translation>
     </message>
     <message>
         <source>BNC Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος BNC</translation>
     </message>
 </context>
 <context>
     <name>CCDParamClass</name>
     <message>
         <source>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</translation>
     </message>
     <message>
         <source>CCDParam</source>
-        <translation type="unfinished"></translation>
+        <translation>CCDParam</translation>
     </message>
     <message>
         <source>QListWidget{background-color:rgb(204,204,204);border:none;;}
 QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
 QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
 QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QListWidget{background-color:rgb(204,204,204);border:none;;}
+QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
+QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
+QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</translation>
     </message>
     <message>
         <source>Video Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι βίντεο</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισορροπία λευκού</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκθεση</translation>
     </message>
     <message>
         <source>WDR</source>
-        <translation type="unfinished"></translation>
+        <translation>WDR</translation>
     </message>
     <message>
         <source>Day Night Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Φίλτρο ημέρας/νύχτας</translation>
     </message>
     <message>
         <source>Gamma Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Διόρθωση γάμμα</translation>
     </message>
     <message>
         <source>Digital Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψηφιακή μείωση θορύβου</translation>
     </message>
     <message>
         <source>Back Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίθετος φωτισμός</translation>
     </message>
     <message>
         <source>Other</source>
@@ -19679,7 +19682,8 @@ QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4
     <message>
         <source>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
 QComboBox,QLineEdit{max-width:204px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
+QComboBox,QLineEdit{max-width:204px;}</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -19700,7 +19704,20 @@ width: 9px;
 margin: -1px 0;
 border-radius:5px;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QSlider::groove:horizontal {
+border-left:2px solid #999999;
+height: 4px;
+background: qlineargradient(x1:0, y1:0, x2:0, y2:0.5, stop:0 rgba(0, 0, 0, 255), stop:1 rgba(255, 255, 255, 255));
+margin: 2px 0;
+border-radius:2px;
+}
+QSlider::handle:horizontal {
+background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(255, 255, 255, 255), stop:1 rgba(122, 122, 122, 255));
+border: 1px solid #A4A4A4;
+width: 9px;
+margin: -1px 0;
+border-radius:5px;
+}</translation>
     </message>
     <message>
         <source>Contrast:</source>
@@ -19720,139 +19737,139 @@ border-radius:5px;
     </message>
     <message>
         <source>Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Απολαβή:</translation>
     </message>
     <message>
         <source>White Balance Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία ισορροπίας λευκού:</translation>
     </message>
     <message>
         <source>White Balance R Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Απολαβή R ισορροπίας λευκού:</translation>
     </message>
     <message>
         <source>White Balance B Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Απολαβή B ισορροπίας λευκού:</translation>
     </message>
     <message>
         <source>Exposure Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία έκθεσης:</translation>
     </message>
     <message>
         <source>Exposure Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρόνος έκθεσης:</translation>
     </message>
     <message>
         <source>us</source>
-        <translation type="unfinished"></translation>
+        <translation>µs</translation>
     </message>
     <message>
         <source>Iris Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία διαφράγματος:</translation>
     </message>
     <message>
         <source>Auto Aperture Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίπεδο αυτόματου διαφράγματος:</translation>
     </message>
     <message>
         <source>WDR Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία WDR:</translation>
     </message>
     <message>
         <source>WDR Level 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίπεδο WDR 1:</translation>
     </message>
     <message>
         <source>WDR Level 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίπεδο WDR 2:</translation>
     </message>
     <message>
         <source>WDR Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντίθεση WDR:</translation>
     </message>
     <message>
         <source>Filter Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία φίλτρου:</translation>
     </message>
     <message>
         <source>Day -&gt; Night:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ημέρα -&gt; Νύχτα:</translation>
     </message>
     <message>
         <source>Night -&gt; Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Νύχτα -&gt; Ημέρα:</translation>
     </message>
     <message>
         <source>Filter Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρόνος φίλτρου:</translation>
     </message>
     <message>
         <source>Gamma Correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διόρθωση γάμμα:</translation>
     </message>
     <message>
         <source>Correction level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίπεδο διόρθωσης:</translation>
     </message>
     <message>
         <source>Digital Noise Reduction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψηφιακή μείωση θορύβου:</translation>
     </message>
     <message>
         <source>DNR Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίπεδο DNR:</translation>
     </message>
     <message>
         <source>DNR Spectral Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρικό επίπεδο DNR:</translation>
     </message>
     <message>
         <source>DNR Temporal Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονικό επίπεδο DNR:</translation>
     </message>
     <message>
         <source>Back Light Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία αντίθετου φωτισμού:</translation>
     </message>
     <message>
         <source>Back Light Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίπεδο αντίθετου φωτισμού:</translation>
     </message>
     <message>
         <source>Power Line Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συχνότητα δικτύου ρεύματος:</translation>
     </message>
     <message>
         <source>Mirror:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατοπτρισμός:</translation>
     </message>
     <message>
         <source>Digital Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ψηφιακό ζουμ:</translation>
     </message>
     <message>
         <source>Dead Pixel Detect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανίχνευση νεκρών pixel:</translation>
     </message>
     <message>
         <source>EPTZ:</source>
-        <translation type="unfinished"></translation>
+        <translation>EPTZ:</translation>
     </message>
     <message>
         <source>Local Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοπική έξοδος:</translation>
     </message>
     <message>
         <source>Line Encode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικοποίηση γραμμής:</translation>
     </message>
     <message>
         <source>Mode Trans:</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάβαση λειτουργίας:</translation>
     </message>
     <message>
         <source>Scene Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία σκηνής:</translation>
     </message>
     <message>
         <source>Default</source>
@@ -20274,11 +20291,11 @@ border-radius:5px;
     <name>CSmartDevCfg</name>
     <message>
         <source>CSmartDevCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>CSmartDevCfg</translation>
     </message>
     <message>
         <source>Smart Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση έξυπνης συσκευής</translation>
     </message>
 </context>
 <context>
@@ -20303,15 +20320,15 @@ border-radius:5px;
     <name>rulecfg::CRuleEditor</name>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποθήκευση απέτυχε</translation>
     </message>
     <message>
         <source>Line Crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Διέλευση γραμμής</translation>
     </message>
     <message>
         <source>Intrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισβολή</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -20323,11 +20340,11 @@ border-radius:5px;
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν αποθηκεύτηκε</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθηκεύτηκε</translation>
     </message>
 </context>
 <context>
@@ -20346,7 +20363,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Decoder upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αναβάθμιση του αποκωδικοποιητή απέτυχε!</translation>
     </message>
     <message>
         <source>The file path is too long.</source>
@@ -20354,7 +20371,7 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα αναβάθμισης αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -20374,19 +20391,19 @@ border-radius:5px;
     </message>
     <message>
         <source>Reboot Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανεκκίνηση αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να επανεκκινήσετε τον αποκωδικοποιητή;</translation>
     </message>
     <message>
         <source>No reboot decoder privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα επανεκκίνησης αποκωδικοποιητή.</translation>
     </message>
     <message>
         <source>Reset Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά αποκωδικοποιητή</translation>
     </message>
     <message>
         <source>Are you sure you want to resume factory settings?</source>
@@ -20406,14 +20423,14 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to reboot decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει δικαίωμα επανεκκίνησης του αποκωδικοποιητή.</translation>
     </message>
 </context>
 <context>
     <name>CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράθυρο διαλόγου</translation>
     </message>
     <message>
         <source>Online Devices</source>
