@@ -850,7 +850,7 @@
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation>Ρυθμίσεις για προχωρημένους</translation>
+        <translation>Προηγμένες ρυθμίσεις</translation>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
@@ -1583,7 +1583,7 @@
     </message>
     <message>
         <source>Backup Log</source>
-        <translation>Αντίγραφο ασφαλείας αρχείου καταγραφής</translation>
+        <translation>Αντίγραφο καταγραφής</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1758,7 +1758,7 @@
     </message>
     <message>
         <source>Log Backup</source>
-        <translation>Αντίγραφο ασφαλείας καταγραφής</translation>
+        <translation>Αντίγραφο καταγραφής</translation>
     </message>
     <message>
         <source>EMap Manage</source>
@@ -2200,7 +2200,7 @@
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation>Ρυθμίσεις για προχωρημένους</translation>
+        <translation>Προηγμένες ρυθμίσεις</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -3285,7 +3285,7 @@
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation>Ρυθμίσεις για προχωρημένους</translation>
+        <translation>Προηγμένες ρυθμίσεις</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
@@ -3518,7 +3518,7 @@ Settings</source>
     </message>
     <message>
         <source>Advanced</source>
-        <translation>Για προχωρημένους</translation>
+        <translation>Προηγμένα</translation>
     </message>
     <message>
         <source>Video elements:</source>
@@ -4927,7 +4927,7 @@ Settings</source>
     </message>
     <message>
         <source>Advanced:</source>
-        <translation>Για προχωρημένους:</translation>
+        <translation>Προηγμένα:</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -5107,7 +5107,7 @@ Settings</source>
     </message>
     <message>
         <source>NIC Type:</source>
-        <translation>Τύπος κάρτας δικτύου:</translation>
+        <translation>Τύπος NIC:</translation>
     </message>
     <message>
         <source>NTP:</source>
@@ -5543,7 +5543,7 @@ Settings</source>
     </message>
     <message>
         <source>NIC Type:</source>
-        <translation>Τύπος κάρτας δικτύου:</translation>
+        <translation>Τύπος NIC:</translation>
     </message>
     <message>
         <source>Device IP Address:</source>
@@ -5583,7 +5583,7 @@ Settings</source>
     </message>
     <message>
         <source>Advanced:</source>
-        <translation>Για προχωρημένους:</translation>
+        <translation>Προηγμένα:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -10484,7 +10484,7 @@ Wall</source>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation>Ρυθμίσεις για προχωρημένους</translation>
+        <translation>Προηγμένες ρυθμίσεις</translation>
     </message>
     <message>
         <source>HTTPS Settings</source>
@@ -10532,7 +10532,7 @@ Wall</source>
     </message>
     <message>
         <source>Backup Log</source>
-        <translation>Αντίγραφο ασφαλείας αρχείου καταγραφής</translation>
+        <translation>Αντίγραφο καταγραφής</translation>
     </message>
     <message>
         <source>Only support select 50 files.</source>
@@ -10802,7 +10802,7 @@ Wall</source>
     </message>
     <message>
         <source>En/Disable</source>
-        <translation>Ενεργοποίηση/απενεργοποίηση</translation>
+        <translation>Ενεργ./απενεργ.</translation>
     </message>
     <message>
         <source>Digital Channels:  </source>
@@ -10866,7 +10866,7 @@ Wall</source>
     </message>
     <message>
         <source>NIC Type:</source>
-        <translation>Τύπος κάρτας δικτύου:</translation>
+        <translation>Τύπος NIC:</translation>
     </message>
     <message>
         <source>Device IP Address:</source>
@@ -10918,7 +10918,7 @@ Wall</source>
     </message>
     <message>
         <source>Main NIC:</source>
-        <translation>Κύρια κάρτα δικτύου:</translation>
+        <translation>Κύρια NIC:</translation>
     </message>
     <message>
         <source>Rtsp Port:</source>
@@ -10930,7 +10930,7 @@ Wall</source>
     </message>
     <message>
         <source>Advance</source>
-        <translation>Για προχωρημένους</translation>
+        <translation>Προηγμένα</translation>
     </message>
     <message>
         <source>NTP:</source>
@@ -10986,7 +10986,7 @@ Wall</source>
     </message>
     <message>
         <source>Advanced:</source>
-        <translation>Για προχωρημένους:</translation>
+        <translation>Προηγμένα:</translation>
     </message>
     <message>
         <source>DST:</source>
@@ -13838,11 +13838,11 @@ Wall</source>
     </message>
     <message>
         <source>Proxy Address:</source>
-        <translation>Διεύθυνση διακομιστή μεσολάβησης:</translation>
+        <translation>Διεύθυνση proxy:</translation>
     </message>
     <message>
         <source>Proxy Port:</source>
-        <translation>Θύρα διακομιστή μεσολάβησης:</translation>
+        <translation>Θύρα proxy:</translation>
     </message>
     <message>
         <source>Username:</source>
@@ -14604,7 +14604,7 @@ Wall</source>
     </message>
     <message>
         <source>NIC Mode:</source>
-        <translation>Λειτουργία κάρτας δικτύου:</translation>
+        <translation>Λειτουργία NIC:</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -19504,15 +19504,15 @@ Wall</source>
     </message>
     <message>
         <source>Indoor</source>
-        <translation>Εσωτερικός χώρος</translation>
+        <translation>Εσωτερικά</translation>
     </message>
     <message>
         <source>Outdoor</source>
-        <translation>Εξωτερικός χώρος</translation>
+        <translation>Εξωτερικά</translation>
     </message>
     <message>
         <source>Outdoor Auto</source>
-        <translation>Εξωτερικός χώρος αυτόματα</translation>
+        <translation>Εξωτερικά αυτόματα</translation>
     </message>
     <message>
         <source>SodiumLight Auto</source>
@@ -20430,7 +20430,7 @@ border-radius:5px;
     <name>CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
-        <translation>Παράθυρο διαλόγου</translation>
+        <translation>Διάλογος</translation>
     </message>
     <message>
         <source>Online Devices</source>

@@ -4845,7 +4845,7 @@ immagine</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Informazioni su</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -19006,7 +19006,7 @@ wall</translation>
     <name>pAboutWnd</name>
     <message>
         <source>About</source>
-        <translation>Informazioni su</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Copyright (C) Vantic. All rights reserved.</source>
@@ -20430,7 +20430,7 @@ border-radius:5px;
     <name>CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
+        <translation>Dialogo</translation>
     </message>
     <message>
         <source>Online Devices</source>
