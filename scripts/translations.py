@@ -296,9 +296,11 @@ def check_message(message, glossary):
                                where))
         if glossary is None:
             continue
-        folded = form.casefold()
+        # A line break inside a term (a two-line tile title) counts as a space.
+        folded = " ".join(form.split()).casefold()
         for term, renderings in glossary.used_terms(source):
-            if renderings and not any(r.casefold() in folded for r in renderings):
+            if renderings and not any(" ".join(r.split()).casefold() in folded
+                                      for r in renderings):
                 problems.append("the glossary renders %r as %s%s"
                                 % (term, " | ".join(renderings), where))
     return problems
