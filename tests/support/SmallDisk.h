@@ -7,8 +7,10 @@
 #pragma once
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <sched.h>
@@ -59,17 +61,16 @@ public:
     }
     QString Path() const { return m_folder.path(); }
     QString FilePath(const QString& name) const { return m_folder.filePath(name); }
-    // The names of the files left in the folder and below.
+    // The files left in the folder and below, by their paths from it, sorted.
     QStringList Files() const
     {
         QStringList files;
-        QDir root(m_folder.path());
-        const QStringList found = root.entryList(QDir::Files | QDir::NoDotAndDotDot);
-        files << found;
-        for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            for (const QString& name : QDir(root.filePath(folder)).entryList(QDir::Files))
-                files << folder + '/' + name;
-        }
+        const QDir root(m_folder.path());
+        QDirIterator it(m_folder.path(), QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << root.relativeFilePath(it.next());
+        files.sort();
         return files;
     }
 

@@ -663,7 +663,7 @@ int Send(bool implicitTls, const char* server, int port, const char* account,
         reason = *errorBuffer != '\0' ? errorBuffer : curl_easy_strerror(result);
     // Only a reply that refused something tells why; a greeting or an "OK" does not.
     if (replyCode >= 400 && failure != PW_FAILURE_CANCELLED && failure != PW_FAILURE_TIMEOUT)
-        reason += " (server reply: " + PrintableReply(state.lastReply) + ")";
+        reason += "; server reply: " + PrintableReply(state.lastReply);
     return Fail(failure, reason);
 }
 
