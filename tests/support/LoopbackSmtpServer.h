@@ -151,17 +151,7 @@ private:
         m_transcript += QString::fromUtf8(line);
         return line;
     }
-    QByteArray ReadLine(QSslSocket& socket)
-    {
-        while (!socket.canReadLine()) {
-            if (!socket.waitForReadyRead(20000))
-                return QByteArray();
-        }
-        const QByteArray line = socket.readLine();
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_transcript += QString::fromUtf8(line);
-        return line.trimmed();
-    }
+    QByteArray ReadLine(QSslSocket& socket) { return ReadRawLine(socket).trimmed(); }
     static void Reply(QSslSocket& socket, const QByteArray& text)
     {
         socket.write(text + "\r\n");

@@ -253,7 +253,7 @@ bool IsTokenChar(unsigned char c)
 std::string Parameter(const std::string& attribute, const std::string& value)
 {
     const bool bQuotable = IsPlainAscii(value) && value.find_first_of("\"\\") == std::string::npos
-                           && value.size() + attribute.size() < 60;
+                           && value.size() + attribute.size() <= 70;
     if (bQuotable)
         return ";\r\n " + attribute + "=\"" + value + "\"";
     static const char kDigits[] = "0123456789ABCDEF";

@@ -131,41 +131,30 @@ tagMailOutcome TransmitMail(const tagMailAccount& account, const QByteArray& sub
 
 QString MailFailureText(const tagMailOutcome& outcome)
 {
-    const char* sentence = nullptr;
-    switch (outcome.failure) {
-    case PW_FAILURE_MESSAGE:
-        sentence = QT_TRANSLATE_NOOP("QObject", "The mail could not be built.");
-        break;
-    case PW_FAILURE_CONNECTION:
-        sentence = QT_TRANSLATE_NOOP("QObject",
-                                     "The mail server could not be reached or broke the connection.");
-        break;
-    case PW_FAILURE_SECURE_LINK:
-        sentence = QT_TRANSLATE_NOOP("QObject",
-                                     "No encrypted connection to the mail server could be set up.");
-        break;
-    case PW_FAILURE_CERTIFICATE:
-        sentence = QT_TRANSLATE_NOOP("QObject", "The mail server's certificate was not accepted.");
-        break;
-    case PW_FAILURE_NO_ENCRYPTION:
-        sentence = QT_TRANSLATE_NOOP(
-            "QObject", "The mail server offers no encryption, so the password was not sent.");
-        break;
-    case PW_FAILURE_LOGIN:
-        sentence = QT_TRANSLATE_NOOP("QObject", "The mail server refused the login.");
-        break;
-    case PW_FAILURE_REFUSED:
-        sentence = QT_TRANSLATE_NOOP("QObject", "The mail server refused the mail.");
-        break;
-    case PW_FAILURE_TIMEOUT:
-        sentence = QT_TRANSLATE_NOOP("QObject", "The mail server did not answer in time.");
-        break;
-    case PW_FAILURE_CANCELLED:
-        sentence = QT_TRANSLATE_NOOP("QObject", "The sending was cancelled.");
-        break;
-    default:
-        sentence = QT_TRANSLATE_NOOP("QObject", "The mail could not be sent.");
-        break;
+    static const struct
+    {
+        int failure;
+        const char* text;
+    } kSentences[] = {
+        {PW_FAILURE_MESSAGE, QT_TRANSLATE_NOOP("QObject", "The mail could not be built.")},
+        {PW_FAILURE_CONNECTION,
+         QT_TRANSLATE_NOOP("QObject", "The mail server could not be reached or broke the connection.")},
+        {PW_FAILURE_SECURE_LINK,
+         QT_TRANSLATE_NOOP("QObject", "No encrypted connection to the mail server could be set up.")},
+        {PW_FAILURE_CERTIFICATE,
+         QT_TRANSLATE_NOOP("QObject", "The mail server's certificate was not accepted.")},
+        {PW_FAILURE_NO_ENCRYPTION,
+         QT_TRANSLATE_NOOP("QObject",
+                           "The mail server offers no encryption, so the password was not sent.")},
+        {PW_FAILURE_LOGIN, QT_TRANSLATE_NOOP("QObject", "The mail server refused the login.")},
+        {PW_FAILURE_REFUSED, QT_TRANSLATE_NOOP("QObject", "The mail server refused the mail.")},
+        {PW_FAILURE_TIMEOUT, QT_TRANSLATE_NOOP("QObject", "The mail server did not answer in time.")},
+        {PW_FAILURE_CANCELLED, QT_TRANSLATE_NOOP("QObject", "The sending was cancelled.")},
+    };
+    const char* sentence = QT_TRANSLATE_NOOP("QObject", "The mail could not be sent.");
+    for (const auto& row : kSentences) {
+        if (row.failure == outcome.failure)
+            sentence = row.text;
     }
     QString text = Tr(sentence);
     if (!outcome.detail.isEmpty())
