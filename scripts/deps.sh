@@ -12,7 +12,7 @@ packages=(
     libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
     libsodium-dev qtkeychain-qt6-dev libcurl4-openssl-dev libzip-dev
     libgtest-dev libgmock-dev libbenchmark-dev ffmpeg openssl
-    libgl-dev adwaita-icon-theme fonts-liberation2
+    libgl-dev adwaita-icon-theme fonts-liberation2 python3 locales
     # Chinese (simplified and traditional) and Korean, and Thai: without them those
     # languages show empty boxes.
     fonts-noto-cjk fonts-tlwg-garuda-ttf

@@ -6294,6 +6294,46 @@ Do you want to replace it?</translation>
         <translation>Send email failed.</translation>
     </message>
     <message>
+        <source>The mail could not be built.</source>
+        <translation>The mail could not be built.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached or broke the connection.</source>
+        <translation>The mail server could not be reached or broke the connection.</translation>
+    </message>
+    <message>
+        <source>No encrypted connection to the mail server could be set up.</source>
+        <translation>No encrypted connection to the mail server could be set up.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s certificate was not accepted.</source>
+        <translation>The mail server&apos;s certificate was not accepted.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encryption, so the password was not sent.</source>
+        <translation>The mail server offers no encryption, so the password was not sent.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>The mail server refused the login.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the mail.</source>
+        <translation>The mail server refused the mail.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>The mail server did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The sending was cancelled.</source>
+        <translation>The sending was cancelled.</translation>
+    </message>
+    <message>
+        <source>The mail could not be sent.</source>
+        <translation>The mail could not be sent.</translation>
+    </message>
+    <message>
         <source>Input parameter is invalid.</source>
         <translation>Input parameter is invalid.</translation>
     </message>

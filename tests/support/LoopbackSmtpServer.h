@@ -1,6 +1,6 @@
-// One SMTP session on loopback for the mail tests, plain or TLS from the first byte, on
-// its own thread: it takes AUTH PLAIN for the account "mailer" and keeps what the client
-// sent. Header-only; the suites that use it link Qt Network.
+// One SMTP session on loopback for the mail tests, plain, with STARTTLS or TLS from the
+// first byte, on its own thread: it takes AUTH PLAIN for the account "mailer" and keeps
+// what the client sent. Header-only; the suites that use it link Qt Network.
 #pragma once
 
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -26,50 +27,48 @@ protected:
     void incomingConnection(qintptr descriptor) override { m_descriptor = descriptor; }
 };
 
-// One SMTP session on loopback, plain or with TLS from the first byte, on its own
-// thread: it takes AUTH PLAIN for one account and keeps what the client sent.
+// One SMTP session on loopback, plain, with STARTTLS or with TLS from the first byte, on
+// its own thread: it takes AUTH PLAIN for one account and keeps what the client sent.
 class CLoopbackSmtpServer
 {
 public:
     enum enumMode
     {
-        Answer, // plays the server
-        Silent, // takes the connection and never says a word (a stalled server)
+        Answer,        // plays the server
+        Silent,        // takes the connection and never says a word (a stalled server)
+        NeverConfirms, // takes the whole mail and never answers its end
+    };
+    enum enumTls
+    {
+        TlsNone,     // plain, no STARTTLS offered
+        TlsStart,    // plain, STARTTLS offered (certificate and key needed)
+        TlsImplicit, // TLS from the first byte (certificate and key needed)
+    };
+    struct tagOptions
+    {
+        QString certificatePath;
+        QString keyPath;
+        enumTls tls = TlsNone;
+        QByteArray password = "s3cret";
+        enumMode mode = Answer;
     };
 
+    explicit CLoopbackSmtpServer(const tagOptions& options)
+        : m_password(options.password)
+        , m_options(options)
+    {
+        Begin();
+    }
     CLoopbackSmtpServer(const QString& certificatePath, const QString& keyPath,
                         const QByteArray& password = "s3cret", enumMode mode = Answer)
         : m_password(password)
     {
-        std::promise<quint16> ready;
-        std::future<quint16> port = ready.get_future();
-        m_thread = std::thread([this, certificatePath, keyPath, mode, &ready] {
-            CDescriptorServer server;
-            server.listen(QHostAddress::LocalHost, 0);
-            ready.set_value(server.serverPort());
-            server.waitForNewConnection(20000);
-            if (server.m_descriptor < 0)
-                return;
-            QSslSocket socket;
-            socket.setSocketDescriptor(server.m_descriptor);
-            if (mode == Silent) {
-                socket.waitForDisconnected(30000);
-                return;
-            }
-            if (!certificatePath.isEmpty()) {
-                QFile certificate(certificatePath);
-                QFile key(keyPath);
-                certificate.open(QIODevice::ReadOnly);
-                key.open(QIODevice::ReadOnly);
-                socket.setLocalCertificate(QSslCertificate(&certificate, QSsl::Pem));
-                socket.setPrivateKey(QSslKey(&key, QSsl::Rsa, QSsl::Pem));
-                socket.startServerEncryption();
-                if (!socket.waitForEncrypted(20000))
-                    return;
-            }
-            Serve(socket);
-        });
-        m_nPort = port.get();
+        m_options.certificatePath = certificatePath;
+        m_options.keyPath = keyPath;
+        m_options.tls = certificatePath.isEmpty() ? TlsNone : TlsImplicit;
+        m_options.password = password;
+        m_options.mode = mode;
+        Begin();
     }
     explicit CLoopbackSmtpServer(const QByteArray& password = "s3cret", enumMode mode = Answer)
         : CLoopbackSmtpServer(QString(), QString(), password, mode)
@@ -83,12 +82,65 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_transcript;
     }
+    // The message of the DATA command as it came, dot-stuffing undone.
+    QByteArray Message()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_message;
+    }
+    // Whether the client has closed the session (or it ended otherwise).
+    bool SessionEnded() const { return m_bEnded.load(); }
+    // Whether the whole mail (up to its ending dot) came.
+    bool MailTaken() const { return m_bMailTaken.load(); }
 
 private:
+    void Begin()
+    {
+        const tagOptions options = m_options;
+        std::promise<quint16> ready;
+        std::future<quint16> port = ready.get_future();
+        m_thread = std::thread([this, options, &ready] {
+            CDescriptorServer server;
+            server.listen(QHostAddress::LocalHost, 0);
+            ready.set_value(server.serverPort());
+            server.waitForNewConnection(20000);
+            if (server.m_descriptor < 0) {
+                m_bEnded = true;
+                return;
+            }
+            QSslSocket socket;
+            socket.setSocketDescriptor(server.m_descriptor);
+            if (options.mode == Silent) {
+                socket.waitForDisconnected(30000);
+                m_bEnded = true;
+                return;
+            }
+            if (options.tls == TlsImplicit && !Encrypt(socket)) {
+                m_bEnded = true;
+                return;
+            }
+            Serve(socket);
+            m_bEnded = true;
+        });
+        m_nPort = port.get();
+    }
+    bool Encrypt(QSslSocket& socket)
+    {
+        QFile certificate(m_options.certificatePath);
+        QFile key(m_options.keyPath);
+        certificate.open(QIODevice::ReadOnly);
+        key.open(QIODevice::ReadOnly);
+        socket.setLocalCertificate(QSslCertificate(&certificate, QSsl::Pem));
+        socket.setPrivateKey(QSslKey(&key, QSsl::Rsa, QSsl::Pem));
+        socket.startServerEncryption();
+        return socket.waitForEncrypted(20000);
+    }
+
     const QByteArray m_account = "mailer";
     const QByteArray m_password;
 
-    QByteArray ReadLine(QSslSocket& socket)
+    // A line as it came (with its line end); null when the session ended.
+    QByteArray ReadRawLine(QSslSocket& socket)
     {
         while (!socket.canReadLine()) {
             if (!socket.waitForReadyRead(20000))
@@ -97,8 +149,9 @@ private:
         const QByteArray line = socket.readLine();
         std::lock_guard<std::mutex> lock(m_mutex);
         m_transcript += QString::fromUtf8(line);
-        return line.trimmed();
+        return line;
     }
+    QByteArray ReadLine(QSslSocket& socket) { return ReadRawLine(socket).trimmed(); }
     static void Reply(QSslSocket& socket, const QByteArray& text)
     {
         socket.write(text + "\r\n");
@@ -114,7 +167,13 @@ private:
             if (line.isEmpty() && socket.state() != QAbstractSocket::ConnectedState)
                 return;
             if (verb == "EHLO") {
-                Reply(socket, "250-loopback\r\n250 AUTH PLAIN");
+                const bool bOfferTls = m_options.tls == TlsStart && !socket.isEncrypted();
+                Reply(socket, bOfferTls ? "250-loopback\r\n250-STARTTLS\r\n250 AUTH PLAIN"
+                                        : "250-loopback\r\n250 AUTH PLAIN");
+            } else if (verb == "STAR" && m_options.tls == TlsStart && !socket.isEncrypted()) {
+                Reply(socket, "220 go ahead");
+                if (!Encrypt(socket))
+                    return;
             } else if (verb == "AUTH") {
                 QByteArray credentials = line.mid(11);
                 if (credentials.isEmpty()) {
@@ -129,9 +188,27 @@ private:
                 }
             } else if (verb == "DATA") {
                 Reply(socket, "354 go ahead");
-                while (ReadLine(socket) != ".") {
-                    if (socket.state() != QAbstractSocket::ConnectedState)
+                for (;;) {
+                    const QByteArray body = ReadRawLine(socket);
+                    if (body.isNull())
                         return;
+                    if (body == ".\r\n") {
+                        m_bMailTaken = true;
+                        break;
+                    }
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_message += body.startsWith("..") ? body.mid(1) : body;
+                }
+                if (m_options.mode == NeverConfirms) {
+                    // The mail is in; the answer never comes. The session lasts until the
+                    // client gives up.
+                    for (int second = 0;
+                         second < 120 && socket.state() == QAbstractSocket::ConnectedState;
+                         ++second) {
+                        if (socket.waitForReadyRead(1000))
+                            socket.readAll();
+                    }
+                    return;
                 }
                 Reply(socket, "250 queued");
             } else if (verb == "QUIT") {
@@ -144,10 +221,14 @@ private:
         }
     }
 
+    tagOptions m_options;
     std::thread m_thread;
     quint16 m_nPort = 0;
     std::mutex m_mutex;
     QString m_transcript;
+    QByteArray m_message;
+    std::atomic<bool> m_bEnded{false};
+    std::atomic<bool> m_bMailTaken{false};
 };
 
 // A self-signed certificate for 127.0.0.1 and its key, made with openssl.

@@ -208,6 +208,8 @@ bool CRecordStore::Write(const char* name, int32_t type, const void* data, uint3
 
 void CRecordStore::TakeUnit(Recording& recording, const streamformat::AccessUnit& unit)
 {
+    if (recording.bDiskFull)
+        return;
     if (unit.kind == streamformat::AccessUnit::Audio) {
         if (recording.writer.IsOpen() && !recording.bWaitKeyFrame
             && !recording.writer.WriteAudio(unit))
@@ -314,14 +316,13 @@ void CRecordStore::FinishFile(Recording& recording)
         return;
     const int writeError = recording.writer.SystemError();
     const bool bClean = recording.writer.Close() && writeError == 0;
-    if (!bClean)
-        ReportError(recording, CACHESTORE_ERR_WRITE, recording.writer.SystemError());
     Message message;
     const std::string& path = recording.writer.Path();
     std::error_code error;
     const auto sizeBytes = fs::file_size(path, error);
-    if (!bClean && (error || sizeBytes < 1024)) {
-        // Nothing a player could show: the file goes.
+    // A file cut short keeps its whole fragments, closed and with their length; without
+    // one there is nothing a player could show, and the file goes.
+    if (!bClean && (!recording.writer.FileKept() || error)) {
         fs::remove(path, error);
         message.number = CACHESTORE_MSG_FILE_REMOVED;
         message.data.assign(path.begin(), path.end());
@@ -339,6 +340,15 @@ void CRecordStore::FinishFile(Recording& recording)
     }
     message.pUser = recording.pUser;
     Post(std::move(message));
+    // Told after the file, so the failure is the last word about it.
+    if (!bClean) {
+        const int systemError = recording.writer.SystemError();
+        // A full disk would take the next file's header and fail again at its first
+        // fragment, a file made and removed at every key frame.
+        recording.bDiskFull = systemError == ENOSPC || systemError == EDQUOT
+                              || systemError == EFBIG;
+        ReportError(recording, CACHESTORE_ERR_WRITE, systemError);
+    }
     recording.bWaitKeyFrame = true;
 }
 

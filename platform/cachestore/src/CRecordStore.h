@@ -44,6 +44,7 @@ private:
         streamformat::Mp4Writer writer;
         bool bWaitKeyFrame = true;
         bool bErrorReported = false;
+        bool bDiskFull = false; // the disk took no more: nothing is written until the close
     };
     struct Message
     {

@@ -79,6 +79,210 @@ std::string CreationTime(std::int64_t localMs)
 
 constexpr int kIoBufferBytes = 64 * 1024;
 
+// ---- The header's durations ----
+// A fragmented file starts with an empty movie box, whose durations the muxer leaves at 0;
+// at the close they are written in place. The movie-extends header takes the room of the
+// user-data box the muxer puts behind the movie-extends box (it names only the muxer).
+
+constexpr std::uint32_t Mp4FourCc(const char (&text)[5])
+{
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(text[0])) << 24
+           | static_cast<std::uint32_t>(static_cast<unsigned char>(text[1])) << 16
+           | static_cast<std::uint32_t>(static_cast<unsigned char>(text[2])) << 8
+           | static_cast<std::uint32_t>(static_cast<unsigned char>(text[3]));
+}
+
+std::uint32_t Mp4ReadU32(const std::uint8_t* pBytes)
+{
+    return static_cast<std::uint32_t>(pBytes[0]) << 24 | static_cast<std::uint32_t>(pBytes[1]) << 16
+           | static_cast<std::uint32_t>(pBytes[2]) << 8 | static_cast<std::uint32_t>(pBytes[3]);
+}
+
+void Mp4PutU32(std::uint8_t* pBytes, std::uint32_t value)
+{
+    for (int i = 3; i >= 0; --i, value >>= 8)
+        pBytes[i] = static_cast<std::uint8_t>(value & 0xFF);
+}
+
+void Mp4PutU64(std::uint8_t* pBytes, std::uint64_t value)
+{
+    for (int i = 7; i >= 0; --i, value >>= 8)
+        pBytes[i] = static_cast<std::uint8_t>(value & 0xFF);
+}
+
+struct Mp4Box
+{
+    std::size_t at = 0;      // first byte of the box
+    std::size_t size = 0;    // the whole box
+    std::size_t payload = 0; // first byte after its size and type
+    std::uint32_t type = 0;
+};
+
+// The boxes between begin and end; stops at the first one that does not fit.
+std::vector<Mp4Box> Mp4Children(const std::vector<std::uint8_t>& data, std::size_t begin,
+                                std::size_t end)
+{
+    std::vector<Mp4Box> boxes;
+    std::size_t at = begin;
+    while (at + 8 <= end) {
+        Mp4Box box;
+        box.at = at;
+        box.type = Mp4ReadU32(&data[at + 4]);
+        std::uint64_t size = Mp4ReadU32(&data[at]);
+        box.payload = at + 8;
+        if (size == 1) {
+            if (at + 16 > end)
+                break;
+            size = static_cast<std::uint64_t>(Mp4ReadU32(&data[at + 8])) << 32
+                   | Mp4ReadU32(&data[at + 12]);
+            box.payload = at + 16;
+        } else if (size == 0) {
+            size = end - at;
+        }
+        if (size < box.payload - at || size > end - at)
+            break;
+        box.size = static_cast<std::size_t>(size);
+        boxes.push_back(box);
+        at += box.size;
+    }
+    return boxes;
+}
+
+const Mp4Box* Mp4Find(const std::vector<Mp4Box>& boxes, std::uint32_t type)
+{
+    for (const Mp4Box& box : boxes) {
+        if (box.type == type)
+            return &box;
+    }
+    return nullptr;
+}
+
+// A full box's duration field: 32 bits in version 0 (all ones when it does not fit), 64
+// in version 1. Offsets count from the version byte.
+void Mp4PutDuration(std::vector<std::uint8_t>& data, const Mp4Box& box, std::size_t atV0,
+                    std::size_t atV1, std::uint64_t value)
+{
+    const bool bWide = data[box.payload] == 1;
+    const std::size_t at = box.payload + (bWide ? atV1 : atV0);
+    if (at + (bWide ? 8 : 4) > box.at + box.size)
+        return;
+    if (bWide)
+        Mp4PutU64(&data[at], value);
+    else
+        Mp4PutU32(&data[at], value > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<std::uint32_t>(value));
+}
+
+// The movie box's durations (ms) written in place; false when the header cannot be read.
+bool Mp4WriteDurations(int file, std::int64_t movieMs, std::int64_t videoMs,
+                       std::int64_t audioMs)
+{
+    constexpr std::size_t kHeaderReadBytes = 1024 * 1024;
+    std::vector<std::uint8_t> data(kHeaderReadBytes);
+    std::size_t length = 0;
+    while (length < data.size()) {
+        const ssize_t got = ::pread(file, data.data() + length, data.size() - length,
+                                    static_cast<off_t>(length));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        length += static_cast<std::size_t>(got);
+    }
+    const std::vector<Mp4Box> top = Mp4Children(data, 0, length);
+    const Mp4Box* pMoov = Mp4Find(top, Mp4FourCc("moov"));
+    if (pMoov == nullptr)
+        return false;
+    const std::vector<Mp4Box> movie = Mp4Children(data, pMoov->payload, pMoov->at + pMoov->size);
+    const Mp4Box* pMvhd = Mp4Find(movie, Mp4FourCc("mvhd"));
+    if (pMvhd == nullptr || pMvhd->size < 32)
+        return false;
+    const bool bWideMvhd = data[pMvhd->payload] == 1;
+    const std::uint32_t timescale = Mp4ReadU32(&data[pMvhd->payload + (bWideMvhd ? 20 : 12)]);
+    if (timescale == 0)
+        return false;
+    auto scaled = [timescale](std::int64_t ms) {
+        return static_cast<std::uint64_t>(std::max<std::int64_t>(0, ms)) * timescale / 1000;
+    };
+    Mp4PutDuration(data, *pMvhd, 16, 24, scaled(movieMs));
+    for (const Mp4Box& box : movie) {
+        if (box.type != Mp4FourCc("trak"))
+            continue;
+        const std::vector<Mp4Box> track = Mp4Children(data, box.payload, box.at + box.size);
+        const Mp4Box* pTkhd = Mp4Find(track, Mp4FourCc("tkhd"));
+        const Mp4Box* pMdia = Mp4Find(track, Mp4FourCc("mdia"));
+        if (pTkhd == nullptr || pMdia == nullptr)
+            continue;
+        const std::vector<Mp4Box> media
+            = Mp4Children(data, pMdia->payload, pMdia->at + pMdia->size);
+        const Mp4Box* pHdlr = Mp4Find(media, Mp4FourCc("hdlr"));
+        if (pHdlr == nullptr || pHdlr->size < 20)
+            continue;
+        const std::uint32_t handler = Mp4ReadU32(&data[pHdlr->payload + 8]);
+        const std::int64_t trackMs = handler == Mp4FourCc("soun") ? audioMs : videoMs;
+        Mp4PutDuration(data, *pTkhd, 20, 28, scaled(trackMs));
+    }
+    // The movie-extends header: the whole length of a fragmented movie.
+    for (std::size_t i = 0; i < movie.size(); ++i) {
+        if (movie[i].type != Mp4FourCc("mvex"))
+            continue;
+        const Mp4Box& extends = movie[i];
+        const std::vector<Mp4Box> parts
+            = Mp4Children(data, extends.payload, extends.at + extends.size);
+        const std::uint64_t total = scaled(movieMs);
+        if (!parts.empty() && parts[0].type == Mp4FourCc("mehd")) {
+            Mp4PutDuration(data, parts[0], 4, 4, total);
+            break;
+        }
+        if (i + 1 >= movie.size() || extends.payload != extends.at + 8)
+            break;
+        const Mp4Box& room = movie[i + 1];
+        const std::size_t mehdBytes = total > 0xFFFFFFFFull ? 20 : 16;
+        if ((room.type != Mp4FourCc("udta") && room.type != Mp4FourCc("free"))
+            || room.payload != room.at + 8
+            || (room.size != mehdBytes && room.size < mehdBytes + 8))
+            break;
+        std::vector<std::uint8_t> rebuilt;
+        rebuilt.reserve(extends.size + room.size);
+        std::uint8_t head[8] = {};
+        Mp4PutU32(head, static_cast<std::uint32_t>(extends.size + mehdBytes));
+        Mp4PutU32(head + 4, Mp4FourCc("mvex"));
+        rebuilt.insert(rebuilt.end(), head, head + 8);
+        std::uint8_t mehd[20] = {};
+        Mp4PutU32(mehd, static_cast<std::uint32_t>(mehdBytes));
+        Mp4PutU32(mehd + 4, Mp4FourCc("mehd"));
+        mehd[8] = mehdBytes == 20 ? 1 : 0;
+        if (mehdBytes == 20)
+            Mp4PutU64(mehd + 12, total);
+        else
+            Mp4PutU32(mehd + 12, static_cast<std::uint32_t>(total));
+        rebuilt.insert(rebuilt.end(), mehd, mehd + mehdBytes);
+        rebuilt.insert(rebuilt.end(), data.begin() + static_cast<std::ptrdiff_t>(extends.payload),
+                       data.begin() + static_cast<std::ptrdiff_t>(extends.at + extends.size));
+        const std::size_t freeBytes = room.size - mehdBytes;
+        if (freeBytes > 0) {
+            std::vector<std::uint8_t> filler(freeBytes, 0);
+            Mp4PutU32(filler.data(), static_cast<std::uint32_t>(freeBytes));
+            Mp4PutU32(filler.data() + 4, Mp4FourCc("free"));
+            rebuilt.insert(rebuilt.end(), filler.begin(), filler.end());
+        }
+        std::copy(rebuilt.begin(), rebuilt.end(),
+                  data.begin() + static_cast<std::ptrdiff_t>(extends.at));
+        break;
+    }
+    std::size_t written = 0;
+    while (written < pMoov->size) {
+        const ssize_t put = ::pwrite(file, data.data() + pMoov->at + written,
+                                     pMoov->size - written,
+                                     static_cast<off_t>(pMoov->at + written));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        written += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
 } // namespace
 
 namespace streamformat {
@@ -98,8 +302,30 @@ int Mp4Writer::WriteToFile(void* pOpaque, std::uint8_t* pData, int sizeBytes)
         }
         pData += written;
         left -= static_cast<int>(written);
+        const off_t at = ::lseek(pWriter->m_file, 0, SEEK_CUR);
+        pWriter->m_llDiskBytes = std::max<std::int64_t>(pWriter->m_llDiskBytes, at);
     }
     return sizeBytes;
+}
+
+// The muxer marks where each fragment and the closing index begin: a file cut short
+// is cut back to the last fragment that reached the disk whole.
+int Mp4Writer::WriteMarked(void* pOpaque, std::uint8_t* pData, int sizeBytes, int type,
+                           std::int64_t timeUs)
+{
+    Mp4Writer* pWriter = static_cast<Mp4Writer*>(pOpaque);
+    const bool bNewMark = type != pWriter->m_lastMarkType || timeUs != pWriter->m_llLastMarkUs;
+    pWriter->m_lastMarkType = type;
+    pWriter->m_llLastMarkUs = timeUs;
+    if (bNewMark && pWriter->m_nErrno == 0) {
+        const off_t at = ::lseek(pWriter->m_file, 0, SEEK_CUR);
+        if (type == AVIO_DATA_MARKER_SYNC_POINT || type == AVIO_DATA_MARKER_BOUNDARY_POINT) {
+            pWriter->m_fragments.push_back({at, timeUs / 1000});
+        } else if (type == AVIO_DATA_MARKER_TRAILER && pWriter->m_trailer.offsetBytes < 0) {
+            pWriter->m_trailer = {at, 0};
+        }
+    }
+    return WriteToFile(pOpaque, pData, sizeBytes);
 }
 
 std::int64_t Mp4Writer::SeekFile(void* pOpaque, std::int64_t offset, int whence)
@@ -141,6 +367,13 @@ bool Mp4Writer::Open(const std::string& path, const StreamHeader& header,
     m_llStartMs = keyFrame.frameTimeMs;
     m_llLastVideoMs = -1;
     m_llClosedSize = 0;
+    m_llWrittenEndMs[kVideo] = m_llWrittenEndMs[kAudio] = 0;
+    m_fragments.clear();
+    m_trailer = {-1, 0};
+    m_lastMarkType = -1;
+    m_llLastMarkUs = 0;
+    m_llDiskBytes = 0;
+    m_bFileKept = false;
     m_llFrameMs = header.frameRateMilli > 0
         ? std::max<std::int64_t>(1, 1000000 / static_cast<std::int64_t>(header.frameRateMilli))
         : 40;
@@ -209,6 +442,10 @@ bool Mp4Writer::Open(const std::string& path, const StreamHeader& header,
         Abandon();
         return Fail(ENOMEM);
     }
+    m_pFormat->pb->write_data_type = [](void* pOpaque, std::uint8_t* pData, int sizeBytes,
+                                        AVIODataMarkerType type, std::int64_t timeUs) {
+        return WriteMarked(pOpaque, pData, sizeBytes, static_cast<int>(type), timeUs);
+    };
     AVDictionary* pOptions = nullptr;
     av_dict_set(&pOptions, "movflags",
                 options.bFragmentAtKeyFrame ? "frag_keyframe+empty_moov+default_base_moof"
@@ -283,6 +520,7 @@ bool Mp4Writer::WritePending(int kind, std::int64_t nextMs)
     pPacket->pts = startMs - m_llStartMs;
     pPacket->dts = pPacket->pts;
     pPacket->duration = durationMs;
+    m_llWrittenEndMs[kind] = std::max(m_llWrittenEndMs[kind], startMs - m_llStartMs + durationMs);
     av_packet_rescale_ts(pPacket, kMillisecond, m_pFormat->streams[index]->time_base);
     m_llPendingMs[kind] = -1;
     const int result = av_interleaved_write_frame(m_pFormat, pPacket);
@@ -345,6 +583,29 @@ std::int64_t Mp4Writer::SizeBytes() const
     return avio_tell(m_pFormat->pb);
 }
 
+std::int64_t Mp4Writer::CutToWholeFragments()
+{
+    // A fragment is whole when the next one (or the index) began within what reached
+    // the disk; the first fragment's mark is where the frames begin.
+    std::int64_t keepBytes = -1;
+    std::int64_t keptMs = -1;
+    for (std::size_t i = 1; i < m_fragments.size(); ++i) {
+        if (m_fragments[i].offsetBytes > m_llDiskBytes)
+            break;
+        keepBytes = m_fragments[i].offsetBytes;
+        keptMs = m_fragments[i].timeMs;
+    }
+    if (!m_fragments.empty() && m_trailer.offsetBytes >= 0
+        && m_trailer.offsetBytes <= m_llDiskBytes) {
+        keepBytes = m_trailer.offsetBytes;
+        keptMs = std::max(m_llWrittenEndMs[kVideo], m_llWrittenEndMs[kAudio]);
+    }
+    if (keepBytes < 0 || ::ftruncate(m_file, static_cast<off_t>(keepBytes)) != 0)
+        return -1;
+    m_llClosedSize = keepBytes;
+    return keptMs;
+}
+
 bool Mp4Writer::Close()
 {
     if (m_pFormat == nullptr)
@@ -358,6 +619,24 @@ bool Mp4Writer::Close()
     m_llClosedSize = avio_tell(m_pFormat->pb);
     if (m_pFormat->pb->error < 0 && bDone)
         bDone = Fail(m_nErrno != 0 ? m_nErrno : EIO);
+    bDone = bDone && m_nErrno == 0;
+    m_bFileKept = true;
+    if (bDone) {
+        Mp4WriteDurations(m_file, std::max(m_llWrittenEndMs[kVideo], m_llWrittenEndMs[kAudio]),
+                          m_llWrittenEndMs[kVideo], m_llWrittenEndMs[kAudio]);
+    } else {
+        const std::int64_t keptMs = CutToWholeFragments();
+        if (keptMs > 0) {
+            Mp4WriteDurations(m_file, keptMs, std::min(keptMs, m_llWrittenEndMs[kVideo]),
+                              std::min(keptMs, m_llWrittenEndMs[kAudio]));
+            // The last kept frame began one frame before the kept end.
+            m_llLastVideoMs = std::min(m_llLastVideoMs,
+                                       m_llStartMs + std::max<std::int64_t>(0, keptMs - m_llFrameMs));
+        } else {
+            m_bFileKept = false;
+            m_llClosedSize = 0;
+        }
+    }
     if (m_options.bSyncWrite && ::fsync(m_file) != 0 && bDone)
         bDone = Fail(errno);
     for (AVPacket*& pPacket : m_pPending)
@@ -365,6 +644,8 @@ bool Mp4Writer::Close()
     FreeIo();
     avformat_free_context(m_pFormat);
     m_pFormat = nullptr;
+    if (!m_bFileKept)
+        ::unlink(m_strPath.c_str());
     return bDone;
 }
 

@@ -29,6 +29,8 @@ namespace {
 
 constexpr int kRightRemoteDownload = 8;
 const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
+// The UI error text "The space of hard drive is not enough."
+constexpr uint32_t kDiskNotEnough = 2;
 
 } // namespace
 
@@ -319,7 +321,14 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(qVantic::CStreamDownloaderEve
     case CStreamDownloader::StateDownloadException: {
         ControlsBack();
         WriteLog(OPLOG_STOP_PLAYBACK_DOWNLOAD, QT_TR_NOOP("Stop Remote Files Download"));
-        pBusiness->ShowInformation(m_strTitle + tr("Download Exception"), this);
+        if (event.IsDiskFull()) {
+            pBusiness->ShowEventInformation(m_strTitle + tr("Download Exception")
+                                                + QLatin1Char(' ')
+                                                + m_context.ErrorTexts()->GetUIErrorText(kDiskNotEnough),
+                                            this);
+        } else {
+            pBusiness->ShowInformation(m_strTitle + tr("Download Exception"), this);
+        }
         const int stopped = event.GetEndedIndex();
         if (stopped != -1 && stopped < m_statusItems.size())
             SetStatus(stopped, tr("Download Exception"));

@@ -3,6 +3,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/BusinessRelated/RightCheck.h"
+#include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Public/Async/DeviceCall.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
@@ -27,10 +28,6 @@ using namespace Vantic;
 
 namespace {
 
-constexpr int kErrorConstruct = 1;
-constexpr int kErrorAttachments = 2;
-constexpr int kErrorSend = 3;
-
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("QObject", text);
@@ -42,12 +39,15 @@ bool FitsField(const char* text)
     return std::strlen(text) < static_cast<size_t>(PW_FIELD_BYTES);
 }
 
-void ShowEmailError(CUiContext& context, int errorNumber, const QString& detail, QWidget* parent)
+// Copies text into a 64-byte field of an address block; false when it does not fit, as
+// an address cut short would send to somebody else.
+bool PutField(char (&field)[PW_FIELD_BYTES], const QByteArray& text)
 {
-    if (CBusinessInterfaceMgr* pBusiness = context.Business()) {
-        pBusiness->ShowErrorCode(ERROR_MODULE_EMAIL << 16 | ERROR_LIBRARY_MODULE, errorNumber,
-                                 QString(), detail, parent);
-    }
+    if (text.size() >= PW_FIELD_BYTES || text.contains('\0'))
+        return false;
+    std::memset(field, 0, sizeof(field));
+    std::memcpy(field, text.constData(), size_t(text.size()));
+    return true;
 }
 
 // Any thread: the log manager queues the entry.
@@ -60,63 +60,134 @@ void WriteEmailLog(CLocalLogMgr& log, bool sent, int userLSH)
         false, -1);
 }
 
-struct tagMailOutcome
+tagMailAccount StoredAccount(const tagEmailData& settings)
 {
-    int errorNumber = 0; // 0: sent
-    QString reason;      // the library's words
-};
-
-// The mail library's calls, on a worker: build, attach, send, log, release.
-tagMailOutcome Transmit(const tagEmailData& settings, const QByteArray& subject,
-                        const QByteArray& body, const std::vector<QByteArray>& pathBytes,
-                        CLocalLogMgr& log, int userLSH)
-{
-    PW_ADDRESS_BLOCK sender{};
-    CopyTextToBuffer(sender.name, settings.SMTPUserName);
-    CopyTextToBuffer(sender.address, settings.EmailFrom);
-    CopyTextToBuffer(sender.display, settings.EmailFrom);
-    PW_ADDRESS_BLOCK receiver{};
-    CopyTextToBuffer(receiver.address, settings.EmailTo);
-    CopyTextToBuffer(receiver.display, settings.EmailTo);
-    std::vector<const char*> paths;
-    for (const QByteArray& bytes : pathBytes)
-        paths.push_back(bytes.constData());
-
-    PW_MAIL mail;
-    tagMailOutcome outcome;
-    if (construct_mail(&mail, &sender, &receiver, 1, subject.constData(), "3", body.constData(),
-                       "UTF-8", 1)
-        < 0) {
-        outcome = {kErrorConstruct, QString::fromUtf8(PW_GetLastError())};
-    } else if (add_local_file(&mail, paths.data(), static_cast<int>(paths.size())) < 0) {
-        outcome = {kErrorAttachments, QString::fromUtf8(PW_GetLastError())};
-    } else {
-        const int result = settings.IsSSL
-                               ? send_mail_SSL(settings.SMTPAddr, settings.SMTPPort,
-                                               sender.address, settings.SMTPPwd, &mail)
-                               : send_mail(settings.SMTPAddr, settings.SMTPPort, sender.address,
-                                           settings.SMTPPwd, &mail);
-        if (result == -1) {
-            // The reason names the server's reply, never the password.
-            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][SendEmail]Sending to %s:%d failed: %s",
-                       settings.SMTPAddr, int(settings.SMTPPort), PW_GetLastError());
-            outcome = {kErrorSend, QString::fromUtf8(PW_GetLastError())};
-        }
-    }
-    WriteEmailLog(log, outcome.errorNumber == 0, userLSH);
-    release_attachment(&mail);
-    return outcome;
+    tagMailAccount account;
+    account.server = QByteArray(settings.SMTPAddr, int(strnlen(settings.SMTPAddr, sizeof(settings.SMTPAddr))));
+    account.port = settings.SMTPPort;
+    account.userName = QByteArray(settings.SMTPUserName,
+                                  int(strnlen(settings.SMTPUserName, sizeof(settings.SMTPUserName))));
+    account.password
+        = QByteArray(settings.SMTPPwd, int(strnlen(settings.SMTPPwd, sizeof(settings.SMTPPwd))));
+    account.from
+        = QByteArray(settings.EmailFrom, int(strnlen(settings.EmailFrom, sizeof(settings.EmailFrom))));
+    account.to = QByteArray(settings.EmailTo, int(strnlen(settings.EmailTo, sizeof(settings.EmailTo))));
+    account.ssl = settings.IsSSL;
+    return account;
 }
 
 } // namespace
 
-void SendEmail(CUiContext& context, const QString& subject, const QString& body, const QStringList& attachments,
-               QWidget* parent, std::function<void(bool sent)> then)
+tagMailOutcome TransmitMail(const tagMailAccount& account, const QByteArray& subject,
+                            const QByteArray& body, const std::vector<QByteArray>& paths,
+                            const std::function<bool()>& cancelled)
 {
+    tagMailOutcome outcome;
+    PW_ADDRESS_BLOCK sender{};
+    PW_ADDRESS_BLOCK receiver{};
+    if (!PutField(sender.name, account.userName) || !PutField(sender.address, account.from)
+        || !PutField(sender.display, account.from) || !PutField(receiver.address, account.to)
+        || !PutField(receiver.display, account.to)) {
+        outcome.step = tagMailOutcome::Construct;
+        outcome.failure = PW_FAILURE_MESSAGE;
+        outcome.detail = QStringLiteral("an address or the account is longer than 63 bytes");
+        return outcome;
+    }
+    std::vector<const char*> pathTexts;
+    for (const QByteArray& path : paths)
+        pathTexts.push_back(path.constData());
+
+    PW_MAIL mail;
+    if (construct_mail(&mail, &sender, &receiver, 1, subject.constData(), "3", body.constData(),
+                       "UTF-8", 1)
+        < 0) {
+        outcome.step = tagMailOutcome::Construct;
+    } else if (add_local_file(&mail, pathTexts.data(), static_cast<int>(pathTexts.size())) < 0) {
+        outcome.step = tagMailOutcome::Attachments;
+    } else {
+        mail.connectTimeoutSeconds = account.connectTimeoutSeconds;
+        mail.readTimeoutSeconds = account.readTimeoutSeconds;
+        mail.cancelled = cancelled;
+        const int result = account.ssl
+                               ? send_mail_SSL(account.server.constData(), account.port,
+                                               sender.address, account.password.constData(),
+                                               &mail)
+                               : send_mail(account.server.constData(), account.port,
+                                           sender.address, account.password.constData(), &mail);
+        if (result == -1) {
+            // The reason names the server's reply, never the password.
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][SendEmail]Sending to %s:%d failed: %s",
+                       account.server.constData(), account.port, PW_GetLastError());
+            outcome.step = tagMailOutcome::Send;
+        }
+    }
+    if (outcome.step != tagMailOutcome::Sent) {
+        outcome.failure = PW_GetLastFailure();
+        outcome.detail = QString::fromUtf8(PW_GetLastError());
+    }
+    release_attachment(&mail);
+    return outcome;
+}
+
+QString MailFailureText(const tagMailOutcome& outcome)
+{
+    static const struct
+    {
+        int failure;
+        const char* text;
+    } kSentences[] = {
+        {PW_FAILURE_MESSAGE, QT_TRANSLATE_NOOP("QObject", "The mail could not be built.")},
+        {PW_FAILURE_CONNECTION,
+         QT_TRANSLATE_NOOP("QObject", "The mail server could not be reached or broke the connection.")},
+        {PW_FAILURE_SECURE_LINK,
+         QT_TRANSLATE_NOOP("QObject", "No encrypted connection to the mail server could be set up.")},
+        {PW_FAILURE_CERTIFICATE,
+         QT_TRANSLATE_NOOP("QObject", "The mail server's certificate was not accepted.")},
+        {PW_FAILURE_NO_ENCRYPTION,
+         QT_TRANSLATE_NOOP("QObject",
+                           "The mail server offers no encryption, so the password was not sent.")},
+        {PW_FAILURE_LOGIN, QT_TRANSLATE_NOOP("QObject", "The mail server refused the login.")},
+        {PW_FAILURE_REFUSED, QT_TRANSLATE_NOOP("QObject", "The mail server refused the mail.")},
+        {PW_FAILURE_TIMEOUT, QT_TRANSLATE_NOOP("QObject", "The mail server did not answer in time.")},
+        {PW_FAILURE_CANCELLED, QT_TRANSLATE_NOOP("QObject", "The sending was cancelled.")},
+    };
+    const char* sentence = QT_TRANSLATE_NOOP("QObject", "The mail could not be sent.");
+    for (const auto& row : kSentences) {
+        if (row.failure == outcome.failure)
+            sentence = row.text;
+    }
+    QString text = Tr(sentence);
+    if (!outcome.detail.isEmpty())
+        text += QStringLiteral(" (") + outcome.detail + QLatin1Char(')');
+    return text;
+}
+
+namespace {
+
+// Marks a window whose mail is on its way.
+const char kMailSendingProperty[] = "vanticMailSending";
+
+} // namespace
+
+bool IsSendingEmail(const QWidget* window)
+{
+    return window != nullptr && window->property(kMailSendingProperty).toBool();
+}
+
+void SendEmail(CUiContext& context, const QString& subject, const QString& body, const QStringList& attachments,
+               QWidget* parent, std::function<void(bool sent)> then, MailRepeat repeat)
+{
+    if (repeat == MailRepeat::RefusedWhileSending && IsSendingEmail(parent)) {
+        if (then)
+            then(false);
+        return;
+    }
     CBusinessInterfaceMgr* pBusiness = context.Business();
     if (!HasUserRight(context, RIGHT_SEND_EMAIL)) {
         if (pBusiness != nullptr)
             pBusiness->ShowEventInformation(Tr("No email privilege."), parent, false);
+        if (then)
+            then(false);
         return;
     }
     tagEmailData settings;
@@ -138,6 +209,7 @@ void SendEmail(CUiContext& context, const QString& subject, const QString& body,
     // The operator's name for the log is taken now, while the sender is still logged in.
     const int userLSH = GetCurrentUserLSH(context);
     CLocalLogMgr* pLog = context.Module<CLocalLogMgr>();
+    const tagMailAccount account = StoredAccount(settings);
     // The text goes out in UTF-8 and the mail says so.
     const QByteArray subjectBytes = subject.toUtf8();
     const QByteArray bodyBytes = body.toUtf8();
@@ -148,20 +220,43 @@ void SendEmail(CUiContext& context, const QString& subject, const QString& body,
     QObject* pReceiver = parent != nullptr ? static_cast<QObject*>(parent)
                                            : static_cast<QObject*>(QCoreApplication::instance());
     const QPointer<QWidget> messageParent(parent);
-    RunDeviceCall(pReceiver,
-                  [settings, subjectBytes, bodyBytes, pathBytes, pLog, userLSH] {
-                      return Transmit(settings, subjectBytes, bodyBytes, pathBytes, *pLog,
-                                      userLSH);
-                  })
-        .OnResult([pContext = &context, messageParent,
-                   then = std::move(then)](const tagMailOutcome& outcome) {
-            CBusinessInterfaceMgr* pMgr = pContext->Business();
-            if (outcome.errorNumber != 0)
-                ShowEmailError(*pContext, outcome.errorNumber, outcome.reason, messageParent);
-            else if (pMgr != nullptr)
-                pMgr->ShowInformation(Tr("Email send successful."), messageParent, false);
+    if (parent != nullptr)
+        parent->setProperty(kMailSendingProperty, true);
+    // Runs once the call ends, however it ends.
+    auto pThen = std::make_shared<std::function<void(bool)>>(
+        [messageParent, then = std::move(then)](bool sent) {
+            if (messageParent != nullptr)
+                messageParent->setProperty(kMailSendingProperty, false);
             if (then)
-                then(outcome.errorNumber == 0);
+                then(sent);
+        });
+    auto starter = RunDeviceCall(
+        pReceiver, [account, subjectBytes, bodyBytes, pathBytes, pLog,
+                    userLSH](const CDeviceCallToken& token) {
+            const tagMailOutcome outcome = TransmitMail(
+                account, subjectBytes, bodyBytes, pathBytes, [&token] { return token.IsCancelled(); });
+            WriteEmailLog(*pLog, outcome.step == tagMailOutcome::Sent, userLSH);
+            return outcome;
+        });
+    starter
+        .OnResult([pContext = &context, messageParent, pThen](const tagMailOutcome& outcome) {
+            CBusinessInterfaceMgr* pMgr = pContext->Business();
+            const bool bSent = outcome.step == tagMailOutcome::Sent;
+            if (pMgr != nullptr && !bSent) {
+                pMgr->ShowEventInformation(
+                    CBusinessInterfaceMgr::BuildErrorText(
+                        *pContext->ErrorTexts(), ERROR_MODULE_EMAIL << 16 | ERROR_LIBRARY_MODULE,
+                        outcome.step, QString(), QString())
+                        + QLatin1Char(' ') + MailFailureText(outcome),
+                    messageParent, false);
+            } else if (pMgr != nullptr) {
+                pMgr->ShowInformation(Tr("Email send successful."), messageParent, false);
+            }
+            (*pThen)(bSent);
         })
-        .Start();
+        // Cancelled by the operator: the worker closes the connection and logs the failure.
+        .OnEnd([pThen](DeviceCallEnd) { (*pThen)(false); });
+    if (parent != nullptr)
+        starter.Busy(Tr("Sending..."), parent, true);
+    starter.Start();
 }

@@ -29,6 +29,7 @@ CPlaybackRemoteEvent::CPlaybackRemoteEvent(Vantic::CPlaybackRemote* pPlayback, i
     m_nEndedIndex = pPlayback->GetDownloadFinishedIndex();
     m_nProgress = pPlayback->GetDownloadPercent();
     m_clipFile = pPlayback->GetLastClip();
+    m_bDiskFull = m_nState == kDownloadFailedState && pPlayback->IsDownloadDiskFull();
 }
 
 } // namespace qVantic

@@ -36,6 +36,8 @@ public:
     int GetStreamKey() const { return m_nStreamKey; }
     int GetProgress() const { return m_nProgress; }
     int GetExtraValue() const { return m_nExtraValue; }
+    // A failed download that ended because the disk is full.
+    bool IsDiskFull() const { return m_bDiskFull; }
     // A failed download's partly written clip-file record, which the next download of that
     // file continues; -1 for every other state.
     int GetResumeKey() const { return m_nState == kDownloadFailedState ? m_nExtraValue : -1; }
@@ -55,6 +57,7 @@ private:
     int m_nStreamKey = -1;
     int m_nProgress = -1;
     int m_nExtraValue = -1;
+    bool m_bDiskFull = false;
 };
 
 } // namespace qVantic

@@ -22,6 +22,8 @@ CStreamDownloaderEvent::CStreamDownloaderEvent(Vantic::CStreamDownloader* pDownl
     m_file = pDownloader->GetClipData();
     m_nDownloadIndex = pDownloader->GetCurrentIndex();
     m_nEndedIndex = pDownloader->GetFinishedIndex();
+    m_bDiskFull = m_nState == Vantic::CStreamDownloader::StateDownloadException
+                  && pDownloader->IsDiskFull();
 }
 
 CStreamDownloaderEvent CStreamDownloaderEvent::WithState(int state,

@@ -30,12 +30,15 @@ public:
     const Vantic::tagClipFileData& GetFile() const { return m_file; }
     int GetDownloadIndex() const { return m_nDownloadIndex; }
     int GetEndedIndex() const { return m_nEndedIndex; }
+    // A failed download that ended because the disk is full.
+    bool IsDiskFull() const { return m_bDiskFull; }
 
 private:
     int m_nState = 0;
     Vantic::tagClipFileData m_file;
     int m_nDownloadIndex = -1;
     int m_nEndedIndex = -1;
+    bool m_bDiskFull = false;
 };
 
 } // namespace qVantic

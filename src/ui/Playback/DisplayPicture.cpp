@@ -361,6 +361,9 @@ bool CDisplayPicture::SendByEmail()
 {
     // The mail server's limit for the attachments together.
     constexpr qint64 kMaxEmailBytes = 5 * 1024 * 1024;
+    // A second click while the first mail is on its way would send it twice.
+    if (IsSendingEmail(this))
+        return false;
     const QList<uint> serials = SelectedTiles();
     if (serials.isEmpty())
         return false;
@@ -397,7 +400,7 @@ QString CDisplayPicture::EmailBody() const
 void CDisplayPicture::SendMail(const QString& subject, const QString& body,
                                const QStringList& paths)
 {
-    SendEmail(m_context, subject, body, paths, this);
+    SendEmail(m_context, subject, body, paths, this, {}, MailRepeat::RefusedWhileSending);
 }
 
 bool CDisplayPicture::DeleteSelected()

@@ -91,7 +91,8 @@ public:
     virtual int SetStream(const Vantic::CHandle<Vantic::CGroup>& hGroup);
     virtual bool SaveAs();
     virtual bool DeleteSelected();
-    // Mails the selected files when together they fit in 5 MiB; false when nothing was sent.
+    // Mails the selected files when together they fit in 5 MiB; false when nothing was sent
+    // (also while an earlier mail of this browser is still being sent).
     virtual bool SendByEmail();
     virtual void Search();
 

@@ -38,6 +38,8 @@ enum RemoteState {
     StateDownloadException = 24, StateFileStart = 25, StateFileEnd = 26,
 };
 constexpr int kStatusColumn = 4;
+// The UI error text "The space of hard drive is not enough."
+constexpr uint32_t kDiskNotEnough = 2;
 
 QDateTime TodayEnd()
 {
@@ -650,7 +652,15 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEven
         Unlock();
         // A failure ends the download as a stop does; it is logged the same way.
         WriteLog(event, OPLOG_STOP_PLAYBACK_DOWNLOAD, tr("Stop Remote Files Download"));
-        pMessages->ShowInformation(m_strCaption + tr("Download Exception."), this);
+        if (event.IsDiskFull()) {
+            // Said plainly, and kept in the event list: the next download needs room first.
+            pMessages->ShowEventInformation(
+                m_strCaption + tr("Download Exception.") + QLatin1Char(' ')
+                    + m_pContext->Ui().ErrorTexts()->GetUIErrorText(kDiskNotEnough),
+                this);
+        } else {
+            pMessages->ShowInformation(m_strCaption + tr("Download Exception."), this);
+        }
         if (rows) {
             const int failed = event.GetEndedIndex();
             if (failed >= 0 && failed < m_statusCells.size())

@@ -631,9 +631,9 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
                        + m_services.pErrorTexts->GetErrorText(
                            uint32_t(MakeErrorKind(ERROR_MODULE_EMAIL, ERROR_LIBRARY_MODULE)),
                            result.errorNumber);
-        // The server's reply, never the password.
-        if (!result.detail.isEmpty())
-            text += QLatin1Char(' ') + result.detail;
+        // What failed, with the server's reply last; never the password.
+        if (!result.failureText.isEmpty())
+            text += QLatin1Char(' ') + result.failureText;
         pBusiness->ShowEventInformation(text, this);
     };
     RunDeviceCall(this,

@@ -22,11 +22,12 @@ struct tagTestMailRequest
 };
 
 // How the send ended: 0 sent, 1 the mail could not be built, 3 attaching or sending
-// failed (the e-mail module's own error numbers); detail is the library's reason.
+// failed (the e-mail module's own error numbers); failureText says what failed, with the
+// library's reason last.
 struct tagTestMailResult
 {
     int errorNumber = 0;
-    QString detail;
+    QString failureText;
 };
 
 // Builds and sends the mail (UTF-8 text, labelled so) on the calling thread; blocks until

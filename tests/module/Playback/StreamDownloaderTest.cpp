@@ -10,6 +10,7 @@
 #include "module/Playback/StreamDownloader/StreamDownloader.h"
 
 #include "support/MediaFileProbe.h"
+#include "support/SmallDisk.h"
 #include "support/appdir/TempAppDir.h"
 
 #include <QFileInfo>
@@ -300,6 +301,50 @@ TEST_F(StreamDownloaderTest, ADownloadStoppedMidwayIsAnMp4FileUpToWhereItStopped
     const LocalFile local = OpenLocally(clips[0].FilePath);
     ASSERT_TRUE(local.opened);
     EXPECT_EQ(local.start, Yesterday(15));
+}
+
+// The disk fills during a download: the download ends at once as failed and says the disk
+// is full; what is left is a closed MP4 file of its whole fragments, registered with the
+// length it holds (the next download of the file goes on from it), and nothing else.
+TEST_F(StreamDownloaderTest, AFullDiskEndsTheDownloadWithAPlayableRegisteredPart)
+{
+    CSmallDisk disk(1024);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small file system: " << disk.Error().toStdString();
+    ASSERT_TRUE(CSystemParamMgr::GetInstance()->GetSystemParam()->SetVideoFile(
+        disk.FilePath("video").toStdString()));
+    CDVRContinuousFile file("a", 60000000, Yesterday(15), Yesterday(15, 30), 0, false);
+    CStreamDownloader downloader;
+    CDownloadStates states(downloader);
+    ASSERT_TRUE(downloader.SetParam(Param(m_userId)));
+    ASSERT_TRUE(downloader.Download({&file}, kNone, kNone));
+    ASSERT_TRUE(WaitFor([&] { return states.Saw(CStreamDownloader::StateDownloadException); },
+                        60000));
+    EXPECT_FALSE(downloader.IsDownloading());
+    EXPECT_TRUE(downloader.IsDiskFull());
+    int kind = 0;
+    int number = 0;
+    downloader.SplitErrorCode(kind, number);
+    EXPECT_EQ(kind, ERROR_MODULE_PLAYBACK << 16 | ERROR_LIBRARY_CACHESTORE);
+    EXPECT_EQ(number, -10); // "The disk is full."
+    EXPECT_EQ(downloader.GetFinishedIndex(), 0);
+    EXPECT_FALSE(states.Saw(CStreamDownloader::StateDownloadEnd));
+
+    const std::vector<tagClipFileData> clips = Clips();
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(states.ValueOf(CStreamDownloader::StateDownloadException), clips[0].LSH);
+    EXPECT_EQ(clips[0].FileSize, QFileInfo(clips[0].FilePath).size());
+    const PlayerView view = ExpectWholeMp4(clips[0].FilePath);
+    EXPECT_GT(view.videoFrames, 0);
+    const LocalFile local = OpenLocally(clips[0].FilePath);
+    ASSERT_TRUE(local.opened);
+    EXPECT_EQ(clips[0].FileStartTime, local.start);
+    EXPECT_EQ(clips[0].FileStopTime, local.end);
+    EXPECT_LT(local.end, Yesterday(15, 30));
+    // Only the clip and its picture (when there was room for it).
+    for (const QString& name : disk.Files()) {
+        EXPECT_TRUE(name.endsWith(".mp4") || name.endsWith(".jpg")) << name.toStdString();
+    }
 }
 
 TEST_F(StreamDownloaderTest, RefusalsLeaveNothingBehind)

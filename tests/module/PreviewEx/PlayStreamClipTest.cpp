@@ -4,6 +4,7 @@
 #include "module/MediaCore/PlayStream/PlayStream.h"
 
 #include "RecordingStreams.h"
+#include <streamformat/ContainerReader.h>
 #include "support/TestEnvironment.h"
 #include "support/appdir/TempAppDir.h"
 
@@ -94,6 +95,25 @@ protected:
 
 } // namespace
 
+namespace {
+
+// The video frames of an MP4 clip, with their wall-clock times; empty when it is no MP4.
+std::vector<streamformat::AccessUnit> ReadMp4Frames(const std::string& path)
+{
+    std::vector<streamformat::AccessUnit> frames;
+    streamformat::ContainerReader reader;
+    if (!reader.Open(path))
+        return frames;
+    streamformat::AccessUnit unit;
+    while (reader.Next(&unit)) {
+        if (unit.kind == streamformat::AccessUnit::Video)
+            frames.push_back(unit);
+    }
+    return frames;
+}
+
+} // namespace
+
 TEST_F(PlayStreamClipTest, ClipStartsAtTheRingsKeyFrameAndFinishesAsAFileThatPlays)
 {
     const MemoryStream stream = MakeMemoryStream(100, 25);
@@ -126,10 +146,11 @@ TEST_F(PlayStreamClipTest, ClipStartsAtTheRingsKeyFrameAndFinishesAsAFileThatPla
     EXPECT_EQ(clip.FileSize, info.size());
     EXPECT_EQ(clip.FileStopTime - clip.FileStartTime, 2);
 
+    // A real MP4 file, as downloads and recordings are, carrying its length in its header.
     const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-    ASSERT_GT(bytes.size(), 40u);
-    EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + 40, stream.bytes.begin()));
-    const std::vector<streamformat::AccessUnit> frames = ReadFrames(bytes);
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(std::string(bytes.begin() + 4, bytes.begin() + 8), "ftyp");
+    const std::vector<streamformat::AccessUnit> frames = ReadMp4Frames(path);
     ASSERT_EQ(frames.size(), 75u);
     EXPECT_TRUE(frames.front().keyFrame);
     EXPECT_EQ(frames.front().frameTimeMs, stream.frames[25].frameTimeMs);
@@ -138,12 +159,13 @@ TEST_F(PlayStreamClipTest, ClipStartsAtTheRingsKeyFrameAndFinishesAsAFileThatPla
     EXPECT_TRUE(view.bOpened);
     EXPECT_TRUE(view.bFirstFrameKey);
     EXPECT_EQ(view.videoFrames, 75);
+    EXPECT_NEAR(view.durationSeconds, 3.0, 0.001);
     if (clip.Picture[0] != '\0') {
         EXPECT_TRUE(QFile::exists(info.absolutePath() + "/" + clip.Picture));
     }
 }
 
-TEST_F(PlayStreamClipTest, ClipWithoutKeyFrameInTheRingStartsWithTheHeaderOnly)
+TEST_F(PlayStreamClipTest, ClipWithoutKeyFrameInTheRingBeginsAtTheNextKeyFrame)
 {
     const MemoryStream stream = MakeMemoryStream(50, 25);
     CPlayStream play;
@@ -152,12 +174,14 @@ TEST_F(PlayStreamClipTest, ClipWithoutKeyFrameInTheRingStartsWithTheHeaderOnly)
     // Nothing shown yet, so the file's start time names the day.
     const int64_t fileStart = QDateTime(QDate(2025, 1, 1), QTime(12, 0)).toSecsSinceEpoch();
     ASSERT_TRUE(play.StartClips(m_description, fileStart));
-    const QStringList clips = QDir(m_appDir.FilePath("video/20250101")).entryList(QDir::Files);
-    ASSERT_EQ(clips.size(), 1);
-    EXPECT_EQ(QFileInfo(m_appDir.FilePath("video/20250101/" + clips.front())).size(), 40);
+    // The folder is there; the file begins with the next key frame.
+    EXPECT_TRUE(QDir(m_appDir.FilePath("video/20250101")).exists());
     Feed(play, stream, 20, 50);
     play.Stop(); // ends the clip too
     EXPECT_FALSE(play.IsClipping());
+    const std::vector<streamformat::AccessUnit> frames = ReadMp4Frames(play.GetLastClipPath());
+    ASSERT_EQ(frames.size(), 25u);
+    EXPECT_EQ(frames.front().frameTimeMs, stream.frames[25].frameTimeMs);
     EXPECT_TRUE(OpenInPlayer(play.GetLastClipPath()).bOpened);
 }
 
@@ -183,13 +207,10 @@ TEST_F(PlayStreamClipTest, ClipPastItsSizeGoesOnIntoANewFileAtTheNextKeyFrame)
     for (int state : states.States())
         EXPECT_EQ(state, CPlayStream::PLAY_STREAM_STATE_CLIP_DONE);
 
-    // Every file begins with the header and a key frame; together they hold each frame once.
+    // Every file is an MP4 file beginning with a key frame; together they hold each frame once.
     std::int64_t nextTimeMs = stream.frames.front().frameTimeMs;
     for (const std::string& file : files) {
-        const std::vector<std::uint8_t> bytes = ReadWholeFile(file);
-        ASSERT_GT(bytes.size(), 40u) << file;
-        EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + 40, stream.bytes.begin()));
-        const std::vector<streamformat::AccessUnit> frames = ReadFrames(bytes);
+        const std::vector<streamformat::AccessUnit> frames = ReadMp4Frames(file);
         ASSERT_FALSE(frames.empty()) << file;
         EXPECT_TRUE(frames.front().keyFrame) << file;
         EXPECT_EQ(frames.front().frameTimeMs, nextTimeMs) << file;

@@ -5,6 +5,7 @@
 #include "module/PreviewEx/Private/Record/Record.h"
 
 #include "RecordingStreams.h"
+#include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
 #include "support/appdir/TempAppDir.h"
 
@@ -238,4 +239,42 @@ TEST_F(RecordTest, RemovedFileMessageDropsOnlyTheRowOfThatPath)
     EXPECT_TRUE(QFile::exists(QString::fromStdString(path)));
     // Unknown messages are taken and ignored.
     EXPECT_EQ(CRecord::RecordMsgCallBack(99, nullptr, nullptr), 1);
+}
+
+// The disk fills while recording: the file keeps its whole fragments (closed, playable,
+// with that length) and is told first, then the disk-full error, and the recording ends.
+TEST_F(RecordTest, AFullDiskEndsTheRecordingWithAPlayableFileOfItsRealLength)
+{
+    CSmallDisk disk(384);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small file system: " << disk.Error().toStdString();
+    ASSERT_TRUE(CSystemParamMgr::GetInstance()->GetSystemParam()->SetVideoFile(
+        disk.FilePath("video").toStdString()));
+    const MemoryStream stream = MakeMemoryStream(750, 25);
+    CRecord record;
+    CRecordStates states(record);
+    ASSERT_TRUE(record.StartRecord(Info("10.0.0.7", 1), stream.bytes.data(), 40));
+    Feed(record, stream);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return states.Count(CRecord::RECORD_STATE_STOPPED) == 1; }, 20000));
+    EXPECT_FALSE(record.IsRecording());
+
+    std::vector<int> told = states.States();
+    told.erase(std::remove(told.begin(), told.end(), CRecord::RECORD_STATE_STARTED), told.end());
+    EXPECT_EQ(told, (std::vector<int>{CRecord::RECORD_STATE_FILE_FINISHED,
+                                      CRecord::RECORD_STATE_ERROR,
+                                      CRecord::RECORD_STATE_STOPPED}));
+    ASSERT_EQ(states.Files().size(), 1u);
+    const std::string path = states.Files().front();
+    const PlayerView view = OpenInPlayer(path, PlayerDecode::Yes);
+    ASSERT_TRUE(view.bOpened);
+    EXPECT_GT(view.videoFrames, 0);
+    EXPECT_LT(view.videoFrames, 750);
+    EXPECT_EQ(view.videoFrames % 25, 0) << "whole groups of pictures only";
+    EXPECT_EQ(view.damagedFrames, 0);
+    EXPECT_NEAR(view.durationSeconds, view.videoFrames * 0.04, 0.001);
+    // Nothing else is left on the disk.
+    EXPECT_EQ(disk.Files(), QStringList{QDir(disk.Path()).relativeFilePath(
+                                QString::fromStdString(path))})
+        << disk.Files().join(", ").toStdString();
 }

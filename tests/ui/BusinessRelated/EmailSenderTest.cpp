@@ -12,6 +12,7 @@
 #include <postwire/Postwire.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
@@ -61,6 +62,21 @@ protected:
     {
         return VanticTest::WrittenOperationLogRows();
     }
+    // A server offering STARTTLS with a certificate the client trusts.
+    VanticTest::CLoopbackSmtpServer::tagOptions StartTls(const QByteArray& password = "s3cret")
+    {
+        VanticTest::CLoopbackSmtpServer::tagOptions options;
+        options.certificatePath = m_folder.filePath("cert.pem");
+        options.keyPath = m_folder.filePath("key.pem");
+        if (!QFile::exists(options.certificatePath)) {
+            EXPECT_TRUE(VanticTest::MakeLoopbackCertificate(options.certificatePath,
+                                                            options.keyPath));
+        }
+        PW_SetTrustedCertificates(QFile::encodeName(options.certificatePath).constData());
+        options.tls = VanticTest::CLoopbackSmtpServer::TlsStart;
+        options.password = password;
+        return options;
+    }
     QString WriteAttachment()
     {
         const QString path = m_folder.filePath(QStringLiteral("snap 1.jpg"));
@@ -86,10 +102,10 @@ protected:
 
 } // namespace
 
-TEST_F(EmailSenderTest, PlainSendCarriesTextAndAttachmentAndLogsSuccess)
+TEST_F(EmailSenderTest, StartTlsSendCarriesTextAndAttachmentAndLogsSuccess)
 {
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
-    CLoopbackSmtpServer server;
+    CLoopbackSmtpServer server(StartTls());
     m_pEmail->SetSMTPPort(server.Port());
 
     EXPECT_TRUE(Send(QStringLiteral("Alarm – Tür"), QStringLiteral("Motion on camera 1"),
@@ -105,6 +121,7 @@ TEST_F(EmailSenderTest, PlainSendCarriesTextAndAttachmentAndLogsSuccess)
     EXPECT_TRUE(mail.contains("text/plain; charset=UTF-8"));
     EXPECT_TRUE(mail.contains(QString::fromLatin1(QByteArray("Motion on camera 1").toBase64())));
     EXPECT_TRUE(mail.contains("filename=\"snap 1.jpg\""));
+    EXPECT_TRUE(mail.contains("Content-Type: image/jpeg"));
     EXPECT_TRUE(mail.contains(
         QString::fromLatin1(QByteArray("\xff\xd8picture\xff\xd9", 11).toBase64())));
     const auto rows = LogRows();
@@ -150,14 +167,18 @@ TEST_F(EmailSenderTest, TlsSendTrustsOnlyTheGivenCertificate)
 TEST_F(EmailSenderTest, RefusedLoginIsReportedWithTheServersReply)
 {
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
-    CLoopbackSmtpServer server("other");
+    CLoopbackSmtpServer server(StartTls("other"));
     m_pEmail->SetSMTPPort(server.Port());
 
     EXPECT_FALSE(Send("subject", "body"));
 
+    // The message of the error, then what failed, then the library's words.
     const QString notice = NoticeText();
-    EXPECT_TRUE(notice.contains("Send email failed.")) << notice.toStdString();
-    EXPECT_TRUE(notice.contains("535")) << notice.toStdString();
+    EXPECT_TRUE(QRegularExpression("^Error code is 3\\.Send email failed\\. The mail server refused "
+                                   "the login\\. \\(.*535.*\\)$")
+                    .match(notice)
+                    .hasMatch())
+        << notice.toStdString();
     EXPECT_FALSE(notice.contains("s3cret"));
     EXPECT_FALSE(server.Transcript().contains("MAIL FROM"));
     const auto rows = LogRows();
@@ -222,4 +243,53 @@ TEST_F(EmailSenderTest, SilentServerLeavesTheWindowPaintingUntilTheTimeOut)
     const auto rows = LogRows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].LogType, OPLOG_EMAIL_FAILED);
+}
+
+// A server that offers no encryption never sees the password: the operator is told why.
+TEST_F(EmailSenderTest, NoLoginOverAConnectionWithoutEncryption)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    CLoopbackSmtpServer server;
+    m_pEmail->SetSMTPPort(server.Port());
+    EXPECT_FALSE(Send("subject", "body"));
+    EXPECT_TRUE(NoticeText().contains("The mail server offers no encryption, so the password "
+                                      "was not sent."))
+        << NoticeText().toStdString();
+    EXPECT_FALSE(server.Transcript().contains("AUTH"));
+}
+
+// A window's mail shows that it is being sent, a second one of that window is refused
+// while the first is on its way, and Cancel ends it and closes the connection of a server
+// that took the mail and never confirms it.
+TEST_F(EmailSenderTest, AWindowsMailShowsItIsSendingGoesOnceAndCancelClosesIt)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    VanticTest::CLoopbackSmtpServer::tagOptions options = StartTls();
+    options.mode = CLoopbackSmtpServer::NeverConfirms;
+    CLoopbackSmtpServer server(options);
+    m_pEmail->SetSMTPPort(server.Port());
+    QWidget window;
+    window.show();
+    std::optional<bool> first;
+    std::optional<bool> second;
+    SendEmail(Ui(), "snapshot", "body", {WriteAttachment()}, &window,
+              [&](bool ok) { first = ok; }, MailRepeat::RefusedWhileSending);
+    ChaseDialog* pBusy = nullptr;
+    ASSERT_TRUE(VanticTest::WaitUntil([&] {
+        pBusy = VanticTest::VisibleBusyView();
+        return pBusy != nullptr && server.MailTaken();
+    }, 30000));
+    EXPECT_TRUE(IsSendingEmail(&window));
+    SendEmail(Ui(), "snapshot", "body", {WriteAttachment()}, &window,
+              [&](bool ok) { second = ok; }, MailRepeat::RefusedWhileSending);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_FALSE(*second);
+
+    pBusy->reject();
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return first.has_value(); }, 30000));
+    EXPECT_FALSE(*first);
+    EXPECT_FALSE(IsSendingEmail(&window));
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return server.SessionEnded(); }, 20000));
+    EXPECT_TRUE(VanticTest::WaitUntil([] { return LogRows().size() == 1; }, 20000));
+    EXPECT_EQ(LogRows()[0].LogType, OPLOG_EMAIL_FAILED);
 }

@@ -445,8 +445,17 @@ TEST_F(SystemOptionTest, TheTestMailGoesOutPlainAndOverTlsOffTheGuiThread)
     m_pForm->m_pEditSmtpPort->clear();
     m_pDialog->OnBtnTestEmailClicked();
     EXPECT_EQ(m_pDialog->LastTip(), "SMTP port No. ranges from 1 to 65535.");
+    const QString certificate = m_dir.filePath("cert.pem");
+    const QString key = m_dir.filePath("key.pem");
+    ASSERT_TRUE(VanticTest::MakeLoopbackCertificate(certificate, key));
+    PW_SetTrustedCertificates(certificate.toUtf8().constData());
+    VanticTest::CLoopbackSmtpServer::tagOptions startTls;
+    startTls.certificatePath = certificate;
+    startTls.keyPath = key;
+    startTls.tls = VanticTest::CLoopbackSmtpServer::TlsStart;
     {
-        VanticTest::CLoopbackSmtpServer server;
+        // The password goes only over the encrypted connection STARTTLS makes.
+        VanticTest::CLoopbackSmtpServer server(startTls);
         // The values on the page, saved or not, with a receiver the save check would refuse.
         FillMail(server.Port(), false);
         m_pForm->m_pEditEmailTo->setText("guard@site.test");
@@ -458,10 +467,6 @@ TEST_F(SystemOptionTest, TheTestMailGoesOutPlainAndOverTlsOffTheGuiThread)
         EXPECT_TRUE(mail.contains("Subject: Email Test"));
         EXPECT_TRUE(mail.contains("charset=UTF-8"));
     }
-    const QString certificate = m_dir.filePath("cert.pem");
-    const QString key = m_dir.filePath("key.pem");
-    ASSERT_TRUE(VanticTest::MakeLoopbackCertificate(certificate, key));
-    PW_SetTrustedCertificates(certificate.toUtf8().constData());
     {
         VanticTest::CLoopbackSmtpServer server(certificate, key);
         FillMail(server.Port(), true);
@@ -471,16 +476,31 @@ TEST_F(SystemOptionTest, TheTestMailGoesOutPlainAndOverTlsOffTheGuiThread)
         EXPECT_EQ(NoticeText(), "Email test send successful.");
         EXPECT_TRUE(server.Transcript().contains("MAIL FROM:<client@site.test>"));
     }
-    // A refused log-in names the e-mail error and the server's reply, never the password.
+    // A refused log-in names the e-mail error, what failed and the server's reply, never
+    // the password.
     {
-        VanticTest::CLoopbackSmtpServer server("other");
+        startTls.password = "other";
+        VanticTest::CLoopbackSmtpServer server(startTls);
         FillMail(server.Port(), false);
         m_pDialog->OnBtnTestEmailClicked();
         ASSERT_TRUE(WaitUntil([this] { return !m_pDialog->IsTestMailRunning(); }, 30000));
         const QString notice = NoticeText();
-        EXPECT_TRUE(notice.startsWith("Local Parameters Settings ")) << notice.toStdString();
-        EXPECT_TRUE(notice.contains("Send email failed.")) << notice.toStdString();
+        EXPECT_TRUE(notice.startsWith("Local Parameters Settings Error code is 3.Send email "
+                                      "failed. The mail server refused the login. ("))
+            << notice.toStdString();
+        EXPECT_TRUE(notice.contains("535")) << notice.toStdString();
         EXPECT_FALSE(notice.contains("s3cret"));
+    }
+    // A server without encryption gets no password, and the operator learns why.
+    {
+        VanticTest::CLoopbackSmtpServer server;
+        FillMail(server.Port(), false);
+        m_pDialog->OnBtnTestEmailClicked();
+        ASSERT_TRUE(WaitUntil([this] { return !m_pDialog->IsTestMailRunning(); }, 30000));
+        EXPECT_TRUE(NoticeText().contains("The mail server offers no encryption, so the "
+                                          "password was not sent."))
+            << NoticeText().toStdString();
+        EXPECT_FALSE(server.Transcript().contains("AUTH"));
     }
 }
 

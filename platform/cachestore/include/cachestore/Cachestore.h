@@ -62,9 +62,11 @@ constexpr int CACHESTORE_RECORD_NAME_BYTES = 128;
 // Messages of the record callback.
 enum CACHESTORE_RECORD_MSG
 {
-    CACHESTORE_MSG_ERROR = 1,         // data: CACHESTORE_RECORD_FILE (error set)
+    CACHESTORE_MSG_ERROR = 1,         // data: CACHESTORE_RECORD_FILE (error set); after
+                                      // message 4 or 5 of the file the failure cut short
     CACHESTORE_MSG_FILE_REMOVED = 4,  // data: the removed file's path (NUL-terminated);
                                       // a file left without one whole fragment is removed
+                                      // (one cut short keeps its whole fragments)
     CACHESTORE_MSG_FILE_FINISHED = 5, // data: CACHESTORE_RECORD_FILE
 };
 
@@ -153,7 +155,9 @@ public:
     // frame was written).
     virtual bool CloseRecord(const char* name, const CACHESTORE_RECORD_CONTEXT* context) = 0;
     // Data of a CACHESTORE_DATA_TYPE; other types are taken and ignored. A file begins at
-    // the first key frame; a header of another picture size finishes the file.
+    // the first key frame; a header of another picture size finishes the file. A full
+    // disk finishes the file (message 5, or 4 when nothing whole was written), reports
+    // message 1 with ENOSPC and takes no more data of the recording.
     virtual bool WriteRecord(const char* name, int32_t type, const void* data,
                              uint32_t sizeBytes, const CACHESTORE_RECORD_CONTEXT* context) = 0;
     // CACHESTORE_ERR_* of the calling thread's last failed recording call.

@@ -577,28 +577,30 @@ bool CPlayStream::StartClips(const tagPlayStreamDescription& description,
     m_strClipName = m_strClipBaseName;
     m_strClipPath = m_strClipBasePath;
     m_llClipCreateTime = static_cast<int64_t>(std::time(nullptr));
-    if (!m_clipWriter.StartStorage(m_strClipPath)) {
+    if (!m_clipWriter.StartStorage(m_strClipPath, false)) {
         int kind = 0;
         int number = 0;
         m_clipWriter.SplitErrorCode(kind, number);
         SetError(kind >> 16, kind & 0xFFFF, number);
         return false;
     }
-    try {
-        m_clipWriter.InputData(m_header, kHeaderSizeBytes);
-        m_u64ClipBytes = kHeaderSizeBytes;
-        if (bFoundKey) {
-            m_clipWriter.InputData(tail.data(), static_cast<uint32_t>(tail.size()));
-            m_u64ClipBytes += tail.size();
-            if (fedBytes < m_history.size()) {
-                const uint32_t restBytes = static_cast<uint32_t>(m_history.size() - fedBytes);
-                m_clipWriter.InputData(m_history.data() + fedBytes, restBytes);
-                m_u64ClipBytes += restBytes;
-            }
+    m_clipWriter.InputData(true, m_header, kHeaderSizeBytes);
+    m_u64ClipBytes = kHeaderSizeBytes;
+    if (bFoundKey) {
+        m_clipWriter.InputData(false, tail.data(), static_cast<uint32_t>(tail.size()));
+        m_u64ClipBytes += tail.size();
+        if (fedBytes < m_history.size()) {
+            const uint32_t restBytes = static_cast<uint32_t>(m_history.size() - fedBytes);
+            m_clipWriter.InputData(false, m_history.data() + fedBytes, restBytes);
+            m_u64ClipBytes += restBytes;
         }
-    } catch (const CStorageException&) {
+    }
+    if (m_clipWriter.HasFailed()) {
         // A clip that could not be begun leaves no file behind.
-        m_clipWriter.StopStorage(std::string());
+        try {
+            m_clipWriter.StopStorage();
+        } catch (const CStorageException&) {
+        }
         ZRT_DeleteFile(m_strClipPath.c_str());
         m_bClipping = false;
         m_u64ClipBytes = 0;
@@ -620,9 +622,10 @@ void CPlayStream::CloseSplitAnalyser()
 void CPlayStream::FailClip()
 {
     try {
-        m_clipWriter.StopStorage(std::string());
+        m_clipWriter.StopStorage();
     } catch (const CStorageException&) {
     }
+    // A part of a clip is no clip: nothing is left of it.
     ZRT_DeleteFile(m_strClipPath.c_str());
     CloseSplitAnalyser();
     m_bClipping = false;
@@ -632,7 +635,11 @@ void CPlayStream::FailClip()
 
 void CPlayStream::FinishClipFile()
 {
-    m_clipWriter.StopStorage(std::string());
+    m_clipWriter.StopStorage();
+    if (!m_clipWriter.HasNewFrames()) {
+        // Not one whole picture came: there is no file to keep.
+        throw CStorageException();
+    }
     // Without the local player's reading (no free decoder port, say) the clip keeps the
     // times it was written between and no picture: the file itself is sound.
     int64_t startTime = m_llClipCreateTime;
@@ -687,7 +694,7 @@ void CPlayStream::FinishClipFile()
     CopyTextToBuffer(clip.FilePath, sizeof(clip.FilePath), m_strClipPath);
     clip.FileStartTime = startTime;
     clip.FileStopTime = endTime;
-    clip.FileSize = static_cast<int64_t>(m_u64ClipBytes);
+    clip.FileSize = QFileInfo(QString::fromStdString(m_strClipPath)).size();
     m_lastClip = clip;
     QueueClipState(PLAY_STREAM_STATE_CLIP_DONE);
 }
@@ -715,61 +722,70 @@ void CPlayStream::StopClips()
 void CPlayStream::WriteClip(const uint8_t* pData, uint32_t lengthBytes)
 {
     try {
-        if (m_u64ClipBytes + lengthBytes <= m_u64ClipSplitBytes) {
-            m_clipWriter.InputData(pData, lengthBytes);
-            m_u64ClipBytes += lengthBytes;
-            return;
-        }
-        // Past the size: the file ends before the next key frame.
-        if (m_nSplitAnalyser < 0) {
-            m_nSplitAnalyser = DemuxaGetSafeHandle();
-            if (m_nSplitAnalyser < 0) {
-                FailClip();
-                return;
-            }
-            DemuxaOpenStreamEx(m_nSplitAnalyser, m_header);
-        }
-        DemuxaInputData(m_nSplitAnalyser, pData, lengthBytes);
-        std::vector<uint8_t> tail;
-        bool bFoundKey = false;
-        DEMUXA_PACKET packet;
-        while (DemuxaGetPacketEx(m_nSplitAnalyser, &packet) == 0) {
-            if (packet.type != DEMUXA_PACKET_VIDEO_KEY)
-                continue;
-            const uint8_t* pTail = nullptr;
-            uint32_t tailBytes = 0;
-            if (DemuxaGetTail(m_nSplitAnalyser, &pTail, &tailBytes)) {
-                tail.assign(pTail, pTail + tailBytes);
-                bFoundKey = true;
-            }
-            break;
-        }
-        const uint32_t beforeBytes = bFoundKey && tail.size() < lengthBytes
-            ? lengthBytes - static_cast<uint32_t>(tail.size())
-            : (bFoundKey ? 0 : lengthBytes);
-        m_clipWriter.InputData(pData, beforeBytes);
-        m_u64ClipBytes += beforeBytes;
-        if (!bFoundKey)
-            return;
-        FinishClipFile();
-        m_strClipName = m_strClipBaseName;
-        m_strClipPath = m_strClipBasePath;
-        m_llClipCreateTime = static_cast<int64_t>(std::time(nullptr));
-        if (!m_clipWriter.StartStorage(m_strClipPath)) {
-            CloseSplitAnalyser();
-            m_bClipping = false;
-            m_u64ClipBytes = 0;
-            QueueClipState(PLAY_STREAM_STATE_CLIP_FAILED);
-            return;
-        }
-        m_clipWriter.InputData(m_header, kHeaderSizeBytes);
-        m_u64ClipBytes = kHeaderSizeBytes;
-        m_clipWriter.InputData(tail.data(), static_cast<uint32_t>(tail.size()));
-        m_u64ClipBytes += tail.size();
-        CloseSplitAnalyser();
+        WriteClipData(pData, lengthBytes);
     } catch (const CStorageException&) {
         FailClip();
+        return;
     }
+    // A full disk ends the clip now, not at its stop.
+    if (m_bClipping.load() && m_clipWriter.HasFailed())
+        FailClip();
+}
+
+void CPlayStream::WriteClipData(const uint8_t* pData, uint32_t lengthBytes)
+{
+    if (m_u64ClipBytes + lengthBytes <= m_u64ClipSplitBytes) {
+        m_clipWriter.InputData(false, pData, lengthBytes);
+        m_u64ClipBytes += lengthBytes;
+        return;
+    }
+    // Past the size: the file ends before the next key frame.
+    if (m_nSplitAnalyser < 0) {
+        m_nSplitAnalyser = DemuxaGetSafeHandle();
+        if (m_nSplitAnalyser < 0) {
+            FailClip();
+            return;
+        }
+        DemuxaOpenStreamEx(m_nSplitAnalyser, m_header);
+    }
+    DemuxaInputData(m_nSplitAnalyser, pData, lengthBytes);
+    std::vector<uint8_t> tail;
+    bool bFoundKey = false;
+    DEMUXA_PACKET packet;
+    while (DemuxaGetPacketEx(m_nSplitAnalyser, &packet) == 0) {
+        if (packet.type != DEMUXA_PACKET_VIDEO_KEY)
+            continue;
+        const uint8_t* pTail = nullptr;
+        uint32_t tailBytes = 0;
+        if (DemuxaGetTail(m_nSplitAnalyser, &pTail, &tailBytes)) {
+            tail.assign(pTail, pTail + tailBytes);
+            bFoundKey = true;
+        }
+        break;
+    }
+    const uint32_t beforeBytes = bFoundKey && tail.size() < lengthBytes
+        ? lengthBytes - static_cast<uint32_t>(tail.size())
+        : (bFoundKey ? 0 : lengthBytes);
+    m_clipWriter.InputData(false, pData, beforeBytes);
+    m_u64ClipBytes += beforeBytes;
+    if (!bFoundKey)
+        return;
+    FinishClipFile();
+    m_strClipName = m_strClipBaseName;
+    m_strClipPath = m_strClipBasePath;
+    m_llClipCreateTime = static_cast<int64_t>(std::time(nullptr));
+    if (!m_clipWriter.StartStorage(m_strClipPath, false)) {
+        CloseSplitAnalyser();
+        m_bClipping = false;
+        m_u64ClipBytes = 0;
+        QueueClipState(PLAY_STREAM_STATE_CLIP_FAILED);
+        return;
+    }
+    m_clipWriter.InputData(true, m_header, kHeaderSizeBytes);
+    m_u64ClipBytes = kHeaderSizeBytes;
+    m_clipWriter.InputData(false, tail.data(), static_cast<uint32_t>(tail.size()));
+    m_u64ClipBytes += tail.size();
+    CloseSplitAnalyser();
 }
 
 std::string CPlayStream::GetSnapshotPath()

@@ -2,7 +2,7 @@
 
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
 #include "module/InfoMgr/DataProcess/SnapshotFileDataProcess.h"
-#include "module/MediaCore/StorageStream/StorageStream.h"
+#include "module/MediaCore/StorageStream/Mp4StorageStream.h"
 #include "module/Public/BaseErrorCode.h"
 #include "module/Public/Observable.h"
 #include "module/Public/ObservableState.h"
@@ -92,8 +92,8 @@ public:
     // Saves the next shown frame as JPEG at the explicit path (or under the capture folder).
     bool Snapshot(const tagPlayStreamDescription& description, const std::string& explicitPath);
     // Clips (file mode only): from the last key frame in the history ring on, into the
-    // video folder; each finished file is told as state 1 (last clip filled), a failed one
-    // as state 2. fileStartTime: local time (seconds) of the file being played, -1 unknown.
+    // video folder as MP4 files; each finished file is told as state 1 (last clip filled),
+    // a failed one as state 2 (a full disk leaves no file). fileStartTime: local time (seconds) of the file being played, -1 unknown.
     bool StartClips(const tagPlayStreamDescription& description, int64_t fileStartTime);
     void StopClips();
     bool IsClipping() const { return m_bClipping.load(); }
@@ -136,6 +136,7 @@ private:
     void SetRenderError();
     // Under the clip lock.
     void WriteClip(const uint8_t* pData, uint32_t lengthBytes);
+    void WriteClipData(const uint8_t* pData, uint32_t lengthBytes);
     void FinishClipFile();
     void FailClip();
     void CloseSplitAnalyser();
@@ -160,7 +161,7 @@ private:
     std::atomic<bool> m_bSoundOn{false};
     CNotifiedValues<int> m_notified{0};
     int m_nSplitAnalyser = -1;
-    CStorageStream m_clipWriter;
+    CMp4StorageStream m_clipWriter; // clips are MP4 files, as downloads and recordings
     tagPlayStreamDescription m_clipDescription;
     std::atomic<bool> m_bClipping{false};
     uint64_t m_u64ClipBytes = 0;

@@ -45,6 +45,7 @@ bool CMp4StorageStream::StartStorage(const std::string& path, bool bResume)
     m_bWaitKeyFrame = true;
     m_bFailed = false;
     m_bNewFrames = false;
+    m_bKeptPart = false;
     m_bHasHeldUnit = false;
     m_llResumeFromMs = 0;
     DropEarlier();
@@ -220,9 +221,14 @@ void CMp4StorageStream::StopStorage()
                                   "code: %d",
                    TargetPath().c_str(), m_writer.SystemError());
     if (!m_bResume) {
-        const bool closed = !m_writer.IsOpen() || m_writer.Close();
-        if (!closed || m_bFailed)
+        const bool bWasOpen = m_writer.IsOpen();
+        const bool closed = !bWasOpen || m_writer.Close();
+        if (!closed || m_bFailed) {
+            m_bKeptPart = bWasOpen && m_writer.FileKept() && m_bNewFrames;
+            if (!m_bKeptPart)
+                ZRT_DeleteFile(m_strPath.c_str());
             throw CStorageException();
+        }
         return;
     }
     DropEarlier();

@@ -42,12 +42,19 @@ public:
     // The stream header (bHeader) or stream data; returns the bytes taken.
     uint32_t InputData(bool bHeader, const uint8_t* pData, uint32_t lengthBytes);
     // Finishes the file. Throws CStorageException when it could not be written whole: a new
-    // file keeps what reached the disk, a continued one stays as it was before.
+    // file keeps its whole fragments (KeptPart) or goes, a continued one stays as it was.
     void StopStorage();
     bool IsStoring() const { return m_bStoring; }
     // Whether frames of the stream reached the file since StartStorage (without any, a new
     // file was never made and a continued one is unchanged).
     bool HasNewFrames() const { return m_bNewFrames; }
+    // Whether a write failed (the rest of the stream is not taken), and the system's
+    // error number of it (ENOSPC for a full disk; 0 while none failed).
+    bool HasFailed() const { return m_bFailed; }
+    int SystemError() const { return m_bFailed ? m_writer.SystemError() : 0; }
+    // After a failed stop of a new file: whether its whole fragments were kept (playable,
+    // closed, cut to the last one that reached the disk) rather than removed.
+    bool KeptPart() const { return m_bKeptPart; }
 
 private:
     bool CopyEarlierPart();
@@ -69,6 +76,7 @@ private:
     bool m_bWaitKeyFrame = true;
     bool m_bFailed = false;
     bool m_bNewFrames = false;
+    bool m_bKeptPart = false;
     // The earlier file while its end is held back; owned.
     std::unique_ptr<streamformat::ContainerReader> m_pEarlier;
     streamformat::StreamHeader m_earlierHeader;

@@ -507,6 +507,10 @@ int32_t CPlaybackRemote::GetDownloadFinishedIndex() const
 {
     return m_downloader.GetFinishedIndex();
 }
+bool CPlaybackRemote::IsDownloadDiskFull() const
+{
+    return m_downloader.IsDiskFull();
+}
 int64_t CPlaybackRemote::GetDownloadedBytes() const { return m_downloader.GetDownloadedBytes(); }
 int64_t CPlaybackRemote::GetDownloadTotalBytes() const { return m_downloader.GetTotalBytes(); }
 tagClipFileData CPlaybackRemote::GetDownloadClip() { return m_downloader.GetClipData(); }

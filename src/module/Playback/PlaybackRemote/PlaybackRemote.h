@@ -156,6 +156,8 @@ public:
     int32_t GetDownloadPercent() const;
     int32_t GetDownloadIndex() const;
     int32_t GetDownloadFinishedIndex() const;
+    // Whether the last download ended because the disk is full.
+    bool IsDownloadDiskFull() const;
     int64_t GetDownloadedBytes() const;
     int64_t GetDownloadTotalBytes() const;
     tagClipFileData GetDownloadClip();

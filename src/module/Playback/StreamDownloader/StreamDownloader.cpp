@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -23,6 +24,9 @@
 namespace Vantic {
 
 namespace {
+
+// The storage library's "The disk is full."
+constexpr int kStorageErrorDiskFull = -10;
 
 // A list entry held without ownership: the finder's pool owns it.
 std::shared_ptr<CPlaybackFile> Borrowed(CPlaybackFile* file)
@@ -181,6 +185,9 @@ bool CStreamDownloader::Download(const PlaybackFileList& files,
         m_nFinishedIndex = -1;
         m_nCurrentIndex = 0;
         m_llDownloadedBytes = 0;
+        m_bWriteFailed = false;
+        m_nWriteErrno = 0;
+        m_bDiskFull = false;
         m_u32RateKiB = kUnpacedRateKiB;
         int64_t total = 0;
         for (const CPlaybackFile* file : files)
@@ -223,6 +230,9 @@ bool CStreamDownloader::Download(const PlaybackFileList& files, int64_t rangeSta
         m_nFinishedIndex = -1;
         m_nCurrentIndex = 0;
         m_llDownloadedBytes = 0;
+        m_bWriteFailed = false;
+        m_nWriteErrno = 0;
+        m_bDiskFull = false;
         m_u32RateKiB = kUnpacedRateKiB;
         m_llTotalBytes = ExpectedRangeBytes(files, rangeStart, rangeEnd);
         m_bByTime = true;
@@ -376,6 +386,10 @@ void CStreamDownloader::OnStreamData(int32_t handle, uint32_t type, uint8_t* pBu
 void CStreamDownloader::InputData(uint32_t type, const uint8_t* pBuffer, uint32_t lengthBytes)
 {
     m_llDownloadedBytes += m_storage.InputData(type == DLK_SYSHEAD, pBuffer, lengthBytes);
+    if (m_storage.HasFailed() && !m_bWriteFailed.load()) {
+        m_nWriteErrno = m_storage.SystemError();
+        m_bWriteFailed = true;
+    }
     if (type != DLK_SYSHEAD)
         return;
     std::lock_guard<std::mutex> lock(m_firstDataMutex);
@@ -385,14 +399,36 @@ void CStreamDownloader::InputData(uint32_t type, const uint8_t* pBuffer, uint32_
     }
 }
 
+void CStreamDownloader::SetWriteError()
+{
+    const int error = m_nWriteErrno.load();
+    m_bDiskFull = error == ENOSPC || error == EDQUOT || error == EFBIG;
+    if (m_bDiskFull.load())
+        SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_CACHESTORE, kStorageErrorDiskFull);
+    else
+        SetOwnError(DOWNLOADER_ERROR_CLOSE);
+}
+
 bool CStreamDownloader::StopDownloadFile()
 {
     m_stream.Stop();
+    bool bWriteFailed = false;
     try {
         m_storage.StopStorage();
     } catch (const CStorageException&) {
-        SetOwnError(DOWNLOADER_ERROR_CLOSE);
-        return false;
+        // Stopped with data still coming: the failure may be the stop's own.
+        if (!m_bWriteFailed.load()) {
+            m_nWriteErrno = m_storage.SystemError();
+            m_bWriteFailed = true;
+        }
+        bWriteFailed = true;
+        // A new file keeps its whole fragments, playable and registered with the length
+        // they hold (the next download of the file goes on from there); without one there
+        // is no file. A continued file stays as it was.
+        if (m_nResumedClipLSH != -1 || !m_storage.KeptPart()) {
+            SetWriteError();
+            return false;
+        }
     }
     if (m_nResumedClipLSH == -1 && !m_storage.HasNewFrames()) {
         // Not one whole frame came: there is no file to keep.
@@ -414,6 +450,10 @@ bool CStreamDownloader::StopDownloadFile()
         m_bClipKept = true;
         return true;
     }
+    if (bWriteFailed)
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::StopDownloadFile]%s cut short, error "
+                                  "code: %d; its whole part is kept",
+                   m_strFilePath.c_str(), m_nWriteErrno.load());
     // Without the local player's reading (no free decoder port, say) the file keeps the
     // times it was asked for and no picture: what was downloaded is sound.
     int64_t startTime = m_pCurrentFile->GetPlayStartTime();
@@ -421,6 +461,11 @@ bool CStreamDownloader::StopDownloadFile()
     std::string pictureName;
     CPlaybackLocal local;
     if (local.OpenFile(m_strFilePath, 0)) {
+        if (bWriteFailed) {
+            // Cut short: the clip holds what the file holds, not what was asked for.
+            startTime = local.GetFileStartTime();
+            endTime = local.GetFileEndTime();
+        }
         const std::string suffix = "_" + TimeToTimeString(local.GetFileStartTime()) + "_"
                                    + TimeToTimeString(local.GetFileEndTime());
         const std::string written = m_strFilePath;
@@ -467,6 +512,10 @@ bool CStreamDownloader::StopDownloadFile()
         return false;
     }
     m_bClipKept = true;
+    if (bWriteFailed) {
+        SetWriteError();
+        return false;
+    }
     return true;
 }
 
@@ -481,6 +530,16 @@ void CStreamDownloader::AbortDownloadFile()
         ZRT_DeleteFile(m_strFilePath.c_str());
     m_nFinishedIndex = m_nCurrentIndex.load();
     EndDownload();
+}
+
+bool CStreamDownloader::EndOnWriteFailure()
+{
+    m_nFinishedIndex = m_nCurrentIndex.load();
+    const int32_t keptLSH = KeptClipLSH();
+    EndDownload();
+    m_lock.Unlock();
+    NotifyState(StateDownloadException, keptLSH);
+    return false;
 }
 
 void CStreamDownloader::EndDownload()
@@ -536,6 +595,17 @@ bool CStreamDownloader::Run()
         m_lock.Unlock();
         return false;
     }
+    if (m_bWriteFailed.load()) {
+        // The disk took no more: the download ends now, not when the device has sent all.
+        FinishCurrentFile();
+        const int32_t keptLSH = KeptClipLSH();
+        m_lock.Unlock();
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::Run] StatePlayException after the "
+                                  "file could not be written, error code: %d",
+                   m_nWriteErrno.load());
+        NotifyState(StateDownloadException, keptLSH);
+        return false;
+    }
     const int32_t position = m_stream.GetStreamPos();
     if (position == CRemoteStream::kPositionEnd)
         return m_bByTime ? DownloadByTimeInThread() : DownloadInThread();
@@ -558,6 +628,8 @@ bool CStreamDownloader::DownloadInThread()
 {
     // Called with the lock held; releases it.
     const bool kept = StopDownloadFile();
+    if (m_bWriteFailed.load())
+        return EndOnWriteFailure();
     if (kept) {
         m_nFinishedIndex = m_nCurrentIndex.load();
         m_lock.Unlock();
@@ -595,7 +667,10 @@ bool CStreamDownloader::DownloadInThread()
 bool CStreamDownloader::DownloadByTimeInThread()
 {
     // Called with the lock held; releases it.
-    if (StopDownloadFile()) {
+    const bool kept = StopDownloadFile();
+    if (m_bWriteFailed.load())
+        return EndOnWriteFailure();
+    if (kept) {
         m_nFinishedIndex = m_nCurrentIndex.load();
         m_lock.Unlock();
         NotifyState(StateFileEnd);

@@ -76,6 +76,8 @@ public:
     int32_t GetFinishedIndex() const { return m_nFinishedIndex.load(); }
     int64_t GetDownloadedBytes() const { return m_llDownloadedBytes.load(); }
     int64_t GetTotalBytes() const { return m_llTotalBytes.load(); }
+    // Whether the last download ended because the disk holding its file is full.
+    bool IsDiskFull() const { return m_bDiskFull.load(); }
 
     // Expected bytes of [rangeStart, rangeEnd] over the files, by their share of each file.
     static int64_t ExpectedRangeBytes(const PlaybackFileList& files, int64_t rangeStart,
@@ -100,6 +102,10 @@ private:
     void AbortDownloadFile();
     bool FinishCurrentFile();
     void EndDownload();
+    // Called with the lock held after a file was stopped: a write failure ends the whole
+    // download (the disk will not take the next file either); releases the lock then.
+    bool EndOnWriteFailure();
+    void SetWriteError();
     bool DownloadInThread();
     bool DownloadByTimeInThread();
     int32_t KeptClipLSH() const { return m_bClipKept ? m_clip.LSH : -1; }
@@ -131,6 +137,11 @@ private:
     int64_t m_llRangeEnd = -1;
     bool m_bNvrPreferred = false;
     ZRT_Mutex m_lock;
+
+    // Set on the delivery thread when the file could not be written; read by the worker.
+    std::atomic<bool> m_bWriteFailed{false};
+    std::atomic<int> m_nWriteErrno{0};
+    std::atomic<bool> m_bDiskFull{false};
 
     std::mutex m_firstDataMutex;
     std::condition_variable m_firstDataArrived;

@@ -7,6 +7,7 @@
 #include <cachestore/Cachestore.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,11 @@ namespace Vantic {
 namespace {
 
 constexpr int kErrorNoStorage = 1;
+
+bool IsDiskFull(int systemError)
+{
+    return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
+}
 
 // Recorders alive, each with the storage messages being handed to it right now: a
 // message that comes after its recorder is gone is dropped, and a recorder's destruction
@@ -302,8 +308,17 @@ int CRecord::RecordMsgCallBack(int32_t message, void* pData, void* pUser)
     case CACHESTORE_MSG_ERROR: {
         CRecord* pRecord = static_cast<CRecord*>(pUser);
         const CLiveRecorders::CPin pin(g_liveRecorders, pRecord);
-        if (pin.Held())
-            NotifyFromStorage(pRecord, RECORD_STATE_ERROR);
+        if (!pin.Held())
+            break;
+        NotifyFromStorage(pRecord, RECORD_STATE_ERROR);
+        // A full disk takes no next file either: the recording ends, and says so.
+        if (pData != nullptr && IsDiskFull(static_cast<const CACHESTORE_RECORD_FILE*>(pData)->nSystemError)) {
+            try {
+                pRecord->StopRecord();
+            } catch (...) {
+                VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CRecord::RecordMsgCallBack]stop failed");
+            }
+        }
         break;
     }
     case CACHESTORE_MSG_FILE_REMOVED:
