@@ -6939,19 +6939,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Disk re-scanning or safe removing.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘正在重新扫描或安全移除。</translation>
     </message>
     <message>
         <source>The array with size bigger than 16T is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持容量大于16T的阵列。</translation>
     </message>
     <message>
         <source>Not enough permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>权限不足。</translation>
     </message>
     <message>
         <source>Super User</source>
-        <translation type="unfinished"></translation>
+        <translation>超级用户</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -6963,7 +6963,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Cannot find the user manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到用户手册。</translation>
     </message>
     <message>
         <source>User Login</source>
@@ -6971,7 +6971,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Database is being upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库正在升级。</translation>
     </message>
     <message>
         <source>Vantic</source>
@@ -6979,11 +6979,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端已在运行。</translation>
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>显示器分辨率低于1024*768，确定要启动程序吗？</translation>
     </message>
     <message>
         <source>User Logout</source>
@@ -6991,11 +6991,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Initializing parameters,Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在初始化参数，请稍候...</translation>
     </message>
     <message>
         <source>Restore State...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在恢复状态...</translation>
     </message>
     <message>
         <source>Database disk image is malformed, try to repair.</source>
@@ -7007,11 +7007,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无邮件权限。</translation>
     </message>
     <message>
         <source>Remote Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>远程抓图</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
@@ -7019,143 +7019,143 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Remote Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>远程停止录像</translation>
     </message>
     <message>
         <source>Only support the Remote Recording Files query within one day period.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅支持查询一天以内的远程录像文件。</translation>
     </message>
     <message>
         <source>Device not support NTP config.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不支持NTP配置。</translation>
     </message>
     <message>
         <source>Device not support Email config.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不支持邮件配置。</translation>
     </message>
     <message>
         <source>Device not support DDNS config.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不支持DDNS配置。</translation>
     </message>
     <message>
         <source>Device not support Wifi config.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不支持Wi-Fi配置。</translation>
     </message>
     <message>
         <source>Device not support Ftp config.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不支持FTP配置。</translation>
     </message>
     <message>
         <source>Device not support SNMP config.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不支持SNMP配置。</translation>
     </message>
     <message>
         <source>General Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>常规参数配置</translation>
     </message>
     <message>
         <source>Scale Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放参数配置</translation>
     </message>
     <message>
         <source>Synchronous Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>同步参数配置</translation>
     </message>
     <message>
         <source>Menu Output Mode Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单输出模式参数配置</translation>
     </message>
     <message>
         <source>Channel Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>通道参数配置</translation>
     </message>
     <message>
         <source>Net Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>网络参数配置</translation>
     </message>
     <message>
         <source>NTP Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP参数配置</translation>
     </message>
     <message>
         <source>Email Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件参数配置</translation>
     </message>
     <message>
         <source>DDNS Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS参数配置</translation>
     </message>
     <message>
         <source>WIFI Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi参数配置</translation>
     </message>
     <message>
         <source>RTSP Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP参数配置</translation>
     </message>
     <message>
         <source>Alarm Out Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出参数配置</translation>
     </message>
     <message>
         <source>Alarm Out Holiday Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出假日参数配置</translation>
     </message>
     <message>
         <source>Alarm In Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输入参数配置</translation>
     </message>
     <message>
         <source>Alarm In Holiday Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输入假日参数配置</translation>
     </message>
     <message>
         <source>User Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>用户参数配置</translation>
     </message>
     <message>
         <source>HDD Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘参数配置</translation>
     </message>
     <message>
         <source>NFS Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>NFS参数配置</translation>
     </message>
     <message>
         <source>HDD Group Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘组参数配置</translation>
     </message>
     <message>
         <source>HDD Quota Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘配额配置</translation>
     </message>
     <message>
         <source>Exception Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>异常参数配置</translation>
     </message>
     <message>
         <source>Holiday Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>假日参数配置</translation>
     </message>
     <message>
         <source>Other Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>其他参数配置</translation>
     </message>
     <message>
         <source>Zero Channel Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>零通道参数配置</translation>
     </message>
     <message>
         <source>Remote File Query</source>
-        <translation type="unfinished"></translation>
+        <translation>远程文件查询</translation>
     </message>
     <message>
         <source>Remote SnapshotFile Query</source>
-        <translation type="unfinished"></translation>
+        <translation>远程抓图文件查询</translation>
     </message>
     <message>
         <source>No Import Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无导入配置文件权限。</translation>
     </message>
     <message>
         <source>No Export Configuration File privilege.</source>
@@ -7163,11 +7163,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户数量已达上限。</translation>
     </message>
     <message>
         <source>Can not delete administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能删除管理员。</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -7203,63 +7203,63 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>VCA Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>智能分析报警开始</translation>
     </message>
     <message>
         <source>VCA Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>智能分析报警结束</translation>
     </message>
     <message>
         <source>ITS Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>智能交通报警开始</translation>
     </message>
     <message>
         <source>ITS Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>智能交通报警结束</translation>
     </message>
     <message>
         <source>Wireless Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>无线报警开始</translation>
     </message>
     <message>
         <source>Wireless Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>无线报警结束</translation>
     </message>
     <message>
         <source>Pir Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>PIR报警开始</translation>
     </message>
     <message>
         <source>Pir Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>PIR报警结束</translation>
     </message>
     <message>
         <source>Emergency Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>紧急报警开始</translation>
     </message>
     <message>
         <source>Emergency Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>紧急报警结束</translation>
     </message>
     <message>
         <source>IP Channel Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>IP通道报警开始</translation>
     </message>
     <message>
         <source>IP Channel Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>IP通道报警结束</translation>
     </message>
     <message>
         <source>Intelligent Device Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>智能设备异常</translation>
     </message>
     <message>
         <source>Custom Device Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义设备操作</translation>
     </message>
     <message>
         <source>Video Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失</translation>
     </message>
     <message>
         <source>Illegal Access</source>
@@ -7299,19 +7299,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>IPC Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC地址冲突</translation>
     </message>
     <message>
         <source>Capture Error</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图异常</translation>
     </message>
     <message>
         <source>Video Out Standard Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>视频输出制式不匹配</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>输入/录像分辨率不匹配</translation>
     </message>
     <message>
         <source>Turn On</source>
@@ -7319,7 +7319,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Trun Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关机</translation>
     </message>
     <message>
         <source>Illegal Shutdown</source>
@@ -7367,7 +7367,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Local Configuration Time</source>
-        <translation type="unfinished"></translation>
+        <translation>本地配置时间</translation>
     </message>
     <message>
         <source>Local Upgrade</source>
@@ -7447,7 +7447,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Local Operation: Restore Password</source>
-        <translation type="unfinished"></translation>
+        <translation>本地操作：恢复密码</translation>
     </message>
     <message>
         <source>Remote Login</source>
@@ -7579,131 +7579,131 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Local Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>本地操作：导出图片文件</translation>
     </message>
     <message>
         <source>Remote Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>远程操作：导出图片文件</translation>
     </message>
     <message>
         <source>Local Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>本地设置自动重建</translation>
     </message>
     <message>
         <source>Local Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>本地配置热备磁盘</translation>
     </message>
     <message>
         <source>Local Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>本地创建阵列</translation>
     </message>
     <message>
         <source>Local Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>本地删除阵列</translation>
     </message>
     <message>
         <source>Local Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>本地迁移阵列</translation>
     </message>
     <message>
         <source>Local Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>本地重建阵列</translation>
     </message>
     <message>
         <source>Local Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>本地一键配置</translation>
     </message>
     <message>
         <source>Local Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>本地创建虚拟磁盘</translation>
     </message>
     <message>
         <source>Local Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>本地删除虚拟磁盘</translation>
     </message>
     <message>
         <source>Local Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>本地修复虚拟磁盘</translation>
     </message>
     <message>
         <source>Local Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>本地扩展虚拟磁盘</translation>
     </message>
     <message>
         <source>Local RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>本地RAID卡升级</translation>
     </message>
     <message>
         <source>Remote Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>远程设置自动重建</translation>
     </message>
     <message>
         <source>Remote Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>远程配置热备磁盘</translation>
     </message>
     <message>
         <source>Remote Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>远程创建阵列</translation>
     </message>
     <message>
         <source>Remote Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>远程删除阵列</translation>
     </message>
     <message>
         <source>Remote Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>远程迁移阵列</translation>
     </message>
     <message>
         <source>Remote Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>远程重建阵列</translation>
     </message>
     <message>
         <source>Remote Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>远程一键配置</translation>
     </message>
     <message>
         <source>Remote Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>远程创建虚拟磁盘</translation>
     </message>
     <message>
         <source>Remote Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>远程删除虚拟磁盘</translation>
     </message>
     <message>
         <source>Remote Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>远程修复虚拟磁盘</translation>
     </message>
     <message>
         <source>Remote Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>远程扩展虚拟磁盘</translation>
     </message>
     <message>
         <source>Remote RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>远程RAID卡升级</translation>
     </message>
     <message>
         <source>Local Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>本地操作：开始抓图</translation>
     </message>
     <message>
         <source>Local Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>本地操作：停止抓图</translation>
     </message>
     <message>
         <source>Local Operation: Operate Label</source>
-        <translation type="unfinished"></translation>
+        <translation>本地操作：标签操作</translation>
     </message>
     <message>
         <source>Remote Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>远程操作：开始抓图</translation>
     </message>
     <message>
         <source>Remote Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>远程操作：停止抓图</translation>
     </message>
     <message>
         <source>Remote Operation: Operate Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>远程操作：标签操作</translation>
     </message>
     <message>
         <source>HDD Information</source>
@@ -7743,15 +7743,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>开始抓图</translation>
     </message>
     <message>
         <source>Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>停止抓图</translation>
     </message>
     <message>
         <source>Delete Expired Picture Files</source>
-        <translation type="unfinished"></translation>
+        <translation>删除过期图片文件</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -7767,7 +7767,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Holiday date error!</source>
-        <translation type="unfinished"></translation>
+        <translation>假日日期错误！</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
@@ -7775,27 +7775,27 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The time cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间段交叉。</translation>
     </message>
     <message>
         <source>Test Email successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>测试邮件发送成功。</translation>
     </message>
     <message>
         <source>Please select backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择备份设备。</translation>
     </message>
     <message>
         <source>Backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>备份完成。</translation>
     </message>
     <message>
         <source>Remote SnapshotFile Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>远程抓图文件备份</translation>
     </message>
     <message>
         <source>Remote File Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>远程文件备份</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -7807,23 +7807,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Digital Channels number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>数字通道数量已达上限。</translation>
     </message>
     <message>
         <source>The start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>No file found!</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到文件！</translation>
     </message>
     <message>
         <source>Start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>启动3D定位失败。</translation>
     </message>
     <message>
         <source>Start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始录像失败。</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -7831,27 +7831,27 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘剩余空间不足，无法录像。</translation>
     </message>
     <message>
         <source>Please select the physical disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择物理磁盘。</translation>
     </message>
     <message>
         <source>Array start to migrate, during the migrate process please do not pull out the physical disks.After migration completes, please reboot the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>阵列开始迁移，迁移过程中请勿拔出物理磁盘。迁移完成后请重启设备。</translation>
     </message>
     <message>
         <source>Global Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>全局热备磁盘</translation>
     </message>
     <message>
         <source>Array Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>阵列热备磁盘</translation>
     </message>
     <message>
         <source>Raid Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID磁盘</translation>
     </message>
     <message>
         <source>General</source>
@@ -7859,149 +7859,151 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>在线</translation>
     </message>
     <message>
         <source>Disk Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘丢失</translation>
     </message>
     <message>
         <source>Out of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>Demotion</source>
-        <translation type="unfinished"></translation>
+        <translation>降级</translation>
     </message>
     <message>
         <source>Sub Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>次正常</translation>
     </message>
     <message>
         <source>Foreign</source>
-        <translation type="unfinished"></translation>
+        <translation>外部</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除</translation>
     </message>
     <message>
         <source>Out off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>No Task</source>
-        <translation type="unfinished"></translation>
+        <translation>无任务</translation>
     </message>
     <message>
         <source>Task Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>任务中止</translation>
     </message>
     <message>
         <source>Task Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>任务暂停</translation>
     </message>
     <message>
         <source>Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>重建</translation>
     </message>
     <message>
         <source>Check Consistency and Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>一致性检查并修复</translation>
     </message>
     <message>
         <source>Check Consistency</source>
-        <translation type="unfinished"></translation>
+        <translation>一致性检查</translation>
     </message>
     <message>
         <source>Quick Init</source>
-        <translation type="unfinished"></translation>
+        <translation>快速初始化</translation>
     </message>
     <message>
         <source>Background Init</source>
-        <translation type="unfinished"></translation>
+        <translation>后台初始化</translation>
     </message>
     <message>
         <source>Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>迁移</translation>
     </message>
     <message>
         <source>Foreground Init</source>
-        <translation type="unfinished"></translation>
+        <translation>前台初始化</translation>
     </message>
     <message>
         <source>Copy Back</source>
-        <translation type="unfinished"></translation>
+        <translation>回拷</translation>
     </message>
     <message>
         <source>Dynamic Decode configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>动态解码配置</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>开始轮巡解码</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>开始动态解码</translation>
     </message>
     <message>
         <source>Stop Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>停止动态解码</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>停止轮巡解码</translation>
     </message>
     <message>
         <source>Open Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>打开解码声音</translation>
     </message>
     <message>
         <source>Stop Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>停止解码声音</translation>
     </message>
     <message>
         <source>The disk holding the application folder &quot;%1&quot; is full: %2 MB free, at least %3 MB are needed.
 Free space on it. The client keeps running; the alarms and logs it cannot write are held
 and written when there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序文件夹“%1”所在的磁盘已满：剩余%2 MB，至少需要%3 MB。
+请释放该磁盘的空间。客户端将继续运行；无法写入的报警和日志会暂存，
+待空间足够时再写入。</translation>
     </message>
     <message>
         <source>The disk holding the application folder has room again; what was held is written now.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序文件夹所在的磁盘已有空间，暂存的内容正在写入。</translation>
     </message>
     <message>
         <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备和服务器的%1个已存密码是在另一个用户账户下加密保存的，当前账户无法读取。请在设备设置中重新输入；在此之前这些设备无法登录。已存密码在此之前保持不变。</translation>
     </message>
     <message>
         <source>The device reported an error unknown to the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备返回了客户端无法识别的错误。</translation>
     </message>
     <message>
         <source>The device did not finish the search in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备未能按时完成搜索。</translation>
     </message>
     <message>
         <source>The search stopped at the most entries the client takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索结果已达客户端可接收的最大条数，搜索已停止。</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先停止下载标签。</translation>
     </message>
     <message>
         <source>Start Remote Playback Record</source>
-        <translation type="unfinished"></translation>
+        <translation>开始远程回放录像</translation>
     </message>
     <message>
         <source>Stop Remote Playback Record</source>
-        <translation type="unfinished"></translation>
+        <translation>停止远程回放录像</translation>
     </message>
     <message>
         <source>Camera:</source>
@@ -8021,38 +8023,38 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Some device is proceeding voice talk broadcast or voice talk, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>有设备正在进行语音广播或语音对讲，请先停止。</translation>
     </message>
     <message>
         <source>No import Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无导入配置文件权限。</translation>
     </message>
 </context>
 <context>
     <name>RightCheck</name>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无预览权限。</translation>
     </message>
     <message>
         <source>No PTZ control privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无PTZ控制权限。</translation>
     </message>
     <message>
         <source>No snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无抓图权限。</translation>
     </message>
     <message>
         <source>No record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无录像权限。</translation>
     </message>
     <message>
         <source>No camera configure privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无摄像机配置权限。</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无远程回放权限。</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
@@ -8060,70 +8062,70 @@ and written when there is room.</source>
     </message>
     <message>
         <source>No playback video file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无回放录像文件权限。</translation>
     </message>
     <message>
         <source>No voice talk privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无语音对讲权限。</translation>
     </message>
     <message>
         <source>No synchronize time privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无同步时间权限。</translation>
     </message>
     <message>
         <source>No local snapshot file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无本地抓图文件备份权限。</translation>
     </message>
     <message>
         <source>No local record file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无本地录像文件备份权限。</translation>
     </message>
     <message>
         <source>No audio broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无语音广播权限。</translation>
     </message>
     <message>
         <source>No Emap config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无电子地图配置权限。</translation>
     </message>
     <message>
         <source>Some camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>部分摄像机无预览权限。</translation>
     </message>
     <message>
         <source>Camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机无预览权限。</translation>
     </message>
 </context>
 <context>
     <name>SMSConfigUi</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>流媒体服务器配置</translation>
     </message>
     <message>
         <source>Port Config</source>
-        <translation type="unfinished"></translation>
+        <translation>端口配置</translation>
     </message>
     <message>
         <source>RTSP listen Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP监听端口：</translation>
     </message>
     <message>
         <source>Private Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>私有端口：</translation>
     </message>
     <message>
         <source>Port pool upper limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>端口池上限：</translation>
     </message>
     <message>
         <source>Port pool lower limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>端口池下限：</translation>
     </message>
     <message>
         <source>Channel Config</source>
-        <translation type="unfinished"></translation>
+        <translation>通道配置</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -8153,39 +8155,39 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期一</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期五</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期二</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期六</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期三</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期日</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期四</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>假日</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8196,34 +8198,34 @@ and written when there is room.</source>
     <name>ScheduleFrame</name>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>假日</translation>
     </message>
 </context>
 <context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
-        <translation type="unfinished"></translation>
+        <translation>模板选择</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Schedule Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>计划抓图</translation>
     </message>
     <message>
         <source>Event Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>事件抓图</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>全天模板</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>工作日</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -8231,11 +8233,11 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Alarm Template</source>
-        <translation type="unfinished"></translation>
+        <translation>报警模板</translation>
     </message>
     <message>
         <source>Template%1</source>
-        <translation type="unfinished"></translation>
+        <translation>模板%1</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -8251,7 +8253,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Templates Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>模板编辑</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8259,11 +8261,11 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Template name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>模板名称不能为空。</translation>
     </message>
     <message>
         <source>Template name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>模板名称已存在。</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8271,26 +8273,26 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Schedule template was modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>计划模板已修改，是否立即保存？</translation>
     </message>
     <message>
         <source>Do you want to change template?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否更换模板？</translation>
     </message>
 </context>
 <context>
     <name>Starters</name>
     <message>
         <source>starts preview failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始预览失败。</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机%1回放时发生异常，回放已停止！</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机%1下载时发生异常，下载已停止！</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
@@ -8313,14 +8315,14 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Login Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时间：</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Network</source>
@@ -8328,21 +8330,21 @@ and written when there is room.</source>
     </message>
     <message>
         <source>System resource not enough, all preview will stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统资源不足，将停止所有预览。</translation>
     </message>
 </context>
 <context>
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>所有摄像机</translation>
     </message>
 </context>
 <context>
     <name>UserModel</name>
     <message>
         <source>Super User</source>
-        <translation type="unfinished"></translation>
+        <translation>超级用户</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -8354,7 +8356,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -8366,7 +8368,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>All User</source>
-        <translation type="unfinished"></translation>
+        <translation>所有用户</translation>
     </message>
 </context>
 <context>
@@ -8374,7 +8376,8 @@ and written when there is room.</source>
     <message>
         <source>Control
 Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>控制
+面板</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -8383,7 +8386,8 @@ Panel</source>
     <message>
         <source>Main
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>主
+预览</translation>
     </message>
     <message>
         <source>Main View</source>
@@ -8391,20 +8395,21 @@ View</source>
     </message>
     <message>
         <source>Main View(2)</source>
-        <translation type="unfinished"></translation>
+        <translation>主预览(2)</translation>
     </message>
     <message>
         <source>Main View(3)</source>
-        <translation type="unfinished"></translation>
+        <translation>主预览(3)</translation>
     </message>
     <message>
         <source>Main View(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>主预览(4)</translation>
     </message>
     <message>
         <source>Emap
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>电子
+地图</translation>
     </message>
     <message>
         <source>Emap View</source>
@@ -8413,7 +8418,8 @@ View</source>
     <message>
         <source>Event
 Search</source>
-        <translation type="unfinished"></translation>
+        <translation>事件
+搜索</translation>
     </message>
     <message>
         <source>Event Search</source>
@@ -8426,7 +8432,8 @@ Search</source>
     <message>
         <source>Camera
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机
+导入</translation>
     </message>
     <message>
         <source>Camera Import</source>
@@ -8435,7 +8442,8 @@ Import</source>
     <message>
         <source>Local
 Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>本地日志
+搜索</translation>
     </message>
     <message>
         <source>Local Log Search</source>
@@ -8444,7 +8452,8 @@ Log Search</source>
     <message>
         <source>User
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>用户
+管理</translation>
     </message>
     <message>
         <source>User Management</source>
@@ -8453,7 +8462,8 @@ Management</source>
     <message>
         <source>Device
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>设备
+管理</translation>
     </message>
     <message>
         <source>Device Management</source>
@@ -8462,16 +8472,18 @@ Management</source>
     <message>
         <source>Camera
 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机
+配置</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机配置</translation>
     </message>
     <message>
         <source>System
 Option</source>
-        <translation type="unfinished"></translation>
+        <translation>系统
+配置</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -8480,11 +8492,12 @@ Option</source>
     <message>
         <source>Alarm
 Event</source>
-        <translation type="unfinished"></translation>
+        <translation>报警
+事件</translation>
     </message>
     <message>
         <source>Alarm Event</source>
-        <translation type="unfinished"></translation>
+        <translation>报警事件</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8500,11 +8513,11 @@ Event</source>
     </message>
     <message>
         <source>Set Armed</source>
-        <translation type="unfinished"></translation>
+        <translation>布防</translation>
     </message>
     <message>
         <source>Set Unarmed</source>
-        <translation type="unfinished"></translation>
+        <translation>撤防</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -8524,15 +8537,15 @@ Event</source>
     </message>
     <message>
         <source>Playback Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>回放远程文件</translation>
     </message>
     <message>
         <source>Download Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>下载远程文件</translation>
     </message>
     <message>
         <source>Remote Record</source>
-        <translation type="unfinished"></translation>
+        <translation>远程录像</translation>
     </message>
     <message>
         <source>Voice Talk</source>
@@ -8544,15 +8557,15 @@ Event</source>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>备份本地抓图文件</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>备份本地录像文件</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>设备参数配置</translation>
     </message>
     <message>
         <source>Broadcast</source>
@@ -8564,15 +8577,15 @@ Event</source>
     </message>
     <message>
         <source>Set Record Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>设置录像计划</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>组管理</translation>
     </message>
     <message>
         <source>Close Software</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭软件</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
@@ -8580,23 +8593,23 @@ Event</source>
     </message>
     <message>
         <source>Emap Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>电子地图参数配置</translation>
     </message>
     <message>
         <source>Import | Export Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 | 导出配置文件</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>操作所有日志</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>操作所有用户</translation>
     </message>
     <message>
         <source>Operate TVwall</source>
-        <translation type="unfinished"></translation>
+        <translation>操作电视墙</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
@@ -8604,7 +8617,7 @@ Event</source>
     </message>
     <message>
         <source>Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>流媒体服务器</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -8612,30 +8625,33 @@ Event</source>
     </message>
     <message>
         <source>Decoder Management</source>
-        <translation type="unfinished"></translation>
+        <translation>解码器管理</translation>
     </message>
     <message>
         <source>TVwall Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙参数配置</translation>
     </message>
     <message>
         <source>NVR number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR数量已达上限。</translation>
     </message>
     <message>
         <source>NVR
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR
+管理</translation>
     </message>
     <message>
         <source>Stream Media
 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>流媒体
+服务器</translation>
     </message>
     <message>
         <source>TV
 Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>电视
+墙</translation>
     </message>
     <message>
         <source>TV Wall</source>
@@ -8646,30 +8662,30 @@ Wall</source>
     <name>Vantic::CDBExportThread</name>
     <message>
         <source>Failed to export the database, can not operate file. </source>
-        <translation type="unfinished"></translation>
+        <translation>导出数据库失败，无法操作文件。 </translation>
     </message>
     <message>
         <source>Failed to export the database, can not operate dir. </source>
-        <translation type="unfinished"></translation>
+        <translation>导出数据库失败，无法操作目录。 </translation>
     </message>
     <message>
         <source>Failed to export the database, database file does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>导出数据库失败，数据库文件不存在。 </translation>
     </message>
     <message>
         <source>Failed to export the database, database file are not operated. </source>
-        <translation type="unfinished"></translation>
+        <translation>导出数据库失败，数据库文件未被操作。 </translation>
     </message>
     <message>
         <source>Failed to export the database, failed to compress database files. Error code: </source>
-        <translation type="unfinished"></translation>
+        <translation>导出数据库失败，压缩数据库文件失败。错误码： </translation>
     </message>
 </context>
 <context>
     <name>pControlPanelClass</name>
     <message>
         <source>ControlPanelFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>控制面板</translation>
     </message>
 </context>
 <context>
@@ -8688,11 +8704,11 @@ Wall</source>
     </message>
     <message>
         <source>PTZ Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ模式</translation>
     </message>
     <message>
         <source>Alarm Box Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>报警盒模式</translation>
     </message>
     <message>
         <source>HDD Fault</source>
@@ -8736,11 +8752,11 @@ Wall</source>
     </message>
     <message>
         <source>Send:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>发送：%1kbps</translation>
     </message>
     <message>
         <source>Rev:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>接收：%1kbps</translation>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
@@ -8748,7 +8764,7 @@ Wall</source>
     </message>
     <message>
         <source>Save failed, Reason:No privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存失败，原因：无权限。</translation>
     </message>
     <message>
         <source>Saving...</source>
@@ -8764,11 +8780,11 @@ Wall</source>
     </message>
     <message>
         <source>IPC Password </source>
-        <translation type="unfinished"></translation>
+        <translation>IPC密码 </translation>
     </message>
     <message>
         <source>IPC NetConfig </source>
-        <translation type="unfinished"></translation>
+        <translation>IPC网络配置 </translation>
     </message>
     <message>
         <source>Channels </source>
@@ -8776,11 +8792,11 @@ Wall</source>
     </message>
     <message>
         <source>The device did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备无应答。</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消。</translation>
     </message>
     <message>
         <source>General </source>
@@ -8788,23 +8804,23 @@ Wall</source>
     </message>
     <message>
         <source>Scaling parameters,device does not support</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放参数，设备不支持</translation>
     </message>
     <message>
         <source>Scaling parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放参数</translation>
     </message>
     <message>
         <source>Synronous </source>
-        <translation type="unfinished"></translation>
+        <translation>同步 </translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义协议管理</translation>
     </message>
     <message>
         <source>Poe IP</source>
-        <translation type="unfinished"></translation>
+        <translation>PoE IP</translation>
     </message>
     <message>
         <source>Network </source>
@@ -8812,7 +8828,7 @@ Wall</source>
     </message>
     <message>
         <source>RTSP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP</translation>
     </message>
     <message>
         <source>NTP </source>
@@ -8820,27 +8836,27 @@ Wall</source>
     </message>
     <message>
         <source>DST </source>
-        <translation type="unfinished"></translation>
+        <translation>夏令时 </translation>
     </message>
     <message>
         <source>Email </source>
-        <translation type="unfinished"></translation>
+        <translation>邮件 </translation>
     </message>
     <message>
         <source>FTP </source>
-        <translation type="unfinished"></translation>
+        <translation>FTP </translation>
     </message>
     <message>
         <source>SNMP </source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP </translation>
     </message>
     <message>
         <source>UPnP</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP</translation>
     </message>
     <message>
         <source>HDD Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘抽帧</translation>
     </message>
     <message>
         <source>DDNS </source>
@@ -8864,27 +8880,27 @@ Wall</source>
     </message>
     <message>
         <source>HDD </source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘 </translation>
     </message>
     <message>
         <source>eSATA/miniSAS Config </source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA/miniSAS配置 </translation>
     </message>
     <message>
         <source>Storage Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>存储模式 </translation>
     </message>
     <message>
         <source>NFS </source>
-        <translation type="unfinished"></translation>
+        <translation>NFS </translation>
     </message>
     <message>
         <source>HDD Group </source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘组 </translation>
     </message>
     <message>
         <source>HDD Quota </source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘配额 </translation>
     </message>
     <message>
         <source>Exception </source>
@@ -8896,7 +8912,7 @@ Wall</source>
     </message>
     <message>
         <source>Holiday </source>
-        <translation type="unfinished"></translation>
+        <translation>假日 </translation>
     </message>
     <message>
         <source>ZeroCamera</source>
@@ -8912,11 +8928,11 @@ Wall</source>
     </message>
     <message>
         <source>The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>参数在设备重启后生效，是否立即重启？</translation>
     </message>
     <message>
         <source>Save settings successful. Device is rebooting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存设置成功，设备正在重启...</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
@@ -8936,7 +8952,7 @@ Wall</source>
     </message>
     <message>
         <source>Device No. range is 1-255.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备编号范围为1～255。</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -8944,7 +8960,7 @@ Wall</source>
     </message>
     <message>
         <source>Device port range is 2000-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备端口范围为2000～65535。</translation>
     </message>
     <message>
         <source>Subnet mask address cannot be empty.</source>
@@ -8964,27 +8980,27 @@ Wall</source>
     </message>
     <message>
         <source>Multicast address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>组播地址不正确。</translation>
     </message>
     <message>
         <source>Http port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP端口范围为1～65535。</translation>
     </message>
     <message>
         <source>Rtsp port range should be 554 or 1024-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP端口应为554或1024～65535。</translation>
     </message>
     <message>
         <source>MTU ranges from 500 to 9676.</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU范围为500～9676。</translation>
     </message>
     <message>
         <source>The month of DST start time and end time are the same. Operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令时开始时间与结束时间的月份相同，操作失败。</translation>
     </message>
     <message>
         <source>Do you want to exit the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否放弃修改的设置并退出？</translation>
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
@@ -8996,7 +9012,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless Alarm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无线报警%1</translation>
     </message>
     <message>
         <source>Local</source>
@@ -9016,7 +9032,7 @@ Wall</source>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -9028,11 +9044,11 @@ Wall</source>
     </message>
     <message>
         <source>Http port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP端口范围为1～65535。</translation>
     </message>
     <message>
         <source>Rtsp port ranges from 1024 to 65535 or 554.</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP端口范围为1024～65535或554。</translation>
     </message>
     <message>
         <source>10M Half-Dup</source>
@@ -9112,23 +9128,23 @@ Wall</source>
     </message>
     <message>
         <source>Video Out Standard Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>视频输出制式不匹配</translation>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>视频信号异常</translation>
     </message>
     <message>
         <source>Record | Capture Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>录像 | 抓图异常</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>阵列异常</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>输入/录像分辨率不匹配</translation>
     </message>
     <message>
         <source>All</source>
@@ -9144,7 +9160,7 @@ Wall</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Motion</source>
@@ -9164,11 +9180,11 @@ Wall</source>
     </message>
     <message>
         <source>Continuous Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>连续抓图</translation>
     </message>
     <message>
         <source>PIR Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>PIR报警</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -9248,19 +9264,19 @@ Wall</source>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30分钟</translation>
     </message>
     <message>
         <source>60m</source>
-        <translation type="unfinished"></translation>
+        <translation>60分钟</translation>
     </message>
     <message>
         <source>90m</source>
-        <translation type="unfinished"></translation>
+        <translation>90分钟</translation>
     </message>
     <message>
         <source>120m</source>
-        <translation type="unfinished"></translation>
+        <translation>120分钟</translation>
     </message>
     <message>
         <source>None</source>
@@ -9320,11 +9336,11 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘阵列号</translation>
     </message>
     <message>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -9344,11 +9360,11 @@ Wall</source>
     </message>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>全帧率</translation>
     </message>
     <message>
         <source>No Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>不切换</translation>
     </message>
     <message>
         <source>20s</source>
@@ -9356,23 +9372,23 @@ Wall</source>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60秒</translation>
     </message>
     <message>
         <source>120s</source>
-        <translation type="unfinished"></translation>
+        <translation>120秒</translation>
     </message>
     <message>
         <source>300s</source>
-        <translation type="unfinished"></translation>
+        <translation>300秒</translation>
     </message>
     <message>
         <source>Device port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备端口范围为0～65535。</translation>
     </message>
     <message>
         <source>including device type, channel number, HDD number, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>包括设备类型、通道数、硬盘数等。</translation>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
@@ -9380,7 +9396,7 @@ Wall</source>
     </message>
     <message>
         <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>（如启用/禁用模拟摄像机，添加/修改/删除IP摄像机等）。</translation>
     </message>
     <message>
         <source>Configure network parameters </source>
@@ -9416,7 +9432,7 @@ Wall</source>
     </message>
     <message>
         <source>Search and view the record files of a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索并查看设备的录像文件。</translation>
     </message>
     <message>
         <source>Search and view logs.</source>
@@ -9428,19 +9444,19 @@ Wall</source>
     </message>
     <message>
         <source>Zero channel settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>零通道设置。</translation>
     </message>
     <message>
         <source>Holiday settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>假日设置。</translation>
     </message>
     <message>
         <source>Network Resource Usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络资源使用情况。</translation>
     </message>
     <message>
         <source>Configure ATM parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置ATM参数。</translation>
     </message>
     <message>
         <source>Exception</source>
@@ -9472,23 +9488,23 @@ Wall</source>
     </message>
     <message>
         <source>Normal and Scalable</source>
-        <translation type="unfinished"></translation>
+        <translation>常规和可扩展</translation>
     </message>
     <message>
         <source>No HDD Found </source>
-        <translation type="unfinished"></translation>
+        <translation>未找到硬盘 </translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>活动</translation>
     </message>
     <message>
         <source>Hibernation</source>
-        <translation type="unfinished"></translation>
+        <translation>休眠</translation>
     </message>
     <message>
         <source>Hibernation Error</source>
-        <translation type="unfinished"></translation>
+        <translation>休眠错误</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -9496,15 +9512,15 @@ Wall</source>
     </message>
     <message>
         <source>Read-Write</source>
-        <translation type="unfinished"></translation>
+        <translation>读写</translation>
     </message>
     <message>
         <source>Redundant Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>冗余磁盘</translation>
     </message>
     <message>
         <source>Read-only Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>只读磁盘</translation>
     </message>
     <message>
         <source>ESATA</source>
@@ -9520,43 +9536,43 @@ Wall</source>
     </message>
     <message>
         <source>Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟磁盘</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘组属性</translation>
     </message>
     <message>
         <source>Quota</source>
-        <translation type="unfinished"></translation>
+        <translation>配额</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>拉框</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>组</translation>
     </message>
     <message>
         <source>Raid Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID开关</translation>
     </message>
     <message>
         <source>Switch of the raid will take effect after rebooting device and it will close the config window, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>切换RAID将在设备重启后生效，并会关闭配置窗口，确定要继续吗？</translation>
     </message>
     <message>
         <source>Failed to save RAID information!</source>
-        <translation type="unfinished"></translation>
+        <translation>保存RAID信息失败！</translation>
     </message>
     <message>
         <source>Delete invalid disks failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除无效磁盘失败。</translation>
     </message>
     <message>
         <source>Delete invalid disks successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除无效磁盘成功。</translation>
     </message>
     <message>
         <source>Please select one disk at least.</source>
@@ -9568,7 +9584,7 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to format selected HDD?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要格式化所选硬盘吗？</translation>
     </message>
     <message>
         <source> HDD formatting failed!</source>
@@ -9580,11 +9596,11 @@ Wall</source>
     </message>
     <message>
         <source>HDD formatting succeed. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘格式化成功，设备重启后生效，是否立即重启？</translation>
     </message>
     <message>
         <source>HDD formatting succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘格式化成功。</translation>
     </message>
     <message>
         <source>No privilege to format HDD.</source>
@@ -9596,7 +9612,7 @@ Wall</source>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备不支持UPnP配置。</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -9604,31 +9620,31 @@ Wall</source>
     </message>
     <message>
         <source>Main CVBS</source>
-        <translation type="unfinished"></translation>
+        <translation>主CVBS</translation>
     </message>
     <message>
         <source>HDMI</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI</translation>
     </message>
     <message>
         <source>HDMI/VGA</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI/VGA</translation>
     </message>
     <message>
         <source>VGA</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA</translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机 </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP摄像机 </translation>
     </message>
     <message>
         <source>Channel number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道数量已达上限。</translation>
     </message>
     <message>
         <source>Delete Channel</source>
@@ -9640,15 +9656,15 @@ Wall</source>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>全天模板</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>工作日</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -9676,43 +9692,43 @@ Wall</source>
     </message>
     <message>
         <source>Wireless Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>无线报警开始</translation>
     </message>
     <message>
         <source>Wireless Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>无线报警结束</translation>
     </message>
     <message>
         <source>Pir Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>PIR报警开始</translation>
     </message>
     <message>
         <source>Pir Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>PIR报警结束</translation>
     </message>
     <message>
         <source>Emergency Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>紧急报警开始</translation>
     </message>
     <message>
         <source>Emergency Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>紧急报警结束</translation>
     </message>
     <message>
         <source>Intelligent Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>智能报警开始</translation>
     </message>
     <message>
         <source>Intelligent Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>智能报警结束</translation>
     </message>
     <message>
         <source>IP Channel Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>IP通道报警开始</translation>
     </message>
     <message>
         <source>IP Channel Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>IP通道报警结束</translation>
     </message>
     <message>
         <source>Signal Lost</source>
@@ -9740,7 +9756,7 @@ Wall</source>
     </message>
     <message>
         <source>Capture Error</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图异常</translation>
     </message>
     <message>
         <source>Turn On</source>
@@ -9876,71 +9892,71 @@ Wall</source>
     </message>
     <message>
         <source>Local Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>本地设置自动重建</translation>
     </message>
     <message>
         <source>Local Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>本地配置热备磁盘</translation>
     </message>
     <message>
         <source>Local Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>本地创建阵列</translation>
     </message>
     <message>
         <source>Local Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>本地删除阵列</translation>
     </message>
     <message>
         <source>Local Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>本地迁移阵列</translation>
     </message>
     <message>
         <source>Local Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>本地重建阵列</translation>
     </message>
     <message>
         <source>Local Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>本地一键配置</translation>
     </message>
     <message>
         <source>Local Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>本地创建虚拟磁盘</translation>
     </message>
     <message>
         <source>Local Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>本地删除虚拟磁盘</translation>
     </message>
     <message>
         <source>Local Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>本地修复虚拟磁盘</translation>
     </message>
     <message>
         <source>Local Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>本地扩展虚拟磁盘</translation>
     </message>
     <message>
         <source>Local RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>本地RAID卡升级</translation>
     </message>
     <message>
         <source>Local Operation: Restore Password</source>
-        <translation type="unfinished"></translation>
+        <translation>本地操作：恢复密码</translation>
     </message>
     <message>
         <source>Local Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>本地操作：导出图片文件</translation>
     </message>
     <message>
         <source>Local Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>本地操作：开始抓图</translation>
     </message>
     <message>
         <source>Local Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>本地操作：停止抓图</translation>
     </message>
     <message>
         <source>Local Operation: Operate Label</source>
-        <translation type="unfinished"></translation>
+        <translation>本地操作：标签操作</translation>
     </message>
     <message>
         <source>Remote Login</source>
@@ -10076,67 +10092,67 @@ Wall</source>
     </message>
     <message>
         <source>Remote Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>远程设置自动重建</translation>
     </message>
     <message>
         <source>Remote Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>远程配置热备磁盘</translation>
     </message>
     <message>
         <source>Remote Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>远程创建阵列</translation>
     </message>
     <message>
         <source>Remote Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>远程删除阵列</translation>
     </message>
     <message>
         <source>Remote Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>远程迁移阵列</translation>
     </message>
     <message>
         <source>Remote Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>远程重建阵列</translation>
     </message>
     <message>
         <source>Remote Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>远程一键配置</translation>
     </message>
     <message>
         <source>Remote Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>远程创建虚拟磁盘</translation>
     </message>
     <message>
         <source>Remote Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>远程删除虚拟磁盘</translation>
     </message>
     <message>
         <source>Remote Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>远程修复虚拟磁盘</translation>
     </message>
     <message>
         <source>Remote Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>远程扩展虚拟磁盘</translation>
     </message>
     <message>
         <source>Remote RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>远程RAID卡升级</translation>
     </message>
     <message>
         <source>Remote Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>远程操作：导出图片文件</translation>
     </message>
     <message>
         <source>Remote Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>远程操作：开始抓图</translation>
     </message>
     <message>
         <source>Remote Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>远程操作：停止抓图</translation>
     </message>
     <message>
         <source>Remote Operation: Operate Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>远程操作：标签操作</translation>
     </message>
     <message>
         <source>HDD Information</source>
@@ -10176,19 +10192,19 @@ Wall</source>
     </message>
     <message>
         <source>Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>开始抓图</translation>
     </message>
     <message>
         <source>Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>停止抓图</translation>
     </message>
     <message>
         <source>Delete Expired Picture Files</source>
-        <translation type="unfinished"></translation>
+        <translation>删除过期图片文件</translation>
     </message>
     <message>
         <source>The start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -10196,19 +10212,19 @@ Wall</source>
     </message>
     <message>
         <source>No query file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无查询文件权限。</translation>
     </message>
     <message>
         <source>No file found!</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到文件！</translation>
     </message>
     <message>
         <source>No file found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到文件。</translation>
     </message>
     <message>
         <source>Query remote snapshot file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>查询远程抓图文件失败！</translation>
     </message>
     <message>
         <source>No query log privilege.</source>
@@ -10220,7 +10236,7 @@ Wall</source>
     </message>
     <message>
         <source>No log files can be backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可备份的日志文件。</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -10236,7 +10252,7 @@ Wall</source>
     </message>
     <message>
         <source>Writing the file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>写入文件失败！</translation>
     </message>
     <message>
         <source>Unknown error.</source>
@@ -10244,15 +10260,15 @@ Wall</source>
     </message>
     <message>
         <source>bonding:</source>
-        <translation type="unfinished"></translation>
+        <translation>绑定：</translation>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1：</translation>
     </message>
     <message>
         <source> Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation> Mbps</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -10260,19 +10276,19 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to reboot device?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要重启设备吗？</translation>
     </message>
     <message>
         <source>No device reboot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无设备重启权限。</translation>
     </message>
     <message>
         <source>Reboot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>重启失败。</translation>
     </message>
     <message>
         <source>Reset Device</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复设备默认参数</translation>
     </message>
     <message>
         <source>Are you sure you want to resume factory settings?</source>
@@ -10280,7 +10296,7 @@ Wall</source>
     </message>
     <message>
         <source>No privilege to resume factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>无恢复出厂设置的权限。</translation>
     </message>
     <message>
         <source>Resume factory default failed!</source>
@@ -10296,59 +10312,59 @@ Wall</source>
     </message>
     <message>
         <source>Import Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>导入远程配置文件</translation>
     </message>
     <message>
         <source>Import Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>导入远程配置文件失败！</translation>
     </message>
     <message>
         <source>The file path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件路径过长。</translation>
     </message>
     <message>
         <source>Import Remote config file successful!The device is rebooting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>导入远程配置文件成功！设备正在重启！</translation>
     </message>
     <message>
         <source>Import Remote config file successful!Take effect after reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>导入远程配置文件成功！重启后生效</translation>
     </message>
     <message>
         <source>Export Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>导出远程配置文件</translation>
     </message>
     <message>
         <source>Export Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>导出远程配置文件失败！</translation>
     </message>
     <message>
         <source>Remove Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>移除远程配置文件失败！</translation>
     </message>
     <message>
         <source>Export Remote config file successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>导出远程配置文件成功！</translation>
     </message>
     <message>
         <source>Update file path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>升级文件路径不能为空。</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>升级失败！</translation>
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>升级成功，设备重启后生效，是否立即重启？</translation>
     </message>
     <message>
         <source>Receive data from the device failure or other unknown errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>从设备接收数据失败或发生其他未知错误。</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>升级文件的语言版本不匹配。</translation>
     </message>
     <message>
         <source>Guest</source>
@@ -10368,11 +10384,11 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete this user ?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除该用户吗？</translation>
     </message>
     <message>
         <source>Quota Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>配额设置</translation>
     </message>
     <message>
         <source>Alarm In Action Settings</source>
@@ -10380,19 +10396,19 @@ Wall</source>
     </message>
     <message>
         <source>PIR Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>PIR报警联动设置</translation>
     </message>
     <message>
         <source>Wireless Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>无线报警联动设置</translation>
     </message>
     <message>
         <source>Emergency Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>紧急报警联动设置</translation>
     </message>
     <message>
         <source>eSATA And miniSAS Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA和miniSAS用途</translation>
     </message>
     <message>
         <source>NTP Settings</source>
@@ -10404,67 +10420,67 @@ Wall</source>
     </message>
     <message>
         <source>IPC Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC参数</translation>
     </message>
     <message>
         <source>Custom Protocol Management</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义协议管理</translation>
     </message>
     <message>
         <source>The channel is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>该通道离线。</translation>
     </message>
     <message>
         <source>IPC Net Parameter Config</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC网络参数配置</translation>
     </message>
     <message>
         <source>IPC Password Config</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC密码配置</translation>
     </message>
     <message>
         <source>User Privilege</source>
-        <translation type="unfinished"></translation>
+        <translation>用户权限</translation>
     </message>
     <message>
         <source>Channel sequence Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>通道顺序设置</translation>
     </message>
     <message>
         <source>The NTP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从设备读取NTP设置。</translation>
     </message>
     <message>
         <source>The e-mail settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从设备读取邮件设置。</translation>
     </message>
     <message>
         <source>The FTP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从设备读取FTP设置。</translation>
     </message>
     <message>
         <source>The UPnP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从设备读取UPnP设置。</translation>
     </message>
     <message>
         <source>The network settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从设备读取网络设置。</translation>
     </message>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件设置</translation>
     </message>
     <message>
         <source>Ftp Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP设置</translation>
     </message>
     <message>
         <source>UPnP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP设置</translation>
     </message>
     <message>
         <source>PPPOE Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE设置</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
@@ -10472,47 +10488,47 @@ Wall</source>
     </message>
     <message>
         <source>HTTPS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS设置</translation>
     </message>
     <message>
         <source>Bonjour Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour设置</translation>
     </message>
     <message>
         <source>Wi-Fi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi设置</translation>
     </message>
     <message>
         <source>SNMP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP设置</translation>
     </message>
     <message>
         <source>SOCKS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS设置</translation>
     </message>
     <message>
         <source>Qos Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>QoS设置</translation>
     </message>
     <message>
         <source>DST Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令时设置</translation>
     </message>
     <message>
         <source>HDD Attribute Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘属性设置</translation>
     </message>
     <message>
         <source>HDD Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘组设置</translation>
     </message>
     <message>
         <source>Draw Frame Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>抽帧设置</translation>
     </message>
     <message>
         <source>Net Disk Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>网络硬盘设置</translation>
     </message>
     <message>
         <source>Backup Log</source>
@@ -10520,15 +10536,15 @@ Wall</source>
     </message>
     <message>
         <source>Only support select 50 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多只能选择50个文件。</translation>
     </message>
     <message>
         <source>Only support select 20 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多只能选择20个文件。</translation>
     </message>
     <message>
         <source>Please select one file at least.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个文件。</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -10536,27 +10552,27 @@ Wall</source>
     </message>
     <message>
         <source>Remote Control Config</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控配置</translation>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
-        <translation type="unfinished"></translation>
+        <translation>获取RAID卡信息失败！</translation>
     </message>
     <message>
         <source>Array Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>阵列设置</translation>
     </message>
     <message>
         <source>Entrance array setting will reset HDD parameters, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>进入阵列设置将重置硬盘参数，确定要继续吗？</translation>
     </message>
     <message>
         <source>Packet Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>数据包分析</translation>
     </message>
     <message>
         <source>Trading information Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>交易信息分析</translation>
     </message>
     <message>
         <source>Trigger Channel</source>
@@ -10567,39 +10583,39 @@ Wall</source>
     <name>CHolidayTempModel</name>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Day2</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source> First Week </source>
-        <translation type="unfinished"></translation>
+        <translation> 第一周 </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation type="unfinished"></translation>
+        <translation> 第二周 </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation type="unfinished"></translation>
+        <translation> 第三周 </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation type="unfinished"></translation>
+        <translation> 第四周 </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation type="unfinished"></translation>
+        <translation> 最后一周 </translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Holiday Name</source>
-        <translation type="unfinished"></translation>
+        <translation>假日名称</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10607,30 +10623,30 @@ Wall</source>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>开始日期</translation>
     </message>
     <message>
         <source>End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>结束日期</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>DeviceWndConfig</name>
     <message>
         <source>DeviceConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>设备配置</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10674,7 +10690,7 @@ Wall</source>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>假日</translation>
     </message>
     <message>
         <source>Other</source>
@@ -10682,15 +10698,15 @@ Wall</source>
     </message>
     <message>
         <source>ZeroChannel</source>
-        <translation type="unfinished"></translation>
+        <translation>零通道</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation type="unfinished"></translation>
+        <translation>用户资源使用</translation>
     </message>
     <message>
         <source>ATM</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM</translation>
     </message>
     <message>
         <source>Device Type:</source>
@@ -10718,11 +10734,11 @@ Wall</source>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1：</translation>
     </message>
     <message>
         <source>LAN2:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2：</translation>
     </message>
     <message>
         <source>Version Information</source>
@@ -10734,7 +10750,7 @@ Wall</source>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>编解码版本：</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10754,7 +10770,7 @@ Wall</source>
     </message>
     <message>
         <source>Device No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备编号：</translation>
     </message>
     <message>
         <source>Record Replace:</source>
@@ -10762,31 +10778,31 @@ Wall</source>
     </message>
     <message>
         <source>Main BNC scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>主BNC比例：</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>辅BNC比例：</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单输出模式：</translation>
     </message>
     <message>
         <source>Synchronous IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>同步IPC</translation>
     </message>
     <message>
         <source>IPC Plug and Play</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC即插即用</translation>
     </message>
     <message>
         <source>Analog Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟通道：</translation>
     </message>
     <message>
         <source>En/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/禁用</translation>
     </message>
     <message>
         <source>Digital Channels:  </source>
@@ -10806,19 +10822,19 @@ Wall</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Net Config</source>
-        <translation type="unfinished"></translation>
+        <translation>网络配置</translation>
     </message>
     <message>
         <source>Password Config</source>
-        <translation type="unfinished"></translation>
+        <translation>密码配置</translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义协议管理</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -10830,23 +10846,23 @@ Wall</source>
     </message>
     <message>
         <source>NetWork Fault Tolerant</source>
-        <translation type="unfinished"></translation>
+        <translation>网络容错</translation>
     </message>
     <message>
         <source>Load Balancing</source>
-        <translation type="unfinished"></translation>
+        <translation>负载均衡</translation>
     </message>
     <message>
         <source>Multiple Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>多网卡设置</translation>
     </message>
     <message>
         <source>NIC1</source>
-        <translation type="unfinished"></translation>
+        <translation>网卡1</translation>
     </message>
     <message>
         <source>NIC2</source>
-        <translation type="unfinished"></translation>
+        <translation>网卡2</translation>
     </message>
     <message>
         <source>NIC Type:</source>
@@ -10874,7 +10890,7 @@ Wall</source>
     </message>
     <message>
         <source>MTU(Byte):</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU(字节)：</translation>
     </message>
     <message>
         <source>Device Port:</source>
@@ -10882,39 +10898,39 @@ Wall</source>
     </message>
     <message>
         <source>Multicast:</source>
-        <translation type="unfinished"></translation>
+        <translation>组播：</translation>
     </message>
     <message>
         <source>Http Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP端口：</translation>
     </message>
     <message>
         <source>Default Route:</source>
-        <translation type="unfinished"></translation>
+        <translation>默认路由：</translation>
     </message>
     <message>
         <source>LAN1</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1</translation>
     </message>
     <message>
         <source>LAN2</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2</translation>
     </message>
     <message>
         <source>Main NIC:</source>
-        <translation type="unfinished"></translation>
+        <translation>主网卡：</translation>
     </message>
     <message>
         <source>Rtsp Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP端口：</translation>
     </message>
     <message>
         <source>POE:</source>
-        <translation type="unfinished"></translation>
+        <translation>PoE：</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>高级</translation>
     </message>
     <message>
         <source>NTP:</source>
@@ -10926,11 +10942,11 @@ Wall</source>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件：</translation>
     </message>
     <message>
         <source>PPPOE:</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE：</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -10938,35 +10954,35 @@ Wall</source>
     </message>
     <message>
         <source>Wifi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi：</translation>
     </message>
     <message>
         <source>FTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP：</translation>
     </message>
     <message>
         <source>SNMP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP：</translation>
     </message>
     <message>
         <source>UPnP:</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP：</translation>
     </message>
     <message>
         <source>Bonjour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour：</translation>
     </message>
     <message>
         <source>SOCKS:</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS：</translation>
     </message>
     <message>
         <source>Qos:</source>
-        <translation type="unfinished"></translation>
+        <translation>QoS：</translation>
     </message>
     <message>
         <source>HTTPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS：</translation>
     </message>
     <message>
         <source>Advanced:</source>
@@ -10974,7 +10990,7 @@ Wall</source>
     </message>
     <message>
         <source>DST:</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令时：</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -11006,7 +11022,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation type="unfinished"></translation>
+        <translation>报警计划设置，每天最多8个时间段。</translation>
     </message>
     <message>
         <source>Alarm Actions</source>
@@ -11022,11 +11038,11 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>报警类型：</translation>
     </message>
     <message>
         <source>Alarm trigger Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>报警触发方式。</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -11046,7 +11062,7 @@ Wall</source>
     </message>
     <message>
         <source>Disk Raid</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘RAID</translation>
     </message>
     <message>
         <source>Progress:</source>
@@ -11062,39 +11078,39 @@ Wall</source>
     </message>
     <message>
         <source>Storage Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>存储模式：</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘组属性</translation>
     </message>
     <message>
         <source>Quota</source>
-        <translation type="unfinished"></translation>
+        <translation>配额</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>拉框</translation>
     </message>
     <message>
         <source>NFS Config</source>
-        <translation type="unfinished"></translation>
+        <translation>NFS配置</translation>
     </message>
     <message>
         <source>Raid Config</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID配置</translation>
     </message>
     <message>
         <source>eSATA/miniSAS Config</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA/miniSAS配置</translation>
     </message>
     <message>
         <source>Delete Invalid Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>删除无效磁盘</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>设备日志备份</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -11126,11 +11142,11 @@ Wall</source>
     </message>
     <message>
         <source>Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>录像文件</translation>
     </message>
     <message>
         <source>Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图文件</translation>
     </message>
     <message>
         <source>Channel:</source>
@@ -11154,11 +11170,11 @@ Wall</source>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>导出图片</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -11182,7 +11198,7 @@ Wall</source>
     </message>
     <message>
         <source>Serial Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>串口：</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
@@ -11210,7 +11226,7 @@ Wall</source>
     </message>
     <message>
         <source>Update and Control</source>
-        <translation type="unfinished"></translation>
+        <translation>升级与控制</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -11230,207 +11246,207 @@ Wall</source>
     </message>
     <message>
         <source>Remote control Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控设置</translation>
     </message>
     <message>
         <source>Remote control Settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控设置：</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>DST Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令时设置</translation>
     </message>
     <message>
         <source>Enable DST</source>
-        <translation type="unfinished"></translation>
+        <translation>启用夏令时</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>一月</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>二月</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>三月</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>四月</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>五月</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>六月</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>七月</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>八月</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>九月</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>十月</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>十一月</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>十二月</translation>
     </message>
     <message>
         <source>The first</source>
-        <translation type="unfinished"></translation>
+        <translation>第一个</translation>
     </message>
     <message>
         <source>The second</source>
-        <translation type="unfinished"></translation>
+        <translation>第二个</translation>
     </message>
     <message>
         <source>The third</source>
-        <translation type="unfinished"></translation>
+        <translation>第三个</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>第四个</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>最后一个</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期日</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期一</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期二</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期三</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期四</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期五</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期六</translation>
     </message>
     <message>
         <source>: 00</source>
-        <translation type="unfinished"></translation>
+        <translation>：00</translation>
     </message>
     <message>
         <source>DST Bias:</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令时偏移：</translation>
     </message>
     <message>
         <source>Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>参数设置</translation>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
-        <translation type="unfinished"></translation>
+        <translation>零通道编码：</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大码率：</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率：</translation>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation type="unfinished"></translation>
+        <translation>画面分割设置</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>停留时间：</translation>
     </message>
     <message>
         <source>Camera Order:</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机顺序：</translation>
     </message>
     <message>
         <source>Resource Usage Status</source>
-        <translation type="unfinished"></translation>
+        <translation>资源使用状态</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>预览：</translation>
     </message>
     <message>
         <source>Playback:</source>
-        <translation type="unfinished"></translation>
+        <translation>回放：</translation>
     </message>
     <message>
         <source>IPC Module:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC模块：</translation>
     </message>
     <message>
         <source>Network Disk R/W:</source>
-        <translation type="unfinished"></translation>
+        <translation>网络硬盘读写：</translation>
     </message>
     <message>
         <source>ATM Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM设置</translation>
     </message>
     <message>
         <source>ATM:</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM：</translation>
     </message>
     <message>
         <source>Input Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>输入方式：</translation>
     </message>
     <message>
         <source>Network Interception</source>
-        <translation type="unfinished"></translation>
+        <translation>网络监听</translation>
     </message>
     <message>
         <source>IP Network</source>
-        <translation type="unfinished"></translation>
+        <translation>IP网络</translation>
     </message>
     <message>
         <source>Serial Interception</source>
-        <translation type="unfinished"></translation>
+        <translation>串口监听</translation>
     </message>
     <message>
         <source>Serial Network</source>
-        <translation type="unfinished"></translation>
+        <translation>串口网络</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP地址：</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -11438,23 +11454,23 @@ Wall</source>
     </message>
     <message>
         <source>ATM Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM类型：</translation>
     </message>
     <message>
         <source>Packet Analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>数据包分析：</translation>
     </message>
     <message>
         <source>Transaction information:</source>
-        <translation type="unfinished"></translation>
+        <translation>交易信息：</translation>
     </message>
     <message>
         <source>Channel Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>通道触发：</translation>
     </message>
     <message>
         <source>Enable ATM</source>
-        <translation type="unfinished"></translation>
+        <translation>启用ATM</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -11466,11 +11482,11 @@ Wall</source>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>导入设备配置</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>导出设备配置</translation>
     </message>
     <message>
         <source>Save</source>
@@ -11481,18 +11497,18 @@ Wall</source>
     <name>RemoteLogSearchThread</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机 </translation>
     </message>
 </context>
 <context>
     <name>UiHolidayConfig</name>
     <message>
         <source>Enable Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>启用假日</translation>
     </message>
     <message>
         <source>Holiday Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>假日名称：</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -11500,138 +11516,138 @@ Wall</source>
     </message>
     <message>
         <source>By Month</source>
-        <translation type="unfinished"></translation>
+        <translation>按月</translation>
     </message>
     <message>
         <source>By Week</source>
-        <translation type="unfinished"></translation>
+        <translation>按周</translation>
     </message>
     <message>
         <source>By Day</source>
-        <translation type="unfinished"></translation>
+        <translation>按日</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>开始日期：</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>一月</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>二月</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>三月</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>四月</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>五月</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>六月</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>七月</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>八月</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>九月</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>十月</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>十一月</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>十二月</translation>
     </message>
     <message>
         <source>The first</source>
-        <translation type="unfinished"></translation>
+        <translation>第一个</translation>
     </message>
     <message>
         <source>The second</source>
-        <translation type="unfinished"></translation>
+        <translation>第二个</translation>
     </message>
     <message>
         <source>The third</source>
-        <translation type="unfinished"></translation>
+        <translation>第三个</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>第四个</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>最后一个</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期一</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期二</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期三</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期四</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期五</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期六</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期日</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>结束日期：</translation>
     </message>
 </context>
 <context>
     <name>CHolidayConfig</name>
     <message>
         <source>Holiday name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>假日名称不能为空。</translation>
     </message>
     <message>
         <source>Holiday name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>假日名称不能包含以下符号（&apos;）。</translation>
     </message>
     <message>
         <source>Holiday name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>假日名称过长。</translation>
     </message>
     <message>
         <source>Edit Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑假日</translation>
     </message>
 </context>
 <context>
@@ -11642,57 +11658,57 @@ Wall</source>
     </message>
     <message>
         <source>Total Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>总空间：</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>Quota For Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>录像配额：</translation>
     </message>
     <message>
         <source>Quota For Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>图片配额：</translation>
     </message>
 </context>
 <context>
     <name>CDiskQuotaCfg</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机 </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP摄像机 </translation>
     </message>
     <message>
         <source>Max record &amp; image capacity of all channels exceeds the total HDD capacity.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有通道的最大录像和图片容量超过硬盘总容量。</translation>
     </message>
 </context>
 <context>
     <name>DlgAlarmAction</name>
     <message>
         <source>PTZ Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ联动</translation>
     </message>
     <message>
         <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>通道号：</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>轨迹</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -11731,7 +11747,7 @@ Wall</source>
     <name>CAddNvrDialog</name>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>在线设备</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
@@ -11771,7 +11787,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>地址不能为空。</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
@@ -11779,22 +11795,22 @@ Wall</source>
     </message>
     <message>
         <source>This NVR already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>该NVR已存在。</translation>
     </message>
     <message>
         <source>Device identification cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备标识不能为空。</translation>
     </message>
 </context>
 <context>
     <name>CAddSMSDlg</name>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口号范围为554～65535。</translation>
     </message>
     <message>
         <source>Modify stream media server failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>修改流媒体服务器失败！</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -11814,7 +11830,7 @@ Wall</source>
     </message>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP不能为空。</translation>
     </message>
     <message>
         <source>IP Address is not correct.</source>
@@ -11822,18 +11838,18 @@ Wall</source>
     </message>
     <message>
         <source>This IP already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>该IP已存在。</translation>
     </message>
 </context>
 <context>
     <name>CAlarmAction</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机 </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP摄像机 </translation>
     </message>
 </context>
 <context>
@@ -11864,7 +11880,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless Audible and Visual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>无线声光报警</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
@@ -11876,22 +11892,22 @@ Wall</source>
     </message>
     <message>
         <source>Analog AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>模拟报警输出 </translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机 </translation>
     </message>
 </context>
 <context>
     <name>ESATASASUsage</name>
     <message>
         <source>eSATA:</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA：</translation>
     </message>
     <message>
         <source>Record / Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>录像/抓图</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -11899,244 +11915,244 @@ Wall</source>
     </message>
     <message>
         <source>miniSAS:</source>
-        <translation type="unfinished"></translation>
+        <translation>miniSAS：</translation>
     </message>
     <message>
         <source>eSATA </source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA </translation>
     </message>
     <message>
         <source>miniSAS </source>
-        <translation type="unfinished"></translation>
+        <translation>miniSAS </translation>
     </message>
 </context>
 <context>
     <name>CDDNSSettings</name>
     <message>
         <source>VelmarDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>VelmarDDNS</translation>
     </message>
     <message>
         <source>Failed to read the DDNS status.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取DDNS状态失败。</translation>
     </message>
     <message>
         <source>Update Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>更新成功！</translation>
     </message>
     <message>
         <source>DDNS is updating!</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS正在更新！</translation>
     </message>
     <message>
         <source>Reading the DDNS status...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取DDNS状态...</translation>
     </message>
     <message>
         <source>Dyndns</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyndns</translation>
     </message>
     <message>
         <source>PeanutHull</source>
-        <translation type="unfinished"></translation>
+        <translation>PeanutHull</translation>
     </message>
     <message>
         <source>No-IP</source>
-        <translation type="unfinished"></translation>
+        <translation>No-IP</translation>
     </message>
     <message>
         <source>Server address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器地址不能为空。</translation>
     </message>
     <message>
         <source>Server address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器地址不能包含以下符号（&apos;）。</translation>
     </message>
 </context>
 <context>
     <name>CNTPSettings</name>
     <message>
         <source>NTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP端口范围为1～65535。</translation>
     </message>
     <message>
         <source>NTP synchronization interval ranges from 1 to 10080.</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP同步间隔范围为1～10080。</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>(GMT-12:00)Eniwetok, Kwajalein</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-12:00) 埃尼威托克岛，夸贾林岛</translation>
     </message>
     <message>
         <source>(GMT-11:00) Midway Island, Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-11:00) 中途岛，萨摩亚群岛</translation>
     </message>
     <message>
         <source>(GMT-10:00) Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-10:00) 夏威夷</translation>
     </message>
     <message>
         <source>(GMT-09:00) Alaska</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-09:00) 阿拉斯加</translation>
     </message>
     <message>
         <source>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-08:00) 太平洋时间（美国和加拿大），蒂华纳</translation>
     </message>
     <message>
         <source>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-07:00) 山地时间（美国和加拿大），亚利桑那</translation>
     </message>
     <message>
         <source>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-06:00) 中部时间（美国和加拿大），墨西哥城</translation>
     </message>
     <message>
         <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-05:00) 东部时间（美国和加拿大），波哥大，利马，基多</translation>
     </message>
     <message>
         <source>(GMT-04:30) Caracas</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-04:30) 加拉加斯</translation>
     </message>
     <message>
         <source>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-04:00) 大西洋时间（加拿大），加拉加斯，拉巴斯</translation>
     </message>
     <message>
         <source>(GMT-03:30) Newfoundland</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-03:30) 纽芬兰</translation>
     </message>
     <message>
         <source>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-03:00) 巴西利亚，布宜诺斯艾利斯，乔治敦，福克兰群岛</translation>
     </message>
     <message>
         <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-02:00) 中大西洋，阿森松岛，圣赫勒拿岛</translation>
     </message>
     <message>
         <source>(GMT-01:00) Azores, Cape Verde Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-01:00) 亚速尔群岛，佛得角群岛</translation>
     </message>
     <message>
         <source>(GMT) Dublin, Edinburgh, London</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT) 都柏林，爱丁堡，伦敦</translation>
     </message>
     <message>
         <source>(GMT) Casablanca, Monrovia, Lisbon</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT) 卡萨布兰卡，蒙罗维亚，里斯本</translation>
     </message>
     <message>
         <source>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+01:00) 阿姆斯特丹，柏林，布鲁塞尔，马德里，巴黎，罗马</translation>
     </message>
     <message>
         <source>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+02:00) 开罗，赫尔辛基，加里宁格勒，南非</translation>
     </message>
     <message>
         <source>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+03:00) 巴格达，利雅得，莫斯科，内罗毕</translation>
     </message>
     <message>
         <source>(GMT+03:30) Teheran</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+03:30) 德黑兰</translation>
     </message>
     <message>
         <source>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+04:00) 阿布扎比，巴库，马斯喀特，第比利斯</translation>
     </message>
     <message>
         <source>(GMT+04:30) Kabul</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+04:30) 喀布尔</translation>
     </message>
     <message>
         <source>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:00) 叶卡捷琳堡，伊斯兰堡，卡拉奇，塔什干</translation>
     </message>
     <message>
         <source>(GMT+05:30) Madras, Bombay, New Delhi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:30) 马德拉斯，孟买，新德里</translation>
     </message>
     <message>
         <source>(GMT+05:45) Kathmandu</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:45) 加德满都</translation>
     </message>
     <message>
         <source>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+06:00) 阿拉木图，科伦坡，达卡，新西伯利亚</translation>
     </message>
     <message>
         <source>(GMT+06:30) Rangoon</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+06:30) 仰光</translation>
     </message>
     <message>
         <source>(GMT+07:00) Bangkok, Hanoi, Jakarta</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+07:00) 曼谷，河内，雅加达</translation>
     </message>
     <message>
         <source>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+08:00) 北京，香港，珀斯，新加坡，台北</translation>
     </message>
     <message>
         <source>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+09:00) 大阪，札幌，首尔，东京，雅库茨克</translation>
     </message>
     <message>
         <source>(GMT+09:30) Darwin, Arteleku</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+09:30) 达尔文，阿德莱德</translation>
     </message>
     <message>
         <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+10:00) 堪培拉，关岛，墨尔本，悉尼，符拉迪沃斯托克</translation>
     </message>
     <message>
         <source>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+11:00) 马加丹，新喀里多尼亚，所罗门群岛</translation>
     </message>
     <message>
         <source>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+12:00) 奥克兰，惠灵顿，斐济，马绍尔群岛</translation>
     </message>
     <message>
         <source>(GMT+13:00) Nuku&apos;alofa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+13:00) 努库阿洛法</translation>
     </message>
     <message>
         <source>Server name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器名称不能为空。</translation>
     </message>
     <message>
         <source>Server name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器名称不能包含以下符号（&apos;）。</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口不能为空。</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口范围为1～65535。</translation>
     </message>
     <message>
         <source>Interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔不能为空。</translation>
     </message>
     <message>
         <source>Synchronization interval ranges from 1 to 10080.</source>
-        <translation type="unfinished"></translation>
+        <translation>同步间隔范围为1～10080。</translation>
     </message>
 </context>
 <context>
     <name>DlgDDNSSettings</name>
     <message>
         <source>Enable DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>启用DDNS</translation>
     </message>
     <message>
         <source>Protocol Type:</source>
@@ -12144,7 +12160,7 @@ Wall</source>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器地址：</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12160,7 +12176,7 @@ Wall</source>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>域名：</translation>
     </message>
     <message>
         <source>Status</source>
@@ -12171,46 +12187,46 @@ Wall</source>
     <name>DlgNTPSettings</name>
     <message>
         <source>Enable NTP</source>
-        <translation type="unfinished"></translation>
+        <translation>启用NTP</translation>
     </message>
     <message>
         <source>Server Adress:</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器地址：</translation>
     </message>
     <message>
         <source>NTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP端口：</translation>
     </message>
     <message>
         <source>Synchronize Every:</source>
-        <translation type="unfinished"></translation>
+        <translation>同步间隔：</translation>
     </message>
     <message>
         <source>Minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>Select Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>选择时区：</translation>
     </message>
     <message>
         <source>GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT：</translation>
     </message>
     <message>
         <source>Hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>小时</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>调整</translation>
     </message>
 </context>
 <context>
     <name>CIPCConfig</name>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP不能为空。</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12218,34 +12234,34 @@ Wall</source>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口不能为空。</translation>
     </message>
     <message>
         <source>Port numbers range from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口号范围为2000～65535。</translation>
     </message>
 </context>
 <context>
     <name>CIPCCustomProtocol</name>
     <message>
         <source>Custom Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义协议：</translation>
     </message>
     <message>
         <source>Protocol name:</source>
-        <translation type="unfinished"></translation>
+        <translation>协议名称：</translation>
     </message>
     <message>
         <source>Main Stream Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流参数：</translation>
     </message>
     <message>
         <source>Protocol type:</source>
-        <translation type="unfinished"></translation>
+        <translation>协议类型：</translation>
     </message>
     <message>
         <source>Transfer type:</source>
-        <translation type="unfinished"></translation>
+        <translation>传输类型：</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12253,19 +12269,19 @@ Wall</source>
     </message>
     <message>
         <source>Resource Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>资源路径：</translation>
     </message>
     <message>
         <source>Sub Stream Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>子码流参数：</translation>
     </message>
     <message>
         <source>Enable Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>启用子码流</translation>
     </message>
     <message>
         <source>Custom </source>
-        <translation type="unfinished"></translation>
+        <translation>自定义 </translation>
     </message>
     <message>
         <source>Auto</source>
@@ -12273,7 +12289,7 @@ Wall</source>
     </message>
     <message>
         <source>RTP over RTSP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTP over RTSP</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -12281,38 +12297,38 @@ Wall</source>
     </message>
     <message>
         <source>Custom Protocol </source>
-        <translation type="unfinished"></translation>
+        <translation>自定义协议 </translation>
     </message>
     <message>
         <source>Protocol name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>协议名称不能为空。</translation>
     </message>
     <message>
         <source>Main stream port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流端口范围为1～65535。</translation>
     </message>
     <message>
         <source>Sub stream port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>子码流端口范围为1～65535。</translation>
     </message>
     <message>
         <source>Protocol name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>协议名称已存在。</translation>
     </message>
 </context>
 <context>
     <name>CIPCParameter</name>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP摄像机 </translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Domain Name</source>
-        <translation type="unfinished"></translation>
+        <translation>域名</translation>
     </message>
     <message>
         <source>IP Server</source>
@@ -12320,11 +12336,11 @@ Wall</source>
     </message>
     <message>
         <source>QXDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>QXDDNS</translation>
     </message>
     <message>
         <source>Plug-and-Play</source>
-        <translation type="unfinished"></translation>
+        <translation>即插即用</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -12332,7 +12348,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>地址不能为空。</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12340,15 +12356,15 @@ Wall</source>
     </message>
     <message>
         <source>Domain name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>域名不能包含以下符号（&apos;）。</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口不能为空。</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口范围为1～65535。</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -12368,31 +12384,31 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道号不能为空。</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道号范围为1～64。</translation>
     </message>
     <message>
         <source>Device name and serial cannot be both empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称和序列号不能同时为空。</translation>
     </message>
     <message>
         <source>Device name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称不能为空。</translation>
     </message>
     <message>
         <source>Channel number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道数量已达上限。</translation>
     </message>
     <message>
         <source>This IP channel already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>该IP通道已存在。</translation>
     </message>
     <message>
         <source>No free IP device entry is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有空闲的IP设备条目。</translation>
     </message>
 </context>
 <context>
@@ -12407,7 +12423,7 @@ Wall</source>
     </message>
     <message>
         <source>The old password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的旧密码不正确。</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -12418,15 +12434,15 @@ Wall</source>
     <name>CIPC_Config</name>
     <message>
         <source>Net Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>网络参数</translation>
     </message>
     <message>
         <source>IP Channel Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP通道名称：</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP地址：</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12437,23 +12453,23 @@ Wall</source>
     <name>CIPC_Pawwsord</name>
     <message>
         <source>User Password</source>
-        <translation type="unfinished"></translation>
+        <translation>用户密码</translation>
     </message>
     <message>
         <source>IP Channel Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP通道名称：</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>旧密码：</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码：</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>确认密码：</translation>
     </message>
 </context>
 <context>
@@ -12480,7 +12496,7 @@ Wall</source>
     </message>
     <message>
         <source>Local Manual Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>本地手动录像</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -12488,87 +12504,87 @@ Wall</source>
     </message>
     <message>
         <source>Local Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>本地参数设置</translation>
     </message>
     <message>
         <source>Local Log Query</source>
-        <translation type="unfinished"></translation>
+        <translation>本地日志查询</translation>
     </message>
     <message>
         <source>Local Advanced Management</source>
-        <translation type="unfinished"></translation>
+        <translation>本地高级管理</translation>
     </message>
     <message>
         <source>Local Parameters View</source>
-        <translation type="unfinished"></translation>
+        <translation>本地参数查看</translation>
     </message>
     <message>
         <source>Local Channel Management</source>
-        <translation type="unfinished"></translation>
+        <translation>本地通道管理</translation>
     </message>
     <message>
         <source>Local Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>本地备份</translation>
     </message>
     <message>
         <source>Local Shutdown/Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>本地关机/重启</translation>
     </message>
     <message>
         <source>Remote PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>远程PTZ控制</translation>
     </message>
     <message>
         <source>Remote Manual Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>远程手动录像</translation>
     </message>
     <message>
         <source>Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>远程回放</translation>
     </message>
     <message>
         <source>Remote Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>远程参数设置</translation>
     </message>
     <message>
         <source>Remote Log Query</source>
-        <translation type="unfinished"></translation>
+        <translation>远程日志查询</translation>
     </message>
     <message>
         <source>Remote Advanced Management</source>
-        <translation type="unfinished"></translation>
+        <translation>远程高级管理</translation>
     </message>
     <message>
         <source>Remote Voice Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>远程语音对讲</translation>
     </message>
     <message>
         <source>Remote Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>远程预览</translation>
     </message>
     <message>
         <source>Remote Alarm Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>远程报警上传</translation>
     </message>
     <message>
         <source>Remote Control Local Output</source>
-        <translation type="unfinished"></translation>
+        <translation>远程控制本地输出</translation>
     </message>
     <message>
         <source>Remote Control Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>远程控制串口</translation>
     </message>
     <message>
         <source>Remote Reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>远程保留</translation>
     </message>
     <message>
         <source>Remote Channel Management</source>
-        <translation type="unfinished"></translation>
+        <translation>远程通道管理</translation>
     </message>
     <message>
         <source>Remote Shutdown/Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>远程关机/重启</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -12576,11 +12592,11 @@ Wall</source>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机 </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP摄像机 </translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -12608,18 +12624,18 @@ Wall</source>
     </message>
     <message>
         <source>MAC address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC地址不正确。</translation>
     </message>
 </context>
 <context>
     <name>CZeroOrder</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机 </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP摄像机 </translation>
     </message>
 </context>
 <context>
@@ -12630,7 +12646,7 @@ Wall</source>
     </message>
     <message>
         <source>Privious</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个</translation>
     </message>
     <message>
         <source>Next</source>
@@ -12641,19 +12657,19 @@ Wall</source>
     <name>IPCParameter</name>
     <message>
         <source>IPChannel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP通道号：</translation>
     </message>
     <message>
         <source>Login Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>登录方式：</translation>
     </message>
     <message>
         <source>IP/Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/域名：</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器地址：</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12661,11 +12677,11 @@ Wall</source>
     </message>
     <message>
         <source>8000</source>
-        <translation type="unfinished"></translation>
+        <translation>8000</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口范围为1～65535。</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -12673,11 +12689,11 @@ Wall</source>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备序列号：</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备域名：</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -12685,7 +12701,7 @@ Wall</source>
     </message>
     <message>
         <source>admin</source>
-        <translation type="unfinished"></translation>
+        <translation>admin</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -12693,23 +12709,23 @@ Wall</source>
     </message>
     <message>
         <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>通道号：</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道号范围为1～64。</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>厂商：</translation>
     </message>
     <message>
         <source>Adding Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>添加方式：</translation>
     </message>
 </context>
 <context>
@@ -12736,7 +12752,7 @@ Wall</source>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP地址：</translation>
     </message>
     <message>
         <source>MAC:</source>
@@ -12751,15 +12767,15 @@ Wall</source>
     <name>CEmailSettings</name>
     <message>
         <source>Email test failed! Please check the settings and network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件测试失败！请检查设置和网络状态。</translation>
     </message>
     <message>
         <source>The e-mail settings the device held could not be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法恢复设备原有的邮件设置。</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -12771,63 +12787,63 @@ Wall</source>
     </message>
     <message>
         <source>%1min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1分钟</translation>
     </message>
     <message>
         <source>SMTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP端口范围为1～65535。</translation>
     </message>
     <message>
         <source>User Type</source>
-        <translation type="unfinished"></translation>
+        <translation>用户类型</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>发件人</translation>
     </message>
     <message>
         <source>Receiver01</source>
-        <translation type="unfinished"></translation>
+        <translation>收件人01</translation>
     </message>
     <message>
         <source>Receiver02</source>
-        <translation type="unfinished"></translation>
+        <translation>收件人02</translation>
     </message>
     <message>
         <source>Receiver03</source>
-        <translation type="unfinished"></translation>
+        <translation>收件人03</translation>
     </message>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件设置</translation>
     </message>
     <message>
         <source>Email test timed out! Please check the settings and network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件测试超时！请检查设置和网络状态。</translation>
     </message>
     <message>
         <source>Network exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络异常。</translation>
     </message>
     <message>
         <source>Stopping the e-mail test...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在停止邮件测试...</translation>
     </message>
     <message>
         <source>Range cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>范围不能为空。</translation>
     </message>
     <message>
         <source>Port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口范围为1～65535。</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
@@ -12854,26 +12870,26 @@ Wall</source>
     </message>
     <message>
         <source>Address is illegal.</source>
-        <translation type="unfinished"></translation>
+        <translation>地址不合法。</translation>
     </message>
 </context>
 <context>
     <name>DlgEmailSettings</name>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件：</translation>
     </message>
     <message>
         <source>Sender Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>发件人邮箱地址：</translation>
     </message>
     <message>
         <source>Sender Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>发件人密码：</translation>
     </message>
     <message>
         <source>Receiver Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>收件人邮箱地址：</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -12881,15 +12897,15 @@ Wall</source>
     </message>
     <message>
         <source>Send Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>发送间隔：</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>附件</translation>
     </message>
     <message>
         <source>SMTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP：</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12912,50 +12928,50 @@ Wall</source>
     </message>
     <message>
         <source>Email Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件地址：</translation>
     </message>
 </context>
 <context>
     <name>CFTPSettings</name>
     <message>
         <source>FTP port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP端口范围为0～65535。</translation>
     </message>
     <message>
         <source>Save In Root Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>保存在根目录</translation>
     </message>
     <message>
         <source>Enable Top Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>启用一级目录</translation>
     </message>
     <message>
         <source>Enable Sub Two Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>启用二级目录</translation>
     </message>
     <message>
         <source>Enable Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>启用设备名称</translation>
     </message>
     <message>
         <source>Enable Device Number</source>
-        <translation type="unfinished"></translation>
+        <translation>启用设备编号</translation>
     </message>
     <message>
         <source>Enable Device Ip</source>
-        <translation type="unfinished"></translation>
+        <translation>启用设备IP</translation>
     </message>
     <message>
         <source>Enable Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>启用通道名称</translation>
     </message>
     <message>
         <source>Enable Channel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>启用通道号</translation>
     </message>
     <message>
         <source>FTP Server cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP服务器不能为空。</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12963,11 +12979,11 @@ Wall</source>
     </message>
     <message>
         <source>User Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名不能为空。</translation>
     </message>
     <message>
         <source>User Name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名包含以下符号（&apos;）！</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -12979,14 +12995,14 @@ Wall</source>
     </message>
     <message>
         <source>FTP Port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP端口范围为0～65535。</translation>
     </message>
 </context>
 <context>
     <name>DlgFTPSettings</name>
     <message>
         <source>Main FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>主FTP</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -12994,11 +13010,11 @@ Wall</source>
     </message>
     <message>
         <source>FTP Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP服务器：</translation>
     </message>
     <message>
         <source>FTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP端口：</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -13010,19 +13026,19 @@ Wall</source>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>目录：</translation>
     </message>
     <message>
         <source>Top Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>一级目录：</translation>
     </message>
     <message>
         <source>Sub Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>二级目录：</translation>
     </message>
     <message>
         <source>Second FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>辅FTP</translation>
     </message>
 </context>
 <context>
@@ -13033,7 +13049,7 @@ Wall</source>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>添加NVR</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13053,57 +13069,57 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete selected NVR?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除所选NVR吗？</translation>
     </message>
 </context>
 <context>
     <name>CNetAdvanceSettings</name>
     <message>
         <source>Alarm host port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>报警主机端口范围为0～65535。</translation>
     </message>
     <message>
         <source>DNS server1 address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS服务器1地址不正确。</translation>
     </message>
     <message>
         <source>DDNS1 contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS1包含以下符号（&apos;）！</translation>
     </message>
     <message>
         <source>DNS Server2 address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS服务器2地址不正确。</translation>
     </message>
     <message>
         <source>DDNS2 contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS2包含以下符号（&apos;）！</translation>
     </message>
     <message>
         <source>Alarm host IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>报警主机IP地址不正确。</translation>
     </message>
     <message>
         <source>Alarm host IP address contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>报警主机IP地址包含以下符号（&apos;）。</translation>
     </message>
 </context>
 <context>
     <name>DlgAdvanceSettings</name>
     <message>
         <source>DNS Server Address1:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS服务器地址1：</translation>
     </message>
     <message>
         <source>DNS Server Address2:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS服务器地址2：</translation>
     </message>
     <message>
         <source>Alarm Host IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>报警主机IP：</translation>
     </message>
     <message>
         <source>Alarm Host Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>报警主机端口：</translation>
     </message>
 </context>
 <context>
@@ -13133,11 +13149,11 @@ Wall</source>
     <name>DlgPPPOESettings</name>
     <message>
         <source>Enable PPPOE</source>
-        <translation type="unfinished"></translation>
+        <translation>启用PPPoE</translation>
     </message>
     <message>
         <source>PPPOE IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE IP：</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -13149,50 +13165,50 @@ Wall</source>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>确认密码：</translation>
     </message>
 </context>
 <context>
     <name>UPnPSettings</name>
     <message>
         <source>Enable UPnP</source>
-        <translation type="unfinished"></translation>
+        <translation>启用UPnP</translation>
     </message>
     <message>
         <source>Port Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>端口类型：</translation>
     </message>
     <message>
         <source>HTTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP端口：</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器端口：</translation>
     </message>
     <message>
         <source>RTSP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP端口：</translation>
     </message>
     <message>
         <source>Port Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>端口状态：</translation>
     </message>
     <message>
         <source>HTTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP端口范围为1～65535。</translation>
     </message>
     <message>
         <source>Server port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器端口范围为1～65535。</translation>
     </message>
     <message>
         <source>RTSP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP端口范围为1～65535。</translation>
     </message>
     <message>
         <source>Port Type</source>
-        <translation type="unfinished"></translation>
+        <translation>端口类型</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -13200,19 +13216,19 @@ Wall</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>外部IP</translation>
     </message>
     <message>
         <source>External Port</source>
-        <translation type="unfinished"></translation>
+        <translation>外部端口</translation>
     </message>
     <message>
         <source>Port Status</source>
-        <translation type="unfinished"></translation>
+        <translation>端口状态</translation>
     </message>
     <message>
         <source>Information</source>
@@ -13220,15 +13236,15 @@ Wall</source>
     </message>
     <message>
         <source>HTTP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP端口</translation>
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器端口</translation>
     </message>
     <message>
         <source>RTSP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP端口</translation>
     </message>
     <message>
         <source>No</source>
@@ -13240,46 +13256,46 @@ Wall</source>
     </message>
     <message>
         <source>Not Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>无效</translation>
     </message>
     <message>
         <source>Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>有效</translation>
     </message>
     <message>
         <source>HTTP port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP端口范围为1～65535。</translation>
     </message>
     <message>
         <source>Server port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器端口范围为1～65535。</translation>
     </message>
     <message>
         <source>RTSP port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP端口范围为1～65535。</translation>
     </message>
 </context>
 <context>
     <name>CHTTPSCfg</name>
     <message>
         <source>Enable HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>启用HTTPS</translation>
     </message>
     <message>
         <source>HTTPS Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS端口：</translation>
     </message>
     <message>
         <source>Self-signed Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>自签名证书</translation>
     </message>
     <message>
         <source>Self-signed Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>自签名证书：</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>创建</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -13287,23 +13303,23 @@ Wall</source>
     </message>
     <message>
         <source>Subject Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>主题名称：</translation>
     </message>
     <message>
         <source>Certificate Request</source>
-        <translation type="unfinished"></translation>
+        <translation>证书请求</translation>
     </message>
     <message>
         <source>Certificate Request:</source>
-        <translation type="unfinished"></translation>
+        <translation>证书请求：</translation>
     </message>
     <message>
         <source>Install Signed Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>安装签名证书：</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
     <message>
         <source>Download</source>
@@ -13311,14 +13327,14 @@ Wall</source>
     </message>
     <message>
         <source>Port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口范围为0～65535。</translation>
     </message>
 </context>
 <context>
     <name>CCreateCertificateDlg</name>
     <message>
         <source>Encryption Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>加密类型：</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13326,62 +13342,62 @@ Wall</source>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>国家：</translation>
     </message>
     <message>
         <source>State or Province:</source>
-        <translation type="unfinished"></translation>
+        <translation>省/州：</translation>
     </message>
     <message>
         <source>Locality:</source>
-        <translation type="unfinished"></translation>
+        <translation>城市：</translation>
     </message>
     <message>
         <source>Organization:</source>
-        <translation type="unfinished"></translation>
+        <translation>组织：</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>部门：</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件：</translation>
     </message>
     <message>
         <source>Common Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>通用名称：</translation>
     </message>
     <message>
         <source>Validity:</source>
-        <translation type="unfinished"></translation>
+        <translation>有效期：</translation>
     </message>
     <message>
         <source>RSA</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA</translation>
     </message>
     <message>
         <source>DSA</source>
-        <translation type="unfinished"></translation>
+        <translation>DSA</translation>
     </message>
     <message>
         <source>Validity ranges from 1 to 10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>有效期范围为1～10000。</translation>
     </message>
 </context>
 <context>
     <name>CBonjourCfg</name>
     <message>
         <source>Enable Bonjour</source>
-        <translation type="unfinished"></translation>
+        <translation>启用Bonjour</translation>
     </message>
     <message>
         <source>Friendly Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>友好名称：</translation>
     </message>
     <message>
         <source>A friendly name begins with a letter and holds only letters, digits, &apos;-&apos; and &apos;_&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>友好名称须以字母开头，且只能包含字母、数字、&apos;-&apos;和&apos;_&apos;。</translation>
     </message>
 </context>
 <context>
@@ -13439,7 +13455,7 @@ Wall</source>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP：</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -13450,11 +13466,11 @@ Wall</source>
     <name>CAddDvrDialog</name>
     <message>
         <source>The device is proceeding voice talk broadcast, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备正在进行语音对讲广播，请先停止。</translation>
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>在线设备</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
@@ -13462,7 +13478,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道号范围为1～64。</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -13474,7 +13490,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>地址不能为空。</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
@@ -13494,7 +13510,7 @@ Wall</source>
     </message>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备有通道正在预览或录像，请先停止再继续！</translation>
     </message>
     <message>
         <source>Online Device</source>
@@ -13534,33 +13550,33 @@ Wall</source>
     </message>
     <message>
         <source>The import failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>导入失败的设备：</translation>
     </message>
 </context>
 <context>
     <name>CBusinessInterfaceMgr</name>
     <message>
         <source>Current connection is connected via relay, the connection will be disconnected in 10min.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前连接通过中继建立，将在10分钟后断开。</translation>
     </message>
 </context>
 <context>
     <name>CDSTSettings</name>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30分钟</translation>
     </message>
     <message>
         <source>60m</source>
-        <translation type="unfinished"></translation>
+        <translation>60分钟</translation>
     </message>
     <message>
         <source>90m</source>
-        <translation type="unfinished"></translation>
+        <translation>90分钟</translation>
     </message>
     <message>
         <source>120m</source>
-        <translation type="unfinished"></translation>
+        <translation>120分钟</translation>
     </message>
 </context>
 <context>
@@ -13571,34 +13587,34 @@ Wall</source>
     </message>
     <message>
         <source>Enable Qos</source>
-        <translation type="unfinished"></translation>
+        <translation>启用QoS</translation>
     </message>
     <message>
         <source>Manage DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>管理DSCP：</translation>
     </message>
     <message>
         <source>Alarm DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>报警DSCP：</translation>
     </message>
     <message>
         <source>Video DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>视频DSCP：</translation>
     </message>
     <message>
         <source>Audio DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>音频DSCP：</translation>
     </message>
     <message>
         <source>DSCP ranges from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP范围为0～63。</translation>
     </message>
 </context>
 <context>
     <name>CSMSConfigDlg</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>流媒体服务器配置</translation>
     </message>
     <message>
         <source>All</source>
@@ -13606,19 +13622,19 @@ Wall</source>
     </message>
     <message>
         <source>Save port pool parameters failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>保存端口池参数失败！</translation>
     </message>
     <message>
         <source>PortPool interval can not be less than 200.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口池区间不能小于200。</translation>
     </message>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口号范围为554～65535。</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
-        <translation type="unfinished"></translation>
+        <translation>监听端口不能与私有端口相同。</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
@@ -13626,11 +13642,11 @@ Wall</source>
     </message>
     <message>
         <source>Remote config failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>远程配置失败！</translation>
     </message>
     <message>
         <source>The cameras&apos; stream media server settings were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机的流媒体服务器设置已保存。</translation>
     </message>
 </context>
 <context>
@@ -13641,11 +13657,11 @@ Wall</source>
     </message>
     <message>
         <source>Stream Media Servers number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>流媒体服务器数量已达上限。</translation>
     </message>
     <message>
         <source>Add Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>添加流媒体服务器</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13653,7 +13669,7 @@ Wall</source>
     </message>
     <message>
         <source>There is some camera at preview by this stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>有摄像机正在通过该流媒体服务器预览。</translation>
     </message>
     <message>
         <source>Connection Settings</source>
@@ -13665,7 +13681,7 @@ Wall</source>
     </message>
     <message>
         <source>Modify Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>修改流媒体服务器</translation>
     </message>
     <message>
         <source>Information</source>
@@ -13673,26 +13689,26 @@ Wall</source>
     </message>
     <message>
         <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>有摄像机正在通过流媒体服务器预览，确定要删除吗？</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected Stream Media Server?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除所选流媒体服务器吗？</translation>
     </message>
     <message>
         <source>Remove Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>移除流媒体服务器</translation>
     </message>
     <message>
         <source>Delete successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除成功，重新连接后生效。</translation>
     </message>
 </context>
 <context>
     <name>CSMSManageClass</name>
     <message>
         <source>CSMSManage</source>
-        <translation type="unfinished"></translation>
+        <translation>流媒体服务器管理</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13708,78 +13724,78 @@ Wall</source>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
 </context>
 <context>
     <name>CSNMPSettings</name>
     <message>
         <source>SNMP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP端口范围为1～65535。</translation>
     </message>
     <message>
         <source>Trap port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trap端口范围为1～65535。</translation>
     </message>
     <message>
         <source>No check</source>
-        <translation type="unfinished"></translation>
+        <translation>不校验</translation>
     </message>
     <message>
         <source>No authorization check</source>
-        <translation type="unfinished"></translation>
+        <translation>无认证校验</translation>
     </message>
     <message>
         <source>Authorization check</source>
-        <translation type="unfinished"></translation>
+        <translation>认证校验</translation>
     </message>
     <message>
         <source>Read and write user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>读写用户名不能为空。</translation>
     </message>
     <message>
         <source>Read and write user name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>读写用户名包含以下符号（&apos;）！</translation>
     </message>
     <message>
         <source>Read and write license password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>读写认证密码包含以下符号（&apos;）！</translation>
     </message>
     <message>
         <source>Read and write license password Confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>读写认证密码确认包含以下符号（&apos;）！</translation>
     </message>
     <message>
         <source>Read and write private password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>读写加密密码包含以下符号（&apos;）！</translation>
     </message>
     <message>
         <source>Read and write private password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>读写加密密码确认包含以下符号（&apos;）！</translation>
     </message>
     <message>
         <source>Read only user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>只读用户名不能为空。</translation>
     </message>
     <message>
         <source>Read only user name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>只读用户名包含以下符号（&apos;）！</translation>
     </message>
     <message>
         <source>Read only license password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>只读认证密码包含以下符号（&apos;）！</translation>
     </message>
     <message>
         <source>Read only license password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>只读认证密码确认包含以下符号（&apos;）！</translation>
     </message>
     <message>
         <source>Read only private password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>只读加密密码包含以下符号（&apos;）！</translation>
     </message>
     <message>
         <source>Read only private password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>只读加密密码确认包含以下符号（&apos;）！</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -13787,23 +13803,23 @@ Wall</source>
     </message>
     <message>
         <source>Read community name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>读团体名不能为空。</translation>
     </message>
     <message>
         <source>Read community name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>读团体名包含以下符号（&apos;）！</translation>
     </message>
     <message>
         <source>Write community name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>写团体名不能为空。</translation>
     </message>
     <message>
         <source>Write community name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>写团体名包含以下符号（&apos;）！</translation>
     </message>
     <message>
         <source>Trap IP address contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Trap IP地址包含以下符号（&apos;）。</translation>
     </message>
 </context>
 <context>
@@ -13814,23 +13830,23 @@ Wall</source>
     </message>
     <message>
         <source>Enable SOCKS</source>
-        <translation type="unfinished"></translation>
+        <translation>启用SOCKS</translation>
     </message>
     <message>
         <source>SOCKS Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS版本：</translation>
     </message>
     <message>
         <source>Proxy Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>代理地址：</translation>
     </message>
     <message>
         <source>Proxy Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>代理端口：</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名：</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13838,66 +13854,66 @@ Wall</source>
     </message>
     <message>
         <source>Local Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>本地地址：</translation>
     </message>
     <message>
         <source>(use ; to separate local address)</source>
-        <translation type="unfinished"></translation>
+        <translation>（多个本地地址用;分隔）</translation>
     </message>
     <message>
         <source>SOCKS Version 4</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS版本4</translation>
     </message>
     <message>
         <source>SOCKS Version 5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS版本5</translation>
     </message>
     <message>
         <source>Port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口范围为1～65535。</translation>
     </message>
 </context>
 <context>
     <name>CWifiSelect</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Working Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>工作模式</translation>
     </message>
     <message>
         <source>Encryption type</source>
-        <translation type="unfinished"></translation>
+        <translation>加密类型</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>信道</translation>
     </message>
     <message>
         <source>Signal intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>信号强度</translation>
     </message>
     <message>
         <source>Rate(Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>速率(Mbps)</translation>
     </message>
     <message>
         <source>Searching for wireless networks...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜索无线网络...</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>管理</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-Hoc</translation>
     </message>
     <message>
         <source>None</source>
@@ -13905,42 +13921,42 @@ Wall</source>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA-Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-Enterprise</translation>
     </message>
     <message>
         <source>WPA2_PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2_PSK</translation>
     </message>
     <message>
         <source>WPA2-Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-Enterprise</translation>
     </message>
 </context>
 <context>
     <name>CWifiSettings</name>
     <message>
         <source>Open Certificate File</source>
-        <translation type="unfinished"></translation>
+        <translation>打开证书文件</translation>
     </message>
     <message>
         <source>Certificate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>证书文件</translation>
     </message>
     <message>
         <source>Automatic Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>自动切换</translation>
     </message>
     <message>
         <source>Wired Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>有线模式</translation>
     </message>
     <message>
         <source>No</source>
@@ -13952,7 +13968,7 @@ Wall</source>
     </message>
     <message>
         <source>Private Key Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>私钥密码：</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13960,39 +13976,39 @@ Wall</source>
     </message>
     <message>
         <source>Wifi Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi选择</translation>
     </message>
     <message>
         <source>Update device Pin code succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新设备PIN码成功。</translation>
     </message>
     <message>
         <source>Update device Pin code failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新设备PIN码失败。</translation>
     </message>
     <message>
         <source>Updating the device PIN...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新设备PIN码...</translation>
     </message>
     <message>
         <source>Correct successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接成功。</translation>
     </message>
     <message>
         <source>Correct failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接失败。</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接...</translation>
     </message>
     <message>
         <source>Certificate file path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>证书文件路径不能为空。</translation>
     </message>
     <message>
         <source>Certificate uploading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>证书上传失败。</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -14000,87 +14016,87 @@ Wall</source>
     </message>
     <message>
         <source>Stopping certificate uploading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止证书上传失败。</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
     <message>
         <source>Stopping certificate uploading completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止证书上传完成。</translation>
     </message>
     <message>
         <source>Certificate uploading completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>证书上传完成。</translation>
     </message>
     <message>
         <source>Network disconnected. Unknown status.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络已断开，状态未知。</translation>
     </message>
     <message>
         <source>Key 1 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥1不能为空。</translation>
     </message>
     <message>
         <source>Key 2 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥2不能为空。</translation>
     </message>
     <message>
         <source>Key 3 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥3不能为空。</translation>
     </message>
     <message>
         <source>Key 4 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥4不能为空。</translation>
     </message>
     <message>
         <source>Key 1 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥1不能包含以下符号（如&apos;.）。</translation>
     </message>
     <message>
         <source>Key 2 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥2不能包含以下符号（如&apos;.）。</translation>
     </message>
     <message>
         <source>Key 3 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥3不能包含以下符号（如&apos;.）。</translation>
     </message>
     <message>
         <source>Key 4 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥4不能包含以下符号（如&apos;.）。</translation>
     </message>
     <message>
         <source>SSID cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID不能为空。</translation>
     </message>
     <message>
         <source>SSID cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID不能包含以下符号（如&apos;.）。</translation>
     </message>
     <message>
         <source>Please input valid hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的十六进制字符。</translation>
     </message>
     <message>
         <source>Please input 10 Hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入10个十六进制字符。</translation>
     </message>
     <message>
         <source>Please input 26 Hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入26个十六进制字符。</translation>
     </message>
     <message>
         <source>Please input 5 ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入5个ASCII字符。</translation>
     </message>
     <message>
         <source>Please input 13 ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入13个ASCII字符。</translation>
     </message>
     <message>
         <source>Key length ranges from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥长度范围为0～63。</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -14088,7 +14104,7 @@ Wall</source>
     </message>
     <message>
         <source>Identity cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>身份不能为空。</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -14100,7 +14116,7 @@ Wall</source>
     </message>
     <message>
         <source>Subnet mask is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码不正确。</translation>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
@@ -14108,15 +14124,15 @@ Wall</source>
     </message>
     <message>
         <source>DNS 1 is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 1不正确。</translation>
     </message>
     <message>
         <source>DNS 2  is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 2不正确。</translation>
     </message>
     <message>
         <source>Pin code is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN码不正确。</translation>
     </message>
 </context>
 <context>
@@ -14127,7 +14143,7 @@ Wall</source>
     </message>
     <message>
         <source>Enable DST</source>
-        <translation type="unfinished"></translation>
+        <translation>启用夏令时</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -14135,111 +14151,111 @@ Wall</source>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>一月</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>二月</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>三月</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>四月</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>五月</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>六月</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>七月</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>八月</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>九月</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>十月</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>十一月</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>十二月</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>第一个</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>第二个</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>第三个</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>第四个</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>最后一个</translation>
     </message>
     <message>
         <source>Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>周日</translation>
     </message>
     <message>
         <source>Mon.</source>
-        <translation type="unfinished"></translation>
+        <translation>周一</translation>
     </message>
     <message>
         <source>Tue.</source>
-        <translation type="unfinished"></translation>
+        <translation>周二</translation>
     </message>
     <message>
         <source>Wed.</source>
-        <translation type="unfinished"></translation>
+        <translation>周三</translation>
     </message>
     <message>
         <source>Thu.</source>
-        <translation type="unfinished"></translation>
+        <translation>周四</translation>
     </message>
     <message>
         <source>Fri.</source>
-        <translation type="unfinished"></translation>
+        <translation>周五</translation>
     </message>
     <message>
         <source>Sat.</source>
-        <translation type="unfinished"></translation>
+        <translation>周六</translation>
     </message>
     <message>
         <source>: 00</source>
-        <translation type="unfinished"></translation>
+        <translation>：00</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间：</translation>
     </message>
     <message>
         <source>DST Bias:</source>
-        <translation type="unfinished"></translation>
+        <translation>夏令时偏移：</translation>
     </message>
 </context>
 <context>
@@ -14250,47 +14266,47 @@ Wall</source>
     </message>
     <message>
         <source>SNMP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP端口：</translation>
     </message>
     <message>
         <source>SNMP v1/v2c</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v1/v2c</translation>
     </message>
     <message>
         <source>Enable SNMP v1</source>
-        <translation type="unfinished"></translation>
+        <translation>启用SNMP v1</translation>
     </message>
     <message>
         <source>Enable SNMP v2c</source>
-        <translation type="unfinished"></translation>
+        <translation>启用SNMP v2c</translation>
     </message>
     <message>
         <source>Read Community Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>读团体名：</translation>
     </message>
     <message>
         <source>Write Community Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>写团体名：</translation>
     </message>
     <message>
         <source>Trap IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trap IP：</translation>
     </message>
     <message>
         <source>Trap Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trap端口：</translation>
     </message>
     <message>
         <source>SNMP v3</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v3</translation>
     </message>
     <message>
         <source>Enable SNMP v3</source>
-        <translation type="unfinished"></translation>
+        <translation>启用SNMP v3</translation>
     </message>
     <message>
         <source>Read And Write</source>
-        <translation type="unfinished"></translation>
+        <translation>读写</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -14298,51 +14314,51 @@ Wall</source>
     </message>
     <message>
         <source>Password Rank:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码级别：</translation>
     </message>
     <message>
         <source>License Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>认证类型：</translation>
     </message>
     <message>
         <source>MD5</source>
-        <translation type="unfinished"></translation>
+        <translation>MD5</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA</translation>
     </message>
     <message>
         <source>License Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>认证密码：</translation>
     </message>
     <message>
         <source>License Password Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>认证密码确认：</translation>
     </message>
     <message>
         <source>Private Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>加密类型：</translation>
     </message>
     <message>
         <source>DES</source>
-        <translation type="unfinished"></translation>
+        <translation>DES</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>Private Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>加密密码：</translation>
     </message>
     <message>
         <source>Private Password Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>加密密码确认：</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>只读</translation>
     </message>
 </context>
 <context>
@@ -14353,7 +14369,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless networkresource</source>
-        <translation type="unfinished"></translation>
+        <translation>无线网络资源</translation>
     </message>
 </context>
 <context>
@@ -14364,35 +14380,35 @@ Wall</source>
     </message>
     <message>
         <source>Wi-Fi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi设置</translation>
     </message>
     <message>
         <source>Wifi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi设置</translation>
     </message>
     <message>
         <source>SSID:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID：</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择...</translation>
     </message>
     <message>
         <source>Working Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>工作模式：</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>管理</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-Hoc</translation>
     </message>
     <message>
         <source>Security Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>安全模式：</translation>
     </message>
     <message>
         <source>None</source>
@@ -14400,71 +14416,71 @@ Wall</source>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA-enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-enterprise</translation>
     </message>
     <message>
         <source>WPA2-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-PSK</translation>
     </message>
     <message>
         <source>WPA2-enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-enterprise</translation>
     </message>
     <message>
         <source>Encryption Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>加密类型：</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>TKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>TKIP</translation>
     </message>
     <message>
         <source>Certify Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>认证模式：</translation>
     </message>
     <message>
         <source>Open Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>开放模式</translation>
     </message>
     <message>
         <source>Shared Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>共享模式</translation>
     </message>
     <message>
         <source>Key Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥长度：</translation>
     </message>
     <message>
         <source>64bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64位</translation>
     </message>
     <message>
         <source>128bit</source>
-        <translation type="unfinished"></translation>
+        <translation>128位</translation>
     </message>
     <message>
         <source>152bit</source>
-        <translation type="unfinished"></translation>
+        <translation>152位</translation>
     </message>
     <message>
         <source>Key Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥类型：</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>十六进制</translation>
     </message>
     <message>
         <source>ASCII</source>
@@ -14472,47 +14488,47 @@ Wall</source>
     </message>
     <message>
         <source>Key 1</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥1</translation>
     </message>
     <message>
         <source>Key 2</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥2</translation>
     </message>
     <message>
         <source>Key 3</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥3</translation>
     </message>
     <message>
         <source>Key 4</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥4</translation>
     </message>
     <message>
         <source>Authentication Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>认证类型：</translation>
     </message>
     <message>
         <source>EAP-TTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TTLS</translation>
     </message>
     <message>
         <source>EAP-TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TLS</translation>
     </message>
     <message>
         <source>EAP-PEAP</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-PEAP</translation>
     </message>
     <message>
         <source>Anonymous Identity:</source>
-        <translation type="unfinished"></translation>
+        <translation>匿名身份：</translation>
     </message>
     <message>
         <source>Identity:</source>
-        <translation type="unfinished"></translation>
+        <translation>身份：</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名：</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -14520,79 +14536,79 @@ Wall</source>
     </message>
     <message>
         <source>EAPOL Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>EAPOL版本：</translation>
     </message>
     <message>
         <source>Inner Authentication Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>内部认证类型：</translation>
     </message>
     <message>
         <source>PEAP Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>PEAP版本：</translation>
     </message>
     <message>
         <source>PEAP Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>PEAP标签：</translation>
     </message>
     <message>
         <source>CA Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>CA证书：</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>上传</translation>
     </message>
     <message>
         <source>User Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户证书：</translation>
     </message>
     <message>
         <source>Private key Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>私钥证书：</translation>
     </message>
     <message>
         <source>WPS</source>
-        <translation type="unfinished"></translation>
+        <translation>WPS</translation>
     </message>
     <message>
         <source>Device PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备PIN码：</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Connect Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>连接类型：</translation>
     </message>
     <message>
         <source>PBC</source>
-        <translation type="unfinished"></translation>
+        <translation>PBC</translation>
     </message>
     <message>
         <source>AP PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>AP PIN</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Router PIN Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>路由器PIN码：</translation>
     </message>
     <message>
         <source>Wlan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN设置</translation>
     </message>
     <message>
         <source>NIC Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>网卡模式：</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP地址：</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -14608,37 +14624,37 @@ Wall</source>
     </message>
     <message>
         <source>DNS1 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS1 IP：</translation>
     </message>
     <message>
         <source>DNS2 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS2 IP：</translation>
     </message>
     <message>
         <source>Enable DHCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>启用DHCP：</translation>
     </message>
     <message>
         <source>Obtain DNS Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动获取DNS</translation>
     </message>
 </context>
 <context>
     <name>CBackupDialogBase</name>
     <message>
         <source>Select backup device</source>
-        <translation type="unfinished"></translation>
+        <translation>选择备份设备</translation>
     </message>
 </context>
 <context>
     <name>CDeviceLogBackup</name>
     <message>
         <source>Disk List:</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘列表：</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余空间：1000M</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -14654,7 +14670,7 @@ Wall</source>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>空间不足，无法继续操作。</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -14662,11 +14678,11 @@ Wall</source>
     </message>
     <message>
         <source>Backup device not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>备份设备不存在</translation>
     </message>
     <message>
         <source>Device do not have log</source>
-        <translation type="unfinished"></translation>
+        <translation>设备没有日志</translation>
     </message>
     <message>
         <source>Information</source>
@@ -14674,7 +14690,7 @@ Wall</source>
     </message>
     <message>
         <source>Failed to backup files!</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件失败！</translation>
     </message>
     <message>
         <source>Error</source>
@@ -14682,23 +14698,23 @@ Wall</source>
     </message>
     <message>
         <source>Free Space(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余空间(MB)：</translation>
     </message>
     <message>
         <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
+        <translation>获取可用备份磁盘信息失败！</translation>
     </message>
     <message>
         <source>Please select backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择备份设备。</translation>
     </message>
     <message>
         <source>Backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>备份完成。</translation>
     </message>
     <message>
         <source>File backup abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>文件备份异常！</translation>
     </message>
 </context>
 <context>
@@ -14709,11 +14725,11 @@ Wall</source>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件总大小：</translation>
     </message>
     <message>
         <source>Export File:</source>
-        <translation type="unfinished"></translation>
+        <translation>导出文件：</translation>
     </message>
     <message>
         <source>Start</source>
@@ -14733,45 +14749,45 @@ Wall</source>
     </message>
     <message>
         <source>Process(%1%):</source>
-        <translation type="unfinished"></translation>
+        <translation>进度(%1%)：</translation>
     </message>
     <message>
         <source>Export pictures successful:(%1), failed:(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>导出图片成功：(%1)，失败：(%2)</translation>
     </message>
 </context>
 <context>
     <name>CHDDDrawFrame</name>
     <message>
         <source>Ordinary Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>普通录像：</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Draw Frame Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>抽帧录像：</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>图片：</translation>
     </message>
 </context>
 <context>
     <name>CHDDGroupAttribute</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机 </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP摄像机 </translation>
     </message>
     <message>
         <source>HDD Group </source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘组 </translation>
     </message>
     <message>
         <source>All</source>
@@ -14786,23 +14802,23 @@ Wall</source>
     </message>
     <message>
         <source>Please input file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入文件路径。</translation>
     </message>
     <message>
         <source>NFS already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>NFS已存在。</translation>
     </message>
     <message>
         <source>Please input the IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入IP地址</translation>
     </message>
     <message>
         <source>File Path cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>文件路径不能包含以下符号（&apos;）。</translation>
     </message>
     <message>
         <source>Only support 1 IP SAN.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅支持1个IP SAN。</translation>
     </message>
     <message>
         <source>NAS</source>
@@ -14810,14 +14826,14 @@ Wall</source>
     </message>
     <message>
         <source>IP SAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IP SAN</translation>
     </message>
 </context>
 <context>
     <name>CRemoteBackup</name>
     <message>
         <source>Space required for backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>备份所需空间：</translation>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
@@ -14825,27 +14841,27 @@ Wall</source>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>空间不足，无法继续操作。</translation>
     </message>
     <message>
         <source>Cannot find the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到磁盘。</translation>
     </message>
     <message>
         <source>File backup in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件正在备份。</translation>
     </message>
     <message>
         <source>Failed to backup files!</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件失败！</translation>
     </message>
     <message>
         <source>Free Space(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余空间(MB)：</translation>
     </message>
     <message>
         <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
+        <translation>获取可用备份磁盘信息失败！</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -14853,30 +14869,30 @@ Wall</source>
     </message>
     <message>
         <source>The files size is bigger then free space, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大小超过剩余空间，确定要继续吗？</translation>
     </message>
     <message>
         <source>File backup abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>文件备份异常！</translation>
     </message>
 </context>
 <context>
     <name>CRemoteControlSet</name>
     <message>
         <source>Remote Control Arm/Disarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>遥控布防/撤防：</translation>
     </message>
     <message>
         <source>Delay Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>延时时间：</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Remote Control Study:</source>
@@ -14936,7 +14952,7 @@ Wall</source>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60秒</translation>
     </message>
     <message>
         <source>180s</source>
@@ -14944,7 +14960,7 @@ Wall</source>
     </message>
     <message>
         <source>300s</source>
-        <translation type="unfinished"></translation>
+        <translation>300秒</translation>
     </message>
     <message>
         <source>self-define</source>
@@ -14975,7 +14991,7 @@ Wall</source>
     <name>DlgNFSSettings</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Server IP</source>
@@ -15021,7 +15037,7 @@ Wall</source>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘阵列号</translation>
     </message>
 </context>
 <context>
@@ -15032,7 +15048,7 @@ Wall</source>
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余空间：1000M</translation>
     </message>
     <message>
         <source>Space required for backup:1000.00MB</source>
@@ -15135,7 +15151,7 @@ Wall</source>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无远程回放权限。</translation>
     </message>
     <message>
         <source>Close Sound</source>
@@ -15705,11 +15721,11 @@ Wall</source>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Capacity(GB)</source>
@@ -15792,7 +15808,7 @@ Wall</source>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>创建</translation>
     </message>
 </context>
 <context>
@@ -15853,11 +15869,11 @@ Wall</source>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Free Space(GB)/Capacity(GB)</source>
@@ -15977,7 +15993,7 @@ Wall</source>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
-        <translation type="unfinished"></translation>
+        <translation>获取RAID卡信息失败！</translation>
     </message>
     <message>
         <source>Save RAID adapter information succeed.</source>
@@ -15989,7 +16005,7 @@ Wall</source>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>升级失败！</translation>
     </message>
     <message>
         <source>Information</source>
@@ -16044,11 +16060,11 @@ Wall</source>
     </message>
     <message>
         <source>Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>重建</translation>
     </message>
     <message>
         <source>Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>迁移</translation>
     </message>
     <message>
         <source>Create VD</source>
@@ -16056,7 +16072,7 @@ Wall</source>
     </message>
     <message>
         <source>Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟磁盘</translation>
     </message>
     <message>
         <source>Fix</source>
@@ -16188,7 +16204,7 @@ Wall</source>
     </message>
     <message>
         <source>Global Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>全局热备磁盘</translation>
     </message>
 </context>
 <context>
@@ -16249,11 +16265,11 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>开始轮巡解码</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>停止轮巡解码</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -16370,7 +16386,7 @@ Wall</source>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>开始动态解码</translation>
     </message>
     <message>
         <source>Camera is not online.</source>
@@ -16382,7 +16398,7 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>开始轮巡解码</translation>
     </message>
     <message>
         <source>Unknow error!</source>
@@ -16409,7 +16425,7 @@ Wall</source>
     </message>
     <message>
         <source>Decoder Management</source>
-        <translation type="unfinished"></translation>
+        <translation>解码器管理</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -16417,7 +16433,7 @@ Wall</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Operator</source>
@@ -16445,11 +16461,11 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>开始轮巡解码</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>停止轮巡解码</translation>
     </message>
     <message>
         <source>Save</source>
@@ -16548,15 +16564,15 @@ Wall</source>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器地址：</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器端口：</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备域名：</translation>
     </message>
 </context>
 <context>
@@ -16571,7 +16587,7 @@ Wall</source>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>添加NVR</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -16752,7 +16768,7 @@ Wall</source>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Show online devices</source>
@@ -17268,7 +17284,7 @@ Wall</source>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>组</translation>
     </message>
 </context>
 <context>
@@ -17330,7 +17346,7 @@ Wall</source>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无邮件权限。</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
@@ -17423,11 +17439,11 @@ Wall</source>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码：</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>确认密码：</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -17513,15 +17529,15 @@ Wall</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预置点</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>轨迹</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航</translation>
     </message>
 </context>
 <context>
@@ -17560,11 +17576,11 @@ Wall</source>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Call Pattern</source>
@@ -17795,7 +17811,7 @@ Wall</source>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Size</source>
@@ -17827,7 +17843,7 @@ Wall</source>
     </message>
     <message>
         <source>The time cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间段交叉。</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -17926,7 +17942,7 @@ Wall</source>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件总大小：</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
@@ -17961,7 +17977,7 @@ Wall</source>
     <name>CPlaybackEditTag</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Tag Name</source>
@@ -17973,7 +17989,7 @@ Wall</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -17985,7 +18001,7 @@ Wall</source>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先停止下载标签。</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18031,7 +18047,7 @@ Wall</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -18195,7 +18211,7 @@ Wall</source>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>无预览权限。</translation>
     </message>
     <message>
         <source>Stop recording</source>
@@ -18215,7 +18231,7 @@ Wall</source>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘剩余空间不足，无法录像。</translation>
     </message>
     <message>
         <source>Reconnect successful.</source>
@@ -18572,7 +18588,7 @@ Wall</source>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率：</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
@@ -18580,7 +18596,7 @@ Wall</source>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Save failed.</source>
@@ -18661,7 +18677,7 @@ Wall</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Exception</source>
@@ -18695,7 +18711,7 @@ Wall</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -18817,7 +18833,7 @@ Wall</source>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>设备序列号：</translation>
     </message>
     <message>
         <source>Network Info</source>
@@ -18825,7 +18841,7 @@ Wall</source>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP地址：</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -18956,7 +18972,7 @@ Wall</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Serial Number</source>
@@ -19022,7 +19038,7 @@ Wall</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -19033,7 +19049,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>报警类型：</translation>
     </message>
     <message>
         <source>previous</source>
@@ -19188,7 +19204,7 @@ Wall</source>
     <name>AdvancedResolutionCfg</name>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>全帧率</translation>
     </message>
     <message>
         <source>Video</source>
@@ -19268,7 +19284,7 @@ Wall</source>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大码率：</translation>
     </message>
     <message>
         <source>I frame interval cannot be empty.</source>
@@ -19299,7 +19315,7 @@ Wall</source>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大码率：</translation>
     </message>
     <message>
         <source>Kbps</source>
@@ -19307,7 +19323,7 @@ Wall</source>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率：</translation>
     </message>
     <message>
         <source>Frame Type:</source>
@@ -19436,7 +19452,7 @@ Wall</source>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -19508,7 +19524,7 @@ Wall</source>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Auto Iris</source>
@@ -19556,7 +19572,7 @@ Wall</source>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60秒</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -20318,15 +20334,15 @@ border-radius:5px;
     <name>CDecoderUpkeep</name>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>升级失败！</translation>
     </message>
     <message>
         <source>Receive data from the device failure or other unknown errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>从设备接收数据失败或发生其他未知错误。</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>升级文件的语言版本不匹配。</translation>
     </message>
     <message>
         <source>Decoder upgrade failed!</source>
@@ -20334,7 +20350,7 @@ border-radius:5px;
     </message>
     <message>
         <source>The file path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件路径过长。</translation>
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
@@ -20346,7 +20362,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>升级成功，设备重启后生效，是否立即重启？</translation>
     </message>
     <message>
         <source>Information</source>
@@ -20378,7 +20394,7 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to resume factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>无恢复出厂设置的权限。</translation>
     </message>
     <message>
         <source>Resume factory default failed!</source>
@@ -20401,7 +20417,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>在线设备</translation>
     </message>
     <message>
         <source>Confirm</source>
