@@ -654,7 +654,7 @@
     </message>
     <message>
         <source>Even</source>
-        <translation>偶数</translation>
+        <translation>偶校验</translation>
     </message>
     <message>
         <source>Guest</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Odd</source>
-        <translation>奇数</translation>
+        <translation>奇校验</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
@@ -3361,11 +3361,11 @@
     </message>
     <message>
         <source>Odd</source>
-        <translation>奇数</translation>
+        <translation>奇校验</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation>偶数</translation>
+        <translation>偶校验</translation>
     </message>
     <message>
         <source>Software</source>
@@ -9284,11 +9284,11 @@ Wall</source>
     </message>
     <message>
         <source>Odd</source>
-        <translation>奇数</translation>
+        <translation>奇校验</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation>偶数</translation>
+        <translation>偶校验</translation>
     </message>
     <message>
         <source>Software</source>
