@@ -9548,7 +9548,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>拉框</translation>
+        <translation>抽帧</translation>
     </message>
     <message>
         <source>Group</source>
@@ -11090,7 +11090,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>拉框</translation>
+        <translation>抽帧</translation>
     </message>
     <message>
         <source>NFS Config</source>
