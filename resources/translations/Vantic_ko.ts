@@ -14896,51 +14896,51 @@ Wall</source>
     </message>
     <message>
         <source>Remote Control Study:</source>
-        <translation type="unfinished"></translation>
+        <translation>리모컨 학습:</translation>
     </message>
     <message>
         <source>Remote control arm successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>리모컨 경계 설정에 성공했습니다.</translation>
     </message>
     <message>
         <source>Remote control disarm successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>리모컨 경계 해제에 성공했습니다.</translation>
     </message>
     <message>
         <source>Remote control study successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>리모컨 학습에 성공했습니다.</translation>
     </message>
     <message>
         <source>Wireless magnetic door detector study successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>무선 도어 자석 감지기 학습에 성공했습니다.</translation>
     </message>
     <message>
         <source>Remote control arm failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>리모컨 경계 설정에 실패했습니다!</translation>
     </message>
     <message>
         <source>Remote control disarm failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>리모컨 경계 해제에 실패했습니다!</translation>
     </message>
     <message>
         <source>Remote control study failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>리모컨 학습에 실패했습니다!</translation>
     </message>
     <message>
         <source>Wireless magnetic door detector study failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>무선 도어 자석 감지기 학습에 실패했습니다!</translation>
     </message>
     <message>
         <source>Remote Control Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>리모컨 경계 설정</translation>
     </message>
     <message>
         <source>Remote Control Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>리모컨 경계 해제</translation>
     </message>
     <message>
         <source>0s</source>
-        <translation type="unfinished"></translation>
+        <translation>0초</translation>
     </message>
     <message>
         <source>10s</source>
@@ -14956,7 +14956,7 @@ Wall</source>
     </message>
     <message>
         <source>180s</source>
-        <translation type="unfinished"></translation>
+        <translation>180초</translation>
     </message>
     <message>
         <source>300s</source>
@@ -14964,23 +14964,23 @@ Wall</source>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 정의</translation>
     </message>
     <message>
         <source>Remote Control Study</source>
-        <translation type="unfinished"></translation>
+        <translation>리모컨 학습</translation>
     </message>
     <message>
         <source>Wireless Magnetic Door Detector Study</source>
-        <translation type="unfinished"></translation>
+        <translation>무선 도어 자석 감지기 학습</translation>
     </message>
     <message>
         <source>Delay time ranges from 0 to 300.</source>
-        <translation type="unfinished"></translation>
+        <translation>지연 시간 범위는 0~300입니다.</translation>
     </message>
     <message>
         <source>Delay time is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>지연 시간이 비어 있습니다.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -14995,11 +14995,11 @@ Wall</source>
     </message>
     <message>
         <source>Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>서버 IP</translation>
     </message>
     <message>
         <source>File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 경로</translation>
     </message>
     <message>
         <source>Type</source>
@@ -15010,11 +15010,11 @@ Wall</source>
     <name>HDDAttribute</name>
     <message>
         <source>HDD No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD 번호:</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD 어레이 번호:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15026,11 +15026,11 @@ Wall</source>
     </message>
     <message>
         <source>Redundant</source>
-        <translation type="unfinished"></translation>
+        <translation>중복</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>읽기 전용</translation>
     </message>
 </context>
 <context>
@@ -15044,7 +15044,7 @@ Wall</source>
     <name>RemoteBackup</name>
     <message>
         <source>Backup Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>백업 장치:</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
@@ -15052,11 +15052,11 @@ Wall</source>
     </message>
     <message>
         <source>Space required for backup:1000.00MB</source>
-        <translation type="unfinished"></translation>
+        <translation>백업에 필요한 공간:1000.00MB</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished"></translation>
+        <translation>백업 플레이어</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -15064,7 +15064,7 @@ Wall</source>
     </message>
     <message>
         <source>Get Disk Info</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 정보 가져오기</translation>
     </message>
     <message>
         <source>Start</source>
@@ -15095,27 +15095,27 @@ Wall</source>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>느리게</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>빠르게</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>한 프레임</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 줌</translation>
     </message>
     <message>
         <source>Tag Control</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 제어</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>스마트 검색</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -15163,7 +15163,7 @@ Wall</source>
     </message>
     <message>
         <source>Playback complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>재생이 완료되었습니다.</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
@@ -15179,19 +15179,19 @@ Wall</source>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 다운로드를 중지하십시오.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 정의 태그 추가</translation>
     </message>
     <message>
         <source>Tag files edit</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 파일 편집</translation>
     </message>
     <message>
         <source>Draw the search area first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 검색 영역을 그리십시오.</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -15202,7 +15202,7 @@ Wall</source>
     <name>CCameraNode</name>
     <message>
         <source>Camera01</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera01</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -15210,7 +15210,7 @@ Wall</source>
     </message>
     <message>
         <source>Show Alarm History</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 기록 보기</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15229,124 +15229,124 @@ Wall</source>
     <name>CEMapAddHotspot</name>
     <message>
         <source>Associated Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>연결된 카메라</translation>
     </message>
     <message>
         <source>Hotspot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>핫스팟 이름</translation>
     </message>
     <message>
         <source>Hotspot Color</source>
-        <translation type="unfinished"></translation>
+        <translation>핫스팟 색상</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>녹색</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>흰색</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>빨간색</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>노란색</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>회색</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>파란색</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>검은색</translation>
     </message>
     <message>
         <source>Please select a camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라를 선택하십시오.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddHotspotClass</name>
     <message>
         <source>Hotspot Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>핫스팟 이름:</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>연결된 카메라:</translation>
     </message>
     <message>
         <source>Hotspot Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>핫스팟 색상:</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegion</name>
     <message>
         <source>Associated Map</source>
-        <translation type="unfinished"></translation>
+        <translation>연결된 지도</translation>
     </message>
     <message>
         <source>HotRegion Name</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역 이름</translation>
     </message>
     <message>
         <source>HotRegion Color</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역 색상</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>녹색</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>흰색</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>빨간색</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>노란색</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>회색</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>파란색</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>검은색</translation>
     </message>
     <message>
         <source>Please select a map.</source>
-        <translation type="unfinished"></translation>
+        <translation>지도를 선택하십시오.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegionClass</name>
     <message>
         <source>HotRegion Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역 이름:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>연결된 지도:</translation>
     </message>
     <message>
         <source>HotRegion Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역 색상:</translation>
     </message>
 </context>
 <context>
@@ -15360,15 +15360,15 @@ Wall</source>
     <name>CEMapAddMap</name>
     <message>
         <source>Map Information</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 정보</translation>
     </message>
     <message>
         <source>Open Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 파일 열기</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 파일 (*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -15380,26 +15380,26 @@ Wall</source>
     </message>
     <message>
         <source>This file is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일이 없습니다.</translation>
     </message>
     <message>
         <source>Load map file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 파일을 불러오지 못했습니다.</translation>
     </message>
     <message>
         <source>The map picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 사진이 너무 큽니다.</translation>
     </message>
 </context>
 <context>
     <name>CEMapInputInfo</name>
     <message>
         <source>Map Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 이름:</translation>
     </message>
     <message>
         <source>Map Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 경로:</translation>
     </message>
 </context>
 <context>
@@ -15418,7 +15418,7 @@ Wall</source>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 줌</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -15430,33 +15430,33 @@ Wall</source>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>음성</translation>
     </message>
 </context>
 <context>
     <name>CEMapPreviewPlayDlg</name>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 연결했습니다.</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림을 가져오지 못했습니다. 다시 연결을 시작합니다.</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 대화 예외입니다.</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMap</name>
     <message>
         <source>Use multiple keywords separated by spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>여러 키워드는 공백으로 구분하십시오.</translation>
     </message>
     <message>
         <source>Search hotspot...</source>
-        <translation type="unfinished"></translation>
+        <translation>핫스팟 검색...</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -15468,11 +15468,11 @@ Wall</source>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 파일이 없습니다.</translation>
     </message>
     <message>
         <source>The map picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 사진이 너무 큽니다.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -15480,66 +15480,66 @@ Wall</source>
     </message>
     <message>
         <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 지도의 핫스팟과 핫 영역이 삭제됩니다. 이 지도를 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this hotspot?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 핫스팟을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the hotregions?</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>There is no camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라가 없습니다.</translation>
     </message>
     <message>
         <source>Add Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>핫스팟 추가</translation>
     </message>
     <message>
         <source>There is no camera, or all cameras connected with the hotspots.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라가 없거나 모든 카메라가 이미 핫스팟에 연결되어 있습니다.</translation>
     </message>
     <message>
         <source>Modify Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>핫스팟 수정</translation>
     </message>
     <message>
         <source>There is no map.</source>
-        <translation type="unfinished"></translation>
+        <translation>지도가 없습니다.</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역 추가</translation>
     </message>
     <message>
         <source>There is no map, or all maps connected with the hotregions.</source>
-        <translation type="unfinished"></translation>
+        <translation>지도가 없거나 모든 지도가 이미 핫 영역에 연결되어 있습니다.</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역 수정</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
     <message>
         <source>CElectronicMap</source>
-        <translation type="unfinished"></translation>
+        <translation>전자 지도</translation>
     </message>
     <message>
         <source>Most Appropriate</source>
-        <translation type="unfinished"></translation>
+        <translation>최적 크기</translation>
     </message>
     <message>
         <source>Add a map</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 추가</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 파일이 없습니다.</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15547,54 +15547,54 @@ Wall</source>
     </message>
     <message>
         <source>Return to Parent Map</source>
-        <translation type="unfinished"></translation>
+        <translation>상위 지도로 돌아가기</translation>
     </message>
     <message>
         <source>Map View</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 보기</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation type="unfinished"></translation>
+        <translation>지도 편집</translation>
     </message>
     <message>
         <source>Modify Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>전자 지도 수정</translation>
     </message>
     <message>
         <source>Remove Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>전자 지도 제거</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 추가</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 수정</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 제거</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역 추가</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역 수정</translation>
     </message>
     <message>
         <source>Remove HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역 제거</translation>
     </message>
 </context>
 <context>
     <name>CHotRegionNode</name>
     <message>
         <source>HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>핫 영역</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -15602,7 +15602,7 @@ Wall</source>
     </message>
     <message>
         <source>Go to map</source>
-        <translation type="unfinished"></translation>
+        <translation>지도로 이동</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15621,18 +15621,18 @@ Wall</source>
     <name>CArrayQuickConfigDlg</name>
     <message>
         <source>Failed to quick create array.</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이를 빠르게 생성하지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 이름:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>상태:</translation>
     </message>
     <message>
         <source>Progress:</source>
@@ -15651,73 +15651,73 @@ Wall</source>
     </message>
     <message>
         <source>Failed to create array!</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이를 생성하지 못했습니다!</translation>
     </message>
     <message>
         <source>Create array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이를 생성했습니다.</translation>
     </message>
     <message>
         <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>물리 디스크 정보를 가져오지 못했습니다!</translation>
     </message>
     <message>
         <source>Quickly Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 초기화</translation>
     </message>
     <message>
         <source>Foreground Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>포그라운드 초기화</translation>
     </message>
     <message>
         <source>Background Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>백그라운드 초기화</translation>
     </message>
     <message>
         <source>Not Initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화되지 않음</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 %1</translation>
     </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 이름:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 유형:</translation>
     </message>
     <message>
         <source>Initialize Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화 유형:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>물리 디스크:</translation>
     </message>
     <message>
         <source>Array Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 용량(GB):</translation>
     </message>
 </context>
 <context>
     <name>CCreateVirtualDiskDlg</name>
     <message>
         <source>Quickly Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 초기화</translation>
     </message>
     <message>
         <source>Foreground Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>포그라운드 초기화</translation>
     </message>
     <message>
         <source>Background Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>백그라운드 초기화</translation>
     </message>
     <message>
         <source>Index</source>
@@ -15729,7 +15729,7 @@ Wall</source>
     </message>
     <message>
         <source>Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>용량(GB)</translation>
     </message>
     <message>
         <source>Status</source>
@@ -15737,11 +15737,11 @@ Wall</source>
     </message>
     <message>
         <source>Allocated</source>
-        <translation type="unfinished"></translation>
+        <translation>할당됨</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation type="unfinished"></translation>
+        <translation>할당되지 않음</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -15749,58 +15749,58 @@ Wall</source>
     </message>
     <message>
         <source>Capacity cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>용량을 입력하십시오.</translation>
     </message>
     <message>
         <source>Failed to create virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크를 생성하지 못했습니다!</translation>
     </message>
     <message>
         <source>Create virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크를 생성했습니다.</translation>
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크 삭제</translation>
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크를 삭제하면 가상 디스크의 모든 데이터가 손실됩니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Failed to delete virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크를 삭제하지 못했습니다!</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크를 삭제했습니다.</translation>
     </message>
     <message>
         <source>Failed to get array capacity allocation information!</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 용량 할당 정보를 가져오지 못했습니다!</translation>
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크 정보를 가져오지 못했습니다!</translation>
     </message>
 </context>
 <context>
     <name>CCreateVirtualDiskDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 이름:</translation>
     </message>
     <message>
         <source>Virtual Disk Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크 이름:</translation>
     </message>
     <message>
         <source>Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>용량(GB):</translation>
     </message>
     <message>
         <source>Initialize Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화 유형:</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -15815,30 +15815,30 @@ Wall</source>
     <name>CMigrateArrayDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 %1</translation>
     </message>
     <message>
         <source>Failed to migrate array!</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이를 마이그레이션하지 못했습니다!</translation>
     </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 이름:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 유형:</translation>
     </message>
     <message>
         <source>Array Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 디스크:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>물리 디스크:</translation>
     </message>
 </context>
 <context>
@@ -15849,11 +15849,11 @@ Wall</source>
     </message>
     <message>
         <source>Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>용량(GB)</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이</translation>
     </message>
     <message>
         <source>Type</source>
@@ -15865,7 +15865,7 @@ Wall</source>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>일련번호</translation>
     </message>
     <message>
         <source>Index</source>
@@ -15877,19 +15877,19 @@ Wall</source>
     </message>
     <message>
         <source>Free Space(GB)/Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>여유 공간(GB)/용량(GB)</translation>
     </message>
     <message>
         <source>Physical Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>물리 디스크</translation>
     </message>
     <message>
         <source>Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>스페어 디스크</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>작업</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
@@ -15901,95 +15901,95 @@ Wall</source>
     </message>
     <message>
         <source>Failure to obtain raid capability set! Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 기능 정보를 가져오지 못했습니다! 오류 코드:</translation>
     </message>
     <message>
         <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>물리 디스크 정보를 가져오지 못했습니다!</translation>
     </message>
     <message>
         <source>Failed to get the information of array!</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 정보를 가져오지 못했습니다!</translation>
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크 정보를 가져오지 못했습니다!</translation>
     </message>
     <message>
         <source>Non-Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>비스페어</translation>
     </message>
     <message>
         <source>Set Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>스페어 설정</translation>
     </message>
     <message>
         <source>Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 설정</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 생성</translation>
     </message>
     <message>
         <source>Failed to set the disk as Non-spare disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크를 비스페어 디스크로 설정하지 못했습니다!</translation>
     </message>
     <message>
         <source>Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 삭제</translation>
     </message>
     <message>
         <source>Delete array will make all the data of the array lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이를 삭제하면 어레이의 모든 데이터가 손실됩니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Failed to delete array!</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이를 삭제하지 못했습니다!</translation>
     </message>
     <message>
         <source>Delete array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이를 삭제했습니다.</translation>
     </message>
     <message>
         <source>Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 재구성</translation>
     </message>
     <message>
         <source>Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 마이그레이션</translation>
     </message>
     <message>
         <source>Failed to get array capacity allocation information!</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 용량 할당 정보를 가져오지 못했습니다!</translation>
     </message>
     <message>
         <source>Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크 생성</translation>
     </message>
     <message>
         <source>Failed to fix virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크를 복구하지 못했습니다!</translation>
     </message>
     <message>
         <source>Fix virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크를 복구했습니다.</translation>
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크 삭제</translation>
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크를 삭제하면 가상 디스크의 모든 데이터가 손실됩니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Failed to delete virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크를 삭제하지 못했습니다!</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크를 삭제했습니다.</translation>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
@@ -15997,11 +15997,11 @@ Wall</source>
     </message>
     <message>
         <source>Save RAID adapter information succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 어댑터 정보를 저장했습니다.</translation>
     </message>
     <message>
         <source>Failed to save RAID adapter information!</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 어댑터 정보를 저장하지 못했습니다!</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
@@ -16013,7 +16013,7 @@ Wall</source>
     </message>
     <message>
         <source>Upgrade is successful, please reboot remote device.</source>
-        <translation type="unfinished"></translation>
+        <translation>업그레이드했습니다. 원격 장치를 재부팅하십시오.</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
@@ -16028,31 +16028,31 @@ Wall</source>
     <name>CRaidConfigDlgClass</name>
     <message>
         <source>Physical Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>물리 디스크</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 검색</translation>
     </message>
     <message>
         <source>Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 설정</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 생성</translation>
     </message>
     <message>
         <source>Set Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>스페어 설정</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이</translation>
     </message>
     <message>
         <source>Unplug savely</source>
-        <translation type="unfinished"></translation>
+        <translation>안전하게 분리</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -16068,7 +16068,7 @@ Wall</source>
     </message>
     <message>
         <source>Create VD</source>
-        <translation type="unfinished"></translation>
+        <translation>VD 생성</translation>
     </message>
     <message>
         <source>Virtual Disk</source>
@@ -16076,15 +16076,15 @@ Wall</source>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>복구</translation>
     </message>
     <message>
         <source>RAID Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 어댑터</translation>
     </message>
     <message>
         <source>Adapter Information</source>
-        <translation type="unfinished"></translation>
+        <translation>어댑터 정보</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -16092,7 +16092,7 @@ Wall</source>
     </message>
     <message>
         <source>Interface Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>인터페이스 수:</translation>
     </message>
     <message>
         <source>Interface Type:</source>
@@ -16100,31 +16100,31 @@ Wall</source>
     </message>
     <message>
         <source>Array Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 수:</translation>
     </message>
     <message>
         <source>Virtual Disk Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>가상 디스크 수:</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID 유형:</translation>
     </message>
     <message>
         <source>Migrate Supported:</source>
-        <translation type="unfinished"></translation>
+        <translation>마이그레이션 지원:</translation>
     </message>
     <message>
         <source>Expand Supported:</source>
-        <translation type="unfinished"></translation>
+        <translation>확장 지원:</translation>
     </message>
     <message>
         <source>Auto Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 재구성</translation>
     </message>
     <message>
         <source>Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>어댑터 업그레이드</translation>
     </message>
     <message>
         <source>Upgrade File:</source>
@@ -16147,60 +16147,60 @@ Wall</source>
     <name>CRebuildArrayDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 %1</translation>
     </message>
     <message>
         <source>Failed to rebuild array!</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이를 재구성하지 못했습니다!</translation>
     </message>
     <message>
         <source>Rebuild array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이를 재구성했습니다.</translation>
     </message>
 </context>
 <context>
     <name>CRebuildArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 이름:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 유형:</translation>
     </message>
     <message>
         <source>Array Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>어레이 디스크:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>물리 디스크:</translation>
     </message>
 </context>
 <context>
     <name>CSetSpareDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 %1</translation>
     </message>
     <message>
         <source>Failed to set spare disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>스페어 디스크를 설정하지 못했습니다!</translation>
     </message>
     <message>
         <source>Set spare disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>스페어 디스크를 설정했습니다.</translation>
     </message>
 </context>
 <context>
     <name>CSetSpareDlgClass</name>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>물리 디스크:</translation>
     </message>
     <message>
         <source>Spare Disk Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>스페어 디스크 유형:</translation>
     </message>
     <message>
         <source>Global Spare Disk</source>
@@ -16211,7 +16211,7 @@ Wall</source>
     <name>CDecoderOutputDialog</name>
     <message>
         <source>Modify Decoder Output</source>
-        <translation type="unfinished"></translation>
+        <translation>디코더 출력 수정</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -16219,7 +16219,7 @@ Wall</source>
     </message>
     <message>
         <source>The output name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 이름을 입력하십시오.</translation>
     </message>
 </context>
 <context>
@@ -16230,38 +16230,38 @@ Wall</source>
     </message>
     <message>
         <source>Output Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 이름:</translation>
     </message>
     <message>
         <source>Video Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 형식:</translation>
     </message>
     <message>
         <source>PAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>NTSC</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC</translation>
     </message>
     <message>
         <source>Display Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>표시 형식:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>해상도:</translation>
     </message>
 </context>
 <context>
     <name>Monitor</name>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>디코딩 시작</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>디코딩 중지</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16284,81 +16284,81 @@ Wall</source>
     <name>TvwallModeConfig</name>
     <message>
         <source>BNC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>BNC 모드</translation>
     </message>
     <message>
         <source>VGA &amp;&amp; HDMI &amp;&amp; DVI Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA &amp;&amp; HDMI &amp;&amp; DVI 모드</translation>
     </message>
     <message>
         <source>Mixed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>혼합 모드</translation>
     </message>
     <message>
         <source>Select Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>모드 선택</translation>
     </message>
 </context>
 <context>
     <name>TvwallModeConfigDlg</name>
     <message>
         <source>TvwallModeConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>TV 월 모드 설정</translation>
     </message>
     <message>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>라디오 버튼</translation>
     </message>
 </context>
 <context>
     <name>TvwallView</name>
     <message>
         <source>One Division</source>
-        <translation type="unfinished"></translation>
+        <translation>1분할</translation>
     </message>
     <message>
         <source>Four Division</source>
-        <translation type="unfinished"></translation>
+        <translation>4분할</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>Align Lefts</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 맞춤</translation>
     </message>
     <message>
         <source>Align Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 맞춤</translation>
     </message>
     <message>
         <source>Align Tops</source>
-        <translation type="unfinished"></translation>
+        <translation>위쪽 맞춤</translation>
     </message>
     <message>
         <source>Align Bottoms</source>
-        <translation type="unfinished"></translation>
+        <translation>아래쪽 맞춤</translation>
     </message>
     <message>
         <source>Make Same Horizontal Space</source>
-        <translation type="unfinished"></translation>
+        <translation>가로 간격 같게</translation>
     </message>
     <message>
         <source>Make Same Vertical Space</source>
-        <translation type="unfinished"></translation>
+        <translation>세로 간격 같게</translation>
     </message>
     <message>
         <source>Make Same Width</source>
-        <translation type="unfinished"></translation>
+        <translation>너비 같게</translation>
     </message>
     <message>
         <source>Make Same Height</source>
-        <translation type="unfinished"></translation>
+        <translation>높이 같게</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -16370,19 +16370,19 @@ Wall</source>
     </message>
     <message>
         <source>The monitor existing.</source>
-        <translation type="unfinished"></translation>
+        <translation>모니터가 이미 있습니다.</translation>
     </message>
     <message>
         <source>No Available Decode Channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 가능한 디코딩 채널이 없습니다.</translation>
     </message>
     <message>
         <source>VQ7100RT only support output at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>VQ7100RT는 한 번에 하나의 출력만 지원합니다.</translation>
     </message>
     <message>
         <source>Dynamic decode configuration save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>동적 디코딩 설정을 저장하지 못했습니다!</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
@@ -16390,11 +16390,11 @@ Wall</source>
     </message>
     <message>
         <source>Camera is not online.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라가 온라인 상태가 아닙니다.</translation>
     </message>
     <message>
         <source>Zero channel is not support.</source>
-        <translation type="unfinished"></translation>
+        <translation>제로 채널은 지원하지 않습니다.</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16402,7 +16402,7 @@ Wall</source>
     </message>
     <message>
         <source>Unknow error!</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 오류입니다!</translation>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
@@ -16421,7 +16421,7 @@ Wall</source>
     <name>TvwallViewClass</name>
     <message>
         <source>TvwallView</source>
-        <translation type="unfinished"></translation>
+        <translation>TV 월</translation>
     </message>
     <message>
         <source>Decoder Management</source>
@@ -16429,7 +16429,7 @@ Wall</source>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>모드</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -16441,11 +16441,11 @@ Wall</source>
     </message>
     <message>
         <source>Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>미리보기 모드</translation>
     </message>
     <message>
         <source>Alarm Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 모드</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -16453,11 +16453,11 @@ Wall</source>
     </message>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>디코딩 시작</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>디코딩 중지</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16488,7 +16488,7 @@ Wall</source>
     </message>
     <message>
         <source>Add Thrid-Party IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>타사 IPC 추가</translation>
     </message>
     <message>
         <source>Nick Name:</source>
@@ -16504,23 +16504,23 @@ Wall</source>
     </message>
     <message>
         <source>OmDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>OmDDNS</translation>
     </message>
     <message>
         <source>Login Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인 유형:</translation>
     </message>
     <message>
         <source>IP/DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/DDNS</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 ID</translation>
     </message>
     <message>
         <source>IP/DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/DDNS:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -16540,7 +16540,7 @@ Wall</source>
     </message>
     <message>
         <source>Factroy Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>제조사 유형:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
@@ -16548,7 +16548,7 @@ Wall</source>
     </message>
     <message>
         <source>Import to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹으로 가져오기</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -16556,11 +16556,11 @@ Wall</source>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 ID:</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 이름 / 일련번호</translation>
     </message>
     <message>
         <source>Server Address:</source>
@@ -16609,7 +16609,7 @@ Wall</source>
     <name>CBasePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어</translation>
     </message>
     <message>
         <source>Play</source>
@@ -16621,15 +16621,15 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>빠르게</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>느리게</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>프레임</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -16641,7 +16641,7 @@ Wall</source>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 열기</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -16653,31 +16653,31 @@ Wall</source>
     </message>
     <message>
         <source>Start Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 재생 시작</translation>
     </message>
     <message>
         <source>Stop Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 재생 중지</translation>
     </message>
     <message>
         <source>Start playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>재생을 시작하지 못했습니다!</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 파일 선택</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 파일</translation>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 비디오 파일은 음성을 지원하지 않습니다.</translation>
     </message>
     <message>
         <source>Snapshot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷 실패!</translation>
     </message>
 </context>
 <context>
@@ -16695,19 +16695,19 @@ Wall</source>
     <name>CBroadCastThread</name>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>방송 중지</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>방송 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>방송을 시작하지 못했습니다!</translation>
     </message>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>방송 시작</translation>
     </message>
 </context>
 <context>
@@ -16718,22 +16718,22 @@ Wall</source>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>처리하는 중...</translation>
     </message>
     <message>
         <source>Start broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>방송을 시작했습니다.</translation>
     </message>
     <message>
         <source>Stop broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>방송을 중지했습니다.</translation>
     </message>
 </context>
 <context>
     <name>CConfirmUpgradeDialog</name>
     <message>
         <source>Upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 업그레이드하시겠습니까?</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -16745,14 +16745,14 @@ Wall</source>
     </message>
     <message>
         <source>Password mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호가 일치하지 않습니다!</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManageClass</name>
     <message>
         <source>CDeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 관리</translation>
     </message>
     <message>
         <source>Add</source>
@@ -16772,33 +16772,33 @@ Wall</source>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>온라인 장치 표시</translation>
     </message>
 </context>
 <context>
     <name>CDevinfoMoreWidget</name>
     <message>
         <source>Get Device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 정보를 가져오지 못했습니다.</translation>
     </message>
     <message>
         <source>Get Disk Capacity information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 용량 정보를 가져오지 못했습니다.</translation>
     </message>
     <message>
         <source>Total Disk Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 디스크 용량(GB):</translation>
     </message>
     <message>
         <source>Total Free Space(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 여유 공간(GB):</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPicture</name>
     <message>
         <source>Local Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 스냅샷</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
@@ -16806,7 +16806,7 @@ Wall</source>
     </message>
     <message>
         <source>Only support the snapshot query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>한 달 이내의 스냅샷만 조회할 수 있습니다.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -16814,19 +16814,19 @@ Wall</source>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>경로:</translation>
     </message>
     <message>
         <source>Create Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>생성 시간:</translation>
     </message>
     <message>
         <source>Size(KB):</source>
-        <translation type="unfinished"></translation>
+        <translation>크기(KB):</translation>
     </message>
     <message>
         <source>The size of file(s) should be less than 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 크기는 5M보다 작아야 합니다.</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -16838,23 +16838,23 @@ Wall</source>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 삭제</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 파일을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Remove file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 제거하지 못했습니다!</translation>
     </message>
     <message>
         <source>No backup capture file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>캡처 파일 백업 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Please choose a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>사진을 선택하십시오.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -16862,7 +16862,7 @@ Wall</source>
     </message>
     <message>
         <source>Some files are already exist, do you want overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>일부 파일이 이미 있습니다. 덮어쓰시겠습니까?</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -16870,34 +16870,34 @@ Wall</source>
     </message>
     <message>
         <source>Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 파일</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 파일</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장</translation>
     </message>
     <message>
         <source>Save as successed.</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장했습니다.</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>파일:</translation>
     </message>
     <message>
         <source>Save as failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장하지 못했습니다!</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPlayBackVideo</name>
     <message>
         <source>Size(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>크기(MB):</translation>
     </message>
     <message>
         <source>Local Clips</source>
@@ -16905,15 +16905,15 @@ Wall</source>
     </message>
     <message>
         <source>No backup record file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 파일 백업 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Please choose a clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>클립을 선택하십시오.</translation>
     </message>
     <message>
         <source>The size of file(s) should be less then 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 크기는 5M보다 작아야 합니다.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -16921,7 +16921,7 @@ Wall</source>
     </message>
     <message>
         <source>clip</source>
-        <translation type="unfinished"></translation>
+        <translation>클립</translation>
     </message>
 </context>
 <context>
@@ -16932,18 +16932,18 @@ Wall</source>
     </message>
     <message>
         <source>This group name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그룹 이름은 이미 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialog</name>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>가이드</translation>
     </message>
     <message>
         <source>Entering Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>가이드 시작</translation>
     </message>
     <message>
         <source>Next</source>
@@ -16955,18 +16955,18 @@ Wall</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialogClass</name>
     <message>
         <source>Welcome to the Vantic monitoring camera add Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantic 감시 카메라 추가 마법사에 오신 것을 환영합니다</translation>
     </message>
     <message>
         <source>This wizard helps you configure Vantic needed to run the monitoring camera are added,to ensure the normal operation of.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 마법사는 Vantic이 정상적으로 작동하는 데 필요한 감시 카메라 추가를 도와줍니다.</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -16974,31 +16974,31 @@ Wall</source>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 추가</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>가져오기</translation>
     </message>
     <message>
         <source>Add Success</source>
-        <translation type="unfinished"></translation>
+        <translation>추가 완료</translation>
     </message>
     <message>
         <source>Device management or import camera all can add device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 관리 또는 카메라 가져오기에서 장치를 추가할 수 있습니다</translation>
     </message>
     <message>
         <source>This software is a packet based on control camera management</source>
-        <translation type="unfinished"></translation>
+        <translation>이 소프트웨어는 카메라를 그룹 단위로 관리합니다</translation>
     </message>
     <message>
         <source>Please choose to import into group of monitoring camera are introduced</source>
-        <translation type="unfinished"></translation>
+        <translation>감시 카메라를 가져올 그룹을 선택하십시오</translation>
     </message>
     <message>
         <source>Add camera success!</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라를 추가했습니다!</translation>
     </message>
 </context>
 <context>
@@ -17019,35 +17019,35 @@ Wall</source>
     <name>CImportGroupWidget</name>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 추가 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 수가 최대치에 도달했습니다.</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 추가</translation>
     </message>
     <message>
         <source>No modify group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 수정 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 수정</translation>
     </message>
     <message>
         <source>No modify stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 수정 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 수정</translation>
     </message>
     <message>
         <source>No remove stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 제거 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17055,39 +17055,39 @@ Wall</source>
     </message>
     <message>
         <source>This camera is at preview or playback. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 카메라는 미리보기 또는 재생 중입니다. 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 제거</translation>
     </message>
     <message>
         <source>No remove group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 제거 권한이 없습니다.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그룹에 미리보기 또는 재생 중인 카메라가 있습니다. 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 제거</translation>
     </message>
     <message>
         <source>No operate stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 작업 권한이 없습니다.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그룹에 미리보기 또는 재생 중인 카메라가 있습니다.</translation>
     </message>
     <message>
         <source>Move cameras failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라를 이동하지 못했습니다!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
@@ -17095,7 +17095,7 @@ Wall</source>
     </message>
     <message>
         <source>The failed cameras(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>실패한 카메라:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -17107,7 +17107,7 @@ Wall</source>
     </message>
     <message>
         <source>Update Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 이름 업데이트</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -17119,7 +17119,7 @@ Wall</source>
     </message>
     <message>
         <source>Update camera name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 이름을 업데이트하지 못했습니다!</translation>
     </message>
 </context>
 <context>
@@ -17133,11 +17133,11 @@ Wall</source>
     <name>CImportStream</name>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹을 선택하십시오.</translation>
     </message>
     <message>
         <source>Please select a single group.</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹을 하나만 선택하십시오.</translation>
     </message>
     <message>
         <source>Import failed!</source>
@@ -17157,11 +17157,11 @@ Wall</source>
     </message>
     <message>
         <source>The selected channel(s) are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 채널이 이미 그룹에 있습니다.</translation>
     </message>
     <message>
         <source>All channel(s) of this device are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치의 모든 채널이 이미 그룹에 있습니다.</translation>
     </message>
     <message>
         <source>Import succeed!</source>
@@ -17169,7 +17169,7 @@ Wall</source>
     </message>
     <message>
         <source>Please select camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라를 선택하십시오.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17177,7 +17177,7 @@ Wall</source>
     </message>
     <message>
         <source>Some camera under this group is being previewed. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그룹의 일부 카메라가 미리보기 중입니다. 중지하시겠습니까?</translation>
     </message>
     <message>
         <source>Import Camera</source>
@@ -17185,7 +17185,7 @@ Wall</source>
     </message>
     <message>
         <source>This Group is cycle previewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그룹은 순환 미리보기 중입니다. 중지하시겠습니까?</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -17209,7 +17209,7 @@ Wall</source>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 수정 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
@@ -17225,7 +17225,7 @@ Wall</source>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 제거 권한이 없습니다.</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
@@ -17241,11 +17241,11 @@ Wall</source>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>그룹 추가 권한이 없습니다.</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 설정 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Login failed!</source>
@@ -17256,11 +17256,11 @@ Wall</source>
     <name>CImportStreamClass</name>
     <message>
         <source>CImportStream</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 가져오기</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 선택</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -17276,11 +17276,11 @@ Wall</source>
     </message>
     <message>
         <source>Import Select</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 항목 가져오기</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 가져오기</translation>
     </message>
     <message>
         <source>Group</source>
@@ -17291,19 +17291,19 @@ Wall</source>
     <name>CLineEditDialog</name>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 편집</translation>
     </message>
     <message>
         <source>Tag Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 시간:</translation>
     </message>
     <message>
         <source>Tag Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 이름:</translation>
     </message>
     <message>
         <source>Tag name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 이름을 입력하십시오.</translation>
     </message>
 </context>
 <context>
@@ -17314,27 +17314,27 @@ Wall</source>
     </message>
     <message>
         <source>This operation will stop current group cycle, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 작업을 하면 현재 그룹 순환이 중지됩니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>This group is cycle preivewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 그룹은 순환 미리보기 중입니다. 중지하시겠습니까?</translation>
     </message>
     <message>
         <source>This operation will stop preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 작업을 하면 미리보기가 중지됩니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Search failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>검색하지 못했습니다!</translation>
     </message>
     <message>
         <source>Stop Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>순환 중지</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>순환 시작</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -17354,22 +17354,22 @@ Wall</source>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>시간을 동기화했습니다.</translation>
     </message>
     <message>
         <source>Get stream state failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 상태를 가져오지 못했습니다.</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>릴레이</translation>
     </message>
 </context>
 <context>
     <name>CMainViewMulitWndClass</name>
     <message>
         <source>Start Viewing</source>
-        <translation type="unfinished"></translation>
+        <translation>보기 시작</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -17377,7 +17377,7 @@ Wall</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -17385,7 +17385,7 @@ Wall</source>
     </message>
     <message>
         <source>Email(less 5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일(5M 미만)</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -17393,7 +17393,7 @@ Wall</source>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -17413,29 +17413,29 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>순환 시작</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
 </context>
 <context>
     <name>CMainviewStartButton</name>
     <message>
         <source>Start Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 시작</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 중지</translation>
     </message>
 </context>
 <context>
     <name>CModifyPasswordDialog</name>
     <message>
         <source>Current password is insecure, please change the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 비밀번호는 안전하지 않습니다. 비밀번호를 변경하십시오.</translation>
     </message>
     <message>
         <source>New Password:</source>
@@ -17459,7 +17459,7 @@ Wall</source>
     </message>
     <message>
         <source>Password can contain only letters, digits and ASCII symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호에는 문자, 숫자, ASCII 기호만 사용할 수 있습니다.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -17467,7 +17467,7 @@ Wall</source>
     </message>
     <message>
         <source>Please do not use original password!</source>
-        <translation type="unfinished"></translation>
+        <translation>원래 비밀번호를 사용하지 마십시오!</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17475,57 +17475,57 @@ Wall</source>
     </message>
     <message>
         <source>Password changed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 변경했습니다!</translation>
     </message>
     <message>
         <source>Password changed failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 변경하지 못했습니다!</translation>
     </message>
 </context>
 <context>
     <name>CPTZAddPatrolPath</name>
     <message>
         <source>Patrol time ranges from 1 to 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 시간 범위는 1~30입니다.</translation>
     </message>
     <message>
         <source>Patrol speed ranges from 1 to 40.</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 속도 범위는 1~40입니다.</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋:</translation>
     </message>
     <message>
         <source>Patrol Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 시간:</translation>
     </message>
     <message>
         <source>Patrol Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 속도:</translation>
     </message>
 </context>
 <context>
     <name>CPTZControlClass</name>
     <message>
         <source>One-Touch Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>원터치 초점</translation>
     </message>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 위치 지정</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>조명</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>와이퍼</translation>
     </message>
     <message>
         <source>Lens Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>렌즈 초기화</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -17544,7 +17544,7 @@ Wall</source>
     <name>CPTZControlWnd</name>
     <message>
         <source>controls PTZ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ를 제어하지 못했습니다.</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -17552,27 +17552,27 @@ Wall</source>
     </message>
     <message>
         <source>Onekey focus failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>원터치 초점에 실패했습니다.</translation>
     </message>
     <message>
         <source>Reset length failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>렌즈 초기화에 실패했습니다.</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 </translation>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 호출</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 추가/수정</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 제거</translation>
     </message>
     <message>
         <source>No.</source>
@@ -17584,47 +17584,47 @@ Wall</source>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 호출</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 중지</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 기록 시작</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 기록 중지</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>트랙</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 호출</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 중지</translation>
     </message>
     <message>
         <source>Modify patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 지점 수정</translation>
     </message>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 추가</translation>
     </message>
     <message>
         <source>Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 수정</translation>
     </message>
     <message>
         <source>This preset name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 프리셋 이름은 이미 있습니다.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17632,35 +17632,35 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Delete preset failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 삭제 실패: </translation>
     </message>
     <message>
         <source>Delete preset success.</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋을 삭제했습니다.</translation>
     </message>
     <message>
         <source>Please stop recording pattern!</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 기록을 중지하십시오!</translation>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>시간을 입력하십시오.</translation>
     </message>
     <message>
         <source>Speed can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>속도를 입력하십시오.</translation>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 순찰 경로 수가 최대치에 도달했습니다.</translation>
     </message>
     <message>
         <source>Add patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>순찰 지점 추가</translation>
     </message>
 </context>
 <context>
@@ -17671,7 +17671,7 @@ Wall</source>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 작업을 하면 모든 순환 미리보기가 중지됩니다. 계속하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -17682,7 +17682,7 @@ Wall</source>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트 레이블</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -17694,7 +17694,7 @@ Wall</source>
     </message>
     <message>
         <source>Picture Player</source>
-        <translation type="unfinished"></translation>
+        <translation>사진 뷰어</translation>
     </message>
 </context>
 <context>
@@ -17721,7 +17721,7 @@ Wall</source>
     </message>
     <message>
         <source>Card cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>카드 번호를 입력하십시오.</translation>
     </message>
     <message>
         <source>Remote Recording Files Query</source>
@@ -17729,11 +17729,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>스마트 검색</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -17741,27 +17741,27 @@ Wall</source>
     </message>
     <message>
         <source>Please select a camera to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>검색할 카메라를 선택하십시오.</translation>
     </message>
     <message>
         <source>Set Synchronizing playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>동기 재생을 설정하지 못했습니다!</translation>
     </message>
     <message>
         <source>Set volume failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>볼륨을 설정하지 못했습니다!</translation>
     </message>
     <message>
         <source>Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>영역 그리기</translation>
     </message>
     <message>
         <source>All Area</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 영역</translation>
     </message>
     <message>
         <source>Clear Area</source>
-        <translation type="unfinished"></translation>
+        <translation>영역 지우기</translation>
     </message>
     <message>
         <source>Start</source>
@@ -17769,30 +17769,30 @@ Wall</source>
     </message>
     <message>
         <source>Previous Event</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 이벤트</translation>
     </message>
     <message>
         <source>Next Event</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 이벤트</translation>
     </message>
     <message>
         <source>Close Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>분석 닫기</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>릴레이</translation>
     </message>
 </context>
 <context>
     <name>CPlayWndFrame</name>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 줌</translation>
     </message>
 </context>
 <context>
@@ -17823,11 +17823,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 이름</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 시간</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -17835,11 +17835,11 @@ Wall</source>
     </message>
     <message>
         <source>The segment</source>
-        <translation type="unfinished"></translation>
+        <translation>구간</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>의 시작 시간은 종료 시간보다 빨라야 합니다.</translation>
     </message>
     <message>
         <source>The time cross.</source>
@@ -17847,7 +17847,7 @@ Wall</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없음</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
@@ -17855,15 +17855,15 @@ Wall</source>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중 흐름 제어를 설정했습니다.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>흐름 제어를 설정했습니다.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>흐름 제어를 설정하지 못했습니다.</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
@@ -17883,7 +17883,7 @@ Wall</source>
     </message>
     <message>
         <source>Download Exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 예외입니다.</translation>
     </message>
     <message>
         <source>Download Exception</source>
@@ -17906,7 +17906,7 @@ Wall</source>
     </message>
     <message>
         <source>Download By File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일별 다운로드</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -17918,27 +17918,27 @@ Wall</source>
     </message>
     <message>
         <source>Time Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>시간대 1</translation>
     </message>
     <message>
         <source>Time Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>시간대 2</translation>
     </message>
     <message>
         <source>Time Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>시간대 3</translation>
     </message>
     <message>
         <source>Time Period 4</source>
-        <translation type="unfinished"></translation>
+        <translation>시간대 4</translation>
     </message>
     <message>
         <source>Download By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시간별 다운로드</translation>
     </message>
     <message>
         <source>Download Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 다운로드</translation>
     </message>
     <message>
         <source>All selected files size:</source>
@@ -17946,19 +17946,19 @@ Wall</source>
     </message>
     <message>
         <source>The remaining disk space size:</source>
-        <translation type="unfinished"></translation>
+        <translation>남은 디스크 공간:</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>흐름 제어(kbps):</translation>
     </message>
     <message>
         <source>ranges from 0 to 49152</source>
-        <translation type="unfinished"></translation>
+        <translation>범위 0~49152</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -17981,11 +17981,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 이름</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 시간</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -18009,41 +18009,41 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>태그를 삭제하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackSearchThread</name>
     <message>
         <source>Search for label files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>라벨 파일을 검색하지 못했습니다.</translation>
     </message>
     <message>
         <source>Searching completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>검색이 완료되었습니다.</translation>
     </message>
     <message>
         <source>no smart file.</source>
-        <translation type="unfinished"></translation>
+        <translation>스마트 파일이 없습니다.</translation>
     </message>
     <message>
         <source>Failed to find file camera(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 검색에 실패한 카메라:</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackTagToolBar</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 태그 추가</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 정의 태그 추가</translation>
     </message>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 편집</translation>
     </message>
     <message>
         <source>Close</source>
@@ -18054,11 +18054,11 @@ Wall</source>
     <name>CPlaybackWidgetClass</name>
     <message>
         <source>CPlayBackWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 재생</translation>
     </message>
     <message>
         <source>File Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 유형:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -18066,15 +18066,15 @@ Wall</source>
     </message>
     <message>
         <source>Synchronous Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>동기 재생</translation>
     </message>
     <message>
         <source>Synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>동기</translation>
     </message>
     <message>
         <source>Query By Card No.</source>
-        <translation type="unfinished"></translation>
+        <translation>카드 번호로 조회</translation>
     </message>
     <message>
         <source>...</source>
@@ -18082,7 +18082,7 @@ Wall</source>
     </message>
     <message>
         <source>StopAll</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 중지</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -18094,22 +18094,22 @@ Wall</source>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 태그 추가</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 정의 태그 추가</translation>
     </message>
     <message>
         <source>DownLoad Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 다운로드</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -18141,7 +18141,7 @@ Wall</source>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>전환</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -18149,11 +18149,11 @@ Wall</source>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 줌</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 켜기</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18165,23 +18165,23 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>빠르게</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>느리게</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>한 프레임</translation>
     </message>
     <message>
         <source>tracking zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>추적 줌 비율</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>돌아가기</translation>
     </message>
 </context>
 <context>
@@ -18192,14 +18192,14 @@ Wall</source>
     </message>
     <message>
         <source>Preview failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>미리보기하지 못했습니다!</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayWnd</name>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림을 가져오지 못했습니다. 다시 연결을 시작합니다.</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18215,11 +18215,11 @@ Wall</source>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 중지</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 시작</translation>
     </message>
     <message>
         <source>Close Sound</source>
@@ -18235,11 +18235,11 @@ Wall</source>
     </message>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 연결했습니다.</translation>
     </message>
     <message>
         <source>start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 위치 지정을 시작하지 못했습니다.</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -18247,11 +18247,11 @@ Wall</source>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 재생</translation>
     </message>
     <message>
         <source> No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation> 원격 녹화 권한이 없습니다.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
@@ -18259,15 +18259,15 @@ Wall</source>
     </message>
     <message>
         <source>Add tag failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>태그를 추가하지 못했습니다!</translation>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 다운로드를 중지하십시오.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 정의 태그 추가</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -18275,7 +18275,7 @@ Wall</source>
     </message>
     <message>
         <source>Playback finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>재생이 끝났습니다.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -18287,15 +18287,15 @@ Wall</source>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 끄기</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 켜기</translation>
     </message>
     <message>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드가 완료되었습니다!</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -18311,7 +18311,7 @@ Wall</source>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>줌</translation>
     </message>
     <message>
         <source>Camera State</source>
@@ -18339,7 +18339,7 @@ Wall</source>
     </message>
     <message>
         <source>Start intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>지능형 분석 시작</translation>
     </message>
     <message>
         <source>Start</source>
@@ -18351,27 +18351,27 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>빠르게</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>느리게</translation>
     </message>
     <message>
         <source>Play Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>한 프레임 재생</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>빠른 태그 추가</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 정의 태그 추가</translation>
     </message>
     <message>
         <source>Download Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 다운로드</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -18387,19 +18387,19 @@ Wall</source>
     </message>
     <message>
         <source>Get Intelligent State failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>지능형 상태를 가져오지 못했습니다.</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 시작</translation>
     </message>
     <message>
         <source>This camera is recording, continue will stop recording first. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 카메라는 녹화 중입니다. 계속하면 먼저 녹화가 중지됩니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 대화 예외입니다.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -18407,38 +18407,38 @@ Wall</source>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>시간을 동기화했습니다.</translation>
     </message>
     <message>
         <source>Stop intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>지능형 분석 중지</translation>
     </message>
     <message>
         <source>Failed to start intelligent analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>지능형 분석을 시작하지 못했습니다.</translation>
     </message>
     <message>
         <source>Failed to stop intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>지능형 분석을 중지하지 못했습니다</translation>
     </message>
     <message>
         <source>Failed to get the tracking zoom ratio value.</source>
-        <translation type="unfinished"></translation>
+        <translation>추적 줌 비율 값을 가져오지 못했습니다.</translation>
     </message>
     <message>
         <source>Failed to get the tracking zoom ratio value </source>
-        <translation type="unfinished"></translation>
+        <translation>추적 줌 비율 값을 가져오지 못했습니다 </translation>
     </message>
     <message>
         <source>Failed to set the tracking zoom ratio value</source>
-        <translation type="unfinished"></translation>
+        <translation>추적 줌 비율 값을 설정하지 못했습니다</translation>
     </message>
 </context>
 <context>
     <name>CRemotePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18450,15 +18450,15 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>빠르게</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>느리게</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>프레임</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -18490,7 +18490,7 @@ Wall</source>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 비디오 파일은 음성을 지원하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -18501,11 +18501,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 이름</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 시간</translation>
     </message>
     <message>
         <source>Status</source>
@@ -18513,11 +18513,11 @@ Wall</source>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>흐름 제어(kbps):</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -18565,26 +18565,26 @@ Wall</source>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>흐름 제어를 설정했습니다.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>흐름 제어를 설정하지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>CSCEServerCfgDlg</name>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>해상도:</translation>
     </message>
     <message>
         <source>Max BitRate:</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 비트레이트:</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
@@ -18592,7 +18592,7 @@ Wall</source>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 비트레이트 범위는 32~16384입니다.</translation>
     </message>
     <message>
         <source>Customize</source>
@@ -18600,11 +18600,11 @@ Wall</source>
     </message>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장하지 못했습니다.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 비트레이트 범위는 32~16384입니다.</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -18615,7 +18615,7 @@ Wall</source>
     <name>CSoundTalkMgr</name>
     <message>
         <source>Start voice talking failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 대화를 시작하지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -18637,27 +18637,27 @@ Wall</source>
     </message>
     <message>
         <source>Record Status</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 상태</translation>
     </message>
     <message>
         <source>Signal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>신호 상태</translation>
     </message>
     <message>
         <source>Hardware Status</source>
-        <translation type="unfinished"></translation>
+        <translation>하드웨어 상태</translation>
     </message>
     <message>
         <source>Bitrate(Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>비트레이트(Kbps)</translation>
     </message>
     <message>
         <source>Connect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 수</translation>
     </message>
     <message>
         <source>Connected IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>연결된 IP 카메라</translation>
     </message>
     <message>
         <source>Camera State</source>
@@ -18669,11 +18669,11 @@ Wall</source>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 안 함</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>손실</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -18688,11 +18688,11 @@ Wall</source>
     <name>CTagTimeSlider</name>
     <message>
         <source>Edit tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 편집</translation>
     </message>
     <message>
         <source>Delete tag</source>
-        <translation type="unfinished"></translation>
+        <translation>태그 삭제</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18700,7 +18700,7 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>태그를 삭제하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -18733,15 +18733,15 @@ Wall</source>
     </message>
     <message>
         <source>Single Window Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>단일 창 순환</translation>
     </message>
     <message>
         <source>More Windows Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>다중 창 순환</translation>
     </message>
     <message>
         <source>Dwell Time</source>
-        <translation type="unfinished"></translation>
+        <translation>대기 시간</translation>
     </message>
     <message>
         <source>20s</source>
@@ -18749,7 +18749,7 @@ Wall</source>
     </message>
     <message>
         <source>40s</source>
-        <translation type="unfinished"></translation>
+        <translation>40초</translation>
     </message>
     <message>
         <source>1m</source>
@@ -18765,7 +18765,7 @@ Wall</source>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>미리보기 중에는 설정할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -18776,30 +18776,30 @@ Wall</source>
     </message>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>방송 시작</translation>
     </message>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>방송 중지</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>방송 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>방송을 시작하지 못했습니다!</translation>
     </message>
 </context>
 <context>
     <name>MainViewBusiness</name>
     <message>
         <source>logins failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인하지 못했습니다.</translation>
     </message>
     <message>
         <source>Synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>시간을 동기화하지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -18813,23 +18813,23 @@ Wall</source>
     <name>QtDscv</name>
     <message>
         <source>return</source>
-        <translation type="unfinished"></translation>
+        <translation>돌아가기</translation>
     </message>
     <message>
         <source>Online Device Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>온라인 장치 모니터</translation>
     </message>
     <message>
         <source>Basic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 정보</translation>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC 주소:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어 버전:</translation>
     </message>
     <message>
         <source>Device Serial:</source>
@@ -18837,7 +18837,7 @@ Wall</source>
     </message>
     <message>
         <source>Network Info</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크 정보</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -18857,7 +18857,7 @@ Wall</source>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크 정보를 수정하려면 비밀번호 입력:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -18865,19 +18865,19 @@ Wall</source>
     </message>
     <message>
         <source>Comeback Default Password</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 비밀번호 복원</translation>
     </message>
     <message>
         <source>Comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>복원</translation>
     </message>
     <message>
         <source>Refresh(Dscv updates every 15 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침(15초마다 업데이트)</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 선택</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -18893,7 +18893,7 @@ Wall</source>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치를 선택하십시오.</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
@@ -18901,23 +18901,23 @@ Wall</source>
     </message>
     <message>
         <source>IP Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 주소가 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>Subnet mask cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>서브넷 마스크를 입력하십시오.</translation>
     </message>
     <message>
         <source>Subnet Mask not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>서브넷 마스크가 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>Modify network parameter failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크 매개변수를 수정하지 못했습니다!</translation>
     </message>
     <message>
         <source>Modify network parameter succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크 매개변수를 수정했습니다.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -18925,27 +18925,27 @@ Wall</source>
     </message>
     <message>
         <source>Restore default password succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 비밀번호를 복원했습니다.</translation>
     </message>
     <message>
         <source>Restore default password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 비밀번호를 복원하지 못했습니다!</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치들은 이미 있습니다.</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치는 이미 있습니다.</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치들을 추가하시겠습니까?</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장치를 추가하시겠습니까?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18960,11 +18960,11 @@ Wall</source>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>추가됨</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>장치 유형</translation>
     </message>
     <message>
         <source>IP</source>
@@ -18976,7 +18976,7 @@ Wall</source>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>일련번호</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -18991,11 +18991,11 @@ Wall</source>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 선택</translation>
     </message>
     <message>
         <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 파일(*.png *.jpg *jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
@@ -19010,7 +19010,7 @@ Wall</source>
     </message>
     <message>
         <source>Copyright (C) Vantic. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>저작권 (C) Vantic. 모든 권리 보유.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -19026,15 +19026,15 @@ Wall</source>
     </message>
     <message>
         <source>v1.01.00.07</source>
-        <translation type="unfinished"></translation>
+        <translation>v1.01.00.07</translation>
     </message>
     <message>
         <source>Camera number for management:</source>
-        <translation type="unfinished"></translation>
+        <translation>관리 가능한 카메라 수:</translation>
     </message>
     <message>
         <source>256</source>
-        <translation type="unfinished"></translation>
+        <translation>256</translation>
     </message>
     <message>
         <source>OK</source>
@@ -19045,7 +19045,7 @@ Wall</source>
     <name>CAlarmPreviewClass</name>
     <message>
         <source>Alarm Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>알람 주소:</translation>
     </message>
     <message>
         <source>Alarm Type:</source>
@@ -19053,7 +19053,7 @@ Wall</source>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>이전</translation>
     </message>
     <message>
         <source>Next</source>
@@ -19068,11 +19068,11 @@ Wall</source>
     <name>CBasePlayWndClass</name>
     <message>
         <source>CBasePlayWnd</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 창</translation>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>속도</translation>
     </message>
     <message>
         <source>...</source>
@@ -19080,7 +19080,7 @@ Wall</source>
     </message>
     <message>
         <source>time/time</source>
-        <translation type="unfinished"></translation>
+        <translation>시간/시간</translation>
     </message>
 </context>
 <context>
@@ -19091,7 +19091,7 @@ Wall</source>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>속도</translation>
     </message>
     <message>
         <source>...</source>
@@ -19099,14 +19099,14 @@ Wall</source>
     </message>
     <message>
         <source>time/time</source>
-        <translation type="unfinished"></translation>
+        <translation>시간/시간</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRecordCfg</name>
     <message>
         <source>No PreRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>사전 녹화 안 함</translation>
     </message>
     <message>
         <source>5s</source>
@@ -19118,7 +19118,7 @@ Wall</source>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15초</translation>
     </message>
     <message>
         <source>20s</source>
@@ -19126,7 +19126,7 @@ Wall</source>
     </message>
     <message>
         <source>25s</source>
-        <translation type="unfinished"></translation>
+        <translation>25초</translation>
     </message>
     <message>
         <source>30s</source>
@@ -19134,7 +19134,7 @@ Wall</source>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>제한 없음</translation>
     </message>
     <message>
         <source>1m</source>
@@ -19162,42 +19162,42 @@ Wall</source>
     </message>
     <message>
         <source>Duration ranges from 0 to 60.</source>
-        <translation type="unfinished"></translation>
+        <translation>지속 시간 범위는 0~60입니다.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRecordCfgClass</name>
     <message>
         <source>AdvancedRecordCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>고급 녹화 설정</translation>
     </message>
     <message>
         <source>Pre Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>사전 녹화:</translation>
     </message>
     <message>
         <source>Post Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>사후 녹화:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>지속 시간:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>일</translation>
     </message>
     <message>
         <source>Redundant:</source>
-        <translation type="unfinished"></translation>
+        <translation>중복 녹화:</translation>
     </message>
     <message>
         <source>Audio Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 녹음:</translation>
     </message>
     <message>
         <source>Enable CABAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>CABAC 사용:</translation>
     </message>
 </context>
 <context>
@@ -19208,11 +19208,11 @@ Wall</source>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오</translation>
     </message>
     <message>
         <source>Video &amp; Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 및 오디오</translation>
     </message>
     <message>
         <source>Variable</source>
@@ -19220,15 +19220,15 @@ Wall</source>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>고정</translation>
     </message>
     <message>
         <source>I frame interval ranges from 1 to 400.</source>
-        <translation type="unfinished"></translation>
+        <translation>I 프레임 간격 범위는 1~400입니다.</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 비트레이트 범위는 32~16384입니다.</translation>
     </message>
     <message>
         <source>Low</source>
@@ -19244,43 +19244,43 @@ Wall</source>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 정의</translation>
     </message>
     <message>
         <source>Max bitrate ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 비트레이트 범위는 %1~%2입니다.</translation>
     </message>
     <message>
         <source>BBP</source>
-        <translation type="unfinished"></translation>
+        <translation>BBP</translation>
     </message>
     <message>
         <source>BP</source>
-        <translation type="unfinished"></translation>
+        <translation>BP</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>QOV_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>QOV_H264</translation>
     </message>
     <message>
         <source>STD_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_H264</translation>
     </message>
     <message>
         <source>STD_MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_MPEG4</translation>
     </message>
     <message>
         <source>M_JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>M_JPEG</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>비트레이트:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -19288,30 +19288,30 @@ Wall</source>
     </message>
     <message>
         <source>I frame interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>I 프레임 간격을 입력하십시오.</translation>
     </message>
     <message>
         <source>Max bit rate cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 비트레이트를 입력하십시오.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 비트레이트 범위는 32~16384입니다.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedResolutionCfgClass</name>
     <message>
         <source>AdvancedResolutionCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>고급 인코딩 설정</translation>
     </message>
     <message>
         <source>Stream Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 유형:</translation>
     </message>
     <message>
         <source>Bitrate Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>비트레이트 유형:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -19319,7 +19319,7 @@ Wall</source>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
@@ -19327,69 +19327,69 @@ Wall</source>
     </message>
     <message>
         <source>Frame Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>프레임 유형:</translation>
     </message>
     <message>
         <source>I Frame Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>I 프레임 간격:</translation>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 인코딩 유형:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 인코딩 복잡도:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>프레임 추출 사용</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfg</name>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1초</translation>
     </message>
     <message>
         <source>Interval ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>간격 범위는 %1~%2입니다.</translation>
     </message>
     <message>
         <source>Count ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>개수 범위는 %1~%2입니다.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfgClass</name>
     <message>
         <source>AdvancedSnapshotCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>고급 스냅샷 설정</translation>
     </message>
     <message>
         <source>color: rgb(88, 166, 220);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(88, 166, 220);</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>연속</translation>
     </message>
     <message>
         <source>Continuous:</source>
-        <translation type="unfinished"></translation>
+        <translation>연속:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>해상도:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>화질:</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>간격:</translation>
     </message>
     <message>
         <source>Event</source>
@@ -19397,18 +19397,18 @@ Wall</source>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>이벤트:</translation>
     </message>
     <message>
         <source>Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>개수:</translation>
     </message>
 </context>
 <context>
     <name>CCDParam</name>
     <message>
         <source>Default.</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값.</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -19420,15 +19420,15 @@ Wall</source>
     </message>
     <message>
         <source>Input exposure time is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 노출 시간이 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>Save successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>저장했습니다!</translation>
     </message>
     <message>
         <source> Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> 네트워크 이상으로 %1이(가) 기능 정보를 가져오지 못했습니다. 오류 코드: %2.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -19436,7 +19436,7 @@ Wall</source>
     </message>
     <message>
         <source>Settings modified, do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>설정이 변경되었습니다. 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>Low</source>
@@ -19460,19 +19460,19 @@ Wall</source>
     </message>
     <message>
         <source>Auto * 8(320000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 * 8(320000us)</translation>
     </message>
     <message>
         <source>Auto * 5(200000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 * 5(200000us)</translation>
     </message>
     <message>
         <source>Auto * 4(160000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 * 4(160000us)</translation>
     </message>
     <message>
         <source>Auto * 2(80000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 * 2(80000us)</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -19484,43 +19484,43 @@ Wall</source>
     </message>
     <message>
         <source>AWB1</source>
-        <translation type="unfinished"></translation>
+        <translation>AWB1</translation>
     </message>
     <message>
         <source>AWB2</source>
-        <translation type="unfinished"></translation>
+        <translation>AWB2</translation>
     </message>
     <message>
         <source>Auto Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 제어</translation>
     </message>
     <message>
         <source>Auto Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 추적</translation>
     </message>
     <message>
         <source>One Push</source>
-        <translation type="unfinished"></translation>
+        <translation>원푸시</translation>
     </message>
     <message>
         <source>Indoor</source>
-        <translation type="unfinished"></translation>
+        <translation>실내</translation>
     </message>
     <message>
         <source>Outdoor</source>
-        <translation type="unfinished"></translation>
+        <translation>실외</translation>
     </message>
     <message>
         <source>Outdoor Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>실외 자동</translation>
     </message>
     <message>
         <source>SodiumLight Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>나트륨등 자동</translation>
     </message>
     <message>
         <source>Autotrace</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 추적</translation>
     </message>
     <message>
         <source>Customize</source>
@@ -19528,27 +19528,27 @@ Wall</source>
     </message>
     <message>
         <source>Auto Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 조리개</translation>
     </message>
     <message>
         <source>Manual Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>수동 조리개</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>일</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>야간</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2초</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3초</translation>
     </message>
     <message>
         <source>5s</source>
@@ -19560,7 +19560,7 @@ Wall</source>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15초</translation>
     </message>
     <message>
         <source>30s</source>
@@ -19568,7 +19568,7 @@ Wall</source>
     </message>
     <message>
         <source>45s</source>
-        <translation type="unfinished"></translation>
+        <translation>45초</translation>
     </message>
     <message>
         <source>60s</source>
@@ -19576,27 +19576,27 @@ Wall</source>
     </message>
     <message>
         <source>Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 모드</translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>전문가 모드</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>위</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>아래</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -19604,73 +19604,76 @@ Wall</source>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>켜기</translation>
     </message>
     <message>
         <source>Left-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>좌우</translation>
     </message>
     <message>
         <source>Up-Down</source>
-        <translation type="unfinished"></translation>
+        <translation>상하</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>중앙</translation>
     </message>
     <message>
         <source>BNC Output</source>
-        <translation type="unfinished"></translation>
+        <translation>BNC 출력</translation>
     </message>
 </context>
 <context>
     <name>CCDParamClass</name>
     <message>
         <source>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</translation>
     </message>
     <message>
         <source>CCDParam</source>
-        <translation type="unfinished"></translation>
+        <translation>영상 매개변수</translation>
     </message>
     <message>
         <source>QListWidget{background-color:rgb(204,204,204);border:none;;}
 QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
 QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
 QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QListWidget{background-color:rgb(204,204,204);border:none;;}
+QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
+QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
+QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</translation>
     </message>
     <message>
         <source>Video Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 매개변수</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>화이트 밸런스</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>노출</translation>
     </message>
     <message>
         <source>WDR</source>
-        <translation type="unfinished"></translation>
+        <translation>WDR</translation>
     </message>
     <message>
         <source>Day Night Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>주/야간 필터</translation>
     </message>
     <message>
         <source>Gamma Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>감마 보정</translation>
     </message>
     <message>
         <source>Digital Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 노이즈 감소</translation>
     </message>
     <message>
         <source>Back Light</source>
-        <translation type="unfinished"></translation>
+        <translation>역광 보정</translation>
     </message>
     <message>
         <source>Other</source>
@@ -19679,7 +19682,8 @@ QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4
     <message>
         <source>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
 QComboBox,QLineEdit{max-width:204px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
+QComboBox,QLineEdit{max-width:204px;}</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -19700,7 +19704,20 @@ width: 9px;
 margin: -1px 0;
 border-radius:5px;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QSlider::groove:horizontal {
+border-left:2px solid #999999;
+height: 4px;
+background: qlineargradient(x1:0, y1:0, x2:0, y2:0.5, stop:0 rgba(0, 0, 0, 255), stop:1 rgba(255, 255, 255, 255));
+margin: 2px 0;
+border-radius:2px;
+}
+QSlider::handle:horizontal {
+background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(255, 255, 255, 255), stop:1 rgba(122, 122, 122, 255));
+border: 1px solid #A4A4A4;
+width: 9px;
+margin: -1px 0;
+border-radius:5px;
+}</translation>
     </message>
     <message>
         <source>Contrast:</source>
@@ -19720,139 +19737,139 @@ border-radius:5px;
     </message>
     <message>
         <source>Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>게인:</translation>
     </message>
     <message>
         <source>White Balance Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>화이트 밸런스 모드:</translation>
     </message>
     <message>
         <source>White Balance R Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>화이트 밸런스 R 게인:</translation>
     </message>
     <message>
         <source>White Balance B Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>화이트 밸런스 B 게인:</translation>
     </message>
     <message>
         <source>Exposure Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>노출 모드:</translation>
     </message>
     <message>
         <source>Exposure Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>노출 시간:</translation>
     </message>
     <message>
         <source>us</source>
-        <translation type="unfinished"></translation>
+        <translation>us</translation>
     </message>
     <message>
         <source>Iris Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>조리개 모드:</translation>
     </message>
     <message>
         <source>Auto Aperture Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 조리개 레벨:</translation>
     </message>
     <message>
         <source>WDR Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>WDR 모드:</translation>
     </message>
     <message>
         <source>WDR Level 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>WDR 레벨 1:</translation>
     </message>
     <message>
         <source>WDR Level 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>WDR 레벨 2:</translation>
     </message>
     <message>
         <source>WDR Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>WDR 대비:</translation>
     </message>
     <message>
         <source>Filter Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>필터 모드:</translation>
     </message>
     <message>
         <source>Day -&gt; Night:</source>
-        <translation type="unfinished"></translation>
+        <translation>주간 -&gt; 야간:</translation>
     </message>
     <message>
         <source>Night -&gt; Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>야간 -&gt; 주간:</translation>
     </message>
     <message>
         <source>Filter Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>필터 시간:</translation>
     </message>
     <message>
         <source>Gamma Correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>감마 보정:</translation>
     </message>
     <message>
         <source>Correction level:</source>
-        <translation type="unfinished"></translation>
+        <translation>보정 레벨:</translation>
     </message>
     <message>
         <source>Digital Noise Reduction:</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 노이즈 감소:</translation>
     </message>
     <message>
         <source>DNR Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNR 레벨:</translation>
     </message>
     <message>
         <source>DNR Spectral Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNR 공간 레벨:</translation>
     </message>
     <message>
         <source>DNR Temporal Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>DNR 시간 레벨:</translation>
     </message>
     <message>
         <source>Back Light Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>역광 보정 모드:</translation>
     </message>
     <message>
         <source>Back Light Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>역광 보정 레벨:</translation>
     </message>
     <message>
         <source>Power Line Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>전원 주파수:</translation>
     </message>
     <message>
         <source>Mirror:</source>
-        <translation type="unfinished"></translation>
+        <translation>미러:</translation>
     </message>
     <message>
         <source>Digital Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>디지털 줌:</translation>
     </message>
     <message>
         <source>Dead Pixel Detect:</source>
-        <translation type="unfinished"></translation>
+        <translation>불량 화소 감지:</translation>
     </message>
     <message>
         <source>EPTZ:</source>
-        <translation type="unfinished"></translation>
+        <translation>EPTZ:</translation>
     </message>
     <message>
         <source>Local Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 출력:</translation>
     </message>
     <message>
         <source>Line Encode:</source>
-        <translation type="unfinished"></translation>
+        <translation>라인 인코딩:</translation>
     </message>
     <message>
         <source>Mode Trans:</source>
-        <translation type="unfinished"></translation>
+        <translation>모드 전환:</translation>
     </message>
     <message>
         <source>Scene Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>장면 모드:</translation>
     </message>
     <message>
         <source>Default</source>
@@ -20274,11 +20291,11 @@ border-radius:5px;
     <name>CSmartDevCfg</name>
     <message>
         <source>CSmartDevCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>스마트 장치 설정</translation>
     </message>
     <message>
         <source>Smart Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>스마트 장치 설정</translation>
     </message>
 </context>
 <context>
@@ -20303,15 +20320,15 @@ border-radius:5px;
     <name>rulecfg::CRuleEditor</name>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 실패</translation>
     </message>
     <message>
         <source>Line Crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>라인 크로싱</translation>
     </message>
     <message>
         <source>Intrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>침입</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -20323,11 +20340,11 @@ border-radius:5px;
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 안 됨</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>저장됨</translation>
     </message>
 </context>
 <context>
@@ -20346,7 +20363,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Decoder upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>디코더를 업그레이드하지 못했습니다!</translation>
     </message>
     <message>
         <source>The file path is too long.</source>
@@ -20354,7 +20371,7 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>디코더를 업그레이드할 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -20374,19 +20391,19 @@ border-radius:5px;
     </message>
     <message>
         <source>Reboot Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>디코더 재부팅</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>디코더를 재부팅하시겠습니까?</translation>
     </message>
     <message>
         <source>No reboot decoder privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>디코더 재부팅 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Reset Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>디코더 초기화</translation>
     </message>
     <message>
         <source>Are you sure you want to resume factory settings?</source>
@@ -20406,14 +20423,14 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to reboot decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>디코더를 재부팅할 권한이 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 상자</translation>
     </message>
     <message>
         <source>Online Devices</source>
