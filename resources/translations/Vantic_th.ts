@@ -5,5144 +5,5145 @@
     <name>AddDecoderWidget</name>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่:</translation>
     </message>
     <message>
         <source>DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียลอุปกรณ์:</translation>
     </message>
     <message>
         <source>IP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>IP เซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>Import to group</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไปยังกลุ่ม</translation>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่น:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>Private Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>โดเมนส่วนตัว</translation>
     </message>
     <message>
         <source>Protocol Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทโปรโตคอล:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
 </context>
 <context>
     <name>CAddDecoderDialog</name>
     <message>
         <source>Add failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Add succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มสำเร็จ!</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเพิ่ม...</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่:</translation>
     </message>
     <message>
         <source>DNS Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ DNS:</translation>
     </message>
     <message>
         <source>DNS address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ DNS ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>DNS address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ DNS ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Decoder serial cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียลตัวถอดรหัสต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนอุปกรณ์ถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>IP address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่นต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ออนไลน์</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตอยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>The failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ที่เพิ่มไม่สำเร็จ:</translation>
     </message>
     <message>
         <source>This decoder already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีตัวถอดรหัสนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อเล่นนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
     <message>
         <source>Clear Info</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างข้อมูล</translation>
     </message>
     <message>
         <source>Open AutoPreview</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดดูภาพสดอัตโนมัติ</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>Auto Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อนอัตโนมัติ</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายเต็มที่</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณต้องการตั้งค่าอีเมลหรือไม่?</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน</translation>
     </message>
     <message>
         <source> is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> ไม่มีอยู่</translation>
     </message>
     <message>
         <source>Are you sure you want to clear alarm information?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการล้างข้อมูลสัญญาณเตือน?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear event information?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการล้างข้อมูลเหตุการณ์?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้าง</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียง</translation>
     </message>
     <message>
         <source>Close AutoPreview</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดดูภาพสดอัตโนมัติ</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดง</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อน</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อก</translation>
     </message>
 </context>
 <context>
     <name>CAlarmEventClass</name>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>การเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Video Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>วิดีโอผิดปกติ</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Device Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ผิดปกติ</translation>
     </message>
     <message>
         <source>Other Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนอื่นๆ</translation>
     </message>
     <message>
         <source>CAlarmEvent</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์สัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างสัญญาณเตือน</translation>
     </message>
 </context>
 <context>
     <name>CAlarmModel</name>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวถอดรหัส</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished"></translation>
+        <translation>แหล่งสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>รายละเอียดสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Content</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหาสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูภาพสด</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมล</translation>
     </message>
     <message>
         <source>Show In TV Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงบนผนังทีวี</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพ</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเหตุสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
 </context>
 <context>
     <name>CAlarmOut</name>
     <message>
         <source>Analog Alarm Output </source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตสัญญาณเตือนแอนะล็อก </translation>
     </message>
     <message>
         <source>IP Alarm Output </source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตสัญญาณเตือน IP </translation>
     </message>
     <message>
         <source>Opening </source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเปิด </translation>
     </message>
     <message>
         <source> failed</source>
-        <translation type="unfinished"></translation>
+        <translation> ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Closeing </source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังปิด </translation>
     </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูภาพสด</translation>
     </message>
 </context>
 <context>
     <name>CBaseDialog</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช่</translation>
     </message>
 </context>
 <context>
     <name>CComplexCalendarTimePopup</name>
     <message>
         <source>Quick select</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกด่วน</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
 </context>
 <context>
     <name>CControlPanelFrame</name>
     <message>
         <source>Main View: Live view and playback; realize video operations </source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองหลัก: ดูภาพสดและเล่นย้อนหลัง ดำเนินการกับวิดีโอ </translation>
     </message>
     <message>
         <source>(e.g., picture capture, recording, PTZ control, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น จับภาพ บันทึก ควบคุม PTZ เป็นต้น)</translation>
     </message>
     <message>
         <source>Emap View: Manage and display Emap and hot spots; realize Emap operations </source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองแผนที่: จัดการและแสดงแผนที่อิเล็กทรอนิกส์และฮอตสปอต ดำเนินการกับแผนที่อิเล็กทรอนิกส์ </translation>
     </message>
     <message>
         <source>(e.g., operate map zoom in/out, view hot spot, display alarm, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น ซูมเข้า/ออกแผนที่ ดูฮอตสปอต แสดงสัญญาณเตือน เป็นต้น)</translation>
     </message>
     <message>
         <source>Event Search: Search and play back event record files; realize playback operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาเหตุการณ์: ค้นหาและเล่นย้อนหลังไฟล์บันทึกเหตุการณ์</translation>
     </message>
     <message>
         <source>Playback: Search and play back remote record files; realize playback operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลัง: ค้นหาและเล่นย้อนหลังไฟล์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Camera Import: Add, modify and delete groups; import/export camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้ากล้อง: เพิ่ม แก้ไข และลบกลุ่ม นำเข้า/ส่งออกกล้อง</translation>
     </message>
     <message>
         <source>Local Log Search: Search, view and backup of local logs (alarm, operation, system logs).</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาประวัติภายในเครื่อง: ค้นหา ดู และสำรองประวัติภายในเครื่อง (ประวัติสัญญาณเตือน การทำงาน และระบบ)</translation>
     </message>
     <message>
         <source>User Management: Add, modify and delete the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการผู้ใช้: เพิ่ม แก้ไข และลบผู้ใช้</translation>
     </message>
     <message>
         <source>Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดสิทธิ์การทำงานให้ผู้ใช้แต่ละคน</translation>
     </message>
     <message>
         <source>DVR Management: Add, modify and delete the encoding device; configure parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการ DVR: เพิ่ม แก้ไข และลบอุปกรณ์เข้ารหัส ตั้งค่าพารามิเตอร์ </translation>
     </message>
     <message>
         <source>(e.g., network, alarm input/output, HDD, etc.) of the added device.</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น เครือข่าย อินพุต/เอาต์พุตสัญญาณเตือน HDD เป็นต้น) ของอุปกรณ์ที่เพิ่ม</translation>
     </message>
     <message>
         <source>Camera Config: Configure camera parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ากล้อง: ตั้งค่าพารามิเตอร์กล้อง </translation>
     </message>
     <message>
         <source>(e.g., image quality, record schedule, motion detection, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น คุณภาพภาพ ตารางบันทึก ตรวจจับการเคลื่อนไหว เป็นต้น)</translation>
     </message>
     <message>
         <source>Configure the general parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ทั่วไป </translation>
     </message>
     <message>
         <source>(e.g., saving path of files, alarm sound, Email, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น ที่บันทึกไฟล์ เสียงสัญญาณเตือน อีเมล เป็นต้น)</translation>
     </message>
     <message>
         <source>NVR Management: Add, modify and delete NVR servers; configure their parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการ NVR: เพิ่ม แก้ไข และลบเซิร์ฟเวอร์ NVR ตั้งค่าพารามิเตอร์</translation>
     </message>
     <message>
         <source>Stream Media Server Management: Add, modify and delete stream media servers; </source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการเซิร์ฟเวอร์สตรีมมีเดีย: เพิ่ม แก้ไข และลบเซิร์ฟเวอร์สตรีมมีเดีย </translation>
     </message>
     <message>
         <source>choose the cameras that stream through each server.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกกล้องที่ส่งสตรีมผ่านแต่ละเซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
-        <translation type="unfinished"></translation>
+        <translation>ผนังทีวี: จัดวางเอาต์พุตของตัวถอดรหัสบนผนัง และถอดรหัสกล้องและกลุ่มขึ้นจอ</translation>
     </message>
 </context>
 <context>
     <name>CDecodeDevManage</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Add Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบตัวถอดรหัสที่เลือก?</translation>
     </message>
     <message>
         <source>Decoder Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Decoder number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนตัวถอดรหัสถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการอุปกรณ์</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Modify Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Remote setting</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>นำออก</translation>
     </message>
     <message>
         <source>Remove Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา...</translation>
     </message>
 </context>
 <context>
     <name>CDecoderConfig</name>
     <message>
         <source> IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation> ที่อยู่ IP</translation>
     </message>
     <message>
         <source> Physical Address</source>
-        <translation type="unfinished"></translation>
+        <translation> ที่อยู่ทางกายภาพ</translation>
     </message>
     <message>
         <source>(e.g., IP address, port, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น ที่อยู่ IP พอร์ต เป็นต้น)</translation>
     </message>
     <message>
         <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น การทำงานเมื่อเกิดสัญญาณเตือน ตารางเวลาเฝ้าระวังของอินพุต/เอาต์พุตสัญญาณเตือน เป็นต้น)</translation>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น ชื่ออุปกรณ์ หมายเลขอุปกรณ์ เป็นต้น)</translation>
     </message>
     <message>
         <source>1000M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>1000M ฟูลดูเพล็กซ์</translation>
     </message>
     <message>
         <source>100M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M ฟูลดูเพล็กซ์</translation>
     </message>
     <message>
         <source>100M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M ฮาล์ฟดูเพล็กซ์</translation>
     </message>
     <message>
         <source>10M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M ฟูลดูเพล็กซ์</translation>
     </message>
     <message>
         <source>10M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M ฮาล์ฟดูเพล็กซ์</translation>
     </message>
     <message>
         <source>10M/100M/1000M Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>10M/100M/1000M อัตโนมัติ</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 นาที</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 วินาที</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 นาที</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2 นาที</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 วินาที</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 นาที</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 วินาที</translation>
     </message>
     <message>
         <source>Add, modify and delete the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม แก้ไข และลบผู้ใช้</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ดูแลระบบ</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดสิทธิ์การทำงานให้ผู้ใช้แต่ละคน</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามเวลา</translation>
     </message>
     <message>
         <source>By Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามประเภท</translation>
     </message>
     <message>
         <source>By Type and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามประเภทและเวลา</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อช่อง</translation>
     </message>
     <message>
         <source>Configure alarm input/output parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์อินพุต/เอาต์พุตสัญญาณเตือน </translation>
     </message>
     <message>
         <source>Configure general parameters of device </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ทั่วไปของอุปกรณ์ </translation>
     </message>
     <message>
         <source>Configure network parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์เครือข่าย </translation>
     </message>
     <message>
         <source>Configure other parameters. </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์อื่นๆ </translation>
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการทำงานเมื่ออุปกรณ์ผิดปกติสำหรับความผิดปกติแต่ละประเภท</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>แผงควบคุม</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>คำอธิบาย</translation>
     </message>
     <message>
         <source>Device No. ranges from 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอุปกรณ์อยู่ในช่วง 1 ถึง 255</translation>
     </message>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอุปกรณ์อยู่ในช่วง 2000 ถึง 65535</translation>
     </message>
     <message>
         <source>Display device information, </source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงข้อมูลอุปกรณ์ </translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>คู่</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้เยี่ยมชม</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>ฮาร์ดแวร์</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>IP Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ซ้ำกัน</translation>
     </message>
     <message>
         <source>Illegal Access</source>
-        <translation type="unfinished"></translation>
+        <translation>การเข้าถึงโดยไม่ได้รับอนุญาต</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงานภายในเครื่อง</translation>
     </message>
     <message>
         <source>Major Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทหลัก</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>ด้วยตนเอง</translation>
     </message>
     <message>
         <source>Minor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทย่อย</translation>
     </message>
     <message>
         <source>NC</source>
-        <translation type="unfinished"></translation>
+        <translation>NC</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>Network Broken</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายขาดการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มี</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>คี่</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์อัปเกรด</translation>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาดำเนินการ</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงาน</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับความสำคัญ</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่โฮสต์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงานระยะไกล</translation>
     </message>
     <message>
         <source>Search and view logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาและดูประวัติ</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ซอฟต์แวร์</translation>
     </message>
     <message>
         <source>Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องโปร่งใส</translation>
     </message>
     <message>
         <source>Upgrade Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์อัปเกรด</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>including device type, channel number, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมถึงประเภทอุปกรณ์ จำนวนช่อง เป็นต้น</translation>
     </message>
     <message>
         <source>Device name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Device NO. range is 1-255.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอุปกรณ์อยู่ในช่วง 1-255</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Device port ranges is 2000-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอุปกรณ์อยู่ในช่วง 2000-65535</translation>
     </message>
     <message>
         <source>Subnet mask address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ซับเน็ตมาสก์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>เกตเวย์เริ่มต้นไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Alarm name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อสัญญาณเตือนต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>General </source>
-        <translation type="unfinished"></translation>
+        <translation>ทั่วไป </translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่าย </translation>
     </message>
     <message>
         <source>NTP </source>
-        <translation type="unfinished"></translation>
+        <translation>NTP </translation>
     </message>
     <message>
         <source>DDNS </source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS </translation>
     </message>
     <message>
         <source>Alarm In </source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน </translation>
     </message>
     <message>
         <source>Alarm Out </source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตสัญญาณเตือน </translation>
     </message>
     <message>
         <source>User </source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ </translation>
     </message>
     <message>
         <source>Exception </source>
-        <translation type="unfinished"></translation>
+        <translation>ความผิดปกติ </translation>
     </message>
     <message>
         <source>Other </source>
-        <translation type="unfinished"></translation>
+        <translation>อื่นๆ </translation>
     </message>
     <message>
         <source>Alarm In Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการทำงานของอินพุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>User Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ผู้ใช้</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบผู้ใช้</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this user?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบผู้ใช้นี้?</translation>
     </message>
     <message>
         <source>NTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า NTP</translation>
     </message>
     <message>
         <source>DDNS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า DDNS</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าขั้นสูง</translation>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ สาเหตุ: ID ผู้ใช้ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Failed to save decoder, Reason:No privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกตัวถอดรหัสไม่สำเร็จ สาเหตุ: ไม่มีสิทธิ์</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ พารามิเตอร์จะมีผลหลังจากรีบูตอุปกรณ์ ต้องการรีบูตตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Save failed! Error item:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ! รายการที่ผิดพลาด:</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณต้องการบันทึกการตั้งค่าที่แก้ไขหรือไม่?</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManage</name>
     <message>
         <source>Get alarm output information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลเอาต์พุตสัญญาณเตือนไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา...</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนอุปกรณ์ถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>Add DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม DVR</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มอุปกรณ์</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่ออุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้ากล้อง</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าสำเร็จ!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มนี้มีกล้องครบจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องครบจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>The failed channel(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องที่ไม่สำเร็จ:</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Modify Device</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขอุปกรณ์</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์นี้มีช่องที่กำลังดูภาพสดหรือเล่นย้อนหลัง คุณแน่ใจหรือไม่ว่าต้องการลบ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบอุปกรณ์ที่เลือก?</translation>
     </message>
     <message>
         <source>Remove Device</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบอุปกรณ์</translation>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Device Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อุปกรณ์</translation>
     </message>
     <message>
         <source>Remote setting</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>No upgrade privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์อัปเกรด</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตสัญญาณเตือน</translation>
     </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Status of Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะการเฝ้าระวัง</translation>
     </message>
     <message>
         <source>On Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>เฝ้าระวัง</translation>
     </message>
     <message>
         <source>Off Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่เฝ้าระวัง</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งการเฝ้าระวังอุปกรณ์</translation>
     </message>
     <message>
         <source>DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>DVR</translation>
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวถอดรหัส</translation>
     </message>
     <message>
         <source>%1: arming failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ตั้งการเฝ้าระวังไม่สำเร็จ</translation>
     </message>
     <message>
         <source>%1: disarming failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ยกเลิกการเฝ้าระวังไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CEventModel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลา</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>คำอธิบาย</translation>
     </message>
     <message>
         <source>Device </source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ </translation>
     </message>
     <message>
         <source> synchronize time Successful.</source>
-        <translation type="unfinished"></translation>
+        <translation> ซิงค์เวลาสำเร็จ</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลา</translation>
     </message>
     <message>
         <source> synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation> ซิงค์เวลาไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CEventPlaybackPlayWnd</name>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>Switch a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับช่อง</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Select a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกช่อง</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่าง</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดาวน์โหลดระยะไกล</translation>
     </message>
     <message>
         <source>No remote snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์จับภาพระยะไกล</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพไม่สำเร็จ</translation>
     </message>
     <message>
         <source>No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียงไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Channel_</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง_</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากเต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียง</translation>
     </message>
     <message>
         <source>Play complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นจบแล้ว</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายผิดปกติระหว่าง VOD จึงหยุด VOD แล้ว</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังซิงค์</translation>
     </message>
     <message>
         <source>get stream timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสตรีมหมดเวลา</translation>
     </message>
 </context>
 <context>
     <name>CEventSearch</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลา</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Do you want to stop playback?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณต้องการหยุดเล่นย้อนหลังหรือไม่?</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้นต้องก่อนเวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>Do you want to stop playback and go on?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณต้องการหยุดเล่นย้อนหลังและดำเนินการต่อหรือไม่?</translation>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา...</translation>
     </message>
     <message>
         <source>Zero channel does not support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องศูนย์ไม่รองรับฟังก์ชันนี้</translation>
     </message>
     <message>
         <source>Remote Recording Files Query</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>No files to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบไฟล์</translation>
     </message>
     <message>
         <source>All channels are not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีช่องที่ใช้งานได้</translation>
     </message>
     <message>
         <source>All channels no remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกช่องไม่มีสิทธิ์เล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นย้อนหลังระยะไกลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเล่นย้อนหลังระยะไกล</translation>
     </message>
 </context>
 <context>
     <name>CEventSearchClass</name>
     <message>
         <source>CEventSearch</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาเหตุการณ์</translation>
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง:</translation>
     </message>
     <message>
         <source>IO:</source>
-        <translation type="unfinished"></translation>
+        <translation>IO:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุด:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>Search Results</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลการค้นหา</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Sigle Frame Forword</source>
-        <translation type="unfinished"></translation>
+        <translation>เดินหน้าทีละเฟรม</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับเสียง</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>CEventSearchDownLoad</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไฟล์</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>รอ</translation>
     </message>
     <message>
         <source>Please select download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกไฟล์ที่จะดาวน์โหลด</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดาวน์โหลดระยะไกล</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดาวน์โหลดระยะไกลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดาวน์โหลดไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Stop Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดดาวน์โหลดไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดด้วยตนเอง</translation>
     </message>
     <message>
         <source>Download Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดเสร็จสมบูรณ์</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดผิดปกติ</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลด</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดเสร็จสมบูรณ์</translation>
     </message>
 </context>
 <context>
     <name>CEventSearchDownLoadClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>CEventSearchThread</name>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน</translation>
     </message>
 </context>
 <context>
     <name>CFilterLineEdit</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวกรอง</translation>
     </message>
     <message>
         <source>Clear Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างข้อความ</translation>
     </message>
 </context>
 <context>
     <name>CGroupComboBox</name>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายทั้งหมด</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุบทั้งหมด</translation>
     </message>
 </context>
 <context>
     <name>CGroupModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
 </context>
 <context>
     <name>CInputInfoDlg</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ:</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อต้องไม่ว่าง</translation>
     </message>
 </context>
 <context>
     <name>CKBMsgProcThread</name>
     <message>
         <source>The joystick is currently switch window mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>จอยสติ๊กอยู่ในโหมดสลับหน้าต่าง</translation>
     </message>
     <message>
         <source>The joystick is currently PTZ control mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>จอยสติ๊กอยู่ในโหมดควบคุม PTZ</translation>
     </message>
     <message>
         <source>The keyboard is currently switch window mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์บอร์ดอยู่ในโหมดสลับหน้าต่าง</translation>
     </message>
     <message>
         <source>The keyboard is currently PTZ control mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์บอร์ดอยู่ในโหมดควบคุม PTZ</translation>
     </message>
 </context>
 <context>
     <name>CLoadLogFileUi</name>
     <message>
         <source>Log Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทประวัติ:</translation>
     </message>
 </context>
 <context>
     <name>CLocalLogWidget</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Operation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาดำเนินการ</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหา</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อช่อง</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงาน</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเหตุสัญญาณเตือน</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้นต้องก่อนเวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>Only support the log query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาประวัติได้ภายในช่วงหนึ่งเดือนเท่านั้น</translation>
     </message>
     <message>
         <source>Local Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาประวัติภายในเครื่อง</translation>
     </message>
     <message>
         <source> is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> ไม่มีอยู่</translation>
     </message>
     <message>
         <source>No log to backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีประวัติให้สำรอง</translation>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเขียน...</translation>
     </message>
     <message>
         <source>Local Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองประวัติภายในเครื่อง</translation>
     </message>
     <message>
         <source>Backup successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองสำเร็จ</translation>
     </message>
     <message>
         <source>Open file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Write file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนไฟล์ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาดที่ไม่รู้จัก</translation>
     </message>
 </context>
 <context>
     <name>CLocalLogWidgetClass</name>
     <message>
         <source>Log Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทประวัติ:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น:</translation>
     </message>
     <message>
         <source>Sub Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทย่อย:</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรอง</translation>
     </message>
 </context>
 <context>
     <name>CLocationViewWidget</name>
     <message>
         <source>Use space to separate the keywords.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้เว้นวรรคคั่นคำค้นหา</translation>
     </message>
 </context>
 <context>
     <name>CLogBackup</name>
     <message>
         <source>File Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์:</translation>
     </message>
     <message>
         <source>Backup Log</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองประวัติ</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรอง</translation>
     </message>
     <message>
         <source>Select Log Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกไฟล์สำรองประวัติ</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์ต้องไม่ว่าง</translation>
     </message>
 </context>
 <context>
     <name>CLogSubTypeModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Sensor Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนเซ็นเซอร์</translation>
     </message>
     <message>
         <source>HDD Full Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน HDD เต็ม</translation>
     </message>
     <message>
         <source>Video lost Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนวิดีโอสูญหาย</translation>
     </message>
     <message>
         <source>Motion Detection Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>HDD unFormatted Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน HDD ยังไม่ฟอร์แมต</translation>
     </message>
     <message>
         <source>HDD R/W error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน HDD อ่าน/เขียนผิดพลาด</translation>
     </message>
     <message>
         <source>Video tampering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการปิดบังวิดีโอ</translation>
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนมาตรฐานวิดีโอไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการเข้าถึงโดยไม่ได้รับอนุญาต</translation>
     </message>
     <message>
         <source>Video Signal error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนสัญญาณวิดีโอผิดพลาด</translation>
     </message>
     <message>
         <source>Alarm for record error Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการบันทึกผิดพลาด</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนความละเอียดอินพุต/การบันทึกไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Unknow Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนที่ไม่รู้จัก</translation>
     </message>
     <message>
         <source>Pir Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน PIR</translation>
     </message>
     <message>
         <source>Wireless Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนไร้สาย</translation>
     </message>
     <message>
         <source>Emergency Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนฉุกเฉิน</translation>
     </message>
     <message>
         <source>Cross armed surface Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนข้ามพื้นที่เฝ้าระวัง</translation>
     </message>
     <message>
         <source>Enter Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนเข้าพื้นที่</translation>
     </message>
     <message>
         <source>Leave Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนออกจากพื้นที่</translation>
     </message>
     <message>
         <source>Intrusion Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการบุกรุก</translation>
     </message>
     <message>
         <source>Loitering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการเดินวนเวียน</translation>
     </message>
     <message>
         <source>Things take place Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนวัตถุถูกทิ้ง/นำออก</translation>
     </message>
     <message>
         <source>Parking Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการจอดรถ</translation>
     </message>
     <message>
         <source>Rapid motion Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการเคลื่อนที่เร็ว</translation>
     </message>
     <message>
         <source>People Gathering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการรวมกลุ่มของคน</translation>
     </message>
     <message>
         <source>Device Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการอุปกรณ์</translation>
     </message>
     <message>
         <source>Group Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการกลุ่ม</translation>
     </message>
     <message>
         <source>Network Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูภาพสดผ่านเครือข่าย</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>สนทนาด้วยเสียง</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>การซิงค์</translation>
     </message>
     <message>
         <source>Channel Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ช่อง</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์จับภาพขณะดูภาพสด</translation>
     </message>
     <message>
         <source>Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local File Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองไฟล์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Device Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์อุปกรณ์</translation>
     </message>
     <message>
         <source>Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาประวัติ</translation>
     </message>
     <message>
         <source>Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองประวัติ</translation>
     </message>
     <message>
         <source>EMap Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการแผนที่อิเล็กทรอนิกส์</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมล</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>User Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการผู้ใช้</translation>
     </message>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>กระจายเสียง</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งการเฝ้าระวังอุปกรณ์</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้เข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ออกจากระบบ</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อก</translation>
     </message>
     <message>
         <source>UnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อก</translation>
     </message>
 </context>
 <context>
     <name>CLogTypeModel</name>
     <message>
         <source>Alarm Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ประวัติสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Operation Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ประวัติการทำงาน</translation>
     </message>
     <message>
         <source>System Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ประวัติระบบ</translation>
     </message>
 </context>
 <context>
     <name>CMainWindow</name>
     <message>
         <source>Vantic</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantic</translation>
     </message>
     <message>
         <source>No close software privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ปิดซอฟต์แวร์</translation>
     </message>
 </context>
 <context>
     <name>CMainviewGroupModel</name>
     <message>
         <source>Local Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิปภายในเครื่อง</translation>
     </message>
     <message>
         <source>SnapShots</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่ง</translation>
     </message>
 </context>
 <context>
     <name>CMainviewGroupView</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Start Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสนทนา</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะกล้อง</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลา</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมหลัก</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมย่อย</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายทั้งหมด</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุบทั้งหมด</translation>
     </message>
     <message>
         <source>All Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมหลักทั้งหมด</translation>
     </message>
     <message>
         <source>All Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมย่อยทั้งหมด</translation>
     </message>
     <message>
         <source>Stop Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดสนทนา</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ จะมีผลหลังจากเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>Setting succeed, it will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าสำเร็จ จะมีผลหลังจากเชื่อมต่อใหม่</translation>
     </message>
 </context>
 <context>
     <name>CNVRChannel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
 </context>
 <context>
     <name>CNVRConfig</name>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>NVR Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ NVR</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดรอสักครู่...</translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอ่าน...</translation>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ สาเหตุ: ID ผู้ใช้ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Save failed! Reason:No privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ! สาเหตุ: ไม่มีสิทธิ์</translation>
     </message>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังบันทึก...</translation>
     </message>
     <message>
         <source>Save failed! Error item:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ! รายการที่ผิดพลาด:</translation>
     </message>
     <message>
         <source>The NVR did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR ไม่ตอบสนอง</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ พารามิเตอร์จะมีผลหลังจากรีบูตอุปกรณ์ ต้องการรีบูตตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Rebooting...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังรีบูต...</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณต้องการบันทึกการตั้งค่าที่แก้ไขหรือไม่?</translation>
     </message>
     <message>
         <source>No privilege to reboot NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์รีบูต NVR</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูต</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot NVR?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการรีบูต NVR?</translation>
     </message>
     <message>
         <source>Reset NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ต NVR</translation>
     </message>
     <message>
         <source>Are you sure you want to resume factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการคืนค่าเริ่มต้นจากโรงงาน?</translation>
     </message>
     <message>
         <source>No privilege to resume factory settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์คืนค่าเริ่มต้นจากโรงงาน!</translation>
     </message>
     <message>
         <source>Resume factory default failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่าเริ่มต้นจากโรงงานไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Resume factory default successful, reboot to make all changes take effect, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่าเริ่มต้นจากโรงงานสำเร็จ ต้องรีบูตเพื่อให้การเปลี่ยนแปลงทั้งหมดมีผล ต้องการรีบูตตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Please select one disk at least.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกดิสก์อย่างน้อยหนึ่งลูก</translation>
     </message>
     <message>
         <source>Format HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต HDD</translation>
     </message>
     <message>
         <source>Formatting erases all data on the selected disk. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การฟอร์แมตจะลบข้อมูลทั้งหมดบนดิสก์ที่เลือก ดำเนินการต่อหรือไม่?</translation>
     </message>
     <message>
         <source>Hard disk </source>
-        <translation type="unfinished"></translation>
+        <translation>ฮาร์ดดิสก์ </translation>
     </message>
     <message>
         <source> HDD formatting failed!</source>
-        <translation type="unfinished"></translation>
+        <translation> ฟอร์แมต HDD ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Format Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมตเสร็จสมบูรณ์</translation>
     </message>
     <message>
         <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต HDD สำเร็จ ต้องรีบูต NVR ต้องการรีบูตตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>No privilege to format HDD.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ฟอร์แมต HDD</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังฟอร์แมต HDD </translation>
     </message>
     <message>
         <source>Display device information, </source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงข้อมูลอุปกรณ์ </translation>
     </message>
     <message>
         <source>including device type, channel number, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมถึงประเภทอุปกรณ์ จำนวนช่อง เป็นต้น</translation>
     </message>
     <message>
         <source>Configure general parameters of device </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ทั่วไปของอุปกรณ์ </translation>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น ชื่ออุปกรณ์ หมายเลขอุปกรณ์ เป็นต้น)</translation>
     </message>
     <message>
         <source>Configure channel parameters of a device </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ช่องของอุปกรณ์ </translation>
     </message>
     <message>
         <source>(e.g., add/delete IP camera, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น เพิ่ม/ลบกล้อง IP เป็นต้น)</translation>
     </message>
     <message>
         <source>Configure record schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าตารางบันทึก</translation>
     </message>
     <message>
         <source>Configure network parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์เครือข่าย </translation>
     </message>
     <message>
         <source>(e.g., IP address, port, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น ที่อยู่ IP พอร์ต เป็นต้น)</translation>
     </message>
     <message>
         <source>Add, modify and delete the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม แก้ไข และลบผู้ใช้</translation>
     </message>
     <message>
         <source>Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดสิทธิ์การทำงานให้ผู้ใช้แต่ละคน</translation>
     </message>
     <message>
         <source>Configure HDD parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ HDD</translation>
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการทำงานเมื่ออุปกรณ์ผิดปกติสำหรับความผิดปกติแต่ละประเภท</translation>
     </message>
     <message>
         <source>Search the record files of a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์บันทึกของอุปกรณ์</translation>
     </message>
     <message>
         <source>Search and view logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาและดูประวัติ</translation>
     </message>
     <message>
         <source>Device No. ranges from 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอุปกรณ์อยู่ในช่วง 1 ถึง 255</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช่</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>10M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M ฮาล์ฟดูเพล็กซ์</translation>
     </message>
     <message>
         <source>10M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M ฟูลดูเพล็กซ์</translation>
     </message>
     <message>
         <source>100M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M ฮาล์ฟดูเพล็กซ์</translation>
     </message>
     <message>
         <source>100M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M ฟูลดูเพล็กซ์</translation>
     </message>
     <message>
         <source>10M/100M/1000M Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>10M/100M/1000M อัตโนมัติ</translation>
     </message>
     <message>
         <source>1000M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>1000M ฟูลดูเพล็กซ์</translation>
     </message>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอุปกรณ์อยู่ในช่วง 2000 ถึง 65535</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับความสำคัญ</translation>
     </message>
     <message>
         <source> IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation> ที่อยู่ IP</translation>
     </message>
     <message>
         <source> Physical Address</source>
-        <translation type="unfinished"></translation>
+        <translation> ที่อยู่ทางกายภาพ</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>Network Broken</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายขาดการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Illegal Access</source>
-        <translation type="unfinished"></translation>
+        <translation>การเข้าถึงโดยไม่ได้รับอนุญาต</translation>
     </message>
     <message>
         <source>HDD No.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลข HDD</translation>
     </message>
     <message>
         <source>Disk Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>ไดรฟ์ดิสก์</translation>
     </message>
     <message>
         <source>Capacity(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุ(MB)</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ว่าง(MB)</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท</translation>
     </message>
     <message>
         <source>NTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า NTP</translation>
     </message>
     <message>
         <source>DDNS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า DDNS</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าขั้นสูง</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง</translation>
     </message>
     <message>
         <source>IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไปยัง</translation>
     </message>
     <message>
         <source>User Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ผู้ใช้</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบผู้ใช้</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this user?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบผู้ใช้นี้?</translation>
     </message>
     <message>
         <source>Normal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะปกติ</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ฟอร์แมต</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>SMART State</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ SMART</translation>
     </message>
     <message>
         <source>Unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>พักเครื่อง</translation>
     </message>
     <message>
         <source>Off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>ออฟไลน์</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>ภายในเครื่อง</translation>
     </message>
     <message>
         <source>ESATA</source>
-        <translation type="unfinished"></translation>
+        <translation>ESATA</translation>
     </message>
     <message>
         <source>NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>NAS</translation>
     </message>
     <message>
         <source>iSCSI</source>
-        <translation type="unfinished"></translation>
+        <translation>iSCSI</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้เยี่ยมชม</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงาน</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ดูแลระบบ</translation>
     </message>
     <message>
         <source>General </source>
-        <translation type="unfinished"></translation>
+        <translation>ทั่วไป </translation>
     </message>
     <message>
         <source>Channels </source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง </translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่าย </translation>
     </message>
     <message>
         <source>NTP </source>
-        <translation type="unfinished"></translation>
+        <translation>NTP </translation>
     </message>
     <message>
         <source>DDNS </source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS </translation>
     </message>
     <message>
         <source>User </source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ </translation>
     </message>
     <message>
         <source>Exception </source>
-        <translation type="unfinished"></translation>
+        <translation>ความผิดปกติ </translation>
     </message>
     <message>
         <source>Schedule </source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางเวลา </translation>
     </message>
     <message>
         <source>Device NO. range is 1-255.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอุปกรณ์อยู่ในช่วง 1-255</translation>
     </message>
     <message>
         <source>IP Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>IP Address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Device Port range is 2000-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอุปกรณ์อยู่ในช่วง 2000-65535</translation>
     </message>
     <message>
         <source>Subnet mask address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ซับเน็ตมาสก์ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Subnet mask address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ซับเน็ตมาสก์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Default gateway cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>เกตเวย์เริ่มต้นต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Default Gateway is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>เกตเวย์เริ่มต้นไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>IPC </source>
-        <translation type="unfinished"></translation>
+        <translation>IPC </translation>
     </message>
     <message>
         <source>Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อกลุ่ม:</translation>
     </message>
     <message>
         <source> Camera Name:</source>
-        <translation type="unfinished"></translation>
+        <translation> ชื่อกล้อง:</translation>
     </message>
     <message>
         <source>No groups containing this camera are found.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบกลุ่มที่มีกล้องนี้</translation>
     </message>
     <message>
         <source>The groups containing this camera are:</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มที่มีกล้องนี้:</translation>
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบช่อง</translation>
     </message>
     <message>
         <source>Are you sure you want to delete channel?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบช่อง?</translation>
     </message>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มช่อง</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังค้นหา...</translation>
     </message>
     <message>
         <source>No privilege to query files.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ค้นหาไฟล์</translation>
     </message>
     <message>
         <source>File search failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกแล้ว</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกแล้ว</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไฟล์</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาด</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น</translation>
     </message>
     <message>
         <source>Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>ดู</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ความผิดปกติ</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงาน</translation>
     </message>
     <message>
         <source>No query log privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ค้นหาประวัติ</translation>
     </message>
     <message>
         <source>Log search failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาประวัติไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>No log found!</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบประวัติ!</translation>
     </message>
     <message>
         <source>By Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามประเภท</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามเวลา</translation>
     </message>
     <message>
         <source>By Type and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามประเภทและเวลา</translation>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาดำเนินการ</translation>
     </message>
     <message>
         <source>Major Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทหลัก</translation>
     </message>
     <message>
         <source>Minor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทย่อย</translation>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงานระยะไกล</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงานภายในเครื่อง</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่โฮสต์ระยะไกล</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อช่อง</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>คำอธิบาย</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Motion Detection Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Motion Detection Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Video Tampering Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มการปิดบังวิดีโอ</translation>
     </message>
     <message>
         <source>Video Tampering Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดการปิดบังวิดีโอ</translation>
     </message>
     <message>
         <source>Signal Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณหาย</translation>
     </message>
     <message>
         <source>HDD Full</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD เต็ม</translation>
     </message>
     <message>
         <source>HDD Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD ขัดข้อง</translation>
     </message>
     <message>
         <source>DCD Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>DCD หาย</translation>
     </message>
     <message>
         <source>IP Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ซ้ำกัน</translation>
     </message>
     <message>
         <source>Record Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึกขัดข้อง</translation>
     </message>
     <message>
         <source>IPC Link Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อ IPC ขาด</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตวิดีโอผิดปกติ</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP มีที่อยู่ IP ซ้ำกัน</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเครื่อง</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่อง</translation>
     </message>
     <message>
         <source>Illegal Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่องผิดวิธี</translation>
     </message>
     <message>
         <source>Local Reboot Device</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตอุปกรณ์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากระบบภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Playback by File</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามไฟล์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Playback by Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามเวลาภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูภาพสดภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Time Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเวลาภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Export Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์บันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Formating HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต HDD ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์การตั้งค่าภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การตั้งค่าภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองไฟล์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Lock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกไฟล์บันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Unlock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกไฟล์บันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Manually Clear and Trigger Alarm Locally</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างและทริกเกอร์สัญญาณเตือนด้วยตนเองภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม IPC ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ IPC ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า IPC ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Start Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Stop Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดสำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Backup Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มสำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Backup End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุดสำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Add Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มดิสก์เครือข่ายภายในเครื่อง</translation>
     </message>
     <message>
         <source>Delete Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เครือข่ายภายในเครื่อง</translation>
     </message>
     <message>
         <source>Configure Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าดิสก์เครือข่ายภายในเครื่อง</translation>
     </message>
     <message>
         <source>Remote Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบระยะไกล</translation>
     </message>
     <message>
         <source>Remote Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากระบบระยะไกล</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Stop Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดการบันทึกที่เริ่มไว้</translation>
     </message>
     <message>
         <source>Establish Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างช่องโปร่งใส</translation>
     </message>
     <message>
         <source>Disconnect Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดการเชื่อมต่อช่องโปร่งใส</translation>
     </message>
     <message>
         <source>Get Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>รับพารามิเตอร์ระยะไกล</translation>
     </message>
     <message>
         <source>Set Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ระยะไกล</translation>
     </message>
     <message>
         <source>Get Status Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสถานะระยะไกล</translation>
     </message>
     <message>
         <source>Arm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งการเฝ้าระวังระยะไกล</translation>
     </message>
     <message>
         <source>Disarm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเฝ้าระวังระยะไกล</translation>
     </message>
     <message>
         <source>Remote Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตระยะไกล</translation>
     </message>
     <message>
         <source>Voice Talking Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสนทนาด้วยเสียง</translation>
     </message>
     <message>
         <source>Voice Talking Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดสนทนาด้วยเสียง</translation>
     </message>
     <message>
         <source>Remote Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดระยะไกล</translation>
     </message>
     <message>
         <source>Playback by File Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Playback by Time Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามเวลาระยะไกล</translation>
     </message>
     <message>
         <source>PTZ Control Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Format HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต HDD ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่องระยะไกล</translation>
     </message>
     <message>
         <source>Remote Lock File</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Unlock File</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์การตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Remote Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Export Recording Files Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Remote Manual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนด้วยตนเองระยะไกล</translation>
     </message>
     <message>
         <source>Remote Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม IPC ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ IPC ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า IPC ระยะไกล</translation>
     </message>
     <message>
         <source>Intelligent LIB Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>รีสตาร์ตไลบรารีอัจฉริยะ</translation>
     </message>
     <message>
         <source>Add Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มดิสก์เครือข่ายระยะไกล</translation>
     </message>
     <message>
         <source>Delete Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เครือข่ายระยะไกล</translation>
     </message>
     <message>
         <source>Configure Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าดิสก์เครือข่ายระยะไกล</translation>
     </message>
     <message>
         <source>HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล HDD</translation>
     </message>
     <message>
         <source>SMART Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล SMART</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Recording Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึกหมดเวลา</translation>
     </message>
     <message>
         <source>Device Connect the front-end(IPC,etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์เชื่อมต่อกับอุปกรณ์ปลายทาง (IPC ฯลฯ)</translation>
     </message>
     <message>
         <source>Device Disconnect the front-end(IPC,etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ตัดการเชื่อมต่อจากอุปกรณ์ปลายทาง (IPC ฯลฯ)</translation>
     </message>
     <message>
         <source>Network HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล HDD เครือข่าย</translation>
     </message>
     <message>
         <source>Raid Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล RAID</translation>
     </message>
 </context>
 <context>
     <name>CPacketSet</name>
     <message>
         <source>Position range is 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งอยู่ในช่วง 0 ถึง 255</translation>
     </message>
     <message>
         <source>Hex must be even number, please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลขฐานสิบหกต้องมีจำนวนหลักเป็นเลขคู่ โปรดป้อนใหม่</translation>
     </message>
     <message>
         <source>Please input valid hex digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดป้อนเลขฐานสิบหกที่ถูกต้อง</translation>
     </message>
     <message>
         <source>Position cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งต้องไม่ว่าง</translation>
     </message>
 </context>
 <context>
     <name>CPacketSetClass</name>
     <message>
         <source>Packet Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>การระบุแพ็กเก็ต</translation>
     </message>
     <message>
         <source>Start Identifier:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวระบุเริ่มต้น:</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Stop Identifier:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวระบุสิ้นสุด:</translation>
     </message>
     <message>
         <source>Data Packet Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวกรองแพ็กเก็ตข้อมูล</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งาน</translation>
     </message>
     <message>
         <source>Filter text:</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อความตัวกรอง:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่ง:</translation>
     </message>
 </context>
 <context>
     <name>CPageInfo</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>ก่อนหน้า</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>ถัดไป</translation>
     </message>
 </context>
 <context>
     <name>CPathComboBox</name>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกไดเรกทอรี</translation>
     </message>
 </context>
 <context>
     <name>CProgress</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคืบหน้า</translation>
     </message>
 </context>
 <context>
     <name>CQuitClass</name>
     <message>
         <source>CQuit</source>
-        <translation type="unfinished"></translation>
+        <translation>ออก</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการออก?</translation>
     </message>
 </context>
 <context>
     <name>CRankButton</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่ำ</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>กลาง</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>สูง</translation>
     </message>
 </context>
 <context>
     <name>CRecordFileTypeModel</name>
     <message>
         <source>Alarm | Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน | การเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Motion | Alarm Input | PIR | Wireless | Emergency Record</source>
-        <translation type="unfinished"></translation>
+        <translation>การเคลื่อนไหว | อินพุตสัญญาณเตือน | PIR | ไร้สาย | บันทึกฉุกเฉิน</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกตามตารางเวลา</translation>
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน</translation>
     </message>
     <message>
         <source>Approach Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการเข้าใกล้</translation>
     </message>
     <message>
         <source>CashOut Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการจ่ายเงินสด</translation>
     </message>
     <message>
         <source>Alarm &amp; Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนและการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>CashIn Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการรับเงินสด</translation>
     </message>
     <message>
         <source>Manual Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกด้วยตนเอง</translation>
     </message>
     <message>
         <source>Intelligent Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกอัจฉริยะ</translation>
     </message>
     <message>
         <source>Vibration Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนการสั่นสะเทือน</translation>
     </message>
     <message>
         <source>Environment Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนสภาพแวดล้อม</translation>
     </message>
     <message>
         <source>Intelligent Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนอัจฉริยะ</translation>
     </message>
     <message>
         <source>PIR Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก PIR</translation>
     </message>
     <message>
         <source>Wireless Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไร้สาย</translation>
     </message>
     <message>
         <source>Emergency Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกฉุกเฉิน</translation>
     </message>
 </context>
 <context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา...</translation>
     </message>
 </context>
 <context>
     <name>CSplashScreen</name>
     <message>
         <source>Init Client...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเริ่มต้นไคลเอนต์...</translation>
     </message>
 </context>
 <context>
     <name>CStreamConfig</name>
     <message>
         <source>mic in</source>
-        <translation type="unfinished"></translation>
+        <translation>ไมค์อินพุต</translation>
     </message>
     <message>
         <source>line in</source>
-        <translation type="unfinished"></translation>
+        <translation>ไลน์อินพุต</translation>
     </message>
     <message>
         <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับความสว่าง คอนทราสต์ ความอิ่มตัว และโทนสีของวิดีโอ</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าคุณภาพภาพ ความละเอียด และพารามิเตอร์อื่นของวิดีโอ</translation>
     </message>
     <message>
         <source>Configure recording and snapshot schedules.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าตารางบันทึกและตารางจับภาพ</translation>
     </message>
     <message>
         <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการแสดงผลบนหน้าจอ (OSD) ข้อความซ้อนทับ และพื้นที่ความเป็นส่วนตัว</translation>
     </message>
     <message>
         <source>Configure motion detection and its linkage.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการตรวจจับการเคลื่อนไหวและการทำงานร่วม</translation>
     </message>
     <message>
         <source>Configure tampering detection and its linkage.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการตรวจจับการปิดบังและการทำงานร่วม</translation>
     </message>
     <message>
         <source>Configure video loss detection and its linkage.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการตรวจจับวิดีโอสูญหายและการทำงานร่วม</translation>
     </message>
     <message>
         <source>Configure the PTZ decoder of the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าตัวถอดรหัส PTZ ของกล้อง</translation>
     </message>
     <message>
         <source>Configure how the client receives the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าวิธีที่ไคลเอนต์รับสตรีม</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขการตั้งค่าคุณภาพแล้ว ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Picture Settings: Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าภาพ: ความสว่าง</translation>
     </message>
     <message>
         <source>Picture Settings: Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าภาพ: คอนทราสต์</translation>
     </message>
     <message>
         <source>Picture Settings: Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าภาพ: ความอิ่มตัว</translation>
     </message>
     <message>
         <source>Picture Settings: Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าภาพ: โทนสี</translation>
     </message>
     <message>
         <source>Picture Settings: Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าภาพ: ความคมชัด</translation>
     </message>
     <message>
         <source>Picture Settings: Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าภาพ: ลดสัญญาณรบกวน</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>มาตรฐาน</translation>
     </message>
     <message>
         <source>Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด1</translation>
     </message>
     <message>
         <source>Mode2</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด2</translation>
     </message>
     <message>
         <source>Mode3</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด3</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>Set camera parameters failed. </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์กล้องไม่สำเร็จ </translation>
     </message>
     <message>
         <source>OggVorbis</source>
-        <translation type="unfinished"></translation>
+        <translation>OggVorbis</translation>
     </message>
     <message>
         <source>G711_U</source>
-        <translation type="unfinished"></translation>
+        <translation>G711_U</translation>
     </message>
     <message>
         <source>G711_A</source>
-        <translation type="unfinished"></translation>
+        <translation>G711_A</translation>
     </message>
     <message>
         <source>G726</source>
-        <translation type="unfinished"></translation>
+        <translation>G726</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ พารามิเตอร์จะมีผลหลังจากรีบูตอุปกรณ์</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Save failed! Failed Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ! กล้องที่ไม่สำเร็จ:</translation>
     </message>
     <message>
         <source>Set access camera info succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าข้อมูลกล้องที่เชื่อมต่อสำเร็จ</translation>
     </message>
     <message>
         <source>Set access camera info failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าข้อมูลกล้องที่เชื่อมต่อไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Setting access camera info...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตั้งค่าข้อมูลกล้องที่เชื่อมต่อ...</translation>
     </message>
     <message>
         <source>Record settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขการตั้งค่าการบันทึกแล้ว ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Display settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขการตั้งค่าการแสดงผลแล้ว ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Motion settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขการตั้งค่าการเคลื่อนไหวแล้ว ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Tampering settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขการตั้งค่าการปิดบังแล้ว ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Video Loss settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขการตั้งค่าวิดีโอสูญหายแล้ว ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Connection settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขการตั้งค่าการเชื่อมต่อแล้ว ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>PTZ settings modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขการตั้งค่า PTZ แล้ว ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการ NVR</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการเซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมหลัก</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมย่อย</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ จะมีผลหลังจากเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง</translation>
     </message>
     <message>
         <source>IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Sensitivity(%1) </source>
-        <translation type="unfinished"></translation>
+        <translation>ความไว(%1) </translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไปยัง</translation>
     </message>
     <message>
         <source>No permission to configure, not copied to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ตั้งค่า ไม่ได้คัดลอกไปยัง: %1</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าขั้นสูง</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY-MM-DD</translation>
     </message>
     <message>
         <source>MM-DD-YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM-DD-YYYY</translation>
     </message>
     <message>
         <source>YYYY MM DD</source>
-        <translation type="unfinished"></translation>
+        <translation>YYYY MM DD</translation>
     </message>
     <message>
         <source>MM DD YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>MM DD YYYY</translation>
     </message>
     <message>
         <source>DD-MM-YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD-MM-YYYY</translation>
     </message>
     <message>
         <source>DD MM YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD MM YYYY</translation>
     </message>
     <message>
         <source>24 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>24 ชั่วโมง</translation>
     </message>
     <message>
         <source>12 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>12 ชั่วโมง</translation>
     </message>
     <message>
         <source>Transparent,Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>โปร่งใส กะพริบ</translation>
     </message>
     <message>
         <source>Transparent,not Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>โปร่งใส ไม่กะพริบ</translation>
     </message>
     <message>
         <source>Flash,not Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>กะพริบ ไม่โปร่งใส</translation>
     </message>
     <message>
         <source>not Transparent, not Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่โปร่งใส ไม่กะพริบ</translation>
     </message>
     <message>
         <source>small</source>
-        <translation type="unfinished"></translation>
+        <translation>เล็ก</translation>
     </message>
     <message>
         <source>middle</source>
-        <translation type="unfinished"></translation>
+        <translation>กลาง</translation>
     </message>
     <message>
         <source>large</source>
-        <translation type="unfinished"></translation>
+        <translation>ใหญ่</translation>
     </message>
     <message>
         <source>Draw Privacy Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>วาดพื้นที่ความเป็นส่วนตัว</translation>
     </message>
     <message>
         <source>Draw OSD/Name/Text</source>
-        <translation type="unfinished"></translation>
+        <translation>วาด OSD/ชื่อ/ข้อความ</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มี</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>คี่</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>คู่</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ซอฟต์แวร์</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>ฮาร์ดแวร์</translation>
     </message>
     <message>
         <source>PTZ address ranges from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ PTZ อยู่ในช่วง 0 ถึง 255</translation>
     </message>
     <message>
         <source>PTZ configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า PTZ</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ พารามิเตอร์จะมีผลหลังจากรีบูตอุปกรณ์ ต้องการรีบูตตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Reboot successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตสำเร็จ</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Camera is not added in NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เพิ่มกล้องใน NVR</translation>
     </message>
     <message>
         <source>Unsupported record type.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับประเภทการบันทึกนี้</translation>
     </message>
     <message>
         <source>Record configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการบันทึก</translation>
     </message>
 </context>
 <context>
     <name>CStreamConfigClass</name>
     <message>
         <source>CStreamConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง:</translation>
     </message>
     <message>
         <source>Sensitivity </source>
-        <translation type="unfinished"></translation>
+        <translation>ความไว </translation>
     </message>
     <message>
         <source>Whole Area</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งพื้นที่</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบทั้งหมด</translation>
     </message>
     <message>
         <source>Picture
 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า
+ภาพ</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพ</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางเวลา</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>การแสดงผล</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>การเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Tampering</source>
-        <translation type="unfinished"></translation>
+        <translation>การปิดบัง</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>วิดีโอสูญหาย</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเป็นส่วนตัว</translation>
     </message>
     <message>
         <source>Host Device</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์โฮสต์</translation>
     </message>
     <message>
         <source>Smart Device Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าอุปกรณ์อัจฉริยะ</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด:</translation>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสว่าง:</translation>
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>คอนทราสต์:</translation>
     </message>
     <message>
         <source>Saturation:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความอิ่มตัว:</translation>
     </message>
     <message>
         <source>Hue:</source>
-        <translation type="unfinished"></translation>
+        <translation>โทนสี:</translation>
     </message>
     <message>
         <source>Sharpness:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคมชัด:</translation>
     </message>
     <message>
         <source>Noise Reduction:</source>
-        <translation type="unfinished"></translation>
+        <translation>ลดสัญญาณรบกวน:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>ขั้นสูง</translation>
     </message>
     <message>
         <source>Video elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>องค์ประกอบวิดีโอ:</translation>
     </message>
     <message>
         <source>Camera Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลกล้อง:</translation>
     </message>
     <message>
         <source>Interface Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทอินเทอร์เฟซ:</translation>
     </message>
     <message>
         <source>Main Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพภาพหลัก:</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมหลัก(ปกติ):</translation>
     </message>
     <message>
         <source>File Size Per Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดไฟล์ต่อวัน:</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพภาพย่อย:</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมย่อย:</translation>
     </message>
     <message>
         <source>Enable event param</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้พารามิเตอร์เหตุการณ์</translation>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพภาพเหตุการณ์:</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมหลัก(เหตุการณ์):</translation>
     </message>
     <message>
         <source>Audio elements:</source>
-        <translation type="unfinished"></translation>
+        <translation>องค์ประกอบเสียง:</translation>
     </message>
     <message>
         <source>Audio Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการเข้ารหัสเสียง:</translation>
     </message>
     <message>
         <source>Audio Input Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทอินพุตเสียง:</translation>
     </message>
     <message>
         <source>Copy to ...</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไปยัง...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Use DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ DVR</translation>
     </message>
     <message>
         <source>Record schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางบันทึก:</translation>
     </message>
     <message>
         <source>Use NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้ NVR</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการ NVR</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Snapshot schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางจับภาพ:</translation>
     </message>
     <message>
         <source>Display Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงชื่อกล้อง</translation>
     </message>
     <message>
         <source>Camera Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อกล้อง:</translation>
     </message>
     <message>
         <source>Display Date</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงวันที่</translation>
     </message>
     <message>
         <source>Date Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบวันที่:</translation>
     </message>
     <message>
         <source>Time Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบเวลา:</translation>
     </message>
     <message>
         <source>Display Week</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงวันในสัปดาห์</translation>
     </message>
     <message>
         <source>OSD Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสมบัติ OSD</translation>
     </message>
     <message>
         <source>OSD Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดแบบอักษร OSD:</translation>
     </message>
     <message>
         <source>Enable Privacy Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้พื้นที่ความเป็นส่วนตัว</translation>
     </message>
     <message>
         <source>Text display:</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงข้อความ:</translation>
     </message>
     <message>
         <source>Enable Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางเฝ้าระวัง:</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงาน</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียงเตือน</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมโยงอีเมล</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดไปยังศูนย์</translation>
     </message>
     <message>
         <source>Warning on Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>เตือนบนจอภาพ</translation>
     </message>
     <message>
         <source>Upload Picture To FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดภาพไปยัง FTP</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>ทริกเกอร์เอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>ทริกเกอร์การบันทึก</translation>
     </message>
     <message>
         <source>Enable Tampering Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ตรวจจับการปิดบัง</translation>
     </message>
     <message>
         <source>Enable Video Loss Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ตรวจจับวิดีโอสูญหาย</translation>
     </message>
     <message>
         <source>Bits per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตต่อวินาที:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตข้อมูล:</translation>
     </message>
     <message>
         <source>Stop Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตหยุด:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished"></translation>
+        <translation>พาริตี:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation type="unfinished"></translation>
+        <translation>การควบคุมโฟลว์:</translation>
     </message>
     <message>
         <source>Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรโตคอล:</translation>
     </message>
     <message>
         <source>PTZ address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ PTZ:</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบ</translation>
     </message>
     <message>
         <source>Camera Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทกล้อง:</translation>
     </message>
     <message>
         <source>Use Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้เซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Stream Media Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดีย:</translation>
     </message>
     <message>
         <source>Stream Media Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
 </context>
 <context>
     <name>CStreamConfigLogic</name>
     <message>
         <source>Quality configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าคุณภาพ</translation>
     </message>
     <message>
         <source>Network Connection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการเชื่อมต่อเครือข่าย</translation>
     </message>
     <message>
         <source>Motion Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Tampering Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าตรวจจับการปิดบัง</translation>
     </message>
     <message>
         <source>Video Loss Detection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าตรวจจับวิดีโอสูญหาย</translation>
     </message>
     <message>
         <source>OSD configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า OSD</translation>
     </message>
     <message>
         <source>Text Display configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการแสดงข้อความ</translation>
     </message>
     <message>
         <source>Privacy Zone configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพื้นที่ความเป็นส่วนตัว</translation>
     </message>
     <message>
         <source>PTZ configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า PTZ</translation>
     </message>
     <message>
         <source>Record configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการบันทึก</translation>
     </message>
 </context>
 <context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั่วไป</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียงสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมล</translation>
     </message>
     <message>
         <source>TV Wall Dwell Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาค้างผนังทีวี:</translation>
     </message>
     <message>
         <source>Log Expire After:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประวัติหมดอายุหลัง:</translation>
     </message>
     <message>
         <source>Display Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>สัดส่วนการแสดงผล:</translation>
     </message>
     <message>
         <source>Instant Playback Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเล่นย้อนหลังทันที:</translation>
     </message>
     <message>
         <source>COM Joystick:</source>
-        <translation type="unfinished"></translation>
+        <translation>จอยสติ๊ก COM:</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพภาพ:</translation>
     </message>
     <message>
         <source>Network Performance:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประสิทธิภาพเครือข่าย:</translation>
     </message>
     <message>
         <source>CPU Performance:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประสิทธิภาพ CPU:</translation>
     </message>
     <message>
         <source>Enable ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้แถบเครื่องมือ</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบอัตโนมัติ</translation>
     </message>
     <message>
         <source>NVR Playback Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>ให้ NVR เล่นย้อนหลังก่อน</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มอัตโนมัติ</translation>
     </message>
     <message>
         <source>Resume Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่าการดูภาพสด</translation>
     </message>
     <message>
         <source>Automatic Synchronize Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลาอัตโนมัติ:</translation>
     </message>
     <message>
         <source>Switch Stream Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับสตรีมอัตโนมัติ</translation>
     </message>
     <message>
         <source>Video Files Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไฟล์วิดีโอไปที่:</translation>
     </message>
     <message>
         <source>Images Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกภาพไปที่:</translation>
     </message>
     <message>
         <source>Remote Configuration File Saved to:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไฟล์ตั้งค่าระยะไกลไปที่:</translation>
     </message>
     <message>
         <source>Motion:</source>
-        <translation type="unfinished"></translation>
+        <translation>การเคลื่อนไหว:</translation>
     </message>
     <message>
         <source>Video Abnormal:</source>
-        <translation type="unfinished"></translation>
+        <translation>วิดีโอผิดปกติ:</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Device Abnormal:</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ผิดปกติ:</translation>
     </message>
     <message>
         <source>SMTP Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์ SMTP:</translation>
     </message>
     <message>
         <source>SMTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต SMTP:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Email From:</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมลผู้ส่ง:</translation>
     </message>
     <message>
         <source>Email To:</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมลผู้รับ:</translation>
     </message>
     <message>
         <source>Enable SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ SSL</translation>
     </message>
     <message>
         <source>Test Email</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบอีเมล</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกระบบ</translation>
     </message>
     <message>
         <source>Configure general settings of Vantic</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าทั่วไปของ Vantic</translation>
     </message>
     <message>
         <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เวลาค้างผนังทีวี เวลาหมดอายุของประวัติ คุณภาพภาพ เป็นต้น)</translation>
     </message>
     <message>
         <source>Configure the saving path for record files, captured images,</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าตำแหน่งบันทึกสำหรับไฟล์บันทึก ภาพที่จับ</translation>
     </message>
     <message>
         <source>remote configuration files, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ตั้งค่าระยะไกล เป็นต้น</translation>
     </message>
     <message>
         <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเสียงสัญญาณเตือนสำหรับการตรวจจับการเคลื่อนไหว วิดีโอผิดปกติ</translation>
     </message>
     <message>
         <source>alarm input and device abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน และอุปกรณ์ผิดปกติ</translation>
     </message>
     <message>
         <source>Configure Email sending/receiving parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์การส่ง/รับอีเมล</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 วินาที</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 วินาที</translation>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20 วินาที</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 วินาที</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 นาที</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2 นาที</translation>
     </message>
     <message>
         <source>3m</source>
-        <translation type="unfinished"></translation>
+        <translation>3 นาที</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 นาที</translation>
     </message>
     <message>
         <source>A Week</source>
-        <translation type="unfinished"></translation>
+        <translation>หนึ่งสัปดาห์</translation>
     </message>
     <message>
         <source>Hafe A Month</source>
-        <translation type="unfinished"></translation>
+        <translation>ครึ่งเดือน</translation>
     </message>
     <message>
         <source>A Month</source>
-        <translation type="unfinished"></translation>
+        <translation>หนึ่งเดือน</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 นาที</translation>
     </message>
     <message>
         <source>Audio Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์เสียง</translation>
     </message>
     <message>
         <source>Open Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์เสียง</translation>
     </message>
     <message>
         <source>SMTP port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ต SMTP อยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>SMTP cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Password contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านมีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Video files directory space is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ในไดเรกทอรีไฟล์วิดีโอไม่เพียงพอ</translation>
     </message>
     <message>
         <source>Picture files directory space is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ในไดเรกทอรีไฟล์ภาพไม่เพียงพอ</translation>
     </message>
     <message>
         <source>Do you still want to save the path(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณยังต้องการบันทึกตำแหน่งหรือไม่?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ</translation>
     </message>
     <message>
         <source>The video file path modified, please reboot the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขตำแหน่งไฟล์วิดีโอแล้ว โปรดรีบูตไคลเอนต์</translation>
     </message>
     <message>
         <source>The CPU performance modified, please replay the videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขประสิทธิภาพ CPU แล้ว โปรดเล่นวิดีโอใหม่</translation>
     </message>
     <message>
         <source>The network performance modified, please re-preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขประสิทธิภาพเครือข่ายแล้ว โปรดดูภาพสดใหม่</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>System configuration restore the default configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าระบบถูกคืนเป็นค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Do you want to save the modified system settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณต้องการบันทึกการตั้งค่าระบบที่แก้ไขหรือไม่?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>You are required to use user name and password to log in next time</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณต้องใช้ชื่อผู้ใช้และรหัสผ่านเพื่อเข้าสู่ระบบในครั้งถัดไป</translation>
     </message>
     <message>
         <source>File does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์อยู่</translation>
     </message>
     <message>
         <source>Email Test</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบอีเมล</translation>
     </message>
     <message>
         <source>Email test send successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมลทดสอบสำเร็จ</translation>
     </message>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังส่ง...</translation>
     </message>
 </context>
 <context>
     <name>CTitleBar</name>
     <message>
         <source>Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ย่อ</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยาย</translation>
     </message>
 </context>
 <context>
     <name>CTransactionSet</name>
     <message>
         <source>Card NO.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขบัตร</translation>
     </message>
     <message>
         <source>Trade Action</source>
-        <translation type="unfinished"></translation>
+        <translation>รายการธุรกรรม</translation>
     </message>
     <message>
         <source>Trade amount</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนเงินธุรกรรม</translation>
     </message>
     <message>
         <source>Serial NO.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขลำดับ</translation>
     </message>
     <message>
         <source>InCard</source>
-        <translation type="unfinished"></translation>
+        <translation>สอดบัตร</translation>
     </message>
     <message>
         <source>OutCard</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนบัตร</translation>
     </message>
     <message>
         <source>Trigger Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องทริกเกอร์</translation>
     </message>
     <message>
         <source>SetTime</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งเวลา</translation>
     </message>
     <message>
         <source>GetStatus</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสถานะ</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>สอบถาม</translation>
     </message>
     <message>
         <source>WithDraw</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอนเงิน</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>ฝากเงิน</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนรหัสผ่าน</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>โอนเงิน</translation>
     </message>
     <message>
         <source>Multiplier range is 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวคูณอยู่ในช่วง 0 ถึง 255</translation>
     </message>
     <message>
         <source>Extra length range is 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวเพิ่มเติมอยู่ในช่วง 0 ถึง 255</translation>
     </message>
     <message>
         <source>Fixed length range is 0 to 32.</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวคงที่อยู่ในช่วง 0 ถึง 32</translation>
     </message>
     <message>
         <source>Min value range is 0 to 32.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าต่ำสุดอยู่ในช่วง 0 ถึง 32</translation>
     </message>
     <message>
         <source>Max value range is 0 to 32.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าสูงสุดอยู่ในช่วง 0 ถึง 32</translation>
     </message>
     <message>
         <source>X-axis range is 0 to 704.</source>
-        <translation type="unfinished"></translation>
+        <translation>แกน X อยู่ในช่วง 0 ถึง 704</translation>
     </message>
     <message>
         <source>Y-axis range is 0 to 544.</source>
-        <translation type="unfinished"></translation>
+        <translation>แกน Y อยู่ในช่วง 0 ถึง 544</translation>
     </message>
     <message>
         <source>Hex must be even number, please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลขฐานสิบหกต้องมีจำนวนหลักเป็นเลขคู่ โปรดป้อนใหม่</translation>
     </message>
     <message>
         <source>Please input valid hex digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดป้อนเลขฐานสิบหกที่ถูกต้อง</translation>
     </message>
     <message>
         <source>Fixed offset cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ออฟเซ็ตคงที่ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Multiplier cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวคูณต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Extra character len cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวอักขระเพิ่มเติมต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Fixed cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าคงที่ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Min cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าต่ำสุดต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Max cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าสูงสุดต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Length value cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าความยาวต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Position cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>X-axis cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>แกน X ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Y-axis cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>แกน Y ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Variable max value should not be less than min value.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าสูงสุดของตัวแปรต้องไม่น้อยกว่าค่าต่ำสุด</translation>
     </message>
 </context>
 <context>
     <name>CTransactionSetClass</name>
     <message>
         <source>Main Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทหลัก:</translation>
     </message>
     <message>
         <source>Sub Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทย่อย:</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่ง</translation>
     </message>
     <message>
         <source>Fixed Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>ออฟเซ็ตคงที่</translation>
     </message>
     <message>
         <source>Token Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>ออฟเซ็ตโทเค็น</translation>
     </message>
     <message>
         <source>Token Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าโทเค็น:</translation>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Multiplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวคูณ:</translation>
     </message>
     <message>
         <source>Extra Character Len:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวอักขระเพิ่มเติม:</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาว</translation>
     </message>
     <message>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>คงที่</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>ผันแปร</translation>
     </message>
     <message>
         <source>Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่ำสุด:</translation>
     </message>
     <message>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>สูงสุด:</translation>
     </message>
     <message>
         <source>Termination Character:</source>
-        <translation type="unfinished"></translation>
+        <translation>อักขระสิ้นสุด:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ</translation>
     </message>
     <message>
         <source>Length Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าความยาว:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่ง:</translation>
     </message>
     <message>
         <source>Overlay Position</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งซ้อนทับ</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มี</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>X-axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>แกน X:</translation>
     </message>
     <message>
         <source>Y-axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>แกน Y:</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>อื่นๆ</translation>
     </message>
     <message>
         <source>Display Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>คำนำหน้าที่แสดง:</translation>
     </message>
     <message>
         <source>Action Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสการทำงาน:</translation>
     </message>
 </context>
 <context>
     <name>CTriggerSet</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Time delay range is 0 to 3600.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาหน่วงอยู่ในช่วง 0 ถึง 3600</translation>
     </message>
     <message>
         <source>Analog </source>
-        <translation type="unfinished"></translation>
+        <translation>แอนะล็อก </translation>
     </message>
     <message>
         <source>Time delay cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาหน่วงต้องไม่ว่าง</translation>
     </message>
 </context>
 <context>
     <name>CTriggerSetClass</name>
     <message>
         <source>Trigger Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องทริกเกอร์</translation>
     </message>
     <message>
         <source>Enable Time Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้เวลาหน่วง</translation>
     </message>
     <message>
         <source>Time delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาหน่วง:</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>วินาที</translation>
     </message>
 </context>
 <context>
     <name>CUserConfig</name>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>This user name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อผู้ใช้นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านที่ป้อนไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Register failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ลงทะเบียนไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Modify user level failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขระดับผู้ใช้ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Modify user name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขชื่อผู้ใช้ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Modify user password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขรหัสผ่านผู้ใช้ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Modify User</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขผู้ใช้</translation>
     </message>
     <message>
         <source>Save succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ!</translation>
     </message>
 </context>
 <context>
     <name>CUserConfigWidget</name>
     <message>
         <source>Basic info</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลพื้นฐาน</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทผู้ใช้:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ดูแลระบบ</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงาน</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Verify:</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยัน:</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>สิทธิ์</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
 </context>
 <context>
     <name>CUserLoginDialog</name>
     <message>
         <source>Please create a super user for login.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดสร้างผู้ใช้ระดับสูงสุดสำหรับเข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Super User:</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ระดับสูงสุด:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันรหัสผ่าน:</translation>
     </message>
     <message>
         <source>Automatic Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบอัตโนมัติ</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Register Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>ลงทะเบียนผู้ดูแลระบบ</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>ลงทะเบียน</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อก</translation>
     </message>
     <message>
         <source>User Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกผู้ใช้</translation>
     </message>
     <message>
         <source>User Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับผู้ใช้</translation>
     </message>
     <message>
         <source>Please register super user.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดลงทะเบียนผู้ใช้ระดับสูงสุด</translation>
     </message>
     <message>
         <source>Password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านที่ป้อนไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Failed to register the super user.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลงทะเบียนผู้ใช้ระดับสูงสุดไม่สำเร็จ</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้เข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback, do you want to stop it.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องที่กำลังดูภาพสดหรือเล่นย้อนหลัง คุณต้องการหยุดหรือไม่</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>User does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีผู้ใช้นี้</translation>
     </message>
     <message>
         <source>Password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Login failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ</translation>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ออกจากระบบ</translation>
     </message>
     <message>
         <source>User Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกผู้ใช้</translation>
     </message>
 </context>
 <context>
     <name>CUserManagement</name>
     <message>
         <source>Add User</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มผู้ใช้</translation>
     </message>
     <message>
         <source>Modify User</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขผู้ใช้</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบผู้ใช้</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected user?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบผู้ใช้ที่เลือก?</translation>
     </message>
 </context>
 <context>
     <name>CUserManagementClass</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>นำออก</translation>
     </message>
 </context>
 <context>
     <name>CUserPerModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
 </context>
 <context>
     <name>CValidateLineEdit</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลที่ป้อนต้องไม่มีอักขระต่อไปนี้:</translation>
     </message>
 </context>
 <context>
     <name>CValidateLineEditEx</name>
     <message>
         <source>Input cannot contain any of the following characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลที่ป้อนต้องไม่มีอักขระต่อไปนี้:</translation>
     </message>
 </context>
 <context>
     <name>CVanticApplication</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง</translation>
     </message>
     <message>
         <source>IPCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP</translation>
     </message>
     <message>
         <source>ZeroCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องช่องศูนย์</translation>
     </message>
     <message>
         <source>Failed to setup alarm, device name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งการเฝ้าระวังสัญญาณเตือนไม่สำเร็จ ชื่ออุปกรณ์: %s รหัสข้อผิดพลาด: %d</translation>
     </message>
     <message>
         <source>Failed to setup alarm, NVR name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งการเฝ้าระวังสัญญาณเตือนไม่สำเร็จ ชื่อ NVR: %s รหัสข้อผิดพลาด: %d</translation>
     </message>
     <message>
         <source>Failed to setup alarm, decoder name: %s, error code: %d.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งการเฝ้าระวังสัญญาณเตือนไม่สำเร็จ ชื่อตัวถอดรหัส: %s รหัสข้อผิดพลาด: %d</translation>
     </message>
     <message>
         <source>Vantic</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantic</translation>
     </message>
     <message>
         <source>Database disk image is malformed, try to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>อิมเมจดิสก์ฐานข้อมูลเสียหาย กำลังพยายามซ่อมแซม</translation>
     </message>
     <message>
         <source>Take effect after reboot.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีผลหลังจากรีบูต</translation>
     </message>
     <message>
         <source>Database exception occurs, please reinstall the database. code:</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานข้อมูลผิดปกติ โปรดติดตั้งฐานข้อมูลใหม่ รหัส:</translation>
     </message>
     <message>
         <source>Capture a database exception, please restart the program. Error code: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>พบความผิดปกติของฐานข้อมูล โปรดเริ่มโปรแกรมใหม่ รหัสข้อผิดพลาด: %1</translation>
     </message>
     <message>
         <source>Failed to allocate memory, please restart the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดสรรหน่วยความจำไม่สำเร็จ โปรดเริ่มโปรแกรมใหม่</translation>
     </message>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>พบข้อผิดพลาดที่ไม่รู้จัก โปรดเริ่มโปรแกรมใหม่ รหัสข้อผิดพลาดระดับแรก: %1 รหัสข้อผิดพลาดระดับที่สอง: %2</translation>
     </message>
 </context>
 <context>
     <name>CWindowTitle</name>
     <message>
         <source>Vantic</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantic</translation>
     </message>
     <message>
         <source>1024*768</source>
-        <translation type="unfinished"></translation>
+        <translation>1024*768</translation>
     </message>
     <message>
         <source>1280*1024</source>
-        <translation type="unfinished"></translation>
+        <translation>1280*1024</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์(&amp;F)</translation>
     </message>
     <message>
         <source>Open Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ภาพนิ่ง</translation>
     </message>
     <message>
         <source>Open Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์วิดีโอ</translation>
     </message>
     <message>
         <source>Open Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ประวัติ</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ออก</translation>
     </message>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบบ(&amp;S)</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อก</translation>
     </message>
     <message>
         <source>Switch User</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับผู้ใช้</translation>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกระบบ</translation>
     </message>
     <message>
         <source>Import Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การตั้งค่าไคลเอนต์</translation>
     </message>
     <message>
         <source>Export Client Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์การตั้งค่าไคลเอนต์</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมอง(&amp;V)</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>แผงควบคุม</translation>
     </message>
     <message>
         <source>Main View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองหลัก</translation>
     </message>
     <message>
         <source>Emap View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองแผนที่</translation>
     </message>
     <message>
         <source>Event Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาเหตุการณ์</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องมือ(&amp;T)</translation>
     </message>
     <message>
         <source>Camera Import</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้ากล้อง</translation>
     </message>
     <message>
         <source>Camera Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการผู้ใช้</translation>
     </message>
     <message>
         <source>DVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการ DVR</translation>
     </message>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>กระจายเสียง</translation>
     </message>
     <message>
         <source>Device Setalarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งการเฝ้าระวังอุปกรณ์</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีใช้(&amp;H)</translation>
     </message>
     <message>
         <source>Open Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดคำแนะนำ</translation>
     </message>
     <message>
         <source>User Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>คู่มือผู้ใช้</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ</translation>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการ NVR</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการเซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>TV Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>ผนังทีวี</translation>
     </message>
     <message>
         <source>Please Select A Database File</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกไฟล์ฐานข้อมูล</translation>
     </message>
     <message>
         <source>Database Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ฐานข้อมูล</translation>
     </message>
     <message>
         <source>Being Imported Into The Database</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังนำเข้าฐานข้อมูล</translation>
     </message>
     <message>
         <source>Filed to Import the database, not allowed to import this file. </source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ ไม่อนุญาตให้นำเข้าไฟล์นี้ </translation>
     </message>
     <message>
         <source>Being imported into the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังนำเข้าฐานข้อมูล</translation>
     </message>
     <message>
         <source>Import databases successful. Please restart the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าฐานข้อมูลสำเร็จ โปรดเริ่มซอฟต์แวร์ใหม่</translation>
     </message>
     <message>
         <source>No Export Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ส่งออกไฟล์การตั้งค่า</translation>
     </message>
     <message>
         <source>Export Database File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์ฐานข้อมูล</translation>
     </message>
     <message>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์การตั้งค่า</translation>
     </message>
     <message>
         <source>Being Exported Database</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังส่งออกฐานข้อมูล</translation>
     </message>
     <message>
         <source>Export databases successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกฐานข้อมูลสำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>DecodeDevModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่น</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียล</translation>
     </message>
 </context>
 <context>
     <name>DecodeWndConfig</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Advanced:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขั้นสูง:</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานเมื่อเกิดสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอินพุตสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าอินพุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Alarm Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขเอาต์พุตสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Alarm Schedule settings,maximum 8 time frames pre day</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าตารางเวลาสัญญาณเตือน สูงสุด 8 ช่วงเวลาต่อวัน</translation>
     </message>
     <message>
         <source>Alarm Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีจัดการสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดทริกเกอร์สัญญาณเตือน: ทริกเกอร์การบันทึก การเชื่อมโยง PTZ</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางเฝ้าระวัง:</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียงเตือน</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตต่อวินาที:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่อง:</translation>
     </message>
     <message>
         <source>DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตข้อมูล:</translation>
     </message>
     <message>
         <source>DecodeConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Default Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>เกตเวย์เริ่มต้น:</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วงเวลา:</translation>
     </message>
     <message>
         <source>Device IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP อุปกรณ์:</translation>
     </message>
     <message>
         <source>Device Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลอุปกรณ์</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์:</translation>
     </message>
     <message>
         <source>Device No.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอุปกรณ์</translation>
     </message>
     <message>
         <source>Device Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอุปกรณ์:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียลอุปกรณ์:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทอุปกรณ์:</translation>
     </message>
     <message>
         <source>Enable Alarm Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้การทำงานเมื่อเกิดสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Encode Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันการเข้ารหัส:</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ความผิดปกติ</translation>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทความผิดปกติ:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation type="unfinished"></translation>
+        <translation>การควบคุมโฟลว์:</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั่วไป</translation>
     </message>
     <message>
         <source>Hardware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันฮาร์ดแวร์:</translation>
     </message>
     <message>
         <source>IP Adress:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP:</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ประวัติ</translation>
     </message>
     <message>
         <source>MAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC:</translation>
     </message>
     <message>
         <source>Main Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทหลัก:</translation>
     </message>
     <message>
         <source>Minor Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทย่อย:</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>NIC Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท NIC:</translation>
     </message>
     <message>
         <source>NTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP:</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่าย</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าเครือข่าย</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>รับอัตโนมัติ</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>อื่นๆ</translation>
     </message>
     <message>
         <source>Panel Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันแผง:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished"></translation>
+        <translation>พาริตี:</translation>
     </message>
     <message>
         <source>Process:</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีดำเนินการ:</translation>
     </message>
     <message>
         <source>Query Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดสอบถาม:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
@@ -5150,19 +5151,19 @@ Settings</source>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูต</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>นำออก</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -5170,19 +5171,19 @@ Settings</source>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น:</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>Stop Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตหยุด:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -5194,7 +5195,7 @@ Settings</source>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>ทริกเกอร์เอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -5210,7 +5211,7 @@ Settings</source>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดไปยังศูนย์</translation>
     </message>
     <message>
         <source>User</source>
@@ -5233,11 +5234,11 @@ Settings</source>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่น</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Device Serial</source>
@@ -5282,7 +5283,7 @@ Settings</source>
     </message>
     <message>
         <source>Open Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ประวัติ</translation>
     </message>
     <message>
         <source>Log Files (*.xml)</source>
@@ -5290,67 +5291,67 @@ Settings</source>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Operation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาดำเนินการ</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหา</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อช่อง</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงาน</translation>
     </message>
     <message>
         <source>Alarm Notation</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเหตุสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาดำเนินการ</translation>
     </message>
     <message>
         <source>Major Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทหลัก</translation>
     </message>
     <message>
         <source>Minor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทย่อย</translation>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงานระยะไกล</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงานภายในเครื่อง</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่โฮสต์ระยะไกล</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>คำอธิบาย</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Log File is not match!</source>
@@ -5366,33 +5367,33 @@ Settings</source>
     </message>
     <message>
         <source> is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation> ไม่มีอยู่</translation>
     </message>
 </context>
 <context>
     <name>NVRChannel</name>
     <message>
         <source>Add Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มช่อง</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง:</translation>
     </message>
 </context>
 <context>
     <name>NVRModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่น</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>NVR Serial</source>
@@ -5411,7 +5412,7 @@ Settings</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
 </context>
 <context>
@@ -5422,11 +5423,11 @@ Settings</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั่วไป</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -5434,11 +5435,11 @@ Settings</source>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางเวลา</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่าย</translation>
     </message>
     <message>
         <source>User</source>
@@ -5450,7 +5451,7 @@ Settings</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ความผิดปกติ</translation>
     </message>
     <message>
         <source>Files</source>
@@ -5458,15 +5459,15 @@ Settings</source>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ประวัติ</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทอุปกรณ์:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่อง:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -5474,7 +5475,7 @@ Settings</source>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียลอุปกรณ์:</translation>
     </message>
     <message>
         <source>Version Information</source>
@@ -5486,27 +5487,27 @@ Settings</source>
     </message>
     <message>
         <source>Encode Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันการเข้ารหัส:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันแผง:</translation>
     </message>
     <message>
         <source>Hardware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันฮาร์ดแวร์:</translation>
     </message>
     <message>
         <source>Device Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลอุปกรณ์</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์:</translation>
     </message>
     <message>
         <source>Device No.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอุปกรณ์</translation>
     </message>
     <message>
         <source>Record Replace:</source>
@@ -5518,11 +5519,11 @@ Settings</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>นำออก</translation>
     </message>
     <message>
         <source>Channel:</source>
@@ -5534,27 +5535,27 @@ Settings</source>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไปยัง</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าเครือข่าย</translation>
     </message>
     <message>
         <source>NIC Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท NIC:</translation>
     </message>
     <message>
         <source>Device IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP อุปกรณ์:</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>รับอัตโนมัติ</translation>
     </message>
     <message>
         <source>Device Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอุปกรณ์:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -5562,15 +5563,15 @@ Settings</source>
     </message>
     <message>
         <source>Default Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>เกตเวย์เริ่มต้น:</translation>
     </message>
     <message>
         <source>MAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC:</translation>
     </message>
     <message>
         <source>NTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP:</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -5578,15 +5579,15 @@ Settings</source>
     </message>
     <message>
         <source>DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Advanced:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขั้นสูง:</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Format</source>
@@ -5602,19 +5603,19 @@ Settings</source>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทความผิดปกติ:</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีจัดการสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียงเตือน</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดไปยังศูนย์</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -5622,39 +5623,39 @@ Settings</source>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>Query Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดสอบถาม:</translation>
     </message>
     <message>
         <source>Main Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทหลัก:</translation>
     </message>
     <message>
         <source>Minor Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทย่อย:</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูต</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
 </context>
 <context>
@@ -5693,15 +5694,15 @@ Settings</source>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลา</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Start Playback</source>
@@ -5784,7 +5785,7 @@ Settings</source>
     <name>QObject</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -6181,7 +6182,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาดที่ไม่รู้จัก</translation>
     </message>
     <message>
         <source>Preview module is not inited.</source>
@@ -6497,7 +6498,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่ออุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to send data to the device.</source>
@@ -6953,11 +6954,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ดูแลระบบ</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงาน</translation>
     </message>
     <message>
         <source>Cannot find the user manual.</source>
@@ -6965,7 +6966,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้เข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>Database is being upgraded.</source>
@@ -6973,7 +6974,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vantic</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantic</translation>
     </message>
     <message>
         <source>Client is already running.</source>
@@ -6985,7 +6986,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ออกจากระบบ</translation>
     </message>
     <message>
         <source>Initializing parameters,Please wait...</source>
@@ -6997,11 +6998,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Database disk image is malformed, try to repair.</source>
-        <translation type="unfinished"></translation>
+        <translation>อิมเมจดิสก์ฐานข้อมูลเสียหาย กำลังพยายามซ่อมแซม</translation>
     </message>
     <message>
         <source>Take effect after reboot.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีผลหลังจากรีบูต</translation>
     </message>
     <message>
         <source>No email privilege.</source>
@@ -7013,7 +7014,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Remote Stop Recording</source>
@@ -7157,7 +7158,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No Export Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ส่งออกไฟล์การตั้งค่า</translation>
     </message>
     <message>
         <source>User number already achieved maximum.</source>
@@ -7169,35 +7170,35 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกแล้ว</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกแล้ว</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Motion Detection Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Motion Detection Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Video Tampering Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มการปิดบังวิดีโอ</translation>
     </message>
     <message>
         <source>Video Tampering Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดการปิดบังวิดีโอ</translation>
     </message>
     <message>
         <source>VCA Alarm Starts</source>
@@ -7261,39 +7262,39 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Illegal Access</source>
-        <translation type="unfinished"></translation>
+        <translation>การเข้าถึงโดยไม่ได้รับอนุญาต</translation>
     </message>
     <message>
         <source>HDD Full</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD เต็ม</translation>
     </message>
     <message>
         <source>HDD Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD ขัดข้อง</translation>
     </message>
     <message>
         <source>DCD Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>DCD หาย</translation>
     </message>
     <message>
         <source>IP Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ซ้ำกัน</translation>
     </message>
     <message>
         <source>Network Broken</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายขาดการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Record Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึกขัดข้อง</translation>
     </message>
     <message>
         <source>IPC Link Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อ IPC ขาด</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตวิดีโอผิดปกติ</translation>
     </message>
     <message>
         <source>IPC Address Conflict</source>
@@ -7313,7 +7314,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเครื่อง</translation>
     </message>
     <message>
         <source>Trun Off</source>
@@ -7321,47 +7322,47 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Illegal Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่องผิดวิธี</translation>
     </message>
     <message>
         <source>Local Reboot Device</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตอุปกรณ์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากระบบภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Playback by File</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามไฟล์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Playback by Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามเวลาภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูภาพสดภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Configuration Time</source>
@@ -7369,79 +7370,79 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Local Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Export Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์บันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Formating HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต HDD ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์การตั้งค่าภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การตั้งค่าภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองไฟล์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Lock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกไฟล์บันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Unlock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกไฟล์บันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Manually Clear and Trigger Alarm Locally</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างและทริกเกอร์สัญญาณเตือนด้วยตนเองภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม IPC ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ IPC ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า IPC ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Start Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Stop Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดสำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Backup Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มสำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Backup End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุดสำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Add Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มดิสก์เครือข่ายภายในเครื่อง</translation>
     </message>
     <message>
         <source>Delete Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เครือข่ายภายในเครื่อง</translation>
     </message>
     <message>
         <source>Configure Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าดิสก์เครือข่ายภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Operation: Restore Password</source>
@@ -7449,131 +7450,131 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Remote Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบระยะไกล</translation>
     </message>
     <message>
         <source>Remote Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากระบบระยะไกล</translation>
     </message>
     <message>
         <source>Stop Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดการบันทึกที่เริ่มไว้</translation>
     </message>
     <message>
         <source>Establish Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างช่องโปร่งใส</translation>
     </message>
     <message>
         <source>Disconnect Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดการเชื่อมต่อช่องโปร่งใส</translation>
     </message>
     <message>
         <source>Get Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>รับพารามิเตอร์ระยะไกล</translation>
     </message>
     <message>
         <source>Set Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ระยะไกล</translation>
     </message>
     <message>
         <source>Get Status Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสถานะระยะไกล</translation>
     </message>
     <message>
         <source>Arm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งการเฝ้าระวังระยะไกล</translation>
     </message>
     <message>
         <source>Disarm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเฝ้าระวังระยะไกล</translation>
     </message>
     <message>
         <source>Remote Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตระยะไกล</translation>
     </message>
     <message>
         <source>Voice Talking Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสนทนาด้วยเสียง</translation>
     </message>
     <message>
         <source>Voice Talking Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดสนทนาด้วยเสียง</translation>
     </message>
     <message>
         <source>Remote Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดระยะไกล</translation>
     </message>
     <message>
         <source>Playback by File Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Playback by Time Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามเวลาระยะไกล</translation>
     </message>
     <message>
         <source>PTZ Control Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Format HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต HDD ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่องระยะไกล</translation>
     </message>
     <message>
         <source>Remote Lock File</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Unlock File</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์การตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Remote Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Export Recording Files Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Remote Manual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนด้วยตนเองระยะไกล</translation>
     </message>
     <message>
         <source>Remote Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม IPC ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ IPC ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า IPC ระยะไกล</translation>
     </message>
     <message>
         <source>Intelligent LIB Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>รีสตาร์ตไลบรารีอัจฉริยะ</translation>
     </message>
     <message>
         <source>Add Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มดิสก์เครือข่ายระยะไกล</translation>
     </message>
     <message>
         <source>Delete Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เครือข่ายระยะไกล</translation>
     </message>
     <message>
         <source>Configure Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าดิสก์เครือข่ายระยะไกล</translation>
     </message>
     <message>
         <source>Local Operation: Export Picture File</source>
@@ -7705,39 +7706,39 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล HDD</translation>
     </message>
     <message>
         <source>SMART Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล SMART</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Recording Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึกหมดเวลา</translation>
     </message>
     <message>
         <source>Device Connect the front-end(IPC,etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์เชื่อมต่อกับอุปกรณ์ปลายทาง (IPC ฯลฯ)</translation>
     </message>
     <message>
         <source>Device Disconnect the front-end(IPC,etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ตัดการเชื่อมต่อจากอุปกรณ์ปลายทาง (IPC ฯลฯ)</translation>
     </message>
     <message>
         <source>Network HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล HDD เครือข่าย</translation>
     </message>
     <message>
         <source>Raid Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล RAID</translation>
     </message>
     <message>
         <source>Start Capture</source>
@@ -7753,15 +7754,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ความผิดปกติ</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงาน</translation>
     </message>
     <message>
         <source>Holiday date error!</source>
@@ -7769,7 +7770,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้นต้องก่อนเวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>The time cross.</source>
@@ -7797,11 +7798,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ</translation>
     </message>
     <message>
         <source>Reboot successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตสำเร็จ</translation>
     </message>
     <message>
         <source>Digital Channels number already achieved maximum.</source>
@@ -7825,7 +7826,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียงไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
@@ -7853,7 +7854,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั่วไป</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -8003,19 +8004,19 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>Some device is proceeding voice talk broadcast or voice talk, please stop first.</source>
@@ -8054,7 +8055,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดาวน์โหลดระยะไกล</translation>
     </message>
     <message>
         <source>No playback video file privilege.</source>
@@ -8125,29 +8126,29 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Group:</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม:</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง:</translation>
     </message>
 </context>
 <context>
     <name>SMSModel</name>
     <message>
         <source>Nick Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่น</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
     <name>ScheduleDaySelect</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -8187,7 +8188,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
@@ -8225,7 +8226,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>Alarm Template</source>
@@ -8237,15 +8238,15 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>นำออก</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบทั้งหมด</translation>
     </message>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไปยัง</translation>
     </message>
     <message>
         <source>Templates Edit</source>
@@ -8253,7 +8254,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Template name cannot be empty.</source>
@@ -8265,7 +8266,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Schedule template was modified, do you want to save now?</source>
@@ -8292,22 +8293,22 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นย้อนหลังระยะไกลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Snapshot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>StatusMoreWidget</name>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้:</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทผู้ใช้:</translation>
     </message>
     <message>
         <source>Login Time:</source>
@@ -8322,7 +8323,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่าย</translation>
     </message>
     <message>
         <source>System resource not enough, all preview will stopped.</source>
@@ -8344,11 +8345,11 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ดูแลระบบ</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงาน</translation>
     </message>
     <message>
         <source>No.</source>
@@ -8356,11 +8357,11 @@ and written when there is room.</source>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท</translation>
     </message>
     <message>
         <source>All User</source>
@@ -8376,7 +8377,7 @@ Panel</source>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>แผงควบคุม</translation>
     </message>
     <message>
         <source>Main
@@ -8385,7 +8386,7 @@ View</source>
     </message>
     <message>
         <source>Main View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองหลัก</translation>
     </message>
     <message>
         <source>Main View(2)</source>
@@ -8406,7 +8407,7 @@ View</source>
     </message>
     <message>
         <source>Emap View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองแผนที่</translation>
     </message>
     <message>
         <source>Event
@@ -8415,11 +8416,11 @@ Search</source>
     </message>
     <message>
         <source>Event Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาเหตุการณ์</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Camera
@@ -8428,7 +8429,7 @@ Import</source>
     </message>
     <message>
         <source>Camera Import</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้ากล้อง</translation>
     </message>
     <message>
         <source>Local
@@ -8437,7 +8438,7 @@ Log Search</source>
     </message>
     <message>
         <source>Local Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาประวัติภายในเครื่อง</translation>
     </message>
     <message>
         <source>User
@@ -8446,7 +8447,7 @@ Management</source>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการผู้ใช้</translation>
     </message>
     <message>
         <source>Device
@@ -8455,7 +8456,7 @@ Management</source>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการอุปกรณ์</translation>
     </message>
     <message>
         <source>Camera
@@ -8473,7 +8474,7 @@ Option</source>
     </message>
     <message>
         <source>System Option</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือกระบบ</translation>
     </message>
     <message>
         <source>Alarm
@@ -8486,7 +8487,7 @@ Event</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Stop Preview</source>
@@ -8506,7 +8507,7 @@ Event</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูภาพสด</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -8514,11 +8515,11 @@ Event</source>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Playback Remote File</source>
@@ -8534,11 +8535,11 @@ Event</source>
     </message>
     <message>
         <source>Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>สนทนาด้วยเสียง</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลา</translation>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
@@ -8554,11 +8555,11 @@ Event</source>
     </message>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>กระจายเสียง</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมล</translation>
     </message>
     <message>
         <source>Set Record Schedule</source>
@@ -8574,7 +8575,7 @@ Event</source>
     </message>
     <message>
         <source>Local Parameters Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Emap Parameter Configuration</source>
@@ -8598,7 +8599,7 @@ Event</source>
     </message>
     <message>
         <source>Stream Media Server Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการเซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Stream Media Server</source>
@@ -8606,7 +8607,7 @@ Event</source>
     </message>
     <message>
         <source>NVR Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการ NVR</translation>
     </message>
     <message>
         <source>Decoder Management</source>
@@ -8637,7 +8638,7 @@ Wall</source>
     </message>
     <message>
         <source>TV Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>ผนังทีวี</translation>
     </message>
 </context>
 <context>
@@ -8674,15 +8675,15 @@ Wall</source>
     <name>CDeviceConfig</name>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Device Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อุปกรณ์</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดรอสักครู่...</translation>
     </message>
     <message>
         <source>PTZ Mode</source>
@@ -8694,43 +8695,43 @@ Wall</source>
     </message>
     <message>
         <source>HDD Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD ขัดข้อง</translation>
     </message>
     <message>
         <source>Network Broken</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายขาดการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Illegal Access</source>
-        <translation type="unfinished"></translation>
+        <translation>การเข้าถึงโดยไม่ได้รับอนุญาต</translation>
     </message>
     <message>
         <source>Pir Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน PIR</translation>
     </message>
     <message>
         <source>Wireless Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนไร้สาย</translation>
     </message>
     <message>
         <source>Emergency Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนฉุกเฉิน</translation>
     </message>
     <message>
         <source>Display device information, </source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงข้อมูลอุปกรณ์ </translation>
     </message>
     <message>
         <source>Configure general parameters of device </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ทั่วไปของอุปกรณ์ </translation>
     </message>
     <message>
         <source>Configure channel parameters of a device </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ช่องของอุปกรณ์ </translation>
     </message>
     <message>
         <source>Reading...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอ่าน...</translation>
     </message>
     <message>
         <source>Send:%1kbps</source>
@@ -8742,7 +8743,7 @@ Wall</source>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ สาเหตุ: ID ผู้ใช้ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Save failed, Reason:No privilege.</source>
@@ -8750,15 +8751,15 @@ Wall</source>
     </message>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังบันทึก...</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Save failed! Error item:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ! รายการที่ผิดพลาด:</translation>
     </message>
     <message>
         <source>IPC Password </source>
@@ -8770,7 +8771,7 @@ Wall</source>
     </message>
     <message>
         <source>Channels </source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง </translation>
     </message>
     <message>
         <source>The device did not answer.</source>
@@ -8782,7 +8783,7 @@ Wall</source>
     </message>
     <message>
         <source>General </source>
-        <translation type="unfinished"></translation>
+        <translation>ทั่วไป </translation>
     </message>
     <message>
         <source>Scaling parameters,device does not support</source>
@@ -8806,7 +8807,7 @@ Wall</source>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่าย </translation>
     </message>
     <message>
         <source>RTSP</source>
@@ -8814,7 +8815,7 @@ Wall</source>
     </message>
     <message>
         <source>NTP </source>
-        <translation type="unfinished"></translation>
+        <translation>NTP </translation>
     </message>
     <message>
         <source>DST </source>
@@ -8842,23 +8843,23 @@ Wall</source>
     </message>
     <message>
         <source>DDNS </source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS </translation>
     </message>
     <message>
         <source>Alarm In </source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน </translation>
     </message>
     <message>
         <source>Alarm Out </source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตสัญญาณเตือน </translation>
     </message>
     <message>
         <source>Other Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนอื่นๆ</translation>
     </message>
     <message>
         <source>User </source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ </translation>
     </message>
     <message>
         <source>HDD </source>
@@ -8886,11 +8887,11 @@ Wall</source>
     </message>
     <message>
         <source>Exception </source>
-        <translation type="unfinished"></translation>
+        <translation>ความผิดปกติ </translation>
     </message>
     <message>
         <source>Other </source>
-        <translation type="unfinished"></translation>
+        <translation>อื่นๆ </translation>
     </message>
     <message>
         <source>Holiday </source>
@@ -8898,15 +8899,15 @@ Wall</source>
     </message>
     <message>
         <source>ZeroCamera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องช่องศูนย์</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ พารามิเตอร์จะมีผลหลังจากรีบูตอุปกรณ์ ต้องการรีบูตตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ</translation>
     </message>
     <message>
         <source>The parameters will take effect after rebooting device, reboot now?</source>
@@ -8918,19 +8919,19 @@ Wall</source>
     </message>
     <message>
         <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Rebooting...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังรีบูต...</translation>
     </message>
     <message>
         <source>Reboot successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตสำเร็จ</translation>
     </message>
     <message>
         <source>Device No. range is 1-255.</source>
@@ -8938,7 +8939,7 @@ Wall</source>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Device port range is 2000-65535.</source>
@@ -8946,19 +8947,19 @@ Wall</source>
     </message>
     <message>
         <source>Subnet mask address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ซับเน็ตมาสก์ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Subnet mask address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ซับเน็ตมาสก์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Default gateway cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>เกตเวย์เริ่มต้นต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>เกตเวย์เริ่มต้นไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Multicast address is not correct.</source>
@@ -8986,11 +8987,11 @@ Wall</source>
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณต้องการบันทึกการตั้งค่าที่แก้ไขหรือไม่?</translation>
     </message>
     <message>
         <source>Off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>ออฟไลน์</translation>
     </message>
     <message>
         <source>Wireless Alarm %1</source>
@@ -8998,19 +8999,19 @@ Wall</source>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Device No. ranges from 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอุปกรณ์อยู่ในช่วง 1 ถึง 255</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช่</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -9018,11 +9019,11 @@ Wall</source>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งาน</translation>
     </message>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอุปกรณ์อยู่ในช่วง 2000 ถึง 65535</translation>
     </message>
     <message>
         <source>Http port ranges from 1 to 65535.</source>
@@ -9034,79 +9035,79 @@ Wall</source>
     </message>
     <message>
         <source>10M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M ฮาล์ฟดูเพล็กซ์</translation>
     </message>
     <message>
         <source>10M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>10M ฟูลดูเพล็กซ์</translation>
     </message>
     <message>
         <source>100M Half-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M ฮาล์ฟดูเพล็กซ์</translation>
     </message>
     <message>
         <source>100M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>100M ฟูลดูเพล็กซ์</translation>
     </message>
     <message>
         <source>10M/100M/1000M Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>10M/100M/1000M อัตโนมัติ</translation>
     </message>
     <message>
         <source>1000M Full-Dup</source>
-        <translation type="unfinished"></translation>
+        <translation>1000M ฟูลดูเพล็กซ์</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>NC</source>
-        <translation type="unfinished"></translation>
+        <translation>NC</translation>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 วินาที</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 วินาที</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 วินาที</translation>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 นาที</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2 นาที</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 นาที</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 นาที</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>ด้วยตนเอง</translation>
     </message>
     <message>
         <source>HDD Full</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD เต็ม</translation>
     </message>
     <message>
         <source>IP Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ซ้ำกัน</translation>
     </message>
     <message>
         <source>Video Out Standard Mismatch</source>
@@ -9130,15 +9131,15 @@ Wall</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกแล้ว</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกแล้ว</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -9146,19 +9147,19 @@ Wall</source>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>การเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm | Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน | การเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Alarm &amp; Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนและการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Continuous Capture</source>
@@ -9170,79 +9171,79 @@ Wall</source>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไฟล์</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาด</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น</translation>
     </message>
     <message>
         <source>Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>ดู</translation>
     </message>
     <message>
         <source>By Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามประเภท</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามเวลา</translation>
     </message>
     <message>
         <source>By Type and Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามประเภทและเวลา</translation>
     </message>
     <message>
         <source>Operation time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาดำเนินการ</translation>
     </message>
     <message>
         <source>Major Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทหลัก</translation>
     </message>
     <message>
         <source>Minor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทย่อย</translation>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงานระยะไกล</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงานภายในเครื่อง</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่โฮสต์ระยะไกล</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อช่อง</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>คำอธิบาย</translation>
     </message>
     <message>
         <source>30m</source>
@@ -9262,59 +9263,59 @@ Wall</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มี</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>คี่</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>คู่</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ซอฟต์แวร์</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>ฮาร์ดแวร์</translation>
     </message>
     <message>
         <source>Control Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>แผงควบคุม</translation>
     </message>
     <message>
         <source>Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องโปร่งใส</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์อัปเกรด</translation>
     </message>
     <message>
         <source>Upgrade Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์อัปเกรด</translation>
     </message>
     <message>
         <source>HDD No.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลข HDD</translation>
     </message>
     <message>
         <source>Disk Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>ไดรฟ์ดิสก์</translation>
     </message>
     <message>
         <source>Capacity(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุ(MB)</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ว่าง(MB)</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท</translation>
     </message>
     <message>
         <source>HDD Array No.</source>
@@ -9326,19 +9327,19 @@ Wall</source>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับความสำคัญ</translation>
     </message>
     <message>
         <source> IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation> ที่อยู่ IP</translation>
     </message>
     <message>
         <source> Physical Address</source>
-        <translation type="unfinished"></translation>
+        <translation> ที่อยู่ทางกายภาพ</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -9350,7 +9351,7 @@ Wall</source>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20 วินาที</translation>
     </message>
     <message>
         <source>60s</source>
@@ -9374,7 +9375,7 @@ Wall</source>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น ชื่ออุปกรณ์ หมายเลขอุปกรณ์ เป็นต้น)</translation>
     </message>
     <message>
         <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
@@ -9382,35 +9383,35 @@ Wall</source>
     </message>
     <message>
         <source>Configure network parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์เครือข่าย </translation>
     </message>
     <message>
         <source>(e.g., IP address, port, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น ที่อยู่ IP พอร์ต เป็นต้น)</translation>
     </message>
     <message>
         <source>Configure alarm input/output parameters </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์อินพุต/เอาต์พุตสัญญาณเตือน </translation>
     </message>
     <message>
         <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น การทำงานเมื่อเกิดสัญญาณเตือน ตารางเวลาเฝ้าระวังของอินพุต/เอาต์พุตสัญญาณเตือน เป็นต้น)</translation>
     </message>
     <message>
         <source>Add, modify and delete the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม แก้ไข และลบผู้ใช้</translation>
     </message>
     <message>
         <source>Assign operating permission to each user.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดสิทธิ์การทำงานให้ผู้ใช้แต่ละคน</translation>
     </message>
     <message>
         <source>Configure HDD parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ HDD</translation>
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการทำงานเมื่ออุปกรณ์ผิดปกติสำหรับความผิดปกติแต่ละประเภท</translation>
     </message>
     <message>
         <source>Search and view the record files of a device.</source>
@@ -9418,11 +9419,11 @@ Wall</source>
     </message>
     <message>
         <source>Search and view logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาและดูประวัติ</translation>
     </message>
     <message>
         <source>Configure other parameters. </source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์อื่นๆ </translation>
     </message>
     <message>
         <source>Zero channel settings.</source>
@@ -9442,31 +9443,31 @@ Wall</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ความผิดปกติ</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงาน</translation>
     </message>
     <message>
         <source>Normal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะปกติ</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ฟอร์แมต</translation>
     </message>
     <message>
         <source>SMART State</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ SMART</translation>
     </message>
     <message>
         <source>Unmatched</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>พักเครื่อง</translation>
     </message>
     <message>
         <source>Normal and Scalable</source>
@@ -9490,7 +9491,7 @@ Wall</source>
     </message>
     <message>
         <source>Formatting HDD </source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังฟอร์แมต HDD </translation>
     </message>
     <message>
         <source>Read-Write</source>
@@ -9506,15 +9507,15 @@ Wall</source>
     </message>
     <message>
         <source>ESATA</source>
-        <translation type="unfinished"></translation>
+        <translation>ESATA</translation>
     </message>
     <message>
         <source>NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>NAS</translation>
     </message>
     <message>
         <source>iSCSI</source>
-        <translation type="unfinished"></translation>
+        <translation>iSCSI</translation>
     </message>
     <message>
         <source>Virtual Disk</source>
@@ -9558,11 +9559,11 @@ Wall</source>
     </message>
     <message>
         <source>Please select one disk at least.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกดิสก์อย่างน้อยหนึ่งลูก</translation>
     </message>
     <message>
         <source>Format HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต HDD</translation>
     </message>
     <message>
         <source>Are you sure you want to format selected HDD?</source>
@@ -9570,11 +9571,11 @@ Wall</source>
     </message>
     <message>
         <source> HDD formatting failed!</source>
-        <translation type="unfinished"></translation>
+        <translation> ฟอร์แมต HDD ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Format Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมตเสร็จสมบูรณ์</translation>
     </message>
     <message>
         <source>HDD formatting succeed. This will take effect after rebooting device, reboot now?</source>
@@ -9586,11 +9587,11 @@ Wall</source>
     </message>
     <message>
         <source>No privilege to format HDD.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ฟอร์แมต HDD</translation>
     </message>
     <message>
         <source>Hard disk </source>
-        <translation type="unfinished"></translation>
+        <translation>ฮาร์ดดิสก์ </translation>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
@@ -9598,7 +9599,7 @@ Wall</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ</translation>
     </message>
     <message>
         <source>Main CVBS</source>
@@ -9630,11 +9631,11 @@ Wall</source>
     </message>
     <message>
         <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบช่อง</translation>
     </message>
     <message>
         <source>Are you sure you want to delete channel?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบช่อง?</translation>
     </message>
     <message>
         <source>Customize</source>
@@ -9650,27 +9651,27 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Motion Detection Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Motion Detection Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Video Tampering Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มการปิดบังวิดีโอ</translation>
     </message>
     <message>
         <source>Video Tampering Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดการปิดบังวิดีโอ</translation>
     </message>
     <message>
         <source>Wireless Alarm Starts</source>
@@ -9714,27 +9715,27 @@ Wall</source>
     </message>
     <message>
         <source>Signal Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณหาย</translation>
     </message>
     <message>
         <source>DCD Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>DCD หาย</translation>
     </message>
     <message>
         <source>Record Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึกขัดข้อง</translation>
     </message>
     <message>
         <source>IPC Link Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อ IPC ขาด</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตวิดีโอผิดปกติ</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP มีที่อยู่ IP ซ้ำกัน</translation>
     </message>
     <message>
         <source>Capture Error</source>
@@ -9742,135 +9743,135 @@ Wall</source>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเครื่อง</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่อง</translation>
     </message>
     <message>
         <source>Illegal Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่องผิดวิธี</translation>
     </message>
     <message>
         <source>Local Reboot Device</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตอุปกรณ์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากระบบภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Playback by File</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามไฟล์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Playback by Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามเวลาภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูภาพสดภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Time Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเวลาภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Export Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์บันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Formating HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต HDD ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์การตั้งค่าภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การตั้งค่าภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองไฟล์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Lock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกไฟล์บันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Unlock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกไฟล์บันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Manually Clear and Trigger Alarm Locally</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างและทริกเกอร์สัญญาณเตือนด้วยตนเองภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม IPC ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ IPC ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า IPC ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Start Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Stop Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดสำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Backup Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มสำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Backup End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุดสำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Add Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มดิสก์เครือข่ายภายในเครื่อง</translation>
     </message>
     <message>
         <source>Delete Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เครือข่ายภายในเครื่อง</translation>
     </message>
     <message>
         <source>Configure Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าดิสก์เครือข่ายภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Set Auto-Rebuild</source>
@@ -9942,135 +9943,135 @@ Wall</source>
     </message>
     <message>
         <source>Remote Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบระยะไกล</translation>
     </message>
     <message>
         <source>Remote Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากระบบระยะไกล</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Stop Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดการบันทึกที่เริ่มไว้</translation>
     </message>
     <message>
         <source>Establish Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างช่องโปร่งใส</translation>
     </message>
     <message>
         <source>Disconnect Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดการเชื่อมต่อช่องโปร่งใส</translation>
     </message>
     <message>
         <source>Get Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>รับพารามิเตอร์ระยะไกล</translation>
     </message>
     <message>
         <source>Set Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ระยะไกล</translation>
     </message>
     <message>
         <source>Get Status Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสถานะระยะไกล</translation>
     </message>
     <message>
         <source>Arm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งการเฝ้าระวังระยะไกล</translation>
     </message>
     <message>
         <source>Disarm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเฝ้าระวังระยะไกล</translation>
     </message>
     <message>
         <source>Remote Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตระยะไกล</translation>
     </message>
     <message>
         <source>Voice Talking Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสนทนาด้วยเสียง</translation>
     </message>
     <message>
         <source>Voice Talking Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดสนทนาด้วยเสียง</translation>
     </message>
     <message>
         <source>Remote Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดระยะไกล</translation>
     </message>
     <message>
         <source>Playback by File Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Playback by Time Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามเวลาระยะไกล</translation>
     </message>
     <message>
         <source>PTZ Control Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Format HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต HDD ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่องระยะไกล</translation>
     </message>
     <message>
         <source>Remote Lock File</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Unlock File</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์การตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Remote Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Export Recording Files Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Remote Manual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนด้วยตนเองระยะไกล</translation>
     </message>
     <message>
         <source>Remote Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม IPC ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ IPC ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า IPC ระยะไกล</translation>
     </message>
     <message>
         <source>Intelligent LIB Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>รีสตาร์ตไลบรารีอัจฉริยะ</translation>
     </message>
     <message>
         <source>Add Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มดิสก์เครือข่ายระยะไกล</translation>
     </message>
     <message>
         <source>Delete Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เครือข่ายระยะไกล</translation>
     </message>
     <message>
         <source>Configure Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าดิสก์เครือข่ายระยะไกล</translation>
     </message>
     <message>
         <source>Remote Set Auto-Rebuild</source>
@@ -10138,39 +10139,39 @@ Wall</source>
     </message>
     <message>
         <source>HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล HDD</translation>
     </message>
     <message>
         <source>SMART Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล SMART</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Recording Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึกหมดเวลา</translation>
     </message>
     <message>
         <source>Device Connect the front-end(IPC,etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์เชื่อมต่อกับอุปกรณ์ปลายทาง (IPC ฯลฯ)</translation>
     </message>
     <message>
         <source>Device Disconnect the front-end(IPC,etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ตัดการเชื่อมต่อจากอุปกรณ์ปลายทาง (IPC ฯลฯ)</translation>
     </message>
     <message>
         <source>Network HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล HDD เครือข่าย</translation>
     </message>
     <message>
         <source>Raid Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล RAID</translation>
     </message>
     <message>
         <source>Start Capture</source>
@@ -10190,7 +10191,7 @@ Wall</source>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังค้นหา...</translation>
     </message>
     <message>
         <source>No query file privilege.</source>
@@ -10210,11 +10211,11 @@ Wall</source>
     </message>
     <message>
         <source>No query log privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ค้นหาประวัติ</translation>
     </message>
     <message>
         <source>No log found!</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบประวัติ!</translation>
     </message>
     <message>
         <source>No log files can be backed up.</source>
@@ -10222,15 +10223,15 @@ Wall</source>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเขียน...</translation>
     </message>
     <message>
         <source>Backup successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองสำเร็จ</translation>
     </message>
     <message>
         <source>Open file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Writing the file failed!</source>
@@ -10238,7 +10239,7 @@ Wall</source>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาดที่ไม่รู้จัก</translation>
     </message>
     <message>
         <source>bonding:</source>
@@ -10254,7 +10255,7 @@ Wall</source>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูต</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot device?</source>
@@ -10274,7 +10275,7 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to resume factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการคืนค่าเริ่มต้นจากโรงงาน?</translation>
     </message>
     <message>
         <source>No privilege to resume factory settings.</source>
@@ -10282,15 +10283,15 @@ Wall</source>
     </message>
     <message>
         <source>Resume factory default failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่าเริ่มต้นจากโรงงานไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Resume factory default successful, reboot to make all changes take effect, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่าเริ่มต้นจากโรงงานสำเร็จ ต้องรีบูตเพื่อให้การเปลี่ยนแปลงทั้งหมดมีผล ต้องการรีบูตตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Config Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์การตั้งค่า</translation>
     </message>
     <message>
         <source>Import Remote Config File</source>
@@ -10350,19 +10351,19 @@ Wall</source>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้เยี่ยมชม</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงาน</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ดูแลระบบ</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบผู้ใช้</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this user ?</source>
@@ -10374,7 +10375,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm In Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการทำงานของอินพุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>PIR Alarm Action Settings</source>
@@ -10394,11 +10395,11 @@ Wall</source>
     </message>
     <message>
         <source>NTP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า NTP</translation>
     </message>
     <message>
         <source>DDNS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า DDNS</translation>
     </message>
     <message>
         <source>IPC Parameters</source>
@@ -10466,7 +10467,7 @@ Wall</source>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าขั้นสูง</translation>
     </message>
     <message>
         <source>HTTPS Settings</source>
@@ -10514,7 +10515,7 @@ Wall</source>
     </message>
     <message>
         <source>Backup Log</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองประวัติ</translation>
     </message>
     <message>
         <source>Only support select 50 files.</source>
@@ -10530,7 +10531,7 @@ Wall</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรอง</translation>
     </message>
     <message>
         <source>Remote Control Config</source>
@@ -10558,7 +10559,7 @@ Wall</source>
     </message>
     <message>
         <source>Trigger Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องทริกเกอร์</translation>
     </message>
 </context>
 <context>
@@ -10601,7 +10602,7 @@ Wall</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>Start Date</source>
@@ -10632,11 +10633,11 @@ Wall</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั่วไป</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -10644,11 +10645,11 @@ Wall</source>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่าย</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน</translation>
     </message>
     <message>
         <source>User</source>
@@ -10660,7 +10661,7 @@ Wall</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ความผิดปกติ</translation>
     </message>
     <message>
         <source>Files</source>
@@ -10668,7 +10669,7 @@ Wall</source>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ประวัติ</translation>
     </message>
     <message>
         <source>Holiday</source>
@@ -10676,7 +10677,7 @@ Wall</source>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>อื่นๆ</translation>
     </message>
     <message>
         <source>ZeroChannel</source>
@@ -10692,11 +10693,11 @@ Wall</source>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทอุปกรณ์:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่อง:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10704,15 +10705,15 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอินพุตสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขเอาต์พุตสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียลอุปกรณ์:</translation>
     </message>
     <message>
         <source>LAN1:</source>
@@ -10736,19 +10737,19 @@ Wall</source>
     </message>
     <message>
         <source>Panel Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันแผง:</translation>
     </message>
     <message>
         <source>Hardware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันฮาร์ดแวร์:</translation>
     </message>
     <message>
         <source>Device Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลอุปกรณ์</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์:</translation>
     </message>
     <message>
         <source>Device No.:</source>
@@ -10792,15 +10793,15 @@ Wall</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>นำออก</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -10820,11 +10821,11 @@ Wall</source>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าเครือข่าย</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด:</translation>
     </message>
     <message>
         <source>NetWork Fault Tolerant</source>
@@ -10848,15 +10849,15 @@ Wall</source>
     </message>
     <message>
         <source>NIC Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท NIC:</translation>
     </message>
     <message>
         <source>Device IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP อุปกรณ์:</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>รับอัตโนมัติ</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -10864,11 +10865,11 @@ Wall</source>
     </message>
     <message>
         <source>Default Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>เกตเวย์เริ่มต้น:</translation>
     </message>
     <message>
         <source>MAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC:</translation>
     </message>
     <message>
         <source>MTU(Byte):</source>
@@ -10876,7 +10877,7 @@ Wall</source>
     </message>
     <message>
         <source>Device Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอุปกรณ์:</translation>
     </message>
     <message>
         <source>Multicast:</source>
@@ -10916,7 +10917,7 @@ Wall</source>
     </message>
     <message>
         <source>NTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>NTP:</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -10932,7 +10933,7 @@ Wall</source>
     </message>
     <message>
         <source>DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS:</translation>
     </message>
     <message>
         <source>Wifi:</source>
@@ -10968,7 +10969,7 @@ Wall</source>
     </message>
     <message>
         <source>Advanced:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขั้นสูง:</translation>
     </message>
     <message>
         <source>DST:</source>
@@ -10976,31 +10977,31 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Input Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าอินพุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>IP Adress:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP:</translation>
     </message>
     <message>
         <source>Alarm Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Alarm Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Enable Alarm Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้การทำงานเมื่อเกิดสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางเฝ้าระวัง:</translation>
     </message>
     <message>
         <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
@@ -11008,15 +11009,15 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานเมื่อเกิดสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดทริกเกอร์สัญญาณเตือน: ทริกเกอร์การบันทึก การเชื่อมโยง PTZ</translation>
     </message>
     <message>
         <source>Other Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนอื่นๆ</translation>
     </message>
     <message>
         <source>Alarm Type:</source>
@@ -11028,15 +11029,15 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วงเวลา:</translation>
     </message>
     <message>
         <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
@@ -11096,31 +11097,31 @@ Wall</source>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทความผิดปกติ:</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีจัดการสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียงเตือน</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>ทริกเกอร์เอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดไปยังศูนย์</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมโยงอีเมล</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Record File</source>
@@ -11140,15 +11141,15 @@ Wall</source>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -11160,19 +11161,19 @@ Wall</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรอง</translation>
     </message>
     <message>
         <source>Query Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดสอบถาม:</translation>
     </message>
     <message>
         <source>Main Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทหลัก:</translation>
     </message>
     <message>
         <source>Minor Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทย่อย:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>
@@ -11184,23 +11185,23 @@ Wall</source>
     </message>
     <message>
         <source>Bits Per Second:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตต่อวินาที:</translation>
     </message>
     <message>
         <source>Date Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตข้อมูล:</translation>
     </message>
     <message>
         <source>Stop Bits:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตหยุด:</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished"></translation>
+        <translation>พาริตี:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
-        <translation type="unfinished"></translation>
+        <translation>การควบคุมโฟลว์:</translation>
     </message>
     <message>
         <source>Working Model:</source>
@@ -11224,7 +11225,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีดำเนินการ:</translation>
     </message>
     <message>
         <source>Remote control Settings</source>
@@ -11432,7 +11433,7 @@ Wall</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>ATM Type:</source>
@@ -11456,11 +11457,11 @@ Wall</source>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูต</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Import Device Config</source>
@@ -11472,7 +11473,7 @@ Wall</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
 </context>
 <context>
@@ -11494,7 +11495,7 @@ Wall</source>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด:</translation>
     </message>
     <message>
         <source>By Month</source>
@@ -11694,35 +11695,35 @@ Wall</source>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงาน</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียงเตือน</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมโยงอีเมล</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดไปยังศูนย์</translation>
     </message>
     <message>
         <source>Warning on Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>เตือนบนจอภาพ</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>ทริกเกอร์เอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>ทริกเกอร์การบันทึก</translation>
     </message>
     <message>
         <source>Upload Picture To FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดภาพไปยัง FTP</translation>
     </message>
 </context>
 <context>
@@ -11733,39 +11734,39 @@ Wall</source>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตอยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ออนไลน์</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเพิ่ม...</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่นต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อเล่นนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Address cannot be empty.</source>
@@ -11773,7 +11774,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>This NVR already exist.</source>
@@ -11796,11 +11797,11 @@ Wall</source>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่นต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>This name already exist.</source>
@@ -11808,7 +11809,7 @@ Wall</source>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อเล่นนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>IP cannot be empty.</source>
@@ -11816,7 +11817,7 @@ Wall</source>
     </message>
     <message>
         <source>IP Address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>This IP already exist.</source>
@@ -11838,27 +11839,27 @@ Wall</source>
     <name>CAuxAlarmAction</name>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงาน</translation>
     </message>
     <message>
         <source>Audio Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียงเตือน</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมโยงอีเมล</translation>
     </message>
     <message>
         <source>Upload to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดไปยังศูนย์</translation>
     </message>
     <message>
         <source>Warning on Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>เตือนบนจอภาพ</translation>
     </message>
     <message>
         <source>Upload Picture To FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดภาพไปยัง FTP</translation>
     </message>
     <message>
         <source>Wireless Audible and Visual Alarm</source>
@@ -11866,11 +11867,11 @@ Wall</source>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>ทริกเกอร์เอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>ทริกเกอร์การบันทึก</translation>
     </message>
     <message>
         <source>Analog AlarmOut </source>
@@ -11893,7 +11894,7 @@ Wall</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรอง</translation>
     </message>
     <message>
         <source>miniSAS:</source>
@@ -12138,7 +12139,7 @@ Wall</source>
     </message>
     <message>
         <source>Protocol Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทโปรโตคอล:</translation>
     </message>
     <message>
         <source>Server Address:</source>
@@ -12146,15 +12147,15 @@ Wall</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Domain:</source>
@@ -12162,7 +12163,7 @@ Wall</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
 </context>
 <context>
@@ -12212,7 +12213,7 @@ Wall</source>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
@@ -12247,7 +12248,7 @@ Wall</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>Resource Path:</source>
@@ -12267,7 +12268,7 @@ Wall</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ</translation>
     </message>
     <message>
         <source>RTP over RTSP</source>
@@ -12275,7 +12276,7 @@ Wall</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>Custom Protocol </source>
@@ -12314,7 +12315,7 @@ Wall</source>
     </message>
     <message>
         <source>IP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>IP เซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>QXDDNS</source>
@@ -12326,7 +12327,7 @@ Wall</source>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>ด้วยตนเอง</translation>
     </message>
     <message>
         <source>Address cannot be empty.</source>
@@ -12334,7 +12335,7 @@ Wall</source>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Domain name cannot contain the following symbol (&apos;).</source>
@@ -12350,19 +12351,19 @@ Wall</source>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Channel No. cannot be empty.</source>
@@ -12397,11 +12398,11 @@ Wall</source>
     <name>CIPCPawwsord</name>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>The old password you typed do not match.</source>
@@ -12409,7 +12410,7 @@ Wall</source>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านที่ป้อนไม่ตรงกัน</translation>
     </message>
 </context>
 <context>
@@ -12428,7 +12429,7 @@ Wall</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
 </context>
 <context>
@@ -12458,23 +12459,23 @@ Wall</source>
     <name>CRemoteUser</name>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ดูแลระบบ</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้เยี่ยมชม</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงาน</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Local PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Manual Recording</source>
@@ -12482,7 +12483,7 @@ Wall</source>
     </message>
     <message>
         <source>Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Parameter Settings</source>
@@ -12570,7 +12571,7 @@ Wall</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูภาพสด</translation>
     </message>
     <message>
         <source>Camera </source>
@@ -12582,27 +12583,27 @@ Wall</source>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>This user name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อผู้ใช้นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านที่ป้อนไม่ตรงกัน</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>MAC address is not correct.</source>
@@ -12624,7 +12625,7 @@ Wall</source>
     <name>DlgZeroOrder</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Privious</source>
@@ -12632,7 +12633,7 @@ Wall</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>ถัดไป</translation>
     </message>
 </context>
 <context>
@@ -12655,7 +12656,7 @@ Wall</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>8000</source>
@@ -12667,7 +12668,7 @@ Wall</source>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์:</translation>
     </message>
     <message>
         <source>Device Serial:</source>
@@ -12679,7 +12680,7 @@ Wall</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>admin</source>
@@ -12687,7 +12688,7 @@ Wall</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Channel No.:</source>
@@ -12714,23 +12715,23 @@ Wall</source>
     <name>RemoteUser</name>
     <message>
         <source>Basic info</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลพื้นฐาน</translation>
     </message>
     <message>
         <source>User Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทผู้ใช้:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Verify:</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยัน:</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -12738,11 +12739,11 @@ Wall</source>
     </message>
     <message>
         <source>MAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC:</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>สิทธิ์</translation>
     </message>
 </context>
 <context>
@@ -12761,11 +12762,11 @@ Wall</source>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งาน</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>%1min</source>
@@ -12829,26 +12830,26 @@ Wall</source>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>SMTP cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
 </context>
 <context>
     <name>CEmailUserSettings</name>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Address is illegal.</source>
@@ -12875,7 +12876,7 @@ Wall</source>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Send Interval:</source>
@@ -12891,22 +12892,22 @@ Wall</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>Enable SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ SSL</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบ</translation>
     </message>
 </context>
 <context>
     <name>DlgEmailUserSettings</name>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Email Address:</source>
@@ -12957,7 +12958,7 @@ Wall</source>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>User Name cannot be empty.</source>
@@ -12969,11 +12970,11 @@ Wall</source>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Password contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านมีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>FTP Port ranges from 0 to 65535.</source>
@@ -12988,7 +12989,7 @@ Wall</source>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งาน</translation>
     </message>
     <message>
         <source>FTP Server:</source>
@@ -13000,11 +13001,11 @@ Wall</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Directory:</source>
@@ -13027,7 +13028,7 @@ Wall</source>
     <name>CNVRManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา...</translation>
     </message>
     <message>
         <source>Add NVR</source>
@@ -13035,19 +13036,19 @@ Wall</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected NVR?</source>
@@ -13108,23 +13109,23 @@ Wall</source>
     <name>CPPPOESettings</name>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านที่ป้อนไม่ตรงกัน</translation>
     </message>
 </context>
 <context>
@@ -13139,11 +13140,11 @@ Wall</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
@@ -13194,7 +13195,7 @@ Wall</source>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งาน</translation>
     </message>
     <message>
         <source>Port</source>
@@ -13214,7 +13215,7 @@ Wall</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>HTTP Port</source>
@@ -13230,11 +13231,11 @@ Wall</source>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช่</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>Not Valid</source>
@@ -13281,7 +13282,7 @@ Wall</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>นำออก</translation>
     </message>
     <message>
         <source>Subject Name:</source>
@@ -13305,7 +13306,7 @@ Wall</source>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Port ranges from 0 to 65535.</source>
@@ -13320,7 +13321,7 @@ Wall</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Country:</source>
@@ -13386,54 +13387,54 @@ Wall</source>
     <name>AddNvrWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>Private Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>โดเมนส่วนตัว</translation>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่น:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียลอุปกรณ์:</translation>
     </message>
     <message>
         <source>DNS Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ DNS:</translation>
     </message>
 </context>
 <context>
     <name>AddSMSDlgUi</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่น:</translation>
     </message>
     <message>
         <source>IP:</source>
@@ -13441,7 +13442,7 @@ Wall</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
 </context>
 <context>
@@ -13456,7 +13457,7 @@ Wall</source>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตอยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
@@ -13464,11 +13465,11 @@ Wall</source>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่นต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อเล่นนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Address cannot be empty.</source>
@@ -13476,19 +13477,19 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
@@ -13496,39 +13497,39 @@ Wall</source>
     </message>
     <message>
         <source>Online Device</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ออนไลน์</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเพิ่ม...</translation>
     </message>
     <message>
         <source>Add succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มสำเร็จ!</translation>
     </message>
     <message>
         <source>Add failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนอุปกรณ์ถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>The failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ที่เพิ่มไม่สำเร็จ:</translation>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าสำเร็จ!</translation>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>The import failed device(s) are:</source>
@@ -13565,7 +13566,7 @@ Wall</source>
     <name>CQosCfg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>Enable Qos</source>
@@ -13600,7 +13601,7 @@ Wall</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Save port pool parameters failed!</source>
@@ -13620,7 +13621,7 @@ Wall</source>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ จะมีผลหลังจากเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>Remote config failed!</source>
@@ -13635,7 +13636,7 @@ Wall</source>
     <name>CSMSManage</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา...</translation>
     </message>
     <message>
         <source>Stream Media Servers number already achieved maximum.</source>
@@ -13647,7 +13648,7 @@ Wall</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>There is some camera at preview by this stream media server.</source>
@@ -13655,11 +13656,11 @@ Wall</source>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Modify Stream Media Server</source>
@@ -13667,7 +13668,7 @@ Wall</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
@@ -13694,15 +13695,15 @@ Wall</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>นำออก</translation>
     </message>
     <message>
         <source>Config</source>
@@ -13781,7 +13782,7 @@ Wall</source>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านที่ป้อนไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Read community name cannot be empty.</source>
@@ -13808,7 +13809,7 @@ Wall</source>
     <name>CSocksCfg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>Enable SOCKS</source>
@@ -13832,7 +13833,7 @@ Wall</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Local Address:</source>
@@ -13899,7 +13900,7 @@ Wall</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มี</translation>
     </message>
     <message>
         <source>WEP</source>
@@ -13942,11 +13943,11 @@ Wall</source>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช่</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>Private Key Password:</source>
@@ -13954,7 +13955,7 @@ Wall</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Wifi Select</source>
@@ -13994,7 +13995,7 @@ Wall</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Stopping certificate uploading failed.</source>
@@ -14082,7 +14083,7 @@ Wall</source>
     </message>
     <message>
         <source>User name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Identity cannot be empty.</source>
@@ -14090,11 +14091,11 @@ Wall</source>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Subnet mask is not correct.</source>
@@ -14102,7 +14103,7 @@ Wall</source>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>เกตเวย์เริ่มต้นไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>DNS 1 is not correct.</source>
@@ -14121,7 +14122,7 @@ Wall</source>
     <name>DlgDSTSettings</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>Enable DST</source>
@@ -14129,7 +14130,7 @@ Wall</source>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น:</translation>
     </message>
     <message>
         <source>January</source>
@@ -14244,7 +14245,7 @@ Wall</source>
     <name>DlgSNMPSettings</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>SNMP Port:</source>
@@ -14292,7 +14293,7 @@ Wall</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password Rank:</source>
@@ -14347,7 +14348,7 @@ Wall</source>
     <name>DlgWifiSelect</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>Wireless networkresource</source>
@@ -14358,7 +14359,7 @@ Wall</source>
     <name>DlgWifiSettings</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>Wi-Fi Settings</source>
@@ -14394,7 +14395,7 @@ Wall</source>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มี</translation>
     </message>
     <message>
         <source>WEP</source>
@@ -14466,7 +14467,7 @@ Wall</source>
     </message>
     <message>
         <source>ASCII</source>
-        <translation type="unfinished"></translation>
+        <translation>ASCII</translation>
     </message>
     <message>
         <source>Key 1</source>
@@ -14514,7 +14515,7 @@ Wall</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>EAPOL Version:</source>
@@ -14598,11 +14599,11 @@ Wall</source>
     </message>
     <message>
         <source>Default Gateway:</source>
-        <translation type="unfinished"></translation>
+        <translation>เกตเวย์เริ่มต้น:</translation>
     </message>
     <message>
         <source>MAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC:</translation>
     </message>
     <message>
         <source>DNS1 IP:</source>
@@ -14640,15 +14641,15 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีดำเนินการ:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
@@ -14656,7 +14657,7 @@ Wall</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>Backup device not exist</source>
@@ -14668,7 +14669,7 @@ Wall</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Failed to backup files!</source>
@@ -14676,7 +14677,7 @@ Wall</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Free Space(MB):</source>
@@ -14703,7 +14704,7 @@ Wall</source>
     <name>CExportPicture</name>
     <message>
         <source>File Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์:</translation>
     </message>
     <message>
         <source>All selected files size:</source>
@@ -14715,19 +14716,19 @@ Wall</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Process:</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีดำเนินการ:</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Process(%1%):</source>
@@ -14773,14 +14774,14 @@ Wall</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
 </context>
 <context>
     <name>CNFSSettings</name>
     <message>
         <source>IP Address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Please input file path.</source>
@@ -14804,7 +14805,7 @@ Wall</source>
     </message>
     <message>
         <source>NAS</source>
-        <translation type="unfinished"></translation>
+        <translation>NAS</translation>
     </message>
     <message>
         <source>IP SAN</source>
@@ -14847,7 +14848,7 @@ Wall</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรอง</translation>
     </message>
     <message>
         <source>The files size is bigger then free space, are you sure you want to continue?</source>
@@ -14926,11 +14927,11 @@ Wall</source>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 วินาที</translation>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 วินาที</translation>
     </message>
     <message>
         <source>60s</source>
@@ -14966,7 +14967,7 @@ Wall</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
 </context>
 <context>
@@ -14985,7 +14986,7 @@ Wall</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท</translation>
     </message>
 </context>
 <context>
@@ -15004,7 +15005,7 @@ Wall</source>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Redundant</source>
@@ -15042,7 +15043,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีดำเนินการ:</translation>
     </message>
     <message>
         <source>Get Disk Info</source>
@@ -15050,30 +15051,30 @@ Wall</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackWnd</name>
     <message>
         <source>No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -15101,35 +15102,35 @@ Wall</source>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่าง</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
@@ -15137,11 +15138,11 @@ Wall</source>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียง</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Playback complete.</source>
@@ -15149,15 +15150,15 @@ Wall</source>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายผิดปกติระหว่าง VOD จึงหยุด VOD แล้ว</translation>
     </message>
     <message>
         <source>Synchronizing</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังซิงค์</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากเต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Please stop download first.</source>
@@ -15177,7 +15178,7 @@ Wall</source>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา...</translation>
     </message>
 </context>
 <context>
@@ -15188,7 +15189,7 @@ Wall</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูภาพสด</translation>
     </message>
     <message>
         <source>Show Alarm History</source>
@@ -15196,15 +15197,15 @@ Wall</source>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
 </context>
 <context>
@@ -15335,7 +15336,7 @@ Wall</source>
     <name>CEMapItemDialog</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อต้องไม่ว่าง</translation>
     </message>
 </context>
 <context>
@@ -15354,11 +15355,11 @@ Wall</source>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>This file is not exist.</source>
@@ -15388,15 +15389,15 @@ Wall</source>
     <name>CEMapPreviewBottom</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>สนทนาด้วยเสียง</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
@@ -15404,11 +15405,11 @@ Wall</source>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>Voice</source>
@@ -15442,11 +15443,11 @@ Wall</source>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายทั้งหมด</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุบทั้งหมด</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
@@ -15458,7 +15459,7 @@ Wall</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
@@ -15525,7 +15526,7 @@ Wall</source>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Return to Parent Map</source>
@@ -15580,7 +15581,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน</translation>
     </message>
     <message>
         <source>Go to map</source>
@@ -15588,15 +15589,15 @@ Wall</source>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
 </context>
 <context>
@@ -15629,7 +15630,7 @@ Wall</source>
     <name>CCreateArrayDlg</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Failed to create array!</source>
@@ -15715,7 +15716,7 @@ Wall</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>Allocated</source>
@@ -15727,7 +15728,7 @@ Wall</source>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Capacity cannot be empty.</source>
@@ -15786,7 +15787,7 @@ Wall</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Create</source>
@@ -15827,7 +15828,7 @@ Wall</source>
     <name>CRaidConfigDlg</name>
     <message>
         <source>HDD No.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลข HDD</translation>
     </message>
     <message>
         <source>Capacity(GB)</source>
@@ -15839,11 +15840,11 @@ Wall</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>Serial No.</source>
@@ -15875,11 +15876,11 @@ Wall</source>
     </message>
     <message>
         <source>Open Upgrade File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์อัปเกรด</translation>
     </message>
     <message>
         <source>Upgrade Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์อัปเกรด</translation>
     </message>
     <message>
         <source>Failure to obtain raid capability set! Error code:</source>
@@ -15991,7 +15992,7 @@ Wall</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Upgrade is successful, please reboot remote device.</source>
@@ -15999,11 +16000,11 @@ Wall</source>
     </message>
     <message>
         <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Reboot successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตสำเร็จ</translation>
     </message>
 </context>
 <context>
@@ -16038,7 +16039,7 @@ Wall</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Rebuild</source>
@@ -16078,7 +16079,7 @@ Wall</source>
     </message>
     <message>
         <source>Interface Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทอินเทอร์เฟซ:</translation>
     </message>
     <message>
         <source>Array Number:</source>
@@ -16197,7 +16198,7 @@ Wall</source>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>The output name cannot be empty.</source>
@@ -16208,7 +16209,7 @@ Wall</source>
     <name>DlgTVWallDecOut</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>Output Name:</source>
@@ -16255,11 +16256,11 @@ Wall</source>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียง</translation>
     </message>
 </context>
 <context>
@@ -16344,11 +16345,11 @@ Wall</source>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายทั้งหมด</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุบทั้งหมด</translation>
     </message>
     <message>
         <source>The monitor existing.</source>
@@ -16392,11 +16393,11 @@ Wall</source>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
 </context>
 <context>
@@ -16419,7 +16420,7 @@ Wall</source>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ปฏิบัติงาน</translation>
     </message>
     <message>
         <source>Preview Mode</source>
@@ -16451,22 +16452,22 @@ Wall</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>AddDVRWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>Private Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>โดเมนส่วนตัว</translation>
     </message>
     <message>
         <source>Add Thrid-Party IPC</source>
@@ -16474,15 +16475,15 @@ Wall</source>
     </message>
     <message>
         <source>Nick Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเล่น:</translation>
     </message>
     <message>
         <source>Protocol Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทโปรโตคอล:</translation>
     </message>
     <message>
         <source>IP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>IP เซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>OmDDNS</source>
@@ -16506,19 +16507,19 @@ Wall</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Factroy Type:</source>
@@ -16526,7 +16527,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่อง:</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -16534,7 +16535,7 @@ Wall</source>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียลอุปกรณ์:</translation>
     </message>
     <message>
         <source>Device ID:</source>
@@ -16561,11 +16562,11 @@ Wall</source>
     <name>CAddDeviceThread</name>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มอุปกรณ์</translation>
     </message>
     <message>
         <source>Add Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Add NVR</source>
@@ -16573,18 +16574,18 @@ Wall</source>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่ออุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้ากล้อง</translation>
     </message>
 </context>
 <context>
     <name>CAddDvrLoginThread</name>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดรอสักครู่...</translation>
     </message>
 </context>
 <context>
@@ -16595,11 +16596,11 @@ Wall</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -16615,11 +16616,11 @@ Wall</source>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Open file</source>
@@ -16627,11 +16628,11 @@ Wall</source>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียง</translation>
     </message>
     <message>
         <source>Start Local Playback</source>
@@ -16696,7 +16697,7 @@ Wall</source>
     <name>CBroadCastWidget</name>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>กระจายเสียง</translation>
     </message>
     <message>
         <source>Processing...</source>
@@ -16719,11 +16720,11 @@ Wall</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>Password mismatch!</source>
@@ -16738,15 +16739,15 @@ Wall</source>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>นำออก</translation>
     </message>
     <message>
         <source>Config</source>
@@ -16784,7 +16785,7 @@ Wall</source>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้นต้องก่อนเวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>Only support the snapshot query within one month period.</source>
@@ -16792,7 +16793,7 @@ Wall</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ:</translation>
     </message>
     <message>
         <source>Path:</source>
@@ -16812,11 +16813,11 @@ Wall</source>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพ</translation>
     </message>
     <message>
         <source>Delete File</source>
@@ -16840,7 +16841,7 @@ Wall</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Some files are already exist, do you want overwrite them?</source>
@@ -16848,7 +16849,7 @@ Wall</source>
     </message>
     <message>
         <source>Writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเขียน...</translation>
     </message>
     <message>
         <source>Image Files</source>
@@ -16883,7 +16884,7 @@ Wall</source>
     </message>
     <message>
         <source>Local Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิปภายในเครื่อง</translation>
     </message>
     <message>
         <source>No backup record file privilege.</source>
@@ -16899,7 +16900,7 @@ Wall</source>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>clip</source>
@@ -16910,7 +16911,7 @@ Wall</source>
     <name>CGroupInfoWnd</name>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>This group name already exist.</source>
@@ -16929,11 +16930,11 @@ Wall</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>ถัดไป</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>ก่อนหน้า</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -16952,7 +16953,7 @@ Wall</source>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มอุปกรณ์</translation>
     </message>
     <message>
         <source>Add Group</source>
@@ -16987,14 +16988,14 @@ Wall</source>
     <name>CImportComboBoxModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
 </context>
 <context>
     <name>CImportDevTree</name>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ!</translation>
     </message>
 </context>
 <context>
@@ -17033,7 +17034,7 @@ Wall</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>This camera is at preview or playback. Are you sure want to delete?</source>
@@ -17073,7 +17074,7 @@ Wall</source>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มนี้มีกล้องครบจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>The failed cameras(s) are:</source>
@@ -17081,11 +17082,11 @@ Wall</source>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Update Camera Name</source>
@@ -17093,11 +17094,11 @@ Wall</source>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายทั้งหมด</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุบทั้งหมด</translation>
     </message>
     <message>
         <source>Update camera name failed!</source>
@@ -17108,7 +17109,7 @@ Wall</source>
     <name>CImportGroupWidgetClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
 </context>
 <context>
@@ -17123,19 +17124,19 @@ Wall</source>
     </message>
     <message>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Already has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องครบจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มนี้มีกล้องครบจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>The failed channel(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องที่ไม่สำเร็จ:</translation>
     </message>
     <message>
         <source>The selected channel(s) are already existed in the group.</source>
@@ -17147,7 +17148,7 @@ Wall</source>
     </message>
     <message>
         <source>Import succeed!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าสำเร็จ!</translation>
     </message>
     <message>
         <source>Please select camera.</source>
@@ -17155,7 +17156,7 @@ Wall</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Some camera under this group is being previewed. Are you sure to stop?</source>
@@ -17163,7 +17164,7 @@ Wall</source>
     </message>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้ากล้อง</translation>
     </message>
     <message>
         <source>This Group is cycle previewing. Are you sure to stop?</source>
@@ -17171,23 +17172,23 @@ Wall</source>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่ออุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Devices number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนอุปกรณ์ถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>Add DVR</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม DVR</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มอุปกรณ์</translation>
     </message>
     <message>
         <source>No modify device privilege.</source>
@@ -17195,15 +17196,15 @@ Wall</source>
     </message>
     <message>
         <source>Connection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Modify Device</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขอุปกรณ์</translation>
     </message>
     <message>
         <source>No remove device privilege.</source>
@@ -17211,15 +17212,15 @@ Wall</source>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์นี้มีช่องที่กำลังดูภาพสดหรือเล่นย้อนหลัง คุณแน่ใจหรือไม่ว่าต้องการลบ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected device?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบอุปกรณ์ที่เลือก?</translation>
     </message>
     <message>
         <source>Remove Device</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบอุปกรณ์</translation>
     </message>
     <message>
         <source>No add group privilege.</source>
@@ -17231,7 +17232,7 @@ Wall</source>
     </message>
     <message>
         <source>Login failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ!</translation>
     </message>
 </context>
 <context>
@@ -17246,15 +17247,15 @@ Wall</source>
     </message>
     <message>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มอุปกรณ์</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายทั้งหมด</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุบทั้งหมด</translation>
     </message>
     <message>
         <source>Import Select</source>
@@ -17292,7 +17293,7 @@ Wall</source>
     <name>CMainViewMulit</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>This operation will stop current group cycle, do you want continue?</source>
@@ -17320,11 +17321,11 @@ Wall</source>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>No email privilege.</source>
@@ -17332,7 +17333,7 @@ Wall</source>
     </message>
     <message>
         <source>Do you want to configure email?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณต้องการตั้งค่าอีเมลหรือไม่?</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
@@ -17355,7 +17356,7 @@ Wall</source>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับเสียง</translation>
     </message>
     <message>
         <source>Save as</source>
@@ -17363,7 +17364,7 @@ Wall</source>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>นำออก</translation>
     </message>
     <message>
         <source>Email(less 5M)</source>
@@ -17371,7 +17372,7 @@ Wall</source>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Screen</source>
@@ -17379,19 +17380,19 @@ Wall</source>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>ก่อนหน้า</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>ถัดไป</translation>
     </message>
     <message>
         <source>Start Cycling</source>
@@ -17429,15 +17430,15 @@ Wall</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>คำเตือน</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Password can contain only letters, digits and ASCII symbols.</source>
@@ -17445,7 +17446,7 @@ Wall</source>
     </message>
     <message>
         <source>The password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านที่ป้อนไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Please do not use original password!</source>
@@ -17453,7 +17454,7 @@ Wall</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Password changed successfully!</source>
@@ -17530,7 +17531,7 @@ Wall</source>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Onekey focus failed.</source>
@@ -17610,7 +17611,7 @@ Wall</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
@@ -17649,7 +17650,7 @@ Wall</source>
     <name>CPageMgr</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
@@ -17660,7 +17661,7 @@ Wall</source>
     <name>CPicturePlayWnd</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -17668,11 +17669,11 @@ Wall</source>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>ก่อนหน้า</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>ถัดไป</translation>
     </message>
     <message>
         <source>Picture Player</source>
@@ -17683,23 +17684,23 @@ Wall</source>
     <name>CPlayBackWidget</name>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่าง</translation>
     </message>
     <message>
         <source>All Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายทั้งหมด</translation>
     </message>
     <message>
         <source>All Shrink</source>
-        <translation type="unfinished"></translation>
+        <translation>ยุบทั้งหมด</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Do you want to stop playback?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณต้องการหยุดเล่นย้อนหลังหรือไม่?</translation>
     </message>
     <message>
         <source>Card cannot be empty.</source>
@@ -17707,7 +17708,7 @@ Wall</source>
     </message>
     <message>
         <source>Remote Recording Files Query</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Tag</source>
@@ -17719,7 +17720,7 @@ Wall</source>
     </message>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา...</translation>
     </message>
     <message>
         <source>Please select a camera to search.</source>
@@ -17747,7 +17748,7 @@ Wall</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม</translation>
     </message>
     <message>
         <source>Previous Event</source>
@@ -17781,15 +17782,15 @@ Wall</source>
     <name>CPlaybackDownLoad</name>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>รอ</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>Index</source>
@@ -17797,11 +17798,11 @@ Wall</source>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาด</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>Tag Name</source>
@@ -17813,7 +17814,7 @@ Wall</source>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไฟล์</translation>
     </message>
     <message>
         <source>The segment</source>
@@ -17833,7 +17834,7 @@ Wall</source>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดาวน์โหลดระยะไกลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
@@ -17849,19 +17850,19 @@ Wall</source>
     </message>
     <message>
         <source>Start Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดาวน์โหลดไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดด้วยตนเอง</translation>
     </message>
     <message>
         <source>Stop Remote Files Download</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดดาวน์โหลดไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Download Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดเสร็จสมบูรณ์</translation>
     </message>
     <message>
         <source>Download Exception.</source>
@@ -17869,22 +17870,22 @@ Wall</source>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดผิดปกติ</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลด</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดเสร็จสมบูรณ์</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackDownloadClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>Download By File</source>
@@ -17892,11 +17893,11 @@ Wall</source>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>Time Period 1</source>
@@ -17944,15 +17945,15 @@ Wall</source>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
@@ -17975,11 +17976,11 @@ Wall</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่ง</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
@@ -17987,7 +17988,7 @@ Wall</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
@@ -18044,7 +18045,7 @@ Wall</source>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>Synchronous Playback</source>
@@ -18060,7 +18061,7 @@ Wall</source>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>StopAll</source>
@@ -18068,11 +18069,11 @@ Wall</source>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับเสียง</translation>
     </message>
     <message>
         <source>P2P</source>
@@ -18095,27 +18096,27 @@ Wall</source>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Start Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสนทนา</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะกล้อง</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>Stop Preview</source>
@@ -18127,7 +18128,7 @@ Wall</source>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
@@ -18139,11 +18140,11 @@ Wall</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -18170,7 +18171,7 @@ Wall</source>
     <name>CPreviewPlayDlg</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูภาพสด</translation>
     </message>
     <message>
         <source>Preview failed!</source>
@@ -18185,11 +18186,11 @@ Wall</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>No preview privilege.</source>
@@ -18205,11 +18206,11 @@ Wall</source>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียง</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
@@ -18225,7 +18226,7 @@ Wall</source>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Normal Play</source>
@@ -18237,7 +18238,7 @@ Wall</source>
     </message>
     <message>
         <source>start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Add tag failed!</source>
@@ -18253,7 +18254,7 @@ Wall</source>
     </message>
     <message>
         <source>Files download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไฟล์</translation>
     </message>
     <message>
         <source>Playback finished.</source>
@@ -18261,11 +18262,11 @@ Wall</source>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Close Voice</source>
@@ -18281,11 +18282,11 @@ Wall</source>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Start Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสนทนา</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -18297,15 +18298,15 @@ Wall</source>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะกล้อง</translation>
     </message>
     <message>
         <source>Camera Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลา</translation>
     </message>
     <message>
         <source>Stop Preview</source>
@@ -18313,11 +18314,11 @@ Wall</source>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากเต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Start intelligent analysis</source>
@@ -18325,11 +18326,11 @@ Wall</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -18357,15 +18358,15 @@ Wall</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูภาพสด</translation>
     </message>
     <message>
         <source>Stop Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดสนทนา</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Get Intelligent State failed.</source>
@@ -18385,7 +18386,7 @@ Wall</source>
     </message>
     <message>
         <source>Open sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียงไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
@@ -18424,11 +18425,11 @@ Wall</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่น</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -18444,31 +18445,31 @@ Wall</source>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Open Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียง</translation>
     </message>
     <message>
         <source>Close Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียง</translation>
     </message>
     <message>
         <source>Start Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Stop Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นย้อนหลังระยะไกลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>The video file does not support voice.</source>
@@ -18479,7 +18480,7 @@ Wall</source>
     <name>CRemoteSearchDownLoad</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Tag Name</source>
@@ -18491,7 +18492,7 @@ Wall</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
@@ -18503,47 +18504,47 @@ Wall</source>
     </message>
     <message>
         <source>DownLoad</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>รอ</translation>
     </message>
     <message>
         <source>Please select download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกไฟล์ที่จะดาวน์โหลด</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดาวน์โหลดระยะไกล</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดาวน์โหลดระยะไกลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Manual Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดด้วยตนเอง</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดผิดปกติ</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลด</translation>
     </message>
     <message>
         <source>Download Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดเสร็จสมบูรณ์</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
@@ -18590,7 +18591,7 @@ Wall</source>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ</translation>
     </message>
 </context>
 <context>
@@ -18604,18 +18605,18 @@ Wall</source>
     <name>CStreamStateClass</name>
     <message>
         <source>Group Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อกลุ่ม:</translation>
     </message>
     <message>
         <source>Camera Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อกล้อง:</translation>
     </message>
 </context>
 <context>
     <name>CStreamStateWnd</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลา</translation>
     </message>
     <message>
         <source>Record Status</source>
@@ -18643,11 +18644,11 @@ Wall</source>
     </message>
     <message>
         <source>Camera State</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะกล้อง</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>No Record</source>
@@ -18663,7 +18664,7 @@ Wall</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ความผิดปกติ</translation>
     </message>
 </context>
 <context>
@@ -18678,7 +18679,7 @@ Wall</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
@@ -18689,7 +18690,7 @@ Wall</source>
     <name>CTimeSliderFilterPopup</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>OK</source>
@@ -18697,21 +18698,21 @@ Wall</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>CUiPlayerWndBottom</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
 </context>
 <context>
     <name>CyclePreviewCtrl</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>Single Window Cycle</source>
@@ -18727,7 +18728,7 @@ Wall</source>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20 วินาที</translation>
     </message>
     <message>
         <source>40s</source>
@@ -18735,15 +18736,15 @@ Wall</source>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 นาที</translation>
     </message>
     <message>
         <source>3m</source>
-        <translation type="unfinished"></translation>
+        <translation>3 นาที</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 นาที</translation>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
@@ -18754,7 +18755,7 @@ Wall</source>
     <name>DeviceBroadCastModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Start Broadcast</source>
@@ -18788,7 +18789,7 @@ Wall</source>
     <name>ModifyPasswordClass</name>
     <message>
         <source>Password cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
 </context>
 <context>
@@ -18831,11 +18832,11 @@ Wall</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>Device port ranges from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอุปกรณ์อยู่ในช่วง 2000 ถึง 65535</translation>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
@@ -18843,7 +18844,7 @@ Wall</source>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Comeback Default Password</source>
@@ -18863,15 +18864,15 @@ Wall</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ออก</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช่</translation>
     </message>
     <message>
         <source>Please select a device.</source>
@@ -18879,7 +18880,7 @@ Wall</source>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>IP Address not correct.</source>
@@ -18903,7 +18904,7 @@ Wall</source>
     </message>
     <message>
         <source>Password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Restore default password succeed.</source>
@@ -18931,14 +18932,14 @@ Wall</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
 </context>
 <context>
     <name>QtDscvItemModel</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Be Added</source>
@@ -18950,7 +18951,7 @@ Wall</source>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Port</source>
@@ -18962,14 +18963,14 @@ Wall</source>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้น</translation>
     </message>
 </context>
 <context>
     <name>SnapShotDialog</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพ</translation>
     </message>
     <message>
         <source>Select File</source>
@@ -18981,14 +18982,14 @@ Wall</source>
     </message>
     <message>
         <source>Preview Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์จับภาพขณะดูภาพสด</translation>
     </message>
 </context>
 <context>
     <name>pAboutWnd</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ</translation>
     </message>
     <message>
         <source>Copyright (C) Vantic. All rights reserved.</source>
@@ -18996,11 +18997,11 @@ Wall</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ:</translation>
     </message>
     <message>
         <source>Vantic</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantic</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -19039,11 +19040,11 @@ Wall</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>ถัดไป</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ออก</translation>
     </message>
 </context>
 <context>
@@ -19058,7 +19059,7 @@ Wall</source>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>time/time</source>
@@ -19069,7 +19070,7 @@ Wall</source>
     <name>CRemotePlayWndClass</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์ม</translation>
     </message>
     <message>
         <source>speed</source>
@@ -19077,7 +19078,7 @@ Wall</source>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>time/time</source>
@@ -19092,11 +19093,11 @@ Wall</source>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 วินาที</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 วินาที</translation>
     </message>
     <message>
         <source>15s</source>
@@ -19104,7 +19105,7 @@ Wall</source>
     </message>
     <message>
         <source>20s</source>
-        <translation type="unfinished"></translation>
+        <translation>20 วินาที</translation>
     </message>
     <message>
         <source>25s</source>
@@ -19112,7 +19113,7 @@ Wall</source>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 วินาที</translation>
     </message>
     <message>
         <source>No Limit</source>
@@ -19120,27 +19121,27 @@ Wall</source>
     </message>
     <message>
         <source>1m</source>
-        <translation type="unfinished"></translation>
+        <translation>1 นาที</translation>
     </message>
     <message>
         <source>2m</source>
-        <translation type="unfinished"></translation>
+        <translation>2 นาที</translation>
     </message>
     <message>
         <source>5m</source>
-        <translation type="unfinished"></translation>
+        <translation>5 นาที</translation>
     </message>
     <message>
         <source>10m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 นาที</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช่</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>Duration ranges from 0 to 60.</source>
@@ -19198,7 +19199,7 @@ Wall</source>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>ผันแปร</translation>
     </message>
     <message>
         <source>Constant</source>
@@ -19214,15 +19215,15 @@ Wall</source>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่ำ</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>กลาง</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>สูง</translation>
     </message>
     <message>
         <source>self-define</source>
@@ -19375,7 +19376,7 @@ Wall</source>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์</translation>
     </message>
     <message>
         <source>Event:</source>
@@ -19394,11 +19395,11 @@ Wall</source>
     </message>
     <message>
         <source>Save successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ</translation>
     </message>
     <message>
         <source>Save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Input exposure time is not correct.</source>
@@ -19414,7 +19415,7 @@ Wall</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Settings modified, do you want to save?</source>
@@ -19422,15 +19423,15 @@ Wall</source>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่ำ</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>กลาง</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>สูง</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -19438,7 +19439,7 @@ Wall</source>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้งาน</translation>
     </message>
     <message>
         <source>Auto * 8(320000us)</source>
@@ -19458,11 +19459,11 @@ Wall</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>ด้วยตนเอง</translation>
     </message>
     <message>
         <source>AWB1</source>
@@ -19534,11 +19535,11 @@ Wall</source>
     </message>
     <message>
         <source>5s</source>
-        <translation type="unfinished"></translation>
+        <translation>5 วินาที</translation>
     </message>
     <message>
         <source>10s</source>
-        <translation type="unfinished"></translation>
+        <translation>10 วินาที</translation>
     </message>
     <message>
         <source>15s</source>
@@ -19546,7 +19547,7 @@ Wall</source>
     </message>
     <message>
         <source>30s</source>
-        <translation type="unfinished"></translation>
+        <translation>30 วินาที</translation>
     </message>
     <message>
         <source>45s</source>
@@ -19582,7 +19583,7 @@ Wall</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>On</source>
@@ -19656,7 +19657,7 @@ QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>อื่นๆ</translation>
     </message>
     <message>
         <source>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
@@ -19665,7 +19666,7 @@ QComboBox,QLineEdit{max-width:204px;}</source>
     </message>
     <message>
         <source>Brightness:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสว่าง:</translation>
     </message>
     <message>
         <source>QSlider::groove:horizontal {
@@ -19686,19 +19687,19 @@ border-radius:5px;
     </message>
     <message>
         <source>Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>คอนทราสต์:</translation>
     </message>
     <message>
         <source>Saturation:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความอิ่มตัว:</translation>
     </message>
     <message>
         <source>Hue:</source>
-        <translation type="unfinished"></translation>
+        <translation>โทนสี:</translation>
     </message>
     <message>
         <source>Sharpness:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคมชัด:</translation>
     </message>
     <message>
         <source>Gain:</source>
@@ -19838,418 +19839,418 @@ border-radius:5px;
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
 </context>
 <context>
     <name>CDecoderLogSearch</name>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Motion Detection Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Motion Detection Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดตรวจจับการเคลื่อนไหว</translation>
     </message>
     <message>
         <source>Video Tampering Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มการปิดบังวิดีโอ</translation>
     </message>
     <message>
         <source>Video Tampering Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดการปิดบังวิดีโอ</translation>
     </message>
     <message>
         <source>Signal Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณหาย</translation>
     </message>
     <message>
         <source>Illegal Access</source>
-        <translation type="unfinished"></translation>
+        <translation>การเข้าถึงโดยไม่ได้รับอนุญาต</translation>
     </message>
     <message>
         <source>HDD Full</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD เต็ม</translation>
     </message>
     <message>
         <source>HDD Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD ขัดข้อง</translation>
     </message>
     <message>
         <source>DCD Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>DCD หาย</translation>
     </message>
     <message>
         <source>IP Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ซ้ำกัน</translation>
     </message>
     <message>
         <source>Network Broken</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายขาดการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Record Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึกขัดข้อง</translation>
     </message>
     <message>
         <source>IPC Link Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อ IPC ขาด</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>อินพุตวิดีโอผิดปกติ</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP มีที่อยู่ IP ซ้ำกัน</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเครื่อง</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่อง</translation>
     </message>
     <message>
         <source>Illegal Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่องผิดวิธี</translation>
     </message>
     <message>
         <source>Local Reboot Device</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตอุปกรณ์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากระบบภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Playback by File</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามไฟล์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Playback by Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามเวลาภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูภาพสดภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Time Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเวลาภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Export Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์บันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Formating HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต HDD ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์การตั้งค่าภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การตั้งค่าภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Backup File</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองไฟล์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Lock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกไฟล์บันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Unlock Recording Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกไฟล์บันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Manually Clear and Trigger Alarm Locally</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างและทริกเกอร์สัญญาณเตือนด้วยตนเองภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม IPC ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ IPC ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า IPC ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Start Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Stop Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดสำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Backup Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มสำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Backup End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุดสำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Add Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มดิสก์เครือข่ายภายในเครื่อง</translation>
     </message>
     <message>
         <source>Delete Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เครือข่ายภายในเครื่อง</translation>
     </message>
     <message>
         <source>Configure Local Net Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าดิสก์เครือข่ายภายในเครื่อง</translation>
     </message>
     <message>
         <source>Remote Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบระยะไกล</translation>
     </message>
     <message>
         <source>Remote Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากระบบระยะไกล</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Stop Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดการบันทึกที่เริ่มไว้</translation>
     </message>
     <message>
         <source>Establish Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างช่องโปร่งใส</translation>
     </message>
     <message>
         <source>Disconnect Transparent Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดการเชื่อมต่อช่องโปร่งใส</translation>
     </message>
     <message>
         <source>Get Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>รับพารามิเตอร์ระยะไกล</translation>
     </message>
     <message>
         <source>Set Parameters Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ระยะไกล</translation>
     </message>
     <message>
         <source>Get Status Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสถานะระยะไกล</translation>
     </message>
     <message>
         <source>Arm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งการเฝ้าระวังระยะไกล</translation>
     </message>
     <message>
         <source>Disarm Software Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเฝ้าระวังระยะไกล</translation>
     </message>
     <message>
         <source>Remote Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตระยะไกล</translation>
     </message>
     <message>
         <source>Voice Talking Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสนทนาด้วยเสียง</translation>
     </message>
     <message>
         <source>Voice Talking Ends</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดสนทนาด้วยเสียง</translation>
     </message>
     <message>
         <source>Remote Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดระยะไกล</translation>
     </message>
     <message>
         <source>Playback by File Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Playback by Time Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังตามเวลาระยะไกล</translation>
     </message>
     <message>
         <source>PTZ Control Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Format HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต HDD ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่องระยะไกล</translation>
     </message>
     <message>
         <source>Remote Lock File</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อกไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Unlock File</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อกไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Export Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์การตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Remote Import Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Export Recording Files Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Remote Manual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนด้วยตนเองระยะไกล</translation>
     </message>
     <message>
         <source>Remote Add IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม IPC ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Delete IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ IPC ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Configure IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า IPC ระยะไกล</translation>
     </message>
     <message>
         <source>Intelligent LIB Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>รีสตาร์ตไลบรารีอัจฉริยะ</translation>
     </message>
     <message>
         <source>Add Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มดิสก์เครือข่ายระยะไกล</translation>
     </message>
     <message>
         <source>Delete Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เครือข่ายระยะไกล</translation>
     </message>
     <message>
         <source>Configure Net Disk Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าดิสก์เครือข่ายระยะไกล</translation>
     </message>
     <message>
         <source>HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล HDD</translation>
     </message>
     <message>
         <source>SMART Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล SMART</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Recording Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึกหมดเวลา</translation>
     </message>
     <message>
         <source>Device Connect the front-end(IPC,etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์เชื่อมต่อกับอุปกรณ์ปลายทาง (IPC ฯลฯ)</translation>
     </message>
     <message>
         <source>Device Disconnect the front-end(IPC,etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ตัดการเชื่อมต่อจากอุปกรณ์ปลายทาง (IPC ฯลฯ)</translation>
     </message>
     <message>
         <source>Network HDD Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล HDD เครือข่าย</translation>
     </message>
     <message>
         <source>Raid Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล RAID</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ความผิดปกติ</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงาน</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>No query log privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ค้นหาประวัติ</translation>
     </message>
     <message>
         <source>Log search failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาประวัติไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดรอสักครู่...</translation>
     </message>
     <message>
         <source>No log found!</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบประวัติ!</translation>
     </message>
 </context>
 <context>
@@ -20267,14 +20268,14 @@ border-radius:5px;
     <name>StreamCfgCopy</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
 </context>
 <context>
     <name>StreamCfgCopyDlg</name>
     <message>
         <source>Copy to</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไปยัง</translation>
     </message>
     <message>
         <source>Copy to:</source>
@@ -20297,11 +20298,11 @@ border-radius:5px;
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Not saved</source>
@@ -20340,7 +20341,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดรอสักครู่...</translation>
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
@@ -20348,11 +20349,11 @@ border-radius:5px;
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Reboot Decoder</source>
@@ -20372,7 +20373,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Are you sure you want to resume factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการคืนค่าเริ่มต้นจากโรงงาน?</translation>
     </message>
     <message>
         <source>No privilege to resume factory settings.</source>
@@ -20380,11 +20381,11 @@ border-radius:5px;
     </message>
     <message>
         <source>Resume factory default failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่าเริ่มต้นจากโรงงานไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Resume factory default successful, reboot to make all changes take effect, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่าเริ่มต้นจากโรงงานสำเร็จ ต้องรีบูตเพื่อให้การเปลี่ยนแปลงทั้งหมดมีผล ต้องการรีบูตตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>No privilege to reboot decoder.</source>
@@ -20403,11 +20404,11 @@ border-radius:5px;
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 </TS>
