@@ -5147,7 +5147,7 @@ Settings</source>
     </message>
     <message>
         <source>RS232 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า RS232</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -5167,7 +5167,7 @@ Settings</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -5187,11 +5187,11 @@ Settings</source>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>ซับเน็ตมาสก์:</translation>
     </message>
     <message>
         <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีช่วงเวลาเฝ้าระวัง 8 ช่วงต่อวัน สัญญาณเตือนจะมีผลเฉพาะในช่วงเวลาดังกล่าว</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
@@ -5199,15 +5199,15 @@ Settings</source>
     </message>
     <message>
         <source>Update Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตระยะไกล</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรด</translation>
     </message>
     <message>
         <source>Upgrade File:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์อัปเกรด:</translation>
     </message>
     <message>
         <source>Upload to Center</source>
@@ -5215,19 +5215,19 @@ Settings</source>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้</translation>
     </message>
     <message>
         <source>Version Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลเวอร์ชัน</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน:</translation>
     </message>
     <message>
         <source>Working Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดการทำงาน:</translation>
     </message>
 </context>
 <context>
@@ -5242,44 +5242,44 @@ Settings</source>
     </message>
     <message>
         <source>Device Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียลอุปกรณ์</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรด</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์</translation>
     </message>
     <message>
         <source>New firmware update is available!</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการอัปเดตเฟิร์มแวร์ใหม่!</translation>
     </message>
     <message>
         <source>Firmware upgrade might take 1 to 5 mins, Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>การอัปเกรดเฟิร์มแวร์อาจใช้เวลา 1 ถึง 5 นาที โปรดรอสักครู่...</translation>
     </message>
 </context>
 <context>
     <name>DlgAlarmOut</name>
     <message>
         <source>Alarm Output Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมเอาต์พุตสัญญาณเตือน</translation>
     </message>
 </context>
 <context>
     <name>GroupComboModel</name>
     <message>
         <source>All Group</source>
-        <translation type="unfinished"></translation>
+        <translation>ทุกกลุ่ม</translation>
     </message>
 </context>
 <context>
     <name>LoadLogFile</name>
     <message>
         <source>Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ประวัติ</translation>
     </message>
     <message>
         <source>Open Log File</source>
@@ -5287,7 +5287,7 @@ Settings</source>
     </message>
     <message>
         <source>Log Files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ประวัติ (*.xml)</translation>
     </message>
     <message>
         <source>ID</source>
@@ -5355,15 +5355,15 @@ Settings</source>
     </message>
     <message>
         <source>Log File is not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ประวัติไม่ตรงกัน!</translation>
     </message>
     <message>
         <source>Remote Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ประวัติระยะไกล</translation>
     </message>
     <message>
         <source>Local Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ประวัติภายในเครื่อง</translation>
     </message>
     <message>
         <source> is not exist.</source>
@@ -5397,18 +5397,18 @@ Settings</source>
     </message>
     <message>
         <source>NVR Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียล NVR</translation>
     </message>
 </context>
 <context>
     <name>NVRScheCopy</name>
     <message>
         <source>NVRScheCopy</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกตารางเวลา NVR</translation>
     </message>
     <message>
         <source>Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไปยัง:</translation>
     </message>
     <message>
         <source>All</source>
@@ -5419,7 +5419,7 @@ Settings</source>
     <name>NVRWndConfig</name>
     <message>
         <source>NVRConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า NVR</translation>
     </message>
     <message>
         <source>Status</source>
@@ -5431,7 +5431,7 @@ Settings</source>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -5443,11 +5443,11 @@ Settings</source>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้</translation>
     </message>
     <message>
         <source>HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD</translation>
     </message>
     <message>
         <source>Exception</source>
@@ -5455,7 +5455,7 @@ Settings</source>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์</translation>
     </message>
     <message>
         <source>Log</source>
@@ -5471,7 +5471,7 @@ Settings</source>
     </message>
     <message>
         <source>HDD Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวน HDD:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -5479,11 +5479,11 @@ Settings</source>
     </message>
     <message>
         <source>Version Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลเวอร์ชัน</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน:</translation>
     </message>
     <message>
         <source>Encode Version:</source>
@@ -5511,11 +5511,11 @@ Settings</source>
     </message>
     <message>
         <source>Record Replace:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกทับ:</translation>
     </message>
     <message>
         <source>Digital Channels:  </source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องดิจิทัล:  </translation>
     </message>
     <message>
         <source>Add</source>
@@ -5527,11 +5527,11 @@ Settings</source>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง:</translation>
     </message>
     <message>
         <source>Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตารางเวลา:</translation>
     </message>
     <message>
         <source>Copy to</source>
@@ -5559,7 +5559,7 @@ Settings</source>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>ซับเน็ตมาสก์:</translation>
     </message>
     <message>
         <source>Default Gateway:</source>
@@ -5575,7 +5575,7 @@ Settings</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5591,15 +5591,15 @@ Settings</source>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคืบหน้า:</translation>
     </message>
     <message>
         <source>%p%</source>
-        <translation type="unfinished"></translation>
+        <translation>%p%</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -5619,7 +5619,7 @@ Settings</source>
     </message>
     <message>
         <source>Attribute:</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสมบัติ:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -5662,35 +5662,35 @@ Settings</source>
     <name>OperationLog</name>
     <message>
         <source>Start Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดูภาพสด</translation>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดดูภาพสด</translation>
     </message>
     <message>
         <source>Preview Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพขณะดูภาพสด</translation>
     </message>
     <message>
         <source>Start Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกขณะดูภาพสด</translation>
     </message>
     <message>
         <source>Stop Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกขณะดูภาพสด</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ</translation>
     </message>
     <message>
         <source>Start Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสนทนาด้วยเสียง</translation>
     </message>
     <message>
         <source>Stop Voice Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดสนทนาด้วยเสียง</translation>
     </message>
     <message>
         <source>Synchronize Time</source>
@@ -5706,79 +5706,79 @@ Settings</source>
     </message>
     <message>
         <source>Start Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Stop Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Start Playback Download</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดาวน์โหลดการเล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Stop Playback Download</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดดาวน์โหลดการเล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Playback Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพขณะเล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแผนที่</translation>
     </message>
     <message>
         <source>Modify Map</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขแผนที่</translation>
     </message>
     <message>
         <source>Remove Map</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบแผนที่</translation>
     </message>
     <message>
         <source>Add hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มฮอตสปอต</translation>
     </message>
     <message>
         <source>Modify hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขฮอตสปอต</translation>
     </message>
     <message>
         <source>Remove hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบฮอตสปอต</translation>
     </message>
     <message>
         <source>Add HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มพื้นที่ฮอต</translation>
     </message>
     <message>
         <source>Modify HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขพื้นที่ฮอต</translation>
     </message>
     <message>
         <source>Remove HotZone</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบพื้นที่ฮอต</translation>
     </message>
     <message>
         <source>Start auto turn</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มหมุนเวียนอัตโนมัติ</translation>
     </message>
     <message>
         <source>Stop auto turn</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดหมุนเวียนอัตโนมัติ</translation>
     </message>
     <message>
         <source>PTZ Preset Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานพรีเซ็ต PTZ</translation>
     </message>
     <message>
         <source>PTZ Track Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานแทร็ก PTZ</translation>
     </message>
     <message>
         <source>PTZ Cruise Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานลาดตระเวน PTZ</translation>
     </message>
 </context>
 <context>
@@ -5790,395 +5790,396 @@ Settings</source>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>มี %1 อยู่แล้ว
+คุณต้องการแทนที่หรือไม่?</translation>
     </message>
     <message>
         <source>Database logic exceptions!</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานข้อมูลผิดปกติทางตรรกะ!</translation>
     </message>
     <message>
         <source>Import the databse field!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Compare databses field!</source>
-        <translation type="unfinished"></translation>
+        <translation>เปรียบเทียบฐานข้อมูลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Query the database field!</source>
-        <translation type="unfinished"></translation>
+        <translation>สอบถามฐานข้อมูลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Device not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ยังไม่ได้เข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>DNS of Device failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS ของอุปกรณ์ล้มเหลว</translation>
     </message>
     <message>
         <source>Login the Device failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Invalid input parameters of Device.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของอุปกรณ์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Device name can not be repeated, or Device address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์ต้องไม่ซ้ำ และที่อยู่กับหมายเลขพอร์ตของอุปกรณ์ต้องไม่ซ้ำ</translation>
     </message>
     <message>
         <source>Device name can not be repeated, or Device identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์ต้องไม่ซ้ำ และตัวระบุอุปกรณ์ต้องไม่ซ้ำ</translation>
     </message>
     <message>
         <source>Channel index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดัชนีช่องอยู่นอกช่วง</translation>
     </message>
     <message>
         <source>Device index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดัชนีอุปกรณ์อยู่นอกช่วง</translation>
     </message>
     <message>
         <source>The device is not encoding equipment.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์นี้ไม่ใช่อุปกรณ์เข้ารหัส</translation>
     </message>
     <message>
         <source>The device already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอุปกรณ์นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Invalid input name of Channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อช่องไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid PTZ Speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็ว PTZ ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Preset index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดัชนีพรีเซ็ตอยู่นอกช่วง</translation>
     </message>
     <message>
         <source>Channel is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องว่างเปล่า</translation>
     </message>
     <message>
         <source>Snapshot failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Channel does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีช่องนี้</translation>
     </message>
     <message>
         <source>Camera exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Invalid input parameters of Group.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของกลุ่มไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Group index can not same.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดัชนีกลุ่มต้องไม่ซ้ำกัน</translation>
     </message>
     <message>
         <source>Camera index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดัชนีกล้องอยู่นอกช่วง</translation>
     </message>
     <message>
         <source>Invalid input parameters of camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของกล้องไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Decoder not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวถอดรหัสยังไม่ได้เข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>DNS of Decoder failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS ของตัวถอดรหัสล้มเหลว</translation>
     </message>
     <message>
         <source>Login the Decoder failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบตัวถอดรหัสไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Invalid input parameters of Decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของตัวถอดรหัสไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Decoder name can not be repeated, or Decoder address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อตัวถอดรหัสต้องไม่ซ้ำ และที่อยู่กับหมายเลขพอร์ตของตัวถอดรหัสต้องไม่ซ้ำ</translation>
     </message>
     <message>
         <source>Decoder name can not be repeated, or Decoder identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อตัวถอดรหัสต้องไม่ซ้ำ และตัวระบุตัวถอดรหัสต้องไม่ซ้ำ</translation>
     </message>
     <message>
         <source>Decoder channel index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดัชนีช่องของตัวถอดรหัสอยู่นอกช่วง</translation>
     </message>
     <message>
         <source>Decoder output index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดัชนีเอาต์พุตของตัวถอดรหัสอยู่นอกช่วง</translation>
     </message>
     <message>
         <source>Decoder index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดัชนีตัวถอดรหัสอยู่นอกช่วง</translation>
     </message>
     <message>
         <source>The device is not decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์นี้ไม่ใช่ตัวถอดรหัส</translation>
     </message>
     <message>
         <source>The decoder already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีตัวถอดรหัสนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Invalid input parameters of decoder output.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของเอาต์พุตตัวถอดรหัสไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Obtain resolution failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับความละเอียดไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Invalid input parameters of emap.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของแผนที่อิเล็กทรอนิกส์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid input parameters of hot spot.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของฮอตสปอตไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>NVR not logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR ยังไม่ได้เข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>DNS of NVR failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS ของ NVR ล้มเหลว</translation>
     </message>
     <message>
         <source>Login the NVR failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบ NVR ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Invalid input parameters of NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของ NVR ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>NVR name can not be repeated, or NVR address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ NVR ต้องไม่ซ้ำ และที่อยู่กับหมายเลขพอร์ตของ NVR ต้องไม่ซ้ำ</translation>
     </message>
     <message>
         <source>NVR name can not be repeated, or NVR identifier can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ NVR ต้องไม่ซ้ำ และตัวระบุ NVR ต้องไม่ซ้ำ</translation>
     </message>
     <message>
         <source>NVR index out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดัชนี NVR อยู่นอกช่วง</translation>
     </message>
     <message>
         <source>The device is not NVR.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์นี้ไม่ใช่ NVR</translation>
     </message>
     <message>
         <source>The NVR already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>มี NVR นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Invalid input parameters of stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของเซิร์ฟเวอร์สตรีมมีเดียไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Stream media server address and port number can not be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่และหมายเลขพอร์ตของเซิร์ฟเวอร์สตรีมมีเดียต้องไม่ซ้ำ</translation>
     </message>
     <message>
         <source>Invalid setting in the SMTP server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่เซิร์ฟเวอร์ SMTP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid SMTP server login user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้สำหรับเข้าสู่ระบบเซิร์ฟเวอร์ SMTP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid SMTP server password.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านเซิร์ฟเวอร์ SMTP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid email to address.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่อีเมลผู้รับไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid email from address.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่อีเมลผู้ส่งไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid video file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์วิดีโอไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid snapshot file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์ภาพนิ่งไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid remote configuration file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์ตั้งค่าระยะไกลไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid motion detection sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์เสียงตรวจจับการเคลื่อนไหวไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid video abnormal alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์เสียงสัญญาณเตือนวิดีโอผิดปกติไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid alarm input alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์เสียงสัญญาณเตือนของอินพุตสัญญาณเตือนไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid device abnormal alarm sound file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์เสียงสัญญาณเตือนอุปกรณ์ผิดปกติไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid password.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid input user permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>สิทธิ์ผู้ใช้ที่ป้อนไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Input user-level error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับผู้ใช้ที่ป้อนผิดพลาด</translation>
     </message>
     <message>
         <source>Without the permission of the user-level.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ของระดับผู้ใช้นี้</translation>
     </message>
     <message>
         <source>The camera does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีกล้องนี้</translation>
     </message>
     <message>
         <source>The device does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีอุปกรณ์นี้</translation>
     </message>
     <message>
         <source>Delete the snapshot file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไฟล์ภาพนิ่งไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Delete the download/clip file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไฟล์ดาวน์โหลด/คลิปไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Need to stop playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องหยุดการเล่น</translation>
     </message>
     <message>
         <source>Camera not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้งานกล้องไม่ได้</translation>
     </message>
     <message>
         <source>DVR files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์ DVR ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>NVR files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์ NVR ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>NAS files lookup failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์ NAS ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>No play files.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์ให้เล่น</translation>
     </message>
     <message>
         <source>The player is not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เริ่มต้นเครื่องเล่น</translation>
     </message>
     <message>
         <source>Invalid input parameters of play.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตของการเล่นไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Did not start playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เริ่มเล่น</translation>
     </message>
     <message>
         <source>Clip failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัดคลิปไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Get stream failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสตรีมไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Download failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Cannot find the file at this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบไฟล์ในขณะนี้</translation>
     </message>
     <message>
         <source>Open file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Init player failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นเครื่องเล่นไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Camera disable or not exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องถูกปิดใช้งานหรือไม่มีอยู่</translation>
     </message>
     <message>
         <source>Demuxa no resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดีมัลติเพล็กเซอร์ไม่มีทรัพยากร</translation>
     </message>
     <message>
         <source>Alarm Input dose not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีอินพุตสัญญาณเตือนนี้</translation>
     </message>
     <message>
         <source>The user to cancel the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ยกเลิกการดำเนินการ</translation>
     </message>
     <message>
         <source>Do not find the record label.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบป้ายกำกับการบันทึก</translation>
     </message>
     <message>
         <source>Insert the record label failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>แทรกป้ายกำกับการบันทึกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Get Framedeck resource failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับทรัพยากร Framedeck ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Smart files lookup failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์อัจฉริยะไม่สำเร็จ</translation>
     </message>
     <message>
         <source>DVR device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ DVR ออฟไลน์</translation>
     </message>
     <message>
         <source>NVR device is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ NVR ออฟไลน์</translation>
     </message>
     <message>
         <source>Unknown error.</source>
@@ -6186,315 +6187,315 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Preview module is not inited.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เริ่มต้นโมดูลดูภาพสด</translation>
     </message>
     <message>
         <source>Stream has not been setted to preview module.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้กำหนดสตรีมให้โมดูลดูภาพสด</translation>
     </message>
     <message>
         <source>The handle of the window is null.</source>
-        <translation type="unfinished"></translation>
+        <translation>แฮนเดิลของหน้าต่างเป็นค่าว่าง</translation>
     </message>
     <message>
         <source>This window has been previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่างนี้กำลังดูภาพสดอยู่</translation>
     </message>
     <message>
         <source>Channel or device is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีช่องหรืออุปกรณ์นี้</translation>
     </message>
     <message>
         <source>Device is not login or the logining operation is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ยังไม่ได้เข้าสู่ระบบหรือเข้าสู่ระบบไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The address of device is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ของอุปกรณ์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>The head of stream data is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่วนหัวของข้อมูลสตรีมผิดพลาด</translation>
     </message>
     <message>
         <source>Finding the parameterof stream media is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาพารามิเตอร์ของสตรีมมีเดียไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Preview is started by channel mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดูภาพสดในโหมดช่อง</translation>
     </message>
     <message>
         <source>Preview is started by stream mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดูภาพสดในโหมดสตรีม</translation>
     </message>
     <message>
         <source>Getting data from media device is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลจากอุปกรณ์สื่อไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The preview has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เริ่มดูภาพสด</translation>
     </message>
     <message>
         <source>The handle is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>แฮนเดิลผิดพลาด</translation>
     </message>
     <message>
         <source>The sound is playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเล่นเสียงอยู่</translation>
     </message>
     <message>
         <source>Starting play sound is failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นเสียงไม่สำเร็จ</translation>
     </message>
     <message>
         <source>This stream has not been playing sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมนี้ไม่ได้เล่นเสียงอยู่</translation>
     </message>
     <message>
         <source>Stopping playing sound failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเล่นเสียงไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Record has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มการบันทึกแล้ว</translation>
     </message>
     <message>
         <source>Record has not been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เริ่มการบันทึก</translation>
     </message>
     <message>
         <source>This operation is not supported by stream media.</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมมีเดียไม่รองรับการดำเนินการนี้</translation>
     </message>
     <message>
         <source>The channel is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้งานช่องนี้ไม่ได้</translation>
     </message>
     <message>
         <source>Do not get to the stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้รับสตรีม</translation>
     </message>
     <message>
         <source>Device does not have picture capability set.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่ได้ตั้งค่าความสามารถด้านภาพ</translation>
     </message>
     <message>
         <source>Construct mail failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอีเมลไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Add accessories failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มไฟล์แนบไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Send email failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งอีเมลไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์อินพุตไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Allocate memory failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดสรรหน่วยความจำไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Open the file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Create thread or event failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างเธรดหรือเหตุการณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The file data is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลไฟล์ไม่รู้จัก</translation>
     </message>
     <message>
         <source>The number of registration connections or the number of  preview connections exceeds the maximum number of SDK supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนการเชื่อมต่อลงทะเบียนหรือการเชื่อมต่อดูภาพสดเกินจำนวนสูงสุดที่ SDK รองรับ</translation>
     </message>
     <message>
         <source>Read file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Get file information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>No matching file found.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบไฟล์ที่ตรงกัน</translation>
     </message>
     <message>
         <source>Can&apos;t move to the specified position.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถไปยังตำแหน่งที่ระบุได้</translation>
     </message>
     <message>
         <source>Get stream size failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับขนาดสตรีมไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Get stream header failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับส่วนหัวของสตรีมไม่สำเร็จ</translation>
     </message>
     <message>
         <source>File dir error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไดเรกทอรีไฟล์ผิดพลาด</translation>
     </message>
     <message>
         <source>No support version.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับเวอร์ชันนี้</translation>
     </message>
     <message>
         <source>Stream media server init loading error.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดียโหลดเริ่มต้นผิดพลาด</translation>
     </message>
     <message>
         <source>Stream media server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดียผิดพลาด</translation>
     </message>
     <message>
         <source>The session is ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซสชันสิ้นสุดแล้ว</translation>
     </message>
     <message>
         <source>The query sql is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสั่ง SQL สอบถามผิดพลาด</translation>
     </message>
     <message>
         <source>The database is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานข้อมูลถูกล็อก</translation>
     </message>
     <message>
         <source>Database error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ฐานข้อมูลผิดพลาด</translation>
     </message>
     <message>
         <source>Reboot stream media server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตเซิร์ฟเวอร์สตรีมมีเดียไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Get steam media server status failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสถานะเซิร์ฟเวอร์สตรีมมีเดียไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Network error.</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายผิดพลาด</translation>
     </message>
     <message>
         <source>Create an index management object error.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างออบเจ็กต์จัดการดัชนีผิดพลาด</translation>
     </message>
     <message>
         <source>The index management object initialization error.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นออบเจ็กต์จัดการดัชนีผิดพลาด</translation>
     </message>
     <message>
         <source>Need to repair the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องซ่อมแซมดัชนี</translation>
     </message>
     <message>
         <source>Disk detection of thread creation error.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างเธรดตรวจสอบดิสก์ผิดพลาด</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์เต็ม</translation>
     </message>
     <message>
         <source>Not initialized.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เริ่มต้น</translation>
     </message>
     <message>
         <source>Frame analysis library error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไลบรารีวิเคราะห์เฟรมผิดพลาด</translation>
     </message>
     <message>
         <source>Video channel in the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องวิดีโอกำลังบันทึกอยู่</translation>
     </message>
     <message>
         <source>Video file operation error.</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการกับไฟล์วิดีโอผิดพลาด</translation>
     </message>
     <message>
         <source>Parameters are incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>This name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>The space of hard drive is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ฮาร์ดไดรฟ์ไม่เพียงพอ</translation>
     </message>
     <message>
         <source>Get hard device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลอุปกรณ์ฮาร์ดไดรฟ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบช่องถอดรหัสที่ใช้งานได้!</translation>
     </message>
     <message>
         <source>Some errors occur in Database module</source>
-        <translation type="unfinished"></translation>
+        <translation>เกิดข้อผิดพลาดในโมดูลฐานข้อมูล</translation>
     </message>
     <message>
         <source>Some errors occur in Information Manager module</source>
-        <translation type="unfinished"></translation>
+        <translation>เกิดข้อผิดพลาดในโมดูลจัดการข้อมูล</translation>
     </message>
     <message>
         <source>Some errors occur in Playback module</source>
-        <translation type="unfinished"></translation>
+        <translation>เกิดข้อผิดพลาดในโมดูลเล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Some errors occur in Preview module</source>
-        <translation type="unfinished"></translation>
+        <translation>เกิดข้อผิดพลาดในโมดูลดูภาพสด</translation>
     </message>
     <message>
         <source>Some errors occur in Tvwall module</source>
-        <translation type="unfinished"></translation>
+        <translation>เกิดข้อผิดพลาดในโมดูลผนังทีวี</translation>
     </message>
     <message>
         <source>Some errors occur in Email module</source>
-        <translation type="unfinished"></translation>
+        <translation>เกิดข้อผิดพลาดในโมดูลอีเมล</translation>
     </message>
     <message>
         <source>Some errors occur in record module</source>
-        <translation type="unfinished"></translation>
+        <translation>เกิดข้อผิดพลาดในโมดูลบันทึก</translation>
     </message>
     <message>
         <source>Error code is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสข้อผิดพลาดคือ %1</translation>
     </message>
     <message>
         <source>Username and password error. Please check the username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้หรือรหัสผ่านผิดพลาด โปรดตรวจสอบชื่อผู้ใช้หรือรหัสผ่าน</translation>
     </message>
     <message>
         <source>No privilege. The registered user has no permission to perform the current operation of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ ผู้ใช้ที่ลงทะเบียนไม่มีสิทธิ์ดำเนินการนี้กับอุปกรณ์</translation>
     </message>
     <message>
         <source>SDK is uninitialized. Please call the DLK_Init() interface before calling other interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>SDK ยังไม่ได้เริ่มต้น โปรดเรียกอินเทอร์เฟซ DLK_Init() ก่อนเรียกอินเทอร์เฟซอื่น</translation>
     </message>
     <message>
         <source>Channel number error. The device doesn&apos;t have corresponded channel, or this channel has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่องผิดพลาด อุปกรณ์ไม่มีช่องที่ตรงกัน หรือช่องนี้ถูกปิดใช้งาน</translation>
     </message>
     <message>
         <source>The number of users connected to the device exceeds the maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนผู้ใช้ที่เชื่อมต่อกับอุปกรณ์เกินจำนวนสูงสุด</translation>
     </message>
     <message>
         <source>Version not match between SDK and device.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันของ SDK และอุปกรณ์ไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -6502,455 +6503,455 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Failed to send data to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งข้อมูลไปยังอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to receive the data from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลจากอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Due to a busy device or network, response to the request timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์หรือเครือข่ายไม่ว่าง การตอบกลับคำขอหมดเวลา</translation>
     </message>
     <message>
         <source>The data transmitted is incorrect. The data send to equipment or received from the device error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลที่ส่งไม่ถูกต้อง ข้อมูลที่ส่งไปยังหรือรับจากอุปกรณ์ผิดพลาด</translation>
     </message>
     <message>
         <source>The called order error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับการเรียกผิดพลาด</translation>
     </message>
     <message>
         <source>Device command time out.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสั่งอุปกรณ์หมดเวลา</translation>
     </message>
     <message>
         <source>Serial port number error. When send data to the serial port, the specified serial port does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตอนุกรมผิดพลาด ไม่มีพอร์ตอนุกรมที่ระบุเมื่อส่งข้อมูลไปยังพอร์ตอนุกรม</translation>
     </message>
     <message>
         <source>Alarm port number error.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตสัญญาณเตือนผิดพลาด</translation>
     </message>
     <message>
         <source>Parameter error.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ผิดพลาด</translation>
     </message>
     <message>
         <source>Channel is in error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องอยู่ในสถานะผิดพลาด</translation>
     </message>
     <message>
         <source>There is no hard disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีฮาร์ดดิสก์</translation>
     </message>
     <message>
         <source>HDD number error. The HDD number does not exist when format the HDD.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลข HDD ผิดพลาด ไม่มีหมายเลข HDD ที่ระบุเมื่อฟอร์แมต HDD</translation>
     </message>
     <message>
         <source>Device hark disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>ฮาร์ดดิสก์ของอุปกรณ์เต็ม</translation>
     </message>
     <message>
         <source>Device HDD error.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD ของอุปกรณ์ผิดพลาด</translation>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่รองรับฟังก์ชันนี้</translation>
     </message>
     <message>
         <source>Device is busy. Multi-decoder-dedicated.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่ว่าง ใช้เฉพาะตัวถอดรหัสหลายช่อง</translation>
     </message>
     <message>
         <source>Failed to modify in the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขในอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The password inputting format is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบรหัสผ่านที่ป้อนไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Hard disk is formatting, operation cannot be done.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังฟอร์แมตฮาร์ดดิสก์ ไม่สามารถดำเนินการได้</translation>
     </message>
     <message>
         <source>Resources allocation error. Device&apos;s memory may be not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดสรรทรัพยากรผิดพลาด หน่วยความจำของอุปกรณ์อาจไม่เพียงพอ</translation>
     </message>
     <message>
         <source>Device operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการของอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The software failed to capture voice or open audio output while doing voice talk or voice broadcasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซอฟต์แวร์รับเสียงหรือเปิดเอาต์พุตเสียงไม่สำเร็จระหว่างสนทนาด้วยเสียงหรือกระจายเสียง</translation>
     </message>
     <message>
         <source>Device is doing voice talk  with other client software.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์กำลังสนทนาด้วยเสียงกับซอฟต์แวร์ไคลเอนต์อื่น</translation>
     </message>
     <message>
         <source>Time input is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาที่ป้อนไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>There is no appointed file when playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์ที่ระบุเมื่อเล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Failed to create a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to open a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The last operation is not finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการก่อนหน้ายังไม่เสร็จ</translation>
     </message>
     <message>
         <source>Failed to get the current play time.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับเวลาเล่นปัจจุบันไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The file input format is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบไฟล์ที่ป้อนไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>The path is error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งผิดพลาด</translation>
     </message>
     <message>
         <source>Resources allocation error. PC&apos;s memory may be not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดสรรทรัพยากรผิดพลาด หน่วยความจำของ PC อาจไม่เพียงพอ</translation>
     </message>
     <message>
         <source>Sound card mode error. The audio play mode in use does not match the one in configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดการ์ดเสียงผิดพลาด โหมดการเล่นเสียงที่ใช้อยู่ไม่ตรงกับการตั้งค่า</translation>
     </message>
     <message>
         <source>Buffer is not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>บัฟเฟอร์ไม่เพียงพอ</translation>
     </message>
     <message>
         <source>Failed to establish socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างซ็อกเก็ตไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to set socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าซ็อกเก็ตไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The user does not exist. Registered User ID has written off or not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีผู้ใช้นี้ ID ผู้ใช้ที่ลงทะเบียนถูกยกเลิกหรือใช้งานไม่ได้</translation>
     </message>
     <message>
         <source>Failed to write on the device&apos;s flash during upgrade.</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนแฟลชของอุปกรณ์ไม่สำเร็จระหว่างอัปเกรด</translation>
     </message>
     <message>
         <source>Failed to upgrade device.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The decode card is initialed.</source>
-        <translation type="unfinished"></translation>
+        <translation>การ์ดถอดรหัสเริ่มต้นแล้ว</translation>
     </message>
     <message>
         <source>The number of login users has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนผู้ใช้ที่เข้าสู่ระบบถึงจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Failed to get the local PC&apos;s IP or MAC.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับ IP หรือ MAC ของ PC นี้ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The channel of the device did not start coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องของอุปกรณ์ยังไม่เริ่มเข้ารหัส</translation>
     </message>
     <message>
         <source>IP address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ไม่ตรงกัน</translation>
     </message>
     <message>
         <source>MAC address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ MAC ไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Language mismatch. Language of the firmware does not match the language of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษาไม่ตรงกัน ภาษาของเฟิร์มแวร์ไม่ตรงกับภาษาของอุปกรณ์</translation>
     </message>
     <message>
         <source>The number of play channel has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนช่องเล่นถึงจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>There is no enough space to backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ไม่เพียงพอสำหรับสำรองไฟล์</translation>
     </message>
     <message>
         <source>There is no backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีอุปกรณ์สำรองข้อมูล</translation>
     </message>
     <message>
         <source>The bits of picture does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนบิตของภาพไม่ตรงกัน</translation>
     </message>
     <message>
         <source>The dimension is over 128*256.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดเกิน 128*256</translation>
     </message>
     <message>
         <source>The size of picture is over 100K.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดภาพเกิน 100K</translation>
     </message>
     <message>
         <source>Failed to load to the current directory Player SDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลด Player SDK จากไดเรกทอรีปัจจุบันไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to load Cardkit.</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลด Cardkit ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Sound card is used exclusively by other application.</source>
-        <translation type="unfinished"></translation>
+        <translation>การ์ดเสียงถูกใช้งานโดยแอปพลิเคชันอื่นแต่เพียงผู้เดียว</translation>
     </message>
     <message>
         <source>Failed to join the multicast group.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าร่วมกลุ่มมัลติคาสต์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to create log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างไฟล์ประวัติไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to bind socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>ผูกซ็อกเก็ตไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Socket is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ็อกเก็ตถูกปิด</translation>
     </message>
     <message>
         <source>The user ID is operating.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ผู้ใช้นี้กำลังดำเนินการอยู่</translation>
     </message>
     <message>
         <source>Failed to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>รอรับการเชื่อมต่อไม่สำเร็จ</translation>
     </message>
     <message>
         <source>SDK program exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรแกรม SDK ผิดปกติ</translation>
     </message>
     <message>
         <source>Write file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Formating read-only HDD is forbidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่อนุญาตให้ฟอร์แมต HDD แบบอ่านอย่างเดียว</translation>
     </message>
     <message>
         <source>There exist a user with the same name as in the remote user configuration structures.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีผู้ใช้ชื่อเดียวกันอยู่ในการตั้งค่าผู้ใช้ระยะไกล</translation>
     </message>
     <message>
         <source>Device model does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>รุ่นอุปกรณ์ไม่ตรงกันเมื่อนำเข้าพารามิเตอร์</translation>
     </message>
     <message>
         <source>The language does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษาไม่ตรงกันเมื่อนำเข้าพารามิเตอร์</translation>
     </message>
     <message>
         <source>The software version does not match when importing parameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันซอฟต์แวร์ไม่ตรงกันเมื่อนำเข้าพารามิเตอร์</translation>
     </message>
     <message>
         <source>IP channel isn&apos;t online when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง IP ไม่ออนไลน์ขณะดูภาพสด</translation>
     </message>
     <message>
         <source>This record file insert the record label to limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์บันทึกนี้มีป้ายกำกับการบันทึกครบจำนวนสูงสุดแล้ว</translation>
     </message>
     <message>
         <source>Existing name.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Number of arrays has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนอาร์เรย์ถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>Number of virtual disks has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนดิสก์เสมือนถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>Virtual disk slot is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องใส่ดิสก์เสมือนเต็ม</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is with error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริงสำหรับสร้างอาร์เรย์ใหม่อยู่ในสถานะผิดพลาด</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is specified as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริงสำหรับสร้างอาร์เรย์ใหม่ถูกกำหนดเป็นไดรฟ์สำรอง</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is not idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริงสำหรับสร้างอาร์เรย์ใหม่ไม่ว่าง</translation>
     </message>
     <message>
         <source>Unable to migrate from the current array type to the new array type.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถย้ายจากประเภทอาร์เรย์ปัจจุบันไปเป็นประเภทอาร์เรย์ใหม่ได้</translation>
     </message>
     <message>
         <source>The migration operation has been paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>การย้ายถูกหยุดชั่วคราว</translation>
     </message>
     <message>
         <source>The migration operation has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>การย้ายถูกยกเลิก</translation>
     </message>
     <message>
         <source>Operation failed! Please delete the virtual disk existed in the array first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดำเนินการไม่สำเร็จ! โปรดลบดิสก์เสมือนที่มีอยู่ในอาร์เรย์ก่อน</translation>
     </message>
     <message>
         <source>Target physical disk is part of the virtual disk and is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริงเป้าหมายเป็นส่วนหนึ่งของดิสก์เสมือนและทำงานปกติ</translation>
     </message>
     <message>
         <source>Specified physical disk is assigned to a virtual disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริงที่ระบุถูกกำหนดให้ดิสก์เสมือนแล้ว</translation>
     </message>
     <message>
         <source>Number of physical disks doesn&apos;t fit the specified RAID level.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนดิสก์จริงไม่ตรงกับระดับ RAID ที่ระบุ</translation>
     </message>
     <message>
         <source>Specified virtual disk is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์เสมือนที่ระบุทำงานปกติ</translation>
     </message>
     <message>
         <source>BGA is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>งานเบื้องหลัง (BGA) กำลังทำงาน</translation>
     </message>
     <message>
         <source>Can not create virtual disk with ATAPI drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถสร้างดิสก์เสมือนด้วยไดรฟ์ ATAPI</translation>
     </message>
     <message>
         <source>Migration is not necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่จำเป็นต้องย้าย</translation>
     </message>
     <message>
         <source>Physical disks are not of the same type.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริงไม่ใช่ประเภทเดียวกัน</translation>
     </message>
     <message>
         <source>No virtual disk exist on the specified array.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีดิสก์เสมือนในอาร์เรย์ที่ระบุ</translation>
     </message>
     <message>
         <source>Disk space is too small to be assigned as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ดิสก์น้อยเกินไปที่จะกำหนดเป็นไดรฟ์สำรอง</translation>
     </message>
     <message>
         <source>Disk is already assigned as a spare drive for an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ถูกกำหนดเป็นไดรฟ์สำรองของอาร์เรย์แล้ว</translation>
     </message>
     <message>
         <source>Disk is missing from an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์หายไปจากอาร์เรย์</translation>
     </message>
     <message>
         <source>The name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อว่างเปล่า</translation>
     </message>
     <message>
         <source>Parameters Error.</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ผิดพลาด</translation>
     </message>
     <message>
         <source>The physical disk is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้งานดิสก์จริงไม่ได้</translation>
     </message>
     <message>
         <source>The array is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้งานอาร์เรย์ไม่ได้</translation>
     </message>
     <message>
         <source>The physical disk number is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขดิสก์จริงไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>The size of virtual disk is too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดดิสก์เสมือนเล็กเกินไป</translation>
     </message>
     <message>
         <source>Not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีอยู่</translation>
     </message>
     <message>
         <source>The operation is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>The array doesn&apos;t work in normal status.</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์เรย์ไม่ได้ทำงานในสถานะปกติ</translation>
     </message>
     <message>
         <source>The device node of the virtual disk doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีโหนดอุปกรณ์ของดิสก์เสมือน</translation>
     </message>
     <message>
         <source>No more slot can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถเพิ่มช่องใส่ได้อีก</translation>
     </message>
     <message>
         <source>No virtual disk for the array.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีดิสก์เสมือนสำหรับอาร์เรย์</translation>
     </message>
     <message>
         <source>Invalid slot for the virtual disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องใส่ของดิสก์เสมือนไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>No enough space.</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ไม่เพียงพอ</translation>
     </message>
     <message>
         <source>Only the array in the normal status can be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายได้เฉพาะอาร์เรย์ที่อยู่ในสถานะปกติ</translation>
     </message>
     <message>
         <source>Disk re-scanning or safe removing.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังสแกนดิสก์ใหม่หรือถอดออกอย่างปลอดภัย</translation>
     </message>
     <message>
         <source>The array with size bigger than 16T is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับอาร์เรย์ที่มีขนาดใหญ่กว่า 16T</translation>
     </message>
     <message>
         <source>Not enough permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>สิทธิ์ไม่เพียงพอ</translation>
     </message>
     <message>
         <source>Super User</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ระดับสูงสุด</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -6962,7 +6963,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Cannot find the user manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบคู่มือผู้ใช้</translation>
     </message>
     <message>
         <source>User Login</source>
@@ -6970,7 +6971,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Database is being upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอัปเกรดฐานข้อมูล</translation>
     </message>
     <message>
         <source>Vantic</source>
@@ -6978,11 +6979,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไคลเอนต์ทำงานอยู่แล้ว</translation>
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียดหน้าจอต่ำกว่า 1024*768 คุณแน่ใจหรือไม่ว่าต้องการเริ่มโปรแกรม?</translation>
     </message>
     <message>
         <source>User Logout</source>
@@ -6990,11 +6991,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Initializing parameters,Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเริ่มต้นพารามิเตอร์ โปรดรอสักครู่...</translation>
     </message>
     <message>
         <source>Restore State...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังคืนค่าสถานะ...</translation>
     </message>
     <message>
         <source>Database disk image is malformed, try to repair.</source>
@@ -7006,11 +7007,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ใช้อีเมล</translation>
     </message>
     <message>
         <source>Remote Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพระยะไกล</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
@@ -7018,143 +7019,143 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Remote Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Only support the Remote Recording Files query within one day period.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์บันทึกระยะไกลได้ภายในช่วงหนึ่งวันเท่านั้น</translation>
     </message>
     <message>
         <source>Device not support NTP config.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่รองรับการตั้งค่า NTP</translation>
     </message>
     <message>
         <source>Device not support Email config.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่รองรับการตั้งค่าอีเมล</translation>
     </message>
     <message>
         <source>Device not support DDNS config.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่รองรับการตั้งค่า DDNS</translation>
     </message>
     <message>
         <source>Device not support Wifi config.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่รองรับการตั้งค่า Wi-Fi</translation>
     </message>
     <message>
         <source>Device not support Ftp config.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่รองรับการตั้งค่า FTP</translation>
     </message>
     <message>
         <source>Device not support SNMP config.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่รองรับการตั้งค่า SNMP</translation>
     </message>
     <message>
         <source>General Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์ทั่วไป</translation>
     </message>
     <message>
         <source>Scale Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์มาตราส่วน</translation>
     </message>
     <message>
         <source>Synchronous Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์การซิงค์</translation>
     </message>
     <message>
         <source>Menu Output Mode Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์โหมดแสดงเมนู</translation>
     </message>
     <message>
         <source>Channel Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์ช่อง</translation>
     </message>
     <message>
         <source>Net Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์เครือข่าย</translation>
     </message>
     <message>
         <source>NTP Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์ NTP</translation>
     </message>
     <message>
         <source>Email Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์อีเมล</translation>
     </message>
     <message>
         <source>DDNS Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์ DDNS</translation>
     </message>
     <message>
         <source>WIFI Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์ Wi-Fi</translation>
     </message>
     <message>
         <source>RTSP Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์ RTSP</translation>
     </message>
     <message>
         <source>Alarm Out Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์เอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Out Holiday Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์วันหยุดของเอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm In Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์อินพุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm In Holiday Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์วันหยุดของอินพุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>User Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์ผู้ใช้</translation>
     </message>
     <message>
         <source>HDD Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์ HDD</translation>
     </message>
     <message>
         <source>NFS Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์ NFS</translation>
     </message>
     <message>
         <source>HDD Group Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์กลุ่ม HDD</translation>
     </message>
     <message>
         <source>HDD Quota Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าโควตา HDD</translation>
     </message>
     <message>
         <source>Exception Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์ความผิดปกติ</translation>
     </message>
     <message>
         <source>Holiday Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์วันหยุด</translation>
     </message>
     <message>
         <source>Other Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์อื่นๆ</translation>
     </message>
     <message>
         <source>Zero Channel Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์ช่องศูนย์</translation>
     </message>
     <message>
         <source>Remote File Query</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote SnapshotFile Query</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์ภาพนิ่งระยะไกล</translation>
     </message>
     <message>
         <source>No Import Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์นำเข้าไฟล์การตั้งค่า</translation>
     </message>
     <message>
         <source>No Export Configuration File privilege.</source>
@@ -7162,11 +7163,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>User number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนผู้ใช้ถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>Can not delete administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถลบผู้ดูแลระบบได้</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -7202,63 +7203,63 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>VCA Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสัญญาณเตือน VCA</translation>
     </message>
     <message>
         <source>VCA Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดสัญญาณเตือน VCA</translation>
     </message>
     <message>
         <source>ITS Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสัญญาณเตือน ITS</translation>
     </message>
     <message>
         <source>ITS Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดสัญญาณเตือน ITS</translation>
     </message>
     <message>
         <source>Wireless Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสัญญาณเตือนไร้สาย</translation>
     </message>
     <message>
         <source>Wireless Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดสัญญาณเตือนไร้สาย</translation>
     </message>
     <message>
         <source>Pir Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสัญญาณเตือน PIR</translation>
     </message>
     <message>
         <source>Pir Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดสัญญาณเตือน PIR</translation>
     </message>
     <message>
         <source>Emergency Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสัญญาณเตือนฉุกเฉิน</translation>
     </message>
     <message>
         <source>Emergency Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดสัญญาณเตือนฉุกเฉิน</translation>
     </message>
     <message>
         <source>IP Channel Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสัญญาณเตือนช่อง IP</translation>
     </message>
     <message>
         <source>IP Channel Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดสัญญาณเตือนช่อง IP</translation>
     </message>
     <message>
         <source>Intelligent Device Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์อัจฉริยะผิดปกติ</translation>
     </message>
     <message>
         <source>Custom Device Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการอุปกรณ์แบบกำหนดเอง</translation>
     </message>
     <message>
         <source>Video Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>วิดีโอสูญหาย</translation>
     </message>
     <message>
         <source>Illegal Access</source>
@@ -7298,19 +7299,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>IPC Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IPC ซ้ำกัน</translation>
     </message>
     <message>
         <source>Capture Error</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพผิดพลาด</translation>
     </message>
     <message>
         <source>Video Out Standard Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>มาตรฐานเอาต์พุตวิดีโอไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียดอินพุต/การบันทึกไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Turn On</source>
@@ -7318,7 +7319,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Trun Off</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่อง</translation>
     </message>
     <message>
         <source>Illegal Shutdown</source>
@@ -7366,7 +7367,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Local Configuration Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าเวลาภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Upgrade</source>
@@ -7446,7 +7447,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Local Operation: Restore Password</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานภายในเครื่อง: คืนค่ารหัสผ่าน</translation>
     </message>
     <message>
         <source>Remote Login</source>
@@ -7578,131 +7579,131 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Local Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานภายในเครื่อง: ส่งออกไฟล์ภาพ</translation>
     </message>
     <message>
         <source>Remote Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานระยะไกล: ส่งออกไฟล์ภาพ</translation>
     </message>
     <message>
         <source>Local Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าสร้างใหม่อัตโนมัติภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าดิสก์ฮอตสแปร์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอาร์เรย์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบอาร์เรย์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายอาร์เรย์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอาร์เรย์ใหม่ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าด่วนภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างดิสก์เสมือนภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เสมือนภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อมแซมดิสก์เสมือนภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายดิสก์เสมือนภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดอะแดปเตอร์ RAID ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Remote Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าสร้างใหม่อัตโนมัติระยะไกล</translation>
     </message>
     <message>
         <source>Remote Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าดิสก์ฮอตสแปร์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอาร์เรย์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบอาร์เรย์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายอาร์เรย์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอาร์เรย์ใหม่ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าด่วนระยะไกล</translation>
     </message>
     <message>
         <source>Remote Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างดิสก์เสมือนระยะไกล</translation>
     </message>
     <message>
         <source>Remote Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เสมือนระยะไกล</translation>
     </message>
     <message>
         <source>Remote Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อมแซมดิสก์เสมือนระยะไกล</translation>
     </message>
     <message>
         <source>Remote Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายดิสก์เสมือนระยะไกล</translation>
     </message>
     <message>
         <source>Remote RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดอะแดปเตอร์ RAID ระยะไกล</translation>
     </message>
     <message>
         <source>Local Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานภายในเครื่อง: เริ่มจับภาพ</translation>
     </message>
     <message>
         <source>Local Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานภายในเครื่อง: หยุดจับภาพ</translation>
     </message>
     <message>
         <source>Local Operation: Operate Label</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานภายในเครื่อง: จัดการป้ายกำกับ</translation>
     </message>
     <message>
         <source>Remote Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานระยะไกล: เริ่มจับภาพ</translation>
     </message>
     <message>
         <source>Remote Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานระยะไกล: หยุดจับภาพ</translation>
     </message>
     <message>
         <source>Remote Operation: Operate Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานระยะไกล: จัดการแท็ก</translation>
     </message>
     <message>
         <source>HDD Information</source>
@@ -7742,15 +7743,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มจับภาพ</translation>
     </message>
     <message>
         <source>Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดจับภาพ</translation>
     </message>
     <message>
         <source>Delete Expired Picture Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไฟล์ภาพที่หมดอายุ</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -7766,7 +7767,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Holiday date error!</source>
-        <translation type="unfinished"></translation>
+        <translation>วันที่วันหยุดผิดพลาด!</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
@@ -7774,27 +7775,27 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The time cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลาซ้อนทับกัน</translation>
     </message>
     <message>
         <source>Test Email successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบอีเมลสำเร็จ</translation>
     </message>
     <message>
         <source>Please select backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกอุปกรณ์สำรองข้อมูล</translation>
     </message>
     <message>
         <source>Backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองข้อมูลเสร็จสมบูรณ์</translation>
     </message>
     <message>
         <source>Remote SnapshotFile Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองไฟล์ภาพนิ่งระยะไกล</translation>
     </message>
     <message>
         <source>Remote File Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -7806,23 +7807,23 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Digital Channels number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนช่องดิจิทัลถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>The start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้นต้องก่อนเวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>No file found!</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบไฟล์!</translation>
     </message>
     <message>
         <source>Start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มการระบุตำแหน่ง 3D ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -7830,27 +7831,27 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ว่างของดิสก์ไม่เพียงพอสำหรับการบันทึก</translation>
     </message>
     <message>
         <source>Please select the physical disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกดิสก์จริง</translation>
     </message>
     <message>
         <source>Array start to migrate, during the migrate process please do not pull out the physical disks.After migration completes, please reboot the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์เรย์เริ่มย้ายแล้ว ระหว่างการย้ายห้ามถอดดิสก์จริงออก หลังจากย้ายเสร็จ โปรดรีบูตอุปกรณ์</translation>
     </message>
     <message>
         <source>Global Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์สำรองส่วนกลาง</translation>
     </message>
     <message>
         <source>Array Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์สำรองของอาร์เรย์</translation>
     </message>
     <message>
         <source>Raid Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ RAID</translation>
     </message>
     <message>
         <source>General</source>
@@ -7858,149 +7859,151 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>ออนไลน์</translation>
     </message>
     <message>
         <source>Disk Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์หาย</translation>
     </message>
     <message>
         <source>Out of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>ออฟไลน์</translation>
     </message>
     <message>
         <source>Demotion</source>
-        <translation type="unfinished"></translation>
+        <translation>ลดระดับ</translation>
     </message>
     <message>
         <source>Sub Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>เกือบปกติ</translation>
     </message>
     <message>
         <source>Foreign</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ภายนอก</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบแล้ว</translation>
     </message>
     <message>
         <source>Out off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>ออฟไลน์</translation>
     </message>
     <message>
         <source>No Task</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีงาน</translation>
     </message>
     <message>
         <source>Task Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกงาน</translation>
     </message>
     <message>
         <source>Task Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดงานชั่วคราว</translation>
     </message>
     <message>
         <source>Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างใหม่</translation>
     </message>
     <message>
         <source>Check Consistency and Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบความสอดคล้องและแก้ไข</translation>
     </message>
     <message>
         <source>Check Consistency</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบความสอดคล้อง</translation>
     </message>
     <message>
         <source>Quick Init</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นแบบเร็ว</translation>
     </message>
     <message>
         <source>Background Init</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นเบื้องหลัง</translation>
     </message>
     <message>
         <source>Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้าย</translation>
     </message>
     <message>
         <source>Foreground Init</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นเบื้องหน้า</translation>
     </message>
     <message>
         <source>Copy Back</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกกลับ</translation>
     </message>
     <message>
         <source>Dynamic Decode configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าถอดรหัสแบบไดนามิก</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มถอดรหัสแบบหมุนเวียน</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มถอดรหัสแบบไดนามิก</translation>
     </message>
     <message>
         <source>Stop Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดถอดรหัสแบบไดนามิก</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดถอดรหัสแบบหมุนเวียน</translation>
     </message>
     <message>
         <source>Open Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียงถอดรหัส</translation>
     </message>
     <message>
         <source>Stop Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเสียงถอดรหัส</translation>
     </message>
     <message>
         <source>The disk holding the application folder &quot;%1&quot; is full: %2 MB free, at least %3 MB are needed.
 Free space on it. The client keeps running; the alarms and logs it cannot write are held
 and written when there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ที่เก็บโฟลเดอร์แอปพลิเคชัน &quot;%1&quot; เต็ม: ว่าง %2 MB ต้องการอย่างน้อย %3 MB
+โปรดเพิ่มพื้นที่ว่างบนดิสก์ ไคลเอนต์ยังคงทำงานต่อ สัญญาณเตือนและประวัติที่เขียนไม่ได้จะถูกเก็บไว้
+และเขียนเมื่อมีพื้นที่</translation>
     </message>
     <message>
         <source>The disk holding the application folder has room again; what was held is written now.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ที่เก็บโฟลเดอร์แอปพลิเคชันมีพื้นที่แล้ว กำลังเขียนข้อมูลที่เก็บไว้</translation>
     </message>
     <message>
         <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านที่จัดเก็บไว้ของอุปกรณ์และเซิร์ฟเวอร์ %1 รายการถูกเข้ารหัสภายใต้บัญชีผู้ใช้อื่น บัญชีนี้จึงอ่านไม่ได้ โปรดป้อนใหม่ในการตั้งค่าอุปกรณ์ จนกว่าจะป้อนใหม่ อุปกรณ์เหล่านั้นจะเข้าสู่ระบบไม่ได้ และรหัสผ่านที่จัดเก็บไว้จะยังคงเดิม</translation>
     </message>
     <message>
         <source>The device reported an error unknown to the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์รายงานข้อผิดพลาดที่ไคลเอนต์ไม่รู้จัก</translation>
     </message>
     <message>
         <source>The device did not finish the search in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ค้นหาไม่เสร็จภายในเวลาที่กำหนด</translation>
     </message>
     <message>
         <source>The search stopped at the most entries the client takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>การค้นหาหยุดลงเมื่อถึงจำนวนรายการสูงสุดที่ไคลเอนต์รับได้</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดหยุดดาวน์โหลดแท็กก่อน</translation>
     </message>
     <message>
         <source>Start Remote Playback Record</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกการเล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Stop Remote Playback Record</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกการเล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Camera:</source>
@@ -8020,38 +8023,38 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Some device is proceeding voice talk broadcast or voice talk, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอุปกรณ์กำลังกระจายเสียงหรือสนทนาด้วยเสียง โปรดหยุดก่อน</translation>
     </message>
     <message>
         <source>No import Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์นำเข้าไฟล์การตั้งค่า</translation>
     </message>
 </context>
 <context>
     <name>RightCheck</name>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดูภาพสด</translation>
     </message>
     <message>
         <source>No PTZ control privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ควบคุม PTZ</translation>
     </message>
     <message>
         <source>No snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์จับภาพ</translation>
     </message>
     <message>
         <source>No record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์บันทึก</translation>
     </message>
     <message>
         <source>No camera configure privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์เล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
@@ -8059,70 +8062,70 @@ and written when there is room.</source>
     </message>
     <message>
         <source>No playback video file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์เล่นย้อนหลังไฟล์วิดีโอ</translation>
     </message>
     <message>
         <source>No voice talk privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์สนทนาด้วยเสียง</translation>
     </message>
     <message>
         <source>No synchronize time privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ซิงค์เวลา</translation>
     </message>
     <message>
         <source>No local snapshot file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์สำรองไฟล์ภาพนิ่งภายในเครื่อง</translation>
     </message>
     <message>
         <source>No local record file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์สำรองไฟล์บันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>No audio broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์กระจายเสียง</translation>
     </message>
     <message>
         <source>No Emap config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ตั้งค่าแผนที่อิเล็กทรอนิกส์</translation>
     </message>
     <message>
         <source>Some camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องบางตัวไม่มีสิทธิ์ดูภาพสด</translation>
     </message>
     <message>
         <source>Camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องไม่มีสิทธิ์ดูภาพสด</translation>
     </message>
 </context>
 <context>
     <name>SMSConfigUi</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าเซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Port Config</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพอร์ต</translation>
     </message>
     <message>
         <source>RTSP listen Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตรับฟัง RTSP:</translation>
     </message>
     <message>
         <source>Private Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตส่วนตัว:</translation>
     </message>
     <message>
         <source>Port pool upper limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขีดจำกัดบนของกลุ่มพอร์ต:</translation>
     </message>
     <message>
         <source>Port pool lower limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขีดจำกัดล่างของกลุ่มพอร์ต:</translation>
     </message>
     <message>
         <source>Channel Config</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าช่อง</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -8152,39 +8155,39 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันจันทร์</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันศุกร์</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันอังคาร</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันเสาร์</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันพุธ</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันอาทิตย์</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันพฤหัสบดี</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันหยุด</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8195,34 +8198,34 @@ and written when there is room.</source>
     <name>ScheduleFrame</name>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันหยุด</translation>
     </message>
 </context>
 <context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกเทมเพลต</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Schedule Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพตามตารางเวลา</translation>
     </message>
     <message>
         <source>Event Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพเมื่อเกิดเหตุการณ์</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลตทั้งวัน</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>วันทำงาน</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -8230,11 +8233,11 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Alarm Template</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Template%1</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลต%1</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -8250,7 +8253,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Templates Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขเทมเพลต</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8258,11 +8261,11 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Template name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเทมเพลตต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Template name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อเทมเพลตนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8270,26 +8273,26 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Schedule template was modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขเทมเพลตตารางเวลาแล้ว ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Do you want to change template?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณต้องการเปลี่ยนเทมเพลตหรือไม่?</translation>
     </message>
 </context>
 <context>
     <name>Starters</name>
     <message>
         <source>starts preview failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดูภาพสดไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation type="unfinished"></translation>
+        <translation>เกิดความผิดปกติขณะเล่นย้อนหลังกล้อง %1 จึงหยุดเล่นย้อนหลัง!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation type="unfinished"></translation>
+        <translation>เกิดความผิดปกติขณะดาวน์โหลดกล้อง %1 จึงหยุดดาวน์โหลด!</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
@@ -8312,14 +8315,14 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Login Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเข้าสู่ระบบ:</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Network</source>
@@ -8327,21 +8330,21 @@ and written when there is room.</source>
     </message>
     <message>
         <source>System resource not enough, all preview will stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>ทรัพยากรระบบไม่เพียงพอ จะหยุดการดูภาพสดทั้งหมด</translation>
     </message>
 </context>
 <context>
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องทั้งหมด</translation>
     </message>
 </context>
 <context>
     <name>UserModel</name>
     <message>
         <source>Super User</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ระดับสูงสุด</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -8353,7 +8356,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับ</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -8365,7 +8368,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>All User</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้ทั้งหมด</translation>
     </message>
 </context>
 <context>
@@ -8373,7 +8376,8 @@ and written when there is room.</source>
     <message>
         <source>Control
 Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>แผง
+ควบคุม</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -8382,7 +8386,8 @@ Panel</source>
     <message>
         <source>Main
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมอง
+หลัก</translation>
     </message>
     <message>
         <source>Main View</source>
@@ -8390,20 +8395,21 @@ View</source>
     </message>
     <message>
         <source>Main View(2)</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองหลัก(2)</translation>
     </message>
     <message>
         <source>Main View(3)</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองหลัก(3)</translation>
     </message>
     <message>
         <source>Main View(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองหลัก(4)</translation>
     </message>
     <message>
         <source>Emap
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมอง
+แผนที่</translation>
     </message>
     <message>
         <source>Emap View</source>
@@ -8412,7 +8418,8 @@ View</source>
     <message>
         <source>Event
 Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา
+เหตุการณ์</translation>
     </message>
     <message>
         <source>Event Search</source>
@@ -8425,7 +8432,8 @@ Search</source>
     <message>
         <source>Camera
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้า
+กล้อง</translation>
     </message>
     <message>
         <source>Camera Import</source>
@@ -8434,7 +8442,8 @@ Import</source>
     <message>
         <source>Local
 Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาประวัติ
+ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Log Search</source>
@@ -8443,7 +8452,8 @@ Log Search</source>
     <message>
         <source>User
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการ
+ผู้ใช้</translation>
     </message>
     <message>
         <source>User Management</source>
@@ -8452,7 +8462,8 @@ Management</source>
     <message>
         <source>Device
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการ
+อุปกรณ์</translation>
     </message>
     <message>
         <source>Device Management</source>
@@ -8461,16 +8472,18 @@ Management</source>
     <message>
         <source>Camera
 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า
+กล้อง</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>System
 Option</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือก
+ระบบ</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -8479,11 +8492,12 @@ Option</source>
     <message>
         <source>Alarm
 Event</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์
+สัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Event</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์สัญญาณเตือน</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8491,19 +8505,19 @@ Event</source>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดดูภาพสด</translation>
     </message>
     <message>
         <source>Start Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดูภาพสด</translation>
     </message>
     <message>
         <source>Set Armed</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งการเฝ้าระวัง</translation>
     </message>
     <message>
         <source>Set Unarmed</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเฝ้าระวัง</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -8511,7 +8525,7 @@ Event</source>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -8523,15 +8537,15 @@ Event</source>
     </message>
     <message>
         <source>Playback Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Download Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไฟล์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Record</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>Voice Talk</source>
@@ -8543,15 +8557,15 @@ Event</source>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองไฟล์ภาพนิ่งภายในเครื่อง</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองไฟล์บันทึกภายในเครื่อง</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์อุปกรณ์</translation>
     </message>
     <message>
         <source>Broadcast</source>
@@ -8563,15 +8577,15 @@ Event</source>
     </message>
     <message>
         <source>Set Record Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าตารางบันทึก</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการกลุ่ม</translation>
     </message>
     <message>
         <source>Close Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดซอฟต์แวร์</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
@@ -8579,23 +8593,23 @@ Event</source>
     </message>
     <message>
         <source>Emap Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์แผนที่อิเล็กทรอนิกส์</translation>
     </message>
     <message>
         <source>Import | Export Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้า | ส่งออกไฟล์การตั้งค่า</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ดำเนินการกับประวัติทั้งหมด</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>ดำเนินการกับผู้ใช้ทั้งหมด</translation>
     </message>
     <message>
         <source>Operate TVwall</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมผนังทีวี</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
@@ -8603,7 +8617,7 @@ Event</source>
     </message>
     <message>
         <source>Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -8611,30 +8625,33 @@ Event</source>
     </message>
     <message>
         <source>Decoder Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการตัวถอดรหัส</translation>
     </message>
     <message>
         <source>TVwall Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์ผนังทีวี</translation>
     </message>
     <message>
         <source>NVR number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวน NVR ถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>NVR
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการ
+NVR</translation>
     </message>
     <message>
         <source>Stream Media
 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์
+สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>TV
 Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>ผนัง
+ทีวี</translation>
     </message>
     <message>
         <source>TV Wall</source>
@@ -8645,30 +8662,30 @@ Wall</source>
     <name>Vantic::CDBExportThread</name>
     <message>
         <source>Failed to export the database, can not operate file. </source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกฐานข้อมูลไม่สำเร็จ ไม่สามารถจัดการไฟล์ได้ </translation>
     </message>
     <message>
         <source>Failed to export the database, can not operate dir. </source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกฐานข้อมูลไม่สำเร็จ ไม่สามารถจัดการไดเรกทอรีได้ </translation>
     </message>
     <message>
         <source>Failed to export the database, database file does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกฐานข้อมูลไม่สำเร็จ ไม่มีไฟล์ฐานข้อมูล </translation>
     </message>
     <message>
         <source>Failed to export the database, database file are not operated. </source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกฐานข้อมูลไม่สำเร็จ ไม่ได้จัดการไฟล์ฐานข้อมูล </translation>
     </message>
     <message>
         <source>Failed to export the database, failed to compress database files. Error code: </source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกฐานข้อมูลไม่สำเร็จ บีบอัดไฟล์ฐานข้อมูลไม่สำเร็จ รหัสข้อผิดพลาด: </translation>
     </message>
 </context>
 <context>
     <name>pControlPanelClass</name>
     <message>
         <source>ControlPanelFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>แผงควบคุม</translation>
     </message>
 </context>
 <context>
@@ -8687,11 +8704,11 @@ Wall</source>
     </message>
     <message>
         <source>PTZ Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด PTZ</translation>
     </message>
     <message>
         <source>Alarm Box Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดกล่องสัญญาณเตือน</translation>
     </message>
     <message>
         <source>HDD Fault</source>
@@ -8735,11 +8752,11 @@ Wall</source>
     </message>
     <message>
         <source>Send:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่ง:%1kbps</translation>
     </message>
     <message>
         <source>Rev:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>รับ:%1kbps</translation>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
@@ -8747,7 +8764,7 @@ Wall</source>
     </message>
     <message>
         <source>Save failed, Reason:No privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ สาเหตุ: ไม่มีสิทธิ์</translation>
     </message>
     <message>
         <source>Saving...</source>
@@ -8763,11 +8780,11 @@ Wall</source>
     </message>
     <message>
         <source>IPC Password </source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน IPC </translation>
     </message>
     <message>
         <source>IPC NetConfig </source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าเครือข่าย IPC </translation>
     </message>
     <message>
         <source>Channels </source>
@@ -8775,11 +8792,11 @@ Wall</source>
     </message>
     <message>
         <source>The device did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่ตอบสนอง</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>General </source>
@@ -8787,23 +8804,23 @@ Wall</source>
     </message>
     <message>
         <source>Scaling parameters,device does not support</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์มาตราส่วน อุปกรณ์ไม่รองรับ</translation>
     </message>
     <message>
         <source>Scaling parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์มาตราส่วน</translation>
     </message>
     <message>
         <source>Synronous </source>
-        <translation type="unfinished"></translation>
+        <translation>การซิงค์ </translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการโปรโตคอลแบบกำหนดเอง</translation>
     </message>
     <message>
         <source>Poe IP</source>
-        <translation type="unfinished"></translation>
+        <translation>PoE IP</translation>
     </message>
     <message>
         <source>Network </source>
@@ -8811,7 +8828,7 @@ Wall</source>
     </message>
     <message>
         <source>RTSP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP</translation>
     </message>
     <message>
         <source>NTP </source>
@@ -8819,27 +8836,27 @@ Wall</source>
     </message>
     <message>
         <source>DST </source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาออมแสง </translation>
     </message>
     <message>
         <source>Email </source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมล </translation>
     </message>
     <message>
         <source>FTP </source>
-        <translation type="unfinished"></translation>
+        <translation>FTP </translation>
     </message>
     <message>
         <source>SNMP </source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP </translation>
     </message>
     <message>
         <source>UPnP</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP</translation>
     </message>
     <message>
         <source>HDD Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>การลดเฟรม HDD</translation>
     </message>
     <message>
         <source>DDNS </source>
@@ -8863,27 +8880,27 @@ Wall</source>
     </message>
     <message>
         <source>HDD </source>
-        <translation type="unfinished"></translation>
+        <translation>HDD </translation>
     </message>
     <message>
         <source>eSATA/miniSAS Config </source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า eSATA/miniSAS </translation>
     </message>
     <message>
         <source>Storage Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดจัดเก็บ </translation>
     </message>
     <message>
         <source>NFS </source>
-        <translation type="unfinished"></translation>
+        <translation>NFS </translation>
     </message>
     <message>
         <source>HDD Group </source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม HDD </translation>
     </message>
     <message>
         <source>HDD Quota </source>
-        <translation type="unfinished"></translation>
+        <translation>โควตา HDD </translation>
     </message>
     <message>
         <source>Exception </source>
@@ -8895,7 +8912,7 @@ Wall</source>
     </message>
     <message>
         <source>Holiday </source>
-        <translation type="unfinished"></translation>
+        <translation>วันหยุด </translation>
     </message>
     <message>
         <source>ZeroCamera</source>
@@ -8911,11 +8928,11 @@ Wall</source>
     </message>
     <message>
         <source>The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์จะมีผลหลังจากรีบูตอุปกรณ์ ต้องการรีบูตตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Save settings successful. Device is rebooting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกการตั้งค่าสำเร็จ อุปกรณ์กำลังรีบูต...</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
@@ -8935,7 +8952,7 @@ Wall</source>
     </message>
     <message>
         <source>Device No. range is 1-255.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอุปกรณ์อยู่ในช่วง 1-255</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -8943,7 +8960,7 @@ Wall</source>
     </message>
     <message>
         <source>Device port range is 2000-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอุปกรณ์อยู่ในช่วง 2000-65535</translation>
     </message>
     <message>
         <source>Subnet mask address cannot be empty.</source>
@@ -8963,27 +8980,27 @@ Wall</source>
     </message>
     <message>
         <source>Multicast address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่มัลติคาสต์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Http port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต HTTP อยู่ในช่วง 1-65535</translation>
     </message>
     <message>
         <source>Rtsp port range should be 554 or 1024-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต RTSP ต้องเป็น 554 หรือ 1024-65535</translation>
     </message>
     <message>
         <source>MTU ranges from 500 to 9676.</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU อยู่ในช่วง 500 ถึง 9676</translation>
     </message>
     <message>
         <source>The month of DST start time and end time are the same. Operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เดือนของเวลาเริ่มต้นและเวลาสิ้นสุดของเวลาออมแสงเป็นเดือนเดียวกัน ดำเนินการไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Do you want to exit the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณต้องการออกโดยไม่บันทึกการตั้งค่าที่แก้ไขหรือไม่?</translation>
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
@@ -8995,7 +9012,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless Alarm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนไร้สาย %1</translation>
     </message>
     <message>
         <source>Local</source>
@@ -9015,7 +9032,7 @@ Wall</source>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดใช้งาน</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -9027,11 +9044,11 @@ Wall</source>
     </message>
     <message>
         <source>Http port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต HTTP อยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>Rtsp port ranges from 1024 to 65535 or 554.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต RTSP อยู่ในช่วง 1024 ถึง 65535 หรือ 554</translation>
     </message>
     <message>
         <source>10M Half-Dup</source>
@@ -9111,23 +9128,23 @@ Wall</source>
     </message>
     <message>
         <source>Video Out Standard Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>มาตรฐานเอาต์พุตวิดีโอไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณวิดีโอผิดปกติ</translation>
     </message>
     <message>
         <source>Record | Capture Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก | จับภาพผิดปกติ</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์เรย์ผิดปกติ</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียดอินพุต/การบันทึกไม่ตรงกัน</translation>
     </message>
     <message>
         <source>All</source>
@@ -9143,7 +9160,7 @@ Wall</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>Motion</source>
@@ -9163,11 +9180,11 @@ Wall</source>
     </message>
     <message>
         <source>Continuous Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพต่อเนื่อง</translation>
     </message>
     <message>
         <source>PIR Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือน PIR</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -9247,19 +9264,19 @@ Wall</source>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30 นาที</translation>
     </message>
     <message>
         <source>60m</source>
-        <translation type="unfinished"></translation>
+        <translation>60 นาที</translation>
     </message>
     <message>
         <source>90m</source>
-        <translation type="unfinished"></translation>
+        <translation>90 นาที</translation>
     </message>
     <message>
         <source>120m</source>
-        <translation type="unfinished"></translation>
+        <translation>120 นาที</translation>
     </message>
     <message>
         <source>None</source>
@@ -9319,11 +9336,11 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอาร์เรย์ HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสมบัติ</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -9343,11 +9360,11 @@ Wall</source>
     </message>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มเฟรม</translation>
     </message>
     <message>
         <source>No Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สลับ</translation>
     </message>
     <message>
         <source>20s</source>
@@ -9355,23 +9372,23 @@ Wall</source>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 วินาที</translation>
     </message>
     <message>
         <source>120s</source>
-        <translation type="unfinished"></translation>
+        <translation>120 วินาที</translation>
     </message>
     <message>
         <source>300s</source>
-        <translation type="unfinished"></translation>
+        <translation>300 วินาที</translation>
     </message>
     <message>
         <source>Device port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอุปกรณ์อยู่ในช่วง 0 ถึง 65535</translation>
     </message>
     <message>
         <source>including device type, channel number, HDD number, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>รวมถึงประเภทอุปกรณ์ จำนวนช่อง จำนวน HDD เป็นต้น</translation>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
@@ -9379,7 +9396,7 @@ Wall</source>
     </message>
     <message>
         <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(เช่น เปิด/ปิดใช้กล้องแอนะล็อก เพิ่ม/แก้ไข/ลบกล้อง IP เป็นต้น)</translation>
     </message>
     <message>
         <source>Configure network parameters </source>
@@ -9415,7 +9432,7 @@ Wall</source>
     </message>
     <message>
         <source>Search and view the record files of a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาและดูไฟล์บันทึกของอุปกรณ์</translation>
     </message>
     <message>
         <source>Search and view logs.</source>
@@ -9427,19 +9444,19 @@ Wall</source>
     </message>
     <message>
         <source>Zero channel settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าช่องศูนย์</translation>
     </message>
     <message>
         <source>Holiday settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าวันหยุด</translation>
     </message>
     <message>
         <source>Network Resource Usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>การใช้ทรัพยากรเครือข่าย</translation>
     </message>
     <message>
         <source>Configure ATM parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ ATM</translation>
     </message>
     <message>
         <source>Exception</source>
@@ -9471,23 +9488,23 @@ Wall</source>
     </message>
     <message>
         <source>Normal and Scalable</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกติและขยายได้</translation>
     </message>
     <message>
         <source>No HDD Found </source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบ HDD </translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>ทำงาน</translation>
     </message>
     <message>
         <source>Hibernation</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฮเบอร์เนต</translation>
     </message>
     <message>
         <source>Hibernation Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฮเบอร์เนตผิดพลาด</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -9495,15 +9512,15 @@ Wall</source>
     </message>
     <message>
         <source>Read-Write</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่าน-เขียน</translation>
     </message>
     <message>
         <source>Redundant Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์สำรองซ้ำซ้อน</translation>
     </message>
     <message>
         <source>Read-only Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์อ่านอย่างเดียว</translation>
     </message>
     <message>
         <source>ESATA</source>
@@ -9519,43 +9536,43 @@ Wall</source>
     </message>
     <message>
         <source>Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์เสมือน</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสมบัติกลุ่ม HDD</translation>
     </message>
     <message>
         <source>Quota</source>
-        <translation type="unfinished"></translation>
+        <translation>โควตา</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>การลดเฟรม</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม</translation>
     </message>
     <message>
         <source>Raid Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับ RAID</translation>
     </message>
     <message>
         <source>Switch of the raid will take effect after rebooting device and it will close the config window, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การสลับ RAID จะมีผลหลังจากรีบูตอุปกรณ์ และจะปิดหน้าต่างการตั้งค่า คุณแน่ใจหรือไม่ว่าต้องการดำเนินการต่อ?</translation>
     </message>
     <message>
         <source>Failed to save RAID information!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกข้อมูล RAID ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Delete invalid disks failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์ที่ใช้งานไม่ได้ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Delete invalid disks successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์ที่ใช้งานไม่ได้สำเร็จ</translation>
     </message>
     <message>
         <source>Please select one disk at least.</source>
@@ -9567,7 +9584,7 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to format selected HDD?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการฟอร์แมต HDD ที่เลือก?</translation>
     </message>
     <message>
         <source> HDD formatting failed!</source>
@@ -9579,11 +9596,11 @@ Wall</source>
     </message>
     <message>
         <source>HDD formatting succeed. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต HDD สำเร็จ จะมีผลหลังจากรีบูตอุปกรณ์ ต้องการรีบูตตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>HDD formatting succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต HDD สำเร็จ</translation>
     </message>
     <message>
         <source>No privilege to format HDD.</source>
@@ -9595,7 +9612,7 @@ Wall</source>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่รองรับการตั้งค่า UPnP</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -9603,15 +9620,15 @@ Wall</source>
     </message>
     <message>
         <source>Main CVBS</source>
-        <translation type="unfinished"></translation>
+        <translation>CVBS หลัก</translation>
     </message>
     <message>
         <source>HDMI</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI</translation>
     </message>
     <message>
         <source>HDMI/VGA</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI/VGA</translation>
     </message>
     <message>
         <source>VGA</source>
@@ -9643,11 +9660,11 @@ Wall</source>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>เทมเพลตทั้งวัน</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>วันทำงาน</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -9675,27 +9692,27 @@ Wall</source>
     </message>
     <message>
         <source>Wireless Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสัญญาณเตือนไร้สาย</translation>
     </message>
     <message>
         <source>Wireless Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดสัญญาณเตือนไร้สาย</translation>
     </message>
     <message>
         <source>Pir Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสัญญาณเตือน PIR</translation>
     </message>
     <message>
         <source>Pir Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดสัญญาณเตือน PIR</translation>
     </message>
     <message>
         <source>Emergency Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสัญญาณเตือนฉุกเฉิน</translation>
     </message>
     <message>
         <source>Emergency Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดสัญญาณเตือนฉุกเฉิน</translation>
     </message>
     <message>
         <source>Intelligent Alarm Starts</source>
@@ -9707,11 +9724,11 @@ Wall</source>
     </message>
     <message>
         <source>IP Channel Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสัญญาณเตือนช่อง IP</translation>
     </message>
     <message>
         <source>IP Channel Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดสัญญาณเตือนช่อง IP</translation>
     </message>
     <message>
         <source>Signal Lost</source>
@@ -9739,7 +9756,7 @@ Wall</source>
     </message>
     <message>
         <source>Capture Error</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพผิดพลาด</translation>
     </message>
     <message>
         <source>Turn On</source>
@@ -9875,71 +9892,71 @@ Wall</source>
     </message>
     <message>
         <source>Local Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าสร้างใหม่อัตโนมัติภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าดิสก์ฮอตสแปร์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอาร์เรย์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบอาร์เรย์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายอาร์เรย์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอาร์เรย์ใหม่ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าด่วนภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างดิสก์เสมือนภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เสมือนภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อมแซมดิสก์เสมือนภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายดิสก์เสมือนภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดอะแดปเตอร์ RAID ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Operation: Restore Password</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานภายในเครื่อง: คืนค่ารหัสผ่าน</translation>
     </message>
     <message>
         <source>Local Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานภายในเครื่อง: ส่งออกไฟล์ภาพ</translation>
     </message>
     <message>
         <source>Local Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานภายในเครื่อง: เริ่มจับภาพ</translation>
     </message>
     <message>
         <source>Local Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานภายในเครื่อง: หยุดจับภาพ</translation>
     </message>
     <message>
         <source>Local Operation: Operate Label</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานภายในเครื่อง: จัดการป้ายกำกับ</translation>
     </message>
     <message>
         <source>Remote Login</source>
@@ -10075,67 +10092,67 @@ Wall</source>
     </message>
     <message>
         <source>Remote Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าสร้างใหม่อัตโนมัติระยะไกล</translation>
     </message>
     <message>
         <source>Remote Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าดิสก์ฮอตสแปร์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอาร์เรย์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบอาร์เรย์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายอาร์เรย์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอาร์เรย์ใหม่ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าด่วนระยะไกล</translation>
     </message>
     <message>
         <source>Remote Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างดิสก์เสมือนระยะไกล</translation>
     </message>
     <message>
         <source>Remote Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เสมือนระยะไกล</translation>
     </message>
     <message>
         <source>Remote Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อมแซมดิสก์เสมือนระยะไกล</translation>
     </message>
     <message>
         <source>Remote Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ขยายดิสก์เสมือนระยะไกล</translation>
     </message>
     <message>
         <source>Remote RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดอะแดปเตอร์ RAID ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานระยะไกล: ส่งออกไฟล์ภาพ</translation>
     </message>
     <message>
         <source>Remote Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานระยะไกล: เริ่มจับภาพ</translation>
     </message>
     <message>
         <source>Remote Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานระยะไกล: หยุดจับภาพ</translation>
     </message>
     <message>
         <source>Remote Operation: Operate Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>การทำงานระยะไกล: จัดการแท็ก</translation>
     </message>
     <message>
         <source>HDD Information</source>
@@ -10175,19 +10192,19 @@ Wall</source>
     </message>
     <message>
         <source>Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มจับภาพ</translation>
     </message>
     <message>
         <source>Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดจับภาพ</translation>
     </message>
     <message>
         <source>Delete Expired Picture Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไฟล์ภาพที่หมดอายุ</translation>
     </message>
     <message>
         <source>The start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้นต้องก่อนเวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -10199,7 +10216,7 @@ Wall</source>
     </message>
     <message>
         <source>No file found!</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบไฟล์!</translation>
     </message>
     <message>
         <source>No file found.</source>
@@ -10641,7 +10658,7 @@ Wall</source>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง</translation>
     </message>
     <message>
         <source>Network</source>
@@ -10653,11 +10670,11 @@ Wall</source>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้</translation>
     </message>
     <message>
         <source>HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD</translation>
     </message>
     <message>
         <source>Exception</source>
@@ -10665,7 +10682,7 @@ Wall</source>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์</translation>
     </message>
     <message>
         <source>Log</source>
@@ -10673,7 +10690,7 @@ Wall</source>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันหยุด</translation>
     </message>
     <message>
         <source>Other</source>
@@ -10701,7 +10718,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวน HDD:</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
@@ -10725,11 +10742,11 @@ Wall</source>
     </message>
     <message>
         <source>Version Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลเวอร์ชัน</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน:</translation>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
@@ -10757,7 +10774,7 @@ Wall</source>
     </message>
     <message>
         <source>Record Replace:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกทับ:</translation>
     </message>
     <message>
         <source>Main BNC scale:</source>
@@ -10789,7 +10806,7 @@ Wall</source>
     </message>
     <message>
         <source>Digital Channels:  </source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องดิจิทัล:  </translation>
     </message>
     <message>
         <source>Add</source>
@@ -10817,7 +10834,7 @@ Wall</source>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการโปรโตคอลแบบกำหนดเอง</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -10861,7 +10878,7 @@ Wall</source>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>ซับเน็ตมาสก์:</translation>
     </message>
     <message>
         <source>Default Gateway:</source>
@@ -10921,7 +10938,7 @@ Wall</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า</translation>
     </message>
     <message>
         <source>Email:</source>
@@ -11041,7 +11058,7 @@ Wall</source>
     </message>
     <message>
         <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีช่วงเวลาเฝ้าระวัง 8 ช่วงต่อวัน สัญญาณเตือนจะมีผลเฉพาะในช่วงเวลาดังกล่าว</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11049,15 +11066,15 @@ Wall</source>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคืบหน้า:</translation>
     </message>
     <message>
         <source>%p%</source>
-        <translation type="unfinished"></translation>
+        <translation>%p%</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอร์แมต</translation>
     </message>
     <message>
         <source>Storage Mode:</source>
@@ -11065,15 +11082,15 @@ Wall</source>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสมบัติกลุ่ม HDD</translation>
     </message>
     <message>
         <source>Quota</source>
-        <translation type="unfinished"></translation>
+        <translation>โควตา</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>การลดเฟรม</translation>
     </message>
     <message>
         <source>NFS Config</source>
@@ -11133,11 +11150,11 @@ Wall</source>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง:</translation>
     </message>
     <message>
         <source>Attribute:</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสมบัติ:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11177,7 +11194,7 @@ Wall</source>
     </message>
     <message>
         <source>RS232 Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า RS232</translation>
     </message>
     <message>
         <source>Serial Port:</source>
@@ -11205,7 +11222,7 @@ Wall</source>
     </message>
     <message>
         <source>Working Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดการทำงาน:</translation>
     </message>
     <message>
         <source>Update and Control</source>
@@ -11213,15 +11230,15 @@ Wall</source>
     </message>
     <message>
         <source>Update Remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตระยะไกล</translation>
     </message>
     <message>
         <source>Upgrade File:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์อัปเกรด:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรด</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -11317,31 +11334,31 @@ Wall</source>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันอาทิตย์</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันจันทร์</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันอังคาร</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันพุธ</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันพฤหัสบดี</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันศุกร์</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันเสาร์</translation>
     </message>
     <message>
         <source>: 00</source>
@@ -11583,31 +11600,31 @@ Wall</source>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันจันทร์</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันอังคาร</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันพุธ</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันพฤหัสบดี</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันศุกร์</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันเสาร์</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>วันอาทิตย์</translation>
     </message>
     <message>
         <source>End Date:</source>
@@ -11637,7 +11654,7 @@ Wall</source>
     <name>CDiskQuotaCfgClass</name>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่อง:</translation>
     </message>
     <message>
         <source>Total Space:</source>
@@ -11805,7 +11822,7 @@ Wall</source>
     </message>
     <message>
         <source>This name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>This nick name already exist.</source>
@@ -12758,7 +12775,7 @@ Wall</source>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดใช้งาน</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -13547,19 +13564,19 @@ Wall</source>
     <name>CDSTSettings</name>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30 นาที</translation>
     </message>
     <message>
         <source>60m</source>
-        <translation type="unfinished"></translation>
+        <translation>60 นาที</translation>
     </message>
     <message>
         <source>90m</source>
-        <translation type="unfinished"></translation>
+        <translation>90 นาที</translation>
     </message>
     <message>
         <source>120m</source>
-        <translation type="unfinished"></translation>
+        <translation>120 นาที</translation>
     </message>
 </context>
 <context>
@@ -13597,7 +13614,7 @@ Wall</source>
     <name>CSMSConfigDlg</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าเซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>All</source>
@@ -13860,7 +13877,7 @@ Wall</source>
     <name>CWifiSelect</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับ</translation>
     </message>
     <message>
         <source>SSID</source>
@@ -14595,7 +14612,7 @@ Wall</source>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>ซับเน็ตมาสก์:</translation>
     </message>
     <message>
         <source>Default Gateway:</source>
@@ -14689,11 +14706,11 @@ Wall</source>
     </message>
     <message>
         <source>Please select backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกอุปกรณ์สำรองข้อมูล</translation>
     </message>
     <message>
         <source>Backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองข้อมูลเสร็จสมบูรณ์</translation>
     </message>
     <message>
         <source>File backup abnormal!</source>
@@ -14770,7 +14787,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Group </source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม HDD </translation>
     </message>
     <message>
         <source>All</source>
@@ -14820,7 +14837,7 @@ Wall</source>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่รองรับฟังก์ชันนี้</translation>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
@@ -14935,7 +14952,7 @@ Wall</source>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 วินาที</translation>
     </message>
     <message>
         <source>180s</source>
@@ -14943,7 +14960,7 @@ Wall</source>
     </message>
     <message>
         <source>300s</source>
-        <translation type="unfinished"></translation>
+        <translation>300 วินาที</translation>
     </message>
     <message>
         <source>self-define</source>
@@ -14974,7 +14991,7 @@ Wall</source>
     <name>DlgNFSSettings</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับ</translation>
     </message>
     <message>
         <source>Server IP</source>
@@ -15001,7 +15018,7 @@ Wall</source>
     </message>
     <message>
         <source>Attribute:</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสมบัติ:</translation>
     </message>
     <message>
         <source>Default</source>
@@ -15020,7 +15037,7 @@ Wall</source>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอาร์เรย์ HDD</translation>
     </message>
 </context>
 <context>
@@ -15134,7 +15151,7 @@ Wall</source>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์เล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Close Sound</source>
@@ -15619,11 +15636,11 @@ Wall</source>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคืบหน้า:</translation>
     </message>
     <message>
         <source>%p%</source>
-        <translation type="unfinished"></translation>
+        <translation>%p%</translation>
     </message>
 </context>
 <context>
@@ -16043,11 +16060,11 @@ Wall</source>
     </message>
     <message>
         <source>Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างใหม่</translation>
     </message>
     <message>
         <source>Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้าย</translation>
     </message>
     <message>
         <source>Create VD</source>
@@ -16055,7 +16072,7 @@ Wall</source>
     </message>
     <message>
         <source>Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์เสมือน</translation>
     </message>
     <message>
         <source>Fix</source>
@@ -16071,7 +16088,7 @@ Wall</source>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน:</translation>
     </message>
     <message>
         <source>Interface Number:</source>
@@ -16111,19 +16128,19 @@ Wall</source>
     </message>
     <message>
         <source>Upgrade File:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์อัปเกรด:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรด</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคืบหน้า:</translation>
     </message>
     <message>
         <source>%p%</source>
-        <translation type="unfinished"></translation>
+        <translation>%p%</translation>
     </message>
 </context>
 <context>
@@ -16187,7 +16204,7 @@ Wall</source>
     </message>
     <message>
         <source>Global Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์สำรองส่วนกลาง</translation>
     </message>
 </context>
 <context>
@@ -16248,11 +16265,11 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มถอดรหัสแบบหมุนเวียน</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดถอดรหัสแบบหมุนเวียน</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -16369,7 +16386,7 @@ Wall</source>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มถอดรหัสแบบไดนามิก</translation>
     </message>
     <message>
         <source>Camera is not online.</source>
@@ -16381,7 +16398,7 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มถอดรหัสแบบหมุนเวียน</translation>
     </message>
     <message>
         <source>Unknow error!</source>
@@ -16389,7 +16406,7 @@ Wall</source>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบช่องถอดรหัสที่ใช้งานได้!</translation>
     </message>
     <message>
         <source>Login failed!</source>
@@ -16408,7 +16425,7 @@ Wall</source>
     </message>
     <message>
         <source>Decoder Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -16432,7 +16449,7 @@ Wall</source>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ</translation>
     </message>
     <message>
         <source>Start Decode</source>
@@ -16444,11 +16461,11 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มถอดรหัสแบบหมุนเวียน</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดถอดรหัสแบบหมุนเวียน</translation>
     </message>
     <message>
         <source>Save</source>
@@ -16667,11 +16684,11 @@ Wall</source>
     <name>CBasePreviewPlayFrame</name>
     <message>
         <source>Start Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกขณะดูภาพสด</translation>
     </message>
     <message>
         <source>Stop Preview Record</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกขณะดูภาพสด</translation>
     </message>
 </context>
 <context>
@@ -17267,7 +17284,7 @@ Wall</source>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่ม</translation>
     </message>
 </context>
 <context>
@@ -17329,7 +17346,7 @@ Wall</source>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ใช้อีเมล</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
@@ -17559,7 +17576,7 @@ Wall</source>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับ</translation>
     </message>
     <message>
         <source>Name</source>
@@ -17826,7 +17843,7 @@ Wall</source>
     </message>
     <message>
         <source>The time cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลาซ้อนทับกัน</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -17984,7 +18001,7 @@ Wall</source>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดหยุดดาวน์โหลดแท็กก่อน</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18120,7 +18137,7 @@ Wall</source>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดดูภาพสด</translation>
     </message>
     <message>
         <source>Switch</source>
@@ -18194,7 +18211,7 @@ Wall</source>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดูภาพสด</translation>
     </message>
     <message>
         <source>Stop recording</source>
@@ -18214,7 +18231,7 @@ Wall</source>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ว่างของดิสก์ไม่เพียงพอสำหรับการบันทึก</translation>
     </message>
     <message>
         <source>Reconnect successful.</source>
@@ -18290,7 +18307,7 @@ Wall</source>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -18310,7 +18327,7 @@ Wall</source>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดดูภาพสด</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -18660,7 +18677,7 @@ Wall</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>Exception</source>
@@ -18694,7 +18711,7 @@ Wall</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -18828,7 +18845,7 @@ Wall</source>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>ซับเน็ตมาสก์:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -19005,7 +19022,7 @@ Wall</source>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน:</translation>
     </message>
     <message>
         <source>v1.01.00.07</source>
@@ -19021,7 +19038,7 @@ Wall</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
 </context>
 <context>
@@ -19187,7 +19204,7 @@ Wall</source>
     <name>AdvancedResolutionCfg</name>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มเฟรม</translation>
     </message>
     <message>
         <source>Video</source>
@@ -19435,7 +19452,7 @@ Wall</source>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดใช้งาน</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -19555,7 +19572,7 @@ Wall</source>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 วินาที</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -20279,7 +20296,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไปยัง:</translation>
     </message>
 </context>
 <context>
