@@ -9632,19 +9632,19 @@ Wall</source>
     </message>
     <message>
         <source>VGA</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA</translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP </translation>
     </message>
     <message>
         <source>Channel number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนช่องถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>Delete Channel</source>
@@ -9656,7 +9656,7 @@ Wall</source>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>Day Template</source>
@@ -9716,11 +9716,11 @@ Wall</source>
     </message>
     <message>
         <source>Intelligent Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสัญญาณเตือนอัจฉริยะ</translation>
     </message>
     <message>
         <source>Intelligent Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>สิ้นสุดสัญญาณเตือนอัจฉริยะ</translation>
     </message>
     <message>
         <source>IP Channel Alarm Starts</source>
@@ -10212,7 +10212,7 @@ Wall</source>
     </message>
     <message>
         <source>No query file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ค้นหาไฟล์</translation>
     </message>
     <message>
         <source>No file found!</source>
@@ -10220,11 +10220,11 @@ Wall</source>
     </message>
     <message>
         <source>No file found.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบไฟล์</translation>
     </message>
     <message>
         <source>Query remote snapshot file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์ภาพนิ่งระยะไกลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>No query log privilege.</source>
@@ -10236,7 +10236,7 @@ Wall</source>
     </message>
     <message>
         <source>No log files can be backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์ประวัติให้สำรอง</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -10252,7 +10252,7 @@ Wall</source>
     </message>
     <message>
         <source>Writing the file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนไฟล์ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Unknown error.</source>
@@ -10260,15 +10260,15 @@ Wall</source>
     </message>
     <message>
         <source>bonding:</source>
-        <translation type="unfinished"></translation>
+        <translation>บอนดิ้ง:</translation>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source> Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation> Mbps</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -10276,19 +10276,19 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to reboot device?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการรีบูตอุปกรณ์?</translation>
     </message>
     <message>
         <source>No device reboot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์รีบูตอุปกรณ์</translation>
     </message>
     <message>
         <source>Reboot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Reset Device</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ตอุปกรณ์</translation>
     </message>
     <message>
         <source>Are you sure you want to resume factory settings?</source>
@@ -10296,7 +10296,7 @@ Wall</source>
     </message>
     <message>
         <source>No privilege to resume factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์คืนค่าเริ่มต้นจากโรงงาน</translation>
     </message>
     <message>
         <source>Resume factory default failed!</source>
@@ -10312,59 +10312,59 @@ Wall</source>
     </message>
     <message>
         <source>Import Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Import Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การตั้งค่าระยะไกลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>The file path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์ยาวเกินไป</translation>
     </message>
     <message>
         <source>Import Remote config file successful!The device is rebooting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การตั้งค่าระยะไกลสำเร็จ! อุปกรณ์กำลังรีบูต!</translation>
     </message>
     <message>
         <source>Import Remote config file successful!Take effect after reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไฟล์การตั้งค่าระยะไกลสำเร็จ! มีผลหลังจากรีบูต</translation>
     </message>
     <message>
         <source>Export Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์การตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Export Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์การตั้งค่าระยะไกลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Remove Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไฟล์การตั้งค่าระยะไกลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Export Remote config file successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์การตั้งค่าระยะไกลสำเร็จ!</translation>
     </message>
     <message>
         <source>Update file path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์อัปเดตต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดสำเร็จ จะมีผลหลังจากรีบูตอุปกรณ์ ต้องการรีบูตตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Receive data from the device failure or other unknown errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลจากอุปกรณ์ไม่สำเร็จหรือเกิดข้อผิดพลาดอื่นที่ไม่รู้จัก</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษาของไฟล์อัปเกรดไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Guest</source>
@@ -10384,11 +10384,11 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete this user ?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบผู้ใช้นี้?</translation>
     </message>
     <message>
         <source>Quota Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าโควตา</translation>
     </message>
     <message>
         <source>Alarm In Action Settings</source>
@@ -10396,19 +10396,19 @@ Wall</source>
     </message>
     <message>
         <source>PIR Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการทำงานของสัญญาณเตือน PIR</translation>
     </message>
     <message>
         <source>Wireless Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการทำงานของสัญญาณเตือนไร้สาย</translation>
     </message>
     <message>
         <source>Emergency Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการทำงานของสัญญาณเตือนฉุกเฉิน</translation>
     </message>
     <message>
         <source>eSATA And miniSAS Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>การใช้งาน eSATA และ miniSAS</translation>
     </message>
     <message>
         <source>NTP Settings</source>
@@ -10420,67 +10420,67 @@ Wall</source>
     </message>
     <message>
         <source>IPC Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ IPC</translation>
     </message>
     <message>
         <source>Custom Protocol Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการโปรโตคอลแบบกำหนดเอง</translation>
     </message>
     <message>
         <source>The channel is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องออฟไลน์</translation>
     </message>
     <message>
         <source>IPC Net Parameter Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์เครือข่าย IPC</translation>
     </message>
     <message>
         <source>IPC Password Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่ารหัสผ่าน IPC</translation>
     </message>
     <message>
         <source>User Privilege</source>
-        <translation type="unfinished"></translation>
+        <translation>สิทธิ์ผู้ใช้</translation>
     </message>
     <message>
         <source>Channel sequence Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าลำดับช่อง</translation>
     </message>
     <message>
         <source>The NTP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถอ่านการตั้งค่า NTP จากอุปกรณ์ได้</translation>
     </message>
     <message>
         <source>The e-mail settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถอ่านการตั้งค่าอีเมลจากอุปกรณ์ได้</translation>
     </message>
     <message>
         <source>The FTP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถอ่านการตั้งค่า FTP จากอุปกรณ์ได้</translation>
     </message>
     <message>
         <source>The UPnP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถอ่านการตั้งค่า UPnP จากอุปกรณ์ได้</translation>
     </message>
     <message>
         <source>The network settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถอ่านการตั้งค่าเครือข่ายจากอุปกรณ์ได้</translation>
     </message>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าอีเมล</translation>
     </message>
     <message>
         <source>Ftp Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า FTP</translation>
     </message>
     <message>
         <source>UPnP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า UPnP</translation>
     </message>
     <message>
         <source>PPPOE Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า PPPoE</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
@@ -10488,47 +10488,47 @@ Wall</source>
     </message>
     <message>
         <source>HTTPS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า HTTPS</translation>
     </message>
     <message>
         <source>Bonjour Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า Bonjour</translation>
     </message>
     <message>
         <source>Wi-Fi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า Wi-Fi</translation>
     </message>
     <message>
         <source>SNMP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า SNMP</translation>
     </message>
     <message>
         <source>SOCKS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า SOCKS</translation>
     </message>
     <message>
         <source>Qos Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า QoS</translation>
     </message>
     <message>
         <source>DST Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าเวลาออมแสง</translation>
     </message>
     <message>
         <source>HDD Attribute Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าคุณสมบัติ HDD</translation>
     </message>
     <message>
         <source>HDD Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่ากลุ่ม HDD</translation>
     </message>
     <message>
         <source>Draw Frame Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการลดเฟรม</translation>
     </message>
     <message>
         <source>Net Disk Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าดิสก์เครือข่าย</translation>
     </message>
     <message>
         <source>Backup Log</source>
@@ -10536,15 +10536,15 @@ Wall</source>
     </message>
     <message>
         <source>Only support select 50 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกได้สูงสุด 50 ไฟล์เท่านั้น</translation>
     </message>
     <message>
         <source>Only support select 20 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกได้สูงสุด 20 ไฟล์เท่านั้น</translation>
     </message>
     <message>
         <source>Please select one file at least.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกอย่างน้อยหนึ่งไฟล์</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -10552,27 +10552,27 @@ Wall</source>
     </message>
     <message>
         <source>Remote Control Config</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่ารีโมตคอนโทรล</translation>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลอะแดปเตอร์ RAID ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Array Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าอาร์เรย์</translation>
     </message>
     <message>
         <source>Entrance array setting will reset HDD parameters, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การเข้าสู่การตั้งค่าอาร์เรย์จะรีเซ็ตพารามิเตอร์ HDD คุณแน่ใจหรือไม่ว่าต้องการดำเนินการต่อ?</translation>
     </message>
     <message>
         <source>Packet Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>วิเคราะห์แพ็กเก็ต</translation>
     </message>
     <message>
         <source>Trading information Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>วิเคราะห์ข้อมูลธุรกรรม</translation>
     </message>
     <message>
         <source>Trigger Channel</source>
@@ -10583,39 +10583,39 @@ Wall</source>
     <name>CHolidayTempModel</name>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>เดือน</translation>
     </message>
     <message>
         <source>Day2</source>
-        <translation type="unfinished"></translation>
+        <translation>วัน</translation>
     </message>
     <message>
         <source> First Week </source>
-        <translation type="unfinished"></translation>
+        <translation> สัปดาห์แรก </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation type="unfinished"></translation>
+        <translation> สัปดาห์ที่สอง </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation type="unfinished"></translation>
+        <translation> สัปดาห์ที่สาม </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation type="unfinished"></translation>
+        <translation> สัปดาห์ที่สี่ </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation type="unfinished"></translation>
+        <translation> สัปดาห์สุดท้าย </translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับ</translation>
     </message>
     <message>
         <source>Holiday Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อวันหยุด</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10623,30 +10623,30 @@ Wall</source>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>วันที่เริ่มต้น</translation>
     </message>
     <message>
         <source>End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>วันที่สิ้นสุด</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
 </context>
 <context>
     <name>DeviceWndConfig</name>
     <message>
         <source>DeviceConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าอุปกรณ์</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10698,15 +10698,15 @@ Wall</source>
     </message>
     <message>
         <source>ZeroChannel</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องศูนย์</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation type="unfinished"></translation>
+        <translation>การใช้ทรัพยากรของผู้ใช้</translation>
     </message>
     <message>
         <source>ATM</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM</translation>
     </message>
     <message>
         <source>Device Type:</source>
@@ -10734,11 +10734,11 @@ Wall</source>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source>LAN2:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2:</translation>
     </message>
     <message>
         <source>Version Information</source>
@@ -10750,7 +10750,7 @@ Wall</source>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันเข้ารหัส/ถอดรหัส:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10770,7 +10770,7 @@ Wall</source>
     </message>
     <message>
         <source>Device No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอุปกรณ์:</translation>
     </message>
     <message>
         <source>Record Replace:</source>
@@ -10778,31 +10778,31 @@ Wall</source>
     </message>
     <message>
         <source>Main BNC scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>สัดส่วน BNC หลัก:</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>สัดส่วน BNC สปอต:</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดแสดงเมนู:</translation>
     </message>
     <message>
         <source>Synchronous IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์ IPC</translation>
     </message>
     <message>
         <source>IPC Plug and Play</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC แบบพลักแอนด์เพลย์</translation>
     </message>
     <message>
         <source>Analog Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องแอนะล็อก:</translation>
     </message>
     <message>
         <source>En/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด/ปิดใช้งาน</translation>
     </message>
     <message>
         <source>Digital Channels:  </source>
@@ -10822,15 +10822,15 @@ Wall</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเฟรช</translation>
     </message>
     <message>
         <source>Net Config</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าเครือข่าย</translation>
     </message>
     <message>
         <source>Password Config</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่ารหัสผ่าน</translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
@@ -10846,23 +10846,23 @@ Wall</source>
     </message>
     <message>
         <source>NetWork Fault Tolerant</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายทนต่อความผิดพลาด</translation>
     </message>
     <message>
         <source>Load Balancing</source>
-        <translation type="unfinished"></translation>
+        <translation>กระจายโหลด</translation>
     </message>
     <message>
         <source>Multiple Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าหลายรายการ</translation>
     </message>
     <message>
         <source>NIC1</source>
-        <translation type="unfinished"></translation>
+        <translation>NIC1</translation>
     </message>
     <message>
         <source>NIC2</source>
-        <translation type="unfinished"></translation>
+        <translation>NIC2</translation>
     </message>
     <message>
         <source>NIC Type:</source>
@@ -10890,7 +10890,7 @@ Wall</source>
     </message>
     <message>
         <source>MTU(Byte):</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU(ไบต์):</translation>
     </message>
     <message>
         <source>Device Port:</source>
@@ -10898,39 +10898,39 @@ Wall</source>
     </message>
     <message>
         <source>Multicast:</source>
-        <translation type="unfinished"></translation>
+        <translation>มัลติคาสต์:</translation>
     </message>
     <message>
         <source>Http Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต HTTP:</translation>
     </message>
     <message>
         <source>Default Route:</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทางเริ่มต้น:</translation>
     </message>
     <message>
         <source>LAN1</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1</translation>
     </message>
     <message>
         <source>LAN2</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2</translation>
     </message>
     <message>
         <source>Main NIC:</source>
-        <translation type="unfinished"></translation>
+        <translation>NIC หลัก:</translation>
     </message>
     <message>
         <source>Rtsp Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต RTSP:</translation>
     </message>
     <message>
         <source>POE:</source>
-        <translation type="unfinished"></translation>
+        <translation>PoE:</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>ขั้นสูง</translation>
     </message>
     <message>
         <source>NTP:</source>
@@ -10942,11 +10942,11 @@ Wall</source>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมล:</translation>
     </message>
     <message>
         <source>PPPOE:</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -10954,35 +10954,35 @@ Wall</source>
     </message>
     <message>
         <source>Wifi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi:</translation>
     </message>
     <message>
         <source>FTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP:</translation>
     </message>
     <message>
         <source>SNMP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP:</translation>
     </message>
     <message>
         <source>UPnP:</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP:</translation>
     </message>
     <message>
         <source>Bonjour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour:</translation>
     </message>
     <message>
         <source>SOCKS:</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS:</translation>
     </message>
     <message>
         <source>Qos:</source>
-        <translation type="unfinished"></translation>
+        <translation>QoS:</translation>
     </message>
     <message>
         <source>HTTPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS:</translation>
     </message>
     <message>
         <source>Advanced:</source>
@@ -10990,7 +10990,7 @@ Wall</source>
     </message>
     <message>
         <source>DST:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาออมแสง:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -11022,7 +11022,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าตารางเวลาสัญญาณเตือน สูงสุด 8 ช่วงเวลาต่อวัน</translation>
     </message>
     <message>
         <source>Alarm Actions</source>
@@ -11038,11 +11038,11 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Alarm trigger Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดทริกเกอร์สัญญาณเตือน</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -11062,7 +11062,7 @@ Wall</source>
     </message>
     <message>
         <source>Disk Raid</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID ดิสก์</translation>
     </message>
     <message>
         <source>Progress:</source>
@@ -11078,7 +11078,7 @@ Wall</source>
     </message>
     <message>
         <source>Storage Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดจัดเก็บ:</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
@@ -11094,23 +11094,23 @@ Wall</source>
     </message>
     <message>
         <source>NFS Config</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า NFS</translation>
     </message>
     <message>
         <source>Raid Config</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า RAID</translation>
     </message>
     <message>
         <source>eSATA/miniSAS Config</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า eSATA/miniSAS</translation>
     </message>
     <message>
         <source>Delete Invalid Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์ที่ใช้งานไม่ได้</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองประวัติของอุปกรณ์</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -11142,11 +11142,11 @@ Wall</source>
     </message>
     <message>
         <source>Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์บันทึก</translation>
     </message>
     <message>
         <source>Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ภาพนิ่ง</translation>
     </message>
     <message>
         <source>Channel:</source>
@@ -11170,11 +11170,11 @@ Wall</source>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท:</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกภาพ</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -11198,7 +11198,7 @@ Wall</source>
     </message>
     <message>
         <source>Serial Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอนุกรม:</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
@@ -11226,7 +11226,7 @@ Wall</source>
     </message>
     <message>
         <source>Update and Control</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตและควบคุม</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -11246,91 +11246,91 @@ Wall</source>
     </message>
     <message>
         <source>Remote control Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่ารีโมตคอนโทรล</translation>
     </message>
     <message>
         <source>Remote control Settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่ารีโมตคอนโทรล:</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า</translation>
     </message>
     <message>
         <source>DST Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าเวลาออมแสง</translation>
     </message>
     <message>
         <source>Enable DST</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้เวลาออมแสง</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>มกราคม</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>กุมภาพันธ์</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>มีนาคม</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>เมษายน</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>พฤษภาคม</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>มิถุนายน</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>กรกฎาคม</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>สิงหาคม</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>กันยายน</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>ตุลาคม</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>พฤศจิกายน</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>ธันวาคม</translation>
     </message>
     <message>
         <source>The first</source>
-        <translation type="unfinished"></translation>
+        <translation>แรก</translation>
     </message>
     <message>
         <source>The second</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่สอง</translation>
     </message>
     <message>
         <source>The third</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่สาม</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่สี่</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>สุดท้าย</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -11362,91 +11362,91 @@ Wall</source>
     </message>
     <message>
         <source>: 00</source>
-        <translation type="unfinished"></translation>
+        <translation>: 00</translation>
     </message>
     <message>
         <source>DST Bias:</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าชดเชยเวลาออมแสง:</translation>
     </message>
     <message>
         <source>Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพารามิเตอร์</translation>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
-        <translation type="unfinished"></translation>
+        <translation>การเข้ารหัสช่องศูนย์:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรตสูงสุด:</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราเฟรม:</translation>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าแบ่งหน้าจอ</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาค้าง:</translation>
     </message>
     <message>
         <source>Camera Order:</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับกล้อง:</translation>
     </message>
     <message>
         <source>Resource Usage Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะการใช้ทรัพยากร</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูภาพสด:</translation>
     </message>
     <message>
         <source>Playback:</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลัง:</translation>
     </message>
     <message>
         <source>IPC Module:</source>
-        <translation type="unfinished"></translation>
+        <translation>โมดูล IPC:</translation>
     </message>
     <message>
         <source>Network Disk R/W:</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่าน/เขียนดิสก์เครือข่าย:</translation>
     </message>
     <message>
         <source>ATM Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า ATM</translation>
     </message>
     <message>
         <source>ATM:</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM:</translation>
     </message>
     <message>
         <source>Input Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดอินพุต:</translation>
     </message>
     <message>
         <source>Network Interception</source>
-        <translation type="unfinished"></translation>
+        <translation>ดักจับผ่านเครือข่าย</translation>
     </message>
     <message>
         <source>IP Network</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่าย IP</translation>
     </message>
     <message>
         <source>Serial Interception</source>
-        <translation type="unfinished"></translation>
+        <translation>ดักจับผ่านพอร์ตอนุกรม</translation>
     </message>
     <message>
         <source>Serial Network</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายอนุกรม</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -11454,23 +11454,23 @@ Wall</source>
     </message>
     <message>
         <source>ATM Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท ATM:</translation>
     </message>
     <message>
         <source>Packet Analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>วิเคราะห์แพ็กเก็ต:</translation>
     </message>
     <message>
         <source>Transaction information:</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลธุรกรรม:</translation>
     </message>
     <message>
         <source>Channel Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>ทริกเกอร์ช่อง:</translation>
     </message>
     <message>
         <source>Enable ATM</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ ATM</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -11482,11 +11482,11 @@ Wall</source>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าการตั้งค่าอุปกรณ์</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกการตั้งค่าอุปกรณ์</translation>
     </message>
     <message>
         <source>Save</source>
@@ -11497,18 +11497,18 @@ Wall</source>
     <name>RemoteLogSearchThread</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง </translation>
     </message>
 </context>
 <context>
     <name>UiHolidayConfig</name>
     <message>
         <source>Enable Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้วันหยุด</translation>
     </message>
     <message>
         <source>Holiday Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อวันหยุด:</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -11516,87 +11516,87 @@ Wall</source>
     </message>
     <message>
         <source>By Month</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามเดือน</translation>
     </message>
     <message>
         <source>By Week</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามสัปดาห์</translation>
     </message>
     <message>
         <source>By Day</source>
-        <translation type="unfinished"></translation>
+        <translation>ตามวัน</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>วันที่เริ่มต้น:</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>มกราคม</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>กุมภาพันธ์</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>มีนาคม</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>เมษายน</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>พฤษภาคม</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>มิถุนายน</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>กรกฎาคม</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>สิงหาคม</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>กันยายน</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>ตุลาคม</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>พฤศจิกายน</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>ธันวาคม</translation>
     </message>
     <message>
         <source>The first</source>
-        <translation type="unfinished"></translation>
+        <translation>แรก</translation>
     </message>
     <message>
         <source>The second</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่สอง</translation>
     </message>
     <message>
         <source>The third</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่สาม</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่สี่</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>สุดท้าย</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -11628,26 +11628,26 @@ Wall</source>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>วันที่สิ้นสุด:</translation>
     </message>
 </context>
 <context>
     <name>CHolidayConfig</name>
     <message>
         <source>Holiday name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อวันหยุดต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Holiday name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อวันหยุดต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Holiday name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อวันหยุดยาวเกินไป</translation>
     </message>
     <message>
         <source>Edit Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขวันหยุด</translation>
     </message>
 </context>
 <context>
@@ -11658,57 +11658,57 @@ Wall</source>
     </message>
     <message>
         <source>Total Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ทั้งหมด:</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>Quota For Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>โควตาสำหรับการบันทึก:</translation>
     </message>
     <message>
         <source>Quota For Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>โควตาสำหรับภาพ:</translation>
     </message>
 </context>
 <context>
     <name>CDiskQuotaCfg</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP </translation>
     </message>
     <message>
         <source>Max record &amp; image capacity of all channels exceeds the total HDD capacity.</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุการบันทึกและภาพสูงสุดของทุกช่องเกินความจุ HDD ทั้งหมด</translation>
     </message>
 </context>
 <context>
     <name>DlgAlarmAction</name>
     <message>
         <source>PTZ Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมโยง PTZ</translation>
     </message>
     <message>
         <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่อง:</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>พรีเซ็ต</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>ลาดตระเวน</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>แพทเทิร์น</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -11747,7 +11747,7 @@ Wall</source>
     <name>CAddNvrDialog</name>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ออนไลน์</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
@@ -11787,7 +11787,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
@@ -11795,22 +11795,22 @@ Wall</source>
     </message>
     <message>
         <source>This NVR already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มี NVR นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Device identification cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวระบุอุปกรณ์ต้องไม่ว่าง</translation>
     </message>
 </context>
 <context>
     <name>CAddSMSDlg</name>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตอยู่ในช่วง 554 ถึง 65535</translation>
     </message>
     <message>
         <source>Modify stream media server failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขเซิร์ฟเวอร์สตรีมมีเดียไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -11830,7 +11830,7 @@ Wall</source>
     </message>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>IP Address is not correct.</source>
@@ -11838,18 +11838,18 @@ Wall</source>
     </message>
     <message>
         <source>This IP already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มี IP นี้อยู่แล้ว</translation>
     </message>
 </context>
 <context>
     <name>CAlarmAction</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP </translation>
     </message>
 </context>
 <context>
@@ -11880,7 +11880,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless Audible and Visual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>สัญญาณเตือนแสงและเสียงไร้สาย</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
@@ -11892,22 +11892,22 @@ Wall</source>
     </message>
     <message>
         <source>Analog AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตสัญญาณเตือนแอนะล็อก </translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง </translation>
     </message>
 </context>
 <context>
     <name>ESATASASUsage</name>
     <message>
         <source>eSATA:</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA:</translation>
     </message>
     <message>
         <source>Record / Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึก / จับภาพ</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -11915,244 +11915,244 @@ Wall</source>
     </message>
     <message>
         <source>miniSAS:</source>
-        <translation type="unfinished"></translation>
+        <translation>miniSAS:</translation>
     </message>
     <message>
         <source>eSATA </source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA </translation>
     </message>
     <message>
         <source>miniSAS </source>
-        <translation type="unfinished"></translation>
+        <translation>miniSAS </translation>
     </message>
 </context>
 <context>
     <name>CDDNSSettings</name>
     <message>
         <source>VelmarDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>VelmarDDNS</translation>
     </message>
     <message>
         <source>Failed to read the DDNS status.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านสถานะ DDNS ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Update Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตสำเร็จ!</translation>
     </message>
     <message>
         <source>DDNS is updating!</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอัปเดต DDNS!</translation>
     </message>
     <message>
         <source>Reading the DDNS status...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอ่านสถานะ DDNS...</translation>
     </message>
     <message>
         <source>Dyndns</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyndns</translation>
     </message>
     <message>
         <source>PeanutHull</source>
-        <translation type="unfinished"></translation>
+        <translation>PeanutHull</translation>
     </message>
     <message>
         <source>No-IP</source>
-        <translation type="unfinished"></translation>
+        <translation>No-IP</translation>
     </message>
     <message>
         <source>Server address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่เซิร์ฟเวอร์ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Server address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่เซิร์ฟเวอร์ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
 </context>
 <context>
     <name>CNTPSettings</name>
     <message>
         <source>NTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต NTP อยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>NTP synchronization interval ranges from 1 to 10080.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลาซิงค์ NTP อยู่ในช่วง 1 ถึง 10080</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>(GMT-12:00)Eniwetok, Kwajalein</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-12:00) เอนิเวตอก ควาจาเลน</translation>
     </message>
     <message>
         <source>(GMT-11:00) Midway Island, Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-11:00) เกาะมิดเวย์ ซามัว</translation>
     </message>
     <message>
         <source>(GMT-10:00) Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-10:00) ฮาวาย</translation>
     </message>
     <message>
         <source>(GMT-09:00) Alaska</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-09:00) อะแลสกา</translation>
     </message>
     <message>
         <source>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-08:00) เวลาแปซิฟิก (สหรัฐอเมริกาและแคนาดา) ติฮัวนา</translation>
     </message>
     <message>
         <source>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-07:00) เวลาแถบภูเขา (สหรัฐอเมริกาและแคนาดา) แอริโซนา</translation>
     </message>
     <message>
         <source>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-06:00) เวลากลาง (สหรัฐอเมริกาและแคนาดา) เม็กซิโกซิตี</translation>
     </message>
     <message>
         <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-05:00) เวลาตะวันออก (สหรัฐอเมริกาและแคนาดา) โบโกตา ลิมา กีโต</translation>
     </message>
     <message>
         <source>(GMT-04:30) Caracas</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-04:30) การากัส</translation>
     </message>
     <message>
         <source>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-04:00) เวลาแอตแลนติก (แคนาดา) การากัส ลาปาซ</translation>
     </message>
     <message>
         <source>(GMT-03:30) Newfoundland</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-03:30) นิวฟันด์แลนด์</translation>
     </message>
     <message>
         <source>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-03:00) บราซิเลีย บัวโนสไอเรส จอร์จทาวน์ หมู่เกาะฟอล์กแลนด์</translation>
     </message>
     <message>
         <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-02:00) แอตแลนติกตอนกลาง เกาะแอสเซนชัน เซนต์เฮเลนา</translation>
     </message>
     <message>
         <source>(GMT-01:00) Azores, Cape Verde Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-01:00) อะซอร์ส หมู่เกาะเคปเวิร์ด</translation>
     </message>
     <message>
         <source>(GMT) Dublin, Edinburgh, London</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT) ดับลิน เอดินบะระ ลอนดอน</translation>
     </message>
     <message>
         <source>(GMT) Casablanca, Monrovia, Lisbon</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT) คาซาบลังกา มันโรเวีย ลิสบอน</translation>
     </message>
     <message>
         <source>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+01:00) อัมสเตอร์ดัม เบอร์ลิน บรัสเซลส์ มาดริด ปารีส โรม</translation>
     </message>
     <message>
         <source>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+02:00) ไคโร เฮลซิงกิ คาลินินกราด แอฟริกาใต้</translation>
     </message>
     <message>
         <source>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+03:00) แบกแดด ริยาด มอสโก ไนโรบี</translation>
     </message>
     <message>
         <source>(GMT+03:30) Teheran</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+03:30) เตหะราน</translation>
     </message>
     <message>
         <source>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+04:00) อาบูดาบี บากู มัสกัต ทบิลิซี</translation>
     </message>
     <message>
         <source>(GMT+04:30) Kabul</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+04:30) คาบูล</translation>
     </message>
     <message>
         <source>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:00) เยคาเตรินบุร์ก อิสลามาบัด การาจี ทาชเคนต์</translation>
     </message>
     <message>
         <source>(GMT+05:30) Madras, Bombay, New Delhi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:30) มัทราส บอมเบย์ นิวเดลี</translation>
     </message>
     <message>
         <source>(GMT+05:45) Kathmandu</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:45) กาฐมาณฑุ</translation>
     </message>
     <message>
         <source>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+06:00) อัลมาตี โคลัมโบ ธากา โนโวซีบีสค์</translation>
     </message>
     <message>
         <source>(GMT+06:30) Rangoon</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+06:30) ย่างกุ้ง</translation>
     </message>
     <message>
         <source>(GMT+07:00) Bangkok, Hanoi, Jakarta</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+07:00) กรุงเทพฯ ฮานอย จาการ์ตา</translation>
     </message>
     <message>
         <source>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+08:00) ปักกิ่ง ฮ่องกง เพิร์ท สิงคโปร์ ไทเป</translation>
     </message>
     <message>
         <source>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+09:00) โอซากา ซัปโปโร โซล โตเกียว ยาคุตสค์</translation>
     </message>
     <message>
         <source>(GMT+09:30) Darwin, Arteleku</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+09:30) ดาร์วิน แอดิเลด</translation>
     </message>
     <message>
         <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+10:00) แคนเบอร์รา กวม เมลเบิร์น ซิดนีย์ วลาดิวอสต็อก</translation>
     </message>
     <message>
         <source>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+11:00) มากาดาน นิวแคลิโดเนีย หมู่เกาะโซโลมอน</translation>
     </message>
     <message>
         <source>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+12:00) โอ๊คแลนด์ เวลลิงตัน ฟิจิ หมู่เกาะมาร์แชลล์</translation>
     </message>
     <message>
         <source>(GMT+13:00) Nuku&apos;alofa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+13:00) นูกูอาโลฟา</translation>
     </message>
     <message>
         <source>Server name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเซิร์ฟเวอร์ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Server name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเซิร์ฟเวอร์ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>Interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลาต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Synchronization interval ranges from 1 to 10080.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลาซิงค์อยู่ในช่วง 1 ถึง 10080</translation>
     </message>
 </context>
 <context>
     <name>DlgDDNSSettings</name>
     <message>
         <source>Enable DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ DDNS</translation>
     </message>
     <message>
         <source>Protocol Type:</source>
@@ -12160,7 +12160,7 @@ Wall</source>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่เซิร์ฟเวอร์:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12176,7 +12176,7 @@ Wall</source>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>โดเมน:</translation>
     </message>
     <message>
         <source>Status</source>
@@ -12187,46 +12187,46 @@ Wall</source>
     <name>DlgNTPSettings</name>
     <message>
         <source>Enable NTP</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ NTP</translation>
     </message>
     <message>
         <source>Server Adress:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่เซิร์ฟเวอร์:</translation>
     </message>
     <message>
         <source>NTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต NTP:</translation>
     </message>
     <message>
         <source>Synchronize Every:</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์ทุก:</translation>
     </message>
     <message>
         <source>Minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>นาที</translation>
     </message>
     <message>
         <source>Select Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกเขตเวลา:</translation>
     </message>
     <message>
         <source>GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT:</translation>
     </message>
     <message>
         <source>Hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>ชั่วโมง</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับ</translation>
     </message>
 </context>
 <context>
     <name>CIPCConfig</name>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12234,34 +12234,34 @@ Wall</source>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Port numbers range from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตอยู่ในช่วง 2000 ถึง 65535</translation>
     </message>
 </context>
 <context>
     <name>CIPCCustomProtocol</name>
     <message>
         <source>Custom Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรโตคอลแบบกำหนดเอง:</translation>
     </message>
     <message>
         <source>Protocol name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อโปรโตคอล:</translation>
     </message>
     <message>
         <source>Main Stream Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์สตรีมหลัก:</translation>
     </message>
     <message>
         <source>Protocol type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทโปรโตคอล:</translation>
     </message>
     <message>
         <source>Transfer type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการส่ง:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12269,19 +12269,19 @@ Wall</source>
     </message>
     <message>
         <source>Resource Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งทรัพยากร:</translation>
     </message>
     <message>
         <source>Sub Stream Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์สตรีมย่อย:</translation>
     </message>
     <message>
         <source>Enable Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้สตรีมย่อย</translation>
     </message>
     <message>
         <source>Custom </source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง </translation>
     </message>
     <message>
         <source>Auto</source>
@@ -12289,7 +12289,7 @@ Wall</source>
     </message>
     <message>
         <source>RTP over RTSP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTP over RTSP</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -12297,38 +12297,38 @@ Wall</source>
     </message>
     <message>
         <source>Custom Protocol </source>
-        <translation type="unfinished"></translation>
+        <translation>โปรโตคอลแบบกำหนดเอง </translation>
     </message>
     <message>
         <source>Protocol name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อโปรโตคอลต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Main stream port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตสตรีมหลักอยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>Sub stream port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตสตรีมย่อยอยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>Protocol name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อโปรโตคอลนี้อยู่แล้ว</translation>
     </message>
 </context>
 <context>
     <name>CIPCParameter</name>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP </translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP</translation>
     </message>
     <message>
         <source>Domain Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อโดเมน</translation>
     </message>
     <message>
         <source>IP Server</source>
@@ -12336,11 +12336,11 @@ Wall</source>
     </message>
     <message>
         <source>QXDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>QXDDNS</translation>
     </message>
     <message>
         <source>Plug-and-Play</source>
-        <translation type="unfinished"></translation>
+        <translation>พลักแอนด์เพลย์</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -12348,7 +12348,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12356,15 +12356,15 @@ Wall</source>
     </message>
     <message>
         <source>Domain name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อโดเมนต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -12384,31 +12384,31 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่องต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่องอยู่ในช่วง 1 ถึง 64</translation>
     </message>
     <message>
         <source>Device name and serial cannot be both empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์และหมายเลขซีเรียลต้องไม่ว่างทั้งคู่</translation>
     </message>
     <message>
         <source>Device name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Channel number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนช่องถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>This IP channel already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีช่อง IP นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>No free IP device entry is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีรายการอุปกรณ์ IP ว่างเหลืออยู่</translation>
     </message>
 </context>
 <context>
@@ -12423,7 +12423,7 @@ Wall</source>
     </message>
     <message>
         <source>The old password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านเดิมที่ป้อนไม่ตรงกัน</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -12434,15 +12434,15 @@ Wall</source>
     <name>CIPC_Config</name>
     <message>
         <source>Net Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์เครือข่าย</translation>
     </message>
     <message>
         <source>IP Channel Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อช่อง IP:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12453,23 +12453,23 @@ Wall</source>
     <name>CIPC_Pawwsord</name>
     <message>
         <source>User Password</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านผู้ใช้</translation>
     </message>
     <message>
         <source>IP Channel Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อช่อง IP:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านเดิม:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านใหม่:</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันรหัสผ่าน:</translation>
     </message>
 </context>
 <context>
@@ -12496,7 +12496,7 @@ Wall</source>
     </message>
     <message>
         <source>Local Manual Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกด้วยตนเองภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -12504,87 +12504,87 @@ Wall</source>
     </message>
     <message>
         <source>Local Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Log Query</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาประวัติภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Advanced Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการขั้นสูงภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Parameters View</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูพารามิเตอร์ภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Channel Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการช่องภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองข้อมูลภายในเครื่อง</translation>
     </message>
     <message>
         <source>Local Shutdown/Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่อง/รีบูตภายในเครื่อง</translation>
     </message>
     <message>
         <source>Remote PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Manual Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกด้วยตนเองระยะไกล</translation>
     </message>
     <message>
         <source>Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>Remote Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าพารามิเตอร์ระยะไกล</translation>
     </message>
     <message>
         <source>Remote Log Query</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาประวัติระยะไกล</translation>
     </message>
     <message>
         <source>Remote Advanced Management</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการขั้นสูงระยะไกล</translation>
     </message>
     <message>
         <source>Remote Voice Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>สนทนาด้วยเสียงระยะไกล</translation>
     </message>
     <message>
         <source>Remote Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูภาพสดระยะไกล</translation>
     </message>
     <message>
         <source>Remote Alarm Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดสัญญาณเตือนระยะไกล</translation>
     </message>
     <message>
         <source>Remote Control Local Output</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมเอาต์พุตภายในเครื่องจากระยะไกล</translation>
     </message>
     <message>
         <source>Remote Control Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมพอร์ตอนุกรมจากระยะไกล</translation>
     </message>
     <message>
         <source>Remote Reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>สงวนไว้ (ระยะไกล)</translation>
     </message>
     <message>
         <source>Remote Channel Management</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการช่องระยะไกล</translation>
     </message>
     <message>
         <source>Remote Shutdown/Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่อง/รีบูตระยะไกล</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -12592,11 +12592,11 @@ Wall</source>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP </translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -12624,18 +12624,18 @@ Wall</source>
     </message>
     <message>
         <source>MAC address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ MAC ไม่ถูกต้อง</translation>
     </message>
 </context>
 <context>
     <name>CZeroOrder</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP </translation>
     </message>
 </context>
 <context>
@@ -12646,7 +12646,7 @@ Wall</source>
     </message>
     <message>
         <source>Privious</source>
-        <translation type="unfinished"></translation>
+        <translation>ก่อนหน้า</translation>
     </message>
     <message>
         <source>Next</source>
@@ -12657,19 +12657,19 @@ Wall</source>
     <name>IPCParameter</name>
     <message>
         <source>IPChannel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่อง IP:</translation>
     </message>
     <message>
         <source>Login Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดเข้าสู่ระบบ:</translation>
     </message>
     <message>
         <source>IP/Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/ชื่อโดเมน:</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่เซิร์ฟเวอร์:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12677,11 +12677,11 @@ Wall</source>
     </message>
     <message>
         <source>8000</source>
-        <translation type="unfinished"></translation>
+        <translation>8000</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -12689,11 +12689,11 @@ Wall</source>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียลอุปกรณ์:</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อโดเมนอุปกรณ์:</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -12701,7 +12701,7 @@ Wall</source>
     </message>
     <message>
         <source>admin</source>
-        <translation type="unfinished"></translation>
+        <translation>admin</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -12709,23 +12709,23 @@ Wall</source>
     </message>
     <message>
         <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่อง:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่องอยู่ในช่วง 1 ถึง 64</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ผลิต:</translation>
     </message>
     <message>
         <source>Adding Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีเพิ่ม:</translation>
     </message>
 </context>
 <context>
@@ -12752,7 +12752,7 @@ Wall</source>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP:</translation>
     </message>
     <message>
         <source>MAC:</source>
@@ -12767,11 +12767,11 @@ Wall</source>
     <name>CEmailSettings</name>
     <message>
         <source>Email test failed! Please check the settings and network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบอีเมลไม่สำเร็จ! โปรดตรวจสอบการตั้งค่าและสถานะเครือข่าย</translation>
     </message>
     <message>
         <source>The e-mail settings the device held could not be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถคืนค่าการตั้งค่าอีเมลเดิมของอุปกรณ์ได้</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -12787,63 +12787,63 @@ Wall</source>
     </message>
     <message>
         <source>%1min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 นาที</translation>
     </message>
     <message>
         <source>SMTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต SMTP อยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>User Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทผู้ใช้</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ส่ง</translation>
     </message>
     <message>
         <source>Receiver01</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้รับ01</translation>
     </message>
     <message>
         <source>Receiver02</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้รับ02</translation>
     </message>
     <message>
         <source>Receiver03</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้รับ03</translation>
     </message>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าอีเมล</translation>
     </message>
     <message>
         <source>Email test timed out! Please check the settings and network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>ทดสอบอีเมลหมดเวลา! โปรดตรวจสอบการตั้งค่าและสถานะเครือข่าย</translation>
     </message>
     <message>
         <source>Network exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายผิดปกติ</translation>
     </message>
     <message>
         <source>Stopping the e-mail test...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังหยุดการทดสอบอีเมล...</translation>
     </message>
     <message>
         <source>Range cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอยู่ในช่วง 1-65535</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
@@ -12870,26 +12870,26 @@ Wall</source>
     </message>
     <message>
         <source>Address is illegal.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ไม่ถูกต้อง</translation>
     </message>
 </context>
 <context>
     <name>DlgEmailSettings</name>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมล:</translation>
     </message>
     <message>
         <source>Sender Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมลผู้ส่ง:</translation>
     </message>
     <message>
         <source>Sender Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านผู้ส่ง:</translation>
     </message>
     <message>
         <source>Receiver Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมลผู้รับ:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -12897,15 +12897,15 @@ Wall</source>
     </message>
     <message>
         <source>Send Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลาการส่ง:</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์แนบ</translation>
     </message>
     <message>
         <source>SMTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12928,50 +12928,50 @@ Wall</source>
     </message>
     <message>
         <source>Email Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่อีเมล:</translation>
     </message>
 </context>
 <context>
     <name>CFTPSettings</name>
     <message>
         <source>FTP port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต FTP อยู่ในช่วง 0 ถึง 65535</translation>
     </message>
     <message>
         <source>Save In Root Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกในไดเรกทอรีราก</translation>
     </message>
     <message>
         <source>Enable Top Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ไดเรกทอรีระดับบน</translation>
     </message>
     <message>
         <source>Enable Sub Two Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ไดเรกทอรีย่อยระดับสอง</translation>
     </message>
     <message>
         <source>Enable Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ชื่ออุปกรณ์</translation>
     </message>
     <message>
         <source>Enable Device Number</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้หมายเลขอุปกรณ์</translation>
     </message>
     <message>
         <source>Enable Device Ip</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ IP อุปกรณ์</translation>
     </message>
     <message>
         <source>Enable Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ชื่อช่อง</translation>
     </message>
     <message>
         <source>Enable Channel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้หมายเลขช่อง</translation>
     </message>
     <message>
         <source>FTP Server cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์ FTP ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12979,11 +12979,11 @@ Wall</source>
     </message>
     <message>
         <source>User Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>User Name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้มีสัญลักษณ์ต่อไปนี้ (&apos;)!</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -12995,14 +12995,14 @@ Wall</source>
     </message>
     <message>
         <source>FTP Port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต FTP อยู่ในช่วง 0 ถึง 65535</translation>
     </message>
 </context>
 <context>
     <name>DlgFTPSettings</name>
     <message>
         <source>Main FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP หลัก</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -13010,11 +13010,11 @@ Wall</source>
     </message>
     <message>
         <source>FTP Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์ FTP:</translation>
     </message>
     <message>
         <source>FTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต FTP:</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -13026,19 +13026,19 @@ Wall</source>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไดเรกทอรี:</translation>
     </message>
     <message>
         <source>Top Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไดเรกทอรีระดับบน:</translation>
     </message>
     <message>
         <source>Sub Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไดเรกทอรีย่อย:</translation>
     </message>
     <message>
         <source>Second FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP รอง</translation>
     </message>
 </context>
 <context>
@@ -13049,7 +13049,7 @@ Wall</source>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม NVR</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13069,57 +13069,57 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete selected NVR?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบ NVR ที่เลือก?</translation>
     </message>
 </context>
 <context>
     <name>CNetAdvanceSettings</name>
     <message>
         <source>Alarm host port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตโฮสต์สัญญาณเตือนอยู่ในช่วง 0 ถึง 65535</translation>
     </message>
     <message>
         <source>DNS server1 address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่เซิร์ฟเวอร์ DNS 1 ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>DDNS1 contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS1 มีสัญลักษณ์ต่อไปนี้ (&apos;)!</translation>
     </message>
     <message>
         <source>DNS Server2 address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่เซิร์ฟเวอร์ DNS 2 ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>DDNS2 contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS2 มีสัญลักษณ์ต่อไปนี้ (&apos;)!</translation>
     </message>
     <message>
         <source>Alarm host IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ของโฮสต์สัญญาณเตือนไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Alarm host IP address contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ของโฮสต์สัญญาณเตือนมีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
 </context>
 <context>
     <name>DlgAdvanceSettings</name>
     <message>
         <source>DNS Server Address1:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่เซิร์ฟเวอร์ DNS 1:</translation>
     </message>
     <message>
         <source>DNS Server Address2:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่เซิร์ฟเวอร์ DNS 2:</translation>
     </message>
     <message>
         <source>Alarm Host IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP โฮสต์สัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Alarm Host Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตโฮสต์สัญญาณเตือน:</translation>
     </message>
 </context>
 <context>
@@ -13149,11 +13149,11 @@ Wall</source>
     <name>DlgPPPOESettings</name>
     <message>
         <source>Enable PPPOE</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ PPPoE</translation>
     </message>
     <message>
         <source>PPPOE IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE IP:</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -13165,50 +13165,50 @@ Wall</source>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันรหัสผ่าน:</translation>
     </message>
 </context>
 <context>
     <name>UPnPSettings</name>
     <message>
         <source>Enable UPnP</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ UPnP</translation>
     </message>
     <message>
         <source>Port Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทพอร์ต:</translation>
     </message>
     <message>
         <source>HTTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต HTTP:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตเซิร์ฟเวอร์:</translation>
     </message>
     <message>
         <source>RTSP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต RTSP:</translation>
     </message>
     <message>
         <source>Port Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะพอร์ต:</translation>
     </message>
     <message>
         <source>HTTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต HTTP อยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>Server port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตเซิร์ฟเวอร์อยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>RTSP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต RTSP อยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>Port Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทพอร์ต</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -13216,19 +13216,19 @@ Wall</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต</translation>
     </message>
     <message>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP ภายนอก</translation>
     </message>
     <message>
         <source>External Port</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตภายนอก</translation>
     </message>
     <message>
         <source>Port Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะพอร์ต</translation>
     </message>
     <message>
         <source>Information</source>
@@ -13236,15 +13236,15 @@ Wall</source>
     </message>
     <message>
         <source>HTTP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต HTTP</translation>
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตเซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>RTSP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต RTSP</translation>
     </message>
     <message>
         <source>No</source>
@@ -13256,46 +13256,46 @@ Wall</source>
     </message>
     <message>
         <source>Not Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>ถูกต้อง</translation>
     </message>
     <message>
         <source>HTTP port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต HTTP อยู่ในช่วง 1-65535</translation>
     </message>
     <message>
         <source>Server port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตเซิร์ฟเวอร์อยู่ในช่วง 1-65535</translation>
     </message>
     <message>
         <source>RTSP port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต RTSP อยู่ในช่วง 1-65535</translation>
     </message>
 </context>
 <context>
     <name>CHTTPSCfg</name>
     <message>
         <source>Enable HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ HTTPS</translation>
     </message>
     <message>
         <source>HTTPS Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต HTTPS:</translation>
     </message>
     <message>
         <source>Self-signed Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>ใบรับรองที่ลงนามด้วยตนเอง</translation>
     </message>
     <message>
         <source>Self-signed Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>ใบรับรองที่ลงนามด้วยตนเอง:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้าง</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -13303,23 +13303,23 @@ Wall</source>
     </message>
     <message>
         <source>Subject Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเจ้าของใบรับรอง:</translation>
     </message>
     <message>
         <source>Certificate Request</source>
-        <translation type="unfinished"></translation>
+        <translation>คำขอใบรับรอง</translation>
     </message>
     <message>
         <source>Certificate Request:</source>
-        <translation type="unfinished"></translation>
+        <translation>คำขอใบรับรอง:</translation>
     </message>
     <message>
         <source>Install Signed Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>ติดตั้งใบรับรองที่ลงนามแล้ว:</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลด</translation>
     </message>
     <message>
         <source>Download</source>
@@ -13327,14 +13327,14 @@ Wall</source>
     </message>
     <message>
         <source>Port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอยู่ในช่วง 0 ถึง 65535</translation>
     </message>
 </context>
 <context>
     <name>CCreateCertificateDlg</name>
     <message>
         <source>Encryption Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการเข้ารหัส:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13342,62 +13342,62 @@ Wall</source>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเทศ:</translation>
     </message>
     <message>
         <source>State or Province:</source>
-        <translation type="unfinished"></translation>
+        <translation>รัฐหรือจังหวัด:</translation>
     </message>
     <message>
         <source>Locality:</source>
-        <translation type="unfinished"></translation>
+        <translation>ท้องที่:</translation>
     </message>
     <message>
         <source>Organization:</source>
-        <translation type="unfinished"></translation>
+        <translation>องค์กร:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>หน่วยงาน:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมล:</translation>
     </message>
     <message>
         <source>Common Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อสามัญ:</translation>
     </message>
     <message>
         <source>Validity:</source>
-        <translation type="unfinished"></translation>
+        <translation>อายุใช้งาน:</translation>
     </message>
     <message>
         <source>RSA</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA</translation>
     </message>
     <message>
         <source>DSA</source>
-        <translation type="unfinished"></translation>
+        <translation>DSA</translation>
     </message>
     <message>
         <source>Validity ranges from 1 to 10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>อายุใช้งานอยู่ในช่วง 1 ถึง 10000</translation>
     </message>
 </context>
 <context>
     <name>CBonjourCfg</name>
     <message>
         <source>Enable Bonjour</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ Bonjour</translation>
     </message>
     <message>
         <source>Friendly Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อที่แสดง:</translation>
     </message>
     <message>
         <source>A friendly name begins with a letter and holds only letters, digits, &apos;-&apos; and &apos;_&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อที่แสดงต้องขึ้นต้นด้วยตัวอักษร และมีได้เฉพาะตัวอักษร ตัวเลข &apos;-&apos; และ &apos;_&apos;</translation>
     </message>
 </context>
 <context>
@@ -13455,7 +13455,7 @@ Wall</source>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -13466,11 +13466,11 @@ Wall</source>
     <name>CAddDvrDialog</name>
     <message>
         <source>The device is proceeding voice talk broadcast, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์กำลังกระจายเสียงสนทนาด้วยเสียง โปรดหยุดก่อน</translation>
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ออนไลน์</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
@@ -13478,7 +13478,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขช่องอยู่ในช่วง 1 ถึง 64</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -13490,7 +13490,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
@@ -13510,7 +13510,7 @@ Wall</source>
     </message>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์นี้มีช่องที่กำลังดูภาพสดหรือบันทึกอยู่ โปรดหยุดก่อนดำเนินการต่อ!</translation>
     </message>
     <message>
         <source>Online Device</source>
@@ -13550,14 +13550,14 @@ Wall</source>
     </message>
     <message>
         <source>The import failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ที่นำเข้าไม่สำเร็จ:</translation>
     </message>
 </context>
 <context>
     <name>CBusinessInterfaceMgr</name>
     <message>
         <source>Current connection is connected via relay, the connection will be disconnected in 10min.</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อปัจจุบันผ่านรีเลย์ และจะถูกตัดการเชื่อมต่อใน 10 นาที</translation>
     </message>
 </context>
 <context>
@@ -13587,27 +13587,27 @@ Wall</source>
     </message>
     <message>
         <source>Enable Qos</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ QoS</translation>
     </message>
     <message>
         <source>Manage DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP การจัดการ:</translation>
     </message>
     <message>
         <source>Alarm DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP สัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Video DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP วิดีโอ:</translation>
     </message>
     <message>
         <source>Audio DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP เสียง:</translation>
     </message>
     <message>
         <source>DSCP ranges from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP อยู่ในช่วง 0 ถึง 63</translation>
     </message>
 </context>
 <context>
@@ -13622,19 +13622,19 @@ Wall</source>
     </message>
     <message>
         <source>Save port pool parameters failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกพารามิเตอร์กลุ่มพอร์ตไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>PortPool interval can not be less than 200.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงของกลุ่มพอร์ตต้องไม่น้อยกว่า 200</translation>
     </message>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขพอร์ตอยู่ในช่วง 554 ถึง 65535</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตรับฟังต้องไม่ซ้ำกับพอร์ตส่วนตัว</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
@@ -13642,11 +13642,11 @@ Wall</source>
     </message>
     <message>
         <source>Remote config failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าระยะไกลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>The cameras&apos; stream media server settings were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกการตั้งค่าเซิร์ฟเวอร์สตรีมมีเดียของกล้องแล้ว</translation>
     </message>
 </context>
 <context>
@@ -13657,11 +13657,11 @@ Wall</source>
     </message>
     <message>
         <source>Stream Media Servers number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนเซิร์ฟเวอร์สตรีมมีเดียถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>Add Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มเซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13669,7 +13669,7 @@ Wall</source>
     </message>
     <message>
         <source>There is some camera at preview by this stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องที่กำลังดูภาพสดผ่านเซิร์ฟเวอร์สตรีมมีเดียนี้</translation>
     </message>
     <message>
         <source>Connection Settings</source>
@@ -13681,7 +13681,7 @@ Wall</source>
     </message>
     <message>
         <source>Modify Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขเซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Information</source>
@@ -13689,26 +13689,26 @@ Wall</source>
     </message>
     <message>
         <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องที่กำลังดูภาพสดผ่านเซิร์ฟเวอร์สตรีมมีเดีย คุณแน่ใจหรือไม่ว่าต้องการลบ?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected Stream Media Server?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบเซิร์ฟเวอร์สตรีมมีเดียที่เลือก?</translation>
     </message>
     <message>
         <source>Remove Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบเซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Delete successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบสำเร็จ จะมีผลหลังจากเชื่อมต่อใหม่</translation>
     </message>
 </context>
 <context>
     <name>CSMSManageClass</name>
     <message>
         <source>CSMSManage</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการเซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13724,78 +13724,78 @@ Wall</source>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า</translation>
     </message>
 </context>
 <context>
     <name>CSNMPSettings</name>
     <message>
         <source>SNMP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต SNMP อยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>Trap port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต Trap อยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
         <source>No check</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ตรวจสอบ</translation>
     </message>
     <message>
         <source>No authorization check</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ตรวจสอบการยืนยันตัวตน</translation>
     </message>
     <message>
         <source>Authorization check</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบการยืนยันตัวตน</translation>
     </message>
     <message>
         <source>Read and write user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้อ่านและเขียนต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Read and write user name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้อ่านและเขียนมีสัญลักษณ์ต่อไปนี้ (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write license password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านยืนยันตัวตนอ่านและเขียนมีสัญลักษณ์ต่อไปนี้ (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write license password Confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>การยืนยันรหัสผ่านยืนยันตัวตนอ่านและเขียนมีสัญลักษณ์ต่อไปนี้ (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write private password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านเข้ารหัสอ่านและเขียนมีสัญลักษณ์ต่อไปนี้ (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write private password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>การยืนยันรหัสผ่านเข้ารหัสอ่านและเขียนมีสัญลักษณ์ต่อไปนี้ (&apos;)!</translation>
     </message>
     <message>
         <source>Read only user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้อ่านอย่างเดียวต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Read only user name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้อ่านอย่างเดียวมีสัญลักษณ์ต่อไปนี้ (&apos;)!</translation>
     </message>
     <message>
         <source>Read only license password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านยืนยันตัวตนอ่านอย่างเดียวมีสัญลักษณ์ต่อไปนี้ (&apos;)!</translation>
     </message>
     <message>
         <source>Read only license password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>การยืนยันรหัสผ่านยืนยันตัวตนอ่านอย่างเดียวมีสัญลักษณ์ต่อไปนี้ (&apos;)!</translation>
     </message>
     <message>
         <source>Read only private password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านเข้ารหัสอ่านอย่างเดียวมีสัญลักษณ์ต่อไปนี้ (&apos;)!</translation>
     </message>
     <message>
         <source>Read only private password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>การยืนยันรหัสผ่านเข้ารหัสอ่านอย่างเดียวมีสัญลักษณ์ต่อไปนี้ (&apos;)!</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -13803,23 +13803,23 @@ Wall</source>
     </message>
     <message>
         <source>Read community name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อคอมมูนิตี้สำหรับอ่านต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Read community name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อคอมมูนิตี้สำหรับอ่านมีสัญลักษณ์ต่อไปนี้ (&apos;)!</translation>
     </message>
     <message>
         <source>Write community name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อคอมมูนิตี้สำหรับเขียนต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Write community name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อคอมมูนิตี้สำหรับเขียนมีสัญลักษณ์ต่อไปนี้ (&apos;)!</translation>
     </message>
     <message>
         <source>Trap IP address contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ของ Trap มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
 </context>
 <context>
@@ -13830,23 +13830,23 @@ Wall</source>
     </message>
     <message>
         <source>Enable SOCKS</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ SOCKS</translation>
     </message>
     <message>
         <source>SOCKS Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน SOCKS:</translation>
     </message>
     <message>
         <source>Proxy Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่พร็อกซี:</translation>
     </message>
     <message>
         <source>Proxy Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตพร็อกซี:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13854,23 +13854,23 @@ Wall</source>
     </message>
     <message>
         <source>Local Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ภายในเครื่อง:</translation>
     </message>
     <message>
         <source>(use ; to separate local address)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ใช้ ; คั่นที่อยู่ภายในเครื่อง)</translation>
     </message>
     <message>
         <source>SOCKS Version 4</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS เวอร์ชัน 4</translation>
     </message>
     <message>
         <source>SOCKS Version 5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS เวอร์ชัน 5</translation>
     </message>
     <message>
         <source>Port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตอยู่ในช่วง 1 ถึง 65535</translation>
     </message>
 </context>
 <context>
@@ -13881,39 +13881,39 @@ Wall</source>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Working Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดการทำงาน</translation>
     </message>
     <message>
         <source>Encryption type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการเข้ารหัส</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องสัญญาณ</translation>
     </message>
     <message>
         <source>Signal intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>ความแรงสัญญาณ</translation>
     </message>
     <message>
         <source>Rate(Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตรา(Mbps)</translation>
     </message>
     <message>
         <source>Searching for wireless networks...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังค้นหาเครือข่ายไร้สาย...</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการ</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-Hoc</translation>
     </message>
     <message>
         <source>None</source>
@@ -13921,42 +13921,42 @@ Wall</source>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA-Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-Enterprise</translation>
     </message>
     <message>
         <source>WPA2_PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2_PSK</translation>
     </message>
     <message>
         <source>WPA2-Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-Enterprise</translation>
     </message>
 </context>
 <context>
     <name>CWifiSettings</name>
     <message>
         <source>Open Certificate File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ใบรับรอง</translation>
     </message>
     <message>
         <source>Certificate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ใบรับรอง</translation>
     </message>
     <message>
         <source>Automatic Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับอัตโนมัติ</translation>
     </message>
     <message>
         <source>Wired Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดใช้สาย</translation>
     </message>
     <message>
         <source>No</source>
@@ -13968,7 +13968,7 @@ Wall</source>
     </message>
     <message>
         <source>Private Key Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านคีย์ส่วนตัว:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13976,39 +13976,39 @@ Wall</source>
     </message>
     <message>
         <source>Wifi Select</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือก Wi-Fi</translation>
     </message>
     <message>
         <source>Update device Pin code succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตรหัส PIN ของอุปกรณ์สำเร็จ</translation>
     </message>
     <message>
         <source>Update device Pin code failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตรหัส PIN ของอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Updating the device PIN...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอัปเดต PIN ของอุปกรณ์...</translation>
     </message>
     <message>
         <source>Correct successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อสำเร็จ</translation>
     </message>
     <message>
         <source>Correct failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเชื่อมต่อ...</translation>
     </message>
     <message>
         <source>Certificate file path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์ใบรับรองต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Certificate uploading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดใบรับรองไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -14016,87 +14016,87 @@ Wall</source>
     </message>
     <message>
         <source>Stopping certificate uploading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดการอัปโหลดใบรับรองไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลด</translation>
     </message>
     <message>
         <source>Stopping certificate uploading completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดการอัปโหลดใบรับรองเสร็จสมบูรณ์</translation>
     </message>
     <message>
         <source>Certificate uploading completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดใบรับรองเสร็จสมบูรณ์</translation>
     </message>
     <message>
         <source>Network disconnected. Unknown status.</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายขาดการเชื่อมต่อ ไม่ทราบสถานะ</translation>
     </message>
     <message>
         <source>Key 1 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ 1 ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Key 2 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ 2 ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Key 3 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ 3 ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Key 4 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ 4 ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Key 1 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ 1 ต้องไม่มีสัญลักษณ์ต่อไปนี้ (เช่น &apos;.)</translation>
     </message>
     <message>
         <source>Key 2 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ 2 ต้องไม่มีสัญลักษณ์ต่อไปนี้ (เช่น &apos;.)</translation>
     </message>
     <message>
         <source>Key 3 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ 3 ต้องไม่มีสัญลักษณ์ต่อไปนี้ (เช่น &apos;.)</translation>
     </message>
     <message>
         <source>Key 4 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ 4 ต้องไม่มีสัญลักษณ์ต่อไปนี้ (เช่น &apos;.)</translation>
     </message>
     <message>
         <source>SSID cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>SSID cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID ต้องไม่มีสัญลักษณ์ต่อไปนี้ (เช่น &apos;.)</translation>
     </message>
     <message>
         <source>Please input valid hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดป้อนอักขระเลขฐานสิบหกที่ถูกต้อง</translation>
     </message>
     <message>
         <source>Please input 10 Hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดป้อนอักขระเลขฐานสิบหก 10 ตัว</translation>
     </message>
     <message>
         <source>Please input 26 Hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดป้อนอักขระเลขฐานสิบหก 26 ตัว</translation>
     </message>
     <message>
         <source>Please input 5 ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดป้อนอักขระ ASCII 5 ตัว</translation>
     </message>
     <message>
         <source>Please input 13 ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดป้อนอักขระ ASCII 13 ตัว</translation>
     </message>
     <message>
         <source>Key length ranges from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวคีย์อยู่ในช่วง 0 ถึง 63</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -14104,7 +14104,7 @@ Wall</source>
     </message>
     <message>
         <source>Identity cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุตัวตนต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -14116,7 +14116,7 @@ Wall</source>
     </message>
     <message>
         <source>Subnet mask is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซับเน็ตมาสก์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
@@ -14124,15 +14124,15 @@ Wall</source>
     </message>
     <message>
         <source>DNS 1 is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 1 ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>DNS 2  is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 2 ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Pin code is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัส PIN ไม่ถูกต้อง</translation>
     </message>
 </context>
 <context>
@@ -14143,7 +14143,7 @@ Wall</source>
     </message>
     <message>
         <source>Enable DST</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้เวลาออมแสง</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -14151,111 +14151,111 @@ Wall</source>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>มกราคม</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>กุมภาพันธ์</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>มีนาคม</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>เมษายน</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>พฤษภาคม</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>มิถุนายน</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>กรกฎาคม</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>สิงหาคม</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>กันยายน</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>ตุลาคม</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>พฤศจิกายน</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>ธันวาคม</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>แรก</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่สอง</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่สาม</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่สี่</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>สุดท้าย</translation>
     </message>
     <message>
         <source>Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>อา.</translation>
     </message>
     <message>
         <source>Mon.</source>
-        <translation type="unfinished"></translation>
+        <translation>จ.</translation>
     </message>
     <message>
         <source>Tue.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ.</translation>
     </message>
     <message>
         <source>Wed.</source>
-        <translation type="unfinished"></translation>
+        <translation>พ.</translation>
     </message>
     <message>
         <source>Thu.</source>
-        <translation type="unfinished"></translation>
+        <translation>พฤ.</translation>
     </message>
     <message>
         <source>Fri.</source>
-        <translation type="unfinished"></translation>
+        <translation>ศ.</translation>
     </message>
     <message>
         <source>Sat.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส.</translation>
     </message>
     <message>
         <source>: 00</source>
-        <translation type="unfinished"></translation>
+        <translation>: 00</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาสิ้นสุด:</translation>
     </message>
     <message>
         <source>DST Bias:</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าชดเชยเวลาออมแสง:</translation>
     </message>
 </context>
 <context>
@@ -14266,47 +14266,47 @@ Wall</source>
     </message>
     <message>
         <source>SNMP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต SNMP:</translation>
     </message>
     <message>
         <source>SNMP v1/v2c</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v1/v2c</translation>
     </message>
     <message>
         <source>Enable SNMP v1</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ SNMP v1</translation>
     </message>
     <message>
         <source>Enable SNMP v2c</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ SNMP v2c</translation>
     </message>
     <message>
         <source>Read Community Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อคอมมูนิตี้สำหรับอ่าน:</translation>
     </message>
     <message>
         <source>Write Community Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อคอมมูนิตี้สำหรับเขียน:</translation>
     </message>
     <message>
         <source>Trap IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP ของ Trap:</translation>
     </message>
     <message>
         <source>Trap Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต Trap:</translation>
     </message>
     <message>
         <source>SNMP v3</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v3</translation>
     </message>
     <message>
         <source>Enable SNMP v3</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ SNMP v3</translation>
     </message>
     <message>
         <source>Read And Write</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านและเขียน</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -14314,51 +14314,51 @@ Wall</source>
     </message>
     <message>
         <source>Password Rank:</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับรหัสผ่าน:</translation>
     </message>
     <message>
         <source>License Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการยืนยันตัวตน:</translation>
     </message>
     <message>
         <source>MD5</source>
-        <translation type="unfinished"></translation>
+        <translation>MD5</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA</translation>
     </message>
     <message>
         <source>License Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านยืนยันตัวตน:</translation>
     </message>
     <message>
         <source>License Password Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันรหัสผ่านยืนยันตัวตน:</translation>
     </message>
     <message>
         <source>Private Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการเข้ารหัส:</translation>
     </message>
     <message>
         <source>DES</source>
-        <translation type="unfinished"></translation>
+        <translation>DES</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>Private Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านเข้ารหัส:</translation>
     </message>
     <message>
         <source>Private Password Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันรหัสผ่านเข้ารหัส:</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านอย่างเดียว</translation>
     </message>
 </context>
 <context>
@@ -14369,7 +14369,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless networkresource</source>
-        <translation type="unfinished"></translation>
+        <translation>ทรัพยากรเครือข่ายไร้สาย</translation>
     </message>
 </context>
 <context>
@@ -14380,35 +14380,35 @@ Wall</source>
     </message>
     <message>
         <source>Wi-Fi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า Wi-Fi</translation>
     </message>
     <message>
         <source>Wifi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า Wi-Fi</translation>
     </message>
     <message>
         <source>SSID:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID:</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือก...</translation>
     </message>
     <message>
         <source>Working Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดการทำงาน:</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการ</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-Hoc</translation>
     </message>
     <message>
         <source>Security Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดความปลอดภัย:</translation>
     </message>
     <message>
         <source>None</source>
@@ -14416,71 +14416,71 @@ Wall</source>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA-enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-enterprise</translation>
     </message>
     <message>
         <source>WPA2-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-PSK</translation>
     </message>
     <message>
         <source>WPA2-enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-enterprise</translation>
     </message>
     <message>
         <source>Encryption Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการเข้ารหัส:</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>TKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>TKIP</translation>
     </message>
     <message>
         <source>Certify Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดการรับรอง:</translation>
     </message>
     <message>
         <source>Open Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดเปิด</translation>
     </message>
     <message>
         <source>Shared Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดแชร์</translation>
     </message>
     <message>
         <source>Key Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความยาวคีย์:</translation>
     </message>
     <message>
         <source>64bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64 บิต</translation>
     </message>
     <message>
         <source>128bit</source>
-        <translation type="unfinished"></translation>
+        <translation>128 บิต</translation>
     </message>
     <message>
         <source>152bit</source>
-        <translation type="unfinished"></translation>
+        <translation>152 บิต</translation>
     </message>
     <message>
         <source>Key Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทคีย์:</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>เลขฐานสิบหก</translation>
     </message>
     <message>
         <source>ASCII</source>
@@ -14488,47 +14488,47 @@ Wall</source>
     </message>
     <message>
         <source>Key 1</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ 1</translation>
     </message>
     <message>
         <source>Key 2</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ 2</translation>
     </message>
     <message>
         <source>Key 3</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ 3</translation>
     </message>
     <message>
         <source>Key 4</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ 4</translation>
     </message>
     <message>
         <source>Authentication Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการยืนยันตัวตน:</translation>
     </message>
     <message>
         <source>EAP-TTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TTLS</translation>
     </message>
     <message>
         <source>EAP-TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TLS</translation>
     </message>
     <message>
         <source>EAP-PEAP</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-PEAP</translation>
     </message>
     <message>
         <source>Anonymous Identity:</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุตัวตนแบบไม่ระบุชื่อ:</translation>
     </message>
     <message>
         <source>Identity:</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลระบุตัวตน:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -14536,79 +14536,79 @@ Wall</source>
     </message>
     <message>
         <source>EAPOL Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน EAPOL:</translation>
     </message>
     <message>
         <source>Inner Authentication Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการยืนยันตัวตนภายใน:</translation>
     </message>
     <message>
         <source>PEAP Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน PEAP:</translation>
     </message>
     <message>
         <source>PEAP Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้ายกำกับ PEAP:</translation>
     </message>
     <message>
         <source>CA Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>ใบรับรอง CA:</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลด</translation>
     </message>
     <message>
         <source>User Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>ใบรับรองผู้ใช้:</translation>
     </message>
     <message>
         <source>Private key Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>ใบรับรองคีย์ส่วนตัว:</translation>
     </message>
     <message>
         <source>WPS</source>
-        <translation type="unfinished"></translation>
+        <translation>WPS</translation>
     </message>
     <message>
         <source>Device PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN ของอุปกรณ์:</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดต</translation>
     </message>
     <message>
         <source>Connect Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการเชื่อมต่อ:</translation>
     </message>
     <message>
         <source>PBC</source>
-        <translation type="unfinished"></translation>
+        <translation>PBC</translation>
     </message>
     <message>
         <source>AP PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>AP PIN</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อ</translation>
     </message>
     <message>
         <source>Router PIN Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัส PIN ของเราเตอร์:</translation>
     </message>
     <message>
         <source>Wlan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า WLAN</translation>
     </message>
     <message>
         <source>NIC Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด NIC:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -14624,37 +14624,37 @@ Wall</source>
     </message>
     <message>
         <source>DNS1 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP ของ DNS1:</translation>
     </message>
     <message>
         <source>DNS2 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP ของ DNS2:</translation>
     </message>
     <message>
         <source>Enable DHCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ DHCP:</translation>
     </message>
     <message>
         <source>Obtain DNS Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>รับ DNS อัตโนมัติ</translation>
     </message>
 </context>
 <context>
     <name>CBackupDialogBase</name>
     <message>
         <source>Select backup device</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกอุปกรณ์สำรองข้อมูล</translation>
     </message>
 </context>
 <context>
     <name>CDeviceLogBackup</name>
     <message>
         <source>Disk List:</source>
-        <translation type="unfinished"></translation>
+        <translation>รายการดิสก์:</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ว่าง:1000M</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -14670,7 +14670,7 @@ Wall</source>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ไม่เพียงพอ ไม่สามารถดำเนินการต่อได้</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -14678,11 +14678,11 @@ Wall</source>
     </message>
     <message>
         <source>Backup device not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีอุปกรณ์สำรองข้อมูล</translation>
     </message>
     <message>
         <source>Device do not have log</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ไม่มีประวัติ</translation>
     </message>
     <message>
         <source>Information</source>
@@ -14690,7 +14690,7 @@ Wall</source>
     </message>
     <message>
         <source>Failed to backup files!</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองไฟล์ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -14698,11 +14698,11 @@ Wall</source>
     </message>
     <message>
         <source>Free Space(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ว่าง(MB):</translation>
     </message>
     <message>
         <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลดิสก์สำรองข้อมูลที่ใช้ได้ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Please select backup device.</source>
@@ -14714,7 +14714,7 @@ Wall</source>
     </message>
     <message>
         <source>File backup abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>การสำรองไฟล์ผิดปกติ!</translation>
     </message>
 </context>
 <context>
@@ -14725,11 +14725,11 @@ Wall</source>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดไฟล์ที่เลือกทั้งหมด:</translation>
     </message>
     <message>
         <source>Export File:</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกไฟล์:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -14749,41 +14749,41 @@ Wall</source>
     </message>
     <message>
         <source>Process(%1%):</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคืบหน้า(%1%):</translation>
     </message>
     <message>
         <source>Export pictures successful:(%1), failed:(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกภาพสำเร็จ:(%1) ไม่สำเร็จ:(%2)</translation>
     </message>
 </context>
 <context>
     <name>CHDDDrawFrame</name>
     <message>
         <source>Ordinary Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึกปกติ:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Draw Frame Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>การบันทึกแบบลดเฟรม:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพ:</translation>
     </message>
 </context>
 <context>
     <name>CHDDGroupAttribute</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP </translation>
     </message>
     <message>
         <source>HDD Group </source>
@@ -14802,23 +14802,23 @@ Wall</source>
     </message>
     <message>
         <source>Please input file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดป้อนตำแหน่งไฟล์</translation>
     </message>
     <message>
         <source>NFS already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>มี NFS นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Please input the IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดป้อนที่อยู่ IP</translation>
     </message>
     <message>
         <source>File Path cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
     <message>
         <source>Only support 1 IP SAN.</source>
-        <translation type="unfinished"></translation>
+        <translation>รองรับ IP SAN เพียง 1 รายการ</translation>
     </message>
     <message>
         <source>NAS</source>
@@ -14826,14 +14826,14 @@ Wall</source>
     </message>
     <message>
         <source>IP SAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IP SAN</translation>
     </message>
 </context>
 <context>
     <name>CRemoteBackup</name>
     <message>
         <source>Space required for backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ที่ต้องใช้สำหรับการสำรอง:</translation>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
@@ -14841,27 +14841,27 @@ Wall</source>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ไม่เพียงพอ ไม่สามารถดำเนินการต่อได้</translation>
     </message>
     <message>
         <source>Cannot find the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบดิสก์</translation>
     </message>
     <message>
         <source>File backup in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังสำรองไฟล์</translation>
     </message>
     <message>
         <source>Failed to backup files!</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองไฟล์ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Free Space(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ว่าง(MB):</translation>
     </message>
     <message>
         <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลดิสก์สำรองข้อมูลที่ใช้ได้ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -14869,30 +14869,30 @@ Wall</source>
     </message>
     <message>
         <source>The files size is bigger then free space, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดไฟล์ใหญ่กว่าพื้นที่ว่าง คุณแน่ใจหรือไม่ว่าต้องการดำเนินการต่อ?</translation>
     </message>
     <message>
         <source>File backup abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>การสำรองไฟล์ผิดปกติ!</translation>
     </message>
 </context>
 <context>
     <name>CRemoteControlSet</name>
     <message>
         <source>Remote Control Arm/Disarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>เฝ้าระวัง/ยกเลิกการเฝ้าระวังด้วยรีโมตคอนโทรล:</translation>
     </message>
     <message>
         <source>Delay Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาหน่วง:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>วินาที</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า</translation>
     </message>
     <message>
         <source>Remote Control Study:</source>
@@ -15048,7 +15048,7 @@ Wall</source>
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ว่าง:1000M</translation>
     </message>
     <message>
         <source>Space required for backup:1000.00MB</source>
@@ -15721,11 +15721,11 @@ Wall</source>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ</translation>
     </message>
     <message>
         <source>Capacity(GB)</source>
@@ -15808,7 +15808,7 @@ Wall</source>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้าง</translation>
     </message>
 </context>
 <context>
@@ -15869,11 +15869,11 @@ Wall</source>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ</translation>
     </message>
     <message>
         <source>Free Space(GB)/Capacity(GB)</source>
@@ -15993,7 +15993,7 @@ Wall</source>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลอะแดปเตอร์ RAID ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Save RAID adapter information succeed.</source>
@@ -16005,7 +16005,7 @@ Wall</source>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Information</source>
@@ -16433,7 +16433,7 @@ Wall</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Operator</source>
@@ -16564,15 +16564,15 @@ Wall</source>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่เซิร์ฟเวอร์:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตเซิร์ฟเวอร์:</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อโดเมนอุปกรณ์:</translation>
     </message>
 </context>
 <context>
@@ -16587,7 +16587,7 @@ Wall</source>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม NVR</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -16768,7 +16768,7 @@ Wall</source>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า</translation>
     </message>
     <message>
         <source>Show online devices</source>
@@ -17439,11 +17439,11 @@ Wall</source>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านใหม่:</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>ยืนยันรหัสผ่าน:</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -17529,15 +17529,15 @@ Wall</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>พรีเซ็ต</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>แพทเทิร์น</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>ลาดตระเวน</translation>
     </message>
 </context>
 <context>
@@ -17580,7 +17580,7 @@ Wall</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ</translation>
     </message>
     <message>
         <source>Call Pattern</source>
@@ -17811,7 +17811,7 @@ Wall</source>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับ</translation>
     </message>
     <message>
         <source>Size</source>
@@ -17942,7 +17942,7 @@ Wall</source>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดไฟล์ที่เลือกทั้งหมด:</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
@@ -17977,7 +17977,7 @@ Wall</source>
     <name>CPlaybackEditTag</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับ</translation>
     </message>
     <message>
         <source>Tag Name</source>
@@ -17989,7 +17989,7 @@ Wall</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไข</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -18047,7 +18047,7 @@ Wall</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
 </context>
 <context>
@@ -18588,7 +18588,7 @@ Wall</source>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราเฟรม:</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
@@ -18596,7 +18596,7 @@ Wall</source>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>Save failed.</source>
@@ -18833,7 +18833,7 @@ Wall</source>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียลอุปกรณ์:</translation>
     </message>
     <message>
         <source>Network Info</source>
@@ -18841,7 +18841,7 @@ Wall</source>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -18972,7 +18972,7 @@ Wall</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต</translation>
     </message>
     <message>
         <source>Serial Number</source>
@@ -19049,7 +19049,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทสัญญาณเตือน:</translation>
     </message>
     <message>
         <source>previous</source>
@@ -19284,7 +19284,7 @@ Wall</source>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรตสูงสุด:</translation>
     </message>
     <message>
         <source>I frame interval cannot be empty.</source>
@@ -19315,7 +19315,7 @@ Wall</source>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรตสูงสุด:</translation>
     </message>
     <message>
         <source>Kbps</source>
@@ -19323,7 +19323,7 @@ Wall</source>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราเฟรม:</translation>
     </message>
     <message>
         <source>Frame Type:</source>
@@ -19524,7 +19524,7 @@ Wall</source>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>Auto Iris</source>
@@ -20334,15 +20334,15 @@ border-radius:5px;
     <name>CDecoderUpkeep</name>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Receive data from the device failure or other unknown errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลจากอุปกรณ์ไม่สำเร็จหรือเกิดข้อผิดพลาดอื่นที่ไม่รู้จัก</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษาของไฟล์อัปเกรดไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Decoder upgrade failed!</source>
@@ -20350,7 +20350,7 @@ border-radius:5px;
     </message>
     <message>
         <source>The file path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์ยาวเกินไป</translation>
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
@@ -20362,7 +20362,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดสำเร็จ จะมีผลหลังจากรีบูตอุปกรณ์ ต้องการรีบูตตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -20394,7 +20394,7 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to resume factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์คืนค่าเริ่มต้นจากโรงงาน</translation>
     </message>
     <message>
         <source>Resume factory default failed!</source>
@@ -20417,7 +20417,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ออนไลน์</translation>
     </message>
     <message>
         <source>Confirm</source>
