@@ -14896,51 +14896,51 @@ Wall</source>
     </message>
     <message>
         <source>Remote Control Study:</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียนรู้รีโมตคอนโทรล:</translation>
     </message>
     <message>
         <source>Remote control arm successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>เฝ้าระวังด้วยรีโมตคอนโทรลสำเร็จ</translation>
     </message>
     <message>
         <source>Remote control disarm successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเฝ้าระวังด้วยรีโมตคอนโทรลสำเร็จ</translation>
     </message>
     <message>
         <source>Remote control study successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียนรู้รีโมตคอนโทรลสำเร็จ</translation>
     </message>
     <message>
         <source>Wireless magnetic door detector study successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียนรู้เซ็นเซอร์แม่เหล็กประตูไร้สายสำเร็จ</translation>
     </message>
     <message>
         <source>Remote control arm failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เฝ้าระวังด้วยรีโมตคอนโทรลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Remote control disarm failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเฝ้าระวังด้วยรีโมตคอนโทรลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Remote control study failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียนรู้รีโมตคอนโทรลไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Wireless magnetic door detector study failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียนรู้เซ็นเซอร์แม่เหล็กประตูไร้สายไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Remote Control Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>เฝ้าระวังด้วยรีโมตคอนโทรล</translation>
     </message>
     <message>
         <source>Remote Control Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการเฝ้าระวังด้วยรีโมตคอนโทรล</translation>
     </message>
     <message>
         <source>0s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 วินาที</translation>
     </message>
     <message>
         <source>10s</source>
@@ -14956,7 +14956,7 @@ Wall</source>
     </message>
     <message>
         <source>180s</source>
-        <translation type="unfinished"></translation>
+        <translation>180 วินาที</translation>
     </message>
     <message>
         <source>300s</source>
@@ -14964,23 +14964,23 @@ Wall</source>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>Remote Control Study</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียนรู้รีโมตคอนโทรล</translation>
     </message>
     <message>
         <source>Wireless Magnetic Door Detector Study</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียนรู้เซ็นเซอร์แม่เหล็กประตูไร้สาย</translation>
     </message>
     <message>
         <source>Delay time ranges from 0 to 300.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาหน่วงอยู่ในช่วง 0 ถึง 300</translation>
     </message>
     <message>
         <source>Delay time is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาหน่วงว่างเปล่า</translation>
     </message>
     <message>
         <source>Error</source>
@@ -14995,11 +14995,11 @@ Wall</source>
     </message>
     <message>
         <source>Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP เซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งไฟล์</translation>
     </message>
     <message>
         <source>Type</source>
@@ -15010,11 +15010,11 @@ Wall</source>
     <name>HDDAttribute</name>
     <message>
         <source>HDD No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลข HDD:</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขอาร์เรย์ HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15026,11 +15026,11 @@ Wall</source>
     </message>
     <message>
         <source>Redundant</source>
-        <translation type="unfinished"></translation>
+        <translation>สำรองซ้ำซ้อน</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านอย่างเดียว</translation>
     </message>
 </context>
 <context>
@@ -15044,7 +15044,7 @@ Wall</source>
     <name>RemoteBackup</name>
     <message>
         <source>Backup Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์สำรองข้อมูล:</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
@@ -15052,11 +15052,11 @@ Wall</source>
     </message>
     <message>
         <source>Space required for backup:1000.00MB</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ที่ต้องใช้สำหรับการสำรอง:1000.00MB</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องเล่นสำรอง</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -15064,7 +15064,7 @@ Wall</source>
     </message>
     <message>
         <source>Get Disk Info</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลดิสก์</translation>
     </message>
     <message>
         <source>Start</source>
@@ -15095,27 +15095,27 @@ Wall</source>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้า</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>เร็ว</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>ทีละเฟรม</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ซูมดิจิทัล</translation>
     </message>
     <message>
         <source>Tag Control</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมแท็ก</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาอัจฉริยะ</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -15163,7 +15163,7 @@ Wall</source>
     </message>
     <message>
         <source>Playback complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังเสร็จสมบูรณ์</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
@@ -15179,19 +15179,19 @@ Wall</source>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดหยุดดาวน์โหลดก่อน</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กแบบกำหนดเอง</translation>
     </message>
     <message>
         <source>Tag files edit</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขไฟล์แท็ก</translation>
     </message>
     <message>
         <source>Draw the search area first.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดวาดพื้นที่ค้นหาก่อน</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -15202,7 +15202,7 @@ Wall</source>
     <name>CCameraNode</name>
     <message>
         <source>Camera01</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera01</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -15210,7 +15210,7 @@ Wall</source>
     </message>
     <message>
         <source>Show Alarm History</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงประวัติสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15229,124 +15229,124 @@ Wall</source>
     <name>CEMapAddHotspot</name>
     <message>
         <source>Associated Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องที่เชื่อมโยง</translation>
     </message>
     <message>
         <source>Hotspot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อฮอตสปอต</translation>
     </message>
     <message>
         <source>Hotspot Color</source>
-        <translation type="unfinished"></translation>
+        <translation>สีฮอตสปอต</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียว</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>ขาว</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>แดง</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>เหลือง</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>เทา</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>น้ำเงิน</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>ดำ</translation>
     </message>
     <message>
         <source>Please select a camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกกล้อง</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddHotspotClass</name>
     <message>
         <source>Hotspot Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อฮอตสปอต:</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องที่เชื่อมโยง:</translation>
     </message>
     <message>
         <source>Hotspot Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>สีฮอตสปอต:</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegion</name>
     <message>
         <source>Associated Map</source>
-        <translation type="unfinished"></translation>
+        <translation>แผนที่ที่เชื่อมโยง</translation>
     </message>
     <message>
         <source>HotRegion Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อพื้นที่ฮอต</translation>
     </message>
     <message>
         <source>HotRegion Color</source>
-        <translation type="unfinished"></translation>
+        <translation>สีพื้นที่ฮอต</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียว</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>ขาว</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>แดง</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>เหลือง</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>เทา</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>น้ำเงิน</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>ดำ</translation>
     </message>
     <message>
         <source>Please select a map.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกแผนที่</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegionClass</name>
     <message>
         <source>HotRegion Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อพื้นที่ฮอต:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>แผนที่ที่เชื่อมโยง:</translation>
     </message>
     <message>
         <source>HotRegion Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>สีพื้นที่ฮอต:</translation>
     </message>
 </context>
 <context>
@@ -15360,15 +15360,15 @@ Wall</source>
     <name>CEMapAddMap</name>
     <message>
         <source>Map Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลแผนที่</translation>
     </message>
     <message>
         <source>Open Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ภาพ</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ภาพ (*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -15380,26 +15380,26 @@ Wall</source>
     </message>
     <message>
         <source>This file is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์นี้</translation>
     </message>
     <message>
         <source>Load map file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลดไฟล์แผนที่ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>The map picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพแผนที่มีขนาดใหญ่เกินไป</translation>
     </message>
 </context>
 <context>
     <name>CEMapInputInfo</name>
     <message>
         <source>Map Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อแผนที่:</translation>
     </message>
     <message>
         <source>Map Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งแผนที่:</translation>
     </message>
 </context>
 <context>
@@ -15418,7 +15418,7 @@ Wall</source>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ซูมดิจิทัล</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -15430,33 +15430,33 @@ Wall</source>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียง</translation>
     </message>
 </context>
 <context>
     <name>CEMapPreviewPlayDlg</name>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อใหม่สำเร็จ</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสตรีมไม่สำเร็จ เริ่มเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>สนทนาด้วยเสียงผิดปกติ</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMap</name>
     <message>
         <source>Use multiple keywords separated by spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้เว้นวรรคคั่นคำค้นหาหลายคำ</translation>
     </message>
     <message>
         <source>Search hotspot...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาฮอตสปอต...</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -15468,11 +15468,11 @@ Wall</source>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์แผนที่</translation>
     </message>
     <message>
         <source>The map picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพแผนที่มีขนาดใหญ่เกินไป</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -15480,66 +15480,66 @@ Wall</source>
     </message>
     <message>
         <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
-        <translation type="unfinished"></translation>
+        <translation>ฮอตสปอตและพื้นที่ฮอตบนแผนที่นี้จะถูกลบ คุณแน่ใจหรือไม่ว่าต้องการลบแผนที่นี้?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this hotspot?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบฮอตสปอตนี้?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the hotregions?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบพื้นที่ฮอต?</translation>
     </message>
     <message>
         <source>There is no camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีกล้อง</translation>
     </message>
     <message>
         <source>Add Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มฮอตสปอต</translation>
     </message>
     <message>
         <source>There is no camera, or all cameras connected with the hotspots.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีกล้อง หรือกล้องทั้งหมดเชื่อมโยงกับฮอตสปอตแล้ว</translation>
     </message>
     <message>
         <source>Modify Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขฮอตสปอต</translation>
     </message>
     <message>
         <source>There is no map.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีแผนที่</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มพื้นที่ฮอต</translation>
     </message>
     <message>
         <source>There is no map, or all maps connected with the hotregions.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีแผนที่ หรือแผนที่ทั้งหมดเชื่อมโยงกับพื้นที่ฮอตแล้ว</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขพื้นที่ฮอต</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
     <message>
         <source>CElectronicMap</source>
-        <translation type="unfinished"></translation>
+        <translation>แผนที่อิเล็กทรอนิกส์</translation>
     </message>
     <message>
         <source>Most Appropriate</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดที่เหมาะสมที่สุด</translation>
     </message>
     <message>
         <source>Add a map</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแผนที่</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์แผนที่</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15547,54 +15547,54 @@ Wall</source>
     </message>
     <message>
         <source>Return to Parent Map</source>
-        <translation type="unfinished"></translation>
+        <translation>กลับไปยังแผนที่หลัก</translation>
     </message>
     <message>
         <source>Map View</source>
-        <translation type="unfinished"></translation>
+        <translation>มุมมองแผนที่</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขแผนที่</translation>
     </message>
     <message>
         <source>Modify Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขแผนที่อิเล็กทรอนิกส์</translation>
     </message>
     <message>
         <source>Remove Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบแผนที่อิเล็กทรอนิกส์</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มกล้อง</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขกล้อง</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบกล้อง</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มพื้นที่ฮอต</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขพื้นที่ฮอต</translation>
     </message>
     <message>
         <source>Remove HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบพื้นที่ฮอต</translation>
     </message>
 </context>
 <context>
     <name>CHotRegionNode</name>
     <message>
         <source>HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ฮอต</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -15602,7 +15602,7 @@ Wall</source>
     </message>
     <message>
         <source>Go to map</source>
-        <translation type="unfinished"></translation>
+        <translation>ไปที่แผนที่</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15621,18 +15621,18 @@ Wall</source>
     <name>CArrayQuickConfigDlg</name>
     <message>
         <source>Failed to quick create array.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอาร์เรย์แบบด่วนไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออาร์เรย์:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ:</translation>
     </message>
     <message>
         <source>Progress:</source>
@@ -15651,73 +15651,73 @@ Wall</source>
     </message>
     <message>
         <source>Failed to create array!</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอาร์เรย์ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Create array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอาร์เรย์สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลดิสก์จริงไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Quickly Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นแบบเร็ว</translation>
     </message>
     <message>
         <source>Foreground Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นเบื้องหน้า</translation>
     </message>
     <message>
         <source>Background Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นเบื้องหลัง</translation>
     </message>
     <message>
         <source>Not Initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้เริ่มต้น</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ %1</translation>
     </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออาร์เรย์:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทอาร์เรย์:</translation>
     </message>
     <message>
         <source>Initialize Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการเริ่มต้น:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริง:</translation>
     </message>
     <message>
         <source>Array Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุอาร์เรย์(GB):</translation>
     </message>
 </context>
 <context>
     <name>CCreateVirtualDiskDlg</name>
     <message>
         <source>Quickly Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นแบบเร็ว</translation>
     </message>
     <message>
         <source>Foreground Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นเบื้องหน้า</translation>
     </message>
     <message>
         <source>Background Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นเบื้องหลัง</translation>
     </message>
     <message>
         <source>Index</source>
@@ -15729,7 +15729,7 @@ Wall</source>
     </message>
     <message>
         <source>Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุ(GB)</translation>
     </message>
     <message>
         <source>Status</source>
@@ -15737,11 +15737,11 @@ Wall</source>
     </message>
     <message>
         <source>Allocated</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดสรรแล้ว</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้จัดสรร</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -15749,58 +15749,58 @@ Wall</source>
     </message>
     <message>
         <source>Capacity cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Failed to create virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างดิสก์เสมือนไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Create virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างดิสก์เสมือนสำเร็จ</translation>
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เสมือน</translation>
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การลบดิสก์เสมือนจะทำให้ข้อมูลทั้งหมดในดิสก์เสมือนสูญหาย คุณแน่ใจหรือไม่ว่าต้องการดำเนินการต่อ?</translation>
     </message>
     <message>
         <source>Failed to delete virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เสมือนไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เสมือนสำเร็จ</translation>
     </message>
     <message>
         <source>Failed to get array capacity allocation information!</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลการจัดสรรความจุอาร์เรย์ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลดิสก์เสมือนไม่สำเร็จ!</translation>
     </message>
 </context>
 <context>
     <name>CCreateVirtualDiskDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออาร์เรย์:</translation>
     </message>
     <message>
         <source>Virtual Disk Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อดิสก์เสมือน:</translation>
     </message>
     <message>
         <source>Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุ(GB):</translation>
     </message>
     <message>
         <source>Initialize Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการเริ่มต้น:</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -15815,30 +15815,30 @@ Wall</source>
     <name>CMigrateArrayDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ %1</translation>
     </message>
     <message>
         <source>Failed to migrate array!</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายอาร์เรย์ไม่สำเร็จ!</translation>
     </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออาร์เรย์:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทอาร์เรย์:</translation>
     </message>
     <message>
         <source>Array Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์อาร์เรย์:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริง:</translation>
     </message>
 </context>
 <context>
@@ -15849,11 +15849,11 @@ Wall</source>
     </message>
     <message>
         <source>Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุ(GB)</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์เรย์</translation>
     </message>
     <message>
         <source>Type</source>
@@ -15865,7 +15865,7 @@ Wall</source>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียล</translation>
     </message>
     <message>
         <source>Index</source>
@@ -15877,19 +15877,19 @@ Wall</source>
     </message>
     <message>
         <source>Free Space(GB)/Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ว่าง(GB)/ความจุ(GB)</translation>
     </message>
     <message>
         <source>Physical Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริง</translation>
     </message>
     <message>
         <source>Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์สำรอง</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>งาน</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
@@ -15901,95 +15901,95 @@ Wall</source>
     </message>
     <message>
         <source>Failure to obtain raid capability set! Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>รับชุดความสามารถ RAID ไม่สำเร็จ! รหัสข้อผิดพลาด:</translation>
     </message>
     <message>
         <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลดิสก์จริงไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Failed to get the information of array!</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลอาร์เรย์ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลดิสก์เสมือนไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Non-Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช่ดิสก์สำรอง</translation>
     </message>
     <message>
         <source>Set Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งเป็นดิสก์สำรอง</translation>
     </message>
     <message>
         <source>Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าด่วน</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอาร์เรย์</translation>
     </message>
     <message>
         <source>Failed to set the disk as Non-spare disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งดิสก์เป็นดิสก์ที่ไม่ใช่สำรองไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบอาร์เรย์</translation>
     </message>
     <message>
         <source>Delete array will make all the data of the array lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การลบอาร์เรย์จะทำให้ข้อมูลทั้งหมดในอาร์เรย์สูญหาย คุณแน่ใจหรือไม่ว่าต้องการดำเนินการต่อ?</translation>
     </message>
     <message>
         <source>Failed to delete array!</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบอาร์เรย์ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Delete array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบอาร์เรย์สำเร็จ</translation>
     </message>
     <message>
         <source>Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอาร์เรย์ใหม่</translation>
     </message>
     <message>
         <source>Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายอาร์เรย์</translation>
     </message>
     <message>
         <source>Failed to get array capacity allocation information!</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลการจัดสรรความจุอาร์เรย์ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างดิสก์เสมือน</translation>
     </message>
     <message>
         <source>Failed to fix virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อมแซมดิสก์เสมือนไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Fix virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อมแซมดิสก์เสมือนสำเร็จ</translation>
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เสมือน</translation>
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การลบดิสก์เสมือนจะทำให้ข้อมูลทั้งหมดในดิสก์เสมือนสูญหาย คุณแน่ใจหรือไม่ว่าต้องการดำเนินการต่อ?</translation>
     </message>
     <message>
         <source>Failed to delete virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เสมือนไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบดิสก์เสมือนสำเร็จ</translation>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
@@ -15997,11 +15997,11 @@ Wall</source>
     </message>
     <message>
         <source>Save RAID adapter information succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกข้อมูลอะแดปเตอร์ RAID สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to save RAID adapter information!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกข้อมูลอะแดปเตอร์ RAID ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
@@ -16013,7 +16013,7 @@ Wall</source>
     </message>
     <message>
         <source>Upgrade is successful, please reboot remote device.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดสำเร็จ โปรดรีบูตอุปกรณ์ระยะไกล</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
@@ -16028,31 +16028,31 @@ Wall</source>
     <name>CRaidConfigDlgClass</name>
     <message>
         <source>Physical Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริง</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>สแกนใหม่</translation>
     </message>
     <message>
         <source>Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าด่วน</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอาร์เรย์</translation>
     </message>
     <message>
         <source>Set Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งเป็นดิสก์สำรอง</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์เรย์</translation>
     </message>
     <message>
         <source>Unplug savely</source>
-        <translation type="unfinished"></translation>
+        <translation>ถอดอย่างปลอดภัย</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -16068,7 +16068,7 @@ Wall</source>
     </message>
     <message>
         <source>Create VD</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้าง VD</translation>
     </message>
     <message>
         <source>Virtual Disk</source>
@@ -16076,15 +16076,15 @@ Wall</source>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อมแซม</translation>
     </message>
     <message>
         <source>RAID Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>อะแดปเตอร์ RAID</translation>
     </message>
     <message>
         <source>Adapter Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลอะแดปเตอร์</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -16092,7 +16092,7 @@ Wall</source>
     </message>
     <message>
         <source>Interface Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนอินเทอร์เฟซ:</translation>
     </message>
     <message>
         <source>Interface Type:</source>
@@ -16100,31 +16100,31 @@ Wall</source>
     </message>
     <message>
         <source>Array Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนอาร์เรย์:</translation>
     </message>
     <message>
         <source>Virtual Disk Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนดิสก์เสมือน:</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภท RAID:</translation>
     </message>
     <message>
         <source>Migrate Supported:</source>
-        <translation type="unfinished"></translation>
+        <translation>รองรับการย้าย:</translation>
     </message>
     <message>
         <source>Expand Supported:</source>
-        <translation type="unfinished"></translation>
+        <translation>รองรับการขยาย:</translation>
     </message>
     <message>
         <source>Auto Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างใหม่อัตโนมัติ</translation>
     </message>
     <message>
         <source>Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดอะแดปเตอร์</translation>
     </message>
     <message>
         <source>Upgrade File:</source>
@@ -16147,60 +16147,60 @@ Wall</source>
     <name>CRebuildArrayDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ %1</translation>
     </message>
     <message>
         <source>Failed to rebuild array!</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอาร์เรย์ใหม่ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Rebuild array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างอาร์เรย์ใหม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CRebuildArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออาร์เรย์:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทอาร์เรย์:</translation>
     </message>
     <message>
         <source>Array Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์อาร์เรย์:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริง:</translation>
     </message>
 </context>
 <context>
     <name>CSetSpareDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์ %1</translation>
     </message>
     <message>
         <source>Failed to set spare disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าดิสก์สำรองไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Set spare disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าดิสก์สำรองสำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CSetSpareDlgClass</name>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์จริง:</translation>
     </message>
     <message>
         <source>Spare Disk Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทดิสก์สำรอง:</translation>
     </message>
     <message>
         <source>Global Spare Disk</source>
@@ -16211,7 +16211,7 @@ Wall</source>
     <name>CDecoderOutputDialog</name>
     <message>
         <source>Modify Decoder Output</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขเอาต์พุตตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -16219,7 +16219,7 @@ Wall</source>
     </message>
     <message>
         <source>The output name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเอาต์พุตต้องไม่ว่าง</translation>
     </message>
 </context>
 <context>
@@ -16230,38 +16230,38 @@ Wall</source>
     </message>
     <message>
         <source>Output Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเอาต์พุต:</translation>
     </message>
     <message>
         <source>Video Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบวิดีโอ:</translation>
     </message>
     <message>
         <source>PAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>NTSC</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC</translation>
     </message>
     <message>
         <source>Display Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปแบบการแสดงผล:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียด:</translation>
     </message>
 </context>
 <context>
     <name>Monitor</name>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มถอดรหัส</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดถอดรหัส</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16284,81 +16284,81 @@ Wall</source>
     <name>TvwallModeConfig</name>
     <message>
         <source>BNC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด BNC</translation>
     </message>
     <message>
         <source>VGA &amp;&amp; HDMI &amp;&amp; DVI Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด VGA &amp;&amp; HDMI &amp;&amp; DVI</translation>
     </message>
     <message>
         <source>Mixed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดผสม</translation>
     </message>
     <message>
         <source>Select Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกโหมด</translation>
     </message>
 </context>
 <context>
     <name>TvwallModeConfigDlg</name>
     <message>
         <source>TvwallModeConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าโหมดผนังทีวี</translation>
     </message>
     <message>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>ปุ่มตัวเลือก</translation>
     </message>
 </context>
 <context>
     <name>TvwallView</name>
     <message>
         <source>One Division</source>
-        <translation type="unfinished"></translation>
+        <translation>1 หน้าจอ</translation>
     </message>
     <message>
         <source>Four Division</source>
-        <translation type="unfinished"></translation>
+        <translation>4 หน้าจอ</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>Align Lefts</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดชิดซ้าย</translation>
     </message>
     <message>
         <source>Align Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดชิดขวา</translation>
     </message>
     <message>
         <source>Align Tops</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดชิดบน</translation>
     </message>
     <message>
         <source>Align Bottoms</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดชิดล่าง</translation>
     </message>
     <message>
         <source>Make Same Horizontal Space</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะห่างแนวนอนเท่ากัน</translation>
     </message>
     <message>
         <source>Make Same Vertical Space</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะห่างแนวตั้งเท่ากัน</translation>
     </message>
     <message>
         <source>Make Same Width</source>
-        <translation type="unfinished"></translation>
+        <translation>ความกว้างเท่ากัน</translation>
     </message>
     <message>
         <source>Make Same Height</source>
-        <translation type="unfinished"></translation>
+        <translation>ความสูงเท่ากัน</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -16370,19 +16370,19 @@ Wall</source>
     </message>
     <message>
         <source>The monitor existing.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีจอภาพนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>No Available Decode Channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีช่องถอดรหัสที่ใช้งานได้</translation>
     </message>
     <message>
         <source>VQ7100RT only support output at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>VQ7100RT รองรับเอาต์พุตได้ครั้งละหนึ่งช่องเท่านั้น</translation>
     </message>
     <message>
         <source>Dynamic decode configuration save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกการตั้งค่าถอดรหัสแบบไดนามิกไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
@@ -16390,11 +16390,11 @@ Wall</source>
     </message>
     <message>
         <source>Camera is not online.</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องไม่ออนไลน์</translation>
     </message>
     <message>
         <source>Zero channel is not support.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับช่องศูนย์</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16402,7 +16402,7 @@ Wall</source>
     </message>
     <message>
         <source>Unknow error!</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาดที่ไม่รู้จัก!</translation>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
@@ -16421,7 +16421,7 @@ Wall</source>
     <name>TvwallViewClass</name>
     <message>
         <source>TvwallView</source>
-        <translation type="unfinished"></translation>
+        <translation>ผนังทีวี</translation>
     </message>
     <message>
         <source>Decoder Management</source>
@@ -16429,7 +16429,7 @@ Wall</source>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -16441,11 +16441,11 @@ Wall</source>
     </message>
     <message>
         <source>Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดดูภาพสด</translation>
     </message>
     <message>
         <source>Alarm Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดสัญญาณเตือน</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -16453,11 +16453,11 @@ Wall</source>
     </message>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มถอดรหัส</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดถอดรหัส</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16488,7 +16488,7 @@ Wall</source>
     </message>
     <message>
         <source>Add Thrid-Party IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม IPC ของผู้ผลิตอื่น</translation>
     </message>
     <message>
         <source>Nick Name:</source>
@@ -16504,23 +16504,23 @@ Wall</source>
     </message>
     <message>
         <source>OmDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>OmDDNS</translation>
     </message>
     <message>
         <source>Login Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการเข้าสู่ระบบ:</translation>
     </message>
     <message>
         <source>IP/DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/DDNS</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID อุปกรณ์</translation>
     </message>
     <message>
         <source>IP/DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/DDNS:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -16540,7 +16540,7 @@ Wall</source>
     </message>
     <message>
         <source>Factroy Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทผู้ผลิต:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
@@ -16548,7 +16548,7 @@ Wall</source>
     </message>
     <message>
         <source>Import to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าไปยังกลุ่ม</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -16556,11 +16556,11 @@ Wall</source>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID อุปกรณ์:</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่ออุปกรณ์ / หมายเลขซีเรียล</translation>
     </message>
     <message>
         <source>Server Address:</source>
@@ -16609,7 +16609,7 @@ Wall</source>
     <name>CBasePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องเล่น</translation>
     </message>
     <message>
         <source>Play</source>
@@ -16621,15 +16621,15 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>เร็ว</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้า</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>เฟรม</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -16641,7 +16641,7 @@ Wall</source>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -16653,31 +16653,31 @@ Wall</source>
     </message>
     <message>
         <source>Start Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นย้อนหลังภายในเครื่อง</translation>
     </message>
     <message>
         <source>Stop Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเล่นย้อนหลังภายในเครื่อง</translation>
     </message>
     <message>
         <source>Start playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่นย้อนหลังไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกไฟล์วิดีโอ</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์วิดีโอ</translation>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์วิดีโอนี้ไม่รองรับเสียง</translation>
     </message>
     <message>
         <source>Snapshot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพไม่สำเร็จ!</translation>
     </message>
 </context>
 <context>
@@ -16695,19 +16695,19 @@ Wall</source>
     <name>CBroadCastThread</name>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดกระจายเสียง</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์กระจายเสียง</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มกระจายเสียงไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มกระจายเสียง</translation>
     </message>
 </context>
 <context>
@@ -16718,22 +16718,22 @@ Wall</source>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดำเนินการ...</translation>
     </message>
     <message>
         <source>Start broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มกระจายเสียงสำเร็จ</translation>
     </message>
     <message>
         <source>Stop broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดกระจายเสียงสำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CConfirmUpgradeDialog</name>
     <message>
         <source>Upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดตอนนี้หรือไม่?</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -16745,14 +16745,14 @@ Wall</source>
     </message>
     <message>
         <source>Password mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านไม่ตรงกัน!</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManageClass</name>
     <message>
         <source>CDeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>การจัดการอุปกรณ์</translation>
     </message>
     <message>
         <source>Add</source>
@@ -16772,33 +16772,33 @@ Wall</source>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงอุปกรณ์ออนไลน์</translation>
     </message>
 </context>
 <context>
     <name>CDevinfoMoreWidget</name>
     <message>
         <source>Get Device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลอุปกรณ์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Get Disk Capacity information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับข้อมูลความจุดิสก์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Total Disk Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>ความจุดิสก์ทั้งหมด(GB):</translation>
     </message>
     <message>
         <source>Total Free Space(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ว่างทั้งหมด(GB):</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPicture</name>
     <message>
         <source>Local Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพนิ่งภายในเครื่อง</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
@@ -16806,7 +16806,7 @@ Wall</source>
     </message>
     <message>
         <source>Only support the snapshot query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาภาพนิ่งได้ภายในช่วงหนึ่งเดือนเท่านั้น</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -16814,19 +16814,19 @@ Wall</source>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่ง:</translation>
     </message>
     <message>
         <source>Create Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาที่สร้าง:</translation>
     </message>
     <message>
         <source>Size(KB):</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาด(KB):</translation>
     </message>
     <message>
         <source>The size of file(s) should be less than 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดไฟล์ต้องน้อยกว่า 5M</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -16838,23 +16838,23 @@ Wall</source>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไฟล์</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบไฟล์ที่เลือก?</translation>
     </message>
     <message>
         <source>Remove file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไฟล์ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>No backup capture file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์สำรองไฟล์ภาพที่จับ</translation>
     </message>
     <message>
         <source>Please choose a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกภาพ</translation>
     </message>
     <message>
         <source>Information</source>
@@ -16862,7 +16862,7 @@ Wall</source>
     </message>
     <message>
         <source>Some files are already exist, do you want overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีบางไฟล์อยู่แล้ว คุณต้องการเขียนทับหรือไม่?</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -16870,34 +16870,34 @@ Wall</source>
     </message>
     <message>
         <source>Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ภาพ</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์วิดีโอ</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็น</translation>
     </message>
     <message>
         <source>Save as successed.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็นสำเร็จ</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์:</translation>
     </message>
     <message>
         <source>Save as failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็นไม่สำเร็จ!</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPlayBackVideo</name>
     <message>
         <source>Size(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาด(MB):</translation>
     </message>
     <message>
         <source>Local Clips</source>
@@ -16905,15 +16905,15 @@ Wall</source>
     </message>
     <message>
         <source>No backup record file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์สำรองไฟล์บันทึก</translation>
     </message>
     <message>
         <source>Please choose a clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกคลิป</translation>
     </message>
     <message>
         <source>The size of file(s) should be less then 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดไฟล์ต้องน้อยกว่า 5M</translation>
     </message>
     <message>
         <source>Record</source>
@@ -16921,7 +16921,7 @@ Wall</source>
     </message>
     <message>
         <source>clip</source>
-        <translation type="unfinished"></translation>
+        <translation>คลิป</translation>
     </message>
 </context>
 <context>
@@ -16932,18 +16932,18 @@ Wall</source>
     </message>
     <message>
         <source>This group name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อกลุ่มนี้อยู่แล้ว</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialog</name>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>คำแนะนำ</translation>
     </message>
     <message>
         <source>Entering Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่คำแนะนำ</translation>
     </message>
     <message>
         <source>Next</source>
@@ -16955,18 +16955,18 @@ Wall</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>เสร็จสิ้น</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialogClass</name>
     <message>
         <source>Welcome to the Vantic monitoring camera add Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>ยินดีต้อนรับสู่ตัวช่วยเพิ่มกล้องวงจรปิดของ Vantic</translation>
     </message>
     <message>
         <source>This wizard helps you configure Vantic needed to run the monitoring camera are added,to ensure the normal operation of.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวช่วยนี้จะช่วยคุณเพิ่มกล้องวงจรปิดที่ Vantic ต้องใช้ เพื่อให้ทำงานได้ตามปกติ</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -16974,31 +16974,31 @@ Wall</source>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มกลุ่ม</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้า</translation>
     </message>
     <message>
         <source>Add Success</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มสำเร็จ</translation>
     </message>
     <message>
         <source>Device management or import camera all can add device</source>
-        <translation type="unfinished"></translation>
+        <translation>สามารถเพิ่มอุปกรณ์ได้ทั้งในการจัดการอุปกรณ์และการนำเข้ากล้อง</translation>
     </message>
     <message>
         <source>This software is a packet based on control camera management</source>
-        <translation type="unfinished"></translation>
+        <translation>ซอฟต์แวร์นี้จัดการกล้องวงจรปิดเป็นกลุ่ม</translation>
     </message>
     <message>
         <source>Please choose to import into group of monitoring camera are introduced</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกกลุ่มที่จะนำเข้ากล้องวงจรปิด</translation>
     </message>
     <message>
         <source>Add camera success!</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มกล้องสำเร็จ!</translation>
     </message>
 </context>
 <context>
@@ -17019,35 +17019,35 @@ Wall</source>
     <name>CImportGroupWidget</name>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์เพิ่มกลุ่ม</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนกลุ่มถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มกลุ่ม</translation>
     </message>
     <message>
         <source>No modify group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์แก้ไขกลุ่ม</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขกลุ่ม</translation>
     </message>
     <message>
         <source>No modify stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์แก้ไขสตรีม</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขกล้อง</translation>
     </message>
     <message>
         <source>No remove stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ลบสตรีม</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17055,39 +17055,39 @@ Wall</source>
     </message>
     <message>
         <source>This camera is at preview or playback. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องนี้กำลังดูภาพสดหรือเล่นย้อนหลัง คุณแน่ใจหรือไม่ว่าต้องการลบ?</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบกล้อง</translation>
     </message>
     <message>
         <source>No remove group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ลบกลุ่ม</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มนี้มีกล้องที่กำลังดูภาพสดหรือเล่นย้อนหลัง คุณแน่ใจหรือไม่ว่าต้องการลบ?</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบ?</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบกลุ่ม</translation>
     </message>
     <message>
         <source>No operate stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ดำเนินการกับสตรีม</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group.</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มนี้มีกล้องที่กำลังดูภาพสดหรือเล่นย้อนหลัง</translation>
     </message>
     <message>
         <source>Move cameras failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายกล้องไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
@@ -17095,7 +17095,7 @@ Wall</source>
     </message>
     <message>
         <source>The failed cameras(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องที่ไม่สำเร็จ:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -17107,7 +17107,7 @@ Wall</source>
     </message>
     <message>
         <source>Update Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตชื่อกล้อง</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -17119,7 +17119,7 @@ Wall</source>
     </message>
     <message>
         <source>Update camera name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตชื่อกล้องไม่สำเร็จ!</translation>
     </message>
 </context>
 <context>
@@ -17133,11 +17133,11 @@ Wall</source>
     <name>CImportStream</name>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกกลุ่ม</translation>
     </message>
     <message>
         <source>Please select a single group.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกกลุ่มเดียว</translation>
     </message>
     <message>
         <source>Import failed!</source>
@@ -17157,11 +17157,11 @@ Wall</source>
     </message>
     <message>
         <source>The selected channel(s) are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องที่เลือกมีอยู่ในกลุ่มแล้ว</translation>
     </message>
     <message>
         <source>All channel(s) of this device are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่องทั้งหมดของอุปกรณ์นี้มีอยู่ในกลุ่มแล้ว</translation>
     </message>
     <message>
         <source>Import succeed!</source>
@@ -17169,7 +17169,7 @@ Wall</source>
     </message>
     <message>
         <source>Please select camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกกล้อง</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17177,7 +17177,7 @@ Wall</source>
     </message>
     <message>
         <source>Some camera under this group is being previewed. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>มีกล้องบางตัวในกลุ่มนี้กำลังดูภาพสดอยู่ คุณแน่ใจหรือไม่ว่าต้องการหยุด?</translation>
     </message>
     <message>
         <source>Import Camera</source>
@@ -17185,7 +17185,7 @@ Wall</source>
     </message>
     <message>
         <source>This Group is cycle previewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มนี้กำลังดูภาพสดแบบหมุนเวียน คุณแน่ใจหรือไม่ว่าต้องการหยุด?</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -17209,7 +17209,7 @@ Wall</source>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์แก้ไขอุปกรณ์</translation>
     </message>
     <message>
         <source>Connection Settings</source>
@@ -17225,7 +17225,7 @@ Wall</source>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ลบอุปกรณ์</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
@@ -17241,11 +17241,11 @@ Wall</source>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์เพิ่มกลุ่ม</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์ตั้งค่าระยะไกล</translation>
     </message>
     <message>
         <source>Login failed!</source>
@@ -17256,11 +17256,11 @@ Wall</source>
     <name>CImportStreamClass</name>
     <message>
         <source>CImportStream</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้ากล้อง</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกอุปกรณ์</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -17276,11 +17276,11 @@ Wall</source>
     </message>
     <message>
         <source>Import Select</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าที่เลือก</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าทั้งหมด</translation>
     </message>
     <message>
         <source>Group</source>
@@ -17291,19 +17291,19 @@ Wall</source>
     <name>CLineEditDialog</name>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขแท็ก</translation>
     </message>
     <message>
         <source>Tag Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาแท็ก:</translation>
     </message>
     <message>
         <source>Tag Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อแท็ก:</translation>
     </message>
     <message>
         <source>Tag name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อแท็กต้องไม่ว่าง</translation>
     </message>
 </context>
 <context>
@@ -17314,27 +17314,27 @@ Wall</source>
     </message>
     <message>
         <source>This operation will stop current group cycle, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการนี้จะหยุดการหมุนเวียนของกลุ่มปัจจุบัน คุณต้องการดำเนินการต่อหรือไม่?</translation>
     </message>
     <message>
         <source>This group is cycle preivewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>กลุ่มนี้กำลังดูภาพสดแบบหมุนเวียน คุณแน่ใจหรือไม่ว่าต้องการหยุด?</translation>
     </message>
     <message>
         <source>This operation will stop preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการนี้จะหยุดการดูภาพสด คุณต้องการดำเนินการต่อหรือไม่?</translation>
     </message>
     <message>
         <source>Search failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Stop Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดหมุนเวียน</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มหมุนเวียน</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -17354,22 +17354,22 @@ Wall</source>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลาสำเร็จ</translation>
     </message>
     <message>
         <source>Get stream state failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสถานะสตรีมไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเลย์</translation>
     </message>
 </context>
 <context>
     <name>CMainViewMulitWndClass</name>
     <message>
         <source>Start Viewing</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดู</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -17377,7 +17377,7 @@ Wall</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็น</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -17385,7 +17385,7 @@ Wall</source>
     </message>
     <message>
         <source>Email(less 5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>อีเมล(น้อยกว่า 5M)</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -17393,7 +17393,7 @@ Wall</source>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าจอ</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -17413,29 +17413,29 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มหมุนเวียน</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
 </context>
 <context>
     <name>CMainviewStartButton</name>
     <message>
         <source>Start Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มเล่น</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดเล่น</translation>
     </message>
 </context>
 <context>
     <name>CModifyPasswordDialog</name>
     <message>
         <source>Current password is insecure, please change the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านปัจจุบันไม่ปลอดภัย โปรดเปลี่ยนรหัสผ่าน</translation>
     </message>
     <message>
         <source>New Password:</source>
@@ -17459,7 +17459,7 @@ Wall</source>
     </message>
     <message>
         <source>Password can contain only letters, digits and ASCII symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านมีได้เฉพาะตัวอักษร ตัวเลข และสัญลักษณ์ ASCII</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -17467,7 +17467,7 @@ Wall</source>
     </message>
     <message>
         <source>Please do not use original password!</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดอย่าใช้รหัสผ่านเดิม!</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17475,57 +17475,57 @@ Wall</source>
     </message>
     <message>
         <source>Password changed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนรหัสผ่านสำเร็จ!</translation>
     </message>
     <message>
         <source>Password changed failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนรหัสผ่านไม่สำเร็จ!</translation>
     </message>
 </context>
 <context>
     <name>CPTZAddPatrolPath</name>
     <message>
         <source>Patrol time ranges from 1 to 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาลาดตระเวนอยู่ในช่วง 1 ถึง 30</translation>
     </message>
     <message>
         <source>Patrol speed ranges from 1 to 40.</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วลาดตระเวนอยู่ในช่วง 1 ถึง 40</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>พรีเซ็ต:</translation>
     </message>
     <message>
         <source>Patrol Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาลาดตระเวน:</translation>
     </message>
     <message>
         <source>Patrol Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วลาดตระเวน:</translation>
     </message>
 </context>
 <context>
     <name>CPTZControlClass</name>
     <message>
         <source>One-Touch Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟกัสแบบสัมผัสเดียว</translation>
     </message>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบุตำแหน่ง 3D</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟ</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่ปัดน้ำฝน</translation>
     </message>
     <message>
         <source>Lens Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นเลนส์</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -17544,7 +17544,7 @@ Wall</source>
     <name>CPTZControlWnd</name>
     <message>
         <source>controls PTZ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุม PTZ ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -17552,27 +17552,27 @@ Wall</source>
     </message>
     <message>
         <source>Onekey focus failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟกัสแบบสัมผัสเดียวไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Reset length failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้นเลนส์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>พรีเซ็ต </translation>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกพรีเซ็ต</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม/แก้ไขพรีเซ็ต</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบพรีเซ็ต</translation>
     </message>
     <message>
         <source>No.</source>
@@ -17584,47 +17584,47 @@ Wall</source>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกแพทเทิร์น</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดแพทเทิร์น</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึกแพทเทิร์น</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึกแพทเทิร์น</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>แทร็ก</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกการลาดตระเวน</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดการลาดตระเวน</translation>
     </message>
     <message>
         <source>Modify patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขจุดลาดตระเวน</translation>
     </message>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มพรีเซ็ต</translation>
     </message>
     <message>
         <source>Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขพรีเซ็ต</translation>
     </message>
     <message>
         <source>This preset name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีชื่อพรีเซ็ตนี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17632,35 +17632,35 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบ?</translation>
     </message>
     <message>
         <source>Delete preset failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>ลบพรีเซ็ตไม่สำเร็จ: </translation>
     </message>
     <message>
         <source>Delete preset success.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบพรีเซ็ตสำเร็จ</translation>
     </message>
     <message>
         <source>Please stop recording pattern!</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดหยุดการบันทึกแพทเทิร์น!</translation>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Speed can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็วต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนเส้นทางลาดตระเวนทั้งหมดถึงขีดจำกัดแล้ว</translation>
     </message>
     <message>
         <source>Add patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มจุดลาดตระเวน</translation>
     </message>
 </context>
 <context>
@@ -17671,7 +17671,7 @@ Wall</source>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>การดำเนินการนี้จะหยุดการดูภาพสดแบบหมุนเวียนทั้งหมด คุณต้องการดำเนินการต่อหรือไม่?</translation>
     </message>
 </context>
 <context>
@@ -17682,7 +17682,7 @@ Wall</source>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้ายข้อความ</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -17694,7 +17694,7 @@ Wall</source>
     </message>
     <message>
         <source>Picture Player</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องแสดงภาพ</translation>
     </message>
 </context>
 <context>
@@ -17721,7 +17721,7 @@ Wall</source>
     </message>
     <message>
         <source>Card cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขบัตรต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Remote Recording Files Query</source>
@@ -17729,11 +17729,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>แท็ก</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาอัจฉริยะ</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -17741,27 +17741,27 @@ Wall</source>
     </message>
     <message>
         <source>Please select a camera to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกกล้องที่จะค้นหา</translation>
     </message>
     <message>
         <source>Set Synchronizing playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการเล่นย้อนหลังแบบซิงค์ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Set volume failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าระดับเสียงไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>วาดพื้นที่</translation>
     </message>
     <message>
         <source>All Area</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ทั้งหมด</translation>
     </message>
     <message>
         <source>Clear Area</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างพื้นที่</translation>
     </message>
     <message>
         <source>Start</source>
@@ -17769,30 +17769,30 @@ Wall</source>
     </message>
     <message>
         <source>Previous Event</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์ก่อนหน้า</translation>
     </message>
     <message>
         <source>Next Event</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์ถัดไป</translation>
     </message>
     <message>
         <source>Close Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดการวิเคราะห์</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเลย์</translation>
     </message>
 </context>
 <context>
     <name>CPlayWndFrame</name>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ซูมดิจิทัล</translation>
     </message>
 </context>
 <context>
@@ -17823,11 +17823,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อแท็ก</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาแท็ก</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -17835,11 +17835,11 @@ Wall</source>
     </message>
     <message>
         <source>The segment</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงที่</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาเริ่มต้นต้องก่อนเวลาสิ้นสุด</translation>
     </message>
     <message>
         <source>The time cross.</source>
@@ -17847,7 +17847,7 @@ Wall</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ทราบ</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
@@ -17855,15 +17855,15 @@ Wall</source>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการควบคุมโฟลว์ขณะดาวน์โหลดแล้ว</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการควบคุมโฟลว์สำเร็จ</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการควบคุมโฟลว์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
@@ -17883,7 +17883,7 @@ Wall</source>
     </message>
     <message>
         <source>Download Exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดผิดปกติ</translation>
     </message>
     <message>
         <source>Download Exception</source>
@@ -17906,7 +17906,7 @@ Wall</source>
     </message>
     <message>
         <source>Download By File</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดตามไฟล์</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -17918,27 +17918,27 @@ Wall</source>
     </message>
     <message>
         <source>Time Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลา 1</translation>
     </message>
     <message>
         <source>Time Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลา 2</translation>
     </message>
     <message>
         <source>Time Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลา 3</translation>
     </message>
     <message>
         <source>Time Period 4</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลา 4</translation>
     </message>
     <message>
         <source>Download By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดตามเวลา</translation>
     </message>
     <message>
         <source>Download Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดแท็ก</translation>
     </message>
     <message>
         <source>All selected files size:</source>
@@ -17946,19 +17946,19 @@ Wall</source>
     </message>
     <message>
         <source>The remaining disk space size:</source>
-        <translation type="unfinished"></translation>
+        <translation>พื้นที่ดิสก์ที่เหลือ:</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>การควบคุมโฟลว์(kbps):</translation>
     </message>
     <message>
         <source>ranges from 0 to 49152</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วง 0 ถึง 49152</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -17981,11 +17981,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อแท็ก</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาแท็ก</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -18009,41 +18009,41 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบแท็ก?</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackSearchThread</name>
     <message>
         <source>Search for label files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาไฟล์ป้ายกำกับไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Searching completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาเสร็จสมบูรณ์</translation>
     </message>
     <message>
         <source>no smart file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีไฟล์อัจฉริยะ</translation>
     </message>
     <message>
         <source>Failed to find file camera(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องที่ค้นหาไฟล์ไม่สำเร็จ:</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackTagToolBar</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กด่วน</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กแบบกำหนดเอง</translation>
     </message>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขแท็ก</translation>
     </message>
     <message>
         <source>Close</source>
@@ -18054,11 +18054,11 @@ Wall</source>
     <name>CPlaybackWidgetClass</name>
     <message>
         <source>CPlayBackWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังระยะไกล</translation>
     </message>
     <message>
         <source>File Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทไฟล์:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -18066,15 +18066,15 @@ Wall</source>
     </message>
     <message>
         <source>Synchronous Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังแบบซิงค์</translation>
     </message>
     <message>
         <source>Synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์</translation>
     </message>
     <message>
         <source>Query By Card No.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาด้วยหมายเลขบัตร</translation>
     </message>
     <message>
         <source>...</source>
@@ -18082,7 +18082,7 @@ Wall</source>
     </message>
     <message>
         <source>StopAll</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดทั้งหมด</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -18094,22 +18094,22 @@ Wall</source>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กด่วน</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กแบบกำหนดเอง</translation>
     </message>
     <message>
         <source>DownLoad Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดแท็ก</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -18141,7 +18141,7 @@ Wall</source>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>สลับ</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -18149,11 +18149,11 @@ Wall</source>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ซูมดิจิทัล</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียงพูด</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18165,23 +18165,23 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>เร็ว</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้า</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>ทีละเฟรม</translation>
     </message>
     <message>
         <source>tracking zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราซูมติดตาม</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>กลับ</translation>
     </message>
 </context>
 <context>
@@ -18192,14 +18192,14 @@ Wall</source>
     </message>
     <message>
         <source>Preview failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูภาพสดไม่สำเร็จ!</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayWnd</name>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสตรีมไม่สำเร็จ เริ่มเชื่อมต่อใหม่</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18215,11 +18215,11 @@ Wall</source>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดบันทึก</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>Close Sound</source>
@@ -18235,11 +18235,11 @@ Wall</source>
     </message>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อใหม่สำเร็จ</translation>
     </message>
     <message>
         <source>start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มการระบุตำแหน่ง 3D ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -18247,11 +18247,11 @@ Wall</source>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นปกติ</translation>
     </message>
     <message>
         <source> No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation> ไม่มีสิทธิ์บันทึกระยะไกล</translation>
     </message>
     <message>
         <source>start recording failed.</source>
@@ -18259,15 +18259,15 @@ Wall</source>
     </message>
     <message>
         <source>Add tag failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดหยุดดาวน์โหลดก่อน</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กแบบกำหนดเอง</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -18275,7 +18275,7 @@ Wall</source>
     </message>
     <message>
         <source>Playback finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นย้อนหลังจบแล้ว</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -18287,15 +18287,15 @@ Wall</source>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเสียงพูด</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดเสียงพูด</translation>
     </message>
     <message>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดเสร็จสมบูรณ์!</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -18311,7 +18311,7 @@ Wall</source>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ซูม</translation>
     </message>
     <message>
         <source>Camera State</source>
@@ -18339,7 +18339,7 @@ Wall</source>
     </message>
     <message>
         <source>Start intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มการวิเคราะห์อัจฉริยะ</translation>
     </message>
     <message>
         <source>Start</source>
@@ -18351,27 +18351,27 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>เร็ว</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้า</translation>
     </message>
     <message>
         <source>Play Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นทีละเฟรม</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กด่วน</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแท็กแบบกำหนดเอง</translation>
     </message>
     <message>
         <source>Download Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดแท็ก</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -18387,19 +18387,19 @@ Wall</source>
     </message>
     <message>
         <source>Get Intelligent State failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับสถานะอัจฉริยะไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มบันทึก</translation>
     </message>
     <message>
         <source>This camera is recording, continue will stop recording first. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้องนี้กำลังบันทึก หากดำเนินการต่อจะหยุดการบันทึกก่อน คุณแน่ใจหรือไม่ว่าต้องการดำเนินการต่อ?</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>สนทนาด้วยเสียงผิดปกติ</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -18407,38 +18407,38 @@ Wall</source>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลาสำเร็จ</translation>
     </message>
     <message>
         <source>Stop intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดการวิเคราะห์อัจฉริยะ</translation>
     </message>
     <message>
         <source>Failed to start intelligent analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มการวิเคราะห์อัจฉริยะไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to stop intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดการวิเคราะห์อัจฉริยะไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to get the tracking zoom ratio value.</source>
-        <translation type="unfinished"></translation>
+        <translation>รับค่าอัตราซูมติดตามไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Failed to get the tracking zoom ratio value </source>
-        <translation type="unfinished"></translation>
+        <translation>รับค่าอัตราซูมติดตามไม่สำเร็จ </translation>
     </message>
     <message>
         <source>Failed to set the tracking zoom ratio value</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าอัตราซูมติดตามไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CRemotePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องเล่น</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18450,15 +18450,15 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>เร็ว</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>ช้า</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>เฟรม</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -18490,7 +18490,7 @@ Wall</source>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์วิดีโอนี้ไม่รองรับเสียง</translation>
     </message>
 </context>
 <context>
@@ -18501,11 +18501,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อแท็ก</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาแท็ก</translation>
     </message>
     <message>
         <source>Status</source>
@@ -18513,11 +18513,11 @@ Wall</source>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>การควบคุมโฟลว์(kbps):</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่า</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -18565,26 +18565,26 @@ Wall</source>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการควบคุมโฟลว์สำเร็จ</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งค่าการควบคุมโฟลว์ไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
     <name>CSCEServerCfgDlg</name>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียด:</translation>
     </message>
     <message>
         <source>Max BitRate:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรตสูงสุด:</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
@@ -18592,7 +18592,7 @@ Wall</source>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรตสูงสุดอยู่ในช่วง 32 ถึง 16384</translation>
     </message>
     <message>
         <source>Customize</source>
@@ -18600,11 +18600,11 @@ Wall</source>
     </message>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรตสูงสุดอยู่ในช่วง 32 ถึง 16384</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -18615,7 +18615,7 @@ Wall</source>
     <name>CSoundTalkMgr</name>
     <message>
         <source>Start voice talking failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มสนทนาด้วยเสียงไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
@@ -18637,27 +18637,27 @@ Wall</source>
     </message>
     <message>
         <source>Record Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะการบันทึก</translation>
     </message>
     <message>
         <source>Signal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะสัญญาณ</translation>
     </message>
     <message>
         <source>Hardware Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะฮาร์ดแวร์</translation>
     </message>
     <message>
         <source>Bitrate(Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรต(Kbps)</translation>
     </message>
     <message>
         <source>Connect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนการเชื่อมต่อ</translation>
     </message>
     <message>
         <source>Connected IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>กล้อง IP ที่เชื่อมต่อ</translation>
     </message>
     <message>
         <source>Camera State</source>
@@ -18669,11 +18669,11 @@ Wall</source>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่บันทึก</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>สูญหาย</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -18688,11 +18688,11 @@ Wall</source>
     <name>CTagTimeSlider</name>
     <message>
         <source>Edit tag</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขแท็ก</translation>
     </message>
     <message>
         <source>Delete tag</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบแท็ก</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18700,7 +18700,7 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการลบแท็ก?</translation>
     </message>
 </context>
 <context>
@@ -18733,15 +18733,15 @@ Wall</source>
     </message>
     <message>
         <source>Single Window Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>หมุนเวียนหน้าต่างเดียว</translation>
     </message>
     <message>
         <source>More Windows Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>หมุนเวียนหลายหน้าต่าง</translation>
     </message>
     <message>
         <source>Dwell Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาค้าง</translation>
     </message>
     <message>
         <source>20s</source>
@@ -18749,7 +18749,7 @@ Wall</source>
     </message>
     <message>
         <source>40s</source>
-        <translation type="unfinished"></translation>
+        <translation>40 วินาที</translation>
     </message>
     <message>
         <source>1m</source>
@@ -18765,7 +18765,7 @@ Wall</source>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถตั้งค่าขณะดูภาพสด</translation>
     </message>
 </context>
 <context>
@@ -18776,30 +18776,30 @@ Wall</source>
     </message>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มกระจายเสียง</translation>
     </message>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดกระจายเสียง</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์กระจายเสียง</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มกระจายเสียงไม่สำเร็จ!</translation>
     </message>
 </context>
 <context>
     <name>MainViewBusiness</name>
     <message>
         <source>logins failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซิงค์เวลาไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
@@ -18813,23 +18813,23 @@ Wall</source>
     <name>QtDscv</name>
     <message>
         <source>return</source>
-        <translation type="unfinished"></translation>
+        <translation>กลับ</translation>
     </message>
     <message>
         <source>Online Device Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>เฝ้าดูอุปกรณ์ออนไลน์</translation>
     </message>
     <message>
         <source>Basic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลพื้นฐาน</translation>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ MAC:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชันซอฟต์แวร์:</translation>
     </message>
     <message>
         <source>Device Serial:</source>
@@ -18837,7 +18837,7 @@ Wall</source>
     </message>
     <message>
         <source>Network Info</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลเครือข่าย</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -18857,7 +18857,7 @@ Wall</source>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนรหัสผ่านเพื่อแก้ไขข้อมูลเครือข่าย:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -18865,19 +18865,19 @@ Wall</source>
     </message>
     <message>
         <source>Comeback Default Password</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่ารหัสผ่านเริ่มต้น</translation>
     </message>
     <message>
         <source>Comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่า</translation>
     </message>
     <message>
         <source>Refresh(Dscv updates every 15 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเฟรช (อัปเดตทุก 15 วินาที)</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกอุปกรณ์</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -18893,7 +18893,7 @@ Wall</source>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเลือกอุปกรณ์</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
@@ -18901,23 +18901,23 @@ Wall</source>
     </message>
     <message>
         <source>IP Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Subnet mask cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซับเน็ตมาสก์ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Subnet Mask not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>ซับเน็ตมาสก์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Modify network parameter failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขพารามิเตอร์เครือข่ายไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Modify network parameter succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขพารามิเตอร์เครือข่ายสำเร็จ</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -18925,27 +18925,27 @@ Wall</source>
     </message>
     <message>
         <source>Restore default password succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่ารหัสผ่านเริ่มต้นสำเร็จ</translation>
     </message>
     <message>
         <source>Restore default password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>คืนค่ารหัสผ่านเริ่มต้นไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอุปกรณ์เหล่านี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอุปกรณ์นี้อยู่แล้ว</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการเพิ่มอุปกรณ์เหล่านี้?</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการเพิ่มอุปกรณ์นี้?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18960,11 +18960,11 @@ Wall</source>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มแล้ว</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทอุปกรณ์</translation>
     </message>
     <message>
         <source>IP</source>
@@ -18976,7 +18976,7 @@ Wall</source>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>หมายเลขซีเรียล</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -18991,11 +18991,11 @@ Wall</source>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกไฟล์</translation>
     </message>
     <message>
         <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ภาพ(*.png *.jpg *jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
@@ -19010,7 +19010,7 @@ Wall</source>
     </message>
     <message>
         <source>Copyright (C) Vantic. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิขสิทธิ์ (C) Vantic สงวนลิขสิทธิ์</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -19026,15 +19026,15 @@ Wall</source>
     </message>
     <message>
         <source>v1.01.00.07</source>
-        <translation type="unfinished"></translation>
+        <translation>v1.01.00.07</translation>
     </message>
     <message>
         <source>Camera number for management:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนกล้องที่จัดการได้:</translation>
     </message>
     <message>
         <source>256</source>
-        <translation type="unfinished"></translation>
+        <translation>256</translation>
     </message>
     <message>
         <source>OK</source>
@@ -19045,7 +19045,7 @@ Wall</source>
     <name>CAlarmPreviewClass</name>
     <message>
         <source>Alarm Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่สัญญาณเตือน:</translation>
     </message>
     <message>
         <source>Alarm Type:</source>
@@ -19053,7 +19053,7 @@ Wall</source>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>ก่อนหน้า</translation>
     </message>
     <message>
         <source>Next</source>
@@ -19068,11 +19068,11 @@ Wall</source>
     <name>CBasePlayWndClass</name>
     <message>
         <source>CBasePlayWnd</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าต่างเล่น</translation>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็ว</translation>
     </message>
     <message>
         <source>...</source>
@@ -19080,7 +19080,7 @@ Wall</source>
     </message>
     <message>
         <source>time/time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลา/เวลา</translation>
     </message>
 </context>
 <context>
@@ -19091,7 +19091,7 @@ Wall</source>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็ว</translation>
     </message>
     <message>
         <source>...</source>
@@ -19099,14 +19099,14 @@ Wall</source>
     </message>
     <message>
         <source>time/time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลา/เวลา</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRecordCfg</name>
     <message>
         <source>No PreRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่บันทึกล่วงหน้า</translation>
     </message>
     <message>
         <source>5s</source>
@@ -19118,7 +19118,7 @@ Wall</source>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 วินาที</translation>
     </message>
     <message>
         <source>20s</source>
@@ -19126,7 +19126,7 @@ Wall</source>
     </message>
     <message>
         <source>25s</source>
-        <translation type="unfinished"></translation>
+        <translation>25 วินาที</translation>
     </message>
     <message>
         <source>30s</source>
@@ -19134,7 +19134,7 @@ Wall</source>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่จำกัด</translation>
     </message>
     <message>
         <source>1m</source>
@@ -19162,42 +19162,42 @@ Wall</source>
     </message>
     <message>
         <source>Duration ranges from 0 to 60.</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะเวลาอยู่ในช่วง 0 ถึง 60</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRecordCfgClass</name>
     <message>
         <source>AdvancedRecordCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการบันทึกขั้นสูง</translation>
     </message>
     <message>
         <source>Pre Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกล่วงหน้า:</translation>
     </message>
     <message>
         <source>Post Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกต่อท้าย:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>ระยะเวลา:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>วัน</translation>
     </message>
     <message>
         <source>Redundant:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำรอง:</translation>
     </message>
     <message>
         <source>Audio Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเสียง:</translation>
     </message>
     <message>
         <source>Enable CABAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ CABAC:</translation>
     </message>
 </context>
 <context>
@@ -19208,11 +19208,11 @@ Wall</source>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>วิดีโอ</translation>
     </message>
     <message>
         <source>Video &amp; Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>วิดีโอและเสียง</translation>
     </message>
     <message>
         <source>Variable</source>
@@ -19220,15 +19220,15 @@ Wall</source>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>คงที่</translation>
     </message>
     <message>
         <source>I frame interval ranges from 1 to 400.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วง I-Frame อยู่ในช่วง 1 ถึง 400</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรตสูงสุดอยู่ในช่วง 32 ถึง 16384</translation>
     </message>
     <message>
         <source>Low</source>
@@ -19244,43 +19244,43 @@ Wall</source>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>Max bitrate ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรตสูงสุดอยู่ในช่วง %1 ถึง %2</translation>
     </message>
     <message>
         <source>BBP</source>
-        <translation type="unfinished"></translation>
+        <translation>BBP</translation>
     </message>
     <message>
         <source>BP</source>
-        <translation type="unfinished"></translation>
+        <translation>BP</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>QOV_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>QOV_H264</translation>
     </message>
     <message>
         <source>STD_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_H264</translation>
     </message>
     <message>
         <source>STD_MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_MPEG4</translation>
     </message>
     <message>
         <source>M_JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>M_JPEG</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรต:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -19288,30 +19288,30 @@ Wall</source>
     </message>
     <message>
         <source>I frame interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วง I-Frame ต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Max bit rate cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรตสูงสุดต้องไม่ว่าง</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>บิตเรตสูงสุดอยู่ในช่วง 32 ถึง 16384</translation>
     </message>
 </context>
 <context>
     <name>AdvancedResolutionCfgClass</name>
     <message>
         <source>AdvancedResolutionCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการเข้ารหัสขั้นสูง</translation>
     </message>
     <message>
         <source>Stream Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทสตรีม:</translation>
     </message>
     <message>
         <source>Bitrate Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทบิตเรต:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -19319,7 +19319,7 @@ Wall</source>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Kbps</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
@@ -19327,69 +19327,69 @@ Wall</source>
     </message>
     <message>
         <source>Frame Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทเฟรม:</translation>
     </message>
     <message>
         <source>I Frame Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วง I-Frame:</translation>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประเภทการเข้ารหัสวิดีโอ:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความซับซ้อนการเข้ารหัสวิดีโอ:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้การลดเฟรม</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfg</name>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 วินาที</translation>
     </message>
     <message>
         <source>Interval ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลาอยู่ในช่วง %1 ถึง %2</translation>
     </message>
     <message>
         <source>Count ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนอยู่ในช่วง %1 ถึง %2</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfgClass</name>
     <message>
         <source>AdvancedSnapshotCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าภาพนิ่งขั้นสูง</translation>
     </message>
     <message>
         <source>color: rgb(88, 166, 220);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(88, 166, 220);</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่อเนื่อง</translation>
     </message>
     <message>
         <source>Continuous:</source>
-        <translation type="unfinished"></translation>
+        <translation>ต่อเนื่อง:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความละเอียด:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณภาพ:</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงเวลา:</translation>
     </message>
     <message>
         <source>Event</source>
@@ -19397,18 +19397,18 @@ Wall</source>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>เหตุการณ์:</translation>
     </message>
     <message>
         <source>Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวน:</translation>
     </message>
 </context>
 <context>
     <name>CCDParam</name>
     <message>
         <source>Default.</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -19420,15 +19420,15 @@ Wall</source>
     </message>
     <message>
         <source>Input exposure time is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลารับแสงที่ป้อนไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Save successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกสำเร็จ!</translation>
     </message>
     <message>
         <source> Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> เครือข่ายผิดปกติ %1 รับชุดความสามารถไม่สำเร็จ รหัสข้อผิดพลาด: %2</translation>
     </message>
     <message>
         <source>Information</source>
@@ -19436,7 +19436,7 @@ Wall</source>
     </message>
     <message>
         <source>Settings modified, do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>แก้ไขการตั้งค่าแล้ว คุณต้องการบันทึกหรือไม่?</translation>
     </message>
     <message>
         <source>Low</source>
@@ -19460,19 +19460,19 @@ Wall</source>
     </message>
     <message>
         <source>Auto * 8(320000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ * 8(320000us)</translation>
     </message>
     <message>
         <source>Auto * 5(200000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ * 5(200000us)</translation>
     </message>
     <message>
         <source>Auto * 4(160000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ * 4(160000us)</translation>
     </message>
     <message>
         <source>Auto * 2(80000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ * 2(80000us)</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -19484,43 +19484,43 @@ Wall</source>
     </message>
     <message>
         <source>AWB1</source>
-        <translation type="unfinished"></translation>
+        <translation>AWB1</translation>
     </message>
     <message>
         <source>AWB2</source>
-        <translation type="unfinished"></translation>
+        <translation>AWB2</translation>
     </message>
     <message>
         <source>Auto Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>ควบคุมอัตโนมัติ</translation>
     </message>
     <message>
         <source>Auto Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>ติดตามอัตโนมัติ</translation>
     </message>
     <message>
         <source>One Push</source>
-        <translation type="unfinished"></translation>
+        <translation>ปรับครั้งเดียว</translation>
     </message>
     <message>
         <source>Indoor</source>
-        <translation type="unfinished"></translation>
+        <translation>ในอาคาร</translation>
     </message>
     <message>
         <source>Outdoor</source>
-        <translation type="unfinished"></translation>
+        <translation>กลางแจ้ง</translation>
     </message>
     <message>
         <source>Outdoor Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>กลางแจ้งอัตโนมัติ</translation>
     </message>
     <message>
         <source>SodiumLight Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟโซเดียมอัตโนมัติ</translation>
     </message>
     <message>
         <source>Autotrace</source>
-        <translation type="unfinished"></translation>
+        <translation>ติดตามอัตโนมัติ</translation>
     </message>
     <message>
         <source>Customize</source>
@@ -19528,27 +19528,27 @@ Wall</source>
     </message>
     <message>
         <source>Auto Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>ไอริสอัตโนมัติ</translation>
     </message>
     <message>
         <source>Manual Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>ไอริสด้วยตนเอง</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>วัน</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>กลางคืน</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2 วินาที</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 วินาที</translation>
     </message>
     <message>
         <source>5s</source>
@@ -19560,7 +19560,7 @@ Wall</source>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 วินาที</translation>
     </message>
     <message>
         <source>30s</source>
@@ -19568,7 +19568,7 @@ Wall</source>
     </message>
     <message>
         <source>45s</source>
-        <translation type="unfinished"></translation>
+        <translation>45 วินาที</translation>
     </message>
     <message>
         <source>60s</source>
@@ -19576,27 +19576,27 @@ Wall</source>
     </message>
     <message>
         <source>Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดปกติ</translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดผู้เชี่ยวชาญ</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ขึ้น</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>ลง</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ้าย</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>ขวา</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -19604,73 +19604,76 @@ Wall</source>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด</translation>
     </message>
     <message>
         <source>Left-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ้าย-ขวา</translation>
     </message>
     <message>
         <source>Up-Down</source>
-        <translation type="unfinished"></translation>
+        <translation>บน-ล่าง</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>กึ่งกลาง</translation>
     </message>
     <message>
         <source>BNC Output</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุต BNC</translation>
     </message>
 </context>
 <context>
     <name>CCDParamClass</name>
     <message>
         <source>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</translation>
     </message>
     <message>
         <source>CCDParam</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์ภาพ</translation>
     </message>
     <message>
         <source>QListWidget{background-color:rgb(204,204,204);border:none;;}
 QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
 QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
 QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QListWidget{background-color:rgb(204,204,204);border:none;;}
+QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
+QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
+QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</translation>
     </message>
     <message>
         <source>Video Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>พารามิเตอร์วิดีโอ</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>สมดุลแสงขาว</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>การรับแสง</translation>
     </message>
     <message>
         <source>WDR</source>
-        <translation type="unfinished"></translation>
+        <translation>WDR</translation>
     </message>
     <message>
         <source>Day Night Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟิลเตอร์กลางวัน/กลางคืน</translation>
     </message>
     <message>
         <source>Gamma Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>การแก้ไขแกมมา</translation>
     </message>
     <message>
         <source>Digital Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>ลดสัญญาณรบกวนแบบดิจิทัล</translation>
     </message>
     <message>
         <source>Back Light</source>
-        <translation type="unfinished"></translation>
+        <translation>แสงย้อน</translation>
     </message>
     <message>
         <source>Other</source>
@@ -19679,7 +19682,8 @@ QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4
     <message>
         <source>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
 QComboBox,QLineEdit{max-width:204px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
+QComboBox,QLineEdit{max-width:204px;}</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -19700,7 +19704,20 @@ width: 9px;
 margin: -1px 0;
 border-radius:5px;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QSlider::groove:horizontal {
+border-left:2px solid #999999;
+height: 4px;
+background: qlineargradient(x1:0, y1:0, x2:0, y2:0.5, stop:0 rgba(0, 0, 0, 255), stop:1 rgba(255, 255, 255, 255));
+margin: 2px 0;
+border-radius:2px;
+}
+QSlider::handle:horizontal {
+background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(255, 255, 255, 255), stop:1 rgba(122, 122, 122, 255));
+border: 1px solid #A4A4A4;
+width: 9px;
+margin: -1px 0;
+border-radius:5px;
+}</translation>
     </message>
     <message>
         <source>Contrast:</source>
@@ -19720,139 +19737,139 @@ border-radius:5px;
     </message>
     <message>
         <source>Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>เกน:</translation>
     </message>
     <message>
         <source>White Balance Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดสมดุลแสงขาว:</translation>
     </message>
     <message>
         <source>White Balance R Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>เกน R สมดุลแสงขาว:</translation>
     </message>
     <message>
         <source>White Balance B Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>เกน B สมดุลแสงขาว:</translation>
     </message>
     <message>
         <source>Exposure Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดการรับแสง:</translation>
     </message>
     <message>
         <source>Exposure Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลารับแสง:</translation>
     </message>
     <message>
         <source>us</source>
-        <translation type="unfinished"></translation>
+        <translation>us</translation>
     </message>
     <message>
         <source>Iris Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดไอริส:</translation>
     </message>
     <message>
         <source>Auto Aperture Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับไอริสอัตโนมัติ:</translation>
     </message>
     <message>
         <source>WDR Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมด WDR:</translation>
     </message>
     <message>
         <source>WDR Level 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับ WDR 1:</translation>
     </message>
     <message>
         <source>WDR Level 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับ WDR 2:</translation>
     </message>
     <message>
         <source>WDR Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>คอนทราสต์ WDR:</translation>
     </message>
     <message>
         <source>Filter Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดฟิลเตอร์:</translation>
     </message>
     <message>
         <source>Day -&gt; Night:</source>
-        <translation type="unfinished"></translation>
+        <translation>กลางวัน -&gt; กลางคืน:</translation>
     </message>
     <message>
         <source>Night -&gt; Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>กลางคืน -&gt; กลางวัน:</translation>
     </message>
     <message>
         <source>Filter Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาฟิลเตอร์:</translation>
     </message>
     <message>
         <source>Gamma Correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>การแก้ไขแกมมา:</translation>
     </message>
     <message>
         <source>Correction level:</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับการแก้ไข:</translation>
     </message>
     <message>
         <source>Digital Noise Reduction:</source>
-        <translation type="unfinished"></translation>
+        <translation>ลดสัญญาณรบกวนแบบดิจิทัล:</translation>
     </message>
     <message>
         <source>DNR Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับ DNR:</translation>
     </message>
     <message>
         <source>DNR Spectral Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับ DNR เชิงพื้นที่:</translation>
     </message>
     <message>
         <source>DNR Temporal Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับ DNR เชิงเวลา:</translation>
     </message>
     <message>
         <source>Back Light Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดแสงย้อน:</translation>
     </message>
     <message>
         <source>Back Light Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>ระดับแสงย้อน:</translation>
     </message>
     <message>
         <source>Power Line Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความถี่ไฟฟ้า:</translation>
     </message>
     <message>
         <source>Mirror:</source>
-        <translation type="unfinished"></translation>
+        <translation>กระจกเงา:</translation>
     </message>
     <message>
         <source>Digital Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>ซูมดิจิทัล:</translation>
     </message>
     <message>
         <source>Dead Pixel Detect:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจจับพิกเซลเสีย:</translation>
     </message>
     <message>
         <source>EPTZ:</source>
-        <translation type="unfinished"></translation>
+        <translation>EPTZ:</translation>
     </message>
     <message>
         <source>Local Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>เอาต์พุตภายในเครื่อง:</translation>
     </message>
     <message>
         <source>Line Encode:</source>
-        <translation type="unfinished"></translation>
+        <translation>การเข้ารหัสแบบเส้น:</translation>
     </message>
     <message>
         <source>Mode Trans:</source>
-        <translation type="unfinished"></translation>
+        <translation>การเปลี่ยนโหมด:</translation>
     </message>
     <message>
         <source>Scene Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดฉาก:</translation>
     </message>
     <message>
         <source>Default</source>
@@ -20274,11 +20291,11 @@ border-radius:5px;
     <name>CSmartDevCfg</name>
     <message>
         <source>CSmartDevCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าอุปกรณ์อัจฉริยะ</translation>
     </message>
     <message>
         <source>Smart Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าอุปกรณ์อัจฉริยะ</translation>
     </message>
 </context>
 <context>
@@ -20303,15 +20320,15 @@ border-radius:5px;
     <name>rulecfg::CRuleEditor</name>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Line Crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>การข้ามเส้น</translation>
     </message>
     <message>
         <source>Intrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>การบุกรุก</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -20323,11 +20340,11 @@ border-radius:5px;
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ยังไม่ได้บันทึก</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกแล้ว</translation>
     </message>
 </context>
 <context>
@@ -20346,7 +20363,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Decoder upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเกรดตัวถอดรหัสไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>The file path is too long.</source>
@@ -20354,7 +20371,7 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์อัปเกรดตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -20374,19 +20391,19 @@ border-radius:5px;
     </message>
     <message>
         <source>Reboot Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>รีบูตตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณแน่ใจหรือไม่ว่าต้องการรีบูตตัวถอดรหัส?</translation>
     </message>
     <message>
         <source>No reboot decoder privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์รีบูตตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Reset Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ตตัวถอดรหัส</translation>
     </message>
     <message>
         <source>Are you sure you want to resume factory settings?</source>
@@ -20406,14 +20423,14 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to reboot decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีสิทธิ์รีบูตตัวถอดรหัส</translation>
     </message>
 </context>
 <context>
     <name>CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>กล่องโต้ตอบ</translation>
     </message>
     <message>
         <source>Online Devices</source>
