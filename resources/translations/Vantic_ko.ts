@@ -6195,7 +6195,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The handle of the window is null.</source>
-        <translation>창 핸들이 null입니다.</translation>
+        <translation>창 핸들이 비어 있습니다.</translation>
     </message>
     <message>
         <source>This window has been previewing.</source>
