@@ -8376,8 +8376,7 @@ and written when there is room.</source>
     <message>
         <source>Control
 Panel</source>
-        <translation>제어
-판</translation>
+        <translation>제어판</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -8386,8 +8385,7 @@ Panel</source>
     <message>
         <source>Main
 View</source>
-        <translation>메인
-보기</translation>
+        <translation>메인 보기</translation>
     </message>
     <message>
         <source>Main View</source>
@@ -8408,8 +8406,7 @@ View</source>
     <message>
         <source>Emap
 View</source>
-        <translation>전자 지도
-보기</translation>
+        <translation>전자 지도 보기</translation>
     </message>
     <message>
         <source>Emap View</source>
@@ -8418,8 +8415,7 @@ View</source>
     <message>
         <source>Event
 Search</source>
-        <translation>이벤트
-검색</translation>
+        <translation>이벤트 검색</translation>
     </message>
     <message>
         <source>Event Search</source>
@@ -8432,8 +8428,7 @@ Search</source>
     <message>
         <source>Camera
 Import</source>
-        <translation>카메라
-가져오기</translation>
+        <translation>카메라 가져오기</translation>
     </message>
     <message>
         <source>Camera Import</source>
@@ -8442,8 +8437,7 @@ Import</source>
     <message>
         <source>Local
 Log Search</source>
-        <translation>로컬
-로그 검색</translation>
+        <translation>로컬 로그 검색</translation>
     </message>
     <message>
         <source>Local Log Search</source>
@@ -8452,8 +8446,7 @@ Log Search</source>
     <message>
         <source>User
 Management</source>
-        <translation>사용자
-관리</translation>
+        <translation>사용자 관리</translation>
     </message>
     <message>
         <source>User Management</source>
@@ -8462,8 +8455,7 @@ Management</source>
     <message>
         <source>Device
 Management</source>
-        <translation>장치
-관리</translation>
+        <translation>장치 관리</translation>
     </message>
     <message>
         <source>Device Management</source>
@@ -8472,8 +8464,7 @@ Management</source>
     <message>
         <source>Camera
 Configuration</source>
-        <translation>카메라
-설정</translation>
+        <translation>카메라 설정</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
@@ -8482,8 +8473,7 @@ Configuration</source>
     <message>
         <source>System
 Option</source>
-        <translation>시스템
-옵션</translation>
+        <translation>시스템 옵션</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -8492,8 +8482,7 @@ Option</source>
     <message>
         <source>Alarm
 Event</source>
-        <translation>알람
-이벤트</translation>
+        <translation>알람 이벤트</translation>
     </message>
     <message>
         <source>Alarm Event</source>
@@ -8638,20 +8627,17 @@ Event</source>
     <message>
         <source>NVR
 Management</source>
-        <translation>NVR
-관리</translation>
+        <translation>NVR 관리</translation>
     </message>
     <message>
         <source>Stream Media
 Server</source>
-        <translation>스트림 미디어
-서버</translation>
+        <translation>스트림 미디어 서버</translation>
     </message>
     <message>
         <source>TV
 Wall</source>
-        <translation>TV
-월</translation>
+        <translation>TV 월</translation>
     </message>
     <message>
         <source>TV Wall</source>
@@ -10702,7 +10688,7 @@ Wall</source>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>사용자 리소스 사용량</translation>
+        <translation>사용자 리소스</translation>
     </message>
     <message>
         <source>ATM</source>

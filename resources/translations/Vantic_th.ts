@@ -3450,15 +3450,15 @@ Settings</source>
     </message>
     <message>
         <source>Display</source>
-        <translation>การแสดงผล</translation>
+        <translation>แสดงผล</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation>การเคลื่อนไหว</translation>
+        <translation>เคลื่อนไหว</translation>
     </message>
     <message>
         <source>Tampering</source>
-        <translation>การปิดบัง</translation>
+        <translation>ปิดบัง</translation>
     </message>
     <message>
         <source>Video Loss</source>
@@ -3470,7 +3470,7 @@ Settings</source>
     </message>
     <message>
         <source>Connection</source>
-        <translation>การเชื่อมต่อ</translation>
+        <translation>เชื่อมต่อ</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -4939,7 +4939,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>หมายเลขอินพุตสัญญาณเตือน:</translation>
+        <translation>อินพุตเตือน:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -4959,7 +4959,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>หมายเลขเอาต์พุตสัญญาณเตือน:</translation>
+        <translation>เอาต์พุตเตือน:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -8376,8 +8376,7 @@ and written when there is room.</source>
     <message>
         <source>Control
 Panel</source>
-        <translation>แผง
-ควบคุม</translation>
+        <translation>แผงควบคุม</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -8386,8 +8385,7 @@ Panel</source>
     <message>
         <source>Main
 View</source>
-        <translation>มุมมอง
-หลัก</translation>
+        <translation>มุมมองหลัก</translation>
     </message>
     <message>
         <source>Main View</source>
@@ -8408,8 +8406,7 @@ View</source>
     <message>
         <source>Emap
 View</source>
-        <translation>มุมมอง
-แผนที่</translation>
+        <translation>มุมมองแผนที่</translation>
     </message>
     <message>
         <source>Emap View</source>
@@ -8418,8 +8415,7 @@ View</source>
     <message>
         <source>Event
 Search</source>
-        <translation>ค้นหา
-เหตุการณ์</translation>
+        <translation>ค้นหาเหตุการณ์</translation>
     </message>
     <message>
         <source>Event Search</source>
@@ -8432,8 +8428,7 @@ Search</source>
     <message>
         <source>Camera
 Import</source>
-        <translation>นำเข้า
-กล้อง</translation>
+        <translation>นำเข้ากล้อง</translation>
     </message>
     <message>
         <source>Camera Import</source>
@@ -8442,8 +8437,7 @@ Import</source>
     <message>
         <source>Local
 Log Search</source>
-        <translation>ค้นหาประวัติ
-ภายในเครื่อง</translation>
+        <translation>ค้นหาประวัติในเครื่อง</translation>
     </message>
     <message>
         <source>Local Log Search</source>
@@ -8452,8 +8446,7 @@ Log Search</source>
     <message>
         <source>User
 Management</source>
-        <translation>การจัดการ
-ผู้ใช้</translation>
+        <translation>จัดการผู้ใช้</translation>
     </message>
     <message>
         <source>User Management</source>
@@ -8462,8 +8455,7 @@ Management</source>
     <message>
         <source>Device
 Management</source>
-        <translation>การจัดการ
-อุปกรณ์</translation>
+        <translation>จัดการอุปกรณ์</translation>
     </message>
     <message>
         <source>Device Management</source>
@@ -8472,8 +8464,7 @@ Management</source>
     <message>
         <source>Camera
 Configuration</source>
-        <translation>การตั้งค่า
-กล้อง</translation>
+        <translation>ตั้งค่ากล้อง</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
@@ -8482,8 +8473,7 @@ Configuration</source>
     <message>
         <source>System
 Option</source>
-        <translation>ตัวเลือก
-ระบบ</translation>
+        <translation>ตัวเลือกระบบ</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -8492,8 +8482,7 @@ Option</source>
     <message>
         <source>Alarm
 Event</source>
-        <translation>เหตุการณ์
-สัญญาณเตือน</translation>
+        <translation>เหตุการณ์เตือน</translation>
     </message>
     <message>
         <source>Alarm Event</source>
@@ -8638,20 +8627,17 @@ Event</source>
     <message>
         <source>NVR
 Management</source>
-        <translation>การจัดการ
-NVR</translation>
+        <translation>จัดการ NVR</translation>
     </message>
     <message>
         <source>Stream Media
 Server</source>
-        <translation>เซิร์ฟเวอร์
-สตรีมมีเดีย</translation>
+        <translation>เซิร์ฟเวอร์สตรีม</translation>
     </message>
     <message>
         <source>TV
 Wall</source>
-        <translation>ผนัง
-ทีวี</translation>
+        <translation>ผนังทีวี</translation>
     </message>
     <message>
         <source>TV Wall</source>
@@ -10702,7 +10688,7 @@ Wall</source>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>การใช้ทรัพยากรของผู้ใช้</translation>
+        <translation>ทรัพยากรผู้ใช้</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -10722,11 +10708,11 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>หมายเลขอินพุตสัญญาณเตือน:</translation>
+        <translation>อินพุตเตือน:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>หมายเลขเอาต์พุตสัญญาณเตือน:</translation>
+        <translation>เอาต์พุตเตือน:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>

@@ -8376,8 +8376,7 @@ and written when there is room.</source>
     <message>
         <source>Control
 Panel</source>
-        <translation>控制
-面板</translation>
+        <translation>控制面板</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -8386,8 +8385,7 @@ Panel</source>
     <message>
         <source>Main
 View</source>
-        <translation>主
-预览</translation>
+        <translation>主预览</translation>
     </message>
     <message>
         <source>Main View</source>
@@ -8408,8 +8406,7 @@ View</source>
     <message>
         <source>Emap
 View</source>
-        <translation>电子
-地图</translation>
+        <translation>电子地图</translation>
     </message>
     <message>
         <source>Emap View</source>
@@ -8418,8 +8415,7 @@ View</source>
     <message>
         <source>Event
 Search</source>
-        <translation>事件
-搜索</translation>
+        <translation>事件搜索</translation>
     </message>
     <message>
         <source>Event Search</source>
@@ -8432,8 +8428,7 @@ Search</source>
     <message>
         <source>Camera
 Import</source>
-        <translation>摄像机
-导入</translation>
+        <translation>摄像机导入</translation>
     </message>
     <message>
         <source>Camera Import</source>
@@ -8442,8 +8437,7 @@ Import</source>
     <message>
         <source>Local
 Log Search</source>
-        <translation>本地日志
-搜索</translation>
+        <translation>本地日志搜索</translation>
     </message>
     <message>
         <source>Local Log Search</source>
@@ -8452,8 +8446,7 @@ Log Search</source>
     <message>
         <source>User
 Management</source>
-        <translation>用户
-管理</translation>
+        <translation>用户管理</translation>
     </message>
     <message>
         <source>User Management</source>
@@ -8462,8 +8455,7 @@ Management</source>
     <message>
         <source>Device
 Management</source>
-        <translation>设备
-管理</translation>
+        <translation>设备管理</translation>
     </message>
     <message>
         <source>Device Management</source>
@@ -8472,8 +8464,7 @@ Management</source>
     <message>
         <source>Camera
 Configuration</source>
-        <translation>摄像机
-配置</translation>
+        <translation>摄像机配置</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
@@ -8482,8 +8473,7 @@ Configuration</source>
     <message>
         <source>System
 Option</source>
-        <translation>系统
-配置</translation>
+        <translation>系统配置</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -8492,8 +8482,7 @@ Option</source>
     <message>
         <source>Alarm
 Event</source>
-        <translation>报警
-事件</translation>
+        <translation>报警事件</translation>
     </message>
     <message>
         <source>Alarm Event</source>
@@ -8638,20 +8627,17 @@ Event</source>
     <message>
         <source>NVR
 Management</source>
-        <translation>NVR
-管理</translation>
+        <translation>NVR管理</translation>
     </message>
     <message>
         <source>Stream Media
 Server</source>
-        <translation>流媒体
-服务器</translation>
+        <translation>流媒体服务器</translation>
     </message>
     <message>
         <source>TV
 Wall</source>
-        <translation>电视
-墙</translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>TV Wall</source>

@@ -8376,8 +8376,7 @@ and written when there is room.</source>
     <message>
         <source>Control
 Panel</source>
-        <translation>控制
-面板</translation>
+        <translation>控制面板</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -8386,8 +8385,7 @@ Panel</source>
     <message>
         <source>Main
 View</source>
-        <translation>主
-預覽</translation>
+        <translation>主預覽</translation>
     </message>
     <message>
         <source>Main View</source>
@@ -8408,8 +8406,7 @@ View</source>
     <message>
         <source>Emap
 View</source>
-        <translation>電子
-地圖</translation>
+        <translation>電子地圖</translation>
     </message>
     <message>
         <source>Emap View</source>
@@ -8418,8 +8415,7 @@ View</source>
     <message>
         <source>Event
 Search</source>
-        <translation>事件
-搜尋</translation>
+        <translation>事件搜尋</translation>
     </message>
     <message>
         <source>Event Search</source>
@@ -8432,8 +8428,7 @@ Search</source>
     <message>
         <source>Camera
 Import</source>
-        <translation>攝影機
-匯入</translation>
+        <translation>攝影機匯入</translation>
     </message>
     <message>
         <source>Camera Import</source>
@@ -8442,8 +8437,7 @@ Import</source>
     <message>
         <source>Local
 Log Search</source>
-        <translation>本機日誌
-搜尋</translation>
+        <translation>本機日誌搜尋</translation>
     </message>
     <message>
         <source>Local Log Search</source>
@@ -8452,8 +8446,7 @@ Log Search</source>
     <message>
         <source>User
 Management</source>
-        <translation>使用者
-管理</translation>
+        <translation>使用者管理</translation>
     </message>
     <message>
         <source>User Management</source>
@@ -8462,8 +8455,7 @@ Management</source>
     <message>
         <source>Device
 Management</source>
-        <translation>裝置
-管理</translation>
+        <translation>裝置管理</translation>
     </message>
     <message>
         <source>Device Management</source>
@@ -8472,8 +8464,7 @@ Management</source>
     <message>
         <source>Camera
 Configuration</source>
-        <translation>攝影機
-設定</translation>
+        <translation>攝影機設定</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
@@ -8482,8 +8473,7 @@ Configuration</source>
     <message>
         <source>System
 Option</source>
-        <translation>系統
-設定</translation>
+        <translation>系統設定</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -8492,8 +8482,7 @@ Option</source>
     <message>
         <source>Alarm
 Event</source>
-        <translation>警報
-事件</translation>
+        <translation>警報事件</translation>
     </message>
     <message>
         <source>Alarm Event</source>
@@ -8638,20 +8627,17 @@ Event</source>
     <message>
         <source>NVR
 Management</source>
-        <translation>NVR
-管理</translation>
+        <translation>NVR管理</translation>
     </message>
     <message>
         <source>Stream Media
 Server</source>
-        <translation>串流媒體
-伺服器</translation>
+        <translation>串流媒體伺服器</translation>
     </message>
     <message>
         <source>TV
 Wall</source>
-        <translation>電視
-牆</translation>
+        <translation>電視牆</translation>
     </message>
     <message>
         <source>TV Wall</source>
