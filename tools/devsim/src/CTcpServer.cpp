@@ -3,6 +3,7 @@
 #include "devlink/DevlinkWire.h"
 
 #include <pthread.h>
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -12,6 +13,31 @@
 
 namespace devsim {
 
+namespace {
+
+// A socket bound to the port without listening: a connection to it is refused. Bound with
+// address reuse, as the listener is, so the listener can be bound again beside it.
+int HoldPort(const std::string& address, std::uint16_t port)
+{
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    if (port == 0 || ::inet_pton(AF_INET, address.c_str(), &addr.sin_addr) != 1)
+        return -1;
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
 CTcpServer::~CTcpServer()
 {
     Stop();
@@ -19,10 +45,15 @@ CTcpServer::~CTcpServer()
 
 bool CTcpServer::Start(const std::string& address, std::uint16_t port, Handler handler)
 {
-    Stop();
+    StopServing(true);
     m_stopping = false;
     std::uint16_t boundPort = 0;
+    // The held port is bound again while the hold is still there, then the hold goes.
     const int fd = devlink::ListenTcp(address, port, &boundPort);
+    if (m_holdFd >= 0 && (fd >= 0 || port != m_port)) {
+        ::close(m_holdFd);
+        m_holdFd = -1;
+    }
     if (fd < 0)
         return false;
     if (::pipe2(m_wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -42,6 +73,20 @@ bool CTcpServer::Start(const std::string& address, std::uint16_t port, Handler h
 
 void CTcpServer::Stop()
 {
+    StopServing(false);
+    if (m_holdFd >= 0) {
+        ::close(m_holdFd);
+        m_holdFd = -1;
+    }
+}
+
+void CTcpServer::StopKeepingPort()
+{
+    StopServing(true);
+}
+
+void CTcpServer::StopServing(bool keepPort)
+{
     if (m_listenFd < 0 && !m_acceptThread.joinable())
         return;
     m_stopping = true;
@@ -59,6 +104,9 @@ void CTcpServer::Stop()
     const int fd = m_listenFd.exchange(-1);
     if (fd >= 0)
         ::close(fd);
+    // Right after the listener closes, before anything else can bind the port.
+    if (keepPort && fd >= 0 && m_holdFd < 0)
+        m_holdFd = HoldPort(m_address, m_port);
     DropConnections();
     std::list<Worker> workers;
     {
