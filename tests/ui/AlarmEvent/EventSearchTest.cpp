@@ -467,14 +467,13 @@ TEST_F(EventSearchPageTest, SearchOfAStalledDeviceShowsTheBusyViewAndCancelEndsI
     ASSERT_TRUE(Site().Simulator().SetStalled("DVR-E", true));
     VanticTest::CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { m_pPage->OnSearchEvent(); }, [] { return false; }, 300));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     ChaseDialog* pBusy = m_pPage->BusyView();
     ASSERT_NE(pBusy, nullptr);
     EXPECT_TRUE(pBusy->isVisible());
     probe.Run([&] { pBusy->reject(); }, [&] { return m_pPage->BusyView() == nullptr; }, 1000);
     EXPECT_EQ(m_pPage->BusyView(), nullptr);
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_EQ(Child<CTableView>("m_pTableEvent")->GetRowCount(), 0);
 
     // Once the device answers and the cancelled search has ended, a search runs again.
