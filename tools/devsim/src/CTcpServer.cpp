@@ -3,7 +3,6 @@
 #include "devlink/DevlinkWire.h"
 
 #include <pthread.h>
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -12,31 +11,6 @@
 #include <unistd.h>
 
 namespace devsim {
-
-namespace {
-
-// A socket bound to the port without listening: a connection to it is refused. Bound with
-// address reuse, as the listener is, so the listener can be bound again beside it.
-int HoldPort(const std::string& address, std::uint16_t port)
-{
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    if (port == 0 || ::inet_pton(AF_INET, address.c_str(), &addr.sin_addr) != 1)
-        return -1;
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -1;
-    int one = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-} // namespace
 
 CTcpServer::~CTcpServer()
 {
@@ -106,7 +80,7 @@ void CTcpServer::StopServing(bool keepPort)
         ::close(fd);
     // Right after the listener closes, before anything else can bind the port.
     if (keepPort && fd >= 0 && m_holdFd < 0)
-        m_holdFd = HoldPort(m_address, m_port);
+        m_holdFd = m_port != 0 ? devlink::BindTcp(m_address, m_port) : -1;
     DropConnections();
     std::list<Worker> workers;
     {
