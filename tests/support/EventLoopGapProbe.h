@@ -4,6 +4,8 @@
 // exchanges with a device that the GUI thread itself started meanwhile (none should).
 // Time the thread spent ready to run while other processes had the processor (a loaded
 // machine, ctest -j) is left out of the gaps: it is no wait of the thread's own.
+// Tests judge a probe with EXPECT_LOOP_KEPT_TURNING; how short the gaps are is a
+// benchmark's figure (bench/stalled).
 // Header-only; the suites that include it link the device library.
 #pragma once
 
@@ -12,6 +14,8 @@
 #include "ui/Public/InformationDlg.h"
 
 #include <devlink/Diagnostics.h>
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -80,6 +84,14 @@ public:
         return std::max(m_longestRawGapMs, endMs - m_lastTickMs);
     }
     int Ticks() const { return m_ticks; }
+    bool WasStarted() const { return m_clock.isValid(); }
+    // How long the probe watched, from Start to Stop (or to now while running).
+    qint64 WatchedMs() const
+    {
+        if (!m_clock.isValid())
+            return 0;
+        return m_stoppedAtMs >= 0 ? m_stoppedAtMs : m_clock.elapsed();
+    }
     // Exchanges with a device that the GUI thread started between Start and Stop.
     int GuiRoundTrips() const
     {
@@ -165,6 +177,34 @@ private:
     int m_ticks = 0;
 };
 
+// A GUI thread that waits on a stalled device waits at least the device library's reply
+// time-out (10 s), and the test's own code, on the same thread, waits with it: a wait of a
+// second stands far above any scheduling noise and far below such a stall.
+inline constexpr qint64 kLoopStoodStillMs = 1000;
+
+// The verdict on an action against a stalled device (or any slow work): no exchange with a
+// device was started on the GUI thread, and the loop kept turning while the probe watched.
+// Use it through EXPECT_LOOP_KEPT_TURNING, never by comparing milliseconds by hand.
+inline ::testing::AssertionResult LoopKeptTurning(const CEventLoopGapProbe& probe)
+{
+    if (!probe.WasStarted())
+        return ::testing::AssertionFailure() << "the probe never watched the loop";
+    const auto figures = [&probe] {
+        return ::testing::Message()
+               << " (longest gap " << probe.LongestGapMs() << " ms, "
+               << probe.LongestRawGapMs() << " ms with the waits for a processor; "
+               << probe.Ticks() << " ticks in " << probe.WatchedMs() << " ms)";
+    };
+    if (probe.GuiRoundTrips() != 0) {
+        return ::testing::AssertionFailure()
+               << "the GUI thread started " << probe.GuiRoundTrips()
+               << " exchange(s) with a device" << figures();
+    }
+    if (probe.LongestGapMs() >= kLoopStoodStillMs)
+        return ::testing::AssertionFailure() << "the event loop stood still" << figures();
+    return ::testing::AssertionSuccess();
+}
+
 // Device calls of receiver and its children that have not ended yet: a screen has had
 // every answer it waits for, and acted on it, once this is 0.
 inline int RunningDeviceCalls(const QObject* receiver)
@@ -219,3 +259,5 @@ inline bool TurnLoopUntil(const std::function<bool()>& done, int timeoutMs = 100
 }
 
 } // namespace VanticTest
+
+#define EXPECT_LOOP_KEPT_TURNING(probe) EXPECT_TRUE(::VanticTest::LoopKeptTurning(probe))

@@ -330,7 +330,7 @@ int ConnectTcp(const std::string& address, std::uint16_t port, int timeoutMs,
     return fd;
 }
 
-int ListenTcp(const std::string& address, std::uint16_t port, std::uint16_t* boundPort)
+int BindTcp(const std::string& address, std::uint16_t port)
 {
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -342,11 +342,23 @@ int ListenTcp(const std::string& address, std::uint16_t port, std::uint16_t* bou
         return -1;
     int one = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0
-        || ::listen(fd, 64) != 0) {
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
         ::close(fd);
         return -1;
     }
+    return fd;
+}
+
+int ListenTcp(const std::string& address, std::uint16_t port, std::uint16_t* boundPort)
+{
+    const int fd = BindTcp(address, port);
+    if (fd < 0)
+        return -1;
+    if (::listen(fd, 64) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    sockaddr_in addr{};
     socklen_t len = sizeof addr;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
     if (boundPort != nullptr)

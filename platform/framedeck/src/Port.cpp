@@ -577,7 +577,7 @@ bool Port::RefreshPlay()
 
 bool Port::Pause(bool pause)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (m_source == Source::None)
         return Fail(RNDR_ERR_ORDER);
     m_paused = pause;
@@ -587,6 +587,9 @@ bool Port::Pause(bool pause)
     }
     InvalidateClock();
     m_wake.notify_all();
+    // As at a stop, a frame being shown is out before the pause returns: nothing more comes.
+    if (pause)
+        WaitForCallbacks(&lock);
     return Succeed();
 }
 

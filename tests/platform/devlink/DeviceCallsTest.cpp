@@ -233,13 +233,16 @@ TEST_F(DevlinkTest, JpegCaptureIsThePictureTheCameraSendsNow)
         QThread::msleep(20);
     ASSERT_GE(blocks.load(), 10);
     const QImage first = capture("first.jpg");
-    QThread::msleep(400);
-    const QImage later = capture("later.jpg");
+    // A moment later the picture has moved on.
+    QImage later;
+    for (int i = 0; i < 100 && (later.isNull() || later == first); ++i) {
+        QThread::msleep(100);
+        later = capture("later.jpg");
+    }
     DLK_StopRealPlay(play);
     ASSERT_EQ(first.size(), QSize(352, 288));
     // The test pattern: colour bars and the moving orange box, no plain card.
     EXPECT_GT(ShareOf(first, QColor(255, 128, 0)), 0.005);
     EXPECT_LT(ShareOf(first, QColor(40, 60, 90)), 0.5);
-    // A moment later the picture has moved on.
     EXPECT_NE(first, later);
 }

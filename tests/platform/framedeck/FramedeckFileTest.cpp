@@ -111,8 +111,8 @@ TEST_F(FilePortFixture, PauseHoldsTheFrameAndOneByOneShowsExactlyOne)
 {
     ASSERT_TRUE(RNDR_Play(m_port, 0));
     ASSERT_TRUE(WaitUntil([&] { return m_recorder->Count() >= 3; }));
+    // A frame on its way is shown before the pause returns; none after it.
     ASSERT_TRUE(RNDR_Pause(m_port, 1));
-    QThread::msleep(100); // a frame may have been on its way
     const std::size_t paused = m_recorder->Count();
     QThread::msleep(300);
     EXPECT_EQ(m_recorder->Count(), paused);

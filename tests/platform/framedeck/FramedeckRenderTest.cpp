@@ -89,8 +89,8 @@ TEST(FramedeckRender, FramesAreDrawnInsideTheWindowAndTheDrawCallbackGetsAPainte
     const std::uint32_t last = RNDR_PackTime(stream.frameTimesMs.back());
     ASSERT_TRUE(
         WaitUntil([&] { return log.calls.load() > 0 && RNDR_GetSpecialData(port) == last; }));
-    WaitUntil([] { return false; }, 300); // the last frame's picture is on its way
-    EXPECT_TRUE(log.painterActive.load());
+    // The last frame's picture is on its way.
+    EXPECT_TRUE(WaitUntil([&] { return log.painterActive.load(); }));
     EXPECT_EQ(log.port.load(), port);
 
     // The render target follows the window's size.

@@ -13,6 +13,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <iterator>
 #include <random>
@@ -101,6 +105,31 @@ TEST_F(ControlPortTest, RestartsOfOneDeviceArrivingTogetherAreSerialised)
     for (std::thread& sender : senders)
         sender.join();
     EXPECT_EQ(answered, 160);
+    EXPECT_TRUE(Serves("DVR-1"));
+}
+
+// While a device is down its port stays its own: connections are refused, nothing else can
+// bind the port (other programs take "any free port" all the time), and the device answers
+// there again afterwards.
+TEST_F(ControlPortTest, ARestartingDeviceKeepsItsPortWhileItIsDown)
+{
+    const std::uint16_t port = m_site.Port("DVR-1");
+    ASSERT_TRUE(m_site.Simulator().Restart("DVR-1", 2000));
+    const auto refused = [port] {
+        std::uint32_t error = 0;
+        const int fd = ConnectTcp("127.0.0.1", port, 1000, &error);
+        CloseSocket(fd);
+        return fd < 0;
+    };
+    ASSERT_TRUE(VanticTest::WaitUntil(refused, 10000));
+    const int other = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(other, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_NE(::bind(other, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(other);
     EXPECT_TRUE(Serves("DVR-1"));
 }
 

@@ -149,8 +149,7 @@ TEST_F(AlarmOutTest, StalledDeviceLeavesTheDialogPaintingAndTheTimeOutRevertsThe
     VanticTest::CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { dialog.ShowAlarmOut(); }, [&] { return dialog.IsReady(); },
                            300));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     Site().Simulator().SetStalled("NVR-1", false);
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return dialog.IsReady(); }, 15000));
 
@@ -167,8 +166,7 @@ TEST_F(AlarmOutTest, StalledDeviceLeavesTheDialogPaintingAndTheTimeOutRevertsThe
         },
         [&] { return !shown.isEmpty(); }, 30000));
     Site().Simulator().SetStalled("NVR-1", false);
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_EQ(dialog.Model()->item(0)->checkState(), Qt::Unchecked);
     EXPECT_TRUE(shown.contains("Opening Analog Alarm Output 1 failed")) << shown.toStdString();
 }

@@ -107,8 +107,7 @@ TEST_F(DeviceSetalarmTest, ArmingAStalledDeviceLeavesTheWindowPainting)
     EXPECT_TRUE(probe.Run([&] { dialog.OnClickOk(); }, [&] { return !dialog.IsApplying(); },
                           30000));
     Site().Simulator().SetStalled(name, false);
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(Armed(0));
 }

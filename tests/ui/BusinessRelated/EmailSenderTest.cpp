@@ -237,7 +237,7 @@ TEST_F(EmailSenderTest, SilentServerLeavesTheWindowPaintingUntilTheTimeOut)
     ASSERT_TRUE(probe.Run(
         [&] { SendEmail(Ui(), "subject", "body", {}, &window, [&](bool ok) { sent = ok; }); },
         [&] { return sent.has_value(); }, 30000));
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_FALSE(*sent);
     EXPECT_TRUE(NoticeText().contains("Send email failed.")) << NoticeText().toStdString();
     const auto rows = LogRows();

@@ -168,8 +168,7 @@ TEST_F(PlaybackStartersTest, StartOnAStalledDeviceLeavesTheLoopTurning)
             g_StopRemotePlayback(&m_control, &m_remote);
         },
         [&] { return started.has_value(); }, 1500));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_EQ(m_control.Pending(), 3);
 
     // Once the device answers again the calls run in the order asked.

@@ -302,8 +302,7 @@ TEST_F(StreamConfigPictureTest, AModeChangeToAStalledCameraNeverFreezesThePage)
     QComboBox* pCombo = page.Form().m_pVideoEffectModeCmb;
     EXPECT_FALSE(probe.Run([&] { pCombo->setCurrentIndex(pCombo->findData(3)); },
                            [&] { return RunningDeviceCalls(&page) == 0; }, 300));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "set:1287", false));
     Settle(&page);
     EXPECT_EQ(CStreamPictureRules::Mode(DeviceModeBlock(1)), 3);

@@ -90,8 +90,7 @@ TEST_F(StreamRelatedTest, StalledTabReadsKeepThePagePainting)
         EXPECT_FALSE(probe.Run([&] { tab.pButton->click(); },
                                [&] { return RunningDeviceCalls(&page) == 0; }, 300))
             << tab.key;
-        EXPECT_LT(probe.LongestGapMs(), 100) << tab.key;
-        EXPECT_EQ(probe.GuiRoundTrips(), 0) << tab.key;
+        EXPECT_LOOP_KEPT_TURNING(probe) << tab.key;
         Site().Simulator().SetCommandStalled("DVR-1", tab.key, false);
         Settle(&page);
     }

@@ -292,8 +292,7 @@ TEST_F(StreamScheduleTest, AStalledDeviceKeepsTheTabPaintingUntilItAnswers)
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { page.Form().btnShedule->click(); },
                            [&] { return RunningDeviceCalls(&page) == 0; }, 300));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     Site().Simulator().SetCommandStalled("DVR-1", "get:1004", false);
     Settle(&page);
     EXPECT_TRUE(page.Form().m_pcheckBox_DVR->isChecked());

@@ -266,8 +266,7 @@ TEST_F(StreamConfigTest, AStalledDeviceNeverFreezesThePage)
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { page.OnPageShow(); },
                            [&] { return !page.Logic().IsLoading(); }, 300));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_FALSE(page.Form().stackedWidget->isEnabled());
     Site().Simulator().SetStalled("DVR-1", false);
     Settle(&page);

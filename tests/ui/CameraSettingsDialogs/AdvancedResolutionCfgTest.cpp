@@ -279,8 +279,7 @@ TEST_F(AdvancedResolutionCfgTest, AStalledDeviceKeepsTheDialogPaintingAndConfirm
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { dialog.InitStreamParams(); },
                            [&] { return !dialog.IsReading(); }, 300));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_FALSE(dialog.ConfirmButton()->isEnabled());
     Site().Simulator().SetStalled("DVR-1", false);
     Settle(&dialog);

@@ -181,8 +181,7 @@ TEST_F(AdvancedSnapshotCfgTest, AStalledDeviceKeepsTheDialogPaintingAndConfirmWa
     EXPECT_FALSE(probe.Run(
         [&] { dialog.SetSnapshotParams(m_hDvr->GetUserID(), 1, m_block, nullptr, true, true); },
         [&] { return !dialog.IsReading(); }, 300));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_FALSE(dialog.ConfirmButton()->isEnabled());
     Site().Simulator().SetStalled("DVR-1", false);
     Settle(&dialog);

@@ -529,8 +529,7 @@ TEST_F(CCDParamTest, AStalledDeviceNeverFreezesThePanel)
             CameraDialogOpeners::OpenCCDParam(m_ui, &page, nullptr, {m_nUserID, 1, "DVR-1"});
         },
         [&] { return RunningDeviceCalls(&page) == 0; }, 300));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     Site().Simulator().SetStalled("DVR-1", false);
     // Once the device answers, the panel opens.
     EXPECT_TRUE(WaitUntil(
@@ -546,8 +545,7 @@ TEST_F(CCDParamTest, AStalledDeviceNeverFreezesThePanel)
     ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
     EXPECT_FALSE(probe.Run([&] { pPanel->Form().m_pBtnSave->click(); },
                            [&] { return !pPanel->Logic().IsWriting(); }, 300));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_FALSE(pPanel->Form().m_pBtnSave->isEnabled());
     Site().Simulator().SetStalled("DVR-1", false);
     Settle(pPanel.get());

@@ -164,8 +164,7 @@ TEST_F(SmartDevCfgTest, AStalledDeviceKeepsTheLoopTurningWhileTheEditorStarts)
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { dialog.StartRuleConfig([&](bool ok) { started = ok; ended = true; }); },
                            [&] { return ended; }, 300));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_TRUE(dialog.IsStarting());
     Site().Simulator().SetStalled("DVR-1", false);
     ASSERT_TRUE(WaitUntil([&] { return ended; }, 30000));
@@ -174,8 +173,7 @@ TEST_F(SmartDevCfgTest, AStalledDeviceKeepsTheLoopTurningWhileTheEditorStarts)
     ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
     CEventLoopGapProbe closing;
     closing.Run([&] { dialog.close(); }, [] { return true; }, 50);
-    EXPECT_LT(closing.LongestGapMs(), 100);
-    EXPECT_EQ(closing.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(closing);
     EXPECT_FALSE(RulecfgHasSession());
 }
 

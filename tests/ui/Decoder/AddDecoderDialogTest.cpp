@@ -290,8 +290,7 @@ TEST_F(AddDecoderDialogTest, AStalledDecoderDoesNotFreezeTheDialog)
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { dialog.ConfirmButton()->click(); },
                            [&] { return !dialog.IsBusy(); }, 300));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     // A second Confirm while it waits starts nothing.
     dialog.ConfirmButton()->click();
     Site().Simulator().SetStalled("DEC-28", false);

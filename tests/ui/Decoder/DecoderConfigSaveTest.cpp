@@ -330,8 +330,7 @@ TEST_F(DecoderConfigSaveTest, AStalledDecoderKeepsTheWindowPainting)
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { m_pDialog->ClickSaveBtn(); },
                            [&] { return !m_pDialog->IsSaving(); }, 300));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_TRUE(m_pDialog->IsSaving());
     Site().Simulator().SetStalled("DEC-28", false);
     ASSERT_TRUE(WaitUntil([&] { return !m_pDialog->IsSaving(); }, 30000));

@@ -112,8 +112,7 @@ TEST_F(DecoderConfigTest, APageIsReadOnceBehindTheBusyView)
         CEventLoopGapProbe probe;
         EXPECT_FALSE(probe.Run([&] { pList->setCurrentRow(CDecoderConfigLogic::PageNetwork); },
                                [&] { return !dialog.IsReading(); }, 300));
-        EXPECT_LT(probe.LongestGapMs(), 100);
-        EXPECT_EQ(probe.GuiRoundTrips(), 0);
+        EXPECT_LOOP_KEPT_TURNING(probe);
         EXPECT_EQ(dialog.Form().m_pStackedWidget->currentIndex(),
                   CDecoderConfigLogic::PageNetwork);
         Site().Simulator().SetStalled("DEC-28", false);

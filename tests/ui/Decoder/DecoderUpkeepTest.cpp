@@ -246,15 +246,14 @@ TEST_F(DecoderUpkeepTest, AStalledDecoderKeepsTheDialogPainting)
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { pDialog->Form().m_ppushButton_Update->click(); },
                            [&] { return upkeep.UpgradeHandle() >= 0; }, 400));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     Site().Simulator().SetCommandStalled("DEC-28", "upgrade", false);
     ASSERT_TRUE(WaitUntil([&] { return upkeep.UpgradeHandle() >= 0; }, 10000));
     // Its polls held too: the page still paints between the ticks.
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-28", "upgrade", true));
     CEventLoopGapProbe polls;
     EXPECT_FALSE(polls.Run([] {}, [&] { return upkeep.UpgradeHandle() < 0; }, 2500));
-    EXPECT_LT(polls.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(polls);
     Site().Simulator().SetCommandStalled("DEC-28", "upgrade", false);
     CModalDriver driver(Answer(false));
     EXPECT_TRUE(WaitUntil([&] { return upkeep.UpgradeHandle() < 0; }, 20000));
@@ -332,7 +331,7 @@ TEST_F(DecoderUpkeepTest, AStalledRebootKeepsTheDialogPainting)
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { pDialog->Form().m_pRebootBtn->click(); },
                            [&] { return ended; }, 500));
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     Site().Simulator().SetStalled("DEC-28", false);
     EXPECT_TRUE(WaitUntil([&] { return ended; }, 40000));
 }
@@ -543,8 +542,7 @@ TEST_F(DecoderLogSearchTest, AStalledDecoderKeepsTheDialogPainting)
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { Ui().m_pLogSearchBtn->click(); },
                            [&] { return !Search().IsSearching(); }, 500));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     Site().Simulator().SetStalled("DEC-201", false);
     EXPECT_TRUE(WaitUntil([&] { return !Search().IsSearching(); }, 40000));
 }

@@ -585,7 +585,7 @@ TEST_F(AtmFrameDialogsTest, AStalledDeviceKeepsTheWindowPaintingWhileThePageRead
         CEventLoopGapProbe probe;
         ASSERT_TRUE(probe.Run([&] { page.m_pListWidget->setCurrentRow(PAGE_ATM); },
                               [] { return VisibleBusyView() != nullptr; }, 10000));
-        EXPECT_LT(probe.LongestGapMs(), 100);
+        EXPECT_LOOP_KEPT_TURNING(probe);
     }
     EXPECT_FALSE(page.m_pButton_Packet_Set->isEnabled());
     Site().Simulator().SetCommandStalled("DVR-A", "get:65540", false);
@@ -602,7 +602,7 @@ TEST_F(AtmFrameDialogsTest, AStalledDeviceKeepsTheWindowPaintingWhileThePageRead
         CModalDriver driver(Answer(false));
         ASSERT_TRUE(probe.Run([&] { m_pDialog->ClickSaveBtn(); },
                               [] { return VisibleBusyView() != nullptr; }, 10000));
-        EXPECT_LT(probe.LongestGapMs(), 100);
+        EXPECT_LOOP_KEPT_TURNING(probe);
     }
     VisibleBusyView()->reject();
     ASSERT_TRUE(WaitIdle());

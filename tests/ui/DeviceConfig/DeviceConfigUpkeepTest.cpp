@@ -278,7 +278,7 @@ TEST_F(DeviceConfigUpkeepTest, AStalledDeviceKeepsTheWindowPaintingWhileTheDialo
     CEventLoopGapProbe probe;
     ASSERT_TRUE(probe.Run([&] { CDeviceConfig::Open(m_ui, userID, &window); },
                           [] { return VisibleBusyView() != nullptr; }, 10000));
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     VisibleBusyView()->reject();
     const QStringList events = EventTexts(eventsBefore + 1);
     ASSERT_FALSE(events.isEmpty());
@@ -297,7 +297,7 @@ TEST_F(DeviceConfigUpkeepTest, AStalledDeviceKeepsTheWindowPaintingWhileTheDialo
     CEventLoopGapProbe probe;
     ASSERT_TRUE(probe.Run([&] { pDialog->ClickSaveBtn(); },
                           [] { return VisibleBusyView() != nullptr; }, 10000));
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_TRUE(pDialog->IsBusy());
     VisibleBusyView()->reject();
     ASSERT_TRUE(WaitIdle());

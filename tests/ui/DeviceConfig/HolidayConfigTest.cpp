@@ -313,7 +313,7 @@ TEST_F(HolidayConfigTest, AStalledDeviceKeepsTheWindowPaintingWhileAnEditedTable
     CEventLoopGapProbe probe;
     ASSERT_TRUE(probe.Run([&] { m_pDialog->ClickSaveBtn(); },
                           [] { return VisibleBusyView() != nullptr; }, 10000));
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     VisibleBusyView()->reject();
     ASSERT_TRUE(WaitIdle());
     Site().Simulator().SetCommandStalled("DVR-H", "set:1241", false);

@@ -411,7 +411,7 @@ TEST_F(IPChannelDialogsTest, AStalledAddingMethodReadKeepsTheWindowPaintingAndCo
             waited.start();
         },
         [&] { return waited.isValid() && waited.elapsed() > 300; }, 10000));
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     ASSERT_TRUE(editor.IsReading());
     Ui::IPCParameter& f = editor.Form();
     EXPECT_FALSE(f.m_plineEditPort->isEnabled()); // Plug-and-Play until the device says more

@@ -202,7 +202,7 @@ TEST_F(MailFtpUpnpServicesTest, AStalledDeviceKeepsTheEmailTestWindowPainting)
         EXPECT_TRUE(probe.Run([&] { dialog.Form().m_pTestBtn->click(); },
                               [&] { return watched.elapsed() > 500 && dialog.IsTesting(); },
                               10000));
-        EXPECT_LT(probe.LongestGapMs(), 100);
+        EXPECT_LOOP_KEPT_TURNING(probe);
         EXPECT_FALSE(dialog.Form().m_pTestBtn->isEnabled());
         Site().Simulator().SetCommandStalled("DVR-H", "set:1013", false);
         EXPECT_TRUE(WaitUntil([&] { return !dialog.IsTesting(); }, 20000));

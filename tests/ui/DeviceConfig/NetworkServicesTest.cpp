@@ -127,7 +127,7 @@ TEST_F(NetworkServicesTest, AStalledDeviceDoesNotHoldTheNtpDialog)
             });
         },
         [&] { return accepted; }, 10000));
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     Site().Simulator().SetStalled("DVR-H", false);
 }
 
@@ -200,7 +200,7 @@ TEST_F(NetworkServicesTest, AStalledDeviceKeepsTheDdnsStatusWindowPainting)
         CEventLoopGapProbe probe;
         EXPECT_TRUE(probe.Run([&] { dialog.Form().m_pBtnStatus->click(); },
                               [] { return VisibleBusyView() != nullptr; }, 10000));
-        EXPECT_LT(probe.LongestGapMs(), 100);
+        EXPECT_LOOP_KEPT_TURNING(probe);
         if (VisibleBusyView() != nullptr)
             VisibleBusyView()->reject();
         Site().Simulator().SetCommandStalled("IPC-E", "get:1010", false);

@@ -143,7 +143,7 @@ TEST_F(RemoteControlTest, AStalledDeviceKeepsTheWindowPaintingAndClosingLeavesTh
             CEventLoopGapProbe probe;
             ASSERT_TRUE(probe.Run([&] { dialog->Form().m_pBtnArmSet->click(); },
                                   [dialog] { return dialog->IsSending(); }, 10000));
-            EXPECT_LT(probe.LongestGapMs(), 100);
+            EXPECT_LOOP_KEPT_TURNING(probe);
             // A second press while the first waits sends nothing more.
             EXPECT_FALSE(dialog->Form().m_pBtnArmSet->isEnabled());
         },

@@ -213,7 +213,7 @@ TEST_F(WirelessServicesTest, WifiRefusedByTheDeviceSaysSoAndAStalledDeviceLeaves
     CEventLoopGapProbe probe;
     EXPECT_TRUE(probe.Run([&] { pAgain->Form().m_pWifiBtn->click(); },
                           [] { return VisibleBusyView() != nullptr; }, 10000));
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     Site().Simulator().SetCommandStalled("IPC-E", "get:3221", false);
     bool shown = false;
     CModalDriver driver([&](QWidget* pModal) {

@@ -87,8 +87,7 @@ TEST_F(DevinfoMoreWidgetTest, AStalledDeviceIsAskedWithoutHoldingTheWindow)
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { EXPECT_TRUE(popup.ShowDevice(hDevice)); },
                            [&] { return !popup.IsAsking(); }, 300));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     Site().Simulator().SetStalled("DVR-1", false);
     Answered(popup);
     EXPECT_EQ(popup.CapacityLabel()->text(), "Total Disk Capacity(GB):976");
@@ -138,12 +137,11 @@ TEST_F(DevinfoMoreWidgetTest, HoverLeaveAndDeleteDuringTheWaitInTheImportTree)
         };
         CEventLoopGapProbe probe;
         probe.Run(hover, [] { return false; }, 200);
-        EXPECT_LT(probe.LongestGapMs(), 100);
-        EXPECT_EQ(probe.GuiRoundTrips(), 0);
+        EXPECT_LOOP_KEPT_TURNING(probe);
         EXPECT_TRUE(pPopup->isVisible());
         EXPECT_EQ(pPopup->IsAsking(), stalled);
         probe.Run(leave, [] { return false; }, 100);
-        EXPECT_LT(probe.LongestGapMs(), 100);
+        EXPECT_LOOP_KEPT_TURNING(probe);
         EXPECT_FALSE(pPopup->isVisible());
         EXPECT_FALSE(pPopup->IsFlowTestRunning());
 
@@ -160,8 +158,7 @@ TEST_F(DevinfoMoreWidgetTest, HoverLeaveAndDeleteDuringTheWaitInTheImportTree)
                 tree->deleteLater();
             },
             [&] { return tree.isNull(); }, 2000);
-        EXPECT_LT(probe.LongestGapMs(), 100);
-        EXPECT_EQ(probe.GuiRoundTrips(), 0);
+        EXPECT_LOOP_KEPT_TURNING(probe);
         ASSERT_TRUE(tree.isNull());
         EXPECT_TRUE(queuedFor.isNull());
 

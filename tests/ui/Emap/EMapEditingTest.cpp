@@ -416,6 +416,5 @@ TEST_F(EMapEditingTest, AStalledDeviceKeepsThePagePaintingThroughAnEdit)
     probe.Stop();
     Site().Simulator().SetStalled("DVR-1", false);
     EXPECT_EQ(page.HotspotNodes().size(), 2);
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
 }

@@ -425,8 +425,7 @@ TEST_F(EMapPageTest, AStalledCameraKeepsThePagePaintingWhileItsPreviewOpens)
     clock.start();
     WaitUntil([&] { return clock.elapsed() > 600; }, 2000);
     probe.Stop();
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     Site().Simulator().SetStalled("DVR-1", false);
     page.PreviewMgr()->CloseAll();
 }

@@ -241,8 +241,7 @@ TEST_F(DeviceDialogsTest, PasswordChangeOnAStalledDeviceEndsWithTheFailureAtTheT
                           30000));
     Site().Simulator().SetStalled("IPC-1", false);
     EXPECT_TRUE(busySeen);
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_EQ(closer.m_titles, QStringList{"Information"});
     const QStringList texts = EventTexts(eventsBefore + 1);
     ASSERT_EQ(texts.size(), eventsBefore + 1);

@@ -164,8 +164,7 @@ TEST_F(SCEServerCfgDlgTest, LoadReadsBehindTheBusyDialogWhileTheDeviceStalls)
     VanticTest::CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { dialog.Load(m_login, nullptr); },
                            [&] { return loaded.count() == 1; }, 500));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_NE(VanticTest::VisibleBusyView(), nullptr);
     m_simulator.SetStalled("SCE", false);
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return loaded.count() == 1; }, 15000));
@@ -193,8 +192,7 @@ TEST_F(SCEServerCfgDlgTest, SaveToAStalledDeviceFailsAtTheTimeOutWithoutFreezing
                           30000));
     m_simulator.SetStalled("SCE", false);
     EXPECT_TRUE(busySeen);
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown.at(0).at(0).toString(), "Save failed.");
 }

@@ -269,8 +269,7 @@ TEST_F(BroadCastWidgetTest, TickOnAStalledDeviceLeavesTheWindowPainting)
     EXPECT_FALSE(probe.Run(
         [&] { pModel->item(pModel->FindRow(Key(hDvr)))->setCheckState(Qt::Checked); },
         [&] { return !pModel->IsStarting(); }, 500));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_EQ(Rows(pModel), (QStringList{"DVR-1+"}));
     pModel->item(pModel->FindRow(Key(hDvr)))->setCheckState(Qt::Unchecked);
     Site().Simulator().SetStalled("DVR-1", false);
@@ -291,8 +290,7 @@ TEST_F(BroadCastWidgetTest, HeaderRunOnAStalledDeviceShowsTheBusyViewAndEnds)
     VanticTest::CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { pModel->OnHeadClicked(Qt::Checked); },
                            [&] { return !pModel->IsRunActive(); }, 500));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_NE(VanticTest::VisibleBusyView(), nullptr);
     Site().Simulator().SetStalled("NVR-1", false);
     ASSERT_TRUE(VanticTest::WaitUntil([&] { return !pModel->IsRunActive(); }, 30000));

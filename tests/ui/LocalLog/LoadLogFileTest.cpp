@@ -190,7 +190,7 @@ TEST_F(LoadLogFileTest, ABigFileIsReadWhileTheWindowKeepsPainting)
                                 30000);
     ASSERT_TRUE(done);
     EXPECT_EQ(LocalTable()->RowCount(), 30000);
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
 
     // A file chosen while the rows of the last one still go in (here by a slot that hears
     // of the first rows) replaces them all.

@@ -276,5 +276,5 @@ TEST_F(LocalLogWidgetTest, ThePageKeepsPaintingWhileTheDatabaseIsHeldByAnotherWr
                                 [this] { return Rows() == 700; }, 20000);
     writer.join();
     ASSERT_TRUE(done);
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
 }

@@ -160,8 +160,7 @@ TEST_F(MainViewBusinessTest, StalledDeviceHoldsNeitherTimeSyncNorLogin)
                                          [&](bool ok) { synced = ok; }));
         },
         [&] { return synced.has_value(); }, 30000));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_FALSE(*synced);
     EXPECT_FALSE(EventTexts(1).isEmpty());
 

@@ -246,8 +246,7 @@ TEST_F(NvrServerTest, AStalledNVRDoesNotHoldTheWindow)
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { dialog.ConfirmButton()->click(); },
                            [&] { return !dialog.IsBusy(); }, 300));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     Site().Simulator().SetStalled("NVRS-1", false);
     Settle(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

@@ -219,8 +219,7 @@ TEST_F(CNvrConfigDialogTest, AStalledNvrLeavesTheWindowLiveAndCancelEndsTheWait)
         return pBusy != nullptr && pBusy->isVisible();
     }, 5000));
     probe.Stop();
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     pBusy->reject();
     EXPECT_TRUE(WaitIdle(5000));
     EXPECT_EQ(pDialog->Form().m_pStackedWidget->currentWidget(), pDialog->Form().page_3);

@@ -201,10 +201,10 @@ TEST_F(InstantPlaybackTest, AClipCutInPlaybackIsLoggedWithItsFile)
     Wnd().PlaybackStartPlay();
     ASSERT_TRUE(WaitState(1));
     CPlaybackRemote* pRemote = Wnd().GetPlaybackRemote();
+    const int64_t asked = QDateTime::currentSecsSinceEpoch();
     Wnd().PlaybackRecord();
     ASSERT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
                                 return Wnd().IsPlaybackRecording(); }, 10000));
-    const int64_t started = QDateTime::currentSecsSinceEpoch();
     ASSERT_TRUE(WaitUntil([&] { return pRemote->GetPlayingTime() > 0; }, 10000));
     Wnd().PlaybackRecord();
     ASSERT_TRUE(WaitUntil([&] { QCoreApplication::processEvents();
@@ -236,7 +236,10 @@ TEST_F(InstantPlaybackTest, AClipCutInPlaybackIsLoggedWithItsFile)
         EXPECT_EQ(row.CurrentUserLSH, GetCurrentUserLSH(Ui()));
     }
     EXPECT_FALSE(start.IsClip);
-    EXPECT_NEAR(static_cast<double>(start.HappenTime), static_cast<double>(started), 2.0);
+    // Logged as the recording started: within the span of the action, however long a
+    // loaded machine took to show it.
+    EXPECT_GE(start.HappenTime, asked);
+    EXPECT_LE(start.HappenTime, QDateTime::currentSecsSinceEpoch());
     Wnd().PlaybackStopPlay();
     ASSERT_TRUE(WaitState(5));
 }

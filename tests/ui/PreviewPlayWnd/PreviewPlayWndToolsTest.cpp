@@ -435,8 +435,7 @@ TEST_F(SmartCameraToolsTest, MenuAndSliderOnAStalledDeviceLeaveTheLoopTurning)
             }
         },
         [] { return false; }, 300);
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_GT(Window().TileTarget()->Pending(), 0);
     Site().Simulator().SetStalled("IPC-Smart", false);
     Settle();

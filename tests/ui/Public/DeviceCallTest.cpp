@@ -69,8 +69,7 @@ TEST(DeviceCallTest, TheResultReachesTheReceiverOnTheGuiThreadWhileTheLoopKeepsT
     ASSERT_TRUE(done);
     EXPECT_EQ(delivered, 42);
     EXPECT_EQ(deliveredOn, QThread::currentThreadId());
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_GT(probe.Ticks(), 10);
+    EXPECT_LOOP_KEPT_TURNING(probe);
 }
 
 TEST(DeviceCallTest, AReceiverGoneBeforeTheResultNeverHearsAndTheResultIsDiscarded)
@@ -181,7 +180,7 @@ TEST(DeviceCallTest, AReadFromAStalledDeviceLeavesTheWindowPaintingAndEndsAtTheT
         },
         [&] { return timedOut; }, 10000);
     ASSERT_TRUE(done);
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_EQ(VanticTest::VisibleBusyView(), nullptr);
     // The read itself ends later, at the library's own time-out or the release, unheard.
     site.Simulator().SetStalled("DVR-1", false);

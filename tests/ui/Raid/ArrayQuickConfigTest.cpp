@@ -139,7 +139,7 @@ TEST_F(ArrayQuickConfigTest, AStalledDeviceLeavesTheWindowPainting)
     m_simulator.SetStalled("RAID-1", true);
     CEventLoopGapProbe probe;
     probe.Run([] {}, [] { return false; }, 600);
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_TRUE(pDialog->IsCreating());
     m_simulator.SetStalled("RAID-1", false);
     ASSERT_TRUE(WaitUntil([&] { return !pDialog->IsCreating(); }, 20000));

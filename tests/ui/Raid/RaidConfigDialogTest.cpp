@@ -255,7 +255,7 @@ TEST_F(RaidConfigDialogTest, AStalledDeviceLeavesTheWindowPainting)
     ASSERT_TRUE(probe.Run([&] { dialog.Form().m_pRaidConfigTableWgt->setCurrentIndex(1); },
                           [&] { return dialog.IsBusy(); }, 5000));
     probe.Run([] {}, [] { return false; }, 300);
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     m_simulator.SetStalled("RAID-1", false);
     ASSERT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 20000));
     EXPECT_EQ(dialog.Form().m_pArrayList->GetRowCount(), 1);

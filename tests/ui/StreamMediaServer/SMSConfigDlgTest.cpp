@@ -175,7 +175,7 @@ TEST_F(StreamMediaServerTest, AStalledServerDoesNotHoldTheWindow)
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { pDialog = std::make_unique<CSMSConfigDlg>(m_ui, hSMS, nullptr); },
                            [&] { return !pDialog->IsBusy(); }, 300));
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     Site().Simulator().SetStreamServerStalled("SMS-1", false);
     Settle(*pDialog);
     EXPECT_EQ(pDialog->Form().m_pListenLEdit->text(), "554");

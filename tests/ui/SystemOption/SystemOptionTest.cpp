@@ -522,7 +522,7 @@ TEST_F(SystemOptionTest, AStalledMailServerLeavesTheWindowPaintingUntilCancel)
     // The server says nothing for a while; the window keeps turning.
     probe.Start();
     QTest::qWait(500);
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_TRUE(m_pDialog->IsTestMailRunning());
     pBusy->reject();
     EXPECT_TRUE(WaitUntil([this] { return !m_pDialog->IsTestMailRunning(); }));

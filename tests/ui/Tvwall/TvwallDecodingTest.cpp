@@ -293,8 +293,7 @@ TEST_F(TvwallDecodingTest, AStalledDecoderKeepsTheWallPaintingWhileThePanelSteer
                                                [&answered](bool) { answered = true; });
         },
         [&] { return answered; }, 400));
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     Site().Simulator().SetCommandStalled("DEC-A", "ptz", false);
     EXPECT_TRUE(VanticTest::WaitUntil([&] { return answered; }, 20000));
 }

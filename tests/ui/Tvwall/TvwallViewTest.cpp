@@ -157,8 +157,7 @@ TEST_F(TvwallViewTest, AStalledDecoderKeepsTheWindowPaintingWhileTheLayoutSaves)
     ASSERT_TRUE(probe.Run([this] { m_pPage->OnBtnMonitorSaveClick(); },
                           [this] { return m_pPage->IsBusy(); }, 5000));
     QTest::qWait(300);
-    EXPECT_LT(probe.LongestGapMs(), 100);
-    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_TRUE(ended.isEmpty());
     Site().Simulator().SetCommandStalled("DEC-A", kDisplayConfigSet, false);
     ASSERT_TRUE(ended.wait(10000));

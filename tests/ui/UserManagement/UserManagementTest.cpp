@@ -212,7 +212,7 @@ TEST_F(UserManagementTest, ThePagesKeepPaintingWhileADeviceIsStalled)
         },
         [&] { return done; }, 10000));
     Site().Simulator().SetStalled("DVR-1", false);
-    EXPECT_LT(probe.LongestGapMs(), 100);
+    EXPECT_LOOP_KEPT_TURNING(probe);
     std::vector<tagPermissionItem> stored;
     User("oper")->GetPermissions(stored);
     ASSERT_EQ(stored.size(), 1u);

@@ -231,18 +231,21 @@ void CSimDevice::Restart(int downMs, int graceMs)
         if (graceMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(graceMs));
         // Stopping the listener joins the connection threads, one of which may have asked
-        // for this restart: the lock is not held here.
-        m_server.Stop();
+        // for this restart: the lock is not held here. The port stays the device's while
+        // it is down, so it comes back where its clients look for it.
+        m_server.StopKeepingPort();
         for (;;) {
             {
                 std::lock_guard<std::mutex> controlLock(m_controlMutex);
                 if (m_stopping || std::chrono::steady_clock::now() >= m_restartUntil) {
-                    if (!m_stopping) {
-                        m_server.Start(m_address, m_port,
-                                       [this](int fd) { HandleConnection(fd); });
+                    // A port that could not be kept (taken meanwhile) is tried again until
+                    // it is free: the device stays down rather than gone for good.
+                    if (m_stopping
+                        || m_server.Start(m_address, m_port,
+                                          [this](int fd) { HandleConnection(fd); })) {
+                        m_restarting = false;
+                        return;
                     }
-                    m_restarting = false;
-                    return;
                 }
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

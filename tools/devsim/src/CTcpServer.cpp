@@ -19,10 +19,15 @@ CTcpServer::~CTcpServer()
 
 bool CTcpServer::Start(const std::string& address, std::uint16_t port, Handler handler)
 {
-    Stop();
+    StopServing(true);
     m_stopping = false;
     std::uint16_t boundPort = 0;
+    // The held port is bound again while the hold is still there, then the hold goes.
     const int fd = devlink::ListenTcp(address, port, &boundPort);
+    if (m_holdFd >= 0 && (fd >= 0 || port != m_port)) {
+        ::close(m_holdFd);
+        m_holdFd = -1;
+    }
     if (fd < 0)
         return false;
     if (::pipe2(m_wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -42,6 +47,20 @@ bool CTcpServer::Start(const std::string& address, std::uint16_t port, Handler h
 
 void CTcpServer::Stop()
 {
+    StopServing(false);
+    if (m_holdFd >= 0) {
+        ::close(m_holdFd);
+        m_holdFd = -1;
+    }
+}
+
+void CTcpServer::StopKeepingPort()
+{
+    StopServing(true);
+}
+
+void CTcpServer::StopServing(bool keepPort)
+{
     if (m_listenFd < 0 && !m_acceptThread.joinable())
         return;
     m_stopping = true;
@@ -59,6 +78,9 @@ void CTcpServer::Stop()
     const int fd = m_listenFd.exchange(-1);
     if (fd >= 0)
         ::close(fd);
+    // Right after the listener closes, before anything else can bind the port.
+    if (keepPort && fd >= 0 && m_holdFd < 0)
+        m_holdFd = m_port != 0 ? devlink::BindTcp(m_address, m_port) : -1;
     DropConnections();
     std::list<Worker> workers;
     {

@@ -26,6 +26,10 @@ public:
     // Port 0 takes any free port. False when the address cannot be bound.
     bool Start(const std::string& address, std::uint16_t port, Handler handler);
     void Stop();
+    // Stop() that keeps the port for a later Start(): a bound socket that does not listen
+    // holds it, so connections are refused meanwhile and no other program on the machine
+    // (a listener on "any free port", an outgoing connection) can take it.
+    void StopKeepingPort();
     // Closes the open connections but keeps listening.
     void DropConnections();
     bool IsRunning() const { return m_listenFd >= 0; }
@@ -33,6 +37,7 @@ public:
     const std::string& Address() const { return m_address; }
 
 private:
+    void StopServing(bool keepPort);
     void AcceptLoop();
 
     std::string m_address;
@@ -42,6 +47,7 @@ private:
     Handler m_handler;
     std::thread m_acceptThread;
     int m_wakeFds[2] = {-1, -1}; // wakes the accept loop at Stop()
+    int m_holdFd = -1;            // keeps the port between StopKeepingPort() and Start()
     std::atomic<bool> m_stopping{false};
     std::mutex m_mutex;
     std::set<int> m_connections;

@@ -246,6 +246,9 @@ int ConnectTcp(const std::string& address, std::uint16_t port, int timeoutMs,
                std::uint32_t* error);
 // Listens on address:port (port 0 = any free port); -1 on failure.
 int ListenTcp(const std::string& address, std::uint16_t port, std::uint16_t* boundPort);
+// A socket bound to address:port with address reuse, not listening (a connection to it is
+// refused); a listener can be bound beside it. -1 on failure.
+int BindTcp(const std::string& address, std::uint16_t port);
 void CloseSocket(int fd);
 
 // Login proof: HMAC-SHA256 keyed by the password over both nonces and the user name,
