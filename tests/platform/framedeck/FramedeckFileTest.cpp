@@ -142,7 +142,13 @@ TEST_F(FilePortFixture, SeekStartsAtTheKeyFrameBeforeTheTargetAndShowsFromTheTar
     // shown is the one of 4 s.
     const int targetMs = 4000;
     EXPECT_EQ(frames.front().timeStampMs, targetMs);
-    EXPECT_NEAR(RNDR_GetPlayPos(m_port), 0.5F, 0.05F);
+    // Fast play goes on while the test reads the position: it lies between the frames
+    // shown before and after the read.
+    const float position = RNDR_GetPlayPos(m_port);
+    const std::vector<ShownFrame> later = m_recorder->Frames();
+    const float fileMs = 7960.0F;
+    EXPECT_GE(position, frames.back().timeStampMs / fileMs - 0.05F);
+    EXPECT_LE(position, later.back().timeStampMs / fileMs + 0.05F);
     EXPECT_FALSE(RNDR_SetPlayPos(m_port, 1.5F));
     EXPECT_EQ(RNDR_GetLastError(m_port), static_cast<std::uint32_t>(RNDR_ERR_PARAMETER));
     // Back to the start after the end was reached.
