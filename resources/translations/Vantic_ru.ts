@@ -8638,17 +8638,20 @@ Event</source>
     <message>
         <source>NVR
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление
+NVR</translation>
     </message>
     <message>
         <source>Stream Media
 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Медиасервер
+потоков</translation>
     </message>
     <message>
         <source>TV
 Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео-
+стена</translation>
     </message>
     <message>
         <source>TV Wall</source>
@@ -8659,30 +8662,30 @@ Wall</source>
     <name>Vantic::CDBExportThread</name>
     <message>
         <source>Failed to export the database, can not operate file. </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать базу данных: ошибка работы с файлом. </translation>
     </message>
     <message>
         <source>Failed to export the database, can not operate dir. </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать базу данных: ошибка работы с папкой. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать базу данных: файл базы данных не существует. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file are not operated. </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать базу данных: файлы базы данных недоступны. </translation>
     </message>
     <message>
         <source>Failed to export the database, failed to compress database files. Error code: </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать базу данных: ошибка сжатия файлов базы данных. Код ошибки: </translation>
     </message>
 </context>
 <context>
     <name>pControlPanelClass</name>
     <message>
         <source>ControlPanelFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель управления</translation>
     </message>
 </context>
 <context>
@@ -8701,11 +8704,11 @@ Wall</source>
     </message>
     <message>
         <source>PTZ Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим PTZ</translation>
     </message>
     <message>
         <source>Alarm Box Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим тревожного блока</translation>
     </message>
     <message>
         <source>HDD Fault</source>
@@ -8749,11 +8752,11 @@ Wall</source>
     </message>
     <message>
         <source>Send:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Отпр.:%1 кбит/с</translation>
     </message>
     <message>
         <source>Rev:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Прием:%1 кбит/с</translation>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
@@ -8761,7 +8764,7 @@ Wall</source>
     </message>
     <message>
         <source>Save failed, Reason:No privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить: нет прав.</translation>
     </message>
     <message>
         <source>Saving...</source>
@@ -8777,11 +8780,11 @@ Wall</source>
     </message>
     <message>
         <source>IPC Password </source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль IPC </translation>
     </message>
     <message>
         <source>IPC NetConfig </source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть IPC </translation>
     </message>
     <message>
         <source>Channels </source>
@@ -8789,11 +8792,11 @@ Wall</source>
     </message>
     <message>
         <source>The device did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не ответило.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено.</translation>
     </message>
     <message>
         <source>General </source>
@@ -8801,23 +8804,23 @@ Wall</source>
     </message>
     <message>
         <source>Scaling parameters,device does not support</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры масштаба: устройство не поддерживает</translation>
     </message>
     <message>
         <source>Scaling parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры масштаба</translation>
     </message>
     <message>
         <source>Synronous </source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация </translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление пользовательскими протоколами</translation>
     </message>
     <message>
         <source>Poe IP</source>
-        <translation type="unfinished"></translation>
+        <translation>PoE IP</translation>
     </message>
     <message>
         <source>Network </source>
@@ -8825,7 +8828,7 @@ Wall</source>
     </message>
     <message>
         <source>RTSP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP</translation>
     </message>
     <message>
         <source>NTP </source>
@@ -8833,27 +8836,27 @@ Wall</source>
     </message>
     <message>
         <source>DST </source>
-        <translation type="unfinished"></translation>
+        <translation>Летнее время </translation>
     </message>
     <message>
         <source>Email </source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail </translation>
     </message>
     <message>
         <source>FTP </source>
-        <translation type="unfinished"></translation>
+        <translation>FTP </translation>
     </message>
     <message>
         <source>SNMP </source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP </translation>
     </message>
     <message>
         <source>UPnP</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP</translation>
     </message>
     <message>
         <source>HDD Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Рамка HDD</translation>
     </message>
     <message>
         <source>DDNS </source>
@@ -8877,27 +8880,27 @@ Wall</source>
     </message>
     <message>
         <source>HDD </source>
-        <translation type="unfinished"></translation>
+        <translation>HDD </translation>
     </message>
     <message>
         <source>eSATA/miniSAS Config </source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка eSATA/miniSAS </translation>
     </message>
     <message>
         <source>Storage Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Режим хранения </translation>
     </message>
     <message>
         <source>NFS </source>
-        <translation type="unfinished"></translation>
+        <translation>NFS </translation>
     </message>
     <message>
         <source>HDD Group </source>
-        <translation type="unfinished"></translation>
+        <translation>Группа HDD </translation>
     </message>
     <message>
         <source>HDD Quota </source>
-        <translation type="unfinished"></translation>
+        <translation>Квота HDD </translation>
     </message>
     <message>
         <source>Exception </source>
@@ -8909,7 +8912,7 @@ Wall</source>
     </message>
     <message>
         <source>Holiday </source>
-        <translation type="unfinished"></translation>
+        <translation>Праздники </translation>
     </message>
     <message>
         <source>ZeroCamera</source>
@@ -8925,11 +8928,11 @@ Wall</source>
     </message>
     <message>
         <source>The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
     </message>
     <message>
         <source>Save settings successful. Device is rebooting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки сохранены. Устройство перезагружается...</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
@@ -8949,7 +8952,7 @@ Wall</source>
     </message>
     <message>
         <source>Device No. range is 1-255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер устройства: 1–255.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -8957,7 +8960,7 @@ Wall</source>
     </message>
     <message>
         <source>Device port range is 2000-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт устройства: 2000–65535.</translation>
     </message>
     <message>
         <source>Subnet mask address cannot be empty.</source>
@@ -8977,27 +8980,27 @@ Wall</source>
     </message>
     <message>
         <source>Multicast address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес многоадресной рассылки.</translation>
     </message>
     <message>
         <source>Http port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт HTTP: 1–65535.</translation>
     </message>
     <message>
         <source>Rtsp port range should be 554 or 1024-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт RTSP: 554 или 1024–65535.</translation>
     </message>
     <message>
         <source>MTU ranges from 500 to 9676.</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU: от 500 до 9676.</translation>
     </message>
     <message>
         <source>The month of DST start time and end time are the same. Operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяцы начала и окончания летнего времени совпадают. Операция не выполнена.</translation>
     </message>
     <message>
         <source>Do you want to exit the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти без сохранения изменений?</translation>
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
@@ -9009,7 +9012,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless Alarm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Беспроводная тревога %1</translation>
     </message>
     <message>
         <source>Local</source>
@@ -9029,7 +9032,7 @@ Wall</source>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -9041,11 +9044,11 @@ Wall</source>
     </message>
     <message>
         <source>Http port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт HTTP: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Rtsp port ranges from 1024 to 65535 or 554.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт RTSP: от 1024 до 65535 или 554.</translation>
     </message>
     <message>
         <source>10M Half-Dup</source>
@@ -9129,15 +9132,15 @@ Wall</source>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой видеосигнала</translation>
     </message>
     <message>
         <source>Record | Capture Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой записи | захвата</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой массива</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
@@ -9177,11 +9180,11 @@ Wall</source>
     </message>
     <message>
         <source>Continuous Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрерывный захват</translation>
     </message>
     <message>
         <source>PIR Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога PIR</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -9261,19 +9264,19 @@ Wall</source>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30 мин</translation>
     </message>
     <message>
         <source>60m</source>
-        <translation type="unfinished"></translation>
+        <translation>60 мин</translation>
     </message>
     <message>
         <source>90m</source>
-        <translation type="unfinished"></translation>
+        <translation>90 мин</translation>
     </message>
     <message>
         <source>120m</source>
-        <translation type="unfinished"></translation>
+        <translation>120 мин</translation>
     </message>
     <message>
         <source>None</source>
@@ -9333,11 +9336,11 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ массива HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибут</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -9357,11 +9360,11 @@ Wall</source>
     </message>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Полный кадр</translation>
     </message>
     <message>
         <source>No Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Без переключения</translation>
     </message>
     <message>
         <source>20s</source>
@@ -9369,23 +9372,23 @@ Wall</source>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 с</translation>
     </message>
     <message>
         <source>120s</source>
-        <translation type="unfinished"></translation>
+        <translation>120 с</translation>
     </message>
     <message>
         <source>300s</source>
-        <translation type="unfinished"></translation>
+        <translation>300 с</translation>
     </message>
     <message>
         <source>Device port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт устройства: от 0 до 65535.</translation>
     </message>
     <message>
         <source>including device type, channel number, HDD number, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>включая тип устройства, число каналов, число HDD и т. д.</translation>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
@@ -9393,7 +9396,7 @@ Wall</source>
     </message>
     <message>
         <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(включение и отключение аналоговых камер, добавление, изменение и удаление IP-камер и т. д.).</translation>
     </message>
     <message>
         <source>Configure network parameters </source>
@@ -9429,7 +9432,7 @@ Wall</source>
     </message>
     <message>
         <source>Search and view the record files of a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск и просмотр файлов записи устройства.</translation>
     </message>
     <message>
         <source>Search and view logs.</source>
@@ -9441,19 +9444,19 @@ Wall</source>
     </message>
     <message>
         <source>Zero channel settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки нулевого канала.</translation>
     </message>
     <message>
         <source>Holiday settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки праздников.</translation>
     </message>
     <message>
         <source>Network Resource Usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование сетевых ресурсов.</translation>
     </message>
     <message>
         <source>Configure ATM parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка параметров ATM.</translation>
     </message>
     <message>
         <source>Exception</source>
@@ -9485,23 +9488,23 @@ Wall</source>
     </message>
     <message>
         <source>Normal and Scalable</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный и масштабируемый</translation>
     </message>
     <message>
         <source>No HDD Found </source>
-        <translation type="unfinished"></translation>
+        <translation>HDD не найден </translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Активен</translation>
     </message>
     <message>
         <source>Hibernation</source>
-        <translation type="unfinished"></translation>
+        <translation>Спящий режим</translation>
     </message>
     <message>
         <source>Hibernation Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка спящего режима</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -9509,15 +9512,15 @@ Wall</source>
     </message>
     <message>
         <source>Read-Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение и запись</translation>
     </message>
     <message>
         <source>Redundant Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Избыточный диск</translation>
     </message>
     <message>
         <source>Read-only Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск только для чтения</translation>
     </message>
     <message>
         <source>ESATA</source>
@@ -9533,43 +9536,43 @@ Wall</source>
     </message>
     <message>
         <source>Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Виртуальный диск</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибуты группы HDD</translation>
     </message>
     <message>
         <source>Quota</source>
-        <translation type="unfinished"></translation>
+        <translation>Квота</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Рамка</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа</translation>
     </message>
     <message>
         <source>Raid Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключение RAID</translation>
     </message>
     <message>
         <source>Switch of the raid will take effect after rebooting device and it will close the config window, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключение RAID вступит в силу после перезагрузки устройства, окно настройки будет закрыто. Продолжить?</translation>
     </message>
     <message>
         <source>Failed to save RAID information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить сведения о RAID!</translation>
     </message>
     <message>
         <source>Delete invalid disks failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить недействительные диски.</translation>
     </message>
     <message>
         <source>Delete invalid disks successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недействительные диски удалены.</translation>
     </message>
     <message>
         <source>Please select one disk at least.</source>
@@ -9581,7 +9584,7 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to format selected HDD?</source>
-        <translation type="unfinished"></translation>
+        <translation>Форматировать выбранный HDD?</translation>
     </message>
     <message>
         <source> HDD formatting failed!</source>
@@ -9593,11 +9596,11 @@ Wall</source>
     </message>
     <message>
         <source>HDD formatting succeed. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD отформатирован. Изменения вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
     </message>
     <message>
         <source>HDD formatting succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD отформатирован.</translation>
     </message>
     <message>
         <source>No privilege to format HDD.</source>
@@ -9609,7 +9612,7 @@ Wall</source>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не поддерживает настройку UPnP.</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -9617,31 +9620,31 @@ Wall</source>
     </message>
     <message>
         <source>Main CVBS</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной CVBS</translation>
     </message>
     <message>
         <source>HDMI</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI</translation>
     </message>
     <message>
         <source>HDMI/VGA</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI/VGA</translation>
     </message>
     <message>
         <source>VGA</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA</translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Камера </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера </translation>
     </message>
     <message>
         <source>Channel number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число каналов.</translation>
     </message>
     <message>
         <source>Delete Channel</source>
@@ -9653,7 +9656,7 @@ Wall</source>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Day Template</source>
@@ -9713,11 +9716,11 @@ Wall</source>
     </message>
     <message>
         <source>Intelligent Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало интеллектуальной тревоги</translation>
     </message>
     <message>
         <source>Intelligent Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец интеллектуальной тревоги</translation>
     </message>
     <message>
         <source>IP Channel Alarm Starts</source>
@@ -10209,7 +10212,7 @@ Wall</source>
     </message>
     <message>
         <source>No query file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на поиск файлов.</translation>
     </message>
     <message>
         <source>No file found!</source>
@@ -10217,11 +10220,11 @@ Wall</source>
     </message>
     <message>
         <source>No file found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы не найдены.</translation>
     </message>
     <message>
         <source>Query remote snapshot file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось найти файлы снимков на устройстве!</translation>
     </message>
     <message>
         <source>No query log privilege.</source>
@@ -10233,7 +10236,7 @@ Wall</source>
     </message>
     <message>
         <source>No log files can be backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет файлов журнала для резервного копирования.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -10249,7 +10252,7 @@ Wall</source>
     </message>
     <message>
         <source>Writing the file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл!</translation>
     </message>
     <message>
         <source>Unknown error.</source>
@@ -10257,15 +10260,15 @@ Wall</source>
     </message>
     <message>
         <source>bonding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединение:</translation>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source> Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation> Мбит/с</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -10273,19 +10276,19 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to reboot device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить устройство?</translation>
     </message>
     <message>
         <source>No device reboot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на перезагрузку устройства.</translation>
     </message>
     <message>
         <source>Reboot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка перезагрузки.</translation>
     </message>
     <message>
         <source>Reset Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс устройства</translation>
     </message>
     <message>
         <source>Are you sure you want to resume factory settings?</source>
@@ -10293,7 +10296,7 @@ Wall</source>
     </message>
     <message>
         <source>No privilege to resume factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на восстановление заводских настроек.</translation>
     </message>
     <message>
         <source>Resume factory default failed!</source>
@@ -10309,59 +10312,59 @@ Wall</source>
     </message>
     <message>
         <source>Import Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт файла конфигурации устройства</translation>
     </message>
     <message>
         <source>Import Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать файл конфигурации устройства!</translation>
     </message>
     <message>
         <source>The file path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком длинный путь к файлу.</translation>
     </message>
     <message>
         <source>Import Remote config file successful!The device is rebooting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл конфигурации устройства импортирован! Устройство перезагружается!</translation>
     </message>
     <message>
         <source>Import Remote config file successful!Take effect after reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл конфигурации устройства импортирован! Вступит в силу после перезагрузки</translation>
     </message>
     <message>
         <source>Export Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт файла конфигурации устройства</translation>
     </message>
     <message>
         <source>Export Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать файл конфигурации устройства!</translation>
     </message>
     <message>
         <source>Remove Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить файл конфигурации устройства!</translation>
     </message>
     <message>
         <source>Export Remote config file successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл конфигурации устройства экспортирован!</translation>
     </message>
     <message>
         <source>Update file path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу обновления не может быть пустым.</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обновления!</translation>
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление выполнено. Изменения вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
     </message>
     <message>
         <source>Receive data from the device failure or other unknown errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка получения данных от устройства или иная неизвестная ошибка.</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык файла обновления не совпадает с версией.</translation>
     </message>
     <message>
         <source>Guest</source>
@@ -10381,11 +10384,11 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete this user ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить этого пользователя?</translation>
     </message>
     <message>
         <source>Quota Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки квот</translation>
     </message>
     <message>
         <source>Alarm In Action Settings</source>
@@ -10393,19 +10396,19 @@ Wall</source>
     </message>
     <message>
         <source>PIR Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Действия по тревоге PIR</translation>
     </message>
     <message>
         <source>Wireless Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Действия по беспроводной тревоге</translation>
     </message>
     <message>
         <source>Emergency Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Действия по экстренной тревоге</translation>
     </message>
     <message>
         <source>eSATA And miniSAS Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование eSATA и miniSAS</translation>
     </message>
     <message>
         <source>NTP Settings</source>
@@ -10417,67 +10420,67 @@ Wall</source>
     </message>
     <message>
         <source>IPC Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры IPC</translation>
     </message>
     <message>
         <source>Custom Protocol Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление пользовательскими протоколами</translation>
     </message>
     <message>
         <source>The channel is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал не в сети.</translation>
     </message>
     <message>
         <source>IPC Net Parameter Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка сетевых параметров IPC</translation>
     </message>
     <message>
         <source>IPC Password Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка пароля IPC</translation>
     </message>
     <message>
         <source>User Privilege</source>
-        <translation type="unfinished"></translation>
+        <translation>Права пользователя</translation>
     </message>
     <message>
         <source>Channel sequence Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка порядка каналов</translation>
     </message>
     <message>
         <source>The NTP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать настройки NTP с устройства.</translation>
     </message>
     <message>
         <source>The e-mail settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать настройки e-mail с устройства.</translation>
     </message>
     <message>
         <source>The FTP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать настройки FTP с устройства.</translation>
     </message>
     <message>
         <source>The UPnP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать настройки UPnP с устройства.</translation>
     </message>
     <message>
         <source>The network settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать сетевые настройки с устройства.</translation>
     </message>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки e-mail</translation>
     </message>
     <message>
         <source>Ftp Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки FTP</translation>
     </message>
     <message>
         <source>UPnP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки UPnP</translation>
     </message>
     <message>
         <source>PPPOE Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки PPPoE</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
@@ -10485,47 +10488,47 @@ Wall</source>
     </message>
     <message>
         <source>HTTPS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки HTTPS</translation>
     </message>
     <message>
         <source>Bonjour Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Bonjour</translation>
     </message>
     <message>
         <source>Wi-Fi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Wi-Fi</translation>
     </message>
     <message>
         <source>SNMP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки SNMP</translation>
     </message>
     <message>
         <source>SOCKS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки SOCKS</translation>
     </message>
     <message>
         <source>Qos Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки QoS</translation>
     </message>
     <message>
         <source>DST Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки летнего времени</translation>
     </message>
     <message>
         <source>HDD Attribute Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки атрибутов HDD</translation>
     </message>
     <message>
         <source>HDD Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки групп HDD</translation>
     </message>
     <message>
         <source>Draw Frame Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки рамки</translation>
     </message>
     <message>
         <source>Net Disk Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки сетевого диска</translation>
     </message>
     <message>
         <source>Backup Log</source>
@@ -10533,15 +10536,15 @@ Wall</source>
     </message>
     <message>
         <source>Only support select 50 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно выбрать не более 50 файлов.</translation>
     </message>
     <message>
         <source>Only support select 20 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно выбрать не более 20 файлов.</translation>
     </message>
     <message>
         <source>Please select one file at least.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите хотя бы один файл.</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -10549,27 +10552,27 @@ Wall</source>
     </message>
     <message>
         <source>Remote Control Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка дистанционного управления</translation>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о RAID-адаптере!</translation>
     </message>
     <message>
         <source>Array Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки массива</translation>
     </message>
     <message>
         <source>Entrance array setting will reset HDD parameters, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Переход к настройке массива сбросит параметры HDD. Продолжить?</translation>
     </message>
     <message>
         <source>Packet Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ пакетов</translation>
     </message>
     <message>
         <source>Trading information Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ сведений о транзакциях</translation>
     </message>
     <message>
         <source>Trigger Channel</source>
@@ -10580,39 +10583,39 @@ Wall</source>
     <name>CHolidayTempModel</name>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>месяц</translation>
     </message>
     <message>
         <source>Day2</source>
-        <translation type="unfinished"></translation>
+        <translation>День 2</translation>
     </message>
     <message>
         <source> First Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Первая неделя </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Вторая неделя </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Третья неделя </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Четвертая неделя </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Последняя неделя </translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс</translation>
     </message>
     <message>
         <source>Holiday Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название праздника</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10620,30 +10623,30 @@ Wall</source>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата начала</translation>
     </message>
     <message>
         <source>End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата окончания</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>DeviceWndConfig</name>
     <message>
         <source>DeviceConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаленная настройка</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10695,15 +10698,15 @@ Wall</source>
     </message>
     <message>
         <source>ZeroChannel</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевой канал</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование ресурсов пользователями</translation>
     </message>
     <message>
         <source>ATM</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM</translation>
     </message>
     <message>
         <source>Device Type:</source>
@@ -10731,11 +10734,11 @@ Wall</source>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source>LAN2:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2:</translation>
     </message>
     <message>
         <source>Version Information</source>
@@ -10747,7 +10750,7 @@ Wall</source>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия кодирования/декодирования:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10767,7 +10770,7 @@ Wall</source>
     </message>
     <message>
         <source>Device No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>№ устройства:</translation>
     </message>
     <message>
         <source>Record Replace:</source>
@@ -10775,31 +10778,31 @@ Wall</source>
     </message>
     <message>
         <source>Main BNC scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб основного BNC:</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб дополнительного BNC:</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим вывода меню:</translation>
     </message>
     <message>
         <source>Synchronous IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация IPC</translation>
     </message>
     <message>
         <source>IPC Plug and Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug and Play для IPC</translation>
     </message>
     <message>
         <source>Analog Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналоговые каналы:</translation>
     </message>
     <message>
         <source>En/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл./выкл.</translation>
     </message>
     <message>
         <source>Digital Channels:  </source>
@@ -10819,19 +10822,19 @@ Wall</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Net Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>Password Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление пользовательскими протоколами</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -10843,23 +10846,23 @@ Wall</source>
     </message>
     <message>
         <source>NetWork Fault Tolerant</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказоустойчивость сети</translation>
     </message>
     <message>
         <source>Load Balancing</source>
-        <translation type="unfinished"></translation>
+        <translation>Балансировка нагрузки</translation>
     </message>
     <message>
         <source>Multiple Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Несколько адресов</translation>
     </message>
     <message>
         <source>NIC1</source>
-        <translation type="unfinished"></translation>
+        <translation>NIC1</translation>
     </message>
     <message>
         <source>NIC2</source>
-        <translation type="unfinished"></translation>
+        <translation>NIC2</translation>
     </message>
     <message>
         <source>NIC Type:</source>
@@ -10887,7 +10890,7 @@ Wall</source>
     </message>
     <message>
         <source>MTU(Byte):</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU (байт):</translation>
     </message>
     <message>
         <source>Device Port:</source>
@@ -10895,39 +10898,39 @@ Wall</source>
     </message>
     <message>
         <source>Multicast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Многоадресная рассылка:</translation>
     </message>
     <message>
         <source>Http Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт HTTP:</translation>
     </message>
     <message>
         <source>Default Route:</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршрут по умолчанию:</translation>
     </message>
     <message>
         <source>LAN1</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1</translation>
     </message>
     <message>
         <source>LAN2</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2</translation>
     </message>
     <message>
         <source>Main NIC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Основная сетевая карта:</translation>
     </message>
     <message>
         <source>Rtsp Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт RTSP:</translation>
     </message>
     <message>
         <source>POE:</source>
-        <translation type="unfinished"></translation>
+        <translation>PoE:</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительно</translation>
     </message>
     <message>
         <source>NTP:</source>
@@ -10939,11 +10942,11 @@ Wall</source>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>PPPOE:</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -10951,35 +10954,35 @@ Wall</source>
     </message>
     <message>
         <source>Wifi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi:</translation>
     </message>
     <message>
         <source>FTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP:</translation>
     </message>
     <message>
         <source>SNMP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP:</translation>
     </message>
     <message>
         <source>UPnP:</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP:</translation>
     </message>
     <message>
         <source>Bonjour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour:</translation>
     </message>
     <message>
         <source>SOCKS:</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS:</translation>
     </message>
     <message>
         <source>Qos:</source>
-        <translation type="unfinished"></translation>
+        <translation>QoS:</translation>
     </message>
     <message>
         <source>HTTPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS:</translation>
     </message>
     <message>
         <source>Advanced:</source>
@@ -10987,7 +10990,7 @@ Wall</source>
     </message>
     <message>
         <source>DST:</source>
-        <translation type="unfinished"></translation>
+        <translation>Летнее время:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -11019,7 +11022,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расписание тревог, не более 8 интервалов в сутки.</translation>
     </message>
     <message>
         <source>Alarm Actions</source>
@@ -11035,11 +11038,11 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип тревоги:</translation>
     </message>
     <message>
         <source>Alarm trigger Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Способ реагирования на тревогу.</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -11059,7 +11062,7 @@ Wall</source>
     </message>
     <message>
         <source>Disk Raid</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID дисков</translation>
     </message>
     <message>
         <source>Progress:</source>
@@ -11075,39 +11078,39 @@ Wall</source>
     </message>
     <message>
         <source>Storage Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим хранения:</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибуты группы HDD</translation>
     </message>
     <message>
         <source>Quota</source>
-        <translation type="unfinished"></translation>
+        <translation>Квота</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Рамка</translation>
     </message>
     <message>
         <source>NFS Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка NFS</translation>
     </message>
     <message>
         <source>Raid Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка RAID</translation>
     </message>
     <message>
         <source>eSATA/miniSAS Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка eSATA/miniSAS</translation>
     </message>
     <message>
         <source>Delete Invalid Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить недействительный диск</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервная копия журнала устройства</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -11139,11 +11142,11 @@ Wall</source>
     </message>
     <message>
         <source>Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл записи</translation>
     </message>
     <message>
         <source>Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл снимка</translation>
     </message>
     <message>
         <source>Channel:</source>
@@ -11167,11 +11170,11 @@ Wall</source>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип:</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт изображений</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -11195,7 +11198,7 @@ Wall</source>
     </message>
     <message>
         <source>Serial Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательный порт:</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
@@ -11223,7 +11226,7 @@ Wall</source>
     </message>
     <message>
         <source>Update and Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление и управление</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -11243,91 +11246,91 @@ Wall</source>
     </message>
     <message>
         <source>Remote control Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки дистанционного управления</translation>
     </message>
     <message>
         <source>Remote control Settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки дистанционного управления:</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка</translation>
     </message>
     <message>
         <source>DST Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки летнего времени</translation>
     </message>
     <message>
         <source>Enable DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить летнее время</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Январь</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Февраль</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Март</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Апрель</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Май</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Июнь</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Июль</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Август</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Сентябрь</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Октябрь</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноябрь</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Декабрь</translation>
     </message>
     <message>
         <source>The first</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый</translation>
     </message>
     <message>
         <source>The second</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй</translation>
     </message>
     <message>
         <source>The third</source>
-        <translation type="unfinished"></translation>
+        <translation>Третий</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Четвертый</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -11359,91 +11362,91 @@ Wall</source>
     </message>
     <message>
         <source>: 00</source>
-        <translation type="unfinished"></translation>
+        <translation>: 00</translation>
     </message>
     <message>
         <source>DST Bias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг летнего времени:</translation>
     </message>
     <message>
         <source>Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки параметров</translation>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодирование нулевого канала:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт:</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота кадров:</translation>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки разбиения экрана</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время показа:</translation>
     </message>
     <message>
         <source>Camera Order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок камер:</translation>
     </message>
     <message>
         <source>Resource Usage Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование ресурсов</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр:</translation>
     </message>
     <message>
         <source>Playback:</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение:</translation>
     </message>
     <message>
         <source>IPC Module:</source>
-        <translation type="unfinished"></translation>
+        <translation>Модуль IPC:</translation>
     </message>
     <message>
         <source>Network Disk R/W:</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение/запись сетевого диска:</translation>
     </message>
     <message>
         <source>ATM Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки ATM</translation>
     </message>
     <message>
         <source>ATM:</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM:</translation>
     </message>
     <message>
         <source>Input Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим ввода:</translation>
     </message>
     <message>
         <source>Network Interception</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевой перехват</translation>
     </message>
     <message>
         <source>IP Network</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-сеть</translation>
     </message>
     <message>
         <source>Serial Interception</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательный перехват</translation>
     </message>
     <message>
         <source>Serial Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательная сеть</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -11451,23 +11454,23 @@ Wall</source>
     </message>
     <message>
         <source>ATM Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип ATM:</translation>
     </message>
     <message>
         <source>Packet Analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ пакетов:</translation>
     </message>
     <message>
         <source>Transaction information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о транзакциях:</translation>
     </message>
     <message>
         <source>Channel Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Срабатывание канала:</translation>
     </message>
     <message>
         <source>Enable ATM</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить ATM</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -11479,11 +11482,11 @@ Wall</source>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт конфигурации устройства</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт конфигурации устройства</translation>
     </message>
     <message>
         <source>Save</source>
@@ -11494,18 +11497,18 @@ Wall</source>
     <name>RemoteLogSearchThread</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Камера </translation>
     </message>
 </context>
 <context>
     <name>UiHolidayConfig</name>
     <message>
         <source>Enable Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить праздник</translation>
     </message>
     <message>
         <source>Holiday Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Название праздника:</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -11513,87 +11516,87 @@ Wall</source>
     </message>
     <message>
         <source>By Month</source>
-        <translation type="unfinished"></translation>
+        <translation>По месяцу</translation>
     </message>
     <message>
         <source>By Week</source>
-        <translation type="unfinished"></translation>
+        <translation>По неделе</translation>
     </message>
     <message>
         <source>By Day</source>
-        <translation type="unfinished"></translation>
+        <translation>По дню</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата начала:</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Январь</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Февраль</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Март</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Апрель</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Май</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Июнь</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Июль</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Август</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Сентябрь</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Октябрь</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноябрь</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Декабрь</translation>
     </message>
     <message>
         <source>The first</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый</translation>
     </message>
     <message>
         <source>The second</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй</translation>
     </message>
     <message>
         <source>The third</source>
-        <translation type="unfinished"></translation>
+        <translation>Третий</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Четвертый</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -11625,26 +11628,26 @@ Wall</source>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата окончания:</translation>
     </message>
 </context>
 <context>
     <name>CHolidayConfig</name>
     <message>
         <source>Holiday name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Название праздника не может быть пустым.</translation>
     </message>
     <message>
         <source>Holiday name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Название праздника не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Holiday name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком длинное название праздника.</translation>
     </message>
     <message>
         <source>Edit Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить праздник</translation>
     </message>
 </context>
 <context>
@@ -11655,57 +11658,57 @@ Wall</source>
     </message>
     <message>
         <source>Total Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий объем:</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>Quota For Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Квота для записи:</translation>
     </message>
     <message>
         <source>Quota For Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Квота для изображений:</translation>
     </message>
 </context>
 <context>
     <name>CDiskQuotaCfg</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Камера </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера </translation>
     </message>
     <message>
         <source>Max record &amp; image capacity of all channels exceeds the total HDD capacity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальный объем записей и изображений всех каналов превышает общую емкость HDD.</translation>
     </message>
 </context>
 <context>
     <name>DlgAlarmAction</name>
     <message>
         <source>PTZ Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>Реагирование PTZ</translation>
     </message>
     <message>
         <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>№ канала:</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Патрулирование</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -11744,7 +11747,7 @@ Wall</source>
     <name>CAddNvrDialog</name>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройства в сети</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
@@ -11784,7 +11787,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес не может быть пустым.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
@@ -11792,22 +11795,22 @@ Wall</source>
     </message>
     <message>
         <source>This NVR already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот NVR уже существует.</translation>
     </message>
     <message>
         <source>Device identification cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентификатор устройства не может быть пустым.</translation>
     </message>
 </context>
 <context>
     <name>CAddSMSDlg</name>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер порта: от 554 до 65535.</translation>
     </message>
     <message>
         <source>Modify stream media server failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить медиасервер!</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -11827,7 +11830,7 @@ Wall</source>
     </message>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP не может быть пустым.</translation>
     </message>
     <message>
         <source>IP Address is not correct.</source>
@@ -11835,18 +11838,18 @@ Wall</source>
     </message>
     <message>
         <source>This IP already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот IP уже существует.</translation>
     </message>
 </context>
 <context>
     <name>CAlarmAction</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Камера </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера </translation>
     </message>
 </context>
 <context>
@@ -11877,7 +11880,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless Audible and Visual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Беспроводная свето-звуковая тревога</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
@@ -11889,22 +11892,22 @@ Wall</source>
     </message>
     <message>
         <source>Analog AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>Аналоговый тревожный выход </translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Камера </translation>
     </message>
 </context>
 <context>
     <name>ESATASASUsage</name>
     <message>
         <source>eSATA:</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA:</translation>
     </message>
     <message>
         <source>Record / Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись / снимки</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -11912,244 +11915,244 @@ Wall</source>
     </message>
     <message>
         <source>miniSAS:</source>
-        <translation type="unfinished"></translation>
+        <translation>miniSAS:</translation>
     </message>
     <message>
         <source>eSATA </source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA </translation>
     </message>
     <message>
         <source>miniSAS </source>
-        <translation type="unfinished"></translation>
+        <translation>miniSAS </translation>
     </message>
 </context>
 <context>
     <name>CDDNSSettings</name>
     <message>
         <source>VelmarDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>VelmarDDNS</translation>
     </message>
     <message>
         <source>Failed to read the DDNS status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать состояние DDNS.</translation>
     </message>
     <message>
         <source>Update Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновлено!</translation>
     </message>
     <message>
         <source>DDNS is updating!</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS обновляется!</translation>
     </message>
     <message>
         <source>Reading the DDNS status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение состояния DDNS...</translation>
     </message>
     <message>
         <source>Dyndns</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyndns</translation>
     </message>
     <message>
         <source>PeanutHull</source>
-        <translation type="unfinished"></translation>
+        <translation>PeanutHull</translation>
     </message>
     <message>
         <source>No-IP</source>
-        <translation type="unfinished"></translation>
+        <translation>No-IP</translation>
     </message>
     <message>
         <source>Server address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сервера не может быть пустым.</translation>
     </message>
     <message>
         <source>Server address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сервера не может содержать символ (&apos;).</translation>
     </message>
 </context>
 <context>
     <name>CNTPSettings</name>
     <message>
         <source>NTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт NTP: от 1 до 65535.</translation>
     </message>
     <message>
         <source>NTP synchronization interval ranges from 1 to 10080.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал синхронизации NTP: от 1 до 10080.</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>(GMT-12:00)Eniwetok, Kwajalein</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-12:00) Эниветок, Кваджалейн</translation>
     </message>
     <message>
         <source>(GMT-11:00) Midway Island, Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-11:00) о. Мидуэй, Самоа</translation>
     </message>
     <message>
         <source>(GMT-10:00) Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-10:00) Гавайи</translation>
     </message>
     <message>
         <source>(GMT-09:00) Alaska</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-09:00) Аляска</translation>
     </message>
     <message>
         <source>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-08:00) Тихоокеанское время (США и Канада), Тихуана</translation>
     </message>
     <message>
         <source>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-07:00) Горное время (США и Канада), Аризона</translation>
     </message>
     <message>
         <source>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-06:00) Центральное время (США и Канада), Мехико</translation>
     </message>
     <message>
         <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-05:00) Восточное время (США и Канада), Богота, Лима, Кито</translation>
     </message>
     <message>
         <source>(GMT-04:30) Caracas</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-04:30) Каракас</translation>
     </message>
     <message>
         <source>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-04:00) Атлантическое время (Канада), Каракас, Ла-Пас</translation>
     </message>
     <message>
         <source>(GMT-03:30) Newfoundland</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-03:30) Ньюфаундленд</translation>
     </message>
     <message>
         <source>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-03:00) Бразилиа, Буэнос-Айрес, Джорджтаун, Фолклендские о-ва</translation>
     </message>
     <message>
         <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-02:00) Среднеатлантическое время, о. Вознесения, о. Святой Елены</translation>
     </message>
     <message>
         <source>(GMT-01:00) Azores, Cape Verde Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-01:00) Азорские о-ва, о-ва Зеленого Мыса</translation>
     </message>
     <message>
         <source>(GMT) Dublin, Edinburgh, London</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT) Дублин, Эдинбург, Лондон</translation>
     </message>
     <message>
         <source>(GMT) Casablanca, Monrovia, Lisbon</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT) Касабланка, Монровия, Лиссабон</translation>
     </message>
     <message>
         <source>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+01:00) Амстердам, Берлин, Брюссель, Мадрид, Париж, Рим</translation>
     </message>
     <message>
         <source>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+02:00) Каир, Хельсинки, Калининград, Южная Африка</translation>
     </message>
     <message>
         <source>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+03:00) Багдад, Эр-Рияд, Москва, Найроби</translation>
     </message>
     <message>
         <source>(GMT+03:30) Teheran</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+03:30) Тегеран</translation>
     </message>
     <message>
         <source>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+04:00) Абу-Даби, Баку, Маскат, Тбилиси</translation>
     </message>
     <message>
         <source>(GMT+04:30) Kabul</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+04:30) Кабул</translation>
     </message>
     <message>
         <source>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:00) Екатеринбург, Исламабад, Карачи, Ташкент</translation>
     </message>
     <message>
         <source>(GMT+05:30) Madras, Bombay, New Delhi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:30) Мадрас, Бомбей, Нью-Дели</translation>
     </message>
     <message>
         <source>(GMT+05:45) Kathmandu</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:45) Катманду</translation>
     </message>
     <message>
         <source>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+06:00) Алматы, Коломбо, Дакка, Новосибирск</translation>
     </message>
     <message>
         <source>(GMT+06:30) Rangoon</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+06:30) Рангун</translation>
     </message>
     <message>
         <source>(GMT+07:00) Bangkok, Hanoi, Jakarta</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+07:00) Бангкок, Ханой, Джакарта</translation>
     </message>
     <message>
         <source>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+08:00) Пекин, Гонконг, Перт, Сингапур, Тайбэй</translation>
     </message>
     <message>
         <source>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+09:00) Осака, Саппоро, Сеул, Токио, Якутск</translation>
     </message>
     <message>
         <source>(GMT+09:30) Darwin, Arteleku</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+09:30) Дарвин, Аделаида</translation>
     </message>
     <message>
         <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+10:00) Канберра, Гуам, Мельбурн, Сидней, Владивосток</translation>
     </message>
     <message>
         <source>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+11:00) Магадан, Новая Каледония, Соломоновы о-ва</translation>
     </message>
     <message>
         <source>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+12:00) Окленд, Веллингтон, Фиджи, Маршалловы о-ва</translation>
     </message>
     <message>
         <source>(GMT+13:00) Nuku&apos;alofa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+13:00) Нукуалофа</translation>
     </message>
     <message>
         <source>Server name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя сервера не может быть пустым.</translation>
     </message>
     <message>
         <source>Server name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя сервера не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт не может быть пустым.</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал не может быть пустым.</translation>
     </message>
     <message>
         <source>Synchronization interval ranges from 1 to 10080.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал синхронизации: от 1 до 10080.</translation>
     </message>
 </context>
 <context>
     <name>DlgDDNSSettings</name>
     <message>
         <source>Enable DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить DDNS</translation>
     </message>
     <message>
         <source>Protocol Type:</source>
@@ -12157,7 +12160,7 @@ Wall</source>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сервера:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12173,7 +12176,7 @@ Wall</source>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Домен:</translation>
     </message>
     <message>
         <source>Status</source>
@@ -12184,46 +12187,46 @@ Wall</source>
     <name>DlgNTPSettings</name>
     <message>
         <source>Enable NTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить NTP</translation>
     </message>
     <message>
         <source>Server Adress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сервера:</translation>
     </message>
     <message>
         <source>NTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт NTP:</translation>
     </message>
     <message>
         <source>Synchronize Every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировать каждые:</translation>
     </message>
     <message>
         <source>Minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>мин</translation>
     </message>
     <message>
         <source>Select Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовой пояс:</translation>
     </message>
     <message>
         <source>GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT:</translation>
     </message>
     <message>
         <source>Hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>ч</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция</translation>
     </message>
 </context>
 <context>
     <name>CIPCConfig</name>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP не может быть пустым.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12231,34 +12234,34 @@ Wall</source>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт не может быть пустым.</translation>
     </message>
     <message>
         <source>Port numbers range from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер порта: от 2000 до 65535.</translation>
     </message>
 </context>
 <context>
     <name>CIPCCustomProtocol</name>
     <message>
         <source>Custom Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский протокол:</translation>
     </message>
     <message>
         <source>Protocol name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя протокола:</translation>
     </message>
     <message>
         <source>Main Stream Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры основного потока:</translation>
     </message>
     <message>
         <source>Protocol type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип протокола:</translation>
     </message>
     <message>
         <source>Transfer type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип передачи:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12266,19 +12269,19 @@ Wall</source>
     </message>
     <message>
         <source>Resource Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к ресурсу:</translation>
     </message>
     <message>
         <source>Sub Stream Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры дополнительного потока:</translation>
     </message>
     <message>
         <source>Enable Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить дополнительный поток</translation>
     </message>
     <message>
         <source>Custom </source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский </translation>
     </message>
     <message>
         <source>Auto</source>
@@ -12286,7 +12289,7 @@ Wall</source>
     </message>
     <message>
         <source>RTP over RTSP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTP over RTSP</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -12294,38 +12297,38 @@ Wall</source>
     </message>
     <message>
         <source>Custom Protocol </source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский протокол </translation>
     </message>
     <message>
         <source>Protocol name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя протокола не может быть пустым.</translation>
     </message>
     <message>
         <source>Main stream port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт основного потока: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Sub stream port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт дополнительного потока: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Protocol name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол с таким именем уже существует.</translation>
     </message>
 </context>
 <context>
     <name>CIPCParameter</name>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера </translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес</translation>
     </message>
     <message>
         <source>Domain Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Доменное имя</translation>
     </message>
     <message>
         <source>IP Server</source>
@@ -12333,11 +12336,11 @@ Wall</source>
     </message>
     <message>
         <source>QXDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>QXDDNS</translation>
     </message>
     <message>
         <source>Plug-and-Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-and-Play</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -12345,7 +12348,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес не может быть пустым.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12353,15 +12356,15 @@ Wall</source>
     </message>
     <message>
         <source>Domain name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Доменное имя не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт не может быть пустым.</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт: от 1 до 65535.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -12381,31 +12384,31 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер канала не может быть пустым.</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер канала: от 1 до 64.</translation>
     </message>
     <message>
         <source>Device name and serial cannot be both empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя и серийный номер устройства не могут быть оба пустыми.</translation>
     </message>
     <message>
         <source>Device name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя устройства не может быть пустым.</translation>
     </message>
     <message>
         <source>Channel number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число каналов.</translation>
     </message>
     <message>
         <source>This IP channel already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот IP-канал уже существует.</translation>
     </message>
     <message>
         <source>No free IP device entry is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не осталось свободных записей IP-устройств.</translation>
     </message>
 </context>
 <context>
@@ -12420,7 +12423,7 @@ Wall</source>
     </message>
     <message>
         <source>The old password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Старый пароль введен неверно.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -12431,15 +12434,15 @@ Wall</source>
     <name>CIPC_Config</name>
     <message>
         <source>Net Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевые параметры</translation>
     </message>
     <message>
         <source>IP Channel Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя IP-канала:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12450,23 +12453,23 @@ Wall</source>
     <name>CIPC_Pawwsord</name>
     <message>
         <source>User Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль пользователя</translation>
     </message>
     <message>
         <source>IP Channel Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя IP-канала:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Старый пароль:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый пароль:</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение пароля:</translation>
     </message>
 </context>
 <context>
@@ -12493,7 +12496,7 @@ Wall</source>
     </message>
     <message>
         <source>Local Manual Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная ручная запись</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -12501,87 +12504,87 @@ Wall</source>
     </message>
     <message>
         <source>Local Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная настройка параметров</translation>
     </message>
     <message>
         <source>Local Log Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный поиск в журнале</translation>
     </message>
     <message>
         <source>Local Advanced Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное расширенное управление</translation>
     </message>
     <message>
         <source>Local Parameters View</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный просмотр параметров</translation>
     </message>
     <message>
         <source>Local Channel Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное управление каналами</translation>
     </message>
     <message>
         <source>Local Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное резервное копирование</translation>
     </message>
     <message>
         <source>Local Shutdown/Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальное выключение/перезагрузка</translation>
     </message>
     <message>
         <source>Remote PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаленное управление PTZ</translation>
     </message>
     <message>
         <source>Remote Manual Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаленная ручная запись</translation>
     </message>
     <message>
         <source>Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаленное воспроизведение</translation>
     </message>
     <message>
         <source>Remote Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаленная настройка параметров</translation>
     </message>
     <message>
         <source>Remote Log Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаленный поиск в журнале</translation>
     </message>
     <message>
         <source>Remote Advanced Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаленное расширенное управление</translation>
     </message>
     <message>
         <source>Remote Voice Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаленная голосовая связь</translation>
     </message>
     <message>
         <source>Remote Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаленный просмотр</translation>
     </message>
     <message>
         <source>Remote Alarm Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаленная отправка тревог</translation>
     </message>
     <message>
         <source>Remote Control Local Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаленное управление локальным выходом</translation>
     </message>
     <message>
         <source>Remote Control Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаленное управление последовательным портом</translation>
     </message>
     <message>
         <source>Remote Reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаленное резервирование</translation>
     </message>
     <message>
         <source>Remote Channel Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаленное управление каналами</translation>
     </message>
     <message>
         <source>Remote Shutdown/Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаленное выключение/перезагрузка</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -12589,11 +12592,11 @@ Wall</source>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Камера </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера </translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -12621,18 +12624,18 @@ Wall</source>
     </message>
     <message>
         <source>MAC address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный MAC-адрес.</translation>
     </message>
 </context>
 <context>
     <name>CZeroOrder</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Камера </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера </translation>
     </message>
 </context>
 <context>
@@ -12643,7 +12646,7 @@ Wall</source>
     </message>
     <message>
         <source>Privious</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
@@ -12654,19 +12657,19 @@ Wall</source>
     <name>IPCParameter</name>
     <message>
         <source>IPChannel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>№ IP-канала:</translation>
     </message>
     <message>
         <source>Login Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим входа:</translation>
     </message>
     <message>
         <source>IP/Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/доменное имя:</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сервера:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12674,11 +12677,11 @@ Wall</source>
     </message>
     <message>
         <source>8000</source>
-        <translation type="unfinished"></translation>
+        <translation>8000</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -12686,11 +12689,11 @@ Wall</source>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный № устройства:</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Доменное имя устройства:</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -12698,7 +12701,7 @@ Wall</source>
     </message>
     <message>
         <source>admin</source>
-        <translation type="unfinished"></translation>
+        <translation>admin</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -12706,23 +12709,23 @@ Wall</source>
     </message>
     <message>
         <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>№ канала:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер канала: от 1 до 64.</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель:</translation>
     </message>
     <message>
         <source>Adding Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Способ добавления:</translation>
     </message>
 </context>
 <context>
@@ -12749,7 +12752,7 @@ Wall</source>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес:</translation>
     </message>
     <message>
         <source>MAC:</source>
@@ -12764,15 +12767,15 @@ Wall</source>
     <name>CEmailSettings</name>
     <message>
         <source>Email test failed! Please check the settings and network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест e-mail не пройден! Проверьте настройки и состояние сети.</translation>
     </message>
     <message>
         <source>The e-mail settings the device held could not be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось вернуть прежние настройки e-mail устройства.</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -12784,63 +12787,63 @@ Wall</source>
     </message>
     <message>
         <source>%1min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>SMTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт SMTP: от 1 до 65535.</translation>
     </message>
     <message>
         <source>User Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип пользователя</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправитель</translation>
     </message>
     <message>
         <source>Receiver01</source>
-        <translation type="unfinished"></translation>
+        <translation>Получатель01</translation>
     </message>
     <message>
         <source>Receiver02</source>
-        <translation type="unfinished"></translation>
+        <translation>Получатель02</translation>
     </message>
     <message>
         <source>Receiver03</source>
-        <translation type="unfinished"></translation>
+        <translation>Получатель03</translation>
     </message>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки e-mail</translation>
     </message>
     <message>
         <source>Email test timed out! Please check the settings and network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время теста e-mail! Проверьте настройки и состояние сети.</translation>
     </message>
     <message>
         <source>Network exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой сети.</translation>
     </message>
     <message>
         <source>Stopping the e-mail test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановка теста e-mail...</translation>
     </message>
     <message>
         <source>Range cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон не может быть пустым.</translation>
     </message>
     <message>
         <source>Port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт: 1–65535.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
@@ -12867,26 +12870,26 @@ Wall</source>
     </message>
     <message>
         <source>Address is illegal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый адрес.</translation>
     </message>
 </context>
 <context>
     <name>DlgEmailSettings</name>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Sender Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail отправителя:</translation>
     </message>
     <message>
         <source>Sender Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль отправителя:</translation>
     </message>
     <message>
         <source>Receiver Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail получателя:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -12894,15 +12897,15 @@ Wall</source>
     </message>
     <message>
         <source>Send Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал отправки:</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Вложение</translation>
     </message>
     <message>
         <source>SMTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12925,50 +12928,50 @@ Wall</source>
     </message>
     <message>
         <source>Email Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес e-mail:</translation>
     </message>
 </context>
 <context>
     <name>CFTPSettings</name>
     <message>
         <source>FTP port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт FTP: от 0 до 65535.</translation>
     </message>
     <message>
         <source>Save In Root Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять в корневую папку</translation>
     </message>
     <message>
         <source>Enable Top Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить папку верхнего уровня</translation>
     </message>
     <message>
         <source>Enable Sub Two Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить вложенную папку второго уровня</translation>
     </message>
     <message>
         <source>Enable Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя устройства</translation>
     </message>
     <message>
         <source>Enable Device Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер устройства</translation>
     </message>
     <message>
         <source>Enable Device Ip</source>
-        <translation type="unfinished"></translation>
+        <translation>IP устройства</translation>
     </message>
     <message>
         <source>Enable Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя канала</translation>
     </message>
     <message>
         <source>Enable Channel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер канала</translation>
     </message>
     <message>
         <source>FTP Server cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-сервер не может быть пустым.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12976,11 +12979,11 @@ Wall</source>
     </message>
     <message>
         <source>User Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя не может быть пустым.</translation>
     </message>
     <message>
         <source>User Name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -12992,14 +12995,14 @@ Wall</source>
     </message>
     <message>
         <source>FTP Port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт FTP: от 0 до 65535.</translation>
     </message>
 </context>
 <context>
     <name>DlgFTPSettings</name>
     <message>
         <source>Main FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной FTP</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -13007,11 +13010,11 @@ Wall</source>
     </message>
     <message>
         <source>FTP Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-сервер:</translation>
     </message>
     <message>
         <source>FTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт FTP:</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -13023,19 +13026,19 @@ Wall</source>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка:</translation>
     </message>
     <message>
         <source>Top Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка верхнего уровня:</translation>
     </message>
     <message>
         <source>Sub Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вложенная папка:</translation>
     </message>
     <message>
         <source>Second FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй FTP</translation>
     </message>
 </context>
 <context>
@@ -13046,7 +13049,7 @@ Wall</source>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить NVR</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13066,57 +13069,57 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete selected NVR?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранный NVR?</translation>
     </message>
 </context>
 <context>
     <name>CNetAdvanceSettings</name>
     <message>
         <source>Alarm host port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт хоста тревог: от 0 до 65535.</translation>
     </message>
     <message>
         <source>DNS server1 address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес DNS-сервера 1.</translation>
     </message>
     <message>
         <source>DDNS1 contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS1 содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>DNS Server2 address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес DNS-сервера 2.</translation>
     </message>
     <message>
         <source>DDNS2 contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS2 содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Alarm host IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный IP-адрес хоста тревог.</translation>
     </message>
     <message>
         <source>Alarm host IP address contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес хоста тревог содержит символ (&apos;).</translation>
     </message>
 </context>
 <context>
     <name>DlgAdvanceSettings</name>
     <message>
         <source>DNS Server Address1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес DNS-сервера 1:</translation>
     </message>
     <message>
         <source>DNS Server Address2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес DNS-сервера 2:</translation>
     </message>
     <message>
         <source>Alarm Host IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP хоста тревог:</translation>
     </message>
     <message>
         <source>Alarm Host Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт хоста тревог:</translation>
     </message>
 </context>
 <context>
@@ -13146,11 +13149,11 @@ Wall</source>
     <name>DlgPPPOESettings</name>
     <message>
         <source>Enable PPPOE</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить PPPoE</translation>
     </message>
     <message>
         <source>PPPOE IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP PPPoE:</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -13162,50 +13165,50 @@ Wall</source>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение пароля:</translation>
     </message>
 </context>
 <context>
     <name>UPnPSettings</name>
     <message>
         <source>Enable UPnP</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить UPnP</translation>
     </message>
     <message>
         <source>Port Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип порта:</translation>
     </message>
     <message>
         <source>HTTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт HTTP:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт сервера:</translation>
     </message>
     <message>
         <source>RTSP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт RTSP:</translation>
     </message>
     <message>
         <source>Port Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние порта:</translation>
     </message>
     <message>
         <source>HTTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт HTTP: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Server port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт сервера: от 1 до 65535.</translation>
     </message>
     <message>
         <source>RTSP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт RTSP: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Port Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип порта</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -13213,19 +13216,19 @@ Wall</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний IP</translation>
     </message>
     <message>
         <source>External Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний порт</translation>
     </message>
     <message>
         <source>Port Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние порта</translation>
     </message>
     <message>
         <source>Information</source>
@@ -13233,15 +13236,15 @@ Wall</source>
     </message>
     <message>
         <source>HTTP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт HTTP</translation>
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт сервера</translation>
     </message>
     <message>
         <source>RTSP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт RTSP</translation>
     </message>
     <message>
         <source>No</source>
@@ -13253,46 +13256,46 @@ Wall</source>
     </message>
     <message>
         <source>Not Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Недействителен</translation>
     </message>
     <message>
         <source>Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Действителен</translation>
     </message>
     <message>
         <source>HTTP port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт HTTP: 1–65535.</translation>
     </message>
     <message>
         <source>Server port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт сервера: 1–65535.</translation>
     </message>
     <message>
         <source>RTSP port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт RTSP: 1–65535.</translation>
     </message>
 </context>
 <context>
     <name>CHTTPSCfg</name>
     <message>
         <source>Enable HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить HTTPS</translation>
     </message>
     <message>
         <source>HTTPS Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт HTTPS:</translation>
     </message>
     <message>
         <source>Self-signed Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Самозаверенный сертификат</translation>
     </message>
     <message>
         <source>Self-signed Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Самозаверенный сертификат:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -13300,23 +13303,23 @@ Wall</source>
     </message>
     <message>
         <source>Subject Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя субъекта:</translation>
     </message>
     <message>
         <source>Certificate Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос сертификата</translation>
     </message>
     <message>
         <source>Certificate Request:</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос сертификата:</translation>
     </message>
     <message>
         <source>Install Signed Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить подписанный сертификат:</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Download</source>
@@ -13324,14 +13327,14 @@ Wall</source>
     </message>
     <message>
         <source>Port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт: от 0 до 65535.</translation>
     </message>
 </context>
 <context>
     <name>CCreateCertificateDlg</name>
     <message>
         <source>Encryption Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип шифрования:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13339,62 +13342,62 @@ Wall</source>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Страна:</translation>
     </message>
     <message>
         <source>State or Province:</source>
-        <translation type="unfinished"></translation>
+        <translation>Область или край:</translation>
     </message>
     <message>
         <source>Locality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Населенный пункт:</translation>
     </message>
     <message>
         <source>Organization:</source>
-        <translation type="unfinished"></translation>
+        <translation>Организация:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подразделение:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Common Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Общее имя:</translation>
     </message>
     <message>
         <source>Validity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок действия:</translation>
     </message>
     <message>
         <source>RSA</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA</translation>
     </message>
     <message>
         <source>DSA</source>
-        <translation type="unfinished"></translation>
+        <translation>DSA</translation>
     </message>
     <message>
         <source>Validity ranges from 1 to 10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок действия: от 1 до 10000.</translation>
     </message>
 </context>
 <context>
     <name>CBonjourCfg</name>
     <message>
         <source>Enable Bonjour</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить Bonjour</translation>
     </message>
     <message>
         <source>Friendly Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Понятное имя:</translation>
     </message>
     <message>
         <source>A friendly name begins with a letter and holds only letters, digits, &apos;-&apos; and &apos;_&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Понятное имя начинается с буквы и содержит только буквы, цифры, &apos;-&apos; и &apos;_&apos;.</translation>
     </message>
 </context>
 <context>
@@ -13452,7 +13455,7 @@ Wall</source>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -13463,11 +13466,11 @@ Wall</source>
     <name>CAddDvrDialog</name>
     <message>
         <source>The device is proceeding voice talk broadcast, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство ведет голосовую трансляцию, сначала остановите ее.</translation>
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройства в сети</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
@@ -13475,7 +13478,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер канала: от 1 до 64.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -13487,7 +13490,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес не может быть пустым.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
@@ -13507,7 +13510,7 @@ Wall</source>
     </message>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
-        <translation type="unfinished"></translation>
+        <translation>Часть каналов этого устройства в просмотре или записи, сначала остановите их!</translation>
     </message>
     <message>
         <source>Online Device</source>
@@ -13547,33 +13550,33 @@ Wall</source>
     </message>
     <message>
         <source>The import failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать устройства:</translation>
     </message>
 </context>
 <context>
     <name>CBusinessInterfaceMgr</name>
     <message>
         <source>Current connection is connected via relay, the connection will be disconnected in 10min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее подключение идет через ретранслятор и будет разорвано через 10 мин.</translation>
     </message>
 </context>
 <context>
     <name>CDSTSettings</name>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30 мин</translation>
     </message>
     <message>
         <source>60m</source>
-        <translation type="unfinished"></translation>
+        <translation>60 мин</translation>
     </message>
     <message>
         <source>90m</source>
-        <translation type="unfinished"></translation>
+        <translation>90 мин</translation>
     </message>
     <message>
         <source>120m</source>
-        <translation type="unfinished"></translation>
+        <translation>120 мин</translation>
     </message>
 </context>
 <context>
@@ -13584,27 +13587,27 @@ Wall</source>
     </message>
     <message>
         <source>Enable Qos</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить QoS</translation>
     </message>
     <message>
         <source>Manage DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP управления:</translation>
     </message>
     <message>
         <source>Alarm DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP тревог:</translation>
     </message>
     <message>
         <source>Video DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP видео:</translation>
     </message>
     <message>
         <source>Audio DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP аудио:</translation>
     </message>
     <message>
         <source>DSCP ranges from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP: от 0 до 63.</translation>
     </message>
 </context>
 <context>
@@ -13619,19 +13622,19 @@ Wall</source>
     </message>
     <message>
         <source>Save port pool parameters failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить параметры пула портов!</translation>
     </message>
     <message>
         <source>PortPool interval can not be less than 200.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал пула портов не может быть меньше 200.</translation>
     </message>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер порта: от 554 до 65535.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт прослушивания не может совпадать с частным портом.</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
@@ -13639,11 +13642,11 @@ Wall</source>
     </message>
     <message>
         <source>Remote config failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка удаленной настройки!</translation>
     </message>
     <message>
         <source>The cameras&apos; stream media server settings were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки медиасервера для камер сохранены.</translation>
     </message>
 </context>
 <context>
@@ -13654,11 +13657,11 @@ Wall</source>
     </message>
     <message>
         <source>Stream Media Servers number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число медиасерверов.</translation>
     </message>
     <message>
         <source>Add Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить медиасервер</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13666,7 +13669,7 @@ Wall</source>
     </message>
     <message>
         <source>There is some camera at preview by this stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые камеры просматриваются через этот медиасервер.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
@@ -13678,7 +13681,7 @@ Wall</source>
     </message>
     <message>
         <source>Modify Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить медиасервер</translation>
     </message>
     <message>
         <source>Information</source>
@@ -13686,26 +13689,26 @@ Wall</source>
     </message>
     <message>
         <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые камеры просматриваются через медиасервер. Удалить?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected Stream Media Server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранный медиасервер?</translation>
     </message>
     <message>
         <source>Remove Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить медиасервер</translation>
     </message>
     <message>
         <source>Delete successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалено. Изменения вступят в силу после переподключения.</translation>
     </message>
 </context>
 <context>
     <name>CSMSManageClass</name>
     <message>
         <source>CSMSManage</source>
-        <translation type="unfinished"></translation>
+        <translation>Медиасерверы</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13721,78 +13724,78 @@ Wall</source>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка</translation>
     </message>
 </context>
 <context>
     <name>CSNMPSettings</name>
     <message>
         <source>SNMP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт SNMP: от 1 до 65535.</translation>
     </message>
     <message>
         <source>Trap port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт ловушек: от 1 до 65535.</translation>
     </message>
     <message>
         <source>No check</source>
-        <translation type="unfinished"></translation>
+        <translation>Без проверки</translation>
     </message>
     <message>
         <source>No authorization check</source>
-        <translation type="unfinished"></translation>
+        <translation>Без проверки авторизации</translation>
     </message>
     <message>
         <source>Authorization check</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка авторизации</translation>
     </message>
     <message>
         <source>Read and write user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя (чтение и запись) не может быть пустым.</translation>
     </message>
     <message>
         <source>Read and write user name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя (чтение и запись) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write license password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль аутентификации (чтение и запись) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write license password Confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение пароля аутентификации (чтение и запись) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write private password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль шифрования (чтение и запись) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write private password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение пароля шифрования (чтение и запись) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read only user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя (только чтение) не может быть пустым.</translation>
     </message>
     <message>
         <source>Read only user name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя (только чтение) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read only license password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль аутентификации (только чтение) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read only license password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение пароля аутентификации (только чтение) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read only private password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль шифрования (только чтение) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Read only private password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение пароля шифрования (только чтение) содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -13800,23 +13803,23 @@ Wall</source>
     </message>
     <message>
         <source>Read community name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщество чтения не может быть пустым.</translation>
     </message>
     <message>
         <source>Read community name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщество чтения содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Write community name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщество записи не может быть пустым.</translation>
     </message>
     <message>
         <source>Write community name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщество записи содержит символ (&apos;)!</translation>
     </message>
     <message>
         <source>Trap IP address contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес ловушек содержит символ (&apos;).</translation>
     </message>
 </context>
 <context>
@@ -13827,23 +13830,23 @@ Wall</source>
     </message>
     <message>
         <source>Enable SOCKS</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить SOCKS</translation>
     </message>
     <message>
         <source>SOCKS Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия SOCKS:</translation>
     </message>
     <message>
         <source>Proxy Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес прокси:</translation>
     </message>
     <message>
         <source>Proxy Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт прокси:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13851,23 +13854,23 @@ Wall</source>
     </message>
     <message>
         <source>Local Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный адрес:</translation>
     </message>
     <message>
         <source>(use ; to separate local address)</source>
-        <translation type="unfinished"></translation>
+        <translation>(разделяйте локальные адреса символом ;)</translation>
     </message>
     <message>
         <source>SOCKS Version 4</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS версии 4</translation>
     </message>
     <message>
         <source>SOCKS Version 5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS версии 5</translation>
     </message>
     <message>
         <source>Port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт: от 1 до 65535.</translation>
     </message>
 </context>
 <context>
@@ -13878,39 +13881,39 @@ Wall</source>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Working Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим работы</translation>
     </message>
     <message>
         <source>Encryption type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип шифрования</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал</translation>
     </message>
     <message>
         <source>Signal intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень сигнала</translation>
     </message>
     <message>
         <source>Rate(Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость (Мбит/с)</translation>
     </message>
     <message>
         <source>Searching for wireless networks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск беспроводных сетей...</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-Hoc</translation>
     </message>
     <message>
         <source>None</source>
@@ -13918,42 +13921,42 @@ Wall</source>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA-Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-Enterprise</translation>
     </message>
     <message>
         <source>WPA2_PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2_PSK</translation>
     </message>
     <message>
         <source>WPA2-Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-Enterprise</translation>
     </message>
 </context>
 <context>
     <name>CWifiSettings</name>
     <message>
         <source>Open Certificate File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл сертификата</translation>
     </message>
     <message>
         <source>Certificate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы сертификатов</translation>
     </message>
     <message>
         <source>Automatic Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Автопереключение</translation>
     </message>
     <message>
         <source>Wired Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Проводной режим</translation>
     </message>
     <message>
         <source>No</source>
@@ -13965,7 +13968,7 @@ Wall</source>
     </message>
     <message>
         <source>Private Key Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль закрытого ключа:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13973,39 +13976,39 @@ Wall</source>
     </message>
     <message>
         <source>Wifi Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор Wi-Fi</translation>
     </message>
     <message>
         <source>Update device Pin code succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-код устройства обновлен.</translation>
     </message>
     <message>
         <source>Update device Pin code failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить PIN-код устройства.</translation>
     </message>
     <message>
         <source>Updating the device PIN...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление PIN-кода устройства...</translation>
     </message>
     <message>
         <source>Correct successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция выполнена.</translation>
     </message>
     <message>
         <source>Correct failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка коррекции.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение...</translation>
     </message>
     <message>
         <source>Certificate file path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу сертификата не может быть пустым.</translation>
     </message>
     <message>
         <source>Certificate uploading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить сертификат.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -14013,87 +14016,87 @@ Wall</source>
     </message>
     <message>
         <source>Stopping certificate uploading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось остановить отправку сертификата.</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Stopping certificate uploading completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка сертификата остановлена.</translation>
     </message>
     <message>
         <source>Certificate uploading completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат отправлен.</translation>
     </message>
     <message>
         <source>Network disconnected. Unknown status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть отключена. Состояние неизвестно.</translation>
     </message>
     <message>
         <source>Key 1 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 1 не может быть пустым.</translation>
     </message>
     <message>
         <source>Key 2 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 2 не может быть пустым.</translation>
     </message>
     <message>
         <source>Key 3 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 3 не может быть пустым.</translation>
     </message>
     <message>
         <source>Key 4 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 4 не может быть пустым.</translation>
     </message>
     <message>
         <source>Key 1 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 1 не может содержать символы (например, &apos;.).</translation>
     </message>
     <message>
         <source>Key 2 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 2 не может содержать символы (например, &apos;.).</translation>
     </message>
     <message>
         <source>Key 3 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 3 не может содержать символы (например, &apos;.).</translation>
     </message>
     <message>
         <source>Key 4 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 4 не может содержать символы (например, &apos;.).</translation>
     </message>
     <message>
         <source>SSID cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID не может быть пустым.</translation>
     </message>
     <message>
         <source>SSID cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID не может содержать символы (например, &apos;.).</translation>
     </message>
     <message>
         <source>Please input valid hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите допустимые шестнадцатеричные символы.</translation>
     </message>
     <message>
         <source>Please input 10 Hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите 10 шестнадцатеричных символов.</translation>
     </message>
     <message>
         <source>Please input 26 Hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите 26 шестнадцатеричных символов.</translation>
     </message>
     <message>
         <source>Please input 5 ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите 5 символов ASCII.</translation>
     </message>
     <message>
         <source>Please input 13 ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите 13 символов ASCII.</translation>
     </message>
     <message>
         <source>Key length ranges from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина ключа: от 0 до 63.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -14101,7 +14104,7 @@ Wall</source>
     </message>
     <message>
         <source>Identity cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удостоверение не может быть пустым.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -14113,7 +14116,7 @@ Wall</source>
     </message>
     <message>
         <source>Subnet mask is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная маска подсети.</translation>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
@@ -14121,15 +14124,15 @@ Wall</source>
     </message>
     <message>
         <source>DNS 1 is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный DNS 1.</translation>
     </message>
     <message>
         <source>DNS 2  is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный DNS 2.</translation>
     </message>
     <message>
         <source>Pin code is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный PIN-код.</translation>
     </message>
 </context>
 <context>
@@ -14140,7 +14143,7 @@ Wall</source>
     </message>
     <message>
         <source>Enable DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить летнее время</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -14148,111 +14151,111 @@ Wall</source>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Январь</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Февраль</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Март</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Апрель</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Май</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Июнь</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Июль</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Август</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Сентябрь</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Октябрь</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноябрь</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Декабрь</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Третий</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Четвертый</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний</translation>
     </message>
     <message>
         <source>Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вс</translation>
     </message>
     <message>
         <source>Mon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пн</translation>
     </message>
     <message>
         <source>Tue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вт</translation>
     </message>
     <message>
         <source>Wed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ср</translation>
     </message>
     <message>
         <source>Thu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чт</translation>
     </message>
     <message>
         <source>Fri.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пт</translation>
     </message>
     <message>
         <source>Sat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сб</translation>
     </message>
     <message>
         <source>: 00</source>
-        <translation type="unfinished"></translation>
+        <translation>: 00</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время окончания:</translation>
     </message>
     <message>
         <source>DST Bias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг летнего времени:</translation>
     </message>
 </context>
 <context>
@@ -14263,47 +14266,47 @@ Wall</source>
     </message>
     <message>
         <source>SNMP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт SNMP:</translation>
     </message>
     <message>
         <source>SNMP v1/v2c</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v1/v2c</translation>
     </message>
     <message>
         <source>Enable SNMP v1</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить SNMP v1</translation>
     </message>
     <message>
         <source>Enable SNMP v2c</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить SNMP v2c</translation>
     </message>
     <message>
         <source>Read Community Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщество чтения:</translation>
     </message>
     <message>
         <source>Write Community Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщество записи:</translation>
     </message>
     <message>
         <source>Trap IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP ловушек:</translation>
     </message>
     <message>
         <source>Trap Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт ловушек:</translation>
     </message>
     <message>
         <source>SNMP v3</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v3</translation>
     </message>
     <message>
         <source>Enable SNMP v3</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить SNMP v3</translation>
     </message>
     <message>
         <source>Read And Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение и запись</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -14311,51 +14314,51 @@ Wall</source>
     </message>
     <message>
         <source>Password Rank:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень пароля:</translation>
     </message>
     <message>
         <source>License Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип аутентификации:</translation>
     </message>
     <message>
         <source>MD5</source>
-        <translation type="unfinished"></translation>
+        <translation>MD5</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA</translation>
     </message>
     <message>
         <source>License Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль аутентификации:</translation>
     </message>
     <message>
         <source>License Password Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение пароля аутентификации:</translation>
     </message>
     <message>
         <source>Private Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип шифрования:</translation>
     </message>
     <message>
         <source>DES</source>
-        <translation type="unfinished"></translation>
+        <translation>DES</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>Private Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль шифрования:</translation>
     </message>
     <message>
         <source>Private Password Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение пароля шифрования:</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только чтение</translation>
     </message>
 </context>
 <context>
@@ -14366,7 +14369,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless networkresource</source>
-        <translation type="unfinished"></translation>
+        <translation>Беспроводные сети</translation>
     </message>
 </context>
 <context>
@@ -14377,35 +14380,35 @@ Wall</source>
     </message>
     <message>
         <source>Wi-Fi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Wi-Fi</translation>
     </message>
     <message>
         <source>Wifi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Wi-Fi</translation>
     </message>
     <message>
         <source>SSID:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID:</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать...</translation>
     </message>
     <message>
         <source>Working Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим работы:</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-Hoc</translation>
     </message>
     <message>
         <source>Security Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим безопасности:</translation>
     </message>
     <message>
         <source>None</source>
@@ -14413,71 +14416,71 @@ Wall</source>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA-enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-enterprise</translation>
     </message>
     <message>
         <source>WPA2-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-PSK</translation>
     </message>
     <message>
         <source>WPA2-enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-enterprise</translation>
     </message>
     <message>
         <source>Encryption Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип шифрования:</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>TKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>TKIP</translation>
     </message>
     <message>
         <source>Certify Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим проверки:</translation>
     </message>
     <message>
         <source>Open Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытый режим</translation>
     </message>
     <message>
         <source>Shared Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий режим</translation>
     </message>
     <message>
         <source>Key Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина ключа:</translation>
     </message>
     <message>
         <source>64bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64 бит</translation>
     </message>
     <message>
         <source>128bit</source>
-        <translation type="unfinished"></translation>
+        <translation>128 бит</translation>
     </message>
     <message>
         <source>152bit</source>
-        <translation type="unfinished"></translation>
+        <translation>152 бит</translation>
     </message>
     <message>
         <source>Key Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип ключа:</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>ASCII</source>
@@ -14485,47 +14488,47 @@ Wall</source>
     </message>
     <message>
         <source>Key 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 1</translation>
     </message>
     <message>
         <source>Key 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 2</translation>
     </message>
     <message>
         <source>Key 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 3</translation>
     </message>
     <message>
         <source>Key 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ 4</translation>
     </message>
     <message>
         <source>Authentication Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип аутентификации:</translation>
     </message>
     <message>
         <source>EAP-TTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TTLS</translation>
     </message>
     <message>
         <source>EAP-TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TLS</translation>
     </message>
     <message>
         <source>EAP-PEAP</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-PEAP</translation>
     </message>
     <message>
         <source>Anonymous Identity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Анонимное удостоверение:</translation>
     </message>
     <message>
         <source>Identity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Удостоверение:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -14533,79 +14536,79 @@ Wall</source>
     </message>
     <message>
         <source>EAPOL Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия EAPOL:</translation>
     </message>
     <message>
         <source>Inner Authentication Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип внутренней аутентификации:</translation>
     </message>
     <message>
         <source>PEAP Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия PEAP:</translation>
     </message>
     <message>
         <source>PEAP Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка PEAP:</translation>
     </message>
     <message>
         <source>CA Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат ЦС:</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>User Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат пользователя:</translation>
     </message>
     <message>
         <source>Private key Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат закрытого ключа:</translation>
     </message>
     <message>
         <source>WPS</source>
-        <translation type="unfinished"></translation>
+        <translation>WPS</translation>
     </message>
     <message>
         <source>Device PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN устройства:</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Connect Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип подключения:</translation>
     </message>
     <message>
         <source>PBC</source>
-        <translation type="unfinished"></translation>
+        <translation>PBC</translation>
     </message>
     <message>
         <source>AP PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN точки доступа</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить</translation>
     </message>
     <message>
         <source>Router PIN Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-код маршрутизатора:</translation>
     </message>
     <message>
         <source>Wlan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки WLAN</translation>
     </message>
     <message>
         <source>NIC Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим сетевой карты:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -14621,37 +14624,37 @@ Wall</source>
     </message>
     <message>
         <source>DNS1 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP DNS1:</translation>
     </message>
     <message>
         <source>DNS2 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP DNS2:</translation>
     </message>
     <message>
         <source>Enable DHCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить DHCP:</translation>
     </message>
     <message>
         <source>Obtain DNS Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Получать DNS автоматически</translation>
     </message>
 </context>
 <context>
     <name>CBackupDialogBase</name>
     <message>
         <source>Select backup device</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите устройство резервного копирования</translation>
     </message>
 </context>
 <context>
     <name>CDeviceLogBackup</name>
     <message>
         <source>Disk List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Список дисков:</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно: 1000 МБ</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -14667,7 +14670,7 @@ Wall</source>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места, операцию нельзя продолжить.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -14675,11 +14678,11 @@ Wall</source>
     </message>
     <message>
         <source>Backup device not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство резервного копирования не существует</translation>
     </message>
     <message>
         <source>Device do not have log</source>
-        <translation type="unfinished"></translation>
+        <translation>На устройстве нет журнала</translation>
     </message>
     <message>
         <source>Information</source>
@@ -14687,7 +14690,7 @@ Wall</source>
     </message>
     <message>
         <source>Failed to backup files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать резервную копию файлов!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -14695,11 +14698,11 @@ Wall</source>
     </message>
     <message>
         <source>Free Space(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно (МБ):</translation>
     </message>
     <message>
         <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о доступных дисках резервного копирования!</translation>
     </message>
     <message>
         <source>Please select backup device.</source>
@@ -14711,7 +14714,7 @@ Wall</source>
     </message>
     <message>
         <source>File backup abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой резервного копирования файлов!</translation>
     </message>
 </context>
 <context>
@@ -14722,11 +14725,11 @@ Wall</source>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер всех выбранных файлов:</translation>
     </message>
     <message>
         <source>Export File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл экспорта:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -14746,45 +14749,45 @@ Wall</source>
     </message>
     <message>
         <source>Process(%1%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход (%1%):</translation>
     </message>
     <message>
         <source>Export pictures successful:(%1), failed:(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт изображений: успешно (%1), с ошибкой (%2)</translation>
     </message>
 </context>
 <context>
     <name>CHDDDrawFrame</name>
     <message>
         <source>Ordinary Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычная запись:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Draw Frame Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись с прореживанием кадров:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение:</translation>
     </message>
 </context>
 <context>
     <name>CHDDGroupAttribute</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Камера </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP-камера </translation>
     </message>
     <message>
         <source>HDD Group </source>
-        <translation type="unfinished"></translation>
+        <translation>Группа HDD </translation>
     </message>
     <message>
         <source>All</source>
@@ -14799,23 +14802,23 @@ Wall</source>
     </message>
     <message>
         <source>Please input file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите путь к файлу.</translation>
     </message>
     <message>
         <source>NFS already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>NFS уже существует.</translation>
     </message>
     <message>
         <source>Please input the IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите IP-адрес</translation>
     </message>
     <message>
         <source>File Path cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу не может содержать символ (&apos;).</translation>
     </message>
     <message>
         <source>Only support 1 IP SAN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживается только 1 IP SAN.</translation>
     </message>
     <message>
         <source>NAS</source>
@@ -14823,14 +14826,14 @@ Wall</source>
     </message>
     <message>
         <source>IP SAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IP SAN</translation>
     </message>
 </context>
 <context>
     <name>CRemoteBackup</name>
     <message>
         <source>Space required for backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется места для резервной копии:</translation>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
@@ -14838,27 +14841,27 @@ Wall</source>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места, операцию нельзя продолжить.</translation>
     </message>
     <message>
         <source>Cannot find the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск не найден.</translation>
     </message>
     <message>
         <source>File backup in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется резервное копирование файлов.</translation>
     </message>
     <message>
         <source>Failed to backup files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать резервную копию файлов!</translation>
     </message>
     <message>
         <source>Free Space(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно (МБ):</translation>
     </message>
     <message>
         <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о доступных дисках резервного копирования!</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -14866,78 +14869,78 @@ Wall</source>
     </message>
     <message>
         <source>The files size is bigger then free space, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файлов превышает свободное место. Продолжить?</translation>
     </message>
     <message>
         <source>File backup abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой резервного копирования файлов!</translation>
     </message>
 </context>
 <context>
     <name>CRemoteControlSet</name>
     <message>
         <source>Remote Control Arm/Disarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пульт ДУ: постановка/снятие с охраны:</translation>
     </message>
     <message>
         <source>Delay Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время задержки:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка</translation>
     </message>
     <message>
         <source>Remote Control Study:</source>
-        <translation type="unfinished"></translation>
+        <translation>Обучение пульта ДУ:</translation>
     </message>
     <message>
         <source>Remote control arm successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Постановка на охрану с пульта ДУ выполнена.</translation>
     </message>
     <message>
         <source>Remote control disarm successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Снятие с охраны с пульта ДУ выполнено.</translation>
     </message>
     <message>
         <source>Remote control study successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обучение пульта ДУ выполнено.</translation>
     </message>
     <message>
         <source>Wireless magnetic door detector study successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обучение беспроводного магнитного датчика двери выполнено.</translation>
     </message>
     <message>
         <source>Remote control arm failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось поставить на охрану с пульта ДУ!</translation>
     </message>
     <message>
         <source>Remote control disarm failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось снять с охраны с пульта ДУ!</translation>
     </message>
     <message>
         <source>Remote control study failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обучения пульта ДУ!</translation>
     </message>
     <message>
         <source>Wireless magnetic door detector study failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обучения беспроводного магнитного датчика двери!</translation>
     </message>
     <message>
         <source>Remote Control Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Постановка на охрану с пульта ДУ</translation>
     </message>
     <message>
         <source>Remote Control Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Снятие с охраны с пульта ДУ</translation>
     </message>
     <message>
         <source>0s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 с</translation>
     </message>
     <message>
         <source>10s</source>
@@ -14949,35 +14952,35 @@ Wall</source>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 с</translation>
     </message>
     <message>
         <source>180s</source>
-        <translation type="unfinished"></translation>
+        <translation>180 с</translation>
     </message>
     <message>
         <source>300s</source>
-        <translation type="unfinished"></translation>
+        <translation>300 с</translation>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>пользовательский</translation>
     </message>
     <message>
         <source>Remote Control Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Обучение пульта ДУ</translation>
     </message>
     <message>
         <source>Wireless Magnetic Door Detector Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Обучение беспроводного магнитного датчика двери</translation>
     </message>
     <message>
         <source>Delay time ranges from 0 to 300.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время задержки: от 0 до 300.</translation>
     </message>
     <message>
         <source>Delay time is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время задержки не задано.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -14992,11 +14995,11 @@ Wall</source>
     </message>
     <message>
         <source>Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP сервера</translation>
     </message>
     <message>
         <source>File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу</translation>
     </message>
     <message>
         <source>Type</source>
@@ -15007,11 +15010,11 @@ Wall</source>
     <name>HDDAttribute</name>
     <message>
         <source>HDD No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>№ HDD:</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>№ массива HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15023,37 +15026,37 @@ Wall</source>
     </message>
     <message>
         <source>Redundant</source>
-        <translation type="unfinished"></translation>
+        <translation>Избыточный</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только чтение</translation>
     </message>
 </context>
 <context>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ массива HDD</translation>
     </message>
 </context>
 <context>
     <name>RemoteBackup</name>
     <message>
         <source>Backup Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство резервного копирования:</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно: 1000 МБ</translation>
     </message>
     <message>
         <source>Space required for backup:1000.00MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется места для резервной копии: 1000.00 МБ</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Проигрыватель для резервной копии</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -15061,7 +15064,7 @@ Wall</source>
     </message>
     <message>
         <source>Get Disk Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Получить сведения о диске</translation>
     </message>
     <message>
         <source>Start</source>
@@ -15092,27 +15095,27 @@ Wall</source>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленнее</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрее</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Покадрово</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровое увеличение</translation>
     </message>
     <message>
         <source>Tag Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление метками</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеллектуальный поиск</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -15160,7 +15163,7 @@ Wall</source>
     </message>
     <message>
         <source>Playback complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение завершено.</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
@@ -15176,19 +15179,19 @@ Wall</source>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала остановите скачивание.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить пользовательскую метку</translation>
     </message>
     <message>
         <source>Tag files edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка файлов меток</translation>
     </message>
     <message>
         <source>Draw the search area first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала нарисуйте область поиска.</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -15199,7 +15202,7 @@ Wall</source>
     <name>CCameraNode</name>
     <message>
         <source>Camera01</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера01</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -15207,7 +15210,7 @@ Wall</source>
     </message>
     <message>
         <source>Show Alarm History</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать историю тревог</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15226,124 +15229,124 @@ Wall</source>
     <name>CEMapAddHotspot</name>
     <message>
         <source>Associated Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Связанная камера</translation>
     </message>
     <message>
         <source>Hotspot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя горячей точки</translation>
     </message>
     <message>
         <source>Hotspot Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет горячей точки</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зеленый</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Белый</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Желтый</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синий</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Черный</translation>
     </message>
     <message>
         <source>Please select a camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите камеру.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddHotspotClass</name>
     <message>
         <source>Hotspot Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя горячей точки:</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Связанная камера:</translation>
     </message>
     <message>
         <source>Hotspot Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет горячей точки:</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegion</name>
     <message>
         <source>Associated Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Связанная карта</translation>
     </message>
     <message>
         <source>HotRegion Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя горячей области</translation>
     </message>
     <message>
         <source>HotRegion Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет горячей области</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зеленый</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Белый</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Желтый</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синий</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Черный</translation>
     </message>
     <message>
         <source>Please select a map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите карту.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegionClass</name>
     <message>
         <source>HotRegion Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя горячей области:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Связанная карта:</translation>
     </message>
     <message>
         <source>HotRegion Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет горячей области:</translation>
     </message>
 </context>
 <context>
@@ -15357,15 +15360,15 @@ Wall</source>
     <name>CEMapAddMap</name>
     <message>
         <source>Map Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о карте</translation>
     </message>
     <message>
         <source>Open Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл изображения</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы изображений (*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -15377,26 +15380,26 @@ Wall</source>
     </message>
     <message>
         <source>This file is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл не существует.</translation>
     </message>
     <message>
         <source>Load map file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить файл карты.</translation>
     </message>
     <message>
         <source>The map picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение карты слишком большое.</translation>
     </message>
 </context>
 <context>
     <name>CEMapInputInfo</name>
     <message>
         <source>Map Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя карты:</translation>
     </message>
     <message>
         <source>Map Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к карте:</translation>
     </message>
 </context>
 <context>
@@ -15415,7 +15418,7 @@ Wall</source>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровое увеличение</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -15427,33 +15430,33 @@ Wall</source>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Голос</translation>
     </message>
 </context>
 <context>
     <name>CEMapPreviewPlayDlg</name>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переподключение выполнено.</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить поток, переподключение.</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой голосовой связи.</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMap</name>
     <message>
         <source>Use multiple keywords separated by spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделяйте ключевые слова пробелами.</translation>
     </message>
     <message>
         <source>Search hotspot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск горячей точки...</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -15465,11 +15468,11 @@ Wall</source>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл карты отсутствует.</translation>
     </message>
     <message>
         <source>The map picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение карты слишком большое.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -15477,66 +15480,66 @@ Wall</source>
     </message>
     <message>
         <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
-        <translation type="unfinished"></translation>
+        <translation>Будут удалены горячие точки и горячие области этой карты. Удалить эту карту?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this hotspot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить эту горячую точку?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the hotregions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить горячие области?</translation>
     </message>
     <message>
         <source>There is no camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет камер.</translation>
     </message>
     <message>
         <source>Add Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить горячую точку</translation>
     </message>
     <message>
         <source>There is no camera, or all cameras connected with the hotspots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет камер, или все камеры уже связаны с горячими точками.</translation>
     </message>
     <message>
         <source>Modify Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить горячую точку</translation>
     </message>
     <message>
         <source>There is no map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет карт.</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить горячую область</translation>
     </message>
     <message>
         <source>There is no map, or all maps connected with the hotregions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет карт, или все карты уже связаны с горячими областями.</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить горячую область</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
     <message>
         <source>CElectronicMap</source>
-        <translation type="unfinished"></translation>
+        <translation>Электронная карта</translation>
     </message>
     <message>
         <source>Most Appropriate</source>
-        <translation type="unfinished"></translation>
+        <translation>По размеру окна</translation>
     </message>
     <message>
         <source>Add a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить карту</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл карты отсутствует.</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15544,54 +15547,54 @@ Wall</source>
     </message>
     <message>
         <source>Return to Parent Map</source>
-        <translation type="unfinished"></translation>
+        <translation>К родительской карте</translation>
     </message>
     <message>
         <source>Map View</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр карты</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка карты</translation>
     </message>
     <message>
         <source>Modify Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить электронную карту</translation>
     </message>
     <message>
         <source>Remove Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить электронную карту</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить камеру</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить камеру</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить камеру</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить горячую область</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить горячую область</translation>
     </message>
     <message>
         <source>Remove HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить горячую область</translation>
     </message>
 </context>
 <context>
     <name>CHotRegionNode</name>
     <message>
         <source>HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Горячая область</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -15599,7 +15602,7 @@ Wall</source>
     </message>
     <message>
         <source>Go to map</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к карте</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15618,18 +15621,18 @@ Wall</source>
     <name>CArrayQuickConfigDlg</name>
     <message>
         <source>Failed to quick create array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось быстро создать массив.</translation>
     </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя массива:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние:</translation>
     </message>
     <message>
         <source>Progress:</source>
@@ -15648,85 +15651,85 @@ Wall</source>
     </message>
     <message>
         <source>Failed to create array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать массив!</translation>
     </message>
     <message>
         <source>Create array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив создан.</translation>
     </message>
     <message>
         <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о физическом диске!</translation>
     </message>
     <message>
         <source>Quickly Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая инициализация</translation>
     </message>
     <message>
         <source>Foreground Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритетная инициализация</translation>
     </message>
     <message>
         <source>Background Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновая инициализация</translation>
     </message>
     <message>
         <source>Not Initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Не инициализирован</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск %1</translation>
     </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя массива:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип массива:</translation>
     </message>
     <message>
         <source>Initialize Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип инициализации:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический диск:</translation>
     </message>
     <message>
         <source>Array Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Емкость массива (ГБ):</translation>
     </message>
 </context>
 <context>
     <name>CCreateVirtualDiskDlg</name>
     <message>
         <source>Quickly Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая инициализация</translation>
     </message>
     <message>
         <source>Foreground Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритетная инициализация</translation>
     </message>
     <message>
         <source>Background Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновая инициализация</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Емкость (ГБ)</translation>
     </message>
     <message>
         <source>Status</source>
@@ -15734,11 +15737,11 @@ Wall</source>
     </message>
     <message>
         <source>Allocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделено</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Не выделено</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -15746,58 +15749,58 @@ Wall</source>
     </message>
     <message>
         <source>Capacity cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Емкость не может быть пустой.</translation>
     </message>
     <message>
         <source>Failed to create virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать виртуальный диск!</translation>
     </message>
     <message>
         <source>Create virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виртуальный диск создан.</translation>
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить виртуальный диск</translation>
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление виртуального диска уничтожит все его данные. Продолжить?</translation>
     </message>
     <message>
         <source>Failed to delete virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить виртуальный диск!</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виртуальный диск удален.</translation>
     </message>
     <message>
         <source>Failed to get array capacity allocation information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о распределении емкости массива!</translation>
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о виртуальном диске!</translation>
     </message>
 </context>
 <context>
     <name>CCreateVirtualDiskDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя массива:</translation>
     </message>
     <message>
         <source>Virtual Disk Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя виртуального диска:</translation>
     </message>
     <message>
         <source>Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Емкость (ГБ):</translation>
     </message>
     <message>
         <source>Initialize Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип инициализации:</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -15805,37 +15808,37 @@ Wall</source>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
 </context>
 <context>
     <name>CMigrateArrayDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск %1</translation>
     </message>
     <message>
         <source>Failed to migrate array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить миграцию массива!</translation>
     </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя массива:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип массива:</translation>
     </message>
     <message>
         <source>Array Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Диски массива:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический диск:</translation>
     </message>
 </context>
 <context>
@@ -15846,11 +15849,11 @@ Wall</source>
     </message>
     <message>
         <source>Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Емкость (ГБ)</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив</translation>
     </message>
     <message>
         <source>Type</source>
@@ -15862,31 +15865,31 @@ Wall</source>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный №</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Free Space(GB)/Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно (ГБ)/Емкость (ГБ)</translation>
     </message>
     <message>
         <source>Physical Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический диск</translation>
     </message>
     <message>
         <source>Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервный диск</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
@@ -15898,111 +15901,111 @@ Wall</source>
     </message>
     <message>
         <source>Failure to obtain raid capability set! Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить возможности RAID! Код ошибки:</translation>
     </message>
     <message>
         <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о физическом диске!</translation>
     </message>
     <message>
         <source>Failed to get the information of array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о массиве!</translation>
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о виртуальном диске!</translation>
     </message>
     <message>
         <source>Non-Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Не резервный</translation>
     </message>
     <message>
         <source>Set Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначить резервным</translation>
     </message>
     <message>
         <source>Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая настройка</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать массив</translation>
     </message>
     <message>
         <source>Failed to set the disk as Non-spare disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось снять с диска назначение резервного!</translation>
     </message>
     <message>
         <source>Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить массив</translation>
     </message>
     <message>
         <source>Delete array will make all the data of the array lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление массива уничтожит все его данные. Продолжить?</translation>
     </message>
     <message>
         <source>Failed to delete array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить массив!</translation>
     </message>
     <message>
         <source>Delete array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив удален.</translation>
     </message>
     <message>
         <source>Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Перестроить массив</translation>
     </message>
     <message>
         <source>Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Миграция массива</translation>
     </message>
     <message>
         <source>Failed to get array capacity allocation information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о распределении емкости массива!</translation>
     </message>
     <message>
         <source>Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать виртуальный диск</translation>
     </message>
     <message>
         <source>Failed to fix virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось восстановить виртуальный диск!</translation>
     </message>
     <message>
         <source>Fix virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виртуальный диск восстановлен.</translation>
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить виртуальный диск</translation>
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление виртуального диска уничтожит все его данные. Продолжить?</translation>
     </message>
     <message>
         <source>Failed to delete virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить виртуальный диск!</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виртуальный диск удален.</translation>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о RAID-адаптере!</translation>
     </message>
     <message>
         <source>Save RAID adapter information succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о RAID-адаптере сохранены.</translation>
     </message>
     <message>
         <source>Failed to save RAID adapter information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить сведения о RAID-адаптере!</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обновления!</translation>
     </message>
     <message>
         <source>Information</source>
@@ -16010,7 +16013,7 @@ Wall</source>
     </message>
     <message>
         <source>Upgrade is successful, please reboot remote device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление выполнено, перезагрузите удаленное устройство.</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
@@ -16025,31 +16028,31 @@ Wall</source>
     <name>CRaidConfigDlgClass</name>
     <message>
         <source>Physical Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический диск</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересканировать</translation>
     </message>
     <message>
         <source>Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрая настройка</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать массив</translation>
     </message>
     <message>
         <source>Set Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначить резервным</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив</translation>
     </message>
     <message>
         <source>Unplug savely</source>
-        <translation type="unfinished"></translation>
+        <translation>Безопасно извлечь</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -16065,23 +16068,23 @@ Wall</source>
     </message>
     <message>
         <source>Create VD</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать VD</translation>
     </message>
     <message>
         <source>Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Виртуальный диск</translation>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>RAID Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID-адаптер</translation>
     </message>
     <message>
         <source>Adapter Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об адаптере</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -16089,7 +16092,7 @@ Wall</source>
     </message>
     <message>
         <source>Interface Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число интерфейсов:</translation>
     </message>
     <message>
         <source>Interface Type:</source>
@@ -16097,31 +16100,31 @@ Wall</source>
     </message>
     <message>
         <source>Array Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число массивов:</translation>
     </message>
     <message>
         <source>Virtual Disk Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число виртуальных дисков:</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип RAID:</translation>
     </message>
     <message>
         <source>Migrate Supported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка миграции:</translation>
     </message>
     <message>
         <source>Expand Supported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка расширения:</translation>
     </message>
     <message>
         <source>Auto Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоперестроение</translation>
     </message>
     <message>
         <source>Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление адаптера</translation>
     </message>
     <message>
         <source>Upgrade File:</source>
@@ -16144,60 +16147,60 @@ Wall</source>
     <name>CRebuildArrayDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск %1</translation>
     </message>
     <message>
         <source>Failed to rebuild array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перестроить массив!</translation>
     </message>
     <message>
         <source>Rebuild array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Массив перестроен.</translation>
     </message>
 </context>
 <context>
     <name>CRebuildArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя массива:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип массива:</translation>
     </message>
     <message>
         <source>Array Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Диски массива:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический диск:</translation>
     </message>
 </context>
 <context>
     <name>CSetSpareDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск %1</translation>
     </message>
     <message>
         <source>Failed to set spare disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось назначить резервный диск!</translation>
     </message>
     <message>
         <source>Set spare disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервный диск назначен.</translation>
     </message>
 </context>
 <context>
     <name>CSetSpareDlgClass</name>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический диск:</translation>
     </message>
     <message>
         <source>Spare Disk Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип резервного диска:</translation>
     </message>
     <message>
         <source>Global Spare Disk</source>
@@ -16208,7 +16211,7 @@ Wall</source>
     <name>CDecoderOutputDialog</name>
     <message>
         <source>Modify Decoder Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить выход декодера</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -16216,7 +16219,7 @@ Wall</source>
     </message>
     <message>
         <source>The output name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя выхода не может быть пустым.</translation>
     </message>
 </context>
 <context>
@@ -16227,38 +16230,38 @@ Wall</source>
     </message>
     <message>
         <source>Output Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя выхода:</translation>
     </message>
     <message>
         <source>Video Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеоформат:</translation>
     </message>
     <message>
         <source>PAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>NTSC</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC</translation>
     </message>
     <message>
         <source>Display Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат отображения:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение:</translation>
     </message>
 </context>
 <context>
     <name>Monitor</name>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать декодирование</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить декодирование</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16281,81 +16284,81 @@ Wall</source>
     <name>TvwallModeConfig</name>
     <message>
         <source>BNC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим BNC</translation>
     </message>
     <message>
         <source>VGA &amp;&amp; HDMI &amp;&amp; DVI Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим VGA &amp;&amp; HDMI &amp;&amp; DVI</translation>
     </message>
     <message>
         <source>Mixed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Смешанный режим</translation>
     </message>
     <message>
         <source>Select Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор режима</translation>
     </message>
 </context>
 <context>
     <name>TvwallModeConfigDlg</name>
     <message>
         <source>TvwallModeConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим видеостены</translation>
     </message>
     <message>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>RadioButton</translation>
     </message>
 </context>
 <context>
     <name>TvwallView</name>
     <message>
         <source>One Division</source>
-        <translation type="unfinished"></translation>
+        <translation>1 окно</translation>
     </message>
     <message>
         <source>Four Division</source>
-        <translation type="unfinished"></translation>
+        <translation>4 окна</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>Align Lefts</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять по левому краю</translation>
     </message>
     <message>
         <source>Align Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять по правому краю</translation>
     </message>
     <message>
         <source>Align Tops</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять по верхнему краю</translation>
     </message>
     <message>
         <source>Align Bottoms</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять по нижнему краю</translation>
     </message>
     <message>
         <source>Make Same Horizontal Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Равные интервалы по горизонтали</translation>
     </message>
     <message>
         <source>Make Same Vertical Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Равные интервалы по вертикали</translation>
     </message>
     <message>
         <source>Make Same Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Одинаковая ширина</translation>
     </message>
     <message>
         <source>Make Same Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Одинаковая высота</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -16367,19 +16370,19 @@ Wall</source>
     </message>
     <message>
         <source>The monitor existing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Монитор уже существует.</translation>
     </message>
     <message>
         <source>No Available Decode Channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступных каналов декодирования.</translation>
     </message>
     <message>
         <source>VQ7100RT only support output at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>VQ7100RT поддерживает только одновременный вывод.</translation>
     </message>
     <message>
         <source>Dynamic decode configuration save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить настройку динамического декодирования!</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
@@ -16387,11 +16390,11 @@ Wall</source>
     </message>
     <message>
         <source>Camera is not online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера не в сети.</translation>
     </message>
     <message>
         <source>Zero channel is not support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевой канал не поддерживается.</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16399,7 +16402,7 @@ Wall</source>
     </message>
     <message>
         <source>Unknow error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка!</translation>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
@@ -16418,7 +16421,7 @@ Wall</source>
     <name>TvwallViewClass</name>
     <message>
         <source>TvwallView</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеостена</translation>
     </message>
     <message>
         <source>Decoder Management</source>
@@ -16426,11 +16429,11 @@ Wall</source>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>Operator</source>
@@ -16438,11 +16441,11 @@ Wall</source>
     </message>
     <message>
         <source>Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим просмотра</translation>
     </message>
     <message>
         <source>Alarm Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим тревог</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -16450,11 +16453,11 @@ Wall</source>
     </message>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать декодирование</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить декодирование</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16485,7 +16488,7 @@ Wall</source>
     </message>
     <message>
         <source>Add Thrid-Party IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить стороннюю IPC</translation>
     </message>
     <message>
         <source>Nick Name:</source>
@@ -16501,23 +16504,23 @@ Wall</source>
     </message>
     <message>
         <source>OmDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>OmDDNS</translation>
     </message>
     <message>
         <source>Login Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип входа:</translation>
     </message>
     <message>
         <source>IP/DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/DDNS</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID устройства</translation>
     </message>
     <message>
         <source>IP/DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/DDNS:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -16537,7 +16540,7 @@ Wall</source>
     </message>
     <message>
         <source>Factroy Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
@@ -16545,7 +16548,7 @@ Wall</source>
     </message>
     <message>
         <source>Import to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт в группу</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -16553,23 +16556,23 @@ Wall</source>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID устройства:</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя устройства / серийный №</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес сервера:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт сервера:</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Доменное имя устройства:</translation>
     </message>
 </context>
 <context>
@@ -16584,7 +16587,7 @@ Wall</source>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить NVR</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -16606,7 +16609,7 @@ Wall</source>
     <name>CBasePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Проигрыватель</translation>
     </message>
     <message>
         <source>Play</source>
@@ -16618,15 +16621,15 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрее</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленнее</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -16638,7 +16641,7 @@ Wall</source>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -16650,31 +16653,31 @@ Wall</source>
     </message>
     <message>
         <source>Start Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать локальное воспроизведение</translation>
     </message>
     <message>
         <source>Stop Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить локальное воспроизведение</translation>
     </message>
     <message>
         <source>Start playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать воспроизведение!</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите видеофайл</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеофайлы</translation>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеофайл не содержит звука.</translation>
     </message>
     <message>
         <source>Snapshot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сделать снимок!</translation>
     </message>
 </context>
 <context>
@@ -16692,19 +16695,19 @@ Wall</source>
     <name>CBroadCastThread</name>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить трансляцию</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на трансляцию.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать трансляцию!</translation>
     </message>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать трансляцию</translation>
     </message>
 </context>
 <context>
@@ -16715,22 +16718,22 @@ Wall</source>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка...</translation>
     </message>
     <message>
         <source>Start broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляция начата.</translation>
     </message>
     <message>
         <source>Stop broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляция остановлена.</translation>
     </message>
 </context>
 <context>
     <name>CConfirmUpgradeDialog</name>
     <message>
         <source>Upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить сейчас?</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -16742,14 +16745,14 @@ Wall</source>
     </message>
     <message>
         <source>Password mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль не совпадает!</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManageClass</name>
     <message>
         <source>CDeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление устройствами</translation>
     </message>
     <message>
         <source>Add</source>
@@ -16765,37 +16768,37 @@ Wall</source>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать устройства в сети</translation>
     </message>
 </context>
 <context>
     <name>CDevinfoMoreWidget</name>
     <message>
         <source>Get Device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения об устройстве.</translation>
     </message>
     <message>
         <source>Get Disk Capacity information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о емкости дисков.</translation>
     </message>
     <message>
         <source>Total Disk Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая емкость дисков (ГБ):</translation>
     </message>
     <message>
         <source>Total Free Space(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего свободно (ГБ):</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPicture</name>
     <message>
         <source>Local Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальные снимки</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
@@ -16803,7 +16806,7 @@ Wall</source>
     </message>
     <message>
         <source>Only support the snapshot query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск снимков возможен только в пределах одного месяца.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -16811,19 +16814,19 @@ Wall</source>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь:</translation>
     </message>
     <message>
         <source>Create Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время создания:</translation>
     </message>
     <message>
         <source>Size(KB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер (КБ):</translation>
     </message>
     <message>
         <source>The size of file(s) should be less than 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файлов должен быть меньше 5 МБ.</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -16835,23 +16838,23 @@ Wall</source>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить файл</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные файлы?</translation>
     </message>
     <message>
         <source>Remove file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить файл!</translation>
     </message>
     <message>
         <source>No backup capture file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на резервное копирование снимков.</translation>
     </message>
     <message>
         <source>Please choose a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите изображение.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -16859,7 +16862,7 @@ Wall</source>
     </message>
     <message>
         <source>Some files are already exist, do you want overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые файлы уже существуют. Перезаписать их?</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -16867,34 +16870,34 @@ Wall</source>
     </message>
     <message>
         <source>Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы изображений</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеофайлы</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>Save as successed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено.</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы:</translation>
     </message>
     <message>
         <source>Save as failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить!</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPlayBackVideo</name>
     <message>
         <source>Size(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер (МБ):</translation>
     </message>
     <message>
         <source>Local Clips</source>
@@ -16902,15 +16905,15 @@ Wall</source>
     </message>
     <message>
         <source>No backup record file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на резервное копирование файлов записи.</translation>
     </message>
     <message>
         <source>Please choose a clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите фрагмент.</translation>
     </message>
     <message>
         <source>The size of file(s) should be less then 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файлов должен быть меньше 5 МБ.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -16918,7 +16921,7 @@ Wall</source>
     </message>
     <message>
         <source>clip</source>
-        <translation type="unfinished"></translation>
+        <translation>фрагмент</translation>
     </message>
 </context>
 <context>
@@ -16929,18 +16932,18 @@ Wall</source>
     </message>
     <message>
         <source>This group name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа с таким именем уже существует.</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialog</name>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер</translation>
     </message>
     <message>
         <source>Entering Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск мастера</translation>
     </message>
     <message>
         <source>Next</source>
@@ -16952,18 +16955,18 @@ Wall</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialogClass</name>
     <message>
         <source>Welcome to the Vantic monitoring camera add Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в мастер добавления камер Vantic</translation>
     </message>
     <message>
         <source>This wizard helps you configure Vantic needed to run the monitoring camera are added,to ensure the normal operation of.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер поможет добавить камеры наблюдения, необходимые для работы Vantic, и обеспечить нормальную работу.</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -16971,31 +16974,31 @@ Wall</source>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить группу</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Add Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено</translation>
     </message>
     <message>
         <source>Device management or import camera all can add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить устройство можно в управлении устройствами или при импорте камер</translation>
     </message>
     <message>
         <source>This software is a packet based on control camera management</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа управляет камерами по группам</translation>
     </message>
     <message>
         <source>Please choose to import into group of monitoring camera are introduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите группу, в которую импортировать камеры наблюдения</translation>
     </message>
     <message>
         <source>Add camera success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера добавлена!</translation>
     </message>
 </context>
 <context>
@@ -17016,35 +17019,35 @@ Wall</source>
     <name>CImportGroupWidget</name>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на добавление групп.</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число групп.</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить группу</translation>
     </message>
     <message>
         <source>No modify group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на изменение групп.</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить группу</translation>
     </message>
     <message>
         <source>No modify stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на изменение потоков.</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить камеру</translation>
     </message>
     <message>
         <source>No remove stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на удаление потоков.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17052,39 +17055,39 @@ Wall</source>
     </message>
     <message>
         <source>This camera is at preview or playback. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера в просмотре или воспроизведении. Удалить?</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить камеру</translation>
     </message>
     <message>
         <source>No remove group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на удаление групп.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые камеры этой группы в просмотре или воспроизведении. Удалить?</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить?</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить группу</translation>
     </message>
     <message>
         <source>No operate stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на работу с потоками.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые камеры этой группы в просмотре или воспроизведении.</translation>
     </message>
     <message>
         <source>Move cameras failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить камеры!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
@@ -17092,7 +17095,7 @@ Wall</source>
     </message>
     <message>
         <source>The failed cameras(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Камеры с ошибкой:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -17104,7 +17107,7 @@ Wall</source>
     </message>
     <message>
         <source>Update Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить имя камеры</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -17116,7 +17119,7 @@ Wall</source>
     </message>
     <message>
         <source>Update camera name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить имя камеры!</translation>
     </message>
 </context>
 <context>
@@ -17130,11 +17133,11 @@ Wall</source>
     <name>CImportStream</name>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите группу.</translation>
     </message>
     <message>
         <source>Please select a single group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите одну группу.</translation>
     </message>
     <message>
         <source>Import failed!</source>
@@ -17154,11 +17157,11 @@ Wall</source>
     </message>
     <message>
         <source>The selected channel(s) are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранные каналы уже есть в группе.</translation>
     </message>
     <message>
         <source>All channel(s) of this device are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все каналы этого устройства уже есть в группе.</translation>
     </message>
     <message>
         <source>Import succeed!</source>
@@ -17166,7 +17169,7 @@ Wall</source>
     </message>
     <message>
         <source>Please select camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите камеру.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17174,7 +17177,7 @@ Wall</source>
     </message>
     <message>
         <source>Some camera under this group is being previewed. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые камеры этой группы в просмотре. Остановить?</translation>
     </message>
     <message>
         <source>Import Camera</source>
@@ -17182,7 +17185,7 @@ Wall</source>
     </message>
     <message>
         <source>This Group is cycle previewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этой группы идет циклический просмотр. Остановить?</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -17206,7 +17209,7 @@ Wall</source>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на изменение устройств.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
@@ -17222,7 +17225,7 @@ Wall</source>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на удаление устройств.</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
@@ -17238,11 +17241,11 @@ Wall</source>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на добавление групп.</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на удаленную настройку.</translation>
     </message>
     <message>
         <source>Login failed!</source>
@@ -17253,11 +17256,11 @@ Wall</source>
     <name>CImportStreamClass</name>
     <message>
         <source>CImportStream</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт камер</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор устройства</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -17273,34 +17276,34 @@ Wall</source>
     </message>
     <message>
         <source>Import Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт выбранных</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт всех</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа</translation>
     </message>
 </context>
 <context>
     <name>CLineEditDialog</name>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить метку</translation>
     </message>
     <message>
         <source>Tag Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время метки:</translation>
     </message>
     <message>
         <source>Tag Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя метки:</translation>
     </message>
     <message>
         <source>Tag name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя метки не может быть пустым.</translation>
     </message>
 </context>
 <context>
@@ -17311,27 +17314,27 @@ Wall</source>
     </message>
     <message>
         <source>This operation will stop current group cycle, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция остановит текущий цикл группы. Продолжить?</translation>
     </message>
     <message>
         <source>This group is cycle preivewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этой группы идет циклический просмотр. Остановить?</translation>
     </message>
     <message>
         <source>This operation will stop preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция остановит просмотр. Продолжить?</translation>
     </message>
     <message>
         <source>Search failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка поиска!</translation>
     </message>
     <message>
         <source>Stop Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить цикл</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать цикл</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -17351,22 +17354,22 @@ Wall</source>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время синхронизировано.</translation>
     </message>
     <message>
         <source>Get stream state failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить состояние потока.</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ретранслятор</translation>
     </message>
 </context>
 <context>
     <name>CMainViewMulitWndClass</name>
     <message>
         <source>Start Viewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать просмотр</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -17374,7 +17377,7 @@ Wall</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -17382,7 +17385,7 @@ Wall</source>
     </message>
     <message>
         <source>Email(less 5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail (до 5 МБ)</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -17390,7 +17393,7 @@ Wall</source>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Экран</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -17410,37 +17413,37 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать цикл</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
 </context>
 <context>
     <name>CMainviewStartButton</name>
     <message>
         <source>Start Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать воспроизведение</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить воспроизведение</translation>
     </message>
 </context>
 <context>
     <name>CModifyPasswordDialog</name>
     <message>
         <source>Current password is insecure, please change the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий пароль небезопасен, смените пароль.</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый пароль:</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение пароля:</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -17456,7 +17459,7 @@ Wall</source>
     </message>
     <message>
         <source>Password can contain only letters, digits and ASCII symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль может содержать только буквы, цифры и символы ASCII.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -17464,7 +17467,7 @@ Wall</source>
     </message>
     <message>
         <source>Please do not use original password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не используйте прежний пароль!</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17472,76 +17475,76 @@ Wall</source>
     </message>
     <message>
         <source>Password changed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль изменен!</translation>
     </message>
     <message>
         <source>Password changed failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить пароль!</translation>
     </message>
 </context>
 <context>
     <name>CPTZAddPatrolPath</name>
     <message>
         <source>Patrol time ranges from 1 to 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время патрулирования: от 1 до 30.</translation>
     </message>
     <message>
         <source>Patrol speed ranges from 1 to 40.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость патрулирования: от 1 до 40.</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка:</translation>
     </message>
     <message>
         <source>Patrol Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время патрулирования:</translation>
     </message>
     <message>
         <source>Patrol Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость патрулирования:</translation>
     </message>
 </context>
 <context>
     <name>CPTZControlClass</name>
     <message>
         <source>One-Touch Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокусировка одним нажатием</translation>
     </message>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-позиционирование</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсветка</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>Стеклоочиститель</translation>
     </message>
     <message>
         <source>Lens Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация объектива</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Патрулирование</translation>
     </message>
 </context>
 <context>
     <name>CPTZControlWnd</name>
     <message>
         <source>controls PTZ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось управление PTZ.</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -17549,27 +17552,27 @@ Wall</source>
     </message>
     <message>
         <source>Onekey focus failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка фокусировки одним нажатием.</translation>
     </message>
     <message>
         <source>Reset length failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сбросить объектив.</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка </translation>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Вызвать предустановку</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить/изменить предустановку</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить предустановку</translation>
     </message>
     <message>
         <source>No.</source>
@@ -17577,51 +17580,51 @@ Wall</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Вызвать шаблон</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить шаблон</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись шаблона</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись шаблона</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Траектория</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Вызвать патрулирование</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить патрулирование</translation>
     </message>
     <message>
         <source>Modify patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить точку патрулирования</translation>
     </message>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить предустановку</translation>
     </message>
     <message>
         <source>Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить предустановку</translation>
     </message>
     <message>
         <source>This preset name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка с таким именем уже существует.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17629,35 +17632,35 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить?</translation>
     </message>
     <message>
         <source>Delete preset failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить предустановку: </translation>
     </message>
     <message>
         <source>Delete preset success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка удалена.</translation>
     </message>
     <message>
         <source>Please stop recording pattern!</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановите запись шаблона!</translation>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время не может быть пустым.</translation>
     </message>
     <message>
         <source>Speed can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость не может быть пустой.</translation>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнуто максимальное число маршрутов патрулирования.</translation>
     </message>
     <message>
         <source>Add patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить точку патрулирования</translation>
     </message>
 </context>
 <context>
@@ -17668,7 +17671,7 @@ Wall</source>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция остановит весь циклический просмотр. Продолжить?</translation>
     </message>
 </context>
 <context>
@@ -17679,7 +17682,7 @@ Wall</source>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -17691,7 +17694,7 @@ Wall</source>
     </message>
     <message>
         <source>Picture Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр изображений</translation>
     </message>
 </context>
 <context>
@@ -17718,7 +17721,7 @@ Wall</source>
     </message>
     <message>
         <source>Card cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер карты не может быть пустым.</translation>
     </message>
     <message>
         <source>Remote Recording Files Query</source>
@@ -17726,11 +17729,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Метка</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеллектуальный поиск</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -17738,27 +17741,27 @@ Wall</source>
     </message>
     <message>
         <source>Please select a camera to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите камеру для поиска.</translation>
     </message>
     <message>
         <source>Set Synchronizing playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось включить синхронное воспроизведение!</translation>
     </message>
     <message>
         <source>Set volume failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось задать громкость!</translation>
     </message>
     <message>
         <source>Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарисовать область</translation>
     </message>
     <message>
         <source>All Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Вся область</translation>
     </message>
     <message>
         <source>Clear Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить область</translation>
     </message>
     <message>
         <source>Start</source>
@@ -17766,30 +17769,30 @@ Wall</source>
     </message>
     <message>
         <source>Previous Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущее событие</translation>
     </message>
     <message>
         <source>Next Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее событие</translation>
     </message>
     <message>
         <source>Close Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть анализ</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ретранслятор</translation>
     </message>
 </context>
 <context>
     <name>CPlayWndFrame</name>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровое увеличение</translation>
     </message>
 </context>
 <context>
@@ -17808,7 +17811,7 @@ Wall</source>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс</translation>
     </message>
     <message>
         <source>Size</source>
@@ -17820,11 +17823,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя метки</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время метки</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -17832,11 +17835,11 @@ Wall</source>
     </message>
     <message>
         <source>The segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрезок</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>время начала должно быть раньше времени окончания.</translation>
     </message>
     <message>
         <source>The time cross.</source>
@@ -17844,7 +17847,7 @@ Wall</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
@@ -17852,15 +17855,15 @@ Wall</source>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение скорости задано при скачивании.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение скорости задано.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось задать ограничение скорости.</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
@@ -17880,7 +17883,7 @@ Wall</source>
     </message>
     <message>
         <source>Download Exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой скачивания.</translation>
     </message>
     <message>
         <source>Download Exception</source>
@@ -17903,7 +17906,7 @@ Wall</source>
     </message>
     <message>
         <source>Download By File</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание по файлам</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -17915,47 +17918,47 @@ Wall</source>
     </message>
     <message>
         <source>Time Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Период 1</translation>
     </message>
     <message>
         <source>Time Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Период 2</translation>
     </message>
     <message>
         <source>Time Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Период 3</translation>
     </message>
     <message>
         <source>Time Period 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Период 4</translation>
     </message>
     <message>
         <source>Download By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание по времени</translation>
     </message>
     <message>
         <source>Download Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание по меткам</translation>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер всех выбранных файлов:</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно на диске:</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение скорости (кбит/с):</translation>
     </message>
     <message>
         <source>ranges from 0 to 49152</source>
-        <translation type="unfinished"></translation>
+        <translation>от 0 до 49152</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -17974,19 +17977,19 @@ Wall</source>
     <name>CPlaybackEditTag</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя метки</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время метки</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -18006,56 +18009,56 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить метку?</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackSearchThread</name>
     <message>
         <source>Search for label files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка поиска файлов меток.</translation>
     </message>
     <message>
         <source>Searching completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск завершен.</translation>
     </message>
     <message>
         <source>no smart file.</source>
-        <translation type="unfinished"></translation>
+        <translation>нет интеллектуальных файлов.</translation>
     </message>
     <message>
         <source>Failed to find file camera(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Камеры, для которых не удалось найти файлы:</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackTagToolBar</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро добавить метку</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить свою метку</translation>
     </message>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить метку</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackWidgetClass</name>
     <message>
         <source>CPlayBackWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>File Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип файла:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -18063,15 +18066,15 @@ Wall</source>
     </message>
     <message>
         <source>Synchronous Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронное воспроизведение</translation>
     </message>
     <message>
         <source>Synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронно</translation>
     </message>
     <message>
         <source>Query By Card No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по номеру карты</translation>
     </message>
     <message>
         <source>...</source>
@@ -18079,7 +18082,7 @@ Wall</source>
     </message>
     <message>
         <source>StopAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить все</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -18091,22 +18094,22 @@ Wall</source>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро добавить метку</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить свою метку</translation>
     </message>
     <message>
         <source>DownLoad Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать по метке</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -18138,7 +18141,7 @@ Wall</source>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -18146,11 +18149,11 @@ Wall</source>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровое увеличение</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить звук</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18162,23 +18165,23 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрее</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленнее</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Покадрово</translation>
     </message>
     <message>
         <source>tracking zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>коэффициент масштаба слежения</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
@@ -18189,14 +18192,14 @@ Wall</source>
     </message>
     <message>
         <source>Preview failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка просмотра!</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayWnd</name>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить поток, переподключение.</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18212,11 +18215,11 @@ Wall</source>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>Close Sound</source>
@@ -18232,11 +18235,11 @@ Wall</source>
     </message>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переподключение выполнено.</translation>
     </message>
     <message>
         <source>start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось запустить 3D-позиционирование.</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -18244,11 +18247,11 @@ Wall</source>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычное воспроизведение</translation>
     </message>
     <message>
         <source> No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation> Нет прав на удаленную запись.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
@@ -18256,15 +18259,15 @@ Wall</source>
     </message>
     <message>
         <source>Add tag failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить метку!</translation>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала остановите скачивание.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить пользовательскую метку</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -18272,7 +18275,7 @@ Wall</source>
     </message>
     <message>
         <source>Playback finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение завершено.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -18284,15 +18287,15 @@ Wall</source>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить звук</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить звук</translation>
     </message>
     <message>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание завершено!</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -18308,7 +18311,7 @@ Wall</source>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Camera State</source>
@@ -18336,7 +18339,7 @@ Wall</source>
     </message>
     <message>
         <source>Start intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать интеллектуальный анализ</translation>
     </message>
     <message>
         <source>Start</source>
@@ -18348,27 +18351,27 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрее</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленнее</translation>
     </message>
     <message>
         <source>Play Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Покадровое воспроизведение</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро добавить метку</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить свою метку</translation>
     </message>
     <message>
         <source>Download Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать по метке</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -18384,19 +18387,19 @@ Wall</source>
     </message>
     <message>
         <source>Get Intelligent State failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить состояние интеллектуального анализа.</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать запись</translation>
     </message>
     <message>
         <source>This camera is recording, continue will stop recording first. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера ведет запись; чтобы продолжить, запись будет остановлена. Продолжить?</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой голосовой связи.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -18404,38 +18407,38 @@ Wall</source>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время синхронизировано.</translation>
     </message>
     <message>
         <source>Stop intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить интеллектуальный анализ</translation>
     </message>
     <message>
         <source>Failed to start intelligent analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать интеллектуальный анализ.</translation>
     </message>
     <message>
         <source>Failed to stop intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось остановить интеллектуальный анализ</translation>
     </message>
     <message>
         <source>Failed to get the tracking zoom ratio value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить коэффициент масштаба слежения.</translation>
     </message>
     <message>
         <source>Failed to get the tracking zoom ratio value </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить коэффициент масштаба слежения </translation>
     </message>
     <message>
         <source>Failed to set the tracking zoom ratio value</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось задать коэффициент масштаба слежения</translation>
     </message>
 </context>
 <context>
     <name>CRemotePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Проигрыватель</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18447,15 +18450,15 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрее</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленнее</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -18487,7 +18490,7 @@ Wall</source>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеофайл не содержит звука.</translation>
     </message>
 </context>
 <context>
@@ -18498,11 +18501,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя метки</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время метки</translation>
     </message>
     <message>
         <source>Status</source>
@@ -18510,11 +18513,11 @@ Wall</source>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение скорости (кбит/с):</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -18562,46 +18565,46 @@ Wall</source>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение скорости задано.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось задать ограничение скорости.</translation>
     </message>
 </context>
 <context>
     <name>CSCEServerCfgDlg</name>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение:</translation>
     </message>
     <message>
         <source>Max BitRate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт:</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>кбит/с</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота кадров:</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт: от 32 до 16384.</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт: от 32 до 16384.</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -18612,7 +18615,7 @@ Wall</source>
     <name>CSoundTalkMgr</name>
     <message>
         <source>Start voice talking failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать голосовую связь.</translation>
     </message>
 </context>
 <context>
@@ -18634,27 +18637,27 @@ Wall</source>
     </message>
     <message>
         <source>Record Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние записи</translation>
     </message>
     <message>
         <source>Signal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние сигнала</translation>
     </message>
     <message>
         <source>Hardware Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние оборудования</translation>
     </message>
     <message>
         <source>Bitrate(Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Битрейт (кбит/с)</translation>
     </message>
     <message>
         <source>Connect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Число подключений</translation>
     </message>
     <message>
         <source>Connected IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключенная IP-камера</translation>
     </message>
     <message>
         <source>Camera State</source>
@@ -18666,11 +18669,11 @@ Wall</source>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет записи</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеря</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -18685,11 +18688,11 @@ Wall</source>
     <name>CTagTimeSlider</name>
     <message>
         <source>Edit tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить метку</translation>
     </message>
     <message>
         <source>Delete tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить метку</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18697,7 +18700,7 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить метку?</translation>
     </message>
 </context>
 <context>
@@ -18730,15 +18733,15 @@ Wall</source>
     </message>
     <message>
         <source>Single Window Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл в одном окне</translation>
     </message>
     <message>
         <source>More Windows Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл в нескольких окнах</translation>
     </message>
     <message>
         <source>Dwell Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время показа</translation>
     </message>
     <message>
         <source>20s</source>
@@ -18746,7 +18749,7 @@ Wall</source>
     </message>
     <message>
         <source>40s</source>
-        <translation type="unfinished"></translation>
+        <translation>40 с</translation>
     </message>
     <message>
         <source>1m</source>
@@ -18762,7 +18765,7 @@ Wall</source>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка невозможна во время просмотра.</translation>
     </message>
 </context>
 <context>
@@ -18773,30 +18776,30 @@ Wall</source>
     </message>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать трансляцию</translation>
     </message>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить трансляцию</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на трансляцию.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать трансляцию!</translation>
     </message>
 </context>
 <context>
     <name>MainViewBusiness</name>
     <message>
         <source>logins failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось войти.</translation>
     </message>
     <message>
         <source>Synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось синхронизировать время.</translation>
     </message>
 </context>
 <context>
@@ -18810,35 +18813,35 @@ Wall</source>
     <name>QtDscv</name>
     <message>
         <source>return</source>
-        <translation type="unfinished"></translation>
+        <translation>назад</translation>
     </message>
     <message>
         <source>Online Device Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Монитор устройств в сети</translation>
     </message>
     <message>
         <source>Basic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Основные сведения</translation>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-адрес:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия ПО:</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный № устройства:</translation>
     </message>
     <message>
         <source>Network Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевые сведения</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -18854,7 +18857,7 @@ Wall</source>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль для изменения сетевых сведений:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -18862,19 +18865,19 @@ Wall</source>
     </message>
     <message>
         <source>Comeback Default Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить пароль по умолчанию</translation>
     </message>
     <message>
         <source>Comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>Refresh(Dscv updates every 15 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить (обнаружение каждые 15 секунд)</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор устройства</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -18890,7 +18893,7 @@ Wall</source>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите устройство.</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
@@ -18898,23 +18901,23 @@ Wall</source>
     </message>
     <message>
         <source>IP Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный IP-адрес.</translation>
     </message>
     <message>
         <source>Subnet mask cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска подсети не может быть пустой.</translation>
     </message>
     <message>
         <source>Subnet Mask not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная маска подсети.</translation>
     </message>
     <message>
         <source>Modify network parameter failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить сетевые параметры!</translation>
     </message>
     <message>
         <source>Modify network parameter succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевые параметры изменены.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -18922,27 +18925,27 @@ Wall</source>
     </message>
     <message>
         <source>Restore default password succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль по умолчанию восстановлен.</translation>
     </message>
     <message>
         <source>Restore default password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось восстановить пароль по умолчанию!</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эти устройства уже существуют.</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это устройство уже существует.</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить эти устройства?</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить это устройство?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18957,11 +18960,11 @@ Wall</source>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип устройства</translation>
     </message>
     <message>
         <source>IP</source>
@@ -18969,11 +18972,11 @@ Wall</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -18988,11 +18991,11 @@ Wall</source>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл</translation>
     </message>
     <message>
         <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы изображений(*.png *.jpg *jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
@@ -19007,7 +19010,7 @@ Wall</source>
     </message>
     <message>
         <source>Copyright (C) Vantic. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© Vantic. Все права защищены.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -19023,15 +19026,15 @@ Wall</source>
     </message>
     <message>
         <source>v1.01.00.07</source>
-        <translation type="unfinished"></translation>
+        <translation>v1.01.00.07</translation>
     </message>
     <message>
         <source>Camera number for management:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число управляемых камер:</translation>
     </message>
     <message>
         <source>256</source>
-        <translation type="unfinished"></translation>
+        <translation>256</translation>
     </message>
     <message>
         <source>OK</source>
@@ -19042,15 +19045,15 @@ Wall</source>
     <name>CAlarmPreviewClass</name>
     <message>
         <source>Alarm Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес тревоги:</translation>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип тревоги:</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>назад</translation>
     </message>
     <message>
         <source>Next</source>
@@ -19065,11 +19068,11 @@ Wall</source>
     <name>CBasePlayWndClass</name>
     <message>
         <source>CBasePlayWnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Проигрыватель</translation>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>скорость</translation>
     </message>
     <message>
         <source>...</source>
@@ -19077,7 +19080,7 @@ Wall</source>
     </message>
     <message>
         <source>time/time</source>
-        <translation type="unfinished"></translation>
+        <translation>время/время</translation>
     </message>
 </context>
 <context>
@@ -19088,7 +19091,7 @@ Wall</source>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>скорость</translation>
     </message>
     <message>
         <source>...</source>
@@ -19096,14 +19099,14 @@ Wall</source>
     </message>
     <message>
         <source>time/time</source>
-        <translation type="unfinished"></translation>
+        <translation>время/время</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRecordCfg</name>
     <message>
         <source>No PreRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>Без предзаписи</translation>
     </message>
     <message>
         <source>5s</source>
@@ -19115,7 +19118,7 @@ Wall</source>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 с</translation>
     </message>
     <message>
         <source>20s</source>
@@ -19123,7 +19126,7 @@ Wall</source>
     </message>
     <message>
         <source>25s</source>
-        <translation type="unfinished"></translation>
+        <translation>25 с</translation>
     </message>
     <message>
         <source>30s</source>
@@ -19131,7 +19134,7 @@ Wall</source>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Без ограничений</translation>
     </message>
     <message>
         <source>1m</source>
@@ -19159,57 +19162,57 @@ Wall</source>
     </message>
     <message>
         <source>Duration ranges from 0 to 60.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность: от 0 до 60.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRecordCfgClass</name>
     <message>
         <source>AdvancedRecordCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные настройки записи</translation>
     </message>
     <message>
         <source>Pre Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Предзапись:</translation>
     </message>
     <message>
         <source>Post Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Постзапись:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Redundant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Избыточная запись:</translation>
     </message>
     <message>
         <source>Audio Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись звука:</translation>
     </message>
     <message>
         <source>Enable CABAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить CABAC:</translation>
     </message>
 </context>
 <context>
     <name>AdvancedResolutionCfg</name>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Полный кадр</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>Video &amp; Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео и аудио</translation>
     </message>
     <message>
         <source>Variable</source>
@@ -19217,15 +19220,15 @@ Wall</source>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянный</translation>
     </message>
     <message>
         <source>I frame interval ranges from 1 to 400.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал I-кадров: от 1 до 400.</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт: от 32 до 16384.</translation>
     </message>
     <message>
         <source>Low</source>
@@ -19241,152 +19244,152 @@ Wall</source>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>пользовательский</translation>
     </message>
     <message>
         <source>Max bitrate ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт: от %1 до %2.</translation>
     </message>
     <message>
         <source>BBP</source>
-        <translation type="unfinished"></translation>
+        <translation>BBP</translation>
     </message>
     <message>
         <source>BP</source>
-        <translation type="unfinished"></translation>
+        <translation>BP</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>QOV_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>QOV_H264</translation>
     </message>
     <message>
         <source>STD_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_H264</translation>
     </message>
     <message>
         <source>STD_MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_MPEG4</translation>
     </message>
     <message>
         <source>M_JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>M_JPEG</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Битрейт:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт:</translation>
     </message>
     <message>
         <source>I frame interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал I-кадров не может быть пустым.</translation>
     </message>
     <message>
         <source>Max bit rate cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт не может быть пустым.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт: от 32 до 16384.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedResolutionCfgClass</name>
     <message>
         <source>AdvancedResolutionCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные настройки потока</translation>
     </message>
     <message>
         <source>Stream Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип потока:</translation>
     </message>
     <message>
         <source>Bitrate Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип битрейта:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. битрейт:</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>кбит/с</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота кадров:</translation>
     </message>
     <message>
         <source>Frame Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип кадров:</translation>
     </message>
     <message>
         <source>I Frame Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал I-кадров:</translation>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип кодирования видео:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сложность кодирования видео:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить прореживание кадров</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfg</name>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>Interval ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал: от %1 до %2.</translation>
     </message>
     <message>
         <source>Count ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество: от %1 до %2.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfgClass</name>
     <message>
         <source>AdvancedSnapshotCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные настройки снимков</translation>
     </message>
     <message>
         <source>color: rgb(88, 166, 220);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(88, 166, 220);</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрерывно</translation>
     </message>
     <message>
         <source>Continuous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрерывно:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество:</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал:</translation>
     </message>
     <message>
         <source>Event</source>
@@ -19394,18 +19397,18 @@ Wall</source>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Событие:</translation>
     </message>
     <message>
         <source>Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество:</translation>
     </message>
 </context>
 <context>
     <name>CCDParam</name>
     <message>
         <source>Default.</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию.</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -19417,15 +19420,15 @@ Wall</source>
     </message>
     <message>
         <source>Input exposure time is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверно введено время экспозиции.</translation>
     </message>
     <message>
         <source>Save successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено!</translation>
     </message>
     <message>
         <source> Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> Сбой сети: %1 не удалось получить набор возможностей. Код ошибки: %2.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -19433,7 +19436,7 @@ Wall</source>
     </message>
     <message>
         <source>Settings modified, do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки изменены. Сохранить?</translation>
     </message>
     <message>
         <source>Low</source>
@@ -19449,7 +19452,7 @@ Wall</source>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -19457,19 +19460,19 @@ Wall</source>
     </message>
     <message>
         <source>Auto * 8(320000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто * 8 (320000 мкс)</translation>
     </message>
     <message>
         <source>Auto * 5(200000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто * 5 (200000 мкс)</translation>
     </message>
     <message>
         <source>Auto * 4(160000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто * 4 (160000 мкс)</translation>
     </message>
     <message>
         <source>Auto * 2(80000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто * 2 (80000 мкс)</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -19481,71 +19484,71 @@ Wall</source>
     </message>
     <message>
         <source>AWB1</source>
-        <translation type="unfinished"></translation>
+        <translation>AWB1</translation>
     </message>
     <message>
         <source>AWB2</source>
-        <translation type="unfinished"></translation>
+        <translation>AWB2</translation>
     </message>
     <message>
         <source>Auto Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоуправление</translation>
     </message>
     <message>
         <source>Auto Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Автослежение</translation>
     </message>
     <message>
         <source>One Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Одно нажатие</translation>
     </message>
     <message>
         <source>Indoor</source>
-        <translation type="unfinished"></translation>
+        <translation>В помещении</translation>
     </message>
     <message>
         <source>Outdoor</source>
-        <translation type="unfinished"></translation>
+        <translation>На улице</translation>
     </message>
     <message>
         <source>Outdoor Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Улица, авто</translation>
     </message>
     <message>
         <source>SodiumLight Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Натриевые лампы, авто</translation>
     </message>
     <message>
         <source>Autotrace</source>
-        <translation type="unfinished"></translation>
+        <translation>Автослежение</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Auto Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Автодиафрагма</translation>
     </message>
     <message>
         <source>Manual Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручная диафрагма</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Ночь</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2 с</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 с</translation>
     </message>
     <message>
         <source>5s</source>
@@ -19557,7 +19560,7 @@ Wall</source>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 с</translation>
     </message>
     <message>
         <source>30s</source>
@@ -19565,35 +19568,35 @@ Wall</source>
     </message>
     <message>
         <source>45s</source>
-        <translation type="unfinished"></translation>
+        <translation>45 с</translation>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 с</translation>
     </message>
     <message>
         <source>Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный режим</translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспертный режим</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Влево</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -19601,73 +19604,76 @@ Wall</source>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Left-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Влево-вправо</translation>
     </message>
     <message>
         <source>Up-Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх-вниз</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>По центру</translation>
     </message>
     <message>
         <source>BNC Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход BNC</translation>
     </message>
 </context>
 <context>
     <name>CCDParamClass</name>
     <message>
         <source>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</translation>
     </message>
     <message>
         <source>CCDParam</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры изображения</translation>
     </message>
     <message>
         <source>QListWidget{background-color:rgb(204,204,204);border:none;;}
 QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
 QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
 QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QListWidget{background-color:rgb(204,204,204);border:none;;}
+QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
+QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
+QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</translation>
     </message>
     <message>
         <source>Video Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры видео</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Баланс белого</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспозиция</translation>
     </message>
     <message>
         <source>WDR</source>
-        <translation type="unfinished"></translation>
+        <translation>WDR</translation>
     </message>
     <message>
         <source>Day Night Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр день/ночь</translation>
     </message>
     <message>
         <source>Gamma Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Гамма-коррекция</translation>
     </message>
     <message>
         <source>Digital Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровое шумоподавление</translation>
     </message>
     <message>
         <source>Back Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Компенсация засветки</translation>
     </message>
     <message>
         <source>Other</source>
@@ -19676,7 +19682,8 @@ QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4
     <message>
         <source>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
 QComboBox,QLineEdit{max-width:204px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
+QComboBox,QLineEdit{max-width:204px;}</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -19697,7 +19704,20 @@ width: 9px;
 margin: -1px 0;
 border-radius:5px;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QSlider::groove:horizontal {
+border-left:2px solid #999999;
+height: 4px;
+background: qlineargradient(x1:0, y1:0, x2:0, y2:0.5, stop:0 rgba(0, 0, 0, 255), stop:1 rgba(255, 255, 255, 255));
+margin: 2px 0;
+border-radius:2px;
+}
+QSlider::handle:horizontal {
+background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(255, 255, 255, 255), stop:1 rgba(122, 122, 122, 255));
+border: 1px solid #A4A4A4;
+width: 9px;
+margin: -1px 0;
+border-radius:5px;
+}</translation>
     </message>
     <message>
         <source>Contrast:</source>
@@ -19717,139 +19737,139 @@ border-radius:5px;
     </message>
     <message>
         <source>Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление:</translation>
     </message>
     <message>
         <source>White Balance Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим баланса белого:</translation>
     </message>
     <message>
         <source>White Balance R Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление R баланса белого:</translation>
     </message>
     <message>
         <source>White Balance B Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Усиление B баланса белого:</translation>
     </message>
     <message>
         <source>Exposure Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим экспозиции:</translation>
     </message>
     <message>
         <source>Exposure Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время экспозиции:</translation>
     </message>
     <message>
         <source>us</source>
-        <translation type="unfinished"></translation>
+        <translation>мкс</translation>
     </message>
     <message>
         <source>Iris Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим диафрагмы:</translation>
     </message>
     <message>
         <source>Auto Aperture Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень автодиафрагмы:</translation>
     </message>
     <message>
         <source>WDR Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим WDR:</translation>
     </message>
     <message>
         <source>WDR Level 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень WDR 1:</translation>
     </message>
     <message>
         <source>WDR Level 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень WDR 2:</translation>
     </message>
     <message>
         <source>WDR Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Контраст WDR:</translation>
     </message>
     <message>
         <source>Filter Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим фильтра:</translation>
     </message>
     <message>
         <source>Day -&gt; Night:</source>
-        <translation type="unfinished"></translation>
+        <translation>День -&gt; ночь:</translation>
     </message>
     <message>
         <source>Night -&gt; Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ночь -&gt; день:</translation>
     </message>
     <message>
         <source>Filter Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время фильтра:</translation>
     </message>
     <message>
         <source>Gamma Correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Гамма-коррекция:</translation>
     </message>
     <message>
         <source>Correction level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень коррекции:</translation>
     </message>
     <message>
         <source>Digital Noise Reduction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровое шумоподавление:</translation>
     </message>
     <message>
         <source>DNR Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень DNR:</translation>
     </message>
     <message>
         <source>DNR Spectral Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пространственный уровень DNR:</translation>
     </message>
     <message>
         <source>DNR Temporal Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Временной уровень DNR:</translation>
     </message>
     <message>
         <source>Back Light Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим компенсации засветки:</translation>
     </message>
     <message>
         <source>Back Light Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень компенсации засветки:</translation>
     </message>
     <message>
         <source>Power Line Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота сети питания:</translation>
     </message>
     <message>
         <source>Mirror:</source>
-        <translation type="unfinished"></translation>
+        <translation>Зеркало:</translation>
     </message>
     <message>
         <source>Digital Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровое увеличение:</translation>
     </message>
     <message>
         <source>Dead Pixel Detect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск битых пикселей:</translation>
     </message>
     <message>
         <source>EPTZ:</source>
-        <translation type="unfinished"></translation>
+        <translation>EPTZ:</translation>
     </message>
     <message>
         <source>Local Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный выход:</translation>
     </message>
     <message>
         <source>Line Encode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Построчное кодирование:</translation>
     </message>
     <message>
         <source>Mode Trans:</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразование режима:</translation>
     </message>
     <message>
         <source>Scene Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим сцены:</translation>
     </message>
     <message>
         <source>Default</source>
@@ -20271,11 +20291,11 @@ border-radius:5px;
     <name>CSmartDevCfg</name>
     <message>
         <source>CSmartDevCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеллектуальное устройство</translation>
     </message>
     <message>
         <source>Smart Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка интеллектуального устройства</translation>
     </message>
 </context>
 <context>
@@ -20300,15 +20320,15 @@ border-radius:5px;
     <name>rulecfg::CRuleEditor</name>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить</translation>
     </message>
     <message>
         <source>Line Crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересечение линии</translation>
     </message>
     <message>
         <source>Intrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Вторжение</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -20320,38 +20340,38 @@ border-radius:5px;
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сохранено</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
 </context>
 <context>
     <name>CDecoderUpkeep</name>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обновления!</translation>
     </message>
     <message>
         <source>Receive data from the device failure or other unknown errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка получения данных от устройства или иная неизвестная ошибка.</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык файла обновления не совпадает с версией.</translation>
     </message>
     <message>
         <source>Decoder upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обновления декодера!</translation>
     </message>
     <message>
         <source>The file path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком длинный путь к файлу.</translation>
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на обновление декодера.</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -20359,7 +20379,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление выполнено. Изменения вступят в силу после перезагрузки устройства. Перезагрузить сейчас?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -20371,19 +20391,19 @@ border-radius:5px;
     </message>
     <message>
         <source>Reboot Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить декодер</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить декодер?</translation>
     </message>
     <message>
         <source>No reboot decoder privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на перезагрузку декодера.</translation>
     </message>
     <message>
         <source>Reset Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс декодера</translation>
     </message>
     <message>
         <source>Are you sure you want to resume factory settings?</source>
@@ -20391,7 +20411,7 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to resume factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на восстановление заводских настроек.</translation>
     </message>
     <message>
         <source>Resume factory default failed!</source>
@@ -20403,18 +20423,18 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to reboot decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на перезагрузку декодера.</translation>
     </message>
 </context>
 <context>
     <name>CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог</translation>
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройства в сети</translation>
     </message>
     <message>
         <source>Confirm</source>
