@@ -8638,17 +8638,20 @@ a události</translation>
     <message>
         <source>NVR
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa
+NVR</translation>
     </message>
     <message>
         <source>Stream Media
 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamovací
+server</translation>
     </message>
     <message>
         <source>TV
 Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-
+stěna</translation>
     </message>
     <message>
         <source>TV Wall</source>
@@ -8659,30 +8662,30 @@ Wall</source>
     <name>Vantic::CDBExportThread</name>
     <message>
         <source>Failed to export the database, can not operate file. </source>
-        <translation type="unfinished"></translation>
+        <translation>Export databáze se nezdařil, se souborem nelze pracovat. </translation>
     </message>
     <message>
         <source>Failed to export the database, can not operate dir. </source>
-        <translation type="unfinished"></translation>
+        <translation>Export databáze se nezdařil, se složkou nelze pracovat. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>Export databáze se nezdařil, soubor databáze neexistuje. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file are not operated. </source>
-        <translation type="unfinished"></translation>
+        <translation>Export databáze se nezdařil, se soubory databáze nelze pracovat. </translation>
     </message>
     <message>
         <source>Failed to export the database, failed to compress database files. Error code: </source>
-        <translation type="unfinished"></translation>
+        <translation>Export databáze se nezdařil, komprese souborů databáze se nezdařila. Kód chyby: </translation>
     </message>
 </context>
 <context>
     <name>pControlPanelClass</name>
     <message>
         <source>ControlPanelFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládací panel</translation>
     </message>
 </context>
 <context>
@@ -8701,11 +8704,11 @@ Wall</source>
     </message>
     <message>
         <source>PTZ Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim PTZ</translation>
     </message>
     <message>
         <source>Alarm Box Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim alarmové ústředny</translation>
     </message>
     <message>
         <source>HDD Fault</source>
@@ -8749,11 +8752,11 @@ Wall</source>
     </message>
     <message>
         <source>Send:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesl.:%1 kb/s</translation>
     </message>
     <message>
         <source>Rev:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Přij.:%1 kb/s</translation>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
@@ -8761,7 +8764,7 @@ Wall</source>
     </message>
     <message>
         <source>Save failed, Reason:No privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení se nezdařilo, důvod: chybí oprávnění.</translation>
     </message>
     <message>
         <source>Saving...</source>
@@ -8777,11 +8780,11 @@ Wall</source>
     </message>
     <message>
         <source>IPC Password </source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo IPC </translation>
     </message>
     <message>
         <source>IPC NetConfig </source>
-        <translation type="unfinished"></translation>
+        <translation>Síť IPC </translation>
     </message>
     <message>
         <source>Channels </source>
@@ -8789,11 +8792,11 @@ Wall</source>
     </message>
     <message>
         <source>The device did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení neodpovědělo.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušeno.</translation>
     </message>
     <message>
         <source>General </source>
@@ -8801,23 +8804,23 @@ Wall</source>
     </message>
     <message>
         <source>Scaling parameters,device does not support</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry měřítka, zařízení nepodporuje</translation>
     </message>
     <message>
         <source>Scaling parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry měřítka</translation>
     </message>
     <message>
         <source>Synronous </source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace </translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa vlastních protokolů</translation>
     </message>
     <message>
         <source>Poe IP</source>
-        <translation type="unfinished"></translation>
+        <translation>PoE IP</translation>
     </message>
     <message>
         <source>Network </source>
@@ -8825,7 +8828,7 @@ Wall</source>
     </message>
     <message>
         <source>RTSP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP</translation>
     </message>
     <message>
         <source>NTP </source>
@@ -8833,27 +8836,27 @@ Wall</source>
     </message>
     <message>
         <source>DST </source>
-        <translation type="unfinished"></translation>
+        <translation>Letní čas </translation>
     </message>
     <message>
         <source>Email </source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail </translation>
     </message>
     <message>
         <source>FTP </source>
-        <translation type="unfinished"></translation>
+        <translation>FTP </translation>
     </message>
     <message>
         <source>SNMP </source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP </translation>
     </message>
     <message>
         <source>UPnP</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP</translation>
     </message>
     <message>
         <source>HDD Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Prořeďování HDD</translation>
     </message>
     <message>
         <source>DDNS </source>
@@ -8877,27 +8880,27 @@ Wall</source>
     </message>
     <message>
         <source>HDD </source>
-        <translation type="unfinished"></translation>
+        <translation>HDD </translation>
     </message>
     <message>
         <source>eSATA/miniSAS Config </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace eSATA/miniSAS </translation>
     </message>
     <message>
         <source>Storage Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Režim úložiště </translation>
     </message>
     <message>
         <source>NFS </source>
-        <translation type="unfinished"></translation>
+        <translation>NFS </translation>
     </message>
     <message>
         <source>HDD Group </source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina HDD </translation>
     </message>
     <message>
         <source>HDD Quota </source>
-        <translation type="unfinished"></translation>
+        <translation>Kvóta HDD </translation>
     </message>
     <message>
         <source>Exception </source>
@@ -8909,7 +8912,7 @@ Wall</source>
     </message>
     <message>
         <source>Holiday </source>
-        <translation type="unfinished"></translation>
+        <translation>Svátky </translation>
     </message>
     <message>
         <source>ZeroCamera</source>
@@ -8925,11 +8928,11 @@ Wall</source>
     </message>
     <message>
         <source>The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry se projeví po restartu zařízení, restartovat nyní?</translation>
     </message>
     <message>
         <source>Save settings successful. Device is rebooting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení bylo uloženo. Zařízení se restartuje...</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
@@ -8949,7 +8952,7 @@ Wall</source>
     </message>
     <message>
         <source>Device No. range is 1-255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo zařízení: 1–255.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -8957,7 +8960,7 @@ Wall</source>
     </message>
     <message>
         <source>Device port range is 2000-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port zařízení: 2000–65535.</translation>
     </message>
     <message>
         <source>Subnet mask address cannot be empty.</source>
@@ -8977,27 +8980,27 @@ Wall</source>
     </message>
     <message>
         <source>Multicast address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa multicast není správná.</translation>
     </message>
     <message>
         <source>Http port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP: 1–65535.</translation>
     </message>
     <message>
         <source>Rtsp port range should be 554 or 1024-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port RTSP musí být 554 nebo 1024–65535.</translation>
     </message>
     <message>
         <source>MTU ranges from 500 to 9676.</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU: 500 až 9676.</translation>
     </message>
     <message>
         <source>The month of DST start time and end time are the same. Operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíc začátku a konce letního času je stejný. Operace se nezdařila.</translation>
     </message>
     <message>
         <source>Do you want to exit the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odejít bez uložení změn?</translation>
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
@@ -9009,7 +9012,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless Alarm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezdrátový alarm %1</translation>
     </message>
     <message>
         <source>Local</source>
@@ -9029,7 +9032,7 @@ Wall</source>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakázat</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -9041,11 +9044,11 @@ Wall</source>
     </message>
     <message>
         <source>Http port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP: 1 až 65535.</translation>
     </message>
     <message>
         <source>Rtsp port ranges from 1024 to 65535 or 554.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port RTSP: 1024 až 65535 nebo 554.</translation>
     </message>
     <message>
         <source>10M Half-Dup</source>
@@ -9129,15 +9132,15 @@ Wall</source>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha videosignálu</translation>
     </message>
     <message>
         <source>Record | Capture Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha záznamu | snímání</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha pole</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
@@ -9177,11 +9180,11 @@ Wall</source>
     </message>
     <message>
         <source>Continuous Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřetržité snímání</translation>
     </message>
     <message>
         <source>PIR Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm PIR</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -9261,19 +9264,19 @@ Wall</source>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>60m</source>
-        <translation type="unfinished"></translation>
+        <translation>60 min</translation>
     </message>
     <message>
         <source>90m</source>
-        <translation type="unfinished"></translation>
+        <translation>90 min</translation>
     </message>
     <message>
         <source>120m</source>
-        <translation type="unfinished"></translation>
+        <translation>120 min</translation>
     </message>
     <message>
         <source>None</source>
@@ -9333,11 +9336,11 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. pole HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnost</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -9357,11 +9360,11 @@ Wall</source>
     </message>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Plný snímek</translation>
     </message>
     <message>
         <source>No Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez přepínání</translation>
     </message>
     <message>
         <source>20s</source>
@@ -9369,23 +9372,23 @@ Wall</source>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 s</translation>
     </message>
     <message>
         <source>120s</source>
-        <translation type="unfinished"></translation>
+        <translation>120 s</translation>
     </message>
     <message>
         <source>300s</source>
-        <translation type="unfinished"></translation>
+        <translation>300 s</translation>
     </message>
     <message>
         <source>Device port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port zařízení: 0 až 65535.</translation>
     </message>
     <message>
         <source>including device type, channel number, HDD number, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>včetně typu zařízení, počtu kanálů, počtu HDD atd.</translation>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
@@ -9393,7 +9396,7 @@ Wall</source>
     </message>
     <message>
         <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(např. povolení a zakázání analogových kamer, přidání, úprava a odstranění IP kamer atd.).</translation>
     </message>
     <message>
         <source>Configure network parameters </source>
@@ -9429,7 +9432,7 @@ Wall</source>
     </message>
     <message>
         <source>Search and view the record files of a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání a zobrazení souborů záznamu zařízení.</translation>
     </message>
     <message>
         <source>Search and view logs.</source>
@@ -9441,19 +9444,19 @@ Wall</source>
     </message>
     <message>
         <source>Zero channel settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení nulového kanálu.</translation>
     </message>
     <message>
         <source>Holiday settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení svátků.</translation>
     </message>
     <message>
         <source>Network Resource Usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Využití síťových prostředků.</translation>
     </message>
     <message>
         <source>Configure ATM parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení parametrů ATM.</translation>
     </message>
     <message>
         <source>Exception</source>
@@ -9485,23 +9488,23 @@ Wall</source>
     </message>
     <message>
         <source>Normal and Scalable</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální a škálovatelný</translation>
     </message>
     <message>
         <source>No HDD Found </source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl nalezen HDD </translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivní</translation>
     </message>
     <message>
         <source>Hibernation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibernace</translation>
     </message>
     <message>
         <source>Hibernation Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba hibernace</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -9509,15 +9512,15 @@ Wall</source>
     </message>
     <message>
         <source>Read-Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení a zápis</translation>
     </message>
     <message>
         <source>Redundant Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Redundantní disk</translation>
     </message>
     <message>
         <source>Read-only Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk jen pro čtení</translation>
     </message>
     <message>
         <source>ESATA</source>
@@ -9533,43 +9536,43 @@ Wall</source>
     </message>
     <message>
         <source>Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuální disk</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti skupiny HDD</translation>
     </message>
     <message>
         <source>Quota</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvóta</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Prořeďování</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina</translation>
     </message>
     <message>
         <source>Raid Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepnutí RAID</translation>
     </message>
     <message>
         <source>Switch of the raid will take effect after rebooting device and it will close the config window, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepnutí RAID se projeví po restartu zařízení a zavře okno konfigurace. Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>Failed to save RAID information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení informací o RAID se nezdařilo!</translation>
     </message>
     <message>
         <source>Delete invalid disks failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranění neplatných disků se nezdařilo.</translation>
     </message>
     <message>
         <source>Delete invalid disks successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatné disky byly odstraněny.</translation>
     </message>
     <message>
         <source>Please select one disk at least.</source>
@@ -9581,7 +9584,7 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to format selected HDD?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete formátovat vybraný HDD?</translation>
     </message>
     <message>
         <source> HDD formatting failed!</source>
@@ -9593,11 +9596,11 @@ Wall</source>
     </message>
     <message>
         <source>HDD formatting succeed. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD byl naformátován. Projeví se po restartu zařízení, restartovat nyní?</translation>
     </message>
     <message>
         <source>HDD formatting succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD byl naformátován.</translation>
     </message>
     <message>
         <source>No privilege to format HDD.</source>
@@ -9609,7 +9612,7 @@ Wall</source>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení nepodporuje konfiguraci UPnP.</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -9617,31 +9620,31 @@ Wall</source>
     </message>
     <message>
         <source>Main CVBS</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní CVBS</translation>
     </message>
     <message>
         <source>HDMI</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI</translation>
     </message>
     <message>
         <source>HDMI/VGA</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI/VGA</translation>
     </message>
     <message>
         <source>VGA</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA</translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP kamera </translation>
     </message>
     <message>
         <source>Channel number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byl dosažen maximální počet kanálů.</translation>
     </message>
     <message>
         <source>Delete Channel</source>
@@ -9653,7 +9656,7 @@ Wall</source>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní</translation>
     </message>
     <message>
         <source>Day Template</source>
@@ -9713,11 +9716,11 @@ Wall</source>
     </message>
     <message>
         <source>Intelligent Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek inteligentního alarmu</translation>
     </message>
     <message>
         <source>Intelligent Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec inteligentního alarmu</translation>
     </message>
     <message>
         <source>IP Channel Alarm Starts</source>
@@ -10209,7 +10212,7 @@ Wall</source>
     </message>
     <message>
         <source>No query file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k hledání souborů.</translation>
     </message>
     <message>
         <source>No file found!</source>
@@ -10217,11 +10220,11 @@ Wall</source>
     </message>
     <message>
         <source>No file found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl nalezen žádný soubor.</translation>
     </message>
     <message>
         <source>Query remote snapshot file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání vzdálených souborů snímků se nezdařilo!</translation>
     </message>
     <message>
         <source>No query log privilege.</source>
@@ -10233,7 +10236,7 @@ Wall</source>
     </message>
     <message>
         <source>No log files can be backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné soubory logu k zálohování.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -10249,7 +10252,7 @@ Wall</source>
     </message>
     <message>
         <source>Writing the file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis souboru se nezdařil!</translation>
     </message>
     <message>
         <source>Unknown error.</source>
@@ -10257,15 +10260,15 @@ Wall</source>
     </message>
     <message>
         <source>bonding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Svazování:</translation>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source> Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation> Mb/s</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -10273,19 +10276,19 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to reboot device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete restartovat zařízení?</translation>
     </message>
     <message>
         <source>No device reboot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k restartu zařízení.</translation>
     </message>
     <message>
         <source>Reboot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart se nezdařil.</translation>
     </message>
     <message>
         <source>Reset Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset zařízení</translation>
     </message>
     <message>
         <source>Are you sure you want to resume factory settings?</source>
@@ -10293,7 +10296,7 @@ Wall</source>
     </message>
     <message>
         <source>No privilege to resume factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k obnovení továrního nastavení.</translation>
     </message>
     <message>
         <source>Resume factory default failed!</source>
@@ -10309,59 +10312,59 @@ Wall</source>
     </message>
     <message>
         <source>Import Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat vzdálený konfigurační soubor</translation>
     </message>
     <message>
         <source>Import Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import vzdáleného konfiguračního souboru se nezdařil!</translation>
     </message>
     <message>
         <source>The file path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k souboru je příliš dlouhá.</translation>
     </message>
     <message>
         <source>Import Remote config file successful!The device is rebooting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálený konfigurační soubor byl importován! Zařízení se nyní restartuje!</translation>
     </message>
     <message>
         <source>Import Remote config file successful!Take effect after reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálený konfigurační soubor byl importován! Projeví se po restartu</translation>
     </message>
     <message>
         <source>Export Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat vzdálený konfigurační soubor</translation>
     </message>
     <message>
         <source>Export Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export vzdáleného konfiguračního souboru se nezdařil!</translation>
     </message>
     <message>
         <source>Remove Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrání vzdáleného konfiguračního souboru se nezdařilo!</translation>
     </message>
     <message>
         <source>Export Remote config file successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálený konfigurační soubor byl exportován!</translation>
     </message>
     <message>
         <source>Update file path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k souboru aktualizace nesmí být prázdná.</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace se nezdařila!</translation>
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace proběhla úspěšně. Projeví se po restartu zařízení, restartovat nyní?</translation>
     </message>
     <message>
         <source>Receive data from the device failure or other unknown errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Příjem dat ze zařízení se nezdařil nebo došlo k jiné neznámé chybě.</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk souboru aktualizace neodpovídá verzi.</translation>
     </message>
     <message>
         <source>Guest</source>
@@ -10381,11 +10384,11 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete this user ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit tohoto uživatele?</translation>
     </message>
     <message>
         <source>Quota Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení kvót</translation>
     </message>
     <message>
         <source>Alarm In Action Settings</source>
@@ -10393,19 +10396,19 @@ Wall</source>
     </message>
     <message>
         <source>PIR Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení akcí alarmu PIR</translation>
     </message>
     <message>
         <source>Wireless Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení akcí bezdrátového alarmu</translation>
     </message>
     <message>
         <source>Emergency Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení akcí nouzového alarmu</translation>
     </message>
     <message>
         <source>eSATA And miniSAS Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Využití eSATA a miniSAS</translation>
     </message>
     <message>
         <source>NTP Settings</source>
@@ -10417,67 +10420,67 @@ Wall</source>
     </message>
     <message>
         <source>IPC Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry IPC</translation>
     </message>
     <message>
         <source>Custom Protocol Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa vlastních protokolů</translation>
     </message>
     <message>
         <source>The channel is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál je offline.</translation>
     </message>
     <message>
         <source>IPC Net Parameter Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace síťových parametrů IPC</translation>
     </message>
     <message>
         <source>IPC Password Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace hesla IPC</translation>
     </message>
     <message>
         <source>User Privilege</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprávnění uživatele</translation>
     </message>
     <message>
         <source>Channel sequence Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení pořadí kanálů</translation>
     </message>
     <message>
         <source>The NTP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení NTP nelze ze zařízení načíst.</translation>
     </message>
     <message>
         <source>The e-mail settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení e-mailu nelze ze zařízení načíst.</translation>
     </message>
     <message>
         <source>The FTP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení FTP nelze ze zařízení načíst.</translation>
     </message>
     <message>
         <source>The UPnP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení UPnP nelze ze zařízení načíst.</translation>
     </message>
     <message>
         <source>The network settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení sítě nelze ze zařízení načíst.</translation>
     </message>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení e-mailu</translation>
     </message>
     <message>
         <source>Ftp Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení FTP</translation>
     </message>
     <message>
         <source>UPnP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení UPnP</translation>
     </message>
     <message>
         <source>PPPOE Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení PPPoE</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
@@ -10485,47 +10488,47 @@ Wall</source>
     </message>
     <message>
         <source>HTTPS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení HTTPS</translation>
     </message>
     <message>
         <source>Bonjour Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení Bonjour</translation>
     </message>
     <message>
         <source>Wi-Fi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení Wi-Fi</translation>
     </message>
     <message>
         <source>SNMP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení SNMP</translation>
     </message>
     <message>
         <source>SOCKS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení SOCKS</translation>
     </message>
     <message>
         <source>Qos Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení QoS</translation>
     </message>
     <message>
         <source>DST Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení letního času</translation>
     </message>
     <message>
         <source>HDD Attribute Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení vlastností HDD</translation>
     </message>
     <message>
         <source>HDD Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení skupin HDD</translation>
     </message>
     <message>
         <source>Draw Frame Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení prořeďování</translation>
     </message>
     <message>
         <source>Net Disk Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení síťového disku</translation>
     </message>
     <message>
         <source>Backup Log</source>
@@ -10533,15 +10536,15 @@ Wall</source>
     </message>
     <message>
         <source>Only support select 50 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lze vybrat nejvýše 50 souborů.</translation>
     </message>
     <message>
         <source>Only support select 20 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lze vybrat nejvýše 20 souborů.</translation>
     </message>
     <message>
         <source>Please select one file at least.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte alespoň jeden soubor.</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -10549,27 +10552,27 @@ Wall</source>
     </message>
     <message>
         <source>Remote Control Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace dálkového ovládání</translation>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získání informací o adaptéru RAID se nezdařilo!</translation>
     </message>
     <message>
         <source>Array Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení pole</translation>
     </message>
     <message>
         <source>Entrance array setting will reset HDD parameters, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstup do nastavení pole resetuje parametry HDD. Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>Packet Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza paketů</translation>
     </message>
     <message>
         <source>Trading information Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza informací o transakcích</translation>
     </message>
     <message>
         <source>Trigger Channel</source>
@@ -10580,39 +10583,39 @@ Wall</source>
     <name>CHolidayTempModel</name>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>měsíc</translation>
     </message>
     <message>
         <source>Day2</source>
-        <translation type="unfinished"></translation>
+        <translation>Den 2</translation>
     </message>
     <message>
         <source> First Week </source>
-        <translation type="unfinished"></translation>
+        <translation> První týden </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Druhý týden </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Třetí týden </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Čtvrtý týden </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Poslední týden </translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Holiday Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název svátku</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10620,30 +10623,30 @@ Wall</source>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum začátku</translation>
     </message>
     <message>
         <source>End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum konce</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
     <name>DeviceWndConfig</name>
     <message>
         <source>DeviceConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená konfigurace</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10695,15 +10698,15 @@ Wall</source>
     </message>
     <message>
         <source>ZeroChannel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový kanál</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation type="unfinished"></translation>
+        <translation>Využití prostředků uživateli</translation>
     </message>
     <message>
         <source>ATM</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM</translation>
     </message>
     <message>
         <source>Device Type:</source>
@@ -10731,11 +10734,11 @@ Wall</source>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source>LAN2:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2:</translation>
     </message>
     <message>
         <source>Version Information</source>
@@ -10747,7 +10750,7 @@ Wall</source>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze kódování/dekódování:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10767,7 +10770,7 @@ Wall</source>
     </message>
     <message>
         <source>Device No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. zařízení:</translation>
     </message>
     <message>
         <source>Record Replace:</source>
@@ -10775,31 +10778,31 @@ Wall</source>
     </message>
     <message>
         <source>Main BNC scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřítko hlavního BNC:</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřítko pomocného BNC:</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim výstupu nabídky:</translation>
     </message>
     <message>
         <source>Synchronous IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace IPC</translation>
     </message>
     <message>
         <source>IPC Plug and Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug and Play pro IPC</translation>
     </message>
     <message>
         <source>Analog Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogové kanály:</translation>
     </message>
     <message>
         <source>En/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit/zakázat</translation>
     </message>
     <message>
         <source>Digital Channels:  </source>
@@ -10819,19 +10822,19 @@ Wall</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Net Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť</translation>
     </message>
     <message>
         <source>Password Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa vlastních protokolů</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -10843,23 +10846,23 @@ Wall</source>
     </message>
     <message>
         <source>NetWork Fault Tolerant</source>
-        <translation type="unfinished"></translation>
+        <translation>Odolnost sítě proti poruchám</translation>
     </message>
     <message>
         <source>Load Balancing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrovnávání zátěže</translation>
     </message>
     <message>
         <source>Multiple Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Více adres</translation>
     </message>
     <message>
         <source>NIC1</source>
-        <translation type="unfinished"></translation>
+        <translation>NIC1</translation>
     </message>
     <message>
         <source>NIC2</source>
-        <translation type="unfinished"></translation>
+        <translation>NIC2</translation>
     </message>
     <message>
         <source>NIC Type:</source>
@@ -10887,7 +10890,7 @@ Wall</source>
     </message>
     <message>
         <source>MTU(Byte):</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU (bajty):</translation>
     </message>
     <message>
         <source>Device Port:</source>
@@ -10895,39 +10898,39 @@ Wall</source>
     </message>
     <message>
         <source>Multicast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicast:</translation>
     </message>
     <message>
         <source>Http Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP:</translation>
     </message>
     <message>
         <source>Default Route:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí trasa:</translation>
     </message>
     <message>
         <source>LAN1</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1</translation>
     </message>
     <message>
         <source>LAN2</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2</translation>
     </message>
     <message>
         <source>Main NIC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní síťová karta:</translation>
     </message>
     <message>
         <source>Rtsp Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port RTSP:</translation>
     </message>
     <message>
         <source>POE:</source>
-        <translation type="unfinished"></translation>
+        <translation>PoE:</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokročilé</translation>
     </message>
     <message>
         <source>NTP:</source>
@@ -10939,11 +10942,11 @@ Wall</source>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>PPPOE:</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -10951,35 +10954,35 @@ Wall</source>
     </message>
     <message>
         <source>Wifi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi:</translation>
     </message>
     <message>
         <source>FTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP:</translation>
     </message>
     <message>
         <source>SNMP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP:</translation>
     </message>
     <message>
         <source>UPnP:</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP:</translation>
     </message>
     <message>
         <source>Bonjour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour:</translation>
     </message>
     <message>
         <source>SOCKS:</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS:</translation>
     </message>
     <message>
         <source>Qos:</source>
-        <translation type="unfinished"></translation>
+        <translation>QoS:</translation>
     </message>
     <message>
         <source>HTTPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS:</translation>
     </message>
     <message>
         <source>Advanced:</source>
@@ -10987,7 +10990,7 @@ Wall</source>
     </message>
     <message>
         <source>DST:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letní čas:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -11019,7 +11022,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plán alarmů, nejvýše 8 časových úseků denně.</translation>
     </message>
     <message>
         <source>Alarm Actions</source>
@@ -11035,11 +11038,11 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ alarmu:</translation>
     </message>
     <message>
         <source>Alarm trigger Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reakce na alarm.</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -11059,7 +11062,7 @@ Wall</source>
     </message>
     <message>
         <source>Disk Raid</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID disků</translation>
     </message>
     <message>
         <source>Progress:</source>
@@ -11075,39 +11078,39 @@ Wall</source>
     </message>
     <message>
         <source>Storage Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim úložiště:</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti skupiny HDD</translation>
     </message>
     <message>
         <source>Quota</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvóta</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Prořeďování</translation>
     </message>
     <message>
         <source>NFS Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace NFS</translation>
     </message>
     <message>
         <source>Raid Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace RAID</translation>
     </message>
     <message>
         <source>eSATA/miniSAS Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace eSATA/miniSAS</translation>
     </message>
     <message>
         <source>Delete Invalid Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit neplatný disk</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha logu zařízení</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -11139,11 +11142,11 @@ Wall</source>
     </message>
     <message>
         <source>Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor záznamu</translation>
     </message>
     <message>
         <source>Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor snímku</translation>
     </message>
     <message>
         <source>Channel:</source>
@@ -11167,11 +11170,11 @@ Wall</source>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat obrázky</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -11195,7 +11198,7 @@ Wall</source>
     </message>
     <message>
         <source>Serial Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériový port:</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
@@ -11223,7 +11226,7 @@ Wall</source>
     </message>
     <message>
         <source>Update and Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace a ovládání</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -11243,91 +11246,91 @@ Wall</source>
     </message>
     <message>
         <source>Remote control Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení dálkového ovládání</translation>
     </message>
     <message>
         <source>Remote control Settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení dálkového ovládání:</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>DST Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení letního času</translation>
     </message>
     <message>
         <source>Enable DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit letní čas</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Leden</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Únor</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Březen</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Duben</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Květen</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Červen</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Červenec</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Srpen</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Září</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Říjen</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Listopad</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosinec</translation>
     </message>
     <message>
         <source>The first</source>
-        <translation type="unfinished"></translation>
+        <translation>První</translation>
     </message>
     <message>
         <source>The second</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý</translation>
     </message>
     <message>
         <source>The third</source>
-        <translation type="unfinished"></translation>
+        <translation>Třetí</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvrtý</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -11359,91 +11362,91 @@ Wall</source>
     </message>
     <message>
         <source>: 00</source>
-        <translation type="unfinished"></translation>
+        <translation>: 00</translation>
     </message>
     <message>
         <source>DST Bias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun letního času:</translation>
     </message>
     <message>
         <source>Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení parametrů</translation>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kódování nulového kanálu:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. datový tok:</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímková frekvence:</translation>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení rozdělení obrazovky</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba prodlevy:</translation>
     </message>
     <message>
         <source>Camera Order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořadí kamer:</translation>
     </message>
     <message>
         <source>Resource Usage Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav využití prostředků</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled:</translation>
     </message>
     <message>
         <source>Playback:</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrávání:</translation>
     </message>
     <message>
         <source>IPC Module:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul IPC:</translation>
     </message>
     <message>
         <source>Network Disk R/W:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení/zápis síťového disku:</translation>
     </message>
     <message>
         <source>ATM Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení ATM</translation>
     </message>
     <message>
         <source>ATM:</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM:</translation>
     </message>
     <message>
         <source>Input Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim vstupu:</translation>
     </message>
     <message>
         <source>Network Interception</source>
-        <translation type="unfinished"></translation>
+        <translation>Síťové zachytávání</translation>
     </message>
     <message>
         <source>IP Network</source>
-        <translation type="unfinished"></translation>
+        <translation>IP síť</translation>
     </message>
     <message>
         <source>Serial Interception</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové zachytávání</translation>
     </message>
     <message>
         <source>Serial Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériová síť</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -11451,23 +11454,23 @@ Wall</source>
     </message>
     <message>
         <source>ATM Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ ATM:</translation>
     </message>
     <message>
         <source>Packet Analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza paketů:</translation>
     </message>
     <message>
         <source>Transaction information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o transakcích:</translation>
     </message>
     <message>
         <source>Channel Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštěcí kanál:</translation>
     </message>
     <message>
         <source>Enable ATM</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit ATM</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -11479,11 +11482,11 @@ Wall</source>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat konfiguraci zařízení</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat konfiguraci zařízení</translation>
     </message>
     <message>
         <source>Save</source>
@@ -11494,18 +11497,18 @@ Wall</source>
     <name>RemoteLogSearchThread</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera </translation>
     </message>
 </context>
 <context>
     <name>UiHolidayConfig</name>
     <message>
         <source>Enable Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit svátek</translation>
     </message>
     <message>
         <source>Holiday Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název svátku:</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -11513,87 +11516,87 @@ Wall</source>
     </message>
     <message>
         <source>By Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle měsíce</translation>
     </message>
     <message>
         <source>By Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle týdne</translation>
     </message>
     <message>
         <source>By Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle dne</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum začátku:</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Leden</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Únor</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Březen</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Duben</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Květen</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Červen</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Červenec</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Srpen</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Září</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Říjen</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Listopad</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosinec</translation>
     </message>
     <message>
         <source>The first</source>
-        <translation type="unfinished"></translation>
+        <translation>První</translation>
     </message>
     <message>
         <source>The second</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý</translation>
     </message>
     <message>
         <source>The third</source>
-        <translation type="unfinished"></translation>
+        <translation>Třetí</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvrtý</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -11625,26 +11628,26 @@ Wall</source>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum konce:</translation>
     </message>
 </context>
 <context>
     <name>CHolidayConfig</name>
     <message>
         <source>Holiday name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název svátku nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Holiday name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Název svátku nesmí obsahovat znak (&apos;).</translation>
     </message>
     <message>
         <source>Holiday name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název svátku je příliš dlouhý.</translation>
     </message>
     <message>
         <source>Edit Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit svátek</translation>
     </message>
 </context>
 <context>
@@ -11655,57 +11658,57 @@ Wall</source>
     </message>
     <message>
         <source>Total Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Celková kapacita:</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>Quota For Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvóta pro záznam:</translation>
     </message>
     <message>
         <source>Quota For Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvóta pro obrázky:</translation>
     </message>
 </context>
 <context>
     <name>CDiskQuotaCfg</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP kamera </translation>
     </message>
     <message>
         <source>Max record &amp; image capacity of all channels exceeds the total HDD capacity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální kapacita záznamů a obrázků všech kanálů přesahuje celkovou kapacitu HDD.</translation>
     </message>
 </context>
 <context>
     <name>DlgAlarmAction</name>
     <message>
         <source>PTZ Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>Reakce PTZ</translation>
     </message>
     <message>
         <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. kanálu:</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolba</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlídka</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzor</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -11744,7 +11747,7 @@ Wall</source>
     <name>CAddNvrDialog</name>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení online</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
@@ -11784,7 +11787,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa nesmí být prázdná.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
@@ -11792,22 +11795,22 @@ Wall</source>
     </message>
     <message>
         <source>This NVR already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento NVR již existuje.</translation>
     </message>
     <message>
         <source>Device identification cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikace zařízení nesmí být prázdná.</translation>
     </message>
 </context>
 <context>
     <name>CAddSMSDlg</name>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo portu: 554 až 65535.</translation>
     </message>
     <message>
         <source>Modify stream media server failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava streamovacího serveru se nezdařila!</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -11827,7 +11830,7 @@ Wall</source>
     </message>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP nesmí být prázdná.</translation>
     </message>
     <message>
         <source>IP Address is not correct.</source>
@@ -11835,18 +11838,18 @@ Wall</source>
     </message>
     <message>
         <source>This IP already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato IP již existuje.</translation>
     </message>
 </context>
 <context>
     <name>CAlarmAction</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP kamera </translation>
     </message>
 </context>
 <context>
@@ -11877,7 +11880,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless Audible and Visual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezdrátový světelný a zvukový alarm</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
@@ -11889,22 +11892,22 @@ Wall</source>
     </message>
     <message>
         <source>Analog AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>Analogový alarmový výstup </translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera </translation>
     </message>
 </context>
 <context>
     <name>ESATASASUsage</name>
     <message>
         <source>eSATA:</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA:</translation>
     </message>
     <message>
         <source>Record / Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam / snímky</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -11912,244 +11915,244 @@ Wall</source>
     </message>
     <message>
         <source>miniSAS:</source>
-        <translation type="unfinished"></translation>
+        <translation>miniSAS:</translation>
     </message>
     <message>
         <source>eSATA </source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA </translation>
     </message>
     <message>
         <source>miniSAS </source>
-        <translation type="unfinished"></translation>
+        <translation>miniSAS </translation>
     </message>
 </context>
 <context>
     <name>CDDNSSettings</name>
     <message>
         <source>VelmarDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>VelmarDDNS</translation>
     </message>
     <message>
         <source>Failed to read the DDNS status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načtení stavu DDNS se nezdařilo.</translation>
     </message>
     <message>
         <source>Update Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizováno!</translation>
     </message>
     <message>
         <source>DDNS is updating!</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS se aktualizuje!</translation>
     </message>
     <message>
         <source>Reading the DDNS status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání stavu DDNS...</translation>
     </message>
     <message>
         <source>Dyndns</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyndns</translation>
     </message>
     <message>
         <source>PeanutHull</source>
-        <translation type="unfinished"></translation>
+        <translation>PeanutHull</translation>
     </message>
     <message>
         <source>No-IP</source>
-        <translation type="unfinished"></translation>
+        <translation>No-IP</translation>
     </message>
     <message>
         <source>Server address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serveru nesmí být prázdná.</translation>
     </message>
     <message>
         <source>Server address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serveru nesmí obsahovat znak (&apos;).</translation>
     </message>
 </context>
 <context>
     <name>CNTPSettings</name>
     <message>
         <source>NTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port NTP: 1 až 65535.</translation>
     </message>
     <message>
         <source>NTP synchronization interval ranges from 1 to 10080.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval synchronizace NTP: 1 až 10080.</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní</translation>
     </message>
     <message>
         <source>(GMT-12:00)Eniwetok, Kwajalein</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-12:00) Eniwetok, Kwajalein</translation>
     </message>
     <message>
         <source>(GMT-11:00) Midway Island, Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-11:00) Midway, Samoa</translation>
     </message>
     <message>
         <source>(GMT-10:00) Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-10:00) Havaj</translation>
     </message>
     <message>
         <source>(GMT-09:00) Alaska</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-09:00) Aljaška</translation>
     </message>
     <message>
         <source>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-08:00) Tichomořský čas (USA a Kanada), Tijuana</translation>
     </message>
     <message>
         <source>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-07:00) Horský čas (USA a Kanada), Arizona</translation>
     </message>
     <message>
         <source>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-06:00) Centrální čas (USA a Kanada), Mexiko</translation>
     </message>
     <message>
         <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-05:00) Východní čas (USA a Kanada), Bogota, Lima, Quito</translation>
     </message>
     <message>
         <source>(GMT-04:30) Caracas</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-04:30) Caracas</translation>
     </message>
     <message>
         <source>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-04:00) Atlantický čas (Kanada), Caracas, La Paz</translation>
     </message>
     <message>
         <source>(GMT-03:30) Newfoundland</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-03:30) Newfoundland</translation>
     </message>
     <message>
         <source>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-03:00) Brasília, Buenos Aires, Georgetown, Falklandy</translation>
     </message>
     <message>
         <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-02:00) Středoatlantský čas, Ascension, Svatá Helena</translation>
     </message>
     <message>
         <source>(GMT-01:00) Azores, Cape Verde Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-01:00) Azory, Kapverdy</translation>
     </message>
     <message>
         <source>(GMT) Dublin, Edinburgh, London</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT) Dublin, Edinburgh, Londýn</translation>
     </message>
     <message>
         <source>(GMT) Casablanca, Monrovia, Lisbon</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT) Casablanca, Monrovia, Lisabon</translation>
     </message>
     <message>
         <source>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+01:00) Amsterdam, Berlín, Brusel, Madrid, Paříž, Řím</translation>
     </message>
     <message>
         <source>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+02:00) Káhira, Helsinky, Kaliningrad, Jižní Afrika</translation>
     </message>
     <message>
         <source>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+03:00) Bagdád, Rijád, Moskva, Nairobi</translation>
     </message>
     <message>
         <source>(GMT+03:30) Teheran</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+03:30) Teherán</translation>
     </message>
     <message>
         <source>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+04:00) Abú Zabí, Baku, Maskat, Tbilisi</translation>
     </message>
     <message>
         <source>(GMT+04:30) Kabul</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+04:30) Kábul</translation>
     </message>
     <message>
         <source>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:00) Jekatěrinburg, Islámábád, Karáčí, Taškent</translation>
     </message>
     <message>
         <source>(GMT+05:30) Madras, Bombay, New Delhi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:30) Madrás, Bombaj, Nové Dillí</translation>
     </message>
     <message>
         <source>(GMT+05:45) Kathmandu</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:45) Káthmándú</translation>
     </message>
     <message>
         <source>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+06:00) Almaty, Kolombo, Dháka, Novosibirsk</translation>
     </message>
     <message>
         <source>(GMT+06:30) Rangoon</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+06:30) Rangún</translation>
     </message>
     <message>
         <source>(GMT+07:00) Bangkok, Hanoi, Jakarta</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+07:00) Bangkok, Hanoj, Jakarta</translation>
     </message>
     <message>
         <source>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+08:00) Peking, Hongkong, Perth, Singapur, Tchaj-pej</translation>
     </message>
     <message>
         <source>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+09:00) Ósaka, Sapporo, Soul, Tokio, Jakutsk</translation>
     </message>
     <message>
         <source>(GMT+09:30) Darwin, Arteleku</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+09:30) Darwin, Adelaide</translation>
     </message>
     <message>
         <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
     </message>
     <message>
         <source>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+11:00) Magadan, Nová Kaledonie, Šalamounovy ostrovy</translation>
     </message>
     <message>
         <source>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+12:00) Auckland, Wellington, Fidži, Marshallovy ostrovy</translation>
     </message>
     <message>
         <source>(GMT+13:00) Nuku&apos;alofa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+13:00) Nukuʻalofa</translation>
     </message>
     <message>
         <source>Server name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název serveru nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Server name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Název serveru nesmí obsahovat znak (&apos;).</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port: 1 až 65535.</translation>
     </message>
     <message>
         <source>Interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Synchronization interval ranges from 1 to 10080.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval synchronizace: 1 až 10080.</translation>
     </message>
 </context>
 <context>
     <name>DlgDDNSSettings</name>
     <message>
         <source>Enable DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit DDNS</translation>
     </message>
     <message>
         <source>Protocol Type:</source>
@@ -12157,7 +12160,7 @@ Wall</source>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serveru:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12173,7 +12176,7 @@ Wall</source>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doména:</translation>
     </message>
     <message>
         <source>Status</source>
@@ -12184,46 +12187,46 @@ Wall</source>
     <name>DlgNTPSettings</name>
     <message>
         <source>Enable NTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit NTP</translation>
     </message>
     <message>
         <source>Server Adress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serveru:</translation>
     </message>
     <message>
         <source>NTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port NTP:</translation>
     </message>
     <message>
         <source>Synchronize Every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizovat každých:</translation>
     </message>
     <message>
         <source>Minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Select Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové pásmo:</translation>
     </message>
     <message>
         <source>GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT:</translation>
     </message>
     <message>
         <source>Hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
 </context>
 <context>
     <name>CIPCConfig</name>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP nesmí být prázdná.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12231,34 +12234,34 @@ Wall</source>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Port numbers range from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čísla portů: 2000 až 65535.</translation>
     </message>
 </context>
 <context>
     <name>CIPCCustomProtocol</name>
     <message>
         <source>Custom Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní protokol:</translation>
     </message>
     <message>
         <source>Protocol name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název protokolu:</translation>
     </message>
     <message>
         <source>Main Stream Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry hlavního streamu:</translation>
     </message>
     <message>
         <source>Protocol type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ protokolu:</translation>
     </message>
     <message>
         <source>Transfer type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ přenosu:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12266,19 +12269,19 @@ Wall</source>
     </message>
     <message>
         <source>Resource Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k prostředku:</translation>
     </message>
     <message>
         <source>Sub Stream Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry vedlejšího streamu:</translation>
     </message>
     <message>
         <source>Enable Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit vedlejší stream</translation>
     </message>
     <message>
         <source>Custom </source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní </translation>
     </message>
     <message>
         <source>Auto</source>
@@ -12286,7 +12289,7 @@ Wall</source>
     </message>
     <message>
         <source>RTP over RTSP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTP over RTSP</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -12294,38 +12297,38 @@ Wall</source>
     </message>
     <message>
         <source>Custom Protocol </source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní protokol </translation>
     </message>
     <message>
         <source>Protocol name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název protokolu nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Main stream port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port hlavního streamu: 1 až 65535.</translation>
     </message>
     <message>
         <source>Sub stream port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port vedlejšího streamu: 1 až 65535.</translation>
     </message>
     <message>
         <source>Protocol name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název protokolu již existuje.</translation>
     </message>
 </context>
 <context>
     <name>CIPCParameter</name>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP kamera </translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa</translation>
     </message>
     <message>
         <source>Domain Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Doménové jméno</translation>
     </message>
     <message>
         <source>IP Server</source>
@@ -12333,11 +12336,11 @@ Wall</source>
     </message>
     <message>
         <source>QXDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>QXDDNS</translation>
     </message>
     <message>
         <source>Plug-and-Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-and-Play</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -12345,7 +12348,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa nesmí být prázdná.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12353,15 +12356,15 @@ Wall</source>
     </message>
     <message>
         <source>Domain name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Doménové jméno nesmí obsahovat znak (&apos;).</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port: 1 až 65535.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -12381,31 +12384,31 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo kanálu nesmí být prázdné.</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo kanálu: 1 až 64.</translation>
     </message>
     <message>
         <source>Device name and serial cannot be both empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název a sériové číslo zařízení nesmí být obojí prázdné.</translation>
     </message>
     <message>
         <source>Device name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název zařízení nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Channel number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byl dosažen maximální počet kanálů.</translation>
     </message>
     <message>
         <source>This IP channel already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento IP kanál již existuje.</translation>
     </message>
     <message>
         <source>No free IP device entry is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezbývá žádná volná položka IP zařízení.</translation>
     </message>
 </context>
 <context>
@@ -12420,7 +12423,7 @@ Wall</source>
     </message>
     <message>
         <source>The old password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadané staré heslo neodpovídá.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -12431,15 +12434,15 @@ Wall</source>
     <name>CIPC_Config</name>
     <message>
         <source>Net Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Síťové parametry</translation>
     </message>
     <message>
         <source>IP Channel Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název IP kanálu:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12450,23 +12453,23 @@ Wall</source>
     <name>CIPC_Pawwsord</name>
     <message>
         <source>User Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo uživatele</translation>
     </message>
     <message>
         <source>IP Channel Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název IP kanálu:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Staré heslo:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové heslo:</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrzení hesla:</translation>
     </message>
 </context>
 <context>
@@ -12493,7 +12496,7 @@ Wall</source>
     </message>
     <message>
         <source>Local Manual Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní ruční záznam</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -12501,87 +12504,87 @@ Wall</source>
     </message>
     <message>
         <source>Local Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní nastavení parametrů</translation>
     </message>
     <message>
         <source>Local Log Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní hledání v logu</translation>
     </message>
     <message>
         <source>Local Advanced Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní pokročilá správa</translation>
     </message>
     <message>
         <source>Local Parameters View</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní zobrazení parametrů</translation>
     </message>
     <message>
         <source>Local Channel Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní správa kanálů</translation>
     </message>
     <message>
         <source>Local Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní záloha</translation>
     </message>
     <message>
         <source>Local Shutdown/Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní vypnutí/restart</translation>
     </message>
     <message>
         <source>Remote PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené ovládání PTZ</translation>
     </message>
     <message>
         <source>Remote Manual Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálený ruční záznam</translation>
     </message>
     <message>
         <source>Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené přehrávání</translation>
     </message>
     <message>
         <source>Remote Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené nastavení parametrů</translation>
     </message>
     <message>
         <source>Remote Log Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené hledání v logu</translation>
     </message>
     <message>
         <source>Remote Advanced Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená pokročilá správa</translation>
     </message>
     <message>
         <source>Remote Voice Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená hlasová komunikace</translation>
     </message>
     <message>
         <source>Remote Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálený náhled</translation>
     </message>
     <message>
         <source>Remote Alarm Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené odesílání alarmů</translation>
     </message>
     <message>
         <source>Remote Control Local Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené ovládání místního výstupu</translation>
     </message>
     <message>
         <source>Remote Control Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené ovládání sériového portu</translation>
     </message>
     <message>
         <source>Remote Reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená rezervace</translation>
     </message>
     <message>
         <source>Remote Channel Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená správa kanálů</translation>
     </message>
     <message>
         <source>Remote Shutdown/Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené vypnutí/restart</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -12589,11 +12592,11 @@ Wall</source>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP kamera </translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -12621,18 +12624,18 @@ Wall</source>
     </message>
     <message>
         <source>MAC address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC adresa není správná.</translation>
     </message>
 </context>
 <context>
     <name>CZeroOrder</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP kamera </translation>
     </message>
 </context>
 <context>
@@ -12643,7 +12646,7 @@ Wall</source>
     </message>
     <message>
         <source>Privious</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>Next</source>
@@ -12654,19 +12657,19 @@ Wall</source>
     <name>IPCParameter</name>
     <message>
         <source>IPChannel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. IP kanálu:</translation>
     </message>
     <message>
         <source>Login Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim přihlášení:</translation>
     </message>
     <message>
         <source>IP/Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/doménové jméno:</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serveru:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12674,11 +12677,11 @@ Wall</source>
     </message>
     <message>
         <source>8000</source>
-        <translation type="unfinished"></translation>
+        <translation>8000</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port: 1 až 65535.</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -12686,11 +12689,11 @@ Wall</source>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové č. zařízení:</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doménové jméno zařízení:</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -12698,7 +12701,7 @@ Wall</source>
     </message>
     <message>
         <source>admin</source>
-        <translation type="unfinished"></translation>
+        <translation>admin</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -12706,23 +12709,23 @@ Wall</source>
     </message>
     <message>
         <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. kanálu:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo kanálu: 1 až 64.</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobce:</translation>
     </message>
     <message>
         <source>Adding Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Způsob přidání:</translation>
     </message>
 </context>
 <context>
@@ -12749,7 +12752,7 @@ Wall</source>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa:</translation>
     </message>
     <message>
         <source>MAC:</source>
@@ -12764,15 +12767,15 @@ Wall</source>
     <name>CEmailSettings</name>
     <message>
         <source>Email test failed! Please check the settings and network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test e-mailu se nezdařil! Zkontrolujte nastavení a stav sítě.</translation>
     </message>
     <message>
         <source>The e-mail settings the device held could not be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Původní nastavení e-mailu zařízení nelze vrátit.</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakázat</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -12784,63 +12787,63 @@ Wall</source>
     </message>
     <message>
         <source>%1min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>SMTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port SMTP: 1 až 65535.</translation>
     </message>
     <message>
         <source>User Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ uživatele</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílatel</translation>
     </message>
     <message>
         <source>Receiver01</source>
-        <translation type="unfinished"></translation>
+        <translation>Příjemce01</translation>
     </message>
     <message>
         <source>Receiver02</source>
-        <translation type="unfinished"></translation>
+        <translation>Příjemce02</translation>
     </message>
     <message>
         <source>Receiver03</source>
-        <translation type="unfinished"></translation>
+        <translation>Příjemce03</translation>
     </message>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení e-mailu</translation>
     </message>
     <message>
         <source>Email test timed out! Please check the settings and network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršel čas testu e-mailu! Zkontrolujte nastavení a stav sítě.</translation>
     </message>
     <message>
         <source>Network exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha sítě.</translation>
     </message>
     <message>
         <source>Stopping the e-mail test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavování testu e-mailu...</translation>
     </message>
     <message>
         <source>Range cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port: 1–65535.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
@@ -12867,26 +12870,26 @@ Wall</source>
     </message>
     <message>
         <source>Address is illegal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa je neplatná.</translation>
     </message>
 </context>
 <context>
     <name>DlgEmailSettings</name>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Sender Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail odesílatele:</translation>
     </message>
     <message>
         <source>Sender Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo odesílatele:</translation>
     </message>
     <message>
         <source>Receiver Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail příjemce:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -12894,15 +12897,15 @@ Wall</source>
     </message>
     <message>
         <source>Send Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval odesílání:</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Příloha</translation>
     </message>
     <message>
         <source>SMTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12925,50 +12928,50 @@ Wall</source>
     </message>
     <message>
         <source>Email Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailová adresa:</translation>
     </message>
 </context>
 <context>
     <name>CFTPSettings</name>
     <message>
         <source>FTP port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port FTP: 0 až 65535.</translation>
     </message>
     <message>
         <source>Save In Root Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládat do kořenové složky</translation>
     </message>
     <message>
         <source>Enable Top Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit nadřazenou složku</translation>
     </message>
     <message>
         <source>Enable Sub Two Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit podsložku druhé úrovně</translation>
     </message>
     <message>
         <source>Enable Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název zařízení</translation>
     </message>
     <message>
         <source>Enable Device Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo zařízení</translation>
     </message>
     <message>
         <source>Enable Device Ip</source>
-        <translation type="unfinished"></translation>
+        <translation>IP zařízení</translation>
     </message>
     <message>
         <source>Enable Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název kanálu</translation>
     </message>
     <message>
         <source>Enable Channel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo kanálu</translation>
     </message>
     <message>
         <source>FTP Server cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server FTP nesmí být prázdný.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12976,11 +12979,11 @@ Wall</source>
     </message>
     <message>
         <source>User Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno nesmí být prázdné.</translation>
     </message>
     <message>
         <source>User Name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -12992,14 +12995,14 @@ Wall</source>
     </message>
     <message>
         <source>FTP Port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port FTP: 0 až 65535.</translation>
     </message>
 </context>
 <context>
     <name>DlgFTPSettings</name>
     <message>
         <source>Main FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní FTP</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -13007,11 +13010,11 @@ Wall</source>
     </message>
     <message>
         <source>FTP Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server FTP:</translation>
     </message>
     <message>
         <source>FTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port FTP:</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -13023,19 +13026,19 @@ Wall</source>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka:</translation>
     </message>
     <message>
         <source>Top Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadřazená složka:</translation>
     </message>
     <message>
         <source>Sub Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsložka:</translation>
     </message>
     <message>
         <source>Second FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý FTP</translation>
     </message>
 </context>
 <context>
@@ -13046,7 +13049,7 @@ Wall</source>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat NVR</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13066,57 +13069,57 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete selected NVR?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit vybraný NVR?</translation>
     </message>
 </context>
 <context>
     <name>CNetAdvanceSettings</name>
     <message>
         <source>Alarm host port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port alarmového hostitele: 0 až 65535.</translation>
     </message>
     <message>
         <source>DNS server1 address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serveru DNS 1 není správná.</translation>
     </message>
     <message>
         <source>DDNS1 contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS1 obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>DNS Server2 address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serveru DNS 2 není správná.</translation>
     </message>
     <message>
         <source>DDNS2 contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS2 obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Alarm host IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa alarmového hostitele není správná.</translation>
     </message>
     <message>
         <source>Alarm host IP address contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa alarmového hostitele obsahuje znak (&apos;).</translation>
     </message>
 </context>
 <context>
     <name>DlgAdvanceSettings</name>
     <message>
         <source>DNS Server Address1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serveru DNS 1:</translation>
     </message>
     <message>
         <source>DNS Server Address2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serveru DNS 2:</translation>
     </message>
     <message>
         <source>Alarm Host IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP alarmového hostitele:</translation>
     </message>
     <message>
         <source>Alarm Host Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port alarmového hostitele:</translation>
     </message>
 </context>
 <context>
@@ -13146,11 +13149,11 @@ Wall</source>
     <name>DlgPPPOESettings</name>
     <message>
         <source>Enable PPPOE</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit PPPoE</translation>
     </message>
     <message>
         <source>PPPOE IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP PPPoE:</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -13162,50 +13165,50 @@ Wall</source>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrzení hesla:</translation>
     </message>
 </context>
 <context>
     <name>UPnPSettings</name>
     <message>
         <source>Enable UPnP</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit UPnP</translation>
     </message>
     <message>
         <source>Port Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ portu:</translation>
     </message>
     <message>
         <source>HTTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port serveru:</translation>
     </message>
     <message>
         <source>RTSP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port RTSP:</translation>
     </message>
     <message>
         <source>Port Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav portu:</translation>
     </message>
     <message>
         <source>HTTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP: 1 až 65535.</translation>
     </message>
     <message>
         <source>Server port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port serveru: 1 až 65535.</translation>
     </message>
     <message>
         <source>RTSP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port RTSP: 1 až 65535.</translation>
     </message>
     <message>
         <source>Port Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ portu</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -13213,19 +13216,19 @@ Wall</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí IP</translation>
     </message>
     <message>
         <source>External Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí port</translation>
     </message>
     <message>
         <source>Port Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav portu</translation>
     </message>
     <message>
         <source>Information</source>
@@ -13233,15 +13236,15 @@ Wall</source>
     </message>
     <message>
         <source>HTTP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP</translation>
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port serveru</translation>
     </message>
     <message>
         <source>RTSP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port RTSP</translation>
     </message>
     <message>
         <source>No</source>
@@ -13253,46 +13256,46 @@ Wall</source>
     </message>
     <message>
         <source>Not Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný</translation>
     </message>
     <message>
         <source>Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Platný</translation>
     </message>
     <message>
         <source>HTTP port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP: 1–65535.</translation>
     </message>
     <message>
         <source>Server port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port serveru: 1–65535.</translation>
     </message>
     <message>
         <source>RTSP port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port RTSP: 1–65535.</translation>
     </message>
 </context>
 <context>
     <name>CHTTPSCfg</name>
     <message>
         <source>Enable HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit HTTPS</translation>
     </message>
     <message>
         <source>HTTPS Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTPS:</translation>
     </message>
     <message>
         <source>Self-signed Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát podepsaný sám sebou</translation>
     </message>
     <message>
         <source>Self-signed Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát podepsaný sám sebou:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -13300,23 +13303,23 @@ Wall</source>
     </message>
     <message>
         <source>Subject Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název subjektu:</translation>
     </message>
     <message>
         <source>Certificate Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádost o certifikát</translation>
     </message>
     <message>
         <source>Certificate Request:</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádost o certifikát:</translation>
     </message>
     <message>
         <source>Install Signed Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalovat podepsaný certifikát:</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát</translation>
     </message>
     <message>
         <source>Download</source>
@@ -13324,14 +13327,14 @@ Wall</source>
     </message>
     <message>
         <source>Port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port: 0 až 65535.</translation>
     </message>
 </context>
 <context>
     <name>CCreateCertificateDlg</name>
     <message>
         <source>Encryption Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ šifrování:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13339,62 +13342,62 @@ Wall</source>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Země:</translation>
     </message>
     <message>
         <source>State or Province:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraj nebo provincie:</translation>
     </message>
     <message>
         <source>Locality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obec:</translation>
     </message>
     <message>
         <source>Organization:</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizace:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Útvar:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Common Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Běžný název:</translation>
     </message>
     <message>
         <source>Validity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Platnost:</translation>
     </message>
     <message>
         <source>RSA</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA</translation>
     </message>
     <message>
         <source>DSA</source>
-        <translation type="unfinished"></translation>
+        <translation>DSA</translation>
     </message>
     <message>
         <source>Validity ranges from 1 to 10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platnost: 1 až 10000.</translation>
     </message>
 </context>
 <context>
     <name>CBonjourCfg</name>
     <message>
         <source>Enable Bonjour</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit Bonjour</translation>
     </message>
     <message>
         <source>Friendly Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Popisný název:</translation>
     </message>
     <message>
         <source>A friendly name begins with a letter and holds only letters, digits, &apos;-&apos; and &apos;_&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popisný název začíná písmenem a obsahuje jen písmena, číslice, &apos;-&apos; a &apos;_&apos;.</translation>
     </message>
 </context>
 <context>
@@ -13452,7 +13455,7 @@ Wall</source>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -13463,11 +13466,11 @@ Wall</source>
     <name>CAddDvrDialog</name>
     <message>
         <source>The device is proceeding voice talk broadcast, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení provádí hlasové vysílání, nejprve ho zastavte.</translation>
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení online</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
@@ -13475,7 +13478,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo kanálu: 1 až 64.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -13487,7 +13490,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa nesmí být prázdná.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
@@ -13507,7 +13510,7 @@ Wall</source>
     </message>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
-        <translation type="unfinished"></translation>
+        <translation>Některý kanál tohoto zařízení je v náhledu nebo záznamu, před pokračováním ho zastavte!</translation>
     </message>
     <message>
         <source>Online Device</source>
@@ -13547,33 +13550,33 @@ Wall</source>
     </message>
     <message>
         <source>The import failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neimportovaná zařízení:</translation>
     </message>
 </context>
 <context>
     <name>CBusinessInterfaceMgr</name>
     <message>
         <source>Current connection is connected via relay, the connection will be disconnected in 10min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální připojení vede přes relay, bude odpojeno za 10 minut.</translation>
     </message>
 </context>
 <context>
     <name>CDSTSettings</name>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>60m</source>
-        <translation type="unfinished"></translation>
+        <translation>60 min</translation>
     </message>
     <message>
         <source>90m</source>
-        <translation type="unfinished"></translation>
+        <translation>90 min</translation>
     </message>
     <message>
         <source>120m</source>
-        <translation type="unfinished"></translation>
+        <translation>120 min</translation>
     </message>
 </context>
 <context>
@@ -13584,27 +13587,27 @@ Wall</source>
     </message>
     <message>
         <source>Enable Qos</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit QoS</translation>
     </message>
     <message>
         <source>Manage DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP správy:</translation>
     </message>
     <message>
         <source>Alarm DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP alarmů:</translation>
     </message>
     <message>
         <source>Video DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP videa:</translation>
     </message>
     <message>
         <source>Audio DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP zvuku:</translation>
     </message>
     <message>
         <source>DSCP ranges from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP: 0 až 63.</translation>
     </message>
 </context>
 <context>
@@ -13619,19 +13622,19 @@ Wall</source>
     </message>
     <message>
         <source>Save port pool parameters failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení parametrů fondu portů se nezdařilo!</translation>
     </message>
     <message>
         <source>PortPool interval can not be less than 200.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval fondu portů nesmí být menší než 200.</translation>
     </message>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo portu: 554 až 65535.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port naslouchání nesmí být stejný jako privátní port.</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
@@ -13639,11 +13642,11 @@ Wall</source>
     </message>
     <message>
         <source>Remote config failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená konfigurace se nezdařila!</translation>
     </message>
     <message>
         <source>The cameras&apos; stream media server settings were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení streamovacího serveru pro kamery byla uložena.</translation>
     </message>
 </context>
 <context>
@@ -13654,11 +13657,11 @@ Wall</source>
     </message>
     <message>
         <source>Stream Media Servers number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byl dosažen maximální počet streamovacích serverů.</translation>
     </message>
     <message>
         <source>Add Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat streamovací server</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13666,7 +13669,7 @@ Wall</source>
     </message>
     <message>
         <source>There is some camera at preview by this stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Některá kamera je v náhledu přes tento streamovací server.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
@@ -13678,7 +13681,7 @@ Wall</source>
     </message>
     <message>
         <source>Modify Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit streamovací server</translation>
     </message>
     <message>
         <source>Information</source>
@@ -13686,26 +13689,26 @@ Wall</source>
     </message>
     <message>
         <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Některé kamery jsou v náhledu přes streamovací server. Opravdu odstranit?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected Stream Media Server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit vybraný streamovací server?</translation>
     </message>
     <message>
         <source>Remove Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat streamovací server</translation>
     </message>
     <message>
         <source>Delete successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstraněno. Projeví se po opětovném připojení.</translation>
     </message>
 </context>
 <context>
     <name>CSMSManageClass</name>
     <message>
         <source>CSMSManage</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamovací servery</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13721,78 +13724,78 @@ Wall</source>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace</translation>
     </message>
 </context>
 <context>
     <name>CSNMPSettings</name>
     <message>
         <source>SNMP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port SNMP: 1 až 65535.</translation>
     </message>
     <message>
         <source>Trap port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port trap: 1 až 65535.</translation>
     </message>
     <message>
         <source>No check</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez kontroly</translation>
     </message>
     <message>
         <source>No authorization check</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez kontroly autorizace</translation>
     </message>
     <message>
         <source>Authorization check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola autorizace</translation>
     </message>
     <message>
         <source>Read and write user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno pro čtení a zápis nesmí být prázdné.</translation>
     </message>
     <message>
         <source>Read and write user name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno pro čtení a zápis obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write license password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřovací heslo pro čtení a zápis obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write license password Confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrzení ověřovacího hesla pro čtení a zápis obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write private password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Šifrovací heslo pro čtení a zápis obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write private password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrzení šifrovacího hesla pro čtení a zápis obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read only user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno jen pro čtení nesmí být prázdné.</translation>
     </message>
     <message>
         <source>Read only user name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno jen pro čtení obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read only license password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřovací heslo jen pro čtení obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read only license password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrzení ověřovacího hesla jen pro čtení obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read only private password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Šifrovací heslo jen pro čtení obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read only private password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrzení šifrovacího hesla jen pro čtení obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -13800,23 +13803,23 @@ Wall</source>
     </message>
     <message>
         <source>Read community name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunita pro čtení nesmí být prázdná.</translation>
     </message>
     <message>
         <source>Read community name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunita pro čtení obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Write community name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunita pro zápis nesmí být prázdná.</translation>
     </message>
     <message>
         <source>Write community name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunita pro zápis obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Trap IP address contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa trap obsahuje znak (&apos;).</translation>
     </message>
 </context>
 <context>
@@ -13827,23 +13830,23 @@ Wall</source>
     </message>
     <message>
         <source>Enable SOCKS</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit SOCKS</translation>
     </message>
     <message>
         <source>SOCKS Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze SOCKS:</translation>
     </message>
     <message>
         <source>Proxy Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa proxy:</translation>
     </message>
     <message>
         <source>Proxy Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port proxy:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13851,23 +13854,23 @@ Wall</source>
     </message>
     <message>
         <source>Local Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní adresa:</translation>
     </message>
     <message>
         <source>(use ; to separate local address)</source>
-        <translation type="unfinished"></translation>
+        <translation>(místní adresy oddělte znakem ;)</translation>
     </message>
     <message>
         <source>SOCKS Version 4</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS verze 4</translation>
     </message>
     <message>
         <source>SOCKS Version 5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS verze 5</translation>
     </message>
     <message>
         <source>Port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port: 1 až 65535.</translation>
     </message>
 </context>
 <context>
@@ -13878,39 +13881,39 @@ Wall</source>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Working Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovní režim</translation>
     </message>
     <message>
         <source>Encryption type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ šifrování</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál</translation>
     </message>
     <message>
         <source>Signal intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Síla signálu</translation>
     </message>
     <message>
         <source>Rate(Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost (Mb/s)</translation>
     </message>
     <message>
         <source>Searching for wireless networks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání bezdrátových sítí...</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spravovat</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-Hoc</translation>
     </message>
     <message>
         <source>None</source>
@@ -13918,42 +13921,42 @@ Wall</source>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA-Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-Enterprise</translation>
     </message>
     <message>
         <source>WPA2_PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2_PSK</translation>
     </message>
     <message>
         <source>WPA2-Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-Enterprise</translation>
     </message>
 </context>
 <context>
     <name>CWifiSettings</name>
     <message>
         <source>Open Certificate File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor certifikátu</translation>
     </message>
     <message>
         <source>Certificate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory certifikátů</translation>
     </message>
     <message>
         <source>Automatic Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické přepnutí</translation>
     </message>
     <message>
         <source>Wired Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Drátový režim</translation>
     </message>
     <message>
         <source>No</source>
@@ -13965,7 +13968,7 @@ Wall</source>
     </message>
     <message>
         <source>Private Key Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo privátního klíče:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13973,39 +13976,39 @@ Wall</source>
     </message>
     <message>
         <source>Wifi Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr Wi-Fi</translation>
     </message>
     <message>
         <source>Update device Pin code succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN zařízení byl aktualizován.</translation>
     </message>
     <message>
         <source>Update device Pin code failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace PIN zařízení se nezdařila.</translation>
     </message>
     <message>
         <source>Updating the device PIN...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace PIN zařízení...</translation>
     </message>
     <message>
         <source>Correct successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprava proběhla úspěšně.</translation>
     </message>
     <message>
         <source>Correct failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprava se nezdařila.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování...</translation>
     </message>
     <message>
         <source>Certificate file path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k souboru certifikátu nesmí být prázdná.</translation>
     </message>
     <message>
         <source>Certificate uploading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrání certifikátu se nezdařilo.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -14013,87 +14016,87 @@ Wall</source>
     </message>
     <message>
         <source>Stopping certificate uploading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavení nahrávání certifikátu se nezdařilo.</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát</translation>
     </message>
     <message>
         <source>Stopping certificate uploading completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání certifikátu bylo zastaveno.</translation>
     </message>
     <message>
         <source>Certificate uploading completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát byl nahrán.</translation>
     </message>
     <message>
         <source>Network disconnected. Unknown status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť odpojena. Stav neznámý.</translation>
     </message>
     <message>
         <source>Key 1 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč 1 nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Key 2 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč 2 nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Key 3 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč 3 nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Key 4 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč 4 nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Key 1 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč 1 nesmí obsahovat znaky (např. &apos;.).</translation>
     </message>
     <message>
         <source>Key 2 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč 2 nesmí obsahovat znaky (např. &apos;.).</translation>
     </message>
     <message>
         <source>Key 3 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč 3 nesmí obsahovat znaky (např. &apos;.).</translation>
     </message>
     <message>
         <source>Key 4 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč 4 nesmí obsahovat znaky (např. &apos;.).</translation>
     </message>
     <message>
         <source>SSID cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID nesmí být prázdné.</translation>
     </message>
     <message>
         <source>SSID cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID nesmí obsahovat znaky (např. &apos;.).</translation>
     </message>
     <message>
         <source>Please input valid hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte platné šestnáctkové znaky.</translation>
     </message>
     <message>
         <source>Please input 10 Hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte 10 šestnáctkových znaků.</translation>
     </message>
     <message>
         <source>Please input 26 Hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte 26 šestnáctkových znaků.</translation>
     </message>
     <message>
         <source>Please input 5 ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte 5 znaků ASCII.</translation>
     </message>
     <message>
         <source>Please input 13 ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte 13 znaků ASCII.</translation>
     </message>
     <message>
         <source>Key length ranges from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka klíče: 0 až 63.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -14101,7 +14104,7 @@ Wall</source>
     </message>
     <message>
         <source>Identity cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identita nesmí být prázdná.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -14113,7 +14116,7 @@ Wall</source>
     </message>
     <message>
         <source>Subnet mask is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska podsítě není správná.</translation>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
@@ -14121,15 +14124,15 @@ Wall</source>
     </message>
     <message>
         <source>DNS 1 is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 1 není správný.</translation>
     </message>
     <message>
         <source>DNS 2  is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 2 není správný.</translation>
     </message>
     <message>
         <source>Pin code is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN není správný.</translation>
     </message>
 </context>
 <context>
@@ -14140,7 +14143,7 @@ Wall</source>
     </message>
     <message>
         <source>Enable DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit letní čas</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -14148,111 +14151,111 @@ Wall</source>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Leden</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Únor</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Březen</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Duben</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Květen</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Červen</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Červenec</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Srpen</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Září</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Říjen</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Listopad</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosinec</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>První</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Třetí</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvrtý</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední</translation>
     </message>
     <message>
         <source>Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Mon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po</translation>
     </message>
     <message>
         <source>Tue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Út</translation>
     </message>
     <message>
         <source>Wed.</source>
-        <translation type="unfinished"></translation>
+        <translation>St</translation>
     </message>
     <message>
         <source>Thu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čt</translation>
     </message>
     <message>
         <source>Fri.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pá</translation>
     </message>
     <message>
         <source>Sat.</source>
-        <translation type="unfinished"></translation>
+        <translation>So</translation>
     </message>
     <message>
         <source>: 00</source>
-        <translation type="unfinished"></translation>
+        <translation>: 00</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas konce:</translation>
     </message>
     <message>
         <source>DST Bias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun letního času:</translation>
     </message>
 </context>
 <context>
@@ -14263,47 +14266,47 @@ Wall</source>
     </message>
     <message>
         <source>SNMP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port SNMP:</translation>
     </message>
     <message>
         <source>SNMP v1/v2c</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v1/v2c</translation>
     </message>
     <message>
         <source>Enable SNMP v1</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit SNMP v1</translation>
     </message>
     <message>
         <source>Enable SNMP v2c</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit SNMP v2c</translation>
     </message>
     <message>
         <source>Read Community Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunita pro čtení:</translation>
     </message>
     <message>
         <source>Write Community Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunita pro zápis:</translation>
     </message>
     <message>
         <source>Trap IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP trap:</translation>
     </message>
     <message>
         <source>Trap Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port trap:</translation>
     </message>
     <message>
         <source>SNMP v3</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v3</translation>
     </message>
     <message>
         <source>Enable SNMP v3</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit SNMP v3</translation>
     </message>
     <message>
         <source>Read And Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení a zápis</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -14311,51 +14314,51 @@ Wall</source>
     </message>
     <message>
         <source>Password Rank:</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň hesla:</translation>
     </message>
     <message>
         <source>License Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ ověření:</translation>
     </message>
     <message>
         <source>MD5</source>
-        <translation type="unfinished"></translation>
+        <translation>MD5</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA</translation>
     </message>
     <message>
         <source>License Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřovací heslo:</translation>
     </message>
     <message>
         <source>License Password Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrzení ověřovacího hesla:</translation>
     </message>
     <message>
         <source>Private Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ šifrování:</translation>
     </message>
     <message>
         <source>DES</source>
-        <translation type="unfinished"></translation>
+        <translation>DES</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>Private Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Šifrovací heslo:</translation>
     </message>
     <message>
         <source>Private Password Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrzení šifrovacího hesla:</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen pro čtení</translation>
     </message>
 </context>
 <context>
@@ -14366,7 +14369,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless networkresource</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezdrátové sítě</translation>
     </message>
 </context>
 <context>
@@ -14377,35 +14380,35 @@ Wall</source>
     </message>
     <message>
         <source>Wi-Fi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení Wi-Fi</translation>
     </message>
     <message>
         <source>Wifi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení Wi-Fi</translation>
     </message>
     <message>
         <source>SSID:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID:</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat...</translation>
     </message>
     <message>
         <source>Working Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovní režim:</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spravovat</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-Hoc</translation>
     </message>
     <message>
         <source>Security Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim zabezpečení:</translation>
     </message>
     <message>
         <source>None</source>
@@ -14413,71 +14416,71 @@ Wall</source>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA-enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-enterprise</translation>
     </message>
     <message>
         <source>WPA2-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-PSK</translation>
     </message>
     <message>
         <source>WPA2-enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-enterprise</translation>
     </message>
     <message>
         <source>Encryption Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ šifrování:</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>TKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>TKIP</translation>
     </message>
     <message>
         <source>Certify Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim ověření:</translation>
     </message>
     <message>
         <source>Open Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřený režim</translation>
     </message>
     <message>
         <source>Shared Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílený režim</translation>
     </message>
     <message>
         <source>Key Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka klíče:</translation>
     </message>
     <message>
         <source>64bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64 bitů</translation>
     </message>
     <message>
         <source>128bit</source>
-        <translation type="unfinished"></translation>
+        <translation>128 bitů</translation>
     </message>
     <message>
         <source>152bit</source>
-        <translation type="unfinished"></translation>
+        <translation>152 bitů</translation>
     </message>
     <message>
         <source>Key Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ klíče:</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>ASCII</source>
@@ -14485,47 +14488,47 @@ Wall</source>
     </message>
     <message>
         <source>Key 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč 1</translation>
     </message>
     <message>
         <source>Key 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč 2</translation>
     </message>
     <message>
         <source>Key 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč 3</translation>
     </message>
     <message>
         <source>Key 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíč 4</translation>
     </message>
     <message>
         <source>Authentication Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ ověření:</translation>
     </message>
     <message>
         <source>EAP-TTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TTLS</translation>
     </message>
     <message>
         <source>EAP-TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TLS</translation>
     </message>
     <message>
         <source>EAP-PEAP</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-PEAP</translation>
     </message>
     <message>
         <source>Anonymous Identity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonymní identita:</translation>
     </message>
     <message>
         <source>Identity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identita:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -14533,79 +14536,79 @@ Wall</source>
     </message>
     <message>
         <source>EAPOL Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze EAPOL:</translation>
     </message>
     <message>
         <source>Inner Authentication Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ vnitřního ověření:</translation>
     </message>
     <message>
         <source>PEAP Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze PEAP:</translation>
     </message>
     <message>
         <source>PEAP Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítek PEAP:</translation>
     </message>
     <message>
         <source>CA Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát CA:</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát</translation>
     </message>
     <message>
         <source>User Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát uživatele:</translation>
     </message>
     <message>
         <source>Private key Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát privátního klíče:</translation>
     </message>
     <message>
         <source>WPS</source>
-        <translation type="unfinished"></translation>
+        <translation>WPS</translation>
     </message>
     <message>
         <source>Device PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN zařízení:</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat</translation>
     </message>
     <message>
         <source>Connect Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ připojení:</translation>
     </message>
     <message>
         <source>PBC</source>
-        <translation type="unfinished"></translation>
+        <translation>PBC</translation>
     </message>
     <message>
         <source>AP PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN přístupového bodu</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit</translation>
     </message>
     <message>
         <source>Router PIN Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN routeru:</translation>
     </message>
     <message>
         <source>Wlan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení WLAN</translation>
     </message>
     <message>
         <source>NIC Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim síťové karty:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -14621,37 +14624,37 @@ Wall</source>
     </message>
     <message>
         <source>DNS1 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP DNS1:</translation>
     </message>
     <message>
         <source>DNS2 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP DNS2:</translation>
     </message>
     <message>
         <source>Enable DHCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit DHCP:</translation>
     </message>
     <message>
         <source>Obtain DNS Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Získat DNS automaticky</translation>
     </message>
 </context>
 <context>
     <name>CBackupDialogBase</name>
     <message>
         <source>Select backup device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte zálohovací zařízení</translation>
     </message>
 </context>
 <context>
     <name>CDeviceLogBackup</name>
     <message>
         <source>Disk List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam disků:</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
+        <translation>Volné místo: 1000 MB</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -14667,7 +14670,7 @@ Wall</source>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatek místa, operaci nelze dokončit.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -14675,11 +14678,11 @@ Wall</source>
     </message>
     <message>
         <source>Backup device not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohovací zařízení neexistuje</translation>
     </message>
     <message>
         <source>Device do not have log</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení nemá log</translation>
     </message>
     <message>
         <source>Information</source>
@@ -14687,7 +14690,7 @@ Wall</source>
     </message>
     <message>
         <source>Failed to backup files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohování souborů se nezdařilo!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -14695,11 +14698,11 @@ Wall</source>
     </message>
     <message>
         <source>Free Space(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Volné místo (MB):</translation>
     </message>
     <message>
         <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získání informací o dostupných zálohovacích discích se nezdařilo!</translation>
     </message>
     <message>
         <source>Please select backup device.</source>
@@ -14711,7 +14714,7 @@ Wall</source>
     </message>
     <message>
         <source>File backup abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha zálohování souborů!</translation>
     </message>
 </context>
 <context>
@@ -14722,11 +14725,11 @@ Wall</source>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost všech vybraných souborů:</translation>
     </message>
     <message>
         <source>Export File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovaný soubor:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -14746,45 +14749,45 @@ Wall</source>
     </message>
     <message>
         <source>Process(%1%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Průběh (%1%):</translation>
     </message>
     <message>
         <source>Export pictures successful:(%1), failed:(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Export obrázků: úspěšně (%1), neúspěšně (%2)</translation>
     </message>
 </context>
 <context>
     <name>CHDDDrawFrame</name>
     <message>
         <source>Ordinary Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Běžný záznam:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Draw Frame Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam s prořeďováním:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz:</translation>
     </message>
 </context>
 <context>
     <name>CHDDGroupAttribute</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP kamera </translation>
     </message>
     <message>
         <source>HDD Group </source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina HDD </translation>
     </message>
     <message>
         <source>All</source>
@@ -14799,23 +14802,23 @@ Wall</source>
     </message>
     <message>
         <source>Please input file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte cestu k souboru.</translation>
     </message>
     <message>
         <source>NFS already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>NFS již existuje.</translation>
     </message>
     <message>
         <source>Please input the IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte IP adresu</translation>
     </message>
     <message>
         <source>File Path cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k souboru nesmí obsahovat znak (&apos;).</translation>
     </message>
     <message>
         <source>Only support 1 IP SAN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podporován je jen 1 IP SAN.</translation>
     </message>
     <message>
         <source>NAS</source>
@@ -14823,14 +14826,14 @@ Wall</source>
     </message>
     <message>
         <source>IP SAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IP SAN</translation>
     </message>
 </context>
 <context>
     <name>CRemoteBackup</name>
     <message>
         <source>Space required for backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo potřebné pro zálohu:</translation>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
@@ -14838,27 +14841,27 @@ Wall</source>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatek místa, operaci nelze dokončit.</translation>
     </message>
     <message>
         <source>Cannot find the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk nelze najít.</translation>
     </message>
     <message>
         <source>File backup in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá záloha souborů.</translation>
     </message>
     <message>
         <source>Failed to backup files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohování souborů se nezdařilo!</translation>
     </message>
     <message>
         <source>Free Space(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Volné místo (MB):</translation>
     </message>
     <message>
         <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získání informací o dostupných zálohovacích discích se nezdařilo!</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -14866,78 +14869,78 @@ Wall</source>
     </message>
     <message>
         <source>The files size is bigger then free space, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost souborů přesahuje volné místo, opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>File backup abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha zálohování souborů!</translation>
     </message>
 </context>
 <context>
     <name>CRemoteControlSet</name>
     <message>
         <source>Remote Control Arm/Disarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastřežení/odstřežení dálkovým ovladačem:</translation>
     </message>
     <message>
         <source>Delay Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba zpoždění:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Remote Control Study:</source>
-        <translation type="unfinished"></translation>
+        <translation>Učení dálkového ovladače:</translation>
     </message>
     <message>
         <source>Remote control arm successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastřežení dálkovým ovladačem proběhlo úspěšně.</translation>
     </message>
     <message>
         <source>Remote control disarm successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstřežení dálkovým ovladačem proběhlo úspěšně.</translation>
     </message>
     <message>
         <source>Remote control study successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Učení dálkového ovladače proběhlo úspěšně.</translation>
     </message>
     <message>
         <source>Wireless magnetic door detector study successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Učení bezdrátového magnetického dveřního detektoru proběhlo úspěšně.</translation>
     </message>
     <message>
         <source>Remote control arm failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastřežení dálkovým ovladačem se nezdařilo!</translation>
     </message>
     <message>
         <source>Remote control disarm failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstřežení dálkovým ovladačem se nezdařilo!</translation>
     </message>
     <message>
         <source>Remote control study failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Učení dálkového ovladače se nezdařilo!</translation>
     </message>
     <message>
         <source>Wireless magnetic door detector study failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Učení bezdrátového magnetického dveřního detektoru se nezdařilo!</translation>
     </message>
     <message>
         <source>Remote Control Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastřežení dálkovým ovladačem</translation>
     </message>
     <message>
         <source>Remote Control Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstřežení dálkovým ovladačem</translation>
     </message>
     <message>
         <source>0s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 s</translation>
     </message>
     <message>
         <source>10s</source>
@@ -14949,35 +14952,35 @@ Wall</source>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 s</translation>
     </message>
     <message>
         <source>180s</source>
-        <translation type="unfinished"></translation>
+        <translation>180 s</translation>
     </message>
     <message>
         <source>300s</source>
-        <translation type="unfinished"></translation>
+        <translation>300 s</translation>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>vlastní</translation>
     </message>
     <message>
         <source>Remote Control Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Učení dálkového ovladače</translation>
     </message>
     <message>
         <source>Wireless Magnetic Door Detector Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Učení bezdrátového magnetického dveřního detektoru</translation>
     </message>
     <message>
         <source>Delay time ranges from 0 to 300.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba zpoždění: 0 až 300.</translation>
     </message>
     <message>
         <source>Delay time is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba zpoždění není zadána.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -14992,11 +14995,11 @@ Wall</source>
     </message>
     <message>
         <source>Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP serveru</translation>
     </message>
     <message>
         <source>File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k souboru</translation>
     </message>
     <message>
         <source>Type</source>
@@ -15007,11 +15010,11 @@ Wall</source>
     <name>HDDAttribute</name>
     <message>
         <source>HDD No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. HDD:</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. pole HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15023,37 +15026,37 @@ Wall</source>
     </message>
     <message>
         <source>Redundant</source>
-        <translation type="unfinished"></translation>
+        <translation>Redundantní</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen pro čtení</translation>
     </message>
 </context>
 <context>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. pole HDD</translation>
     </message>
 </context>
 <context>
     <name>RemoteBackup</name>
     <message>
         <source>Backup Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohovací zařízení:</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
+        <translation>Volné místo: 1000 MB</translation>
     </message>
     <message>
         <source>Space required for backup:1000.00MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo potřebné pro zálohu: 1000,00 MB</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrávač zálohy</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -15061,7 +15064,7 @@ Wall</source>
     </message>
     <message>
         <source>Get Disk Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst informace o disku</translation>
     </message>
     <message>
         <source>Start</source>
@@ -15092,27 +15095,27 @@ Wall</source>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomalu</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychle</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden snímek</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitální zoom</translation>
     </message>
     <message>
         <source>Tag Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládání značek</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligentní hledání</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -15160,7 +15163,7 @@ Wall</source>
     </message>
     <message>
         <source>Playback complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrávání dokončeno.</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
@@ -15176,19 +15179,19 @@ Wall</source>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejprve zastavte stahování.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat vlastní značku</translation>
     </message>
     <message>
         <source>Tag files edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava souborů značek</translation>
     </message>
     <message>
         <source>Draw the search area first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejprve nakreslete oblast hledání.</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -15199,7 +15202,7 @@ Wall</source>
     <name>CCameraNode</name>
     <message>
         <source>Camera01</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera01</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -15207,7 +15210,7 @@ Wall</source>
     </message>
     <message>
         <source>Show Alarm History</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit historii alarmů</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15226,124 +15229,124 @@ Wall</source>
     <name>CEMapAddHotspot</name>
     <message>
         <source>Associated Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiřazená kamera</translation>
     </message>
     <message>
         <source>Hotspot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název aktivního bodu</translation>
     </message>
     <message>
         <source>Hotspot Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva aktivního bodu</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelená</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bílá</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Červená</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Žlutá</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Šedá</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Modrá</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Černá</translation>
     </message>
     <message>
         <source>Please select a camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte kameru.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddHotspotClass</name>
     <message>
         <source>Hotspot Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název aktivního bodu:</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiřazená kamera:</translation>
     </message>
     <message>
         <source>Hotspot Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva aktivního bodu:</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegion</name>
     <message>
         <source>Associated Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiřazená mapa</translation>
     </message>
     <message>
         <source>HotRegion Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název aktivní oblasti</translation>
     </message>
     <message>
         <source>HotRegion Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva aktivní oblasti</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelená</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Bílá</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Červená</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Žlutá</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Šedá</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Modrá</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Černá</translation>
     </message>
     <message>
         <source>Please select a map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte mapu.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegionClass</name>
     <message>
         <source>HotRegion Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název aktivní oblasti:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiřazená mapa:</translation>
     </message>
     <message>
         <source>HotRegion Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva aktivní oblasti:</translation>
     </message>
 </context>
 <context>
@@ -15357,15 +15360,15 @@ Wall</source>
     <name>CEMapAddMap</name>
     <message>
         <source>Map Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o mapě</translation>
     </message>
     <message>
         <source>Open Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor obrázku</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory obrázků (*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -15377,26 +15380,26 @@ Wall</source>
     </message>
     <message>
         <source>This file is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento soubor neexistuje.</translation>
     </message>
     <message>
         <source>Load map file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načtení souboru mapy se nezdařilo.</translation>
     </message>
     <message>
         <source>The map picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek mapy je příliš velký.</translation>
     </message>
 </context>
 <context>
     <name>CEMapInputInfo</name>
     <message>
         <source>Map Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název mapy:</translation>
     </message>
     <message>
         <source>Map Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k mapě:</translation>
     </message>
 </context>
 <context>
@@ -15415,7 +15418,7 @@ Wall</source>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitální zoom</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -15427,33 +15430,33 @@ Wall</source>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlas</translation>
     </message>
 </context>
 <context>
     <name>CEMapPreviewPlayDlg</name>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opětovné připojení proběhlo úspěšně.</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načtení streamu se nezdařilo, probíhá opětovné připojení.</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha hlasové komunikace.</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMap</name>
     <message>
         <source>Use multiple keywords separated by spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Více klíčových slov oddělte mezerami.</translation>
     </message>
     <message>
         <source>Search hotspot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat aktivní bod...</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -15465,11 +15468,11 @@ Wall</source>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor mapy neexistuje.</translation>
     </message>
     <message>
         <source>The map picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek mapy je příliš velký.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -15477,66 +15480,66 @@ Wall</source>
     </message>
     <message>
         <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
-        <translation type="unfinished"></translation>
+        <translation>Budou odstraněny aktivní body a aktivní oblasti této mapy. Opravdu chcete tuto mapu odstranit?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this hotspot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit tento aktivní bod?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the hotregions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit aktivní oblasti?</translation>
     </message>
     <message>
         <source>There is no camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není žádná kamera.</translation>
     </message>
     <message>
         <source>Add Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat aktivní bod</translation>
     </message>
     <message>
         <source>There is no camera, or all cameras connected with the hotspots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není žádná kamera, nebo jsou všechny kamery připojeny k aktivním bodům.</translation>
     </message>
     <message>
         <source>Modify Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit aktivní bod</translation>
     </message>
     <message>
         <source>There is no map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není žádná mapa.</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat aktivní oblast</translation>
     </message>
     <message>
         <source>There is no map, or all maps connected with the hotregions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není žádná mapa, nebo jsou všechny mapy připojeny k aktivním oblastem.</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit aktivní oblast</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
     <message>
         <source>CElectronicMap</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mapa</translation>
     </message>
     <message>
         <source>Most Appropriate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejvhodnější velikost</translation>
     </message>
     <message>
         <source>Add a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat mapu</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor mapy neexistuje.</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15544,54 +15547,54 @@ Wall</source>
     </message>
     <message>
         <source>Return to Parent Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět na nadřazenou mapu</translation>
     </message>
     <message>
         <source>Map View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení mapy</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit mapu</translation>
     </message>
     <message>
         <source>Modify Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit e-mapu</translation>
     </message>
     <message>
         <source>Remove Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat e-mapu</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat kameru</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit kameru</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat kameru</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat aktivní oblast</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit aktivní oblast</translation>
     </message>
     <message>
         <source>Remove HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat aktivní oblast</translation>
     </message>
 </context>
 <context>
     <name>CHotRegionNode</name>
     <message>
         <source>HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivní oblast</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -15599,7 +15602,7 @@ Wall</source>
     </message>
     <message>
         <source>Go to map</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejít na mapu</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15618,18 +15621,18 @@ Wall</source>
     <name>CArrayQuickConfigDlg</name>
     <message>
         <source>Failed to quick create array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlé vytvoření pole se nezdařilo.</translation>
     </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název pole:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav:</translation>
     </message>
     <message>
         <source>Progress:</source>
@@ -15648,85 +15651,85 @@ Wall</source>
     </message>
     <message>
         <source>Failed to create array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření pole se nezdařilo!</translation>
     </message>
     <message>
         <source>Create array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole bylo vytvořeno.</translation>
     </message>
     <message>
         <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získání informací o fyzickém disku se nezdařilo!</translation>
     </message>
     <message>
         <source>Quickly Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlá inicializace</translation>
     </message>
     <message>
         <source>Foreground Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializace v popředí</translation>
     </message>
     <message>
         <source>Background Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializace na pozadí</translation>
     </message>
     <message>
         <source>Not Initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Neinicializováno</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název pole:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ pole:</translation>
     </message>
     <message>
         <source>Initialize Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ inicializace:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický disk:</translation>
     </message>
     <message>
         <source>Array Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacita pole (GB):</translation>
     </message>
 </context>
 <context>
     <name>CCreateVirtualDiskDlg</name>
     <message>
         <source>Quickly Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlá inicializace</translation>
     </message>
     <message>
         <source>Foreground Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializace v popředí</translation>
     </message>
     <message>
         <source>Background Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializace na pozadí</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacita (GB)</translation>
     </message>
     <message>
         <source>Status</source>
@@ -15734,11 +15737,11 @@ Wall</source>
     </message>
     <message>
         <source>Allocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiděleno</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřiděleno</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -15746,58 +15749,58 @@ Wall</source>
     </message>
     <message>
         <source>Capacity cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacita nesmí být prázdná.</translation>
     </message>
     <message>
         <source>Failed to create virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření virtuálního disku se nezdařilo!</translation>
     </message>
     <message>
         <source>Create virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuální disk byl vytvořen.</translation>
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit virtuální disk</translation>
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstraněním virtuálního disku se ztratí všechna jeho data. Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>Failed to delete virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranění virtuálního disku se nezdařilo!</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuální disk byl odstraněn.</translation>
     </message>
     <message>
         <source>Failed to get array capacity allocation information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získání informací o přidělení kapacity pole se nezdařilo!</translation>
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získání informací o virtuálním disku se nezdařilo!</translation>
     </message>
 </context>
 <context>
     <name>CCreateVirtualDiskDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název pole:</translation>
     </message>
     <message>
         <source>Virtual Disk Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název virtuálního disku:</translation>
     </message>
     <message>
         <source>Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacita (GB):</translation>
     </message>
     <message>
         <source>Initialize Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ inicializace:</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -15805,37 +15808,37 @@ Wall</source>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit</translation>
     </message>
 </context>
 <context>
     <name>CMigrateArrayDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>Failed to migrate array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrace pole se nezdařila!</translation>
     </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název pole:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ pole:</translation>
     </message>
     <message>
         <source>Array Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disky pole:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický disk:</translation>
     </message>
 </context>
 <context>
@@ -15846,11 +15849,11 @@ Wall</source>
     </message>
     <message>
         <source>Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacita (GB)</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole</translation>
     </message>
     <message>
         <source>Type</source>
@@ -15862,31 +15865,31 @@ Wall</source>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové č.</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Free Space(GB)/Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volné místo (GB)/kapacita (GB)</translation>
     </message>
     <message>
         <source>Physical Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický disk</translation>
     </message>
     <message>
         <source>Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhradní disk</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Úloha</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
@@ -15898,111 +15901,111 @@ Wall</source>
     </message>
     <message>
         <source>Failure to obtain raid capability set! Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Získání možností RAID se nezdařilo! Kód chyby:</translation>
     </message>
     <message>
         <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získání informací o fyzickém disku se nezdařilo!</translation>
     </message>
     <message>
         <source>Failed to get the information of array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získání informací o poli se nezdařilo!</translation>
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získání informací o virtuálním disku se nezdařilo!</translation>
     </message>
     <message>
         <source>Non-Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Není náhradní</translation>
     </message>
     <message>
         <source>Set Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit jako náhradní</translation>
     </message>
     <message>
         <source>Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlá konfigurace</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit pole</translation>
     </message>
     <message>
         <source>Failed to set the disk as Non-spare disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušení náhradního disku se nezdařilo!</translation>
     </message>
     <message>
         <source>Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit pole</translation>
     </message>
     <message>
         <source>Delete array will make all the data of the array lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstraněním pole se ztratí všechna jeho data. Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>Failed to delete array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranění pole se nezdařilo!</translation>
     </message>
     <message>
         <source>Delete array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole bylo odstraněno.</translation>
     </message>
     <message>
         <source>Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit pole</translation>
     </message>
     <message>
         <source>Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrovat pole</translation>
     </message>
     <message>
         <source>Failed to get array capacity allocation information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získání informací o přidělení kapacity pole se nezdařilo!</translation>
     </message>
     <message>
         <source>Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit virtuální disk</translation>
     </message>
     <message>
         <source>Failed to fix virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprava virtuálního disku se nezdařila!</translation>
     </message>
     <message>
         <source>Fix virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuální disk byl opraven.</translation>
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit virtuální disk</translation>
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstraněním virtuálního disku se ztratí všechna jeho data. Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>Failed to delete virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranění virtuálního disku se nezdařilo!</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuální disk byl odstraněn.</translation>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získání informací o adaptéru RAID se nezdařilo!</translation>
     </message>
     <message>
         <source>Save RAID adapter information succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o adaptéru RAID byly uloženy.</translation>
     </message>
     <message>
         <source>Failed to save RAID adapter information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení informací o adaptéru RAID se nezdařilo!</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace se nezdařila!</translation>
     </message>
     <message>
         <source>Information</source>
@@ -16010,7 +16013,7 @@ Wall</source>
     </message>
     <message>
         <source>Upgrade is successful, please reboot remote device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace proběhla úspěšně, restartujte vzdálené zařízení.</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
@@ -16025,31 +16028,31 @@ Wall</source>
     <name>CRaidConfigDlgClass</name>
     <message>
         <source>Physical Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický disk</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu prohledat</translation>
     </message>
     <message>
         <source>Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlá konfigurace</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit pole</translation>
     </message>
     <message>
         <source>Set Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit jako náhradní</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole</translation>
     </message>
     <message>
         <source>Unplug savely</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečně odebrat</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -16065,23 +16068,23 @@ Wall</source>
     </message>
     <message>
         <source>Create VD</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit VD</translation>
     </message>
     <message>
         <source>Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuální disk</translation>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravit</translation>
     </message>
     <message>
         <source>RAID Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptér RAID</translation>
     </message>
     <message>
         <source>Adapter Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o adaptéru</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -16089,7 +16092,7 @@ Wall</source>
     </message>
     <message>
         <source>Interface Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet rozhraní:</translation>
     </message>
     <message>
         <source>Interface Type:</source>
@@ -16097,31 +16100,31 @@ Wall</source>
     </message>
     <message>
         <source>Array Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet polí:</translation>
     </message>
     <message>
         <source>Virtual Disk Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet virtuálních disků:</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ RAID:</translation>
     </message>
     <message>
         <source>Migrate Supported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora migrace:</translation>
     </message>
     <message>
         <source>Expand Supported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora rozšíření:</translation>
     </message>
     <message>
         <source>Auto Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatická obnova</translation>
     </message>
     <message>
         <source>Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace adaptéru</translation>
     </message>
     <message>
         <source>Upgrade File:</source>
@@ -16144,60 +16147,60 @@ Wall</source>
     <name>CRebuildArrayDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>Failed to rebuild array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnova pole se nezdařila!</translation>
     </message>
     <message>
         <source>Rebuild array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole bylo obnoveno.</translation>
     </message>
 </context>
 <context>
     <name>CRebuildArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název pole:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ pole:</translation>
     </message>
     <message>
         <source>Array Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disky pole:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický disk:</translation>
     </message>
 </context>
 <context>
     <name>CSetSpareDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>Failed to set spare disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení náhradního disku se nezdařilo!</translation>
     </message>
     <message>
         <source>Set spare disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhradní disk byl nastaven.</translation>
     </message>
 </context>
 <context>
     <name>CSetSpareDlgClass</name>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický disk:</translation>
     </message>
     <message>
         <source>Spare Disk Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ náhradního disku:</translation>
     </message>
     <message>
         <source>Global Spare Disk</source>
@@ -16208,7 +16211,7 @@ Wall</source>
     <name>CDecoderOutputDialog</name>
     <message>
         <source>Modify Decoder Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit výstup dekodéru</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -16216,7 +16219,7 @@ Wall</source>
     </message>
     <message>
         <source>The output name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název výstupu nesmí být prázdný.</translation>
     </message>
 </context>
 <context>
@@ -16227,38 +16230,38 @@ Wall</source>
     </message>
     <message>
         <source>Output Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název výstupu:</translation>
     </message>
     <message>
         <source>Video Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát videa:</translation>
     </message>
     <message>
         <source>PAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>NTSC</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC</translation>
     </message>
     <message>
         <source>Display Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát zobrazení:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlišení:</translation>
     </message>
 </context>
 <context>
     <name>Monitor</name>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit dekódování</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit dekódování</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16281,81 +16284,81 @@ Wall</source>
     <name>TvwallModeConfig</name>
     <message>
         <source>BNC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim BNC</translation>
     </message>
     <message>
         <source>VGA &amp;&amp; HDMI &amp;&amp; DVI Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim VGA &amp;&amp; HDMI &amp;&amp; DVI</translation>
     </message>
     <message>
         <source>Mixed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Smíšený režim</translation>
     </message>
     <message>
         <source>Select Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr režimu</translation>
     </message>
 </context>
 <context>
     <name>TvwallModeConfigDlg</name>
     <message>
         <source>TvwallModeConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim videostěny</translation>
     </message>
     <message>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>RadioButton</translation>
     </message>
 </context>
 <context>
     <name>TvwallView</name>
     <message>
         <source>One Division</source>
-        <translation type="unfinished"></translation>
+        <translation>1 okno</translation>
     </message>
     <message>
         <source>Four Division</source>
-        <translation type="unfinished"></translation>
+        <translation>4 okna</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>Align Lefts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarovnat vlevo</translation>
     </message>
     <message>
         <source>Align Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarovnat vpravo</translation>
     </message>
     <message>
         <source>Align Tops</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarovnat nahoru</translation>
     </message>
     <message>
         <source>Align Bottoms</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarovnat dolů</translation>
     </message>
     <message>
         <source>Make Same Horizontal Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Stejné vodorovné mezery</translation>
     </message>
     <message>
         <source>Make Same Vertical Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Stejné svislé mezery</translation>
     </message>
     <message>
         <source>Make Same Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Stejná šířka</translation>
     </message>
     <message>
         <source>Make Same Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Stejná výška</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -16367,19 +16370,19 @@ Wall</source>
     </message>
     <message>
         <source>The monitor existing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor již existuje.</translation>
     </message>
     <message>
         <source>No Available Decode Channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné dostupné dekódovací kanály.</translation>
     </message>
     <message>
         <source>VQ7100RT only support output at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>VQ7100RT podporuje jen současný výstup.</translation>
     </message>
     <message>
         <source>Dynamic decode configuration save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení konfigurace dynamického dekódování se nezdařilo!</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
@@ -16387,11 +16390,11 @@ Wall</source>
     </message>
     <message>
         <source>Camera is not online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera není online.</translation>
     </message>
     <message>
         <source>Zero channel is not support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový kanál není podporován.</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16399,7 +16402,7 @@ Wall</source>
     </message>
     <message>
         <source>Unknow error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba!</translation>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
@@ -16418,7 +16421,7 @@ Wall</source>
     <name>TvwallViewClass</name>
     <message>
         <source>TvwallView</source>
-        <translation type="unfinished"></translation>
+        <translation>Videostěna</translation>
     </message>
     <message>
         <source>Decoder Management</source>
@@ -16426,11 +16429,11 @@ Wall</source>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Operator</source>
@@ -16438,11 +16441,11 @@ Wall</source>
     </message>
     <message>
         <source>Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim náhledu</translation>
     </message>
     <message>
         <source>Alarm Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim alarmů</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -16450,11 +16453,11 @@ Wall</source>
     </message>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit dekódování</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit dekódování</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16485,7 +16488,7 @@ Wall</source>
     </message>
     <message>
         <source>Add Thrid-Party IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat IPC jiného výrobce</translation>
     </message>
     <message>
         <source>Nick Name:</source>
@@ -16501,23 +16504,23 @@ Wall</source>
     </message>
     <message>
         <source>OmDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>OmDDNS</translation>
     </message>
     <message>
         <source>Login Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ přihlášení:</translation>
     </message>
     <message>
         <source>IP/DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/DDNS</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID zařízení</translation>
     </message>
     <message>
         <source>IP/DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/DDNS:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -16537,7 +16540,7 @@ Wall</source>
     </message>
     <message>
         <source>Factroy Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobce:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
@@ -16545,7 +16548,7 @@ Wall</source>
     </message>
     <message>
         <source>Import to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat do skupiny</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -16553,23 +16556,23 @@ Wall</source>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID zařízení:</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název zařízení / sériové č.</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serveru:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port serveru:</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doménové jméno zařízení:</translation>
     </message>
 </context>
 <context>
@@ -16584,7 +16587,7 @@ Wall</source>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat NVR</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -16606,7 +16609,7 @@ Wall</source>
     <name>CBasePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrávač</translation>
     </message>
     <message>
         <source>Play</source>
@@ -16618,15 +16621,15 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychle</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomalu</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímek</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -16638,7 +16641,7 @@ Wall</source>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -16650,31 +16653,31 @@ Wall</source>
     </message>
     <message>
         <source>Start Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit místní přehrávání</translation>
     </message>
     <message>
         <source>Stop Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit místní přehrávání</translation>
     </message>
     <message>
         <source>Start playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuštění přehrávání se nezdařilo!</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte videosoubor</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Videosoubory</translation>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videosoubor nepodporuje zvuk.</translation>
     </message>
     <message>
         <source>Snapshot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímek se nezdařil!</translation>
     </message>
 </context>
 <context>
@@ -16692,19 +16695,19 @@ Wall</source>
     <name>CBroadCastThread</name>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit vysílání</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k vysílání.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuštění vysílání se nezdařilo!</translation>
     </message>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit vysílání</translation>
     </message>
 </context>
 <context>
@@ -16715,22 +16718,22 @@ Wall</source>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpracování...</translation>
     </message>
     <message>
         <source>Start broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysílání bylo spuštěno.</translation>
     </message>
     <message>
         <source>Stop broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysílání bylo zastaveno.</translation>
     </message>
 </context>
 <context>
     <name>CConfirmUpgradeDialog</name>
     <message>
         <source>Upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat nyní?</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -16742,14 +16745,14 @@ Wall</source>
     </message>
     <message>
         <source>Password mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo neodpovídá!</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManageClass</name>
     <message>
         <source>CDeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa zařízení</translation>
     </message>
     <message>
         <source>Add</source>
@@ -16765,37 +16768,37 @@ Wall</source>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit zařízení online</translation>
     </message>
 </context>
 <context>
     <name>CDevinfoMoreWidget</name>
     <message>
         <source>Get Device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Získání informací o zařízení se nezdařilo.</translation>
     </message>
     <message>
         <source>Get Disk Capacity information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Získání informací o kapacitě disku se nezdařilo.</translation>
     </message>
     <message>
         <source>Total Disk Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Celková kapacita disků (GB):</translation>
     </message>
     <message>
         <source>Total Free Space(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkové volné místo (GB):</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPicture</name>
     <message>
         <source>Local Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní snímky</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
@@ -16803,7 +16806,7 @@ Wall</source>
     </message>
     <message>
         <source>Only support the snapshot query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání snímků je možné jen v rozmezí jednoho měsíce.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -16811,19 +16814,19 @@ Wall</source>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta:</translation>
     </message>
     <message>
         <source>Create Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas vytvoření:</translation>
     </message>
     <message>
         <source>Size(KB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost (kB):</translation>
     </message>
     <message>
         <source>The size of file(s) should be less than 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost souborů musí být menší než 5 MB.</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -16835,23 +16838,23 @@ Wall</source>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit soubor</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit vybrané soubory?</translation>
     </message>
     <message>
         <source>Remove file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrání souboru se nezdařilo!</translation>
     </message>
     <message>
         <source>No backup capture file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k zálohování souborů snímků.</translation>
     </message>
     <message>
         <source>Please choose a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte obrázek.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -16859,7 +16862,7 @@ Wall</source>
     </message>
     <message>
         <source>Some files are already exist, do you want overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Některé soubory již existují, chcete je přepsat?</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -16867,34 +16870,34 @@ Wall</source>
     </message>
     <message>
         <source>Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory obrázků</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Videosoubory</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako</translation>
     </message>
     <message>
         <source>Save as successed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení proběhlo úspěšně.</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory:</translation>
     </message>
     <message>
         <source>Save as failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení se nezdařilo!</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPlayBackVideo</name>
     <message>
         <source>Size(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost (MB):</translation>
     </message>
     <message>
         <source>Local Clips</source>
@@ -16902,15 +16905,15 @@ Wall</source>
     </message>
     <message>
         <source>No backup record file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k zálohování souborů záznamu.</translation>
     </message>
     <message>
         <source>Please choose a clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte klip.</translation>
     </message>
     <message>
         <source>The size of file(s) should be less then 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost souborů musí být menší než 5 MB.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -16918,7 +16921,7 @@ Wall</source>
     </message>
     <message>
         <source>clip</source>
-        <translation type="unfinished"></translation>
+        <translation>klip</translation>
     </message>
 </context>
 <context>
@@ -16929,18 +16932,18 @@ Wall</source>
     </message>
     <message>
         <source>This group name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento název skupiny již existuje.</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialog</name>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Průvodce</translation>
     </message>
     <message>
         <source>Entering Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuštění průvodce</translation>
     </message>
     <message>
         <source>Next</source>
@@ -16952,18 +16955,18 @@ Wall</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončeno</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialogClass</name>
     <message>
         <source>Welcome to the Vantic monitoring camera add Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vítá vás průvodce přidáním kamer Vantic</translation>
     </message>
     <message>
         <source>This wizard helps you configure Vantic needed to run the monitoring camera are added,to ensure the normal operation of.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento průvodce vám pomůže přidat kamery, které Vantic potřebuje ke své činnosti, a zajistit tak normální provoz.</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -16971,31 +16974,31 @@ Wall</source>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat skupinu</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat</translation>
     </message>
     <message>
         <source>Add Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidáno</translation>
     </message>
     <message>
         <source>Device management or import camera all can add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení lze přidat ve správě zařízení nebo při importu kamer</translation>
     </message>
     <message>
         <source>This software is a packet based on control camera management</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento program spravuje kamery po skupinách</translation>
     </message>
     <message>
         <source>Please choose to import into group of monitoring camera are introduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte skupinu, do které se mají kamery importovat</translation>
     </message>
     <message>
         <source>Add camera success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera byla přidána!</translation>
     </message>
 </context>
 <context>
@@ -17016,35 +17019,35 @@ Wall</source>
     <name>CImportGroupWidget</name>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k přidání skupiny.</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byl dosažen maximální počet skupin.</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat skupinu</translation>
     </message>
     <message>
         <source>No modify group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k úpravě skupiny.</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit skupinu</translation>
     </message>
     <message>
         <source>No modify stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k úpravě streamu.</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit kameru</translation>
     </message>
     <message>
         <source>No remove stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k odebrání streamu.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17052,39 +17055,39 @@ Wall</source>
     </message>
     <message>
         <source>This camera is at preview or playback. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato kamera je v náhledu nebo přehrávání. Opravdu ji chcete odstranit?</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat kameru</translation>
     </message>
     <message>
         <source>No remove group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k odebrání skupiny.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Některá kamera této skupiny je v náhledu nebo přehrávání. Opravdu ji chcete odstranit?</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit?</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat skupinu</translation>
     </message>
     <message>
         <source>No operate stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k práci se streamy.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Některá kamera této skupiny je v náhledu nebo přehrávání.</translation>
     </message>
     <message>
         <source>Move cameras failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesun kamer se nezdařil!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
@@ -17092,7 +17095,7 @@ Wall</source>
     </message>
     <message>
         <source>The failed cameras(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamery s chybou:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -17104,7 +17107,7 @@ Wall</source>
     </message>
     <message>
         <source>Update Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat název kamery</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -17116,7 +17119,7 @@ Wall</source>
     </message>
     <message>
         <source>Update camera name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace názvu kamery se nezdařila!</translation>
     </message>
 </context>
 <context>
@@ -17130,11 +17133,11 @@ Wall</source>
     <name>CImportStream</name>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte skupinu.</translation>
     </message>
     <message>
         <source>Please select a single group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte jednu skupinu.</translation>
     </message>
     <message>
         <source>Import failed!</source>
@@ -17154,11 +17157,11 @@ Wall</source>
     </message>
     <message>
         <source>The selected channel(s) are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrané kanály již ve skupině existují.</translation>
     </message>
     <message>
         <source>All channel(s) of this device are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny kanály tohoto zařízení již ve skupině existují.</translation>
     </message>
     <message>
         <source>Import succeed!</source>
@@ -17166,7 +17169,7 @@ Wall</source>
     </message>
     <message>
         <source>Please select camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte kameru.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17174,7 +17177,7 @@ Wall</source>
     </message>
     <message>
         <source>Some camera under this group is being previewed. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Některá kamera této skupiny je v náhledu. Opravdu zastavit?</translation>
     </message>
     <message>
         <source>Import Camera</source>
@@ -17182,7 +17185,7 @@ Wall</source>
     </message>
     <message>
         <source>This Group is cycle previewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato skupina má spuštěný cyklický náhled. Opravdu zastavit?</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -17206,7 +17209,7 @@ Wall</source>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k úpravě zařízení.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
@@ -17222,7 +17225,7 @@ Wall</source>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k odebrání zařízení.</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
@@ -17238,11 +17241,11 @@ Wall</source>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k přidání skupiny.</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění ke vzdálené konfiguraci.</translation>
     </message>
     <message>
         <source>Login failed!</source>
@@ -17253,11 +17256,11 @@ Wall</source>
     <name>CImportStreamClass</name>
     <message>
         <source>CImportStream</source>
-        <translation type="unfinished"></translation>
+        <translation>Import kamer</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat zařízení</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -17273,34 +17276,34 @@ Wall</source>
     </message>
     <message>
         <source>Import Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat vybrané</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat vše</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina</translation>
     </message>
 </context>
 <context>
     <name>CLineEditDialog</name>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit značku</translation>
     </message>
     <message>
         <source>Tag Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas značky:</translation>
     </message>
     <message>
         <source>Tag Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název značky:</translation>
     </message>
     <message>
         <source>Tag name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název značky nesmí být prázdný.</translation>
     </message>
 </context>
 <context>
@@ -17311,27 +17314,27 @@ Wall</source>
     </message>
     <message>
         <source>This operation will stop current group cycle, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato operace zastaví aktuální cyklus skupiny, chcete pokračovat?</translation>
     </message>
     <message>
         <source>This group is cycle preivewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato skupina má spuštěný cyklický náhled. Opravdu zastavit?</translation>
     </message>
     <message>
         <source>This operation will stop preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato operace zastaví náhled, chcete pokračovat?</translation>
     </message>
     <message>
         <source>Search failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání se nezdařilo!</translation>
     </message>
     <message>
         <source>Stop Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit cyklus</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit cyklus</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -17351,22 +17354,22 @@ Wall</source>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas byl synchronizován.</translation>
     </message>
     <message>
         <source>Get stream state failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjištění stavu streamu se nezdařilo.</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay</translation>
     </message>
 </context>
 <context>
     <name>CMainViewMulitWndClass</name>
     <message>
         <source>Start Viewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit zobrazení</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -17374,7 +17377,7 @@ Wall</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jako</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -17382,7 +17385,7 @@ Wall</source>
     </message>
     <message>
         <source>Email(less 5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail (do 5 MB)</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -17390,7 +17393,7 @@ Wall</source>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazovka</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -17410,37 +17413,37 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit cyklus</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
 </context>
 <context>
     <name>CMainviewStartButton</name>
     <message>
         <source>Start Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit přehrávání</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit přehrávání</translation>
     </message>
 </context>
 <context>
     <name>CModifyPasswordDialog</name>
     <message>
         <source>Current password is insecure, please change the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální heslo není bezpečné, změňte ho.</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové heslo:</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrzení hesla:</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -17456,7 +17459,7 @@ Wall</source>
     </message>
     <message>
         <source>Password can contain only letters, digits and ASCII symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo smí obsahovat jen písmena, číslice a symboly ASCII.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -17464,7 +17467,7 @@ Wall</source>
     </message>
     <message>
         <source>Please do not use original password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoužívejte původní heslo!</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17472,76 +17475,76 @@ Wall</source>
     </message>
     <message>
         <source>Password changed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo bylo změněno!</translation>
     </message>
     <message>
         <source>Password changed failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna hesla se nezdařila!</translation>
     </message>
 </context>
 <context>
     <name>CPTZAddPatrolPath</name>
     <message>
         <source>Patrol time ranges from 1 to 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba hlídky: 1 až 30.</translation>
     </message>
     <message>
         <source>Patrol speed ranges from 1 to 40.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost hlídky: 1 až 40.</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolba:</translation>
     </message>
     <message>
         <source>Patrol Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba hlídky:</translation>
     </message>
     <message>
         <source>Patrol Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost hlídky:</translation>
     </message>
 </context>
 <context>
     <name>CPTZControlClass</name>
     <message>
         <source>One-Touch Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostření jedním dotykem</translation>
     </message>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>3D polohování</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Světlo</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>Stěrač</translation>
     </message>
     <message>
         <source>Lens Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializace objektivu</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolba</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzor</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlídka</translation>
     </message>
 </context>
 <context>
     <name>CPTZControlWnd</name>
     <message>
         <source>controls PTZ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ovládání PTZ se nezdařilo.</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -17549,27 +17552,27 @@ Wall</source>
     </message>
     <message>
         <source>Onekey focus failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostření jedním dotykem se nezdařilo.</translation>
     </message>
     <message>
         <source>Reset length failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset objektivu se nezdařil.</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolba </translation>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyvolat předvolbu</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat/upravit předvolbu</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat předvolbu</translation>
     </message>
     <message>
         <source>No.</source>
@@ -17577,51 +17580,51 @@ Wall</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyvolat vzor</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit vzor</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit záznam vzoru</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit záznam vzoru</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasa</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyvolat hlídku</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit hlídku</translation>
     </message>
     <message>
         <source>Modify patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit bod hlídky</translation>
     </message>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat předvolbu</translation>
     </message>
     <message>
         <source>Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit předvolbu</translation>
     </message>
     <message>
         <source>This preset name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento název předvolby již existuje.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17629,35 +17632,35 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit?</translation>
     </message>
     <message>
         <source>Delete preset failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranění předvolby se nezdařilo: </translation>
     </message>
     <message>
         <source>Delete preset success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolba byla odstraněna.</translation>
     </message>
     <message>
         <source>Please stop recording pattern!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavte záznam vzoru!</translation>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Speed can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost nesmí být prázdná.</translation>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkový počet tras hlídek již dosáhl maxima.</translation>
     </message>
     <message>
         <source>Add patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat bod hlídky</translation>
     </message>
 </context>
 <context>
@@ -17668,7 +17671,7 @@ Wall</source>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato operace zastaví veškerý cyklický náhled, chcete pokračovat?</translation>
     </message>
 </context>
 <context>
@@ -17679,7 +17682,7 @@ Wall</source>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -17691,7 +17694,7 @@ Wall</source>
     </message>
     <message>
         <source>Picture Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohlížeč obrázků</translation>
     </message>
 </context>
 <context>
@@ -17718,7 +17721,7 @@ Wall</source>
     </message>
     <message>
         <source>Card cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta nesmí být prázdná.</translation>
     </message>
     <message>
         <source>Remote Recording Files Query</source>
@@ -17726,11 +17729,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Značka</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligentní hledání</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -17738,27 +17741,27 @@ Wall</source>
     </message>
     <message>
         <source>Please select a camera to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte kameru pro hledání.</translation>
     </message>
     <message>
         <source>Set Synchronizing playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení synchronního přehrávání se nezdařilo!</translation>
     </message>
     <message>
         <source>Set volume failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení hlasitosti se nezdařilo!</translation>
     </message>
     <message>
         <source>Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakreslit oblast</translation>
     </message>
     <message>
         <source>All Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Celá oblast</translation>
     </message>
     <message>
         <source>Clear Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat oblast</translation>
     </message>
     <message>
         <source>Start</source>
@@ -17766,30 +17769,30 @@ Wall</source>
     </message>
     <message>
         <source>Previous Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí událost</translation>
     </message>
     <message>
         <source>Next Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Další událost</translation>
     </message>
     <message>
         <source>Close Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít analýzu</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay</translation>
     </message>
 </context>
 <context>
     <name>CPlayWndFrame</name>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitální zoom</translation>
     </message>
 </context>
 <context>
@@ -17808,7 +17811,7 @@ Wall</source>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Size</source>
@@ -17820,11 +17823,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název značky</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas značky</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -17832,11 +17835,11 @@ Wall</source>
     </message>
     <message>
         <source>The segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Úsek</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>čas začátku musí být dříve než čas konce.</translation>
     </message>
     <message>
         <source>The time cross.</source>
@@ -17844,7 +17847,7 @@ Wall</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
@@ -17852,15 +17855,15 @@ Wall</source>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezení toku nastaveno při stahování.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezení toku bylo nastaveno.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení omezení toku se nezdařilo.</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
@@ -17880,7 +17883,7 @@ Wall</source>
     </message>
     <message>
         <source>Download Exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha stahování.</translation>
     </message>
     <message>
         <source>Download Exception</source>
@@ -17903,7 +17906,7 @@ Wall</source>
     </message>
     <message>
         <source>Download By File</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout podle souboru</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -17915,47 +17918,47 @@ Wall</source>
     </message>
     <message>
         <source>Time Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový úsek 1</translation>
     </message>
     <message>
         <source>Time Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový úsek 2</translation>
     </message>
     <message>
         <source>Time Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový úsek 3</translation>
     </message>
     <message>
         <source>Time Period 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový úsek 4</translation>
     </message>
     <message>
         <source>Download By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout podle času</translation>
     </message>
     <message>
         <source>Download Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout značky</translation>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost všech vybraných souborů:</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbývající místo na disku:</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezení toku (kb/s):</translation>
     </message>
     <message>
         <source>ranges from 0 to 49152</source>
-        <translation type="unfinished"></translation>
+        <translation>rozsah 0 až 49152</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -17974,19 +17977,19 @@ Wall</source>
     <name>CPlaybackEditTag</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název značky</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas značky</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -18006,56 +18009,56 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit značku?</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackSearchThread</name>
     <message>
         <source>Search for label files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání souborů značek se nezdařilo.</translation>
     </message>
     <message>
         <source>Searching completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání dokončeno.</translation>
     </message>
     <message>
         <source>no smart file.</source>
-        <translation type="unfinished"></translation>
+        <translation>žádný inteligentní soubor.</translation>
     </message>
     <message>
         <source>Failed to find file camera(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamery, u kterých se nepodařilo najít soubory:</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackTagToolBar</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychle přidat značku</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat vlastní značku</translation>
     </message>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit značku</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackWidgetClass</name>
     <message>
         <source>CPlayBackWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrávání</translation>
     </message>
     <message>
         <source>File Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ souboru:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -18063,15 +18066,15 @@ Wall</source>
     </message>
     <message>
         <source>Synchronous Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronní přehrávání</translation>
     </message>
     <message>
         <source>Synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronně</translation>
     </message>
     <message>
         <source>Query By Card No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat podle čísla karty</translation>
     </message>
     <message>
         <source>...</source>
@@ -18079,7 +18082,7 @@ Wall</source>
     </message>
     <message>
         <source>StopAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit vše</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -18091,22 +18094,22 @@ Wall</source>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychle přidat značku</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat vlastní značku</translation>
     </message>
     <message>
         <source>DownLoad Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout značku</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -18138,7 +18141,7 @@ Wall</source>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepnout</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -18146,11 +18149,11 @@ Wall</source>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitální zoom</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout hlas</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18162,23 +18165,23 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychle</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomalu</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden snímek</translation>
     </message>
     <message>
         <source>tracking zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>poměr zoomu sledování</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
 </context>
 <context>
@@ -18189,14 +18192,14 @@ Wall</source>
     </message>
     <message>
         <source>Preview failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled se nezdařil!</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayWnd</name>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načtení streamu se nezdařilo, probíhá opětovné připojení.</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18212,11 +18215,11 @@ Wall</source>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit záznam</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit záznam</translation>
     </message>
     <message>
         <source>Close Sound</source>
@@ -18232,11 +18235,11 @@ Wall</source>
     </message>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opětovné připojení proběhlo úspěšně.</translation>
     </message>
     <message>
         <source>start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>spuštění 3D polohování se nezdařilo.</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -18244,11 +18247,11 @@ Wall</source>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální přehrávání</translation>
     </message>
     <message>
         <source> No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation> Chybí oprávnění ke vzdálenému záznamu.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
@@ -18256,15 +18259,15 @@ Wall</source>
     </message>
     <message>
         <source>Add tag failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidání značky se nezdařilo!</translation>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejprve zastavte stahování.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat vlastní značku</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -18272,7 +18275,7 @@ Wall</source>
     </message>
     <message>
         <source>Playback finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrávání dokončeno.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -18284,15 +18287,15 @@ Wall</source>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout hlas</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout hlas</translation>
     </message>
     <message>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování dokončeno!</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -18308,7 +18311,7 @@ Wall</source>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Camera State</source>
@@ -18336,7 +18339,7 @@ Wall</source>
     </message>
     <message>
         <source>Start intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit inteligentní analýzu</translation>
     </message>
     <message>
         <source>Start</source>
@@ -18348,27 +18351,27 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychle</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomalu</translation>
     </message>
     <message>
         <source>Play Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrát jeden snímek</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychle přidat značku</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat vlastní značku</translation>
     </message>
     <message>
         <source>Download Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout značku</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -18384,19 +18387,19 @@ Wall</source>
     </message>
     <message>
         <source>Get Intelligent State failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjištění inteligentního stavu se nezdařilo.</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit záznam</translation>
     </message>
     <message>
         <source>This camera is recording, continue will stop recording first. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato kamera nahrává; pokračování nejprve zastaví záznam. Opravdu chcete pokračovat?</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha hlasové komunikace.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -18404,38 +18407,38 @@ Wall</source>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas byl synchronizován.</translation>
     </message>
     <message>
         <source>Stop intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit inteligentní analýzu</translation>
     </message>
     <message>
         <source>Failed to start intelligent analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuštění inteligentní analýzy se nezdařilo.</translation>
     </message>
     <message>
         <source>Failed to stop intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavení inteligentní analýzy se nezdařilo</translation>
     </message>
     <message>
         <source>Failed to get the tracking zoom ratio value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Získání hodnoty poměru zoomu sledování se nezdařilo.</translation>
     </message>
     <message>
         <source>Failed to get the tracking zoom ratio value </source>
-        <translation type="unfinished"></translation>
+        <translation>Získání hodnoty poměru zoomu sledování se nezdařilo </translation>
     </message>
     <message>
         <source>Failed to set the tracking zoom ratio value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení hodnoty poměru zoomu sledování se nezdařilo</translation>
     </message>
 </context>
 <context>
     <name>CRemotePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrávač</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18447,15 +18450,15 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychle</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomalu</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímek</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -18487,7 +18490,7 @@ Wall</source>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videosoubor nepodporuje zvuk.</translation>
     </message>
 </context>
 <context>
@@ -18498,11 +18501,11 @@ Wall</source>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název značky</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas značky</translation>
     </message>
     <message>
         <source>Status</source>
@@ -18510,11 +18513,11 @@ Wall</source>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezení toku (kb/s):</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -18562,46 +18565,46 @@ Wall</source>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezení toku bylo nastaveno.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení omezení toku se nezdařilo.</translation>
     </message>
 </context>
 <context>
     <name>CSCEServerCfgDlg</name>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlišení:</translation>
     </message>
     <message>
         <source>Max BitRate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. datový tok:</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>kb/s</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímková frekvence:</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. datový tok: 32 až 16384.</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní</translation>
     </message>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení se nezdařilo.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. datový tok: 32 až 16384.</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -18612,7 +18615,7 @@ Wall</source>
     <name>CSoundTalkMgr</name>
     <message>
         <source>Start voice talking failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuštění hlasové komunikace se nezdařilo.</translation>
     </message>
 </context>
 <context>
@@ -18634,27 +18637,27 @@ Wall</source>
     </message>
     <message>
         <source>Record Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav záznamu</translation>
     </message>
     <message>
         <source>Signal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav signálu</translation>
     </message>
     <message>
         <source>Hardware Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav hardwaru</translation>
     </message>
     <message>
         <source>Bitrate(Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový tok (kb/s)</translation>
     </message>
     <message>
         <source>Connect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet připojení</translation>
     </message>
     <message>
         <source>Connected IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojená IP kamera</translation>
     </message>
     <message>
         <source>Camera State</source>
@@ -18666,11 +18669,11 @@ Wall</source>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez záznamu</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztráta</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -18685,11 +18688,11 @@ Wall</source>
     <name>CTagTimeSlider</name>
     <message>
         <source>Edit tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit značku</translation>
     </message>
     <message>
         <source>Delete tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit značku</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18697,7 +18700,7 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit značku?</translation>
     </message>
 </context>
 <context>
@@ -18730,15 +18733,15 @@ Wall</source>
     </message>
     <message>
         <source>Single Window Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyklus v jednom okně</translation>
     </message>
     <message>
         <source>More Windows Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyklus ve více oknech</translation>
     </message>
     <message>
         <source>Dwell Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba prodlevy</translation>
     </message>
     <message>
         <source>20s</source>
@@ -18746,7 +18749,7 @@ Wall</source>
     </message>
     <message>
         <source>40s</source>
-        <translation type="unfinished"></translation>
+        <translation>40 s</translation>
     </message>
     <message>
         <source>1m</source>
@@ -18762,7 +18765,7 @@ Wall</source>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Během náhledu nelze konfigurovat.</translation>
     </message>
 </context>
 <context>
@@ -18773,30 +18776,30 @@ Wall</source>
     </message>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit vysílání</translation>
     </message>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit vysílání</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k vysílání.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuštění vysílání se nezdařilo!</translation>
     </message>
 </context>
 <context>
     <name>MainViewBusiness</name>
     <message>
         <source>logins failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>přihlášení se nezdařilo.</translation>
     </message>
     <message>
         <source>Synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace času se nezdařila.</translation>
     </message>
 </context>
 <context>
@@ -18810,35 +18813,35 @@ Wall</source>
     <name>QtDscv</name>
     <message>
         <source>return</source>
-        <translation type="unfinished"></translation>
+        <translation>zpět</translation>
     </message>
     <message>
         <source>Online Device Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor zařízení online</translation>
     </message>
     <message>
         <source>Basic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Základní údaje</translation>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC adresa:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze softwaru:</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové č. zařízení:</translation>
     </message>
     <message>
         <source>Network Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Síťové údaje</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -18854,7 +18857,7 @@ Wall</source>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro změnu síťových údajů zadejte heslo:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -18862,19 +18865,19 @@ Wall</source>
     </message>
     <message>
         <source>Comeback Default Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit výchozí heslo</translation>
     </message>
     <message>
         <source>Comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Refresh(Dscv updates every 15 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit (vyhledávání se obnovuje každých 15 sekund)</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat zařízení</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -18890,7 +18893,7 @@ Wall</source>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte zařízení.</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
@@ -18898,23 +18901,23 @@ Wall</source>
     </message>
     <message>
         <source>IP Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa není správná.</translation>
     </message>
     <message>
         <source>Subnet mask cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska podsítě nesmí být prázdná.</translation>
     </message>
     <message>
         <source>Subnet Mask not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska podsítě není správná.</translation>
     </message>
     <message>
         <source>Modify network parameter failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Změna síťových parametrů se nezdařila!</translation>
     </message>
     <message>
         <source>Modify network parameter succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Síťové parametry byly změněny.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -18922,27 +18925,27 @@ Wall</source>
     </message>
     <message>
         <source>Restore default password succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí heslo bylo obnoveno.</translation>
     </message>
     <message>
         <source>Restore default password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovení výchozího hesla se nezdařilo!</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato zařízení již existují.</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení již existuje.</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete přidat tato zařízení?</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete přidat toto zařízení?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18957,11 +18960,11 @@ Wall</source>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidáno</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ zařízení</translation>
     </message>
     <message>
         <source>IP</source>
@@ -18969,11 +18972,11 @@ Wall</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové číslo</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -18988,11 +18991,11 @@ Wall</source>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubor</translation>
     </message>
     <message>
         <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory obrázků(*.png *.jpg *jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
@@ -19007,7 +19010,7 @@ Wall</source>
     </message>
     <message>
         <source>Copyright (C) Vantic. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) Vantic. Všechna práva vyhrazena.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -19023,15 +19026,15 @@ Wall</source>
     </message>
     <message>
         <source>v1.01.00.07</source>
-        <translation type="unfinished"></translation>
+        <translation>v1.01.00.07</translation>
     </message>
     <message>
         <source>Camera number for management:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet spravovaných kamer:</translation>
     </message>
     <message>
         <source>256</source>
-        <translation type="unfinished"></translation>
+        <translation>256</translation>
     </message>
     <message>
         <source>OK</source>
@@ -19042,15 +19045,15 @@ Wall</source>
     <name>CAlarmPreviewClass</name>
     <message>
         <source>Alarm Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa alarmu:</translation>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ alarmu:</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>předchozí</translation>
     </message>
     <message>
         <source>Next</source>
@@ -19065,11 +19068,11 @@ Wall</source>
     <name>CBasePlayWndClass</name>
     <message>
         <source>CBasePlayWnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrávač</translation>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>rychlost</translation>
     </message>
     <message>
         <source>...</source>
@@ -19077,7 +19080,7 @@ Wall</source>
     </message>
     <message>
         <source>time/time</source>
-        <translation type="unfinished"></translation>
+        <translation>čas/čas</translation>
     </message>
 </context>
 <context>
@@ -19088,7 +19091,7 @@ Wall</source>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>rychlost</translation>
     </message>
     <message>
         <source>...</source>
@@ -19096,14 +19099,14 @@ Wall</source>
     </message>
     <message>
         <source>time/time</source>
-        <translation type="unfinished"></translation>
+        <translation>čas/čas</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRecordCfg</name>
     <message>
         <source>No PreRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez předzáznamu</translation>
     </message>
     <message>
         <source>5s</source>
@@ -19115,7 +19118,7 @@ Wall</source>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 s</translation>
     </message>
     <message>
         <source>20s</source>
@@ -19123,7 +19126,7 @@ Wall</source>
     </message>
     <message>
         <source>25s</source>
-        <translation type="unfinished"></translation>
+        <translation>25 s</translation>
     </message>
     <message>
         <source>30s</source>
@@ -19131,7 +19134,7 @@ Wall</source>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez omezení</translation>
     </message>
     <message>
         <source>1m</source>
@@ -19159,57 +19162,57 @@ Wall</source>
     </message>
     <message>
         <source>Duration ranges from 0 to 60.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba trvání: 0 až 60.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRecordCfgClass</name>
     <message>
         <source>AdvancedRecordCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokročilé nastavení záznamu</translation>
     </message>
     <message>
         <source>Pre Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Předzáznam:</translation>
     </message>
     <message>
         <source>Post Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozáznam:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba trvání:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Den</translation>
     </message>
     <message>
         <source>Redundant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Redundantní:</translation>
     </message>
     <message>
         <source>Audio Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam zvuku:</translation>
     </message>
     <message>
         <source>Enable CABAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit CABAC:</translation>
     </message>
 </context>
 <context>
     <name>AdvancedResolutionCfg</name>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Plný snímek</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Video &amp; Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Video a zvuk</translation>
     </message>
     <message>
         <source>Variable</source>
@@ -19217,15 +19220,15 @@ Wall</source>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Konstantní</translation>
     </message>
     <message>
         <source>I frame interval ranges from 1 to 400.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval I-snímků: 1 až 400.</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. datový tok: 32 až 16384.</translation>
     </message>
     <message>
         <source>Low</source>
@@ -19241,152 +19244,152 @@ Wall</source>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>vlastní</translation>
     </message>
     <message>
         <source>Max bitrate ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. datový tok: %1 až %2.</translation>
     </message>
     <message>
         <source>BBP</source>
-        <translation type="unfinished"></translation>
+        <translation>BBP</translation>
     </message>
     <message>
         <source>BP</source>
-        <translation type="unfinished"></translation>
+        <translation>BP</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>QOV_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>QOV_H264</translation>
     </message>
     <message>
         <source>STD_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_H264</translation>
     </message>
     <message>
         <source>STD_MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_MPEG4</translation>
     </message>
     <message>
         <source>M_JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>M_JPEG</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datový tok:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. datový tok:</translation>
     </message>
     <message>
         <source>I frame interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval I-snímků nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Max bit rate cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. datový tok nesmí být prázdný.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. datový tok: 32 až 16384.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedResolutionCfgClass</name>
     <message>
         <source>AdvancedResolutionCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokročilé nastavení streamu</translation>
     </message>
     <message>
         <source>Stream Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ streamu:</translation>
     </message>
     <message>
         <source>Bitrate Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ datového toku:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. datový tok:</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>kb/s</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímková frekvence:</translation>
     </message>
     <message>
         <source>Frame Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ snímků:</translation>
     </message>
     <message>
         <source>I Frame Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval I-snímků:</translation>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ kódování videa:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Složitost kódování videa:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit prořeďování snímků</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfg</name>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Interval ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval: %1 až %2.</translation>
     </message>
     <message>
         <source>Count ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet: %1 až %2.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfgClass</name>
     <message>
         <source>AdvancedSnapshotCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokročilé nastavení snímků</translation>
     </message>
     <message>
         <source>color: rgb(88, 166, 220);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(88, 166, 220);</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřetržitě</translation>
     </message>
     <message>
         <source>Continuous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřetržitě:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlišení:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalita:</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval:</translation>
     </message>
     <message>
         <source>Event</source>
@@ -19394,18 +19397,18 @@ Wall</source>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Událost:</translation>
     </message>
     <message>
         <source>Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet:</translation>
     </message>
 </context>
 <context>
     <name>CCDParam</name>
     <message>
         <source>Default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí.</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -19417,15 +19420,15 @@ Wall</source>
     </message>
     <message>
         <source>Input exposure time is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadaná doba expozice není správná.</translation>
     </message>
     <message>
         <source>Save successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženo!</translation>
     </message>
     <message>
         <source> Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> Porucha sítě, %1 nezískal sadu schopností. Kód chyby: %2.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -19433,7 +19436,7 @@ Wall</source>
     </message>
     <message>
         <source>Settings modified, do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení bylo změněno, chcete je uložit?</translation>
     </message>
     <message>
         <source>Low</source>
@@ -19449,7 +19452,7 @@ Wall</source>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakázat</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -19457,19 +19460,19 @@ Wall</source>
     </message>
     <message>
         <source>Auto * 8(320000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto * 8 (320000 µs)</translation>
     </message>
     <message>
         <source>Auto * 5(200000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto * 5 (200000 µs)</translation>
     </message>
     <message>
         <source>Auto * 4(160000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto * 4 (160000 µs)</translation>
     </message>
     <message>
         <source>Auto * 2(80000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto * 2 (80000 µs)</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -19481,71 +19484,71 @@ Wall</source>
     </message>
     <message>
         <source>AWB1</source>
-        <translation type="unfinished"></translation>
+        <translation>AWB1</translation>
     </message>
     <message>
         <source>AWB2</source>
-        <translation type="unfinished"></translation>
+        <translation>AWB2</translation>
     </message>
     <message>
         <source>Auto Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické řízení</translation>
     </message>
     <message>
         <source>Auto Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické sledování</translation>
     </message>
     <message>
         <source>One Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedním stiskem</translation>
     </message>
     <message>
         <source>Indoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Interiér</translation>
     </message>
     <message>
         <source>Outdoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Exteriér</translation>
     </message>
     <message>
         <source>Outdoor Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Exteriér auto</translation>
     </message>
     <message>
         <source>SodiumLight Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Sodíkové světlo auto</translation>
     </message>
     <message>
         <source>Autotrace</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické sledování</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní</translation>
     </message>
     <message>
         <source>Auto Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatická clona</translation>
     </message>
     <message>
         <source>Manual Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční clona</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Den</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Noc</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2 s</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 s</translation>
     </message>
     <message>
         <source>5s</source>
@@ -19557,7 +19560,7 @@ Wall</source>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 s</translation>
     </message>
     <message>
         <source>30s</source>
@@ -19565,35 +19568,35 @@ Wall</source>
     </message>
     <message>
         <source>45s</source>
-        <translation type="unfinished"></translation>
+        <translation>45 s</translation>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 s</translation>
     </message>
     <message>
         <source>Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální režim</translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertní režim</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahoru</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolů</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlevo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpravo</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -19601,73 +19604,76 @@ Wall</source>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnuto</translation>
     </message>
     <message>
         <source>Left-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlevo-vpravo</translation>
     </message>
     <message>
         <source>Up-Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahoru-dolů</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Střed</translation>
     </message>
     <message>
         <source>BNC Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstup BNC</translation>
     </message>
 </context>
 <context>
     <name>CCDParamClass</name>
     <message>
         <source>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</translation>
     </message>
     <message>
         <source>CCDParam</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry obrazu</translation>
     </message>
     <message>
         <source>QListWidget{background-color:rgb(204,204,204);border:none;;}
 QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
 QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
 QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QListWidget{background-color:rgb(204,204,204);border:none;;}
+QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
+QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
+QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</translation>
     </message>
     <message>
         <source>Video Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry videa</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyvážení bílé</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Expozice</translation>
     </message>
     <message>
         <source>WDR</source>
-        <translation type="unfinished"></translation>
+        <translation>WDR</translation>
     </message>
     <message>
         <source>Day Night Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr den/noc</translation>
     </message>
     <message>
         <source>Gamma Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekce gama</translation>
     </message>
     <message>
         <source>Digital Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitální redukce šumu</translation>
     </message>
     <message>
         <source>Back Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Protisvětlo</translation>
     </message>
     <message>
         <source>Other</source>
@@ -19676,7 +19682,8 @@ QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4
     <message>
         <source>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
 QComboBox,QLineEdit{max-width:204px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
+QComboBox,QLineEdit{max-width:204px;}</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -19697,7 +19704,20 @@ width: 9px;
 margin: -1px 0;
 border-radius:5px;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QSlider::groove:horizontal {
+border-left:2px solid #999999;
+height: 4px;
+background: qlineargradient(x1:0, y1:0, x2:0, y2:0.5, stop:0 rgba(0, 0, 0, 255), stop:1 rgba(255, 255, 255, 255));
+margin: 2px 0;
+border-radius:2px;
+}
+QSlider::handle:horizontal {
+background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(255, 255, 255, 255), stop:1 rgba(122, 122, 122, 255));
+border: 1px solid #A4A4A4;
+width: 9px;
+margin: -1px 0;
+border-radius:5px;
+}</translation>
     </message>
     <message>
         <source>Contrast:</source>
@@ -19717,139 +19737,139 @@ border-radius:5px;
     </message>
     <message>
         <source>Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zesílení:</translation>
     </message>
     <message>
         <source>White Balance Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim vyvážení bílé:</translation>
     </message>
     <message>
         <source>White Balance R Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zesílení R vyvážení bílé:</translation>
     </message>
     <message>
         <source>White Balance B Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zesílení B vyvážení bílé:</translation>
     </message>
     <message>
         <source>Exposure Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim expozice:</translation>
     </message>
     <message>
         <source>Exposure Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba expozice:</translation>
     </message>
     <message>
         <source>us</source>
-        <translation type="unfinished"></translation>
+        <translation>µs</translation>
     </message>
     <message>
         <source>Iris Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim clony:</translation>
     </message>
     <message>
         <source>Auto Aperture Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň automatické clony:</translation>
     </message>
     <message>
         <source>WDR Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim WDR:</translation>
     </message>
     <message>
         <source>WDR Level 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň WDR 1:</translation>
     </message>
     <message>
         <source>WDR Level 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň WDR 2:</translation>
     </message>
     <message>
         <source>WDR Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast WDR:</translation>
     </message>
     <message>
         <source>Filter Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim filtru:</translation>
     </message>
     <message>
         <source>Day -&gt; Night:</source>
-        <translation type="unfinished"></translation>
+        <translation>Den -&gt; noc:</translation>
     </message>
     <message>
         <source>Night -&gt; Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Noc -&gt; den:</translation>
     </message>
     <message>
         <source>Filter Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba filtru:</translation>
     </message>
     <message>
         <source>Gamma Correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekce gama:</translation>
     </message>
     <message>
         <source>Correction level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň korekce:</translation>
     </message>
     <message>
         <source>Digital Noise Reduction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitální redukce šumu:</translation>
     </message>
     <message>
         <source>DNR Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň DNR:</translation>
     </message>
     <message>
         <source>DNR Spectral Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostorová úroveň DNR:</translation>
     </message>
     <message>
         <source>DNR Temporal Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Časová úroveň DNR:</translation>
     </message>
     <message>
         <source>Back Light Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim protisvětla:</translation>
     </message>
     <message>
         <source>Back Light Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň protisvětla:</translation>
     </message>
     <message>
         <source>Power Line Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvence elektrické sítě:</translation>
     </message>
     <message>
         <source>Mirror:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrcadlení:</translation>
     </message>
     <message>
         <source>Digital Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitální zoom:</translation>
     </message>
     <message>
         <source>Dead Pixel Detect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detekce vadných pixelů:</translation>
     </message>
     <message>
         <source>EPTZ:</source>
-        <translation type="unfinished"></translation>
+        <translation>EPTZ:</translation>
     </message>
     <message>
         <source>Local Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní výstup:</translation>
     </message>
     <message>
         <source>Line Encode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádkové kódování:</translation>
     </message>
     <message>
         <source>Mode Trans:</source>
-        <translation type="unfinished"></translation>
+        <translation>Převod režimu:</translation>
     </message>
     <message>
         <source>Scene Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim scény:</translation>
     </message>
     <message>
         <source>Default</source>
@@ -20271,11 +20291,11 @@ border-radius:5px;
     <name>CSmartDevCfg</name>
     <message>
         <source>CSmartDevCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligentní zařízení</translation>
     </message>
     <message>
         <source>Smart Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace inteligentního zařízení</translation>
     </message>
 </context>
 <context>
@@ -20300,15 +20320,15 @@ border-radius:5px;
     <name>rulecfg::CRuleEditor</name>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložení se nezdařilo</translation>
     </message>
     <message>
         <source>Line Crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Překročení čáry</translation>
     </message>
     <message>
         <source>Intrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Narušení</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -20320,38 +20340,38 @@ border-radius:5px;
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuloženo</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženo</translation>
     </message>
 </context>
 <context>
     <name>CDecoderUpkeep</name>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace se nezdařila!</translation>
     </message>
     <message>
         <source>Receive data from the device failure or other unknown errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Příjem dat ze zařízení se nezdařil nebo došlo k jiné neznámé chybě.</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk souboru aktualizace neodpovídá verzi.</translation>
     </message>
     <message>
         <source>Decoder upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace dekodéru se nezdařila!</translation>
     </message>
     <message>
         <source>The file path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k souboru je příliš dlouhá.</translation>
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k aktualizaci dekodéru.</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -20359,7 +20379,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace proběhla úspěšně. Projeví se po restartu zařízení, restartovat nyní?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -20371,19 +20391,19 @@ border-radius:5px;
     </message>
     <message>
         <source>Reboot Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Restartovat dekodér</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete restartovat dekodér?</translation>
     </message>
     <message>
         <source>No reboot decoder privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k restartu dekodéru.</translation>
     </message>
     <message>
         <source>Reset Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset dekodéru</translation>
     </message>
     <message>
         <source>Are you sure you want to resume factory settings?</source>
@@ -20391,7 +20411,7 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to resume factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k obnovení továrního nastavení.</translation>
     </message>
     <message>
         <source>Resume factory default failed!</source>
@@ -20403,18 +20423,18 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to reboot decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí oprávnění k restartu dekodéru.</translation>
     </message>
 </context>
 <context>
     <name>CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení online</translation>
     </message>
     <message>
         <source>Confirm</source>
