@@ -6659,299 +6659,299 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Failed to upgrade device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia zariadenia zlyhala.</translation>
     </message>
     <message>
         <source>The decode card is initialed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekódovacia karta je inicializovaná.</translation>
     </message>
     <message>
         <source>The number of login users has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet prihlásených používateľov dosiahol maximum.</translation>
     </message>
     <message>
         <source>Failed to get the local PC&apos;s IP or MAC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zistenie IP alebo MAC miestneho počítača zlyhalo.</translation>
     </message>
     <message>
         <source>The channel of the device did not start coding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál zariadenia nezačal kódovanie.</translation>
     </message>
     <message>
         <source>IP address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa nezodpovedá.</translation>
     </message>
     <message>
         <source>MAC address does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC adresa nezodpovedá.</translation>
     </message>
     <message>
         <source>Language mismatch. Language of the firmware does not match the language of the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezhoda jazyka. Jazyk firmvéru nezodpovedá jazyku zariadenia.</translation>
     </message>
     <message>
         <source>The number of play channel has reached the maximum number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet kanálov prehrávania dosiahol maximum.</translation>
     </message>
     <message>
         <source>There is no enough space to backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na zálohu súboru nie je dosť miesta.</translation>
     </message>
     <message>
         <source>There is no backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je k dispozícii zálohovacie zariadenie.</translation>
     </message>
     <message>
         <source>The bits of picture does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitová hĺbka obrazu nezodpovedá.</translation>
     </message>
     <message>
         <source>The dimension is over 128*256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmer presahuje 128*256.</translation>
     </message>
     <message>
         <source>The size of picture is over 100K.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľkosť obrázka presahuje 100 kB.</translation>
     </message>
     <message>
         <source>Failed to load to the current directory Player SDK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítanie Player SDK z aktuálneho priečinka zlyhalo.</translation>
     </message>
     <message>
         <source>Failed to load Cardkit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítanie Cardkit zlyhalo.</translation>
     </message>
     <message>
         <source>Sound card is used exclusively by other application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvukovú kartu výhradne používa iná aplikácia.</translation>
     </message>
     <message>
         <source>Failed to join the multicast group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojenie do skupiny multicast zlyhalo.</translation>
     </message>
     <message>
         <source>Failed to create log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie súboru denníka zlyhalo.</translation>
     </message>
     <message>
         <source>Failed to bind socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naviazanie soketu zlyhalo.</translation>
     </message>
     <message>
         <source>Socket is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soket je zatvorený.</translation>
     </message>
     <message>
         <source>The user ID is operating.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID používateľa práve vykonáva operáciu.</translation>
     </message>
     <message>
         <source>Failed to listen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počúvanie zlyhalo.</translation>
     </message>
     <message>
         <source>SDK program exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha programu SDK.</translation>
     </message>
     <message>
         <source>Write file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis súboru zlyhal.</translation>
     </message>
     <message>
         <source>Formating read-only HDD is forbidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formátovanie HDD len na čítanie je zakázané.</translation>
     </message>
     <message>
         <source>There exist a user with the same name as in the remote user configuration structures.</source>
-        <translation type="unfinished"></translation>
+        <translation>V konfigurácii vzdialených používateľov existuje používateľ s rovnakým menom.</translation>
     </message>
     <message>
         <source>Device model does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model zariadenia pri importe parametrov nezodpovedá.</translation>
     </message>
     <message>
         <source>The language does not match when importing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk pri importe parametrov nezodpovedá.</translation>
     </message>
     <message>
         <source>The software version does not match when importing parameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia softvéru pri importe parametrov nezodpovedá.</translation>
     </message>
     <message>
         <source>IP channel isn&apos;t online when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP kanál pri náhľade nie je online.</translation>
     </message>
     <message>
         <source>This record file insert the record label to limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento súbor záznamu dosiahol limit značiek záznamu.</translation>
     </message>
     <message>
         <source>Existing name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov už existuje.</translation>
     </message>
     <message>
         <source>Number of arrays has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet polí dosiahol limit.</translation>
     </message>
     <message>
         <source>Number of virtual disks has reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet virtuálnych diskov dosiahol limit.</translation>
     </message>
     <message>
         <source>Virtual disk slot is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloty virtuálnych diskov sú plné.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is with error status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický disk na obnovu poľa je v chybovom stave.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is specified as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický disk na obnovu poľa je určený ako náhradný.</translation>
     </message>
     <message>
         <source>Physical disk for rebuilding array is not idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický disk na obnovu poľa nie je voľný.</translation>
     </message>
     <message>
         <source>Unable to migrate from the current array type to the new array type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrácia z aktuálneho typu poľa na nový typ poľa nie je možná.</translation>
     </message>
     <message>
         <source>The migration operation has been paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrácia bola pozastavená.</translation>
     </message>
     <message>
         <source>The migration operation has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrácia bola zrušená.</translation>
     </message>
     <message>
         <source>Operation failed! Please delete the virtual disk existed in the array first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operácia zlyhala! Najprv odstráňte virtuálny disk v poli.</translation>
     </message>
     <message>
         <source>Target physical disk is part of the virtual disk and is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cieľový fyzický disk je súčasťou funkčného virtuálneho disku.</translation>
     </message>
     <message>
         <source>Specified physical disk is assigned to a virtual disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadaný fyzický disk je priradený virtuálnemu disku.</translation>
     </message>
     <message>
         <source>Number of physical disks doesn&apos;t fit the specified RAID level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet fyzických diskov nezodpovedá zadanej úrovni RAID.</translation>
     </message>
     <message>
         <source>Specified virtual disk is functional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadaný virtuálny disk je funkčný.</translation>
     </message>
     <message>
         <source>BGA is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebieha inicializácia na pozadí (BGA).</translation>
     </message>
     <message>
         <source>Can not create virtual disk with ATAPI drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na jednotke ATAPI nemožno vytvoriť virtuálny disk.</translation>
     </message>
     <message>
         <source>Migration is not necessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrácia nie je potrebná.</translation>
     </message>
     <message>
         <source>Physical disks are not of the same type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzické disky nie sú rovnakého typu.</translation>
     </message>
     <message>
         <source>No virtual disk exist on the specified array.</source>
-        <translation type="unfinished"></translation>
+        <translation>V zadanom poli neexistuje žiadny virtuálny disk.</translation>
     </message>
     <message>
         <source>Disk space is too small to be assigned as spare drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk je príliš malý na použitie ako náhradný.</translation>
     </message>
     <message>
         <source>Disk is already assigned as a spare drive for an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk je už priradený ako náhradný disk poľa.</translation>
     </message>
     <message>
         <source>Disk is missing from an array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk v poli chýba.</translation>
     </message>
     <message>
         <source>The name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov je prázdny.</translation>
     </message>
     <message>
         <source>Parameters Error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba parametrov.</translation>
     </message>
     <message>
         <source>The physical disk is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický disk nie je dostupný.</translation>
     </message>
     <message>
         <source>The array is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole nie je dostupné.</translation>
     </message>
     <message>
         <source>The physical disk number is wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo fyzického disku je chybné.</translation>
     </message>
     <message>
         <source>The size of virtual disk is too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľkosť virtuálneho disku je príliš malá.</translation>
     </message>
     <message>
         <source>Not existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neexistuje.</translation>
     </message>
     <message>
         <source>The operation is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operácia nie je platná.</translation>
     </message>
     <message>
         <source>The array doesn&apos;t work in normal status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole nepracuje v normálnom stave.</translation>
     </message>
     <message>
         <source>The device node of the virtual disk doesn&apos;t exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzol zariadenia virtuálneho disku neexistuje.</translation>
     </message>
     <message>
         <source>No more slot can be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ďalší slot nemožno pridať.</translation>
     </message>
     <message>
         <source>No virtual disk for the array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole nemá virtuálny disk.</translation>
     </message>
     <message>
         <source>Invalid slot for the virtual disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný slot virtuálneho disku.</translation>
     </message>
     <message>
         <source>No enough space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatok miesta.</translation>
     </message>
     <message>
         <source>Only the array in the normal status can be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Presunúť možno len pole v normálnom stave.</translation>
     </message>
     <message>
         <source>Disk re-scanning or safe removing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebieha nové skenovanie alebo bezpečné odobratie disku.</translation>
     </message>
     <message>
         <source>The array with size bigger than 16T is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polia väčšie ako 16 TB nie sú podporované.</translation>
     </message>
     <message>
         <source>Not enough permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatočné oprávnenia.</translation>
     </message>
     <message>
         <source>Super User</source>
-        <translation type="unfinished"></translation>
+        <translation>Superpoužívateľ</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -6963,7 +6963,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Cannot find the user manual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľskú príručku nemožno nájsť.</translation>
     </message>
     <message>
         <source>User Login</source>
@@ -6971,7 +6971,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Database is being upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáza sa aktualizuje.</translation>
     </message>
     <message>
         <source>Vantic</source>
@@ -6979,11 +6979,11 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Client is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient už je spustený.</translation>
     </message>
     <message>
         <source>Display resolution less than 1024*768,are you sure to start the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlíšenie obrazovky je menšie ako 1024*768. Naozaj chcete program spustiť?</translation>
     </message>
     <message>
         <source>User Logout</source>
@@ -6991,11 +6991,11 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Initializing parameters,Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializácia parametrov, čakajte, prosím...</translation>
     </message>
     <message>
         <source>Restore State...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovenie stavu...</translation>
     </message>
     <message>
         <source>Database disk image is malformed, try to repair.</source>
@@ -7007,11 +7007,11 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na e-mail.</translation>
     </message>
     <message>
         <source>Remote Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená snímka</translation>
     </message>
     <message>
         <source>Remote Start Recording</source>
@@ -7019,143 +7019,143 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Remote Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené zastavenie záznamu</translation>
     </message>
     <message>
         <source>Only support the Remote Recording Files query within one day period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie súborov záznamu v zariadení je možné len v rozmedzí jedného dňa.</translation>
     </message>
     <message>
         <source>Device not support NTP config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie nepodporuje konfiguráciu NTP.</translation>
     </message>
     <message>
         <source>Device not support Email config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie nepodporuje konfiguráciu e-mailu.</translation>
     </message>
     <message>
         <source>Device not support DDNS config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie nepodporuje konfiguráciu DDNS.</translation>
     </message>
     <message>
         <source>Device not support Wifi config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie nepodporuje konfiguráciu Wi-Fi.</translation>
     </message>
     <message>
         <source>Device not support Ftp config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie nepodporuje konfiguráciu FTP.</translation>
     </message>
     <message>
         <source>Device not support SNMP config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie nepodporuje konfiguráciu SNMP.</translation>
     </message>
     <message>
         <source>General Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia všeobecných parametrov</translation>
     </message>
     <message>
         <source>Scale Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov mierky</translation>
     </message>
     <message>
         <source>Synchronous Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov synchronizácie</translation>
     </message>
     <message>
         <source>Menu Output Mode Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia režimu výstupu ponuky</translation>
     </message>
     <message>
         <source>Channel Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov kanálov</translation>
     </message>
     <message>
         <source>Net Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov siete</translation>
     </message>
     <message>
         <source>NTP Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov NTP</translation>
     </message>
     <message>
         <source>Email Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov e-mailu</translation>
     </message>
     <message>
         <source>DDNS Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov DDNS</translation>
     </message>
     <message>
         <source>WIFI Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov Wi-Fi</translation>
     </message>
     <message>
         <source>RTSP Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov RTSP</translation>
     </message>
     <message>
         <source>Alarm Out Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov alarmových výstupov</translation>
     </message>
     <message>
         <source>Alarm Out Holiday Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia sviatkov alarmových výstupov</translation>
     </message>
     <message>
         <source>Alarm In Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov alarmových vstupov</translation>
     </message>
     <message>
         <source>Alarm In Holiday Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia sviatkov alarmových vstupov</translation>
     </message>
     <message>
         <source>User Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov používateľov</translation>
     </message>
     <message>
         <source>HDD Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov HDD</translation>
     </message>
     <message>
         <source>NFS Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov NFS</translation>
     </message>
     <message>
         <source>HDD Group Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov skupín HDD</translation>
     </message>
     <message>
         <source>HDD Quota Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia kvót HDD</translation>
     </message>
     <message>
         <source>Exception Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov porúch</translation>
     </message>
     <message>
         <source>Holiday Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov sviatkov</translation>
     </message>
     <message>
         <source>Other Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia ostatných parametrov</translation>
     </message>
     <message>
         <source>Zero Channel Param Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov nulového kanála</translation>
     </message>
     <message>
         <source>Remote File Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie vzdialených súborov</translation>
     </message>
     <message>
         <source>Remote SnapshotFile Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie vzdialených súborov snímok</translation>
     </message>
     <message>
         <source>No Import Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na import konfiguračného súboru.</translation>
     </message>
     <message>
         <source>No Export Configuration File privilege.</source>
@@ -7163,11 +7163,11 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>User number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bol dosiahnutý maximálny počet používateľov.</translation>
     </message>
     <message>
         <source>Can not delete administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Správcu nemožno odstrániť.</translation>
     </message>
     <message>
         <source>Locked</source>
@@ -7203,63 +7203,63 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>VCA Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok alarmu VCA</translation>
     </message>
     <message>
         <source>VCA Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec alarmu VCA</translation>
     </message>
     <message>
         <source>ITS Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok alarmu ITS</translation>
     </message>
     <message>
         <source>ITS Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec alarmu ITS</translation>
     </message>
     <message>
         <source>Wireless Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok bezdrôtového alarmu</translation>
     </message>
     <message>
         <source>Wireless Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec bezdrôtového alarmu</translation>
     </message>
     <message>
         <source>Pir Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok alarmu PIR</translation>
     </message>
     <message>
         <source>Pir Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec alarmu PIR</translation>
     </message>
     <message>
         <source>Emergency Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok núdzového alarmu</translation>
     </message>
     <message>
         <source>Emergency Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec núdzového alarmu</translation>
     </message>
     <message>
         <source>IP Channel Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok alarmu IP kanála</translation>
     </message>
     <message>
         <source>IP Channel Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec alarmu IP kanála</translation>
     </message>
     <message>
         <source>Intelligent Device Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha inteligentného zariadenia</translation>
     </message>
     <message>
         <source>Custom Device Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastná operácia zariadenia</translation>
     </message>
     <message>
         <source>Video Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Strata videa</translation>
     </message>
     <message>
         <source>Illegal Access</source>
@@ -7299,19 +7299,19 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>IPC Address Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt adries IPC</translation>
     </message>
     <message>
         <source>Capture Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba snímania</translation>
     </message>
     <message>
         <source>Video Out Standard Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezhoda štandardu videovýstupu</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezhoda rozlíšenia vstupu a záznamu</translation>
     </message>
     <message>
         <source>Turn On</source>
@@ -7319,7 +7319,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Trun Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnutie</translation>
     </message>
     <message>
         <source>Illegal Shutdown</source>
@@ -7367,7 +7367,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Local Configuration Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne nastavenie času</translation>
     </message>
     <message>
         <source>Local Upgrade</source>
@@ -7447,7 +7447,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Local Operation: Restore Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna operácia: obnovenie hesla</translation>
     </message>
     <message>
         <source>Remote Login</source>
@@ -7579,131 +7579,131 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Local Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna operácia: export súborov obrázkov</translation>
     </message>
     <message>
         <source>Remote Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená operácia: export súborov obrázkov</translation>
     </message>
     <message>
         <source>Local Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne nastavenie automatickej obnovy</translation>
     </message>
     <message>
         <source>Local Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna konfigurácia náhradného disku</translation>
     </message>
     <message>
         <source>Local Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne vytvorenie poľa</translation>
     </message>
     <message>
         <source>Local Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne odstránenie poľa</translation>
     </message>
     <message>
         <source>Local Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna migrácia poľa</translation>
     </message>
     <message>
         <source>Local Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna obnova poľa</translation>
     </message>
     <message>
         <source>Local Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna rýchla konfigurácia</translation>
     </message>
     <message>
         <source>Local Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne vytvorenie virtuálneho disku</translation>
     </message>
     <message>
         <source>Local Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne odstránenie virtuálneho disku</translation>
     </message>
     <message>
         <source>Local Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna oprava virtuálneho disku</translation>
     </message>
     <message>
         <source>Local Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne rozšírenie virtuálneho disku</translation>
     </message>
     <message>
         <source>Local RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna aktualizácia adaptéra RAID</translation>
     </message>
     <message>
         <source>Remote Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené nastavenie automatickej obnovy</translation>
     </message>
     <message>
         <source>Remote Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená konfigurácia náhradného disku</translation>
     </message>
     <message>
         <source>Remote Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené vytvorenie poľa</translation>
     </message>
     <message>
         <source>Remote Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené odstránenie poľa</translation>
     </message>
     <message>
         <source>Remote Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená migrácia poľa</translation>
     </message>
     <message>
         <source>Remote Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená obnova poľa</translation>
     </message>
     <message>
         <source>Remote Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená rýchla konfigurácia</translation>
     </message>
     <message>
         <source>Remote Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené vytvorenie virtuálneho disku</translation>
     </message>
     <message>
         <source>Remote Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené odstránenie virtuálneho disku</translation>
     </message>
     <message>
         <source>Remote Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená oprava virtuálneho disku</translation>
     </message>
     <message>
         <source>Remote Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené rozšírenie virtuálneho disku</translation>
     </message>
     <message>
         <source>Remote RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená aktualizácia adaptéra RAID</translation>
     </message>
     <message>
         <source>Local Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna operácia: spustenie snímania</translation>
     </message>
     <message>
         <source>Local Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna operácia: zastavenie snímania</translation>
     </message>
     <message>
         <source>Local Operation: Operate Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna operácia: značka</translation>
     </message>
     <message>
         <source>Remote Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená operácia: spustenie snímania</translation>
     </message>
     <message>
         <source>Remote Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená operácia: zastavenie snímania</translation>
     </message>
     <message>
         <source>Remote Operation: Operate Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená operácia: značka</translation>
     </message>
     <message>
         <source>HDD Information</source>
@@ -7743,15 +7743,15 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť snímanie</translation>
     </message>
     <message>
         <source>Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť snímanie</translation>
     </message>
     <message>
         <source>Delete Expired Picture Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť staré súbory obrázkov</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -7767,7 +7767,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Holiday date error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba dátumu sviatku!</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
@@ -7775,27 +7775,27 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>The time cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové úseky sa prekrývajú.</translation>
     </message>
     <message>
         <source>Test Email successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testovací e-mail bol odoslaný.</translation>
     </message>
     <message>
         <source>Please select backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte zálohovacie zariadenie.</translation>
     </message>
     <message>
         <source>Backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha je dokončená.</translation>
     </message>
     <message>
         <source>Remote SnapshotFile Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha vzdialených súborov snímok</translation>
     </message>
     <message>
         <source>Remote File Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha vzdialených súborov</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -7807,23 +7807,23 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Digital Channels number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bol dosiahnutý maximálny počet digitálnych kanálov.</translation>
     </message>
     <message>
         <source>The start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas začiatku musí byť skôr ako čas konca.</translation>
     </message>
     <message>
         <source>No file found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašiel sa žiadny súbor!</translation>
     </message>
     <message>
         <source>Start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustenie 3D polohovania zlyhalo.</translation>
     </message>
     <message>
         <source>Start recording failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustenie záznamu zlyhalo.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -7831,27 +7831,27 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na disku nie je dosť voľného miesta na záznam.</translation>
     </message>
     <message>
         <source>Please select the physical disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte fyzický disk.</translation>
     </message>
     <message>
         <source>Array start to migrate, during the migrate process please do not pull out the physical disks.After migration completes, please reboot the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Začala sa migrácia poľa; počas migrácie nevyťahujte fyzické disky. Po dokončení migrácie reštartujte zariadenie.</translation>
     </message>
     <message>
         <source>Global Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Globálny náhradný disk</translation>
     </message>
     <message>
         <source>Array Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhradný disk poľa</translation>
     </message>
     <message>
         <source>Raid Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk RAID</translation>
     </message>
     <message>
         <source>General</source>
@@ -7859,149 +7859,151 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normálny</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Disk Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk chýba</translation>
     </message>
     <message>
         <source>Out of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Demotion</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradované</translation>
     </message>
     <message>
         <source>Sub Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Čiastočne normálne</translation>
     </message>
     <message>
         <source>Foreign</source>
-        <translation type="unfinished"></translation>
+        <translation>Cudzí</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránené</translation>
     </message>
     <message>
         <source>Out off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>No Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadna úloha</translation>
     </message>
     <message>
         <source>Task Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Úloha prerušená</translation>
     </message>
     <message>
         <source>Task Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Úloha pozastavená</translation>
     </message>
     <message>
         <source>Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť</translation>
     </message>
     <message>
         <source>Check Consistency and Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola konzistencie a oprava</translation>
     </message>
     <message>
         <source>Check Consistency</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola konzistencie</translation>
     </message>
     <message>
         <source>Quick Init</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchla inicializácia</translation>
     </message>
     <message>
         <source>Background Init</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializácia na pozadí</translation>
     </message>
     <message>
         <source>Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrovať</translation>
     </message>
     <message>
         <source>Foreground Init</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializácia v popredí</translation>
     </message>
     <message>
         <source>Copy Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Spätné kopírovanie</translation>
     </message>
     <message>
         <source>Dynamic Decode configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia dynamického dekódovania</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť cyklické dekódovanie</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť dynamické dekódovanie</translation>
     </message>
     <message>
         <source>Stop Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť dynamické dekódovanie</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť cyklické dekódovanie</translation>
     </message>
     <message>
         <source>Open Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť zvuk dekódovania</translation>
     </message>
     <message>
         <source>Stop Decoding Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť zvuk dekódovania</translation>
     </message>
     <message>
         <source>The disk holding the application folder &quot;%1&quot; is full: %2 MB free, at least %3 MB are needed.
 Free space on it. The client keeps running; the alarms and logs it cannot write are held
 and written when there is room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk s priečinkom programu „%1“ je plný: voľných %2 MB, potrebných je aspoň %3 MB.
+Uvoľnite na ňom miesto. Klient beží ďalej; alarmy a denníky, ktoré nemožno zapísať, sa uchovávajú
+a zapíšu sa, keď bude miesto.</translation>
     </message>
     <message>
         <source>The disk holding the application folder has room again; what was held is written now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na disku s priečinkom programu je opäť miesto; uchované údaje sa teraz zapisujú.</translation>
     </message>
     <message>
         <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložené heslá zariadení a serverov (%1) boli zašifrované pod iným používateľským účtom a tento účet ich nemôže prečítať. Zadajte ich znova v nastaveniach zariadení; dovtedy sa tieto zariadenia nemôžu prihlásiť. Uložené heslá dovtedy zostanú bez zmeny.</translation>
     </message>
     <message>
         <source>The device reported an error unknown to the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie hlási chybu, ktorú klient nepozná.</translation>
     </message>
     <message>
         <source>The device did not finish the search in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie nedokončilo hľadanie včas.</translation>
     </message>
     <message>
         <source>The search stopped at the most entries the client takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie sa zastavilo na maximálnom počte položiek, ktorý klient prijme.</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprv zastavte sťahovanie značiek.</translation>
     </message>
     <message>
         <source>Start Remote Playback Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť záznam vzdialeného prehrávania</translation>
     </message>
     <message>
         <source>Stop Remote Playback Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť záznam vzdialeného prehrávania</translation>
     </message>
     <message>
         <source>Camera:</source>
@@ -8021,38 +8023,38 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Some device is proceeding voice talk broadcast or voice talk, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektoré zariadenie vykonáva hlasové vysielanie alebo hlasovú komunikáciu, najprv ju zastavte.</translation>
     </message>
     <message>
         <source>No import Configuration File privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na import konfiguračného súboru.</translation>
     </message>
 </context>
 <context>
     <name>RightCheck</name>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na náhľad.</translation>
     </message>
     <message>
         <source>No PTZ control privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na ovládanie PTZ.</translation>
     </message>
     <message>
         <source>No snapshot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na snímku.</translation>
     </message>
     <message>
         <source>No record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na záznam.</translation>
     </message>
     <message>
         <source>No camera configure privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na konfiguráciu kamier.</translation>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na vzdialené prehrávanie.</translation>
     </message>
     <message>
         <source>No remote download privilege.</source>
@@ -8060,70 +8062,70 @@ and written when there is room.</source>
     </message>
     <message>
         <source>No playback video file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na prehrávanie videosúborov.</translation>
     </message>
     <message>
         <source>No voice talk privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na hlasovú komunikáciu.</translation>
     </message>
     <message>
         <source>No synchronize time privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na synchronizáciu času.</translation>
     </message>
     <message>
         <source>No local snapshot file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na zálohovanie miestnych súborov snímok.</translation>
     </message>
     <message>
         <source>No local record file backup privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na zálohovanie miestnych súborov záznamu.</translation>
     </message>
     <message>
         <source>No audio broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na hlasové vysielanie.</translation>
     </message>
     <message>
         <source>No Emap config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na konfiguráciu e-mapy.</translation>
     </message>
     <message>
         <source>Some camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektoré kamery nemajú oprávnenie na náhľad.</translation>
     </message>
     <message>
         <source>Camera don&apos;t have preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera nemá oprávnenie na náhľad.</translation>
     </message>
 </context>
 <context>
     <name>SMSConfigUi</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia streamovacieho servera</translation>
     </message>
     <message>
         <source>Port Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia portov</translation>
     </message>
     <message>
         <source>RTSP listen Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port počúvania RTSP:</translation>
     </message>
     <message>
         <source>Private Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Súkromný port:</translation>
     </message>
     <message>
         <source>Port pool upper limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horná hranica fondu portov:</translation>
     </message>
     <message>
         <source>Port pool lower limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolná hranica fondu portov:</translation>
     </message>
     <message>
         <source>Channel Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia kanálov</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -8153,39 +8155,39 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondelok</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Piatok</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Utorok</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobota</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Streda</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedeľa</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Štvrtok</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sviatok</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8196,34 +8198,34 @@ and written when there is room.</source>
     <name>ScheduleFrame</name>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sviatok</translation>
     </message>
 </context>
 <context>
     <name>ScheduleWidget</name>
     <message>
         <source>Templates Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber šablóny</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Schedule Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímky podľa plánu</translation>
     </message>
     <message>
         <source>Event Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímky pri udalosti</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablóna dňa</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovný deň</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -8231,11 +8233,11 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Alarm Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablóna alarmov</translation>
     </message>
     <message>
         <source>Template%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablóna%1</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -8251,7 +8253,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Templates Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava šablón</translation>
     </message>
     <message>
         <source>Save</source>
@@ -8259,11 +8261,11 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Template name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov šablóny nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Template name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov šablóny už existuje.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8271,26 +8273,26 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Schedule template was modified, do you want to save now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablóna plánu bola zmenená. Uložiť teraz?</translation>
     </message>
     <message>
         <source>Do you want to change template?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete zmeniť šablónu?</translation>
     </message>
 </context>
 <context>
     <name>Starters</name>
     <message>
         <source>starts preview failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>spustenie náhľadu zlyhalo.</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri prehrávaní kamery %1 došlo k poruche, prehrávanie zastavené!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri sťahovaní z kamery %1 došlo k poruche, sťahovanie zastavené!</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
@@ -8313,14 +8315,14 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Login Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas prihlásenia:</translation>
     </message>
 </context>
 <context>
     <name>StatusWidget</name>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Network</source>
@@ -8328,21 +8330,21 @@ and written when there is room.</source>
     </message>
     <message>
         <source>System resource not enough, all preview will stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatok systémových prostriedkov, všetok náhľad bude zastavený.</translation>
     </message>
 </context>
 <context>
     <name>StreamComboModel</name>
     <message>
         <source>All Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky kamery</translation>
     </message>
 </context>
 <context>
     <name>UserModel</name>
     <message>
         <source>Super User</source>
-        <translation type="unfinished"></translation>
+        <translation>Superpoužívateľ</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -8354,7 +8356,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č.</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -8366,7 +8368,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>All User</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetci používatelia</translation>
     </message>
 </context>
 <context>
@@ -8374,7 +8376,8 @@ and written when there is room.</source>
     <message>
         <source>Control
 Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládací
+panel</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -8383,7 +8386,8 @@ Panel</source>
     <message>
         <source>Main
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavné
+zobrazenie</translation>
     </message>
     <message>
         <source>Main View</source>
@@ -8391,20 +8395,21 @@ View</source>
     </message>
     <message>
         <source>Main View(2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavné zobrazenie (2)</translation>
     </message>
     <message>
         <source>Main View(3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavné zobrazenie (3)</translation>
     </message>
     <message>
         <source>Main View(4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavné zobrazenie (4)</translation>
     </message>
     <message>
         <source>Emap
 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazenie
+e-mapy</translation>
     </message>
     <message>
         <source>Emap View</source>
@@ -8413,7 +8418,8 @@ View</source>
     <message>
         <source>Event
 Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie
+udalostí</translation>
     </message>
     <message>
         <source>Event Search</source>
@@ -8426,7 +8432,8 @@ Search</source>
     <message>
         <source>Camera
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import
+kamier</translation>
     </message>
     <message>
         <source>Camera Import</source>
@@ -8435,7 +8442,8 @@ Import</source>
     <message>
         <source>Local
 Log Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie
+v miestnom denníku</translation>
     </message>
     <message>
         <source>Local Log Search</source>
@@ -8444,7 +8452,8 @@ Log Search</source>
     <message>
         <source>User
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa
+používateľov</translation>
     </message>
     <message>
         <source>User Management</source>
@@ -8453,7 +8462,8 @@ Management</source>
     <message>
         <source>Device
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa
+zariadení</translation>
     </message>
     <message>
         <source>Device Management</source>
@@ -8462,16 +8472,18 @@ Management</source>
     <message>
         <source>Camera
 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia
+kamier</translation>
     </message>
     <message>
         <source>Camera Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia kamier</translation>
     </message>
     <message>
         <source>System
 Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti
+systému</translation>
     </message>
     <message>
         <source>System Option</source>
@@ -8480,11 +8492,12 @@ Option</source>
     <message>
         <source>Alarm
 Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmy
+a udalosti</translation>
     </message>
     <message>
         <source>Alarm Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmy a udalosti</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8500,11 +8513,11 @@ Event</source>
     </message>
     <message>
         <source>Set Armed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastrážiť</translation>
     </message>
     <message>
         <source>Set Unarmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrážiť</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -8524,15 +8537,15 @@ Event</source>
     </message>
     <message>
         <source>Playback Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrávanie vzdialených súborov</translation>
     </message>
     <message>
         <source>Download Remote File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sťahovanie vzdialených súborov</translation>
     </message>
     <message>
         <source>Remote Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialený záznam</translation>
     </message>
     <message>
         <source>Voice Talk</source>
@@ -8544,15 +8557,15 @@ Event</source>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha miestnych súborov snímok</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha miestnych súborov záznamu</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov zariadení</translation>
     </message>
     <message>
         <source>Broadcast</source>
@@ -8564,15 +8577,15 @@ Event</source>
     </message>
     <message>
         <source>Set Record Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie plánu záznamu</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa skupín</translation>
     </message>
     <message>
         <source>Close Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvorenie programu</translation>
     </message>
     <message>
         <source>Local Parameters Settings</source>
@@ -8580,23 +8593,23 @@ Event</source>
     </message>
     <message>
         <source>Emap Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov e-mapy</translation>
     </message>
     <message>
         <source>Import | Export Configuration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Import | export konfiguračného súboru</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Operátor: všetky denníky</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Operátor: všetci používatelia</translation>
     </message>
     <message>
         <source>Operate TVwall</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládanie videosteny</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
@@ -8604,7 +8617,7 @@ Event</source>
     </message>
     <message>
         <source>Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamovací server</translation>
     </message>
     <message>
         <source>NVR Management</source>
@@ -8612,30 +8625,33 @@ Event</source>
     </message>
     <message>
         <source>Decoder Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa dekodérov</translation>
     </message>
     <message>
         <source>TVwall Parameter Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia parametrov videosteny</translation>
     </message>
     <message>
         <source>NVR number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bol dosiahnutý maximálny počet NVR.</translation>
     </message>
     <message>
         <source>NVR
 Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa
+NVR</translation>
     </message>
     <message>
         <source>Stream Media
 Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamovací
+server</translation>
     </message>
     <message>
         <source>TV
 Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-
+stena</translation>
     </message>
     <message>
         <source>TV Wall</source>
@@ -8646,30 +8662,30 @@ Wall</source>
     <name>Vantic::CDBExportThread</name>
     <message>
         <source>Failed to export the database, can not operate file. </source>
-        <translation type="unfinished"></translation>
+        <translation>Export databázy zlyhal, so súborom nemožno pracovať. </translation>
     </message>
     <message>
         <source>Failed to export the database, can not operate dir. </source>
-        <translation type="unfinished"></translation>
+        <translation>Export databázy zlyhal, s priečinkom nemožno pracovať. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file does not exist. </source>
-        <translation type="unfinished"></translation>
+        <translation>Export databázy zlyhal, súbor databázy neexistuje. </translation>
     </message>
     <message>
         <source>Failed to export the database, database file are not operated. </source>
-        <translation type="unfinished"></translation>
+        <translation>Export databázy zlyhal, so súbormi databázy nemožno pracovať. </translation>
     </message>
     <message>
         <source>Failed to export the database, failed to compress database files. Error code: </source>
-        <translation type="unfinished"></translation>
+        <translation>Export databázy zlyhal, kompresia súborov databázy zlyhala. Kód chyby: </translation>
     </message>
 </context>
 <context>
     <name>pControlPanelClass</name>
     <message>
         <source>ControlPanelFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládací panel</translation>
     </message>
 </context>
 <context>
@@ -8688,11 +8704,11 @@ Wall</source>
     </message>
     <message>
         <source>PTZ Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim PTZ</translation>
     </message>
     <message>
         <source>Alarm Box Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim alarmovej ústredne</translation>
     </message>
     <message>
         <source>HDD Fault</source>
@@ -8736,11 +8752,11 @@ Wall</source>
     </message>
     <message>
         <source>Send:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Odosl.:%1 kb/s</translation>
     </message>
     <message>
         <source>Rev:%1kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Prij.:%1 kb/s</translation>
     </message>
     <message>
         <source>Save failed, Reason:User ID is error.</source>
@@ -8748,7 +8764,7 @@ Wall</source>
     </message>
     <message>
         <source>Save failed, Reason:No privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie zlyhalo, dôvod: chýba oprávnenie.</translation>
     </message>
     <message>
         <source>Saving...</source>
@@ -8764,11 +8780,11 @@ Wall</source>
     </message>
     <message>
         <source>IPC Password </source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo IPC </translation>
     </message>
     <message>
         <source>IPC NetConfig </source>
-        <translation type="unfinished"></translation>
+        <translation>Sieť IPC </translation>
     </message>
     <message>
         <source>Channels </source>
@@ -8776,11 +8792,11 @@ Wall</source>
     </message>
     <message>
         <source>The device did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie neodpovedalo.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušené.</translation>
     </message>
     <message>
         <source>General </source>
@@ -8788,23 +8804,23 @@ Wall</source>
     </message>
     <message>
         <source>Scaling parameters,device does not support</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre mierky, zariadenie nepodporuje</translation>
     </message>
     <message>
         <source>Scaling parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre mierky</translation>
     </message>
     <message>
         <source>Synronous </source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizácia </translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa vlastných protokolov</translation>
     </message>
     <message>
         <source>Poe IP</source>
-        <translation type="unfinished"></translation>
+        <translation>PoE IP</translation>
     </message>
     <message>
         <source>Network </source>
@@ -8812,7 +8828,7 @@ Wall</source>
     </message>
     <message>
         <source>RTSP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTSP</translation>
     </message>
     <message>
         <source>NTP </source>
@@ -8820,27 +8836,27 @@ Wall</source>
     </message>
     <message>
         <source>DST </source>
-        <translation type="unfinished"></translation>
+        <translation>Letný čas </translation>
     </message>
     <message>
         <source>Email </source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail </translation>
     </message>
     <message>
         <source>FTP </source>
-        <translation type="unfinished"></translation>
+        <translation>FTP </translation>
     </message>
     <message>
         <source>SNMP </source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP </translation>
     </message>
     <message>
         <source>UPnP</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP</translation>
     </message>
     <message>
         <source>HDD Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Preriedenie HDD</translation>
     </message>
     <message>
         <source>DDNS </source>
@@ -8864,27 +8880,27 @@ Wall</source>
     </message>
     <message>
         <source>HDD </source>
-        <translation type="unfinished"></translation>
+        <translation>HDD </translation>
     </message>
     <message>
         <source>eSATA/miniSAS Config </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia eSATA/miniSAS </translation>
     </message>
     <message>
         <source>Storage Mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Režim úložiska </translation>
     </message>
     <message>
         <source>NFS </source>
-        <translation type="unfinished"></translation>
+        <translation>NFS </translation>
     </message>
     <message>
         <source>HDD Group </source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina HDD </translation>
     </message>
     <message>
         <source>HDD Quota </source>
-        <translation type="unfinished"></translation>
+        <translation>Kvóta HDD </translation>
     </message>
     <message>
         <source>Exception </source>
@@ -8896,7 +8912,7 @@ Wall</source>
     </message>
     <message>
         <source>Holiday </source>
-        <translation type="unfinished"></translation>
+        <translation>Sviatky </translation>
     </message>
     <message>
         <source>ZeroCamera</source>
@@ -8912,11 +8928,11 @@ Wall</source>
     </message>
     <message>
         <source>The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre sa prejavia po reštarte zariadenia, reštartovať teraz?</translation>
     </message>
     <message>
         <source>Save settings successful. Device is rebooting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie bolo uložené. Zariadenie sa reštartuje...</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
@@ -8936,7 +8952,7 @@ Wall</source>
     </message>
     <message>
         <source>Device No. range is 1-255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo zariadenia: 1–255.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -8944,7 +8960,7 @@ Wall</source>
     </message>
     <message>
         <source>Device port range is 2000-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port zariadenia: 2000–65535.</translation>
     </message>
     <message>
         <source>Subnet mask address cannot be empty.</source>
@@ -8964,27 +8980,27 @@ Wall</source>
     </message>
     <message>
         <source>Multicast address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa multicast nie je správna.</translation>
     </message>
     <message>
         <source>Http port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP: 1–65535.</translation>
     </message>
     <message>
         <source>Rtsp port range should be 554 or 1024-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port RTSP musí byť 554 alebo 1024–65535.</translation>
     </message>
     <message>
         <source>MTU ranges from 500 to 9676.</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU: 500 až 9676.</translation>
     </message>
     <message>
         <source>The month of DST start time and end time are the same. Operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesiac začiatku a konca letného času je rovnaký. Operácia zlyhala.</translation>
     </message>
     <message>
         <source>Do you want to exit the modified settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete odísť bez uloženia zmien?</translation>
     </message>
     <message>
         <source>Do you want to save the modified settings?</source>
@@ -8996,7 +9012,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless Alarm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezdrôtový alarm %1</translation>
     </message>
     <message>
         <source>Local</source>
@@ -9016,7 +9032,7 @@ Wall</source>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakázať</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -9028,11 +9044,11 @@ Wall</source>
     </message>
     <message>
         <source>Http port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP: 1 až 65535.</translation>
     </message>
     <message>
         <source>Rtsp port ranges from 1024 to 65535 or 554.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port RTSP: 1024 až 65535 alebo 554.</translation>
     </message>
     <message>
         <source>10M Half-Dup</source>
@@ -9112,23 +9128,23 @@ Wall</source>
     </message>
     <message>
         <source>Video Out Standard Mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezhoda štandardu videovýstupu</translation>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha videosignálu</translation>
     </message>
     <message>
         <source>Record | Capture Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha záznamu | snímania</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha poľa</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezhoda rozlíšenia vstupu a záznamu</translation>
     </message>
     <message>
         <source>All</source>
@@ -9144,7 +9160,7 @@ Wall</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normálny</translation>
     </message>
     <message>
         <source>Motion</source>
@@ -9164,11 +9180,11 @@ Wall</source>
     </message>
     <message>
         <source>Continuous Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepretržité snímanie</translation>
     </message>
     <message>
         <source>PIR Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm PIR</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -9248,19 +9264,19 @@ Wall</source>
     </message>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>60m</source>
-        <translation type="unfinished"></translation>
+        <translation>60 min</translation>
     </message>
     <message>
         <source>90m</source>
-        <translation type="unfinished"></translation>
+        <translation>90 min</translation>
     </message>
     <message>
         <source>120m</source>
-        <translation type="unfinished"></translation>
+        <translation>120 min</translation>
     </message>
     <message>
         <source>None</source>
@@ -9320,11 +9336,11 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. poľa HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosť</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -9344,11 +9360,11 @@ Wall</source>
     </message>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Plná snímka</translation>
     </message>
     <message>
         <source>No Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez prepínania</translation>
     </message>
     <message>
         <source>20s</source>
@@ -9356,23 +9372,23 @@ Wall</source>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 s</translation>
     </message>
     <message>
         <source>120s</source>
-        <translation type="unfinished"></translation>
+        <translation>120 s</translation>
     </message>
     <message>
         <source>300s</source>
-        <translation type="unfinished"></translation>
+        <translation>300 s</translation>
     </message>
     <message>
         <source>Device port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port zariadenia: 0 až 65535.</translation>
     </message>
     <message>
         <source>including device type, channel number, HDD number, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>vrátane typu zariadenia, počtu kanálov, počtu HDD atď.</translation>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
@@ -9380,7 +9396,7 @@ Wall</source>
     </message>
     <message>
         <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
-        <translation type="unfinished"></translation>
+        <translation>(napr. povolenie a zakázanie analógových kamier, pridanie, úprava a odstránenie IP kamier atď.).</translation>
     </message>
     <message>
         <source>Configure network parameters </source>
@@ -9416,7 +9432,7 @@ Wall</source>
     </message>
     <message>
         <source>Search and view the record files of a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie a zobrazenie súborov záznamu zariadenia.</translation>
     </message>
     <message>
         <source>Search and view logs.</source>
@@ -9428,19 +9444,19 @@ Wall</source>
     </message>
     <message>
         <source>Zero channel settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie nulového kanála.</translation>
     </message>
     <message>
         <source>Holiday settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie sviatkov.</translation>
     </message>
     <message>
         <source>Network Resource Usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Využitie sieťových prostriedkov.</translation>
     </message>
     <message>
         <source>Configure ATM parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie parametrov ATM.</translation>
     </message>
     <message>
         <source>Exception</source>
@@ -9472,23 +9488,23 @@ Wall</source>
     </message>
     <message>
         <source>Normal and Scalable</source>
-        <translation type="unfinished"></translation>
+        <translation>Normálny a škálovateľný</translation>
     </message>
     <message>
         <source>No HDD Found </source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašiel sa HDD </translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktívny</translation>
     </message>
     <message>
         <source>Hibernation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibernácia</translation>
     </message>
     <message>
         <source>Hibernation Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba hibernácie</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -9496,15 +9512,15 @@ Wall</source>
     </message>
     <message>
         <source>Read-Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Čítanie a zápis</translation>
     </message>
     <message>
         <source>Redundant Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Redundantný disk</translation>
     </message>
     <message>
         <source>Read-only Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk len na čítanie</translation>
     </message>
     <message>
         <source>ESATA</source>
@@ -9520,43 +9536,43 @@ Wall</source>
     </message>
     <message>
         <source>Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuálny disk</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti skupiny HDD</translation>
     </message>
     <message>
         <source>Quota</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvóta</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Preriedenie</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina</translation>
     </message>
     <message>
         <source>Raid Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepnutie RAID</translation>
     </message>
     <message>
         <source>Switch of the raid will take effect after rebooting device and it will close the config window, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepnutie RAID sa prejaví po reštarte zariadenia a zatvorí okno konfigurácie. Naozaj chcete pokračovať?</translation>
     </message>
     <message>
         <source>Failed to save RAID information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie informácií o RAID zlyhalo!</translation>
     </message>
     <message>
         <source>Delete invalid disks failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie neplatných diskov zlyhalo.</translation>
     </message>
     <message>
         <source>Delete invalid disks successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatné disky boli odstránené.</translation>
     </message>
     <message>
         <source>Please select one disk at least.</source>
@@ -9568,7 +9584,7 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to format selected HDD?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete formátovať vybraný HDD?</translation>
     </message>
     <message>
         <source> HDD formatting failed!</source>
@@ -9580,11 +9596,11 @@ Wall</source>
     </message>
     <message>
         <source>HDD formatting succeed. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD bol naformátovaný. Prejaví sa po reštarte zariadenia, reštartovať teraz?</translation>
     </message>
     <message>
         <source>HDD formatting succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD bol naformátovaný.</translation>
     </message>
     <message>
         <source>No privilege to format HDD.</source>
@@ -9596,7 +9612,7 @@ Wall</source>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie nepodporuje konfiguráciu UPnP.</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -9604,31 +9620,31 @@ Wall</source>
     </message>
     <message>
         <source>Main CVBS</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavný CVBS</translation>
     </message>
     <message>
         <source>HDMI</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI</translation>
     </message>
     <message>
         <source>HDMI/VGA</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI/VGA</translation>
     </message>
     <message>
         <source>VGA</source>
-        <translation type="unfinished"></translation>
+        <translation>VGA</translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP kamera </translation>
     </message>
     <message>
         <source>Channel number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bol dosiahnutý maximálny počet kanálov.</translation>
     </message>
     <message>
         <source>Delete Channel</source>
@@ -9640,15 +9656,15 @@ Wall</source>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastné</translation>
     </message>
     <message>
         <source>Day Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablóna dňa</translation>
     </message>
     <message>
         <source>Business Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovný deň</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -9676,43 +9692,43 @@ Wall</source>
     </message>
     <message>
         <source>Wireless Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok bezdrôtového alarmu</translation>
     </message>
     <message>
         <source>Wireless Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec bezdrôtového alarmu</translation>
     </message>
     <message>
         <source>Pir Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok alarmu PIR</translation>
     </message>
     <message>
         <source>Pir Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec alarmu PIR</translation>
     </message>
     <message>
         <source>Emergency Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok núdzového alarmu</translation>
     </message>
     <message>
         <source>Emergency Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec núdzového alarmu</translation>
     </message>
     <message>
         <source>Intelligent Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok inteligentného alarmu</translation>
     </message>
     <message>
         <source>Intelligent Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec inteligentného alarmu</translation>
     </message>
     <message>
         <source>IP Channel Alarm Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatok alarmu IP kanála</translation>
     </message>
     <message>
         <source>IP Channel Alarm Stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec alarmu IP kanála</translation>
     </message>
     <message>
         <source>Signal Lost</source>
@@ -9740,7 +9756,7 @@ Wall</source>
     </message>
     <message>
         <source>Capture Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba snímania</translation>
     </message>
     <message>
         <source>Turn On</source>
@@ -9876,71 +9892,71 @@ Wall</source>
     </message>
     <message>
         <source>Local Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne nastavenie automatickej obnovy</translation>
     </message>
     <message>
         <source>Local Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna konfigurácia náhradného disku</translation>
     </message>
     <message>
         <source>Local Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne vytvorenie poľa</translation>
     </message>
     <message>
         <source>Local Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne odstránenie poľa</translation>
     </message>
     <message>
         <source>Local Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna migrácia poľa</translation>
     </message>
     <message>
         <source>Local Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna obnova poľa</translation>
     </message>
     <message>
         <source>Local Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna rýchla konfigurácia</translation>
     </message>
     <message>
         <source>Local Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne vytvorenie virtuálneho disku</translation>
     </message>
     <message>
         <source>Local Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne odstránenie virtuálneho disku</translation>
     </message>
     <message>
         <source>Local Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna oprava virtuálneho disku</translation>
     </message>
     <message>
         <source>Local Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne rozšírenie virtuálneho disku</translation>
     </message>
     <message>
         <source>Local RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna aktualizácia adaptéra RAID</translation>
     </message>
     <message>
         <source>Local Operation: Restore Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna operácia: obnovenie hesla</translation>
     </message>
     <message>
         <source>Local Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna operácia: export súborov obrázkov</translation>
     </message>
     <message>
         <source>Local Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna operácia: spustenie snímania</translation>
     </message>
     <message>
         <source>Local Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna operácia: zastavenie snímania</translation>
     </message>
     <message>
         <source>Local Operation: Operate Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna operácia: značka</translation>
     </message>
     <message>
         <source>Remote Login</source>
@@ -10076,67 +10092,67 @@ Wall</source>
     </message>
     <message>
         <source>Remote Set Auto-Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené nastavenie automatickej obnovy</translation>
     </message>
     <message>
         <source>Remote Config Hot-Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená konfigurácia náhradného disku</translation>
     </message>
     <message>
         <source>Remote Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené vytvorenie poľa</translation>
     </message>
     <message>
         <source>Remote Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené odstránenie poľa</translation>
     </message>
     <message>
         <source>Remote Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená migrácia poľa</translation>
     </message>
     <message>
         <source>Remote Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená obnova poľa</translation>
     </message>
     <message>
         <source>Remote Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená rýchla konfigurácia</translation>
     </message>
     <message>
         <source>Remote Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené vytvorenie virtuálneho disku</translation>
     </message>
     <message>
         <source>Remote Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené odstránenie virtuálneho disku</translation>
     </message>
     <message>
         <source>Remote Repair Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená oprava virtuálneho disku</translation>
     </message>
     <message>
         <source>Remote Expand Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené rozšírenie virtuálneho disku</translation>
     </message>
     <message>
         <source>Remote RAID Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená aktualizácia adaptéra RAID</translation>
     </message>
     <message>
         <source>Remote Operation: Export Picture File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená operácia: export súborov obrázkov</translation>
     </message>
     <message>
         <source>Remote Operation: Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená operácia: spustenie snímania</translation>
     </message>
     <message>
         <source>Remote Operation: Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená operácia: zastavenie snímania</translation>
     </message>
     <message>
         <source>Remote Operation: Operate Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená operácia: značka</translation>
     </message>
     <message>
         <source>HDD Information</source>
@@ -10176,19 +10192,19 @@ Wall</source>
     </message>
     <message>
         <source>Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť snímanie</translation>
     </message>
     <message>
         <source>Stop Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť snímanie</translation>
     </message>
     <message>
         <source>Delete Expired Picture Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť staré súbory obrázkov</translation>
     </message>
     <message>
         <source>The start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas začiatku musí byť skôr ako čas konca.</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -10196,19 +10212,19 @@ Wall</source>
     </message>
     <message>
         <source>No query file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na hľadanie súborov.</translation>
     </message>
     <message>
         <source>No file found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašiel sa žiadny súbor!</translation>
     </message>
     <message>
         <source>No file found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašiel sa žiadny súbor.</translation>
     </message>
     <message>
         <source>Query remote snapshot file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie vzdialených súborov snímok zlyhalo!</translation>
     </message>
     <message>
         <source>No query log privilege.</source>
@@ -10220,7 +10236,7 @@ Wall</source>
     </message>
     <message>
         <source>No log files can be backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne súbory denníka na zálohovanie.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -10236,7 +10252,7 @@ Wall</source>
     </message>
     <message>
         <source>Writing the file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis súboru zlyhal!</translation>
     </message>
     <message>
         <source>Unknown error.</source>
@@ -10244,15 +10260,15 @@ Wall</source>
     </message>
     <message>
         <source>bonding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zväzovanie:</translation>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source> Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation> Mb/s</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -10260,19 +10276,19 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to reboot device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete reštartovať zariadenie?</translation>
     </message>
     <message>
         <source>No device reboot privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na reštart zariadenia.</translation>
     </message>
     <message>
         <source>Reboot failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reštart zlyhal.</translation>
     </message>
     <message>
         <source>Reset Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset zariadenia</translation>
     </message>
     <message>
         <source>Are you sure you want to resume factory settings?</source>
@@ -10280,7 +10296,7 @@ Wall</source>
     </message>
     <message>
         <source>No privilege to resume factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na obnovenie výrobných nastavení.</translation>
     </message>
     <message>
         <source>Resume factory default failed!</source>
@@ -10296,59 +10312,59 @@ Wall</source>
     </message>
     <message>
         <source>Import Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať vzdialený konfiguračný súbor</translation>
     </message>
     <message>
         <source>Import Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import vzdialeného konfiguračného súboru zlyhal!</translation>
     </message>
     <message>
         <source>The file path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k súboru je príliš dlhá.</translation>
     </message>
     <message>
         <source>Import Remote config file successful!The device is rebooting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialený konfiguračný súbor bol importovaný! Zariadenie sa teraz reštartuje!</translation>
     </message>
     <message>
         <source>Import Remote config file successful!Take effect after reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialený konfiguračný súbor bol importovaný! Prejaví sa po reštarte</translation>
     </message>
     <message>
         <source>Export Remote Config File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať vzdialený konfiguračný súbor</translation>
     </message>
     <message>
         <source>Export Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export vzdialeného konfiguračného súboru zlyhal!</translation>
     </message>
     <message>
         <source>Remove Remote config file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobratie vzdialeného konfiguračného súboru zlyhalo!</translation>
     </message>
     <message>
         <source>Export Remote config file successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialený konfiguračný súbor bol exportovaný!</translation>
     </message>
     <message>
         <source>Update file path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k súboru aktualizácie nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia zlyhala!</translation>
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia prebehla úspešne. Prejaví sa po reštarte zariadenia, reštartovať teraz?</translation>
     </message>
     <message>
         <source>Receive data from the device failure or other unknown errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Príjem dát zo zariadenia zlyhal alebo došlo k inej neznámej chybe.</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk súboru aktualizácie nezodpovedá verzii.</translation>
     </message>
     <message>
         <source>Guest</source>
@@ -10368,11 +10384,11 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete this user ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť tohto používateľa?</translation>
     </message>
     <message>
         <source>Quota Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie kvót</translation>
     </message>
     <message>
         <source>Alarm In Action Settings</source>
@@ -10380,19 +10396,19 @@ Wall</source>
     </message>
     <message>
         <source>PIR Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie akcií alarmu PIR</translation>
     </message>
     <message>
         <source>Wireless Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie akcií bezdrôtového alarmu</translation>
     </message>
     <message>
         <source>Emergency Alarm Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie akcií núdzového alarmu</translation>
     </message>
     <message>
         <source>eSATA And miniSAS Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Využitie eSATA a miniSAS</translation>
     </message>
     <message>
         <source>NTP Settings</source>
@@ -10404,67 +10420,67 @@ Wall</source>
     </message>
     <message>
         <source>IPC Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre IPC</translation>
     </message>
     <message>
         <source>Custom Protocol Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa vlastných protokolov</translation>
     </message>
     <message>
         <source>The channel is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál je offline.</translation>
     </message>
     <message>
         <source>IPC Net Parameter Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia sieťových parametrov IPC</translation>
     </message>
     <message>
         <source>IPC Password Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia hesla IPC</translation>
     </message>
     <message>
         <source>User Privilege</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprávnenia používateľa</translation>
     </message>
     <message>
         <source>Channel sequence Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie poradia kanálov</translation>
     </message>
     <message>
         <source>The NTP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia NTP nemožno zo zariadenia načítať.</translation>
     </message>
     <message>
         <source>The e-mail settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia e-mailu nemožno zo zariadenia načítať.</translation>
     </message>
     <message>
         <source>The FTP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia FTP nemožno zo zariadenia načítať.</translation>
     </message>
     <message>
         <source>The UPnP settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia UPnP nemožno zo zariadenia načítať.</translation>
     </message>
     <message>
         <source>The network settings could not be read from the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia siete nemožno zo zariadenia načítať.</translation>
     </message>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie e-mailu</translation>
     </message>
     <message>
         <source>Ftp Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie FTP</translation>
     </message>
     <message>
         <source>UPnP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie UPnP</translation>
     </message>
     <message>
         <source>PPPOE Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie PPPoE</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
@@ -10472,47 +10488,47 @@ Wall</source>
     </message>
     <message>
         <source>HTTPS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie HTTPS</translation>
     </message>
     <message>
         <source>Bonjour Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie Bonjour</translation>
     </message>
     <message>
         <source>Wi-Fi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie Wi-Fi</translation>
     </message>
     <message>
         <source>SNMP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie SNMP</translation>
     </message>
     <message>
         <source>SOCKS Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie SOCKS</translation>
     </message>
     <message>
         <source>Qos Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie QoS</translation>
     </message>
     <message>
         <source>DST Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie letného času</translation>
     </message>
     <message>
         <source>HDD Attribute Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie vlastností HDD</translation>
     </message>
     <message>
         <source>HDD Group Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie skupín HDD</translation>
     </message>
     <message>
         <source>Draw Frame Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie preriedenia</translation>
     </message>
     <message>
         <source>Net Disk Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie sieťového disku</translation>
     </message>
     <message>
         <source>Backup Log</source>
@@ -10520,15 +10536,15 @@ Wall</source>
     </message>
     <message>
         <source>Only support select 50 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Možno vybrať najviac 50 súborov.</translation>
     </message>
     <message>
         <source>Only support select 20 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Možno vybrať najviac 20 súborov.</translation>
     </message>
     <message>
         <source>Please select one file at least.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte aspoň jeden súbor.</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -10536,27 +10552,27 @@ Wall</source>
     </message>
     <message>
         <source>Remote Control Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia diaľkového ovládania</translation>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie informácií o adaptéri RAID zlyhalo!</translation>
     </message>
     <message>
         <source>Array Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie poľa</translation>
     </message>
     <message>
         <source>Entrance array setting will reset HDD parameters, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstup do nastavenia poľa resetuje parametre HDD. Naozaj chcete pokračovať?</translation>
     </message>
     <message>
         <source>Packet Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza paketov</translation>
     </message>
     <message>
         <source>Trading information Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza informácií o transakciách</translation>
     </message>
     <message>
         <source>Trigger Channel</source>
@@ -10567,39 +10583,39 @@ Wall</source>
     <name>CHolidayTempModel</name>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>mesiac</translation>
     </message>
     <message>
         <source>Day2</source>
-        <translation type="unfinished"></translation>
+        <translation>Deň 2</translation>
     </message>
     <message>
         <source> First Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Prvý týždeň </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Druhý týždeň </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Tretí týždeň </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Štvrtý týždeň </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation type="unfinished"></translation>
+        <translation> Posledný týždeň </translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Holiday Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov sviatku</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10607,30 +10623,30 @@ Wall</source>
     </message>
     <message>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum začiatku</translation>
     </message>
     <message>
         <source>End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum konca</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvoriť</translation>
     </message>
 </context>
 <context>
     <name>DeviceWndConfig</name>
     <message>
         <source>DeviceConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená konfigurácia</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10674,7 +10690,7 @@ Wall</source>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sviatok</translation>
     </message>
     <message>
         <source>Other</source>
@@ -10682,15 +10698,15 @@ Wall</source>
     </message>
     <message>
         <source>ZeroChannel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový kanál</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation type="unfinished"></translation>
+        <translation>Využitie prostriedkov používateľmi</translation>
     </message>
     <message>
         <source>ATM</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM</translation>
     </message>
     <message>
         <source>Device Type:</source>
@@ -10718,11 +10734,11 @@ Wall</source>
     </message>
     <message>
         <source>LAN1:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1:</translation>
     </message>
     <message>
         <source>LAN2:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2:</translation>
     </message>
     <message>
         <source>Version Information</source>
@@ -10734,7 +10750,7 @@ Wall</source>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia kódovania/dekódovania:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10754,7 +10770,7 @@ Wall</source>
     </message>
     <message>
         <source>Device No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. zariadenia:</translation>
     </message>
     <message>
         <source>Record Replace:</source>
@@ -10762,31 +10778,31 @@ Wall</source>
     </message>
     <message>
         <source>Main BNC scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mierka hlavného BNC:</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mierka pomocného BNC:</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim výstupu ponuky:</translation>
     </message>
     <message>
         <source>Synchronous IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizácia IPC</translation>
     </message>
     <message>
         <source>IPC Plug and Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug and Play pre IPC</translation>
     </message>
     <message>
         <source>Analog Channels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Analógové kanály:</translation>
     </message>
     <message>
         <source>En/Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť/zakázať</translation>
     </message>
     <message>
         <source>Digital Channels:  </source>
@@ -10806,19 +10822,19 @@ Wall</source>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť</translation>
     </message>
     <message>
         <source>Net Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieť</translation>
     </message>
     <message>
         <source>Password Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa vlastných protokolov</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -10830,23 +10846,23 @@ Wall</source>
     </message>
     <message>
         <source>NetWork Fault Tolerant</source>
-        <translation type="unfinished"></translation>
+        <translation>Odolnosť siete voči poruchám</translation>
     </message>
     <message>
         <source>Load Balancing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrovnávanie záťaže</translation>
     </message>
     <message>
         <source>Multiple Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Viac adries</translation>
     </message>
     <message>
         <source>NIC1</source>
-        <translation type="unfinished"></translation>
+        <translation>NIC1</translation>
     </message>
     <message>
         <source>NIC2</source>
-        <translation type="unfinished"></translation>
+        <translation>NIC2</translation>
     </message>
     <message>
         <source>NIC Type:</source>
@@ -10874,7 +10890,7 @@ Wall</source>
     </message>
     <message>
         <source>MTU(Byte):</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU (bajty):</translation>
     </message>
     <message>
         <source>Device Port:</source>
@@ -10882,39 +10898,39 @@ Wall</source>
     </message>
     <message>
         <source>Multicast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicast:</translation>
     </message>
     <message>
         <source>Http Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP:</translation>
     </message>
     <message>
         <source>Default Route:</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvolená trasa:</translation>
     </message>
     <message>
         <source>LAN1</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN1</translation>
     </message>
     <message>
         <source>LAN2</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN2</translation>
     </message>
     <message>
         <source>Main NIC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavná sieťová karta:</translation>
     </message>
     <message>
         <source>Rtsp Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port RTSP:</translation>
     </message>
     <message>
         <source>POE:</source>
-        <translation type="unfinished"></translation>
+        <translation>PoE:</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšírené</translation>
     </message>
     <message>
         <source>NTP:</source>
@@ -10926,11 +10942,11 @@ Wall</source>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>PPPOE:</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -10938,35 +10954,35 @@ Wall</source>
     </message>
     <message>
         <source>Wifi:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi:</translation>
     </message>
     <message>
         <source>FTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP:</translation>
     </message>
     <message>
         <source>SNMP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP:</translation>
     </message>
     <message>
         <source>UPnP:</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP:</translation>
     </message>
     <message>
         <source>Bonjour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour:</translation>
     </message>
     <message>
         <source>SOCKS:</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS:</translation>
     </message>
     <message>
         <source>Qos:</source>
-        <translation type="unfinished"></translation>
+        <translation>QoS:</translation>
     </message>
     <message>
         <source>HTTPS:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS:</translation>
     </message>
     <message>
         <source>Advanced:</source>
@@ -10974,7 +10990,7 @@ Wall</source>
     </message>
     <message>
         <source>DST:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letný čas:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -11006,7 +11022,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plán alarmov, najviac 8 časových úsekov denne.</translation>
     </message>
     <message>
         <source>Alarm Actions</source>
@@ -11022,11 +11038,11 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ alarmu:</translation>
     </message>
     <message>
         <source>Alarm trigger Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reakcia na alarm.</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -11046,7 +11062,7 @@ Wall</source>
     </message>
     <message>
         <source>Disk Raid</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID diskov</translation>
     </message>
     <message>
         <source>Progress:</source>
@@ -11062,39 +11078,39 @@ Wall</source>
     </message>
     <message>
         <source>Storage Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim úložiska:</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti skupiny HDD</translation>
     </message>
     <message>
         <source>Quota</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvóta</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Preriedenie</translation>
     </message>
     <message>
         <source>NFS Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia NFS</translation>
     </message>
     <message>
         <source>Raid Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia RAID</translation>
     </message>
     <message>
         <source>eSATA/miniSAS Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia eSATA/miniSAS</translation>
     </message>
     <message>
         <source>Delete Invalid Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť neplatný disk</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha denníka zariadenia</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -11126,11 +11142,11 @@ Wall</source>
     </message>
     <message>
         <source>Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor záznamu</translation>
     </message>
     <message>
         <source>Snapshot File</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor snímky</translation>
     </message>
     <message>
         <source>Channel:</source>
@@ -11154,11 +11170,11 @@ Wall</source>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať obrázky</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -11182,7 +11198,7 @@ Wall</source>
     </message>
     <message>
         <source>Serial Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériový port:</translation>
     </message>
     <message>
         <source>Bits Per Second:</source>
@@ -11210,7 +11226,7 @@ Wall</source>
     </message>
     <message>
         <source>Update and Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia a ovládanie</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -11230,207 +11246,207 @@ Wall</source>
     </message>
     <message>
         <source>Remote control Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie diaľkového ovládania</translation>
     </message>
     <message>
         <source>Remote control Settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie diaľkového ovládania:</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie</translation>
     </message>
     <message>
         <source>DST Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie letného času</translation>
     </message>
     <message>
         <source>Enable DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť letný čas</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Január</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Február</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Marec</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Apríl</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Máj</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Jún</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Júl</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Október</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>December</translation>
     </message>
     <message>
         <source>The first</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvý</translation>
     </message>
     <message>
         <source>The second</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý</translation>
     </message>
     <message>
         <source>The third</source>
-        <translation type="unfinished"></translation>
+        <translation>Tretí</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Štvrtý</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>Posledný</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedeľa</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondelok</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Utorok</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Streda</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Štvrtok</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Piatok</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobota</translation>
     </message>
     <message>
         <source>: 00</source>
-        <translation type="unfinished"></translation>
+        <translation>: 00</translation>
     </message>
     <message>
         <source>DST Bias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun letného času:</translation>
     </message>
     <message>
         <source>Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie parametrov</translation>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kódovanie nulového kanála:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. dátový tok:</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímková frekvencia:</translation>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie rozdelenia obrazovky</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas zotrvania:</translation>
     </message>
     <message>
         <source>Camera Order:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poradie kamier:</translation>
     </message>
     <message>
         <source>Resource Usage Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav využitia prostriedkov</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhľad:</translation>
     </message>
     <message>
         <source>Playback:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrávanie:</translation>
     </message>
     <message>
         <source>IPC Module:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul IPC:</translation>
     </message>
     <message>
         <source>Network Disk R/W:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čítanie/zápis sieťového disku:</translation>
     </message>
     <message>
         <source>ATM Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie ATM</translation>
     </message>
     <message>
         <source>ATM:</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM:</translation>
     </message>
     <message>
         <source>Input Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim vstupu:</translation>
     </message>
     <message>
         <source>Network Interception</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieťové zachytávanie</translation>
     </message>
     <message>
         <source>IP Network</source>
-        <translation type="unfinished"></translation>
+        <translation>IP sieť</translation>
     </message>
     <message>
         <source>Serial Interception</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové zachytávanie</translation>
     </message>
     <message>
         <source>Serial Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériová sieť</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -11438,23 +11454,23 @@ Wall</source>
     </message>
     <message>
         <source>ATM Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ ATM:</translation>
     </message>
     <message>
         <source>Packet Analysis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza paketov:</translation>
     </message>
     <message>
         <source>Transaction information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie o transakciách:</translation>
     </message>
     <message>
         <source>Channel Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spúšťací kanál:</translation>
     </message>
     <message>
         <source>Enable ATM</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť ATM</translation>
     </message>
     <message>
         <source>Reboot</source>
@@ -11466,11 +11482,11 @@ Wall</source>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať konfiguráciu zariadenia</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať konfiguráciu zariadenia</translation>
     </message>
     <message>
         <source>Save</source>
@@ -11481,18 +11497,18 @@ Wall</source>
     <name>RemoteLogSearchThread</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera </translation>
     </message>
 </context>
 <context>
     <name>UiHolidayConfig</name>
     <message>
         <source>Enable Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť sviatok</translation>
     </message>
     <message>
         <source>Holiday Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov sviatku:</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -11500,138 +11516,138 @@ Wall</source>
     </message>
     <message>
         <source>By Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Podľa mesiaca</translation>
     </message>
     <message>
         <source>By Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Podľa týždňa</translation>
     </message>
     <message>
         <source>By Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Podľa dňa</translation>
     </message>
     <message>
         <source>Start Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum začiatku:</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Január</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Február</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Marec</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Apríl</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Máj</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Jún</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Júl</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Október</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>December</translation>
     </message>
     <message>
         <source>The first</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvý</translation>
     </message>
     <message>
         <source>The second</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý</translation>
     </message>
     <message>
         <source>The third</source>
-        <translation type="unfinished"></translation>
+        <translation>Tretí</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Štvrtý</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>Posledný</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondelok</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Utorok</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Streda</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Štvrtok</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Piatok</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobota</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedeľa</translation>
     </message>
     <message>
         <source>End Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum konca:</translation>
     </message>
 </context>
 <context>
     <name>CHolidayConfig</name>
     <message>
         <source>Holiday name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov sviatku nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Holiday name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov sviatku nesmie obsahovať znak (&apos;).</translation>
     </message>
     <message>
         <source>Holiday name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov sviatku je príliš dlhý.</translation>
     </message>
     <message>
         <source>Edit Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť sviatok</translation>
     </message>
 </context>
 <context>
@@ -11642,57 +11658,57 @@ Wall</source>
     </message>
     <message>
         <source>Total Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Celková kapacita:</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>Quota For Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvóta pre záznam:</translation>
     </message>
     <message>
         <source>Quota For Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvóta pre obrázky:</translation>
     </message>
 </context>
 <context>
     <name>CDiskQuotaCfg</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP kamera </translation>
     </message>
     <message>
         <source>Max record &amp; image capacity of all channels exceeds the total HDD capacity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximálna kapacita záznamov a obrázkov všetkých kanálov presahuje celkovú kapacitu HDD.</translation>
     </message>
 </context>
 <context>
     <name>DlgAlarmAction</name>
     <message>
         <source>PTZ Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>Reakcia PTZ</translation>
     </message>
     <message>
         <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. kanála:</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvoľba</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Hliadka</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzor</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -11731,7 +11747,7 @@ Wall</source>
     <name>CAddNvrDialog</name>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenia online</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
@@ -11771,7 +11787,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
@@ -11779,22 +11795,22 @@ Wall</source>
     </message>
     <message>
         <source>This NVR already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento NVR už existuje.</translation>
     </message>
     <message>
         <source>Device identification cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikácia zariadenia nesmie byť prázdna.</translation>
     </message>
 </context>
 <context>
     <name>CAddSMSDlg</name>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo portu: 554 až 65535.</translation>
     </message>
     <message>
         <source>Modify stream media server failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava streamovacieho servera zlyhala!</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -11814,7 +11830,7 @@ Wall</source>
     </message>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>IP Address is not correct.</source>
@@ -11822,18 +11838,18 @@ Wall</source>
     </message>
     <message>
         <source>This IP already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto IP už existuje.</translation>
     </message>
 </context>
 <context>
     <name>CAlarmAction</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP kamera </translation>
     </message>
 </context>
 <context>
@@ -11864,7 +11880,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless Audible and Visual Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezdrôtový svetelný a zvukový alarm</translation>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
@@ -11876,22 +11892,22 @@ Wall</source>
     </message>
     <message>
         <source>Analog AlarmOut </source>
-        <translation type="unfinished"></translation>
+        <translation>Analógový alarmový výstup </translation>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera </translation>
     </message>
 </context>
 <context>
     <name>ESATASASUsage</name>
     <message>
         <source>eSATA:</source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA:</translation>
     </message>
     <message>
         <source>Record / Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam / snímky</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -11899,244 +11915,244 @@ Wall</source>
     </message>
     <message>
         <source>miniSAS:</source>
-        <translation type="unfinished"></translation>
+        <translation>miniSAS:</translation>
     </message>
     <message>
         <source>eSATA </source>
-        <translation type="unfinished"></translation>
+        <translation>eSATA </translation>
     </message>
     <message>
         <source>miniSAS </source>
-        <translation type="unfinished"></translation>
+        <translation>miniSAS </translation>
     </message>
 </context>
 <context>
     <name>CDDNSSettings</name>
     <message>
         <source>VelmarDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>VelmarDDNS</translation>
     </message>
     <message>
         <source>Failed to read the DDNS status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítanie stavu DDNS zlyhalo.</translation>
     </message>
     <message>
         <source>Update Success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizované!</translation>
     </message>
     <message>
         <source>DDNS is updating!</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS sa aktualizuje!</translation>
     </message>
     <message>
         <source>Reading the DDNS status...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítava sa stav DDNS...</translation>
     </message>
     <message>
         <source>Dyndns</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyndns</translation>
     </message>
     <message>
         <source>PeanutHull</source>
-        <translation type="unfinished"></translation>
+        <translation>PeanutHull</translation>
     </message>
     <message>
         <source>No-IP</source>
-        <translation type="unfinished"></translation>
+        <translation>No-IP</translation>
     </message>
     <message>
         <source>Server address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa servera nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>Server address cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa servera nesmie obsahovať znak (&apos;).</translation>
     </message>
 </context>
 <context>
     <name>CNTPSettings</name>
     <message>
         <source>NTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port NTP: 1 až 65535.</translation>
     </message>
     <message>
         <source>NTP synchronization interval ranges from 1 to 10080.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval synchronizácie NTP: 1 až 10080.</translation>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastné</translation>
     </message>
     <message>
         <source>(GMT-12:00)Eniwetok, Kwajalein</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-12:00) Eniwetok, Kwajalein</translation>
     </message>
     <message>
         <source>(GMT-11:00) Midway Island, Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-11:00) Midway, Samoa</translation>
     </message>
     <message>
         <source>(GMT-10:00) Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-10:00) Havaj</translation>
     </message>
     <message>
         <source>(GMT-09:00) Alaska</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-09:00) Aljaška</translation>
     </message>
     <message>
         <source>(GMT-08:00) Pacific Time (US &amp; Canada), Tijuana</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-08:00) Tichomorský čas (USA a Kanada), Tijuana</translation>
     </message>
     <message>
         <source>(GMT-07:00) Mountain Time (US &amp; Canada), Arizona</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-07:00) Horský čas (USA a Kanada), Arizona</translation>
     </message>
     <message>
         <source>(GMT-06:00) Central Time (US &amp; Canada), Mexico City</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-06:00) Centrálny čas (USA a Kanada), Mexiko</translation>
     </message>
     <message>
         <source>(GMT-05:00) Eastern Time (US &amp; Canada), Bogota, Lima, Qto</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-05:00) Východný čas (USA a Kanada), Bogota, Lima, Quito</translation>
     </message>
     <message>
         <source>(GMT-04:30) Caracas</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-04:30) Caracas</translation>
     </message>
     <message>
         <source>(GMT-04:00) Atlantic Time (Canada), Caracas, La Paz</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-04:00) Atlantický čas (Kanada), Caracas, La Paz</translation>
     </message>
     <message>
         <source>(GMT-03:30) Newfoundland</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-03:30) Newfoundland</translation>
     </message>
     <message>
         <source>(GMT-03:00) Brassila, Buenos Aires, Georgetown, Falkland Is</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-03:00) Brasília, Buenos Aires, Georgetown, Falklandy</translation>
     </message>
     <message>
         <source>(GMT-02:00) Mid-Atlantic, Ascension Is., St. Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-02:00) Stredoatlantický čas, Ascension, Svätá Helena</translation>
     </message>
     <message>
         <source>(GMT-01:00) Azores, Cape Verde Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT-01:00) Azory, Kapverdy</translation>
     </message>
     <message>
         <source>(GMT) Dublin, Edinburgh, London</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT) Dublin, Edinburgh, Londýn</translation>
     </message>
     <message>
         <source>(GMT) Casablanca, Monrovia, Lisbon</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT) Casablanca, Monrovia, Lisabon</translation>
     </message>
     <message>
         <source>(GMT+01:00) Amsterdam, Berlin, Brussels, Madrid, Paris, Rome</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+01:00) Amsterdam, Berlín, Brusel, Madrid, Paríž, Rím</translation>
     </message>
     <message>
         <source>(GMT+02:00) Cairo, Helsinki, Kaliningrad, South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+02:00) Káhira, Helsinki, Kaliningrad, Južná Afrika</translation>
     </message>
     <message>
         <source>(GMT+03:00) Baghdad, Riyadh, Moscow, Nairobi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+03:00) Bagdad, Rijád, Moskva, Nairobi</translation>
     </message>
     <message>
         <source>(GMT+03:30) Teheran</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+03:30) Teherán</translation>
     </message>
     <message>
         <source>(GMT+04:00) Abu Dhabi, Baku, Muscat, Tbilisi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+04:00) Abú Zabí, Baku, Maskat, Tbilisi</translation>
     </message>
     <message>
         <source>(GMT+04:30) Kabul</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+04:30) Kábul</translation>
     </message>
     <message>
         <source>(GMT+05:00) Ekaterinburg, Islamabad, Karachi, Tashkent</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:00) Jekaterinburg, Islamabad, Karáčí, Taškent</translation>
     </message>
     <message>
         <source>(GMT+05:30) Madras, Bombay, New Delhi</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:30) Madras, Bombaj, Naí Dillí</translation>
     </message>
     <message>
         <source>(GMT+05:45) Kathmandu</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+05:45) Káthmandu</translation>
     </message>
     <message>
         <source>(GMT+06:00) Almaty, Colombo, Dhaka, Novosibirsk</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+06:00) Almaty, Kolombo, Dháka, Novosibirsk</translation>
     </message>
     <message>
         <source>(GMT+06:30) Rangoon</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+06:30) Rangún</translation>
     </message>
     <message>
         <source>(GMT+07:00) Bangkok, Hanoi, Jakarta</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+07:00) Bangkok, Hanoj, Jakarta</translation>
     </message>
     <message>
         <source>(GMT+08:00) Beijing, Hong Kong, Perth, Singapore, Taipei</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+08:00) Peking, Hongkong, Perth, Singapur, Tchaj-pej</translation>
     </message>
     <message>
         <source>(GMT+09:00) Osaka, Sapporo, Seoul, Tokyo, Yakutsk</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+09:00) Osaka, Sapporo, Soul, Tokio, Jakutsk</translation>
     </message>
     <message>
         <source>(GMT+09:30) Darwin, Arteleku</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+09:30) Darwin, Adelaide</translation>
     </message>
     <message>
         <source>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+10:00) Canberra, Guam, Melbourne, Sydney, Vladivostok</translation>
     </message>
     <message>
         <source>(GMT+11:00) Magadan, New Caledonia, Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+11:00) Magadan, Nová Kaledónia, Šalamúnove ostrovy</translation>
     </message>
     <message>
         <source>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+12:00) Auckland, Wellington, Fidži, Marshallove ostrovy</translation>
     </message>
     <message>
         <source>(GMT+13:00) Nuku&apos;alofa</source>
-        <translation type="unfinished"></translation>
+        <translation>(GMT+13:00) Nukuʻalofa</translation>
     </message>
     <message>
         <source>Server name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov servera nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Server name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov servera nesmie obsahovať znak (&apos;).</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port: 1 až 65535.</translation>
     </message>
     <message>
         <source>Interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Synchronization interval ranges from 1 to 10080.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval synchronizácie: 1 až 10080.</translation>
     </message>
 </context>
 <context>
     <name>DlgDDNSSettings</name>
     <message>
         <source>Enable DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť DDNS</translation>
     </message>
     <message>
         <source>Protocol Type:</source>
@@ -12144,7 +12160,7 @@ Wall</source>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa servera:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12160,7 +12176,7 @@ Wall</source>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doména:</translation>
     </message>
     <message>
         <source>Status</source>
@@ -12171,46 +12187,46 @@ Wall</source>
     <name>DlgNTPSettings</name>
     <message>
         <source>Enable NTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť NTP</translation>
     </message>
     <message>
         <source>Server Adress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa servera:</translation>
     </message>
     <message>
         <source>NTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port NTP:</translation>
     </message>
     <message>
         <source>Synchronize Every:</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizovať každých:</translation>
     </message>
     <message>
         <source>Minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Select Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové pásmo:</translation>
     </message>
     <message>
         <source>GMT:</source>
-        <translation type="unfinished"></translation>
+        <translation>GMT:</translation>
     </message>
     <message>
         <source>Hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
 </context>
 <context>
     <name>CIPCConfig</name>
     <message>
         <source>IP cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12218,34 +12234,34 @@ Wall</source>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Port numbers range from 2000 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čísla portov: 2000 až 65535.</translation>
     </message>
 </context>
 <context>
     <name>CIPCCustomProtocol</name>
     <message>
         <source>Custom Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastný protokol:</translation>
     </message>
     <message>
         <source>Protocol name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov protokolu:</translation>
     </message>
     <message>
         <source>Main Stream Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre hlavného streamu:</translation>
     </message>
     <message>
         <source>Protocol type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ protokolu:</translation>
     </message>
     <message>
         <source>Transfer type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ prenosu:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12253,19 +12269,19 @@ Wall</source>
     </message>
     <message>
         <source>Resource Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k prostriedku:</translation>
     </message>
     <message>
         <source>Sub Stream Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre vedľajšieho streamu:</translation>
     </message>
     <message>
         <source>Enable Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť vedľajší stream</translation>
     </message>
     <message>
         <source>Custom </source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastný </translation>
     </message>
     <message>
         <source>Auto</source>
@@ -12273,7 +12289,7 @@ Wall</source>
     </message>
     <message>
         <source>RTP over RTSP</source>
-        <translation type="unfinished"></translation>
+        <translation>RTP over RTSP</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -12281,38 +12297,38 @@ Wall</source>
     </message>
     <message>
         <source>Custom Protocol </source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastný protokol </translation>
     </message>
     <message>
         <source>Protocol name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov protokolu nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Main stream port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port hlavného streamu: 1 až 65535.</translation>
     </message>
     <message>
         <source>Sub stream port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port vedľajšieho streamu: 1 až 65535.</translation>
     </message>
     <message>
         <source>Protocol name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov protokolu už existuje.</translation>
     </message>
 </context>
 <context>
     <name>CIPCParameter</name>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP kamera </translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa</translation>
     </message>
     <message>
         <source>Domain Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Doménové meno</translation>
     </message>
     <message>
         <source>IP Server</source>
@@ -12320,11 +12336,11 @@ Wall</source>
     </message>
     <message>
         <source>QXDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>QXDDNS</translation>
     </message>
     <message>
         <source>Plug-and-Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-and-Play</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -12332,7 +12348,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12340,15 +12356,15 @@ Wall</source>
     </message>
     <message>
         <source>Domain name cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Doménové meno nesmie obsahovať znak (&apos;).</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port: 1 až 65535.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -12368,31 +12384,31 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo kanála nesmie byť prázdne.</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo kanála: 1 až 64.</translation>
     </message>
     <message>
         <source>Device name and serial cannot be both empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov a sériové číslo zariadenia nesmú byť oba prázdne.</translation>
     </message>
     <message>
         <source>Device name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov zariadenia nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Channel number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bol dosiahnutý maximálny počet kanálov.</translation>
     </message>
     <message>
         <source>This IP channel already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento IP kanál už existuje.</translation>
     </message>
     <message>
         <source>No free IP device entry is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezostáva žiadna voľná položka IP zariadenia.</translation>
     </message>
 </context>
 <context>
@@ -12407,7 +12423,7 @@ Wall</source>
     </message>
     <message>
         <source>The old password you typed do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadané staré heslo nezodpovedá.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -12418,15 +12434,15 @@ Wall</source>
     <name>CIPC_Config</name>
     <message>
         <source>Net Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieťové parametre</translation>
     </message>
     <message>
         <source>IP Channel Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov IP kanála:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12437,23 +12453,23 @@ Wall</source>
     <name>CIPC_Pawwsord</name>
     <message>
         <source>User Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo používateľa</translation>
     </message>
     <message>
         <source>IP Channel Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov IP kanála:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Staré heslo:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové heslo:</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdenie hesla:</translation>
     </message>
 </context>
 <context>
@@ -12480,7 +12496,7 @@ Wall</source>
     </message>
     <message>
         <source>Local Manual Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestny ručný záznam</translation>
     </message>
     <message>
         <source>Local Playback</source>
@@ -12488,87 +12504,87 @@ Wall</source>
     </message>
     <message>
         <source>Local Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne nastavenie parametrov</translation>
     </message>
     <message>
         <source>Local Log Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne hľadanie v denníku</translation>
     </message>
     <message>
         <source>Local Advanced Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna rozšírená správa</translation>
     </message>
     <message>
         <source>Local Parameters View</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne zobrazenie parametrov</translation>
     </message>
     <message>
         <source>Local Channel Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna správa kanálov</translation>
     </message>
     <message>
         <source>Local Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna záloha</translation>
     </message>
     <message>
         <source>Local Shutdown/Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne vypnutie/reštart</translation>
     </message>
     <message>
         <source>Remote PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené ovládanie PTZ</translation>
     </message>
     <message>
         <source>Remote Manual Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialený ručný záznam</translation>
     </message>
     <message>
         <source>Remote Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené prehrávanie</translation>
     </message>
     <message>
         <source>Remote Parameter Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené nastavenie parametrov</translation>
     </message>
     <message>
         <source>Remote Log Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené hľadanie v denníku</translation>
     </message>
     <message>
         <source>Remote Advanced Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená rozšírená správa</translation>
     </message>
     <message>
         <source>Remote Voice Talking</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená hlasová komunikácia</translation>
     </message>
     <message>
         <source>Remote Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialený náhľad</translation>
     </message>
     <message>
         <source>Remote Alarm Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené odosielanie alarmov</translation>
     </message>
     <message>
         <source>Remote Control Local Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené ovládanie miestneho výstupu</translation>
     </message>
     <message>
         <source>Remote Control Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené ovládanie sériového portu</translation>
     </message>
     <message>
         <source>Remote Reservation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená rezervácia</translation>
     </message>
     <message>
         <source>Remote Channel Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená správa kanálov</translation>
     </message>
     <message>
         <source>Remote Shutdown/Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialené vypnutie/reštart</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -12576,11 +12592,11 @@ Wall</source>
     </message>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP kamera </translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -12608,18 +12624,18 @@ Wall</source>
     </message>
     <message>
         <source>MAC address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC adresa nie je správna.</translation>
     </message>
 </context>
 <context>
     <name>CZeroOrder</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP kamera </translation>
     </message>
 </context>
 <context>
@@ -12630,7 +12646,7 @@ Wall</source>
     </message>
     <message>
         <source>Privious</source>
-        <translation type="unfinished"></translation>
+        <translation>Predchádzajúci</translation>
     </message>
     <message>
         <source>Next</source>
@@ -12641,19 +12657,19 @@ Wall</source>
     <name>IPCParameter</name>
     <message>
         <source>IPChannel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. IP kanála:</translation>
     </message>
     <message>
         <source>Login Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim prihlásenia:</translation>
     </message>
     <message>
         <source>IP/Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/doménové meno:</translation>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa servera:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12661,11 +12677,11 @@ Wall</source>
     </message>
     <message>
         <source>8000</source>
-        <translation type="unfinished"></translation>
+        <translation>8000</translation>
     </message>
     <message>
         <source>Port range is 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port: 1 až 65535.</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -12673,11 +12689,11 @@ Wall</source>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové č. zariadenia:</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doménové meno zariadenia:</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -12685,7 +12701,7 @@ Wall</source>
     </message>
     <message>
         <source>admin</source>
-        <translation type="unfinished"></translation>
+        <translation>admin</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -12693,23 +12709,23 @@ Wall</source>
     </message>
     <message>
         <source>Channel No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. kanála:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo kanála: 1 až 64.</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobca:</translation>
     </message>
     <message>
         <source>Adding Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spôsob pridania:</translation>
     </message>
 </context>
 <context>
@@ -12736,7 +12752,7 @@ Wall</source>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa:</translation>
     </message>
     <message>
         <source>MAC:</source>
@@ -12751,15 +12767,15 @@ Wall</source>
     <name>CEmailSettings</name>
     <message>
         <source>Email test failed! Please check the settings and network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test e-mailu zlyhal! Skontrolujte nastavenie a stav siete.</translation>
     </message>
     <message>
         <source>The e-mail settings the device held could not be put back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôvodné nastavenie e-mailu zariadenia nemožno vrátiť.</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakázať</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -12771,63 +12787,63 @@ Wall</source>
     </message>
     <message>
         <source>%1min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>SMTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port SMTP: 1 až 65535.</translation>
     </message>
     <message>
         <source>User Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ používateľa</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Odosielateľ</translation>
     </message>
     <message>
         <source>Receiver01</source>
-        <translation type="unfinished"></translation>
+        <translation>Príjemca01</translation>
     </message>
     <message>
         <source>Receiver02</source>
-        <translation type="unfinished"></translation>
+        <translation>Príjemca02</translation>
     </message>
     <message>
         <source>Receiver03</source>
-        <translation type="unfinished"></translation>
+        <translation>Príjemca03</translation>
     </message>
     <message>
         <source>Email Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie e-mailu</translation>
     </message>
     <message>
         <source>Email test timed out! Please check the settings and network status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršal čas testu e-mailu! Skontrolujte nastavenie a stav siete.</translation>
     </message>
     <message>
         <source>Network exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha siete.</translation>
     </message>
     <message>
         <source>Stopping the e-mail test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavuje sa test e-mailu...</translation>
     </message>
     <message>
         <source>Range cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port: 1–65535.</translation>
     </message>
     <message>
         <source>User name cannot contain the following symbol (&apos;).</source>
@@ -12854,26 +12870,26 @@ Wall</source>
     </message>
     <message>
         <source>Address is illegal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa je neplatná.</translation>
     </message>
 </context>
 <context>
     <name>DlgEmailSettings</name>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Sender Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail odosielateľa:</translation>
     </message>
     <message>
         <source>Sender Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo odosielateľa:</translation>
     </message>
     <message>
         <source>Receiver Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail príjemcu:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -12881,15 +12897,15 @@ Wall</source>
     </message>
     <message>
         <source>Send Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval odosielania:</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Príloha</translation>
     </message>
     <message>
         <source>SMTP:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12912,50 +12928,50 @@ Wall</source>
     </message>
     <message>
         <source>Email Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailová adresa:</translation>
     </message>
 </context>
 <context>
     <name>CFTPSettings</name>
     <message>
         <source>FTP port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port FTP: 0 až 65535.</translation>
     </message>
     <message>
         <source>Save In Root Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukladať do koreňového priečinka</translation>
     </message>
     <message>
         <source>Enable Top Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť nadradený priečinok</translation>
     </message>
     <message>
         <source>Enable Sub Two Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť podpriečinok druhej úrovne</translation>
     </message>
     <message>
         <source>Enable Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov zariadenia</translation>
     </message>
     <message>
         <source>Enable Device Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo zariadenia</translation>
     </message>
     <message>
         <source>Enable Device Ip</source>
-        <translation type="unfinished"></translation>
+        <translation>IP zariadenia</translation>
     </message>
     <message>
         <source>Enable Channel Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov kanála</translation>
     </message>
     <message>
         <source>Enable Channel Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo kanála</translation>
     </message>
     <message>
         <source>FTP Server cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server FTP nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>IP address is not correct.</source>
@@ -12963,11 +12979,11 @@ Wall</source>
     </message>
     <message>
         <source>User Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno nesmie byť prázdne.</translation>
     </message>
     <message>
         <source>User Name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -12979,14 +12995,14 @@ Wall</source>
     </message>
     <message>
         <source>FTP Port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port FTP: 0 až 65535.</translation>
     </message>
 </context>
 <context>
     <name>DlgFTPSettings</name>
     <message>
         <source>Main FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavný FTP</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -12994,11 +13010,11 @@ Wall</source>
     </message>
     <message>
         <source>FTP Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server FTP:</translation>
     </message>
     <message>
         <source>FTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port FTP:</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -13010,19 +13026,19 @@ Wall</source>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok:</translation>
     </message>
     <message>
         <source>Top Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadradený priečinok:</translation>
     </message>
     <message>
         <source>Sub Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpriečinok:</translation>
     </message>
     <message>
         <source>Second FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý FTP</translation>
     </message>
 </context>
 <context>
@@ -13033,7 +13049,7 @@ Wall</source>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať NVR</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13053,57 +13069,57 @@ Wall</source>
     </message>
     <message>
         <source>Are you sure you want to delete selected NVR?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť vybraný NVR?</translation>
     </message>
 </context>
 <context>
     <name>CNetAdvanceSettings</name>
     <message>
         <source>Alarm host port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port alarmového hostiteľa: 0 až 65535.</translation>
     </message>
     <message>
         <source>DNS server1 address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa servera DNS 1 nie je správna.</translation>
     </message>
     <message>
         <source>DDNS1 contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS1 obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>DNS Server2 address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa servera DNS 2 nie je správna.</translation>
     </message>
     <message>
         <source>DDNS2 contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>DDNS2 obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Alarm host IP address is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa alarmového hostiteľa nie je správna.</translation>
     </message>
     <message>
         <source>Alarm host IP address contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa alarmového hostiteľa obsahuje znak (&apos;).</translation>
     </message>
 </context>
 <context>
     <name>DlgAdvanceSettings</name>
     <message>
         <source>DNS Server Address1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa servera DNS 1:</translation>
     </message>
     <message>
         <source>DNS Server Address2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa servera DNS 2:</translation>
     </message>
     <message>
         <source>Alarm Host IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP alarmového hostiteľa:</translation>
     </message>
     <message>
         <source>Alarm Host Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port alarmového hostiteľa:</translation>
     </message>
 </context>
 <context>
@@ -13133,11 +13149,11 @@ Wall</source>
     <name>DlgPPPOESettings</name>
     <message>
         <source>Enable PPPOE</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť PPPoE</translation>
     </message>
     <message>
         <source>PPPOE IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP PPPoE:</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -13149,50 +13165,50 @@ Wall</source>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdenie hesla:</translation>
     </message>
 </context>
 <context>
     <name>UPnPSettings</name>
     <message>
         <source>Enable UPnP</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť UPnP</translation>
     </message>
     <message>
         <source>Port Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ portu:</translation>
     </message>
     <message>
         <source>HTTP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port servera:</translation>
     </message>
     <message>
         <source>RTSP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port RTSP:</translation>
     </message>
     <message>
         <source>Port Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav portu:</translation>
     </message>
     <message>
         <source>HTTP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP: 1 až 65535.</translation>
     </message>
     <message>
         <source>Server port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port servera: 1 až 65535.</translation>
     </message>
     <message>
         <source>RTSP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port RTSP: 1 až 65535.</translation>
     </message>
     <message>
         <source>Port Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ portu</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -13200,19 +13216,19 @@ Wall</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Externá IP</translation>
     </message>
     <message>
         <source>External Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Externý port</translation>
     </message>
     <message>
         <source>Port Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav portu</translation>
     </message>
     <message>
         <source>Information</source>
@@ -13220,15 +13236,15 @@ Wall</source>
     </message>
     <message>
         <source>HTTP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP</translation>
     </message>
     <message>
         <source>Server Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port servera</translation>
     </message>
     <message>
         <source>RTSP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port RTSP</translation>
     </message>
     <message>
         <source>No</source>
@@ -13240,46 +13256,46 @@ Wall</source>
     </message>
     <message>
         <source>Not Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný</translation>
     </message>
     <message>
         <source>Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Platný</translation>
     </message>
     <message>
         <source>HTTP port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP: 1–65535.</translation>
     </message>
     <message>
         <source>Server port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port servera: 1–65535.</translation>
     </message>
     <message>
         <source>RTSP port range is 1-65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port RTSP: 1–65535.</translation>
     </message>
 </context>
 <context>
     <name>CHTTPSCfg</name>
     <message>
         <source>Enable HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť HTTPS</translation>
     </message>
     <message>
         <source>HTTPS Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTPS:</translation>
     </message>
     <message>
         <source>Self-signed Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát podpísaný sebou samým</translation>
     </message>
     <message>
         <source>Self-signed Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát podpísaný sebou samým:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -13287,23 +13303,23 @@ Wall</source>
     </message>
     <message>
         <source>Subject Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov subjektu:</translation>
     </message>
     <message>
         <source>Certificate Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadosť o certifikát</translation>
     </message>
     <message>
         <source>Certificate Request:</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadosť o certifikát:</translation>
     </message>
     <message>
         <source>Install Signed Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainštalovať podpísaný certifikát:</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrať</translation>
     </message>
     <message>
         <source>Download</source>
@@ -13311,14 +13327,14 @@ Wall</source>
     </message>
     <message>
         <source>Port ranges from 0 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port: 0 až 65535.</translation>
     </message>
 </context>
 <context>
     <name>CCreateCertificateDlg</name>
     <message>
         <source>Encryption Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ šifrovania:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13326,62 +13342,62 @@ Wall</source>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krajina:</translation>
     </message>
     <message>
         <source>State or Province:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraj alebo provincia:</translation>
     </message>
     <message>
         <source>Locality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obec:</translation>
     </message>
     <message>
         <source>Organization:</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizácia:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Útvar:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Common Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bežný názov:</translation>
     </message>
     <message>
         <source>Validity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Platnosť:</translation>
     </message>
     <message>
         <source>RSA</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA</translation>
     </message>
     <message>
         <source>DSA</source>
-        <translation type="unfinished"></translation>
+        <translation>DSA</translation>
     </message>
     <message>
         <source>Validity ranges from 1 to 10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platnosť: 1 až 10000.</translation>
     </message>
 </context>
 <context>
     <name>CBonjourCfg</name>
     <message>
         <source>Enable Bonjour</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť Bonjour</translation>
     </message>
     <message>
         <source>Friendly Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Popisný názov:</translation>
     </message>
     <message>
         <source>A friendly name begins with a letter and holds only letters, digits, &apos;-&apos; and &apos;_&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popisný názov začína písmenom a obsahuje len písmená, číslice, &apos;-&apos; a &apos;_&apos;.</translation>
     </message>
 </context>
 <context>
@@ -13439,7 +13455,7 @@ Wall</source>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -13450,11 +13466,11 @@ Wall</source>
     <name>CAddDvrDialog</name>
     <message>
         <source>The device is proceeding voice talk broadcast, please stop first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie vykonáva hlasové vysielanie, najprv ho zastavte.</translation>
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenia online</translation>
     </message>
     <message>
         <source>Port No. ranges from 1 to 65535.</source>
@@ -13462,7 +13478,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo kanála: 1 až 64.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -13474,7 +13490,7 @@ Wall</source>
     </message>
     <message>
         <source>Address cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>Address cannot contain the following symbol (&apos;).</source>
@@ -13494,7 +13510,7 @@ Wall</source>
     </message>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektorý kanál tohto zariadenia je v náhľade alebo zázname, pred pokračovaním ho zastavte!</translation>
     </message>
     <message>
         <source>Online Device</source>
@@ -13534,33 +13550,33 @@ Wall</source>
     </message>
     <message>
         <source>The import failed device(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neimportované zariadenia:</translation>
     </message>
 </context>
 <context>
     <name>CBusinessInterfaceMgr</name>
     <message>
         <source>Current connection is connected via relay, the connection will be disconnected in 10min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálne pripojenie vedie cez relay, bude odpojené o 10 minút.</translation>
     </message>
 </context>
 <context>
     <name>CDSTSettings</name>
     <message>
         <source>30m</source>
-        <translation type="unfinished"></translation>
+        <translation>30 min</translation>
     </message>
     <message>
         <source>60m</source>
-        <translation type="unfinished"></translation>
+        <translation>60 min</translation>
     </message>
     <message>
         <source>90m</source>
-        <translation type="unfinished"></translation>
+        <translation>90 min</translation>
     </message>
     <message>
         <source>120m</source>
-        <translation type="unfinished"></translation>
+        <translation>120 min</translation>
     </message>
 </context>
 <context>
@@ -13571,34 +13587,34 @@ Wall</source>
     </message>
     <message>
         <source>Enable Qos</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť QoS</translation>
     </message>
     <message>
         <source>Manage DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP správy:</translation>
     </message>
     <message>
         <source>Alarm DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP alarmov:</translation>
     </message>
     <message>
         <source>Video DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP videa:</translation>
     </message>
     <message>
         <source>Audio DSCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP zvuku:</translation>
     </message>
     <message>
         <source>DSCP ranges from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>DSCP: 0 až 63.</translation>
     </message>
 </context>
 <context>
     <name>CSMSConfigDlg</name>
     <message>
         <source>Stream Media Server Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia streamovacieho servera</translation>
     </message>
     <message>
         <source>All</source>
@@ -13606,19 +13622,19 @@ Wall</source>
     </message>
     <message>
         <source>Save port pool parameters failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie parametrov fondu portov zlyhalo!</translation>
     </message>
     <message>
         <source>PortPool interval can not be less than 200.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval fondu portov nesmie byť menší ako 200.</translation>
     </message>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo portu: 554 až 65535.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port počúvania nesmie byť rovnaký ako súkromný port.</translation>
     </message>
     <message>
         <source>Save successful. It will take effect after reconnecting.</source>
@@ -13626,11 +13642,11 @@ Wall</source>
     </message>
     <message>
         <source>Remote config failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialená konfigurácia zlyhala!</translation>
     </message>
     <message>
         <source>The cameras&apos; stream media server settings were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia streamovacieho servera pre kamery boli uložené.</translation>
     </message>
 </context>
 <context>
@@ -13641,11 +13657,11 @@ Wall</source>
     </message>
     <message>
         <source>Stream Media Servers number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bol dosiahnutý maximálny počet streamovacích serverov.</translation>
     </message>
     <message>
         <source>Add Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať streamovací server</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13653,7 +13669,7 @@ Wall</source>
     </message>
     <message>
         <source>There is some camera at preview by this stream media server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektorá kamera je v náhľade cez tento streamovací server.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
@@ -13665,7 +13681,7 @@ Wall</source>
     </message>
     <message>
         <source>Modify Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť streamovací server</translation>
     </message>
     <message>
         <source>Information</source>
@@ -13673,26 +13689,26 @@ Wall</source>
     </message>
     <message>
         <source>There are some cameras at preview by Stream Media Server. Are you sure to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektoré kamery sú v náhľade cez streamovací server. Naozaj odstrániť?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected Stream Media Server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť vybraný streamovací server?</translation>
     </message>
     <message>
         <source>Remove Stream Media Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrať streamovací server</translation>
     </message>
     <message>
         <source>Delete successful. It will take effect after reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránené. Prejaví sa po opätovnom pripojení.</translation>
     </message>
 </context>
 <context>
     <name>CSMSManageClass</name>
     <message>
         <source>CSMSManage</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamovacie servery</translation>
     </message>
     <message>
         <source>Add</source>
@@ -13708,78 +13724,78 @@ Wall</source>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia</translation>
     </message>
 </context>
 <context>
     <name>CSNMPSettings</name>
     <message>
         <source>SNMP port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port SNMP: 1 až 65535.</translation>
     </message>
     <message>
         <source>Trap port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port trap: 1 až 65535.</translation>
     </message>
     <message>
         <source>No check</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez kontroly</translation>
     </message>
     <message>
         <source>No authorization check</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez kontroly autorizácie</translation>
     </message>
     <message>
         <source>Authorization check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola autorizácie</translation>
     </message>
     <message>
         <source>Read and write user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno na čítanie a zápis nesmie byť prázdne.</translation>
     </message>
     <message>
         <source>Read and write user name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno na čítanie a zápis obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write license password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Overovacie heslo na čítanie a zápis obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write license password Confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdenie overovacieho hesla na čítanie a zápis obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write private password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Šifrovacie heslo na čítanie a zápis obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read and write private password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdenie šifrovacieho hesla na čítanie a zápis obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read only user name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno len na čítanie nesmie byť prázdne.</translation>
     </message>
     <message>
         <source>Read only user name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno len na čítanie obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read only license password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Overovacie heslo len na čítanie obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read only license password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdenie overovacieho hesla len na čítanie obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read only private password contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Šifrovacie heslo len na čítanie obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Read only private password confirm contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdenie šifrovacieho hesla len na čítanie obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -13787,23 +13803,23 @@ Wall</source>
     </message>
     <message>
         <source>Read community name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunita na čítanie nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>Read community name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunita na čítanie obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Write community name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunita na zápis nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>Write community name contain the following symbol (&apos;)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunita na zápis obsahuje znak (&apos;)!</translation>
     </message>
     <message>
         <source>Trap IP address contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa trap obsahuje znak (&apos;).</translation>
     </message>
 </context>
 <context>
@@ -13814,23 +13830,23 @@ Wall</source>
     </message>
     <message>
         <source>Enable SOCKS</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť SOCKS</translation>
     </message>
     <message>
         <source>SOCKS Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia SOCKS:</translation>
     </message>
     <message>
         <source>Proxy Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa proxy:</translation>
     </message>
     <message>
         <source>Proxy Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port proxy:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13838,66 +13854,66 @@ Wall</source>
     </message>
     <message>
         <source>Local Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestna adresa:</translation>
     </message>
     <message>
         <source>(use ; to separate local address)</source>
-        <translation type="unfinished"></translation>
+        <translation>(miestne adresy oddeľte znakom ;)</translation>
     </message>
     <message>
         <source>SOCKS Version 4</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS verzia 4</translation>
     </message>
     <message>
         <source>SOCKS Version 5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS verzia 5</translation>
     </message>
     <message>
         <source>Port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port: 1 až 65535.</translation>
     </message>
 </context>
 <context>
     <name>CWifiSelect</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č.</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Working Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovný režim</translation>
     </message>
     <message>
         <source>Encryption type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ šifrovania</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál</translation>
     </message>
     <message>
         <source>Signal intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sila signálu</translation>
     </message>
     <message>
         <source>Rate(Mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť (Mb/s)</translation>
     </message>
     <message>
         <source>Searching for wireless networks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadajú sa bezdrôtové siete...</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spravovať</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-Hoc</translation>
     </message>
     <message>
         <source>None</source>
@@ -13905,42 +13921,42 @@ Wall</source>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA-Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-Enterprise</translation>
     </message>
     <message>
         <source>WPA2_PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2_PSK</translation>
     </message>
     <message>
         <source>WPA2-Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-Enterprise</translation>
     </message>
 </context>
 <context>
     <name>CWifiSettings</name>
     <message>
         <source>Open Certificate File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor certifikátu</translation>
     </message>
     <message>
         <source>Certificate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory certifikátov</translation>
     </message>
     <message>
         <source>Automatic Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické prepnutie</translation>
     </message>
     <message>
         <source>Wired Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Drôtový režim</translation>
     </message>
     <message>
         <source>No</source>
@@ -13952,7 +13968,7 @@ Wall</source>
     </message>
     <message>
         <source>Private Key Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo súkromného kľúča:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13960,39 +13976,39 @@ Wall</source>
     </message>
     <message>
         <source>Wifi Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber Wi-Fi</translation>
     </message>
     <message>
         <source>Update device Pin code succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN zariadenia bol aktualizovaný.</translation>
     </message>
     <message>
         <source>Update device Pin code failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia PIN zariadenia zlyhala.</translation>
     </message>
     <message>
         <source>Updating the device PIN...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuje sa PIN zariadenia...</translation>
     </message>
     <message>
         <source>Correct successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprava prebehla úspešne.</translation>
     </message>
     <message>
         <source>Correct failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprava zlyhala.</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripája sa...</translation>
     </message>
     <message>
         <source>Certificate file path cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k súboru certifikátu nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>Certificate uploading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahratie certifikátu zlyhalo.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -14000,87 +14016,87 @@ Wall</source>
     </message>
     <message>
         <source>Stopping certificate uploading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavenie nahrávania certifikátu zlyhalo.</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrať</translation>
     </message>
     <message>
         <source>Stopping certificate uploading completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávanie certifikátu bolo zastavené.</translation>
     </message>
     <message>
         <source>Certificate uploading completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát bol nahratý.</translation>
     </message>
     <message>
         <source>Network disconnected. Unknown status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieť odpojená. Stav neznámy.</translation>
     </message>
     <message>
         <source>Key 1 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kľúč 1 nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Key 2 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kľúč 2 nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Key 3 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kľúč 3 nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Key 4 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kľúč 4 nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Key 1 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kľúč 1 nesmie obsahovať znaky (napr. &apos;.).</translation>
     </message>
     <message>
         <source>Key 2 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kľúč 2 nesmie obsahovať znaky (napr. &apos;.).</translation>
     </message>
     <message>
         <source>Key 3 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kľúč 3 nesmie obsahovať znaky (napr. &apos;.).</translation>
     </message>
     <message>
         <source>Key 4 cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kľúč 4 nesmie obsahovať znaky (napr. &apos;.).</translation>
     </message>
     <message>
         <source>SSID cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID nesmie byť prázdne.</translation>
     </message>
     <message>
         <source>SSID cannot contain the following symbols(like &apos;.).</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID nesmie obsahovať znaky (napr. &apos;.).</translation>
     </message>
     <message>
         <source>Please input valid hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte platné šestnástkové znaky.</translation>
     </message>
     <message>
         <source>Please input 10 Hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte 10 šestnástkových znakov.</translation>
     </message>
     <message>
         <source>Please input 26 Hex characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte 26 šestnástkových znakov.</translation>
     </message>
     <message>
         <source>Please input 5 ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte 5 znakov ASCII.</translation>
     </message>
     <message>
         <source>Please input 13 ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte 13 znakov ASCII.</translation>
     </message>
     <message>
         <source>Key length ranges from 0 to 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka kľúča: 0 až 63.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -14088,7 +14104,7 @@ Wall</source>
     </message>
     <message>
         <source>Identity cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identita nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -14100,7 +14116,7 @@ Wall</source>
     </message>
     <message>
         <source>Subnet mask is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska podsiete nie je správna.</translation>
     </message>
     <message>
         <source>Default gateway is not correct.</source>
@@ -14108,15 +14124,15 @@ Wall</source>
     </message>
     <message>
         <source>DNS 1 is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 1 nie je správny.</translation>
     </message>
     <message>
         <source>DNS 2  is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 2 nie je správny.</translation>
     </message>
     <message>
         <source>Pin code is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN nie je správny.</translation>
     </message>
 </context>
 <context>
@@ -14127,7 +14143,7 @@ Wall</source>
     </message>
     <message>
         <source>Enable DST</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť letný čas</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -14135,111 +14151,111 @@ Wall</source>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Január</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Február</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Marec</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Apríl</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Máj</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Jún</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Júl</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Október</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>December</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvý</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Tretí</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Štvrtý</translation>
     </message>
     <message>
         <source>The last</source>
-        <translation type="unfinished"></translation>
+        <translation>Posledný</translation>
     </message>
     <message>
         <source>Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Mon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po</translation>
     </message>
     <message>
         <source>Tue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ut</translation>
     </message>
     <message>
         <source>Wed.</source>
-        <translation type="unfinished"></translation>
+        <translation>St</translation>
     </message>
     <message>
         <source>Thu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Št</translation>
     </message>
     <message>
         <source>Fri.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pi</translation>
     </message>
     <message>
         <source>Sat.</source>
-        <translation type="unfinished"></translation>
+        <translation>So</translation>
     </message>
     <message>
         <source>: 00</source>
-        <translation type="unfinished"></translation>
+        <translation>: 00</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas konca:</translation>
     </message>
     <message>
         <source>DST Bias:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun letného času:</translation>
     </message>
 </context>
 <context>
@@ -14250,47 +14266,47 @@ Wall</source>
     </message>
     <message>
         <source>SNMP Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port SNMP:</translation>
     </message>
     <message>
         <source>SNMP v1/v2c</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v1/v2c</translation>
     </message>
     <message>
         <source>Enable SNMP v1</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť SNMP v1</translation>
     </message>
     <message>
         <source>Enable SNMP v2c</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť SNMP v2c</translation>
     </message>
     <message>
         <source>Read Community Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunita na čítanie:</translation>
     </message>
     <message>
         <source>Write Community Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunita na zápis:</translation>
     </message>
     <message>
         <source>Trap IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP trap:</translation>
     </message>
     <message>
         <source>Trap Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port trap:</translation>
     </message>
     <message>
         <source>SNMP v3</source>
-        <translation type="unfinished"></translation>
+        <translation>SNMP v3</translation>
     </message>
     <message>
         <source>Enable SNMP v3</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť SNMP v3</translation>
     </message>
     <message>
         <source>Read And Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Čítanie a zápis</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -14298,51 +14314,51 @@ Wall</source>
     </message>
     <message>
         <source>Password Rank:</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň hesla:</translation>
     </message>
     <message>
         <source>License Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ overenia:</translation>
     </message>
     <message>
         <source>MD5</source>
-        <translation type="unfinished"></translation>
+        <translation>MD5</translation>
     </message>
     <message>
         <source>SHA</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA</translation>
     </message>
     <message>
         <source>License Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Overovacie heslo:</translation>
     </message>
     <message>
         <source>License Password Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdenie overovacieho hesla:</translation>
     </message>
     <message>
         <source>Private Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ šifrovania:</translation>
     </message>
     <message>
         <source>DES</source>
-        <translation type="unfinished"></translation>
+        <translation>DES</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>Private Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Šifrovacie heslo:</translation>
     </message>
     <message>
         <source>Private Password Confirm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdenie šifrovacieho hesla:</translation>
     </message>
     <message>
         <source>Read Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Len na čítanie</translation>
     </message>
 </context>
 <context>
@@ -14353,7 +14369,7 @@ Wall</source>
     </message>
     <message>
         <source>Wireless networkresource</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezdrôtové siete</translation>
     </message>
 </context>
 <context>
@@ -14364,35 +14380,35 @@ Wall</source>
     </message>
     <message>
         <source>Wi-Fi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie Wi-Fi</translation>
     </message>
     <message>
         <source>Wifi Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie Wi-Fi</translation>
     </message>
     <message>
         <source>SSID:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID:</translation>
     </message>
     <message>
         <source>Select...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať...</translation>
     </message>
     <message>
         <source>Working Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovný režim:</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Spravovať</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-Hoc</translation>
     </message>
     <message>
         <source>Security Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim zabezpečenia:</translation>
     </message>
     <message>
         <source>None</source>
@@ -14400,71 +14416,71 @@ Wall</source>
     </message>
     <message>
         <source>WEP</source>
-        <translation type="unfinished"></translation>
+        <translation>WEP</translation>
     </message>
     <message>
         <source>WPA-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-PSK</translation>
     </message>
     <message>
         <source>WPA-enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA-enterprise</translation>
     </message>
     <message>
         <source>WPA2-PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-PSK</translation>
     </message>
     <message>
         <source>WPA2-enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2-enterprise</translation>
     </message>
     <message>
         <source>Encryption Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ šifrovania:</translation>
     </message>
     <message>
         <source>AES</source>
-        <translation type="unfinished"></translation>
+        <translation>AES</translation>
     </message>
     <message>
         <source>TKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>TKIP</translation>
     </message>
     <message>
         <source>Certify Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim overenia:</translation>
     </message>
     <message>
         <source>Open Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorený režim</translation>
     </message>
     <message>
         <source>Shared Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľaný režim</translation>
     </message>
     <message>
         <source>Key Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dĺžka kľúča:</translation>
     </message>
     <message>
         <source>64bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64 bitov</translation>
     </message>
     <message>
         <source>128bit</source>
-        <translation type="unfinished"></translation>
+        <translation>128 bitov</translation>
     </message>
     <message>
         <source>152bit</source>
-        <translation type="unfinished"></translation>
+        <translation>152 bitov</translation>
     </message>
     <message>
         <source>Key Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ kľúča:</translation>
     </message>
     <message>
         <source>Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex</translation>
     </message>
     <message>
         <source>ASCII</source>
@@ -14472,47 +14488,47 @@ Wall</source>
     </message>
     <message>
         <source>Key 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kľúč 1</translation>
     </message>
     <message>
         <source>Key 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kľúč 2</translation>
     </message>
     <message>
         <source>Key 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kľúč 3</translation>
     </message>
     <message>
         <source>Key 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kľúč 4</translation>
     </message>
     <message>
         <source>Authentication Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ overenia:</translation>
     </message>
     <message>
         <source>EAP-TTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TTLS</translation>
     </message>
     <message>
         <source>EAP-TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-TLS</translation>
     </message>
     <message>
         <source>EAP-PEAP</source>
-        <translation type="unfinished"></translation>
+        <translation>EAP-PEAP</translation>
     </message>
     <message>
         <source>Anonymous Identity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonymná identita:</translation>
     </message>
     <message>
         <source>Identity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identita:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -14520,79 +14536,79 @@ Wall</source>
     </message>
     <message>
         <source>EAPOL Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia EAPOL:</translation>
     </message>
     <message>
         <source>Inner Authentication Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ vnútorného overenia:</translation>
     </message>
     <message>
         <source>PEAP Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia PEAP:</translation>
     </message>
     <message>
         <source>PEAP Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítok PEAP:</translation>
     </message>
     <message>
         <source>CA Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát CA:</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrať</translation>
     </message>
     <message>
         <source>User Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát používateľa:</translation>
     </message>
     <message>
         <source>Private key Certificate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát súkromného kľúča:</translation>
     </message>
     <message>
         <source>WPS</source>
-        <translation type="unfinished"></translation>
+        <translation>WPS</translation>
     </message>
     <message>
         <source>Device PIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN zariadenia:</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať</translation>
     </message>
     <message>
         <source>Connect Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ pripojenia:</translation>
     </message>
     <message>
         <source>PBC</source>
-        <translation type="unfinished"></translation>
+        <translation>PBC</translation>
     </message>
     <message>
         <source>AP PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN prístupového bodu</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojiť</translation>
     </message>
     <message>
         <source>Router PIN Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN smerovača:</translation>
     </message>
     <message>
         <source>Wlan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie WLAN</translation>
     </message>
     <message>
         <source>NIC Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim sieťovej karty:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -14608,37 +14624,37 @@ Wall</source>
     </message>
     <message>
         <source>DNS1 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP DNS1:</translation>
     </message>
     <message>
         <source>DNS2 IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP DNS2:</translation>
     </message>
     <message>
         <source>Enable DHCP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť DHCP:</translation>
     </message>
     <message>
         <source>Obtain DNS Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Získať DNS automaticky</translation>
     </message>
 </context>
 <context>
     <name>CBackupDialogBase</name>
     <message>
         <source>Select backup device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte zálohovacie zariadenie</translation>
     </message>
 </context>
 <context>
     <name>CDeviceLogBackup</name>
     <message>
         <source>Disk List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznam diskov:</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
+        <translation>Voľné miesto: 1000 MB</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -14654,7 +14670,7 @@ Wall</source>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatok miesta, operáciu nemožno dokončiť.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -14662,11 +14678,11 @@ Wall</source>
     </message>
     <message>
         <source>Backup device not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohovacie zariadenie neexistuje</translation>
     </message>
     <message>
         <source>Device do not have log</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie nemá denník</translation>
     </message>
     <message>
         <source>Information</source>
@@ -14674,7 +14690,7 @@ Wall</source>
     </message>
     <message>
         <source>Failed to backup files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohovanie súborov zlyhalo!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -14682,23 +14698,23 @@ Wall</source>
     </message>
     <message>
         <source>Free Space(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Voľné miesto (MB):</translation>
     </message>
     <message>
         <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie informácií o dostupných zálohovacích diskoch zlyhalo!</translation>
     </message>
     <message>
         <source>Please select backup device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte zálohovacie zariadenie.</translation>
     </message>
     <message>
         <source>Backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha je dokončená.</translation>
     </message>
     <message>
         <source>File backup abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha zálohovania súborov!</translation>
     </message>
 </context>
 <context>
@@ -14709,11 +14725,11 @@ Wall</source>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľkosť všetkých vybraných súborov:</translation>
     </message>
     <message>
         <source>Export File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovaný súbor:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -14733,45 +14749,45 @@ Wall</source>
     </message>
     <message>
         <source>Process(%1%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Priebeh (%1%):</translation>
     </message>
     <message>
         <source>Export pictures successful:(%1), failed:(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Export obrázkov: úspešne (%1), neúspešne (%2)</translation>
     </message>
 </context>
 <context>
     <name>CHDDDrawFrame</name>
     <message>
         <source>Ordinary Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bežný záznam:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Draw Frame Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam s preriedením:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz:</translation>
     </message>
 </context>
 <context>
     <name>CHDDGroupAttribute</name>
     <message>
         <source>Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera </translation>
     </message>
     <message>
         <source>IP Camera </source>
-        <translation type="unfinished"></translation>
+        <translation>IP kamera </translation>
     </message>
     <message>
         <source>HDD Group </source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina HDD </translation>
     </message>
     <message>
         <source>All</source>
@@ -14786,23 +14802,23 @@ Wall</source>
     </message>
     <message>
         <source>Please input file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte cestu k súboru.</translation>
     </message>
     <message>
         <source>NFS already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>NFS už existuje.</translation>
     </message>
     <message>
         <source>Please input the IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte IP adresu</translation>
     </message>
     <message>
         <source>File Path cannot contain the following symbol (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k súboru nesmie obsahovať znak (&apos;).</translation>
     </message>
     <message>
         <source>Only support 1 IP SAN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podporovaný je len 1 IP SAN.</translation>
     </message>
     <message>
         <source>NAS</source>
@@ -14810,14 +14826,14 @@ Wall</source>
     </message>
     <message>
         <source>IP SAN</source>
-        <translation type="unfinished"></translation>
+        <translation>IP SAN</translation>
     </message>
 </context>
 <context>
     <name>CRemoteBackup</name>
     <message>
         <source>Space required for backup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Miesto potrebné na zálohu:</translation>
     </message>
     <message>
         <source>Device doesn&apos;t support this function.</source>
@@ -14825,27 +14841,27 @@ Wall</source>
     </message>
     <message>
         <source>No enough space, operation cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatok miesta, operáciu nemožno dokončiť.</translation>
     </message>
     <message>
         <source>Cannot find the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk nemožno nájsť.</translation>
     </message>
     <message>
         <source>File backup in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebieha záloha súborov.</translation>
     </message>
     <message>
         <source>Failed to backup files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohovanie súborov zlyhalo!</translation>
     </message>
     <message>
         <source>Free Space(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Voľné miesto (MB):</translation>
     </message>
     <message>
         <source>Failed to get available backup disk information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie informácií o dostupných zálohovacích diskoch zlyhalo!</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -14853,78 +14869,78 @@ Wall</source>
     </message>
     <message>
         <source>The files size is bigger then free space, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľkosť súborov presahuje voľné miesto, naozaj chcete pokračovať?</translation>
     </message>
     <message>
         <source>File backup abnormal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha zálohovania súborov!</translation>
     </message>
 </context>
 <context>
     <name>CRemoteControlSet</name>
     <message>
         <source>Remote Control Arm/Disarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastráženie/odstráženie diaľkovým ovládačom:</translation>
     </message>
     <message>
         <source>Delay Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas oneskorenia:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie</translation>
     </message>
     <message>
         <source>Remote Control Study:</source>
-        <translation type="unfinished"></translation>
+        <translation>Učenie diaľkového ovládača:</translation>
     </message>
     <message>
         <source>Remote control arm successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastráženie diaľkovým ovládačom prebehlo úspešne.</translation>
     </message>
     <message>
         <source>Remote control disarm successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstráženie diaľkovým ovládačom prebehlo úspešne.</translation>
     </message>
     <message>
         <source>Remote control study successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Učenie diaľkového ovládača prebehlo úspešne.</translation>
     </message>
     <message>
         <source>Wireless magnetic door detector study successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Učenie bezdrôtového magnetického dverového detektora prebehlo úspešne.</translation>
     </message>
     <message>
         <source>Remote control arm failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastráženie diaľkovým ovládačom zlyhalo!</translation>
     </message>
     <message>
         <source>Remote control disarm failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstráženie diaľkovým ovládačom zlyhalo!</translation>
     </message>
     <message>
         <source>Remote control study failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Učenie diaľkového ovládača zlyhalo!</translation>
     </message>
     <message>
         <source>Wireless magnetic door detector study failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Učenie bezdrôtového magnetického dverového detektora zlyhalo!</translation>
     </message>
     <message>
         <source>Remote Control Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastráženie diaľkovým ovládačom</translation>
     </message>
     <message>
         <source>Remote Control Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstráženie diaľkovým ovládačom</translation>
     </message>
     <message>
         <source>0s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 s</translation>
     </message>
     <message>
         <source>10s</source>
@@ -14936,35 +14952,35 @@ Wall</source>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 s</translation>
     </message>
     <message>
         <source>180s</source>
-        <translation type="unfinished"></translation>
+        <translation>180 s</translation>
     </message>
     <message>
         <source>300s</source>
-        <translation type="unfinished"></translation>
+        <translation>300 s</translation>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>vlastné</translation>
     </message>
     <message>
         <source>Remote Control Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Učenie diaľkového ovládača</translation>
     </message>
     <message>
         <source>Wireless Magnetic Door Detector Study</source>
-        <translation type="unfinished"></translation>
+        <translation>Učenie bezdrôtového magnetického dverového detektora</translation>
     </message>
     <message>
         <source>Delay time ranges from 0 to 300.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas oneskorenia: 0 až 300.</translation>
     </message>
     <message>
         <source>Delay time is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas oneskorenia nie je zadaný.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -14975,15 +14991,15 @@ Wall</source>
     <name>DlgNFSSettings</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č.</translation>
     </message>
     <message>
         <source>Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP servera</translation>
     </message>
     <message>
         <source>File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k súboru</translation>
     </message>
     <message>
         <source>Type</source>
@@ -14994,11 +15010,11 @@ Wall</source>
     <name>HDDAttribute</name>
     <message>
         <source>HDD No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. HDD:</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. poľa HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15010,37 +15026,37 @@ Wall</source>
     </message>
     <message>
         <source>Redundant</source>
-        <translation type="unfinished"></translation>
+        <translation>Redundantný</translation>
     </message>
     <message>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Len na čítanie</translation>
     </message>
 </context>
 <context>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. poľa HDD</translation>
     </message>
 </context>
 <context>
     <name>RemoteBackup</name>
     <message>
         <source>Backup Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohovacie zariadenie:</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
+        <translation>Voľné miesto: 1000 MB</translation>
     </message>
     <message>
         <source>Space required for backup:1000.00MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Miesto potrebné na zálohu: 1000,00 MB</translation>
     </message>
     <message>
         <source>Backup Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrávač zálohy</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -15048,7 +15064,7 @@ Wall</source>
     </message>
     <message>
         <source>Get Disk Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítať informácie o disku</translation>
     </message>
     <message>
         <source>Start</source>
@@ -15079,27 +15095,27 @@ Wall</source>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomaly</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlo</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna snímka</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitálny zoom</translation>
     </message>
     <message>
         <source>Tag Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládanie značiek</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligentné hľadanie</translation>
     </message>
     <message>
         <source>Capture</source>
@@ -15135,7 +15151,7 @@ Wall</source>
     </message>
     <message>
         <source>No remote playback privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na vzdialené prehrávanie.</translation>
     </message>
     <message>
         <source>Close Sound</source>
@@ -15147,7 +15163,7 @@ Wall</source>
     </message>
     <message>
         <source>Playback complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrávanie dokončené.</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
@@ -15163,19 +15179,19 @@ Wall</source>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprv zastavte sťahovanie.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať vlastnú značku</translation>
     </message>
     <message>
         <source>Tag files edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Úprava súborov značiek</translation>
     </message>
     <message>
         <source>Draw the search area first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprv nakreslite oblasť hľadania.</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -15186,7 +15202,7 @@ Wall</source>
     <name>CCameraNode</name>
     <message>
         <source>Camera01</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera01</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -15194,7 +15210,7 @@ Wall</source>
     </message>
     <message>
         <source>Show Alarm History</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť históriu alarmov</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15213,124 +15229,124 @@ Wall</source>
     <name>CEMapAddHotspot</name>
     <message>
         <source>Associated Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Priradená kamera</translation>
     </message>
     <message>
         <source>Hotspot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov aktívneho bodu</translation>
     </message>
     <message>
         <source>Hotspot Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farba aktívneho bodu</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelená</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Biela</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Červená</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Žltá</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Sivá</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Modrá</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Čierna</translation>
     </message>
     <message>
         <source>Please select a camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte kameru.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddHotspotClass</name>
     <message>
         <source>Hotspot Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov aktívneho bodu:</translation>
     </message>
     <message>
         <source>Associated Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priradená kamera:</translation>
     </message>
     <message>
         <source>Hotspot Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farba aktívneho bodu:</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegion</name>
     <message>
         <source>Associated Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Priradená mapa</translation>
     </message>
     <message>
         <source>HotRegion Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov aktívnej oblasti</translation>
     </message>
     <message>
         <source>HotRegion Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farba aktívnej oblasti</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelená</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Biela</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Červená</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Žltá</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Sivá</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Modrá</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Čierna</translation>
     </message>
     <message>
         <source>Please select a map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte mapu.</translation>
     </message>
 </context>
 <context>
     <name>CEMapAddRegionClass</name>
     <message>
         <source>HotRegion Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov aktívnej oblasti:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priradená mapa:</translation>
     </message>
     <message>
         <source>HotRegion Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farba aktívnej oblasti:</translation>
     </message>
 </context>
 <context>
@@ -15344,15 +15360,15 @@ Wall</source>
     <name>CEMapAddMap</name>
     <message>
         <source>Map Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie o mape</translation>
     </message>
     <message>
         <source>Open Image File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor obrázka</translation>
     </message>
     <message>
         <source>Image Files (*.png *.jpg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory obrázkov (*.png *.jpg *.bmp)</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -15364,26 +15380,26 @@ Wall</source>
     </message>
     <message>
         <source>This file is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento súbor neexistuje.</translation>
     </message>
     <message>
         <source>Load map file failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítanie súboru mapy zlyhalo.</translation>
     </message>
     <message>
         <source>The map picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázok mapy je príliš veľký.</translation>
     </message>
 </context>
 <context>
     <name>CEMapInputInfo</name>
     <message>
         <source>Map Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov mapy:</translation>
     </message>
     <message>
         <source>Map Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k mape:</translation>
     </message>
 </context>
 <context>
@@ -15402,7 +15418,7 @@ Wall</source>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitálny zoom</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -15414,33 +15430,33 @@ Wall</source>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlas</translation>
     </message>
 </context>
 <context>
     <name>CEMapPreviewPlayDlg</name>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opätovné pripojenie prebehlo úspešne.</translation>
     </message>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítanie streamu zlyhalo, prebieha opätovné pripojenie.</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha hlasovej komunikácie.</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMap</name>
     <message>
         <source>Use multiple keywords separated by spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viac kľúčových slov oddeľte medzerami.</translation>
     </message>
     <message>
         <source>Search hotspot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať aktívny bod...</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -15452,11 +15468,11 @@ Wall</source>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor mapy neexistuje.</translation>
     </message>
     <message>
         <source>The map picture is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázok mapy je príliš veľký.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -15464,66 +15480,66 @@ Wall</source>
     </message>
     <message>
         <source>It will delete the hotspots and hotregions on this map.Are you sure you want to delete this map?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránia sa aktívne body a aktívne oblasti tejto mapy. Naozaj chcete túto mapu odstrániť?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this hotspot?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť tento aktívny bod?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the hotregions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť aktívne oblasti?</translation>
     </message>
     <message>
         <source>There is no camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je žiadna kamera.</translation>
     </message>
     <message>
         <source>Add Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať aktívny bod</translation>
     </message>
     <message>
         <source>There is no camera, or all cameras connected with the hotspots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je žiadna kamera, alebo sú všetky kamery pripojené k aktívnym bodom.</translation>
     </message>
     <message>
         <source>Modify Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť aktívny bod</translation>
     </message>
     <message>
         <source>There is no map.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je žiadna mapa.</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať aktívnu oblasť</translation>
     </message>
     <message>
         <source>There is no map, or all maps connected with the hotregions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je žiadna mapa, alebo sú všetky mapy pripojené k aktívnym oblastiam.</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť aktívnu oblasť</translation>
     </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
     <message>
         <source>CElectronicMap</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mapa</translation>
     </message>
     <message>
         <source>Most Appropriate</source>
-        <translation type="unfinished"></translation>
+        <translation>Najvhodnejšia veľkosť</translation>
     </message>
     <message>
         <source>Add a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať mapu</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor mapy neexistuje.</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15531,54 +15547,54 @@ Wall</source>
     </message>
     <message>
         <source>Return to Parent Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť na nadradenú mapu</translation>
     </message>
     <message>
         <source>Map View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazenie mapy</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť mapu</translation>
     </message>
     <message>
         <source>Modify Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť e-mapu</translation>
     </message>
     <message>
         <source>Remove Emap</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrať e-mapu</translation>
     </message>
     <message>
         <source>Add Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať kameru</translation>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť kameru</translation>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrať kameru</translation>
     </message>
     <message>
         <source>Add HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať aktívnu oblasť</translation>
     </message>
     <message>
         <source>Modify HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť aktívnu oblasť</translation>
     </message>
     <message>
         <source>Remove HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrať aktívnu oblasť</translation>
     </message>
 </context>
 <context>
     <name>CHotRegionNode</name>
     <message>
         <source>HotRegion</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktívna oblasť</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -15586,7 +15602,7 @@ Wall</source>
     </message>
     <message>
         <source>Go to map</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejsť na mapu</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
@@ -15605,18 +15621,18 @@ Wall</source>
     <name>CArrayQuickConfigDlg</name>
     <message>
         <source>Failed to quick create array.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchle vytvorenie poľa zlyhalo.</translation>
     </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov poľa:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav:</translation>
     </message>
     <message>
         <source>Progress:</source>
@@ -15635,85 +15651,85 @@ Wall</source>
     </message>
     <message>
         <source>Failed to create array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie poľa zlyhalo!</translation>
     </message>
     <message>
         <source>Create array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole bolo vytvorené.</translation>
     </message>
     <message>
         <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie informácií o fyzickom disku zlyhalo!</translation>
     </message>
     <message>
         <source>Quickly Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchla inicializácia</translation>
     </message>
     <message>
         <source>Foreground Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializácia v popredí</translation>
     </message>
     <message>
         <source>Background Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializácia na pozadí</translation>
     </message>
     <message>
         <source>Not Initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Neinicializované</translation>
     </message>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
 </context>
 <context>
     <name>CCreateArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov poľa:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ poľa:</translation>
     </message>
     <message>
         <source>Initialize Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ inicializácie:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický disk:</translation>
     </message>
     <message>
         <source>Array Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacita poľa (GB):</translation>
     </message>
 </context>
 <context>
     <name>CCreateVirtualDiskDlg</name>
     <message>
         <source>Quickly Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchla inicializácia</translation>
     </message>
     <message>
         <source>Foreground Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializácia v popredí</translation>
     </message>
     <message>
         <source>Background Initialize</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializácia na pozadí</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacita (GB)</translation>
     </message>
     <message>
         <source>Status</source>
@@ -15721,11 +15737,11 @@ Wall</source>
     </message>
     <message>
         <source>Allocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridelené</translation>
     </message>
     <message>
         <source>Unallocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepridelené</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -15733,58 +15749,58 @@ Wall</source>
     </message>
     <message>
         <source>Capacity cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacita nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>Failed to create virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorenie virtuálneho disku zlyhalo!</translation>
     </message>
     <message>
         <source>Create virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuálny disk bol vytvorený.</translation>
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť virtuálny disk</translation>
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránením virtuálneho disku sa stratia všetky jeho údaje. Naozaj chcete pokračovať?</translation>
     </message>
     <message>
         <source>Failed to delete virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie virtuálneho disku zlyhalo!</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuálny disk bol odstránený.</translation>
     </message>
     <message>
         <source>Failed to get array capacity allocation information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie informácií o pridelení kapacity poľa zlyhalo!</translation>
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie informácií o virtuálnom disku zlyhalo!</translation>
     </message>
 </context>
 <context>
     <name>CCreateVirtualDiskDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov poľa:</translation>
     </message>
     <message>
         <source>Virtual Disk Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov virtuálneho disku:</translation>
     </message>
     <message>
         <source>Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacita (GB):</translation>
     </message>
     <message>
         <source>Initialize Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ inicializácie:</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -15792,37 +15808,37 @@ Wall</source>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť</translation>
     </message>
 </context>
 <context>
     <name>CMigrateArrayDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>Failed to migrate array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrácia poľa zlyhala!</translation>
     </message>
 </context>
 <context>
     <name>CMigrateArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov poľa:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ poľa:</translation>
     </message>
     <message>
         <source>Array Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disky poľa:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický disk:</translation>
     </message>
 </context>
 <context>
@@ -15833,11 +15849,11 @@ Wall</source>
     </message>
     <message>
         <source>Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapacita (GB)</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole</translation>
     </message>
     <message>
         <source>Type</source>
@@ -15849,31 +15865,31 @@ Wall</source>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové č.</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Free Space(GB)/Capacity(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Voľné miesto (GB)/kapacita (GB)</translation>
     </message>
     <message>
         <source>Physical Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický disk</translation>
     </message>
     <message>
         <source>Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhradný disk</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Úloha</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
@@ -15885,111 +15901,111 @@ Wall</source>
     </message>
     <message>
         <source>Failure to obtain raid capability set! Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie možností RAID zlyhalo! Kód chyby:</translation>
     </message>
     <message>
         <source>Failed to get the information of physical disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie informácií o fyzickom disku zlyhalo!</translation>
     </message>
     <message>
         <source>Failed to get the information of array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie informácií o poli zlyhalo!</translation>
     </message>
     <message>
         <source>Failed to get the information of virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie informácií o virtuálnom disku zlyhalo!</translation>
     </message>
     <message>
         <source>Non-Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je náhradný</translation>
     </message>
     <message>
         <source>Set Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaviť ako náhradný</translation>
     </message>
     <message>
         <source>Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchla konfigurácia</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť pole</translation>
     </message>
     <message>
         <source>Failed to set the disk as Non-spare disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušenie náhradného disku zlyhalo!</translation>
     </message>
     <message>
         <source>Delete Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť pole</translation>
     </message>
     <message>
         <source>Delete array will make all the data of the array lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránením poľa sa stratia všetky jeho údaje. Naozaj chcete pokračovať?</translation>
     </message>
     <message>
         <source>Failed to delete array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie poľa zlyhalo!</translation>
     </message>
     <message>
         <source>Delete array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole bolo odstránené.</translation>
     </message>
     <message>
         <source>Rebuild Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť pole</translation>
     </message>
     <message>
         <source>Migrate Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrovať pole</translation>
     </message>
     <message>
         <source>Failed to get array capacity allocation information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie informácií o pridelení kapacity poľa zlyhalo!</translation>
     </message>
     <message>
         <source>Create Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť virtuálny disk</translation>
     </message>
     <message>
         <source>Failed to fix virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprava virtuálneho disku zlyhala!</translation>
     </message>
     <message>
         <source>Fix virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuálny disk bol opravený.</translation>
     </message>
     <message>
         <source>Delete Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť virtuálny disk</translation>
     </message>
     <message>
         <source>Delete virtual disk will make all the data of the virtual disk lost,are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránením virtuálneho disku sa stratia všetky jeho údaje. Naozaj chcete pokračovať?</translation>
     </message>
     <message>
         <source>Failed to delete virtual disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie virtuálneho disku zlyhalo!</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuálny disk bol odstránený.</translation>
     </message>
     <message>
         <source>Failed to get the information of RAID adapter!</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie informácií o adaptéri RAID zlyhalo!</translation>
     </message>
     <message>
         <source>Save RAID adapter information succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie o adaptéri RAID boli uložené.</translation>
     </message>
     <message>
         <source>Failed to save RAID adapter information!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie informácií o adaptéri RAID zlyhalo!</translation>
     </message>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia zlyhala!</translation>
     </message>
     <message>
         <source>Information</source>
@@ -15997,7 +16013,7 @@ Wall</source>
     </message>
     <message>
         <source>Upgrade is successful, please reboot remote device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia prebehla úspešne, reštartujte vzdialené zariadenie.</translation>
     </message>
     <message>
         <source>Reboot failed!</source>
@@ -16012,31 +16028,31 @@ Wall</source>
     <name>CRaidConfigDlgClass</name>
     <message>
         <source>Physical Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický disk</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Znova prehľadať</translation>
     </message>
     <message>
         <source>Quick Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchla konfigurácia</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť pole</translation>
     </message>
     <message>
         <source>Set Spare</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaviť ako náhradný</translation>
     </message>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole</translation>
     </message>
     <message>
         <source>Unplug savely</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečne odobrať</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -16044,11 +16060,11 @@ Wall</source>
     </message>
     <message>
         <source>Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť</translation>
     </message>
     <message>
         <source>Migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrovať</translation>
     </message>
     <message>
         <source>Create VD</source>
@@ -16056,7 +16072,7 @@ Wall</source>
     </message>
     <message>
         <source>Virtual Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuálny disk</translation>
     </message>
     <message>
         <source>Fix</source>
@@ -16131,7 +16147,7 @@ Wall</source>
     <name>CRebuildArrayDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>Failed to rebuild array!</source>
@@ -16146,26 +16162,26 @@ Wall</source>
     <name>CRebuildArrayDlgClass</name>
     <message>
         <source>Array Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov poľa:</translation>
     </message>
     <message>
         <source>Array Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ poľa:</translation>
     </message>
     <message>
         <source>Array Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disky poľa:</translation>
     </message>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický disk:</translation>
     </message>
 </context>
 <context>
     <name>CSetSpareDlg</name>
     <message>
         <source>Disk %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk %1</translation>
     </message>
     <message>
         <source>Failed to set spare disk!</source>
@@ -16180,7 +16196,7 @@ Wall</source>
     <name>CSetSpareDlgClass</name>
     <message>
         <source>Physical Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyzický disk:</translation>
     </message>
     <message>
         <source>Spare Disk Type:</source>
@@ -16188,7 +16204,7 @@ Wall</source>
     </message>
     <message>
         <source>Global Spare Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Globálny náhradný disk</translation>
     </message>
 </context>
 <context>
@@ -16249,11 +16265,11 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť cyklické dekódovanie</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť cyklické dekódovanie</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -16370,7 +16386,7 @@ Wall</source>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť dynamické dekódovanie</translation>
     </message>
     <message>
         <source>Camera is not online.</source>
@@ -16382,7 +16398,7 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť cyklické dekódovanie</translation>
     </message>
     <message>
         <source>Unknow error!</source>
@@ -16409,7 +16425,7 @@ Wall</source>
     </message>
     <message>
         <source>Decoder Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa dekodérov</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -16417,7 +16433,7 @@ Wall</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Operator</source>
@@ -16445,11 +16461,11 @@ Wall</source>
     </message>
     <message>
         <source>Start Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť cyklické dekódovanie</translation>
     </message>
     <message>
         <source>Stop Cycle Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť cyklické dekódovanie</translation>
     </message>
     <message>
         <source>Save</source>
@@ -16548,15 +16564,15 @@ Wall</source>
     </message>
     <message>
         <source>Server Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa servera:</translation>
     </message>
     <message>
         <source>Server Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port servera:</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doménové meno zariadenia:</translation>
     </message>
 </context>
 <context>
@@ -16571,7 +16587,7 @@ Wall</source>
     </message>
     <message>
         <source>Add NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať NVR</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -16605,11 +16621,11 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlo</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomaly</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -16752,7 +16768,7 @@ Wall</source>
     </message>
     <message>
         <source>Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia</translation>
     </message>
     <message>
         <source>Show online devices</source>
@@ -17027,7 +17043,7 @@ Wall</source>
     </message>
     <message>
         <source>Modify Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť kameru</translation>
     </message>
     <message>
         <source>No remove stream privilege.</source>
@@ -17043,7 +17059,7 @@ Wall</source>
     </message>
     <message>
         <source>Remove Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrať kameru</translation>
     </message>
     <message>
         <source>No remove group privilege.</source>
@@ -17268,7 +17284,7 @@ Wall</source>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina</translation>
     </message>
 </context>
 <context>
@@ -17330,7 +17346,7 @@ Wall</source>
     </message>
     <message>
         <source>No email privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na e-mail.</translation>
     </message>
     <message>
         <source>Do you want to configure email?</source>
@@ -17423,11 +17439,11 @@ Wall</source>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové heslo:</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdenie hesla:</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -17513,15 +17529,15 @@ Wall</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvoľba</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzor</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Hliadka</translation>
     </message>
 </context>
 <context>
@@ -17560,11 +17576,11 @@ Wall</source>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Call Pattern</source>
@@ -17717,7 +17733,7 @@ Wall</source>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligentné hľadanie</translation>
     </message>
     <message>
         <source>Search...</source>
@@ -17776,7 +17792,7 @@ Wall</source>
     <name>CPlayWndFrame</name>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitálny zoom</translation>
     </message>
 </context>
 <context>
@@ -17795,7 +17811,7 @@ Wall</source>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Size</source>
@@ -17827,7 +17843,7 @@ Wall</source>
     </message>
     <message>
         <source>The time cross.</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové úseky sa prekrývajú.</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -17926,7 +17942,7 @@ Wall</source>
     </message>
     <message>
         <source>All selected files size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľkosť všetkých vybraných súborov:</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
@@ -17961,7 +17977,7 @@ Wall</source>
     <name>CPlaybackEditTag</name>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Tag Name</source>
@@ -17973,7 +17989,7 @@ Wall</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -17985,7 +18001,7 @@ Wall</source>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprv zastavte sťahovanie značiek.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18031,7 +18047,7 @@ Wall</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvoriť</translation>
     </message>
 </context>
 <context>
@@ -18133,7 +18149,7 @@ Wall</source>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitálny zoom</translation>
     </message>
     <message>
         <source>Open Voice</source>
@@ -18149,15 +18165,15 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlo</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomaly</translation>
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna snímka</translation>
     </message>
     <message>
         <source>tracking zoom ratio</source>
@@ -18183,7 +18199,7 @@ Wall</source>
     <name>CPreviewPlayWnd</name>
     <message>
         <source>Get stream failed, begin reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítanie streamu zlyhalo, prebieha opätovné pripojenie.</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18195,7 +18211,7 @@ Wall</source>
     </message>
     <message>
         <source>No preview privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na náhľad.</translation>
     </message>
     <message>
         <source>Stop recording</source>
@@ -18215,11 +18231,11 @@ Wall</source>
     </message>
     <message>
         <source>The disk free space is not enough for recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na disku nie je dosť voľného miesta na záznam.</translation>
     </message>
     <message>
         <source>Reconnect successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opätovné pripojenie prebehlo úspešne.</translation>
     </message>
     <message>
         <source>start 3D position failed.</source>
@@ -18247,11 +18263,11 @@ Wall</source>
     </message>
     <message>
         <source>Please stop download first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najprv zastavte sťahovanie.</translation>
     </message>
     <message>
         <source>Add Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať vlastnú značku</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -18335,11 +18351,11 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlo</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomaly</translation>
     </message>
     <message>
         <source>Play Single Frame</source>
@@ -18383,7 +18399,7 @@ Wall</source>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha hlasovej komunikácie.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -18434,11 +18450,11 @@ Wall</source>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlo</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomaly</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -18572,7 +18588,7 @@ Wall</source>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímková frekvencia:</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
@@ -18580,7 +18596,7 @@ Wall</source>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastné</translation>
     </message>
     <message>
         <source>Save failed.</source>
@@ -18661,7 +18677,7 @@ Wall</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normálny</translation>
     </message>
     <message>
         <source>Exception</source>
@@ -18695,7 +18711,7 @@ Wall</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -18817,7 +18833,7 @@ Wall</source>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové č. zariadenia:</translation>
     </message>
     <message>
         <source>Network Info</source>
@@ -18825,7 +18841,7 @@ Wall</source>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa:</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -18956,7 +18972,7 @@ Wall</source>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Serial Number</source>
@@ -19022,7 +19038,7 @@ Wall</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -19033,7 +19049,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ alarmu:</translation>
     </message>
     <message>
         <source>previous</source>
@@ -19188,7 +19204,7 @@ Wall</source>
     <name>AdvancedResolutionCfg</name>
     <message>
         <source>Full Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Plná snímka</translation>
     </message>
     <message>
         <source>Video</source>
@@ -19228,7 +19244,7 @@ Wall</source>
     </message>
     <message>
         <source>self-define</source>
-        <translation type="unfinished"></translation>
+        <translation>vlastné</translation>
     </message>
     <message>
         <source>Max bitrate ranges from %1 to %2.</source>
@@ -19268,7 +19284,7 @@ Wall</source>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. dátový tok:</translation>
     </message>
     <message>
         <source>I frame interval cannot be empty.</source>
@@ -19299,7 +19315,7 @@ Wall</source>
     </message>
     <message>
         <source>Max Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. dátový tok:</translation>
     </message>
     <message>
         <source>Kbps</source>
@@ -19307,7 +19323,7 @@ Wall</source>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímková frekvencia:</translation>
     </message>
     <message>
         <source>Frame Type:</source>
@@ -19436,7 +19452,7 @@ Wall</source>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakázať</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -19508,7 +19524,7 @@ Wall</source>
     </message>
     <message>
         <source>Customize</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastné</translation>
     </message>
     <message>
         <source>Auto Iris</source>
@@ -19556,7 +19572,7 @@ Wall</source>
     </message>
     <message>
         <source>60s</source>
-        <translation type="unfinished"></translation>
+        <translation>60 s</translation>
     </message>
     <message>
         <source>Normal Mode</source>
@@ -20318,15 +20334,15 @@ border-radius:5px;
     <name>CDecoderUpkeep</name>
     <message>
         <source>Upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia zlyhala!</translation>
     </message>
     <message>
         <source>Receive data from the device failure or other unknown errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Príjem dát zo zariadenia zlyhal alebo došlo k inej neznámej chybe.</translation>
     </message>
     <message>
         <source>Document language upgrade version does not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk súboru aktualizácie nezodpovedá verzii.</translation>
     </message>
     <message>
         <source>Decoder upgrade failed!</source>
@@ -20334,7 +20350,7 @@ border-radius:5px;
     </message>
     <message>
         <source>The file path is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k súboru je príliš dlhá.</translation>
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
@@ -20346,7 +20362,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia prebehla úspešne. Prejaví sa po reštarte zariadenia, reštartovať teraz?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -20378,7 +20394,7 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to resume factory settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na obnovenie výrobných nastavení.</translation>
     </message>
     <message>
         <source>Resume factory default failed!</source>
@@ -20401,7 +20417,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Online Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenia online</translation>
     </message>
     <message>
         <source>Confirm</source>
