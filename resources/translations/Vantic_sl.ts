@@ -16068,7 +16068,7 @@ stena</translation>
     </message>
     <message>
         <source>Create VD</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť VD</translation>
     </message>
     <message>
         <source>Virtual Disk</source>
@@ -16076,15 +16076,15 @@ stena</translation>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Opraviť</translation>
     </message>
     <message>
         <source>RAID Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptér RAID</translation>
     </message>
     <message>
         <source>Adapter Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informácie o adaptéri</translation>
     </message>
     <message>
         <source>Version:</source>
@@ -16092,7 +16092,7 @@ stena</translation>
     </message>
     <message>
         <source>Interface Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet rozhraní:</translation>
     </message>
     <message>
         <source>Interface Type:</source>
@@ -16100,31 +16100,31 @@ stena</translation>
     </message>
     <message>
         <source>Array Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet polí:</translation>
     </message>
     <message>
         <source>Virtual Disk Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet virtuálnych diskov:</translation>
     </message>
     <message>
         <source>RAID Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ RAID:</translation>
     </message>
     <message>
         <source>Migrate Supported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora migrácie:</translation>
     </message>
     <message>
         <source>Expand Supported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora rozšírenia:</translation>
     </message>
     <message>
         <source>Auto Rebuild</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatická obnova</translation>
     </message>
     <message>
         <source>Adapter Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia adaptéra</translation>
     </message>
     <message>
         <source>Upgrade File:</source>
@@ -16151,11 +16151,11 @@ stena</translation>
     </message>
     <message>
         <source>Failed to rebuild array!</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnova poľa zlyhala!</translation>
     </message>
     <message>
         <source>Rebuild array succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole bolo obnovené.</translation>
     </message>
 </context>
 <context>
@@ -16185,11 +16185,11 @@ stena</translation>
     </message>
     <message>
         <source>Failed to set spare disk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie náhradného disku zlyhalo!</translation>
     </message>
     <message>
         <source>Set spare disk succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhradný disk bol nastavený.</translation>
     </message>
 </context>
 <context>
@@ -16200,7 +16200,7 @@ stena</translation>
     </message>
     <message>
         <source>Spare Disk Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ náhradného disku:</translation>
     </message>
     <message>
         <source>Global Spare Disk</source>
@@ -16211,7 +16211,7 @@ stena</translation>
     <name>CDecoderOutputDialog</name>
     <message>
         <source>Modify Decoder Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť výstup dekodéra</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -16219,7 +16219,7 @@ stena</translation>
     </message>
     <message>
         <source>The output name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov výstupu nesmie byť prázdny.</translation>
     </message>
 </context>
 <context>
@@ -16230,38 +16230,38 @@ stena</translation>
     </message>
     <message>
         <source>Output Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov výstupu:</translation>
     </message>
     <message>
         <source>Video Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát videa:</translation>
     </message>
     <message>
         <source>PAL</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>NTSC</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC</translation>
     </message>
     <message>
         <source>Display Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát zobrazenia:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlíšenie:</translation>
     </message>
 </context>
 <context>
     <name>Monitor</name>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť dekódovanie</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť dekódovanie</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16284,81 +16284,81 @@ stena</translation>
     <name>TvwallModeConfig</name>
     <message>
         <source>BNC Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim BNC</translation>
     </message>
     <message>
         <source>VGA &amp;&amp; HDMI &amp;&amp; DVI Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim VGA &amp;&amp; HDMI &amp;&amp; DVI</translation>
     </message>
     <message>
         <source>Mixed Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiešaný režim</translation>
     </message>
     <message>
         <source>Select Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber režimu</translation>
     </message>
 </context>
 <context>
     <name>TvwallModeConfigDlg</name>
     <message>
         <source>TvwallModeConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim videosteny</translation>
     </message>
     <message>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>RadioButton</translation>
     </message>
 </context>
 <context>
     <name>TvwallView</name>
     <message>
         <source>One Division</source>
-        <translation type="unfinished"></translation>
+        <translation>1 okno</translation>
     </message>
     <message>
         <source>Four Division</source>
-        <translation type="unfinished"></translation>
+        <translation>4 okná</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>4x4</source>
-        <translation type="unfinished"></translation>
+        <translation>4x4</translation>
     </message>
     <message>
         <source>Align Lefts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarovnať vľavo</translation>
     </message>
     <message>
         <source>Align Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarovnať vpravo</translation>
     </message>
     <message>
         <source>Align Tops</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarovnať nahor</translation>
     </message>
     <message>
         <source>Align Bottoms</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarovnať nadol</translation>
     </message>
     <message>
         <source>Make Same Horizontal Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnaké vodorovné medzery</translation>
     </message>
     <message>
         <source>Make Same Vertical Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnaké zvislé medzery</translation>
     </message>
     <message>
         <source>Make Same Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnaká šírka</translation>
     </message>
     <message>
         <source>Make Same Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovnaká výška</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -16370,19 +16370,19 @@ stena</translation>
     </message>
     <message>
         <source>The monitor existing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor už existuje.</translation>
     </message>
     <message>
         <source>No Available Decode Channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne dostupné dekódovacie kanály.</translation>
     </message>
     <message>
         <source>VQ7100RT only support output at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>VQ7100RT podporuje len súčasný výstup.</translation>
     </message>
     <message>
         <source>Dynamic decode configuration save failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie konfigurácie dynamického dekódovania zlyhalo!</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>
@@ -16390,11 +16390,11 @@ stena</translation>
     </message>
     <message>
         <source>Camera is not online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera nie je online.</translation>
     </message>
     <message>
         <source>Zero channel is not support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulový kanál nie je podporovaný.</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16402,7 +16402,7 @@ stena</translation>
     </message>
     <message>
         <source>Unknow error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznáma chyba!</translation>
     </message>
     <message>
         <source>Can not get enable decode channel!</source>
@@ -16421,7 +16421,7 @@ stena</translation>
     <name>TvwallViewClass</name>
     <message>
         <source>TvwallView</source>
-        <translation type="unfinished"></translation>
+        <translation>Videostena</translation>
     </message>
     <message>
         <source>Decoder Management</source>
@@ -16429,7 +16429,7 @@ stena</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -16441,11 +16441,11 @@ stena</translation>
     </message>
     <message>
         <source>Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim náhľadu</translation>
     </message>
     <message>
         <source>Alarm Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim alarmov</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -16453,11 +16453,11 @@ stena</translation>
     </message>
     <message>
         <source>Start Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť dekódovanie</translation>
     </message>
     <message>
         <source>Stop Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť dekódovanie</translation>
     </message>
     <message>
         <source>Start Cycle Decode</source>
@@ -16488,7 +16488,7 @@ stena</translation>
     </message>
     <message>
         <source>Add Thrid-Party IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať IPC iného výrobcu</translation>
     </message>
     <message>
         <source>Nick Name:</source>
@@ -16504,23 +16504,23 @@ stena</translation>
     </message>
     <message>
         <source>OmDDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>OmDDNS</translation>
     </message>
     <message>
         <source>Login Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ prihlásenia:</translation>
     </message>
     <message>
         <source>IP/DDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/DDNS</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID zariadenia</translation>
     </message>
     <message>
         <source>IP/DDNS:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/DDNS:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -16540,7 +16540,7 @@ stena</translation>
     </message>
     <message>
         <source>Factroy Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobca:</translation>
     </message>
     <message>
         <source>Channel Number:</source>
@@ -16548,7 +16548,7 @@ stena</translation>
     </message>
     <message>
         <source>Import to Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať do skupiny</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -16556,11 +16556,11 @@ stena</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID zariadenia:</translation>
     </message>
     <message>
         <source>Device Name / Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov zariadenia / sériové č.</translation>
     </message>
     <message>
         <source>Server Address:</source>
@@ -16609,7 +16609,7 @@ stena</translation>
     <name>CBasePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrávač</translation>
     </message>
     <message>
         <source>Play</source>
@@ -16629,7 +16629,7 @@ stena</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímka</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -16641,7 +16641,7 @@ stena</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -16653,31 +16653,31 @@ stena</translation>
     </message>
     <message>
         <source>Start Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť miestne prehrávanie</translation>
     </message>
     <message>
         <source>Stop Local Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť miestne prehrávanie</translation>
     </message>
     <message>
         <source>Start playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustenie prehrávania zlyhalo!</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte videosúbor</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Videosúbory</translation>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videosúbor nepodporuje zvuk.</translation>
     </message>
     <message>
         <source>Snapshot failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímka zlyhala!</translation>
     </message>
 </context>
 <context>
@@ -16695,19 +16695,19 @@ stena</translation>
     <name>CBroadCastThread</name>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť vysielanie</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na vysielanie.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustenie vysielania zlyhalo!</translation>
     </message>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť vysielanie</translation>
     </message>
 </context>
 <context>
@@ -16718,22 +16718,22 @@ stena</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracúva sa...</translation>
     </message>
     <message>
         <source>Start broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysielanie bolo spustené.</translation>
     </message>
     <message>
         <source>Stop broadcast succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysielanie bolo zastavené.</translation>
     </message>
 </context>
 <context>
     <name>CConfirmUpgradeDialog</name>
     <message>
         <source>Upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať teraz?</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -16745,14 +16745,14 @@ stena</translation>
     </message>
     <message>
         <source>Password mismatch!</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo nezodpovedá!</translation>
     </message>
 </context>
 <context>
     <name>CDeviceManageClass</name>
     <message>
         <source>CDeviceManage</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa zariadení</translation>
     </message>
     <message>
         <source>Add</source>
@@ -16772,33 +16772,33 @@ stena</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť zariadenia online</translation>
     </message>
 </context>
 <context>
     <name>CDevinfoMoreWidget</name>
     <message>
         <source>Get Device information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie informácií o zariadení zlyhalo.</translation>
     </message>
     <message>
         <source>Get Disk Capacity information failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie informácií o kapacite disku zlyhalo.</translation>
     </message>
     <message>
         <source>Total Disk Capacity(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Celková kapacita diskov (GB):</translation>
     </message>
     <message>
         <source>Total Free Space(GB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkové voľné miesto (GB):</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPicture</name>
     <message>
         <source>Local Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne snímky</translation>
     </message>
     <message>
         <source>The start time should be earlier than  end time.</source>
@@ -16806,7 +16806,7 @@ stena</translation>
     </message>
     <message>
         <source>Only support the snapshot query within one month period.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie snímok je možné len v rozmedzí jedného mesiaca.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -16814,19 +16814,19 @@ stena</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta:</translation>
     </message>
     <message>
         <source>Create Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas vytvorenia:</translation>
     </message>
     <message>
         <source>Size(KB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľkosť (kB):</translation>
     </message>
     <message>
         <source>The size of file(s) should be less than 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľkosť súborov musí byť menšia ako 5 MB.</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -16838,23 +16838,23 @@ stena</translation>
     </message>
     <message>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť súbor</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť vybrané súbory?</translation>
     </message>
     <message>
         <source>Remove file failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobratie súboru zlyhalo!</translation>
     </message>
     <message>
         <source>No backup capture file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na zálohovanie súborov snímok.</translation>
     </message>
     <message>
         <source>Please choose a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte obrázok.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -16862,7 +16862,7 @@ stena</translation>
     </message>
     <message>
         <source>Some files are already exist, do you want overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektoré súbory už existujú, chcete ich prepísať?</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -16870,34 +16870,34 @@ stena</translation>
     </message>
     <message>
         <source>Image Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory obrázkov</translation>
     </message>
     <message>
         <source>Video Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Videosúbory</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako</translation>
     </message>
     <message>
         <source>Save as successed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie prebehlo úspešne.</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory:</translation>
     </message>
     <message>
         <source>Save as failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie zlyhalo!</translation>
     </message>
 </context>
 <context>
     <name>CDisplayPlayBackVideo</name>
     <message>
         <source>Size(MB):</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľkosť (MB):</translation>
     </message>
     <message>
         <source>Local Clips</source>
@@ -16905,15 +16905,15 @@ stena</translation>
     </message>
     <message>
         <source>No backup record file privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na zálohovanie súborov záznamu.</translation>
     </message>
     <message>
         <source>Please choose a clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte klip.</translation>
     </message>
     <message>
         <source>The size of file(s) should be less then 5M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veľkosť súborov musí byť menšia ako 5 MB.</translation>
     </message>
     <message>
         <source>Record</source>
@@ -16921,7 +16921,7 @@ stena</translation>
     </message>
     <message>
         <source>clip</source>
-        <translation type="unfinished"></translation>
+        <translation>klip</translation>
     </message>
 </context>
 <context>
@@ -16932,18 +16932,18 @@ stena</translation>
     </message>
     <message>
         <source>This group name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento názov skupiny už existuje.</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialog</name>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprievodca</translation>
     </message>
     <message>
         <source>Entering Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustenie sprievodcu</translation>
     </message>
     <message>
         <source>Next</source>
@@ -16955,18 +16955,18 @@ stena</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončené</translation>
     </message>
 </context>
 <context>
     <name>CGuideDialogClass</name>
     <message>
         <source>Welcome to the Vantic monitoring camera add Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitajte v sprievodcovi pridaním kamier Vantic</translation>
     </message>
     <message>
         <source>This wizard helps you configure Vantic needed to run the monitoring camera are added,to ensure the normal operation of.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento sprievodca vám pomôže pridať kamery, ktoré Vantic potrebuje na svoju činnosť, a zabezpečiť tak normálnu prevádzku.</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -16974,31 +16974,31 @@ stena</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať skupinu</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať</translation>
     </message>
     <message>
         <source>Add Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridané</translation>
     </message>
     <message>
         <source>Device management or import camera all can add device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zariadenie možno pridať v správe zariadení alebo pri importe kamier</translation>
     </message>
     <message>
         <source>This software is a packet based on control camera management</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento program spravuje kamery po skupinách</translation>
     </message>
     <message>
         <source>Please choose to import into group of monitoring camera are introduced</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte skupinu, do ktorej sa majú kamery importovať</translation>
     </message>
     <message>
         <source>Add camera success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera bola pridaná!</translation>
     </message>
 </context>
 <context>
@@ -17019,27 +17019,27 @@ stena</translation>
     <name>CImportGroupWidget</name>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na pridanie skupiny.</translation>
     </message>
     <message>
         <source>Group number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bol dosiahnutý maximálny počet skupín.</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať skupinu</translation>
     </message>
     <message>
         <source>No modify group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na úpravu skupiny.</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť skupinu</translation>
     </message>
     <message>
         <source>No modify stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na úpravu streamu.</translation>
     </message>
     <message>
         <source>Modify Camera</source>
@@ -17047,7 +17047,7 @@ stena</translation>
     </message>
     <message>
         <source>No remove stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na odobratie streamu.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17055,7 +17055,7 @@ stena</translation>
     </message>
     <message>
         <source>This camera is at preview or playback. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto kamera je v náhľade alebo prehrávaní. Naozaj ju chcete odstrániť?</translation>
     </message>
     <message>
         <source>Remove Camera</source>
@@ -17063,31 +17063,31 @@ stena</translation>
     </message>
     <message>
         <source>No remove group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na odobratie skupiny.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group. Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektorá kamera tejto skupiny je v náhľade alebo prehrávaní. Naozaj ju chcete odstrániť?</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť?</translation>
     </message>
     <message>
         <source>Remove Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrať skupinu</translation>
     </message>
     <message>
         <source>No operate stream privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na prácu so streamami.</translation>
     </message>
     <message>
         <source>There is some camera at preview or playback in this group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektorá kamera tejto skupiny je v náhľade alebo prehrávaní.</translation>
     </message>
     <message>
         <source>Move cameras failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Presun kamier zlyhal!</translation>
     </message>
     <message>
         <source>This group has maximum cameras.</source>
@@ -17095,7 +17095,7 @@ stena</translation>
     </message>
     <message>
         <source>The failed cameras(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamery s chybou:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -17107,7 +17107,7 @@ stena</translation>
     </message>
     <message>
         <source>Update Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať názov kamery</translation>
     </message>
     <message>
         <source>All Expand</source>
@@ -17119,7 +17119,7 @@ stena</translation>
     </message>
     <message>
         <source>Update camera name failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia názvu kamery zlyhala!</translation>
     </message>
 </context>
 <context>
@@ -17133,11 +17133,11 @@ stena</translation>
     <name>CImportStream</name>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte skupinu.</translation>
     </message>
     <message>
         <source>Please select a single group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte jednu skupinu.</translation>
     </message>
     <message>
         <source>Import failed!</source>
@@ -17157,11 +17157,11 @@ stena</translation>
     </message>
     <message>
         <source>The selected channel(s) are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrané kanály už v skupine existujú.</translation>
     </message>
     <message>
         <source>All channel(s) of this device are already existed in the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky kanály tohto zariadenia už v skupine existujú.</translation>
     </message>
     <message>
         <source>Import succeed!</source>
@@ -17169,7 +17169,7 @@ stena</translation>
     </message>
     <message>
         <source>Please select camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte kameru.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17177,7 +17177,7 @@ stena</translation>
     </message>
     <message>
         <source>Some camera under this group is being previewed. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Niektorá kamera tejto skupiny je v náhľade. Naozaj zastaviť?</translation>
     </message>
     <message>
         <source>Import Camera</source>
@@ -17185,7 +17185,7 @@ stena</translation>
     </message>
     <message>
         <source>This Group is cycle previewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto skupina má spustený cyklický náhľad. Naozaj zastaviť?</translation>
     </message>
     <message>
         <source>Failed to connect to the device.</source>
@@ -17209,7 +17209,7 @@ stena</translation>
     </message>
     <message>
         <source>No modify device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na úpravu zariadenia.</translation>
     </message>
     <message>
         <source>Connection Settings</source>
@@ -17225,7 +17225,7 @@ stena</translation>
     </message>
     <message>
         <source>No remove device privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na odobratie zariadenia.</translation>
     </message>
     <message>
         <source>There is some channel at preview or playback in this device. Are you sure to delete?</source>
@@ -17241,11 +17241,11 @@ stena</translation>
     </message>
     <message>
         <source>No add group privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na pridanie skupiny.</translation>
     </message>
     <message>
         <source>No remote config privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na vzdialenú konfiguráciu.</translation>
     </message>
     <message>
         <source>Login failed!</source>
@@ -17256,11 +17256,11 @@ stena</translation>
     <name>CImportStreamClass</name>
     <message>
         <source>CImportStream</source>
-        <translation type="unfinished"></translation>
+        <translation>Import kamier</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať zariadenie</translation>
     </message>
     <message>
         <source>Add Device</source>
@@ -17276,11 +17276,11 @@ stena</translation>
     </message>
     <message>
         <source>Import Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať vybrané</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať všetko</translation>
     </message>
     <message>
         <source>Group</source>
@@ -17291,19 +17291,19 @@ stena</translation>
     <name>CLineEditDialog</name>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť značku</translation>
     </message>
     <message>
         <source>Tag Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas značky:</translation>
     </message>
     <message>
         <source>Tag Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov značky:</translation>
     </message>
     <message>
         <source>Tag name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov značky nesmie byť prázdny.</translation>
     </message>
 </context>
 <context>
@@ -17314,27 +17314,27 @@ stena</translation>
     </message>
     <message>
         <source>This operation will stop current group cycle, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto operácia zastaví aktuálny cyklus skupiny, chcete pokračovať?</translation>
     </message>
     <message>
         <source>This group is cycle preivewing. Are you sure to stop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto skupina má spustený cyklický náhľad. Naozaj zastaviť?</translation>
     </message>
     <message>
         <source>This operation will stop preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto operácia zastaví náhľad, chcete pokračovať?</translation>
     </message>
     <message>
         <source>Search failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie zlyhalo!</translation>
     </message>
     <message>
         <source>Stop Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť cyklus</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť cyklus</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -17354,22 +17354,22 @@ stena</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas bol synchronizovaný.</translation>
     </message>
     <message>
         <source>Get stream state failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zistenie stavu streamu zlyhalo.</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay</translation>
     </message>
 </context>
 <context>
     <name>CMainViewMulitWndClass</name>
     <message>
         <source>Start Viewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť zobrazenie</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -17377,7 +17377,7 @@ stena</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť ako</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -17385,7 +17385,7 @@ stena</translation>
     </message>
     <message>
         <source>Email(less 5M)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail (do 5 MB)</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -17393,7 +17393,7 @@ stena</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazovka</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -17413,29 +17413,29 @@ stena</translation>
     </message>
     <message>
         <source>Start Cycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť cyklus</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
 </context>
 <context>
     <name>CMainviewStartButton</name>
     <message>
         <source>Start Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť prehrávanie</translation>
     </message>
     <message>
         <source>Stop Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť prehrávanie</translation>
     </message>
 </context>
 <context>
     <name>CModifyPasswordDialog</name>
     <message>
         <source>Current password is insecure, please change the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálne heslo nie je bezpečné, zmeňte ho.</translation>
     </message>
     <message>
         <source>New Password:</source>
@@ -17459,7 +17459,7 @@ stena</translation>
     </message>
     <message>
         <source>Password can contain only letters, digits and ASCII symbols.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo môže obsahovať len písmená, číslice a symboly ASCII.</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -17467,7 +17467,7 @@ stena</translation>
     </message>
     <message>
         <source>Please do not use original password!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoužívajte pôvodné heslo!</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17475,57 +17475,57 @@ stena</translation>
     </message>
     <message>
         <source>Password changed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo bolo zmenené!</translation>
     </message>
     <message>
         <source>Password changed failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmena hesla zlyhala!</translation>
     </message>
 </context>
 <context>
     <name>CPTZAddPatrolPath</name>
     <message>
         <source>Patrol time ranges from 1 to 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas hliadky: 1 až 30.</translation>
     </message>
     <message>
         <source>Patrol speed ranges from 1 to 40.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť hliadky: 1 až 40.</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvoľba:</translation>
     </message>
     <message>
         <source>Patrol Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas hliadky:</translation>
     </message>
     <message>
         <source>Patrol Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť hliadky:</translation>
     </message>
 </context>
 <context>
     <name>CPTZControlClass</name>
     <message>
         <source>One-Touch Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaostrenie jedným dotykom</translation>
     </message>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>3D polohovanie</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Svetlo</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished"></translation>
+        <translation>Stierač</translation>
     </message>
     <message>
         <source>Lens Initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializácia objektívu</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -17544,7 +17544,7 @@ stena</translation>
     <name>CPTZControlWnd</name>
     <message>
         <source>controls PTZ failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ovládanie PTZ zlyhalo.</translation>
     </message>
     <message>
         <source>PTZ</source>
@@ -17552,27 +17552,27 @@ stena</translation>
     </message>
     <message>
         <source>Onekey focus failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaostrenie jedným dotykom zlyhalo.</translation>
     </message>
     <message>
         <source>Reset length failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset objektívu zlyhal.</translation>
     </message>
     <message>
         <source>Preset </source>
-        <translation type="unfinished"></translation>
+        <translation>Predvoľba </translation>
     </message>
     <message>
         <source>Call Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyvolať predvoľbu</translation>
     </message>
     <message>
         <source>Add/Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať/upraviť predvoľbu</translation>
     </message>
     <message>
         <source>Remove Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Odobrať predvoľbu</translation>
     </message>
     <message>
         <source>No.</source>
@@ -17584,47 +17584,47 @@ stena</translation>
     </message>
     <message>
         <source>Call Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyvolať vzor</translation>
     </message>
     <message>
         <source>Stop Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť vzor</translation>
     </message>
     <message>
         <source>Start Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť záznam vzoru</translation>
     </message>
     <message>
         <source>Stop Recording Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť záznam vzoru</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasa</translation>
     </message>
     <message>
         <source>Call Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyvolať hliadku</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť hliadku</translation>
     </message>
     <message>
         <source>Modify patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť bod hliadky</translation>
     </message>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať predvoľbu</translation>
     </message>
     <message>
         <source>Modify Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť predvoľbu</translation>
     </message>
     <message>
         <source>This preset name already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento názov predvoľby už existuje.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -17632,35 +17632,35 @@ stena</translation>
     </message>
     <message>
         <source>Are you sure want to delete?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť?</translation>
     </message>
     <message>
         <source>Delete preset failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Odstránenie predvoľby zlyhalo: </translation>
     </message>
     <message>
         <source>Delete preset success.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvoľba bola odstránená.</translation>
     </message>
     <message>
         <source>Please stop recording pattern!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavte záznam vzoru!</translation>
     </message>
     <message>
         <source>Time can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Speed can&apos;t be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlosť nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkový počet trás hliadok už dosiahol maximum.</translation>
     </message>
     <message>
         <source>Add patrol point</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať bod hliadky</translation>
     </message>
 </context>
 <context>
@@ -17671,7 +17671,7 @@ stena</translation>
     </message>
     <message>
         <source>This operation will stop all cycle preview, do you want continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto operácia zastaví všetok cyklický náhľad, chcete pokračovať?</translation>
     </message>
 </context>
 <context>
@@ -17682,7 +17682,7 @@ stena</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -17694,7 +17694,7 @@ stena</translation>
     </message>
     <message>
         <source>Picture Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehliadač obrázkov</translation>
     </message>
 </context>
 <context>
@@ -17721,7 +17721,7 @@ stena</translation>
     </message>
     <message>
         <source>Card cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>Remote Recording Files Query</source>
@@ -17729,7 +17729,7 @@ stena</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Značka</translation>
     </message>
     <message>
         <source>Smart Search</source>
@@ -17741,27 +17741,27 @@ stena</translation>
     </message>
     <message>
         <source>Please select a camera to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte kameru na hľadanie.</translation>
     </message>
     <message>
         <source>Set Synchronizing playback failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie synchrónneho prehrávania zlyhalo!</translation>
     </message>
     <message>
         <source>Set volume failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie hlasitosti zlyhalo!</translation>
     </message>
     <message>
         <source>Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakresliť oblasť</translation>
     </message>
     <message>
         <source>All Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Celá oblasť</translation>
     </message>
     <message>
         <source>Clear Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať oblasť</translation>
     </message>
     <message>
         <source>Start</source>
@@ -17769,23 +17769,23 @@ stena</translation>
     </message>
     <message>
         <source>Previous Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Predchádzajúca udalosť</translation>
     </message>
     <message>
         <source>Next Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ďalšia udalosť</translation>
     </message>
     <message>
         <source>Close Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvoriť analýzu</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay</translation>
     </message>
 </context>
 <context>
@@ -17823,11 +17823,11 @@ stena</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov značky</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas značky</translation>
     </message>
     <message>
         <source>Files download</source>
@@ -17835,11 +17835,11 @@ stena</translation>
     </message>
     <message>
         <source>The segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Úsek</translation>
     </message>
     <message>
         <source>the start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>čas začiatku musí byť skôr ako čas konca.</translation>
     </message>
     <message>
         <source>The time cross.</source>
@@ -17847,7 +17847,7 @@ stena</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznáme</translation>
     </message>
     <message>
         <source>Start remote download failed!</source>
@@ -17855,15 +17855,15 @@ stena</translation>
     </message>
     <message>
         <source>Flow control set when downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obmedzenie toku nastavené pri sťahovaní.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obmedzenie toku bolo nastavené.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie obmedzenia toku zlyhalo.</translation>
     </message>
     <message>
         <source>Start Remote Files Download</source>
@@ -17883,7 +17883,7 @@ stena</translation>
     </message>
     <message>
         <source>Download Exception.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha sťahovania.</translation>
     </message>
     <message>
         <source>Download Exception</source>
@@ -17906,7 +17906,7 @@ stena</translation>
     </message>
     <message>
         <source>Download By File</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiahnuť podľa súboru</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -17918,27 +17918,27 @@ stena</translation>
     </message>
     <message>
         <source>Time Period 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový úsek 1</translation>
     </message>
     <message>
         <source>Time Period 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový úsek 2</translation>
     </message>
     <message>
         <source>Time Period 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový úsek 3</translation>
     </message>
     <message>
         <source>Time Period 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový úsek 4</translation>
     </message>
     <message>
         <source>Download By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiahnuť podľa času</translation>
     </message>
     <message>
         <source>Download Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiahnuť značky</translation>
     </message>
     <message>
         <source>All selected files size:</source>
@@ -17946,19 +17946,19 @@ stena</translation>
     </message>
     <message>
         <source>The remaining disk space size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostávajúce miesto na disku:</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>Obmedzenie toku (kb/s):</translation>
     </message>
     <message>
         <source>ranges from 0 to 49152</source>
-        <translation type="unfinished"></translation>
+        <translation>rozsah 0 až 49152</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaviť</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -17981,11 +17981,11 @@ stena</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov značky</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas značky</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -18009,41 +18009,41 @@ stena</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť značku?</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackSearchThread</name>
     <message>
         <source>Search for label files failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie súborov značiek zlyhalo.</translation>
     </message>
     <message>
         <source>Searching completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie dokončené.</translation>
     </message>
     <message>
         <source>no smart file.</source>
-        <translation type="unfinished"></translation>
+        <translation>žiadny inteligentný súbor.</translation>
     </message>
     <message>
         <source>Failed to find file camera(s) are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamery, pri ktorých sa nepodarilo nájsť súbory:</translation>
     </message>
 </context>
 <context>
     <name>CPlaybackTagToolBar</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlo pridať značku</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať vlastnú značku</translation>
     </message>
     <message>
         <source>Edit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť značku</translation>
     </message>
     <message>
         <source>Close</source>
@@ -18054,11 +18054,11 @@ stena</translation>
     <name>CPlaybackWidgetClass</name>
     <message>
         <source>CPlayBackWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrávanie</translation>
     </message>
     <message>
         <source>File Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ súboru:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -18066,15 +18066,15 @@ stena</translation>
     </message>
     <message>
         <source>Synchronous Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchrónne prehrávanie</translation>
     </message>
     <message>
         <source>Synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchrónne</translation>
     </message>
     <message>
         <source>Query By Card No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať podľa čísla karty</translation>
     </message>
     <message>
         <source>...</source>
@@ -18082,7 +18082,7 @@ stena</translation>
     </message>
     <message>
         <source>StopAll</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť všetko</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -18094,22 +18094,22 @@ stena</translation>
     </message>
     <message>
         <source>P2P</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P</translation>
     </message>
 </context>
 <context>
     <name>CPreviewPlayBottom</name>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlo pridať značku</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať vlastnú značku</translation>
     </message>
     <message>
         <source>DownLoad Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiahnuť značku</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -18141,7 +18141,7 @@ stena</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepnúť</translation>
     </message>
     <message>
         <source>Open Sound</source>
@@ -18153,7 +18153,7 @@ stena</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť hlas</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18177,11 +18177,11 @@ stena</translation>
     </message>
     <message>
         <source>tracking zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>pomer zoomu sledovania</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť</translation>
     </message>
 </context>
 <context>
@@ -18192,7 +18192,7 @@ stena</translation>
     </message>
     <message>
         <source>Preview failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhľad zlyhal!</translation>
     </message>
 </context>
 <context>
@@ -18215,11 +18215,11 @@ stena</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť záznam</translation>
     </message>
     <message>
         <source>Start recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť záznam</translation>
     </message>
     <message>
         <source>Close Sound</source>
@@ -18239,7 +18239,7 @@ stena</translation>
     </message>
     <message>
         <source>start 3D position failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>spustenie 3D polohovania zlyhalo.</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -18247,11 +18247,11 @@ stena</translation>
     </message>
     <message>
         <source>Normal Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Normálne prehrávanie</translation>
     </message>
     <message>
         <source> No remote record privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation> Chýba oprávnenie na vzdialený záznam.</translation>
     </message>
     <message>
         <source>start recording failed.</source>
@@ -18259,7 +18259,7 @@ stena</translation>
     </message>
     <message>
         <source>Add tag failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridanie značky zlyhalo!</translation>
     </message>
     <message>
         <source>Please stop download first.</source>
@@ -18275,7 +18275,7 @@ stena</translation>
     </message>
     <message>
         <source>Playback finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrávanie dokončené.</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -18287,15 +18287,15 @@ stena</translation>
     </message>
     <message>
         <source>Close Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnúť hlas</translation>
     </message>
     <message>
         <source>Open Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť hlas</translation>
     </message>
     <message>
         <source>Download complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sťahovanie dokončené!</translation>
     </message>
     <message>
         <source>Snapshot</source>
@@ -18311,7 +18311,7 @@ stena</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Camera State</source>
@@ -18339,7 +18339,7 @@ stena</translation>
     </message>
     <message>
         <source>Start intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť inteligentnú analýzu</translation>
     </message>
     <message>
         <source>Start</source>
@@ -18359,19 +18359,19 @@ stena</translation>
     </message>
     <message>
         <source>Play Single Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrať jednu snímku</translation>
     </message>
     <message>
         <source>Quick Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Rýchlo pridať značku</translation>
     </message>
     <message>
         <source>Custom Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať vlastnú značku</translation>
     </message>
     <message>
         <source>Download Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiahnuť značku</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -18387,15 +18387,15 @@ stena</translation>
     </message>
     <message>
         <source>Get Intelligent State failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zistenie inteligentného stavu zlyhalo.</translation>
     </message>
     <message>
         <source>Start Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť záznam</translation>
     </message>
     <message>
         <source>This camera is recording, continue will stop recording first. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Táto kamera nahráva; pokračovanie najprv zastaví záznam. Naozaj chcete pokračovať?</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
@@ -18407,38 +18407,38 @@ stena</translation>
     </message>
     <message>
         <source>Synchronize time successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas bol synchronizovaný.</translation>
     </message>
     <message>
         <source>Stop intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť inteligentnú analýzu</translation>
     </message>
     <message>
         <source>Failed to start intelligent analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustenie inteligentnej analýzy zlyhalo.</translation>
     </message>
     <message>
         <source>Failed to stop intelligent analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavenie inteligentnej analýzy zlyhalo</translation>
     </message>
     <message>
         <source>Failed to get the tracking zoom ratio value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie hodnoty pomeru zoomu sledovania zlyhalo.</translation>
     </message>
     <message>
         <source>Failed to get the tracking zoom ratio value </source>
-        <translation type="unfinished"></translation>
+        <translation>Získanie hodnoty pomeru zoomu sledovania zlyhalo </translation>
     </message>
     <message>
         <source>Failed to set the tracking zoom ratio value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie hodnoty pomeru zoomu sledovania zlyhalo</translation>
     </message>
 </context>
 <context>
     <name>CRemotePlayWnd</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrávač</translation>
     </message>
     <message>
         <source>Play</source>
@@ -18458,7 +18458,7 @@ stena</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímka</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -18490,7 +18490,7 @@ stena</translation>
     </message>
     <message>
         <source>The video file does not support voice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videosúbor nepodporuje zvuk.</translation>
     </message>
 </context>
 <context>
@@ -18501,11 +18501,11 @@ stena</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov značky</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas značky</translation>
     </message>
     <message>
         <source>Status</source>
@@ -18513,11 +18513,11 @@ stena</translation>
     </message>
     <message>
         <source>Flow Control(kbps):</source>
-        <translation type="unfinished"></translation>
+        <translation>Obmedzenie toku (kb/s):</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaviť</translation>
     </message>
     <message>
         <source>DownLoad</source>
@@ -18565,26 +18565,26 @@ stena</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obmedzenie toku bolo nastavené.</translation>
     </message>
     <message>
         <source>Flow control set failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie obmedzenia toku zlyhalo.</translation>
     </message>
 </context>
 <context>
     <name>CSCEServerCfgDlg</name>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlíšenie:</translation>
     </message>
     <message>
         <source>Max BitRate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. dátový tok:</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>kb/s</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
@@ -18592,7 +18592,7 @@ stena</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. dátový tok: 32 až 16384.</translation>
     </message>
     <message>
         <source>Customize</source>
@@ -18600,11 +18600,11 @@ stena</translation>
     </message>
     <message>
         <source>Save failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie zlyhalo.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. dátový tok: 32 až 16384.</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -18615,7 +18615,7 @@ stena</translation>
     <name>CSoundTalkMgr</name>
     <message>
         <source>Start voice talking failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustenie hlasovej komunikácie zlyhalo.</translation>
     </message>
 </context>
 <context>
@@ -18637,27 +18637,27 @@ stena</translation>
     </message>
     <message>
         <source>Record Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav záznamu</translation>
     </message>
     <message>
         <source>Signal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav signálu</translation>
     </message>
     <message>
         <source>Hardware Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav hardvéru</translation>
     </message>
     <message>
         <source>Bitrate(Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátový tok (kb/s)</translation>
     </message>
     <message>
         <source>Connect Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet pripojení</translation>
     </message>
     <message>
         <source>Connected IP Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojená IP kamera</translation>
     </message>
     <message>
         <source>Camera State</source>
@@ -18669,11 +18669,11 @@ stena</translation>
     </message>
     <message>
         <source>No Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez záznamu</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Strata</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -18688,11 +18688,11 @@ stena</translation>
     <name>CTagTimeSlider</name>
     <message>
         <source>Edit tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Upraviť značku</translation>
     </message>
     <message>
         <source>Delete tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť značku</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18700,7 +18700,7 @@ stena</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the tag?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť značku?</translation>
     </message>
 </context>
 <context>
@@ -18733,15 +18733,15 @@ stena</translation>
     </message>
     <message>
         <source>Single Window Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyklus v jednom okne</translation>
     </message>
     <message>
         <source>More Windows Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyklus vo viacerých oknách</translation>
     </message>
     <message>
         <source>Dwell Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas zotrvania</translation>
     </message>
     <message>
         <source>20s</source>
@@ -18749,7 +18749,7 @@ stena</translation>
     </message>
     <message>
         <source>40s</source>
-        <translation type="unfinished"></translation>
+        <translation>40 s</translation>
     </message>
     <message>
         <source>1m</source>
@@ -18765,7 +18765,7 @@ stena</translation>
     </message>
     <message>
         <source>Cannot config when previewing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počas náhľadu nemožno konfigurovať.</translation>
     </message>
 </context>
 <context>
@@ -18776,30 +18776,30 @@ stena</translation>
     </message>
     <message>
         <source>Start Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustiť vysielanie</translation>
     </message>
     <message>
         <source>Stop Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť vysielanie</translation>
     </message>
     <message>
         <source>No broadcast privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na vysielanie.</translation>
     </message>
     <message>
         <source>Start broadcast failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustenie vysielania zlyhalo!</translation>
     </message>
 </context>
 <context>
     <name>MainViewBusiness</name>
     <message>
         <source>logins failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>prihlásenie zlyhalo.</translation>
     </message>
     <message>
         <source>Synchronize time failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizácia času zlyhala.</translation>
     </message>
 </context>
 <context>
@@ -18813,23 +18813,23 @@ stena</translation>
     <name>QtDscv</name>
     <message>
         <source>return</source>
-        <translation type="unfinished"></translation>
+        <translation>späť</translation>
     </message>
     <message>
         <source>Online Device Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor zariadení online</translation>
     </message>
     <message>
         <source>Basic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Základné údaje</translation>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC adresa:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia softvéru:</translation>
     </message>
     <message>
         <source>Device Serial:</source>
@@ -18837,7 +18837,7 @@ stena</translation>
     </message>
     <message>
         <source>Network Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieťové údaje</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -18857,7 +18857,7 @@ stena</translation>
     </message>
     <message>
         <source>Input Password to Modify Network Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Na zmenu sieťových údajov zadajte heslo:</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -18865,19 +18865,19 @@ stena</translation>
     </message>
     <message>
         <source>Comeback Default Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť predvolené heslo</translation>
     </message>
     <message>
         <source>Comeback</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť</translation>
     </message>
     <message>
         <source>Refresh(Dscv updates every 15 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť (vyhľadávanie sa obnovuje každých 15 sekúnd)</translation>
     </message>
     <message>
         <source>Select Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať zariadenie</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -18893,7 +18893,7 @@ stena</translation>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte zariadenie.</translation>
     </message>
     <message>
         <source>IP address cannot be empty.</source>
@@ -18901,23 +18901,23 @@ stena</translation>
     </message>
     <message>
         <source>IP Address not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresa nie je správna.</translation>
     </message>
     <message>
         <source>Subnet mask cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska podsiete nesmie byť prázdna.</translation>
     </message>
     <message>
         <source>Subnet Mask not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska podsiete nie je správna.</translation>
     </message>
     <message>
         <source>Modify network parameter failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmena sieťových parametrov zlyhala!</translation>
     </message>
     <message>
         <source>Modify network parameter succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieťové parametre boli zmenené.</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -18925,27 +18925,27 @@ stena</translation>
     </message>
     <message>
         <source>Restore default password succeed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvolené heslo bolo obnovené.</translation>
     </message>
     <message>
         <source>Restore default password failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovenie predvoleného hesla zlyhalo!</translation>
     </message>
     <message>
         <source>These devices already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieto zariadenia už existujú.</translation>
     </message>
     <message>
         <source>This device already exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zariadenie už existuje.</translation>
     </message>
     <message>
         <source>Are you sure you want to add these devices?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete pridať tieto zariadenia?</translation>
     </message>
     <message>
         <source>Are you sure you want to add this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete pridať toto zariadenie?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -18960,11 +18960,11 @@ stena</translation>
     </message>
     <message>
         <source>Be Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridané</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ zariadenia</translation>
     </message>
     <message>
         <source>IP</source>
@@ -18976,7 +18976,7 @@ stena</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové číslo</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -18991,11 +18991,11 @@ stena</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte súbor</translation>
     </message>
     <message>
         <source>Image Files(*.png *.jpg *jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory obrázkov(*.png *.jpg *jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Preview Snapshot File</source>
@@ -19010,7 +19010,7 @@ stena</translation>
     </message>
     <message>
         <source>Copyright (C) Vantic. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) Vantic. Všetky práva vyhradené.</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -19026,15 +19026,15 @@ stena</translation>
     </message>
     <message>
         <source>v1.01.00.07</source>
-        <translation type="unfinished"></translation>
+        <translation>v1.01.00.07</translation>
     </message>
     <message>
         <source>Camera number for management:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet spravovaných kamier:</translation>
     </message>
     <message>
         <source>256</source>
-        <translation type="unfinished"></translation>
+        <translation>256</translation>
     </message>
     <message>
         <source>OK</source>
@@ -19045,7 +19045,7 @@ stena</translation>
     <name>CAlarmPreviewClass</name>
     <message>
         <source>Alarm Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa alarmu:</translation>
     </message>
     <message>
         <source>Alarm Type:</source>
@@ -19053,7 +19053,7 @@ stena</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>predchádzajúci</translation>
     </message>
     <message>
         <source>Next</source>
@@ -19068,11 +19068,11 @@ stena</translation>
     <name>CBasePlayWndClass</name>
     <message>
         <source>CBasePlayWnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehrávač</translation>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>rýchlosť</translation>
     </message>
     <message>
         <source>...</source>
@@ -19080,7 +19080,7 @@ stena</translation>
     </message>
     <message>
         <source>time/time</source>
-        <translation type="unfinished"></translation>
+        <translation>čas/čas</translation>
     </message>
 </context>
 <context>
@@ -19091,7 +19091,7 @@ stena</translation>
     </message>
     <message>
         <source>speed</source>
-        <translation type="unfinished"></translation>
+        <translation>rýchlosť</translation>
     </message>
     <message>
         <source>...</source>
@@ -19099,14 +19099,14 @@ stena</translation>
     </message>
     <message>
         <source>time/time</source>
-        <translation type="unfinished"></translation>
+        <translation>čas/čas</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRecordCfg</name>
     <message>
         <source>No PreRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez predzáznamu</translation>
     </message>
     <message>
         <source>5s</source>
@@ -19118,7 +19118,7 @@ stena</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 s</translation>
     </message>
     <message>
         <source>20s</source>
@@ -19126,7 +19126,7 @@ stena</translation>
     </message>
     <message>
         <source>25s</source>
-        <translation type="unfinished"></translation>
+        <translation>25 s</translation>
     </message>
     <message>
         <source>30s</source>
@@ -19134,7 +19134,7 @@ stena</translation>
     </message>
     <message>
         <source>No Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez obmedzenia</translation>
     </message>
     <message>
         <source>1m</source>
@@ -19162,42 +19162,42 @@ stena</translation>
     </message>
     <message>
         <source>Duration ranges from 0 to 60.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trvanie: 0 až 60.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRecordCfgClass</name>
     <message>
         <source>AdvancedRecordCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšírené nastavenie záznamu</translation>
     </message>
     <message>
         <source>Pre Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Predzáznam:</translation>
     </message>
     <message>
         <source>Post Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozáznam:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trvanie:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Deň</translation>
     </message>
     <message>
         <source>Redundant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Redundantný:</translation>
     </message>
     <message>
         <source>Audio Record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam zvuku:</translation>
     </message>
     <message>
         <source>Enable CABAC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť CABAC:</translation>
     </message>
 </context>
 <context>
@@ -19208,11 +19208,11 @@ stena</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Video &amp; Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Video a zvuk</translation>
     </message>
     <message>
         <source>Variable</source>
@@ -19220,15 +19220,15 @@ stena</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Konštantný</translation>
     </message>
     <message>
         <source>I frame interval ranges from 1 to 400.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval I-snímok: 1 až 400.</translation>
     </message>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. dátový tok: 32 až 16384.</translation>
     </message>
     <message>
         <source>Low</source>
@@ -19248,39 +19248,39 @@ stena</translation>
     </message>
     <message>
         <source>Max bitrate ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. dátový tok: %1 až %2.</translation>
     </message>
     <message>
         <source>BBP</source>
-        <translation type="unfinished"></translation>
+        <translation>BBP</translation>
     </message>
     <message>
         <source>BP</source>
-        <translation type="unfinished"></translation>
+        <translation>BP</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>QOV_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>QOV_H264</translation>
     </message>
     <message>
         <source>STD_H264</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_H264</translation>
     </message>
     <message>
         <source>STD_MPEG4</source>
-        <translation type="unfinished"></translation>
+        <translation>STD_MPEG4</translation>
     </message>
     <message>
         <source>M_JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>M_JPEG</translation>
     </message>
     <message>
         <source>Bitrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátový tok:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -19288,30 +19288,30 @@ stena</translation>
     </message>
     <message>
         <source>I frame interval cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval I-snímok nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Max bit rate cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. dátový tok nesmie byť prázdny.</translation>
     </message>
     <message>
         <source>Max bit rate ranges from 32 to 16384.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. dátový tok: 32 až 16384.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedResolutionCfgClass</name>
     <message>
         <source>AdvancedResolutionCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšírené nastavenie streamu</translation>
     </message>
     <message>
         <source>Stream Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ streamu:</translation>
     </message>
     <message>
         <source>Bitrate Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ dátového toku:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -19319,7 +19319,7 @@ stena</translation>
     </message>
     <message>
         <source>Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>kb/s</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
@@ -19327,69 +19327,69 @@ stena</translation>
     </message>
     <message>
         <source>Frame Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ snímok:</translation>
     </message>
     <message>
         <source>I Frame Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval I-snímok:</translation>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ kódovania videa:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zložitosť kódovania videa:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť preriedenie snímok</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfg</name>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Interval ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval: %1 až %2.</translation>
     </message>
     <message>
         <source>Count ranges from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet: %1 až %2.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSnapshotCfgClass</name>
     <message>
         <source>AdvancedSnapshotCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšírené nastavenie snímok</translation>
     </message>
     <message>
         <source>color: rgb(88, 166, 220);</source>
-        <translation type="unfinished"></translation>
+        <translation>color: rgb(88, 166, 220);</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepretržite</translation>
     </message>
     <message>
         <source>Continuous:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepretržite:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozlíšenie:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalita:</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval:</translation>
     </message>
     <message>
         <source>Event</source>
@@ -19397,18 +19397,18 @@ stena</translation>
     </message>
     <message>
         <source>Event:</source>
-        <translation type="unfinished"></translation>
+        <translation>Udalosť:</translation>
     </message>
     <message>
         <source>Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet:</translation>
     </message>
 </context>
 <context>
     <name>CCDParam</name>
     <message>
         <source>Default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvolené.</translation>
     </message>
     <message>
         <source>Save successful.</source>
@@ -19420,15 +19420,15 @@ stena</translation>
     </message>
     <message>
         <source>Input exposure time is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadaný čas expozície nie je správny.</translation>
     </message>
     <message>
         <source>Save successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložené!</translation>
     </message>
     <message>
         <source> Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation> Porucha siete, %1 nezískal súbor schopností. Kód chyby: %2.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -19436,7 +19436,7 @@ stena</translation>
     </message>
     <message>
         <source>Settings modified, do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenie bolo zmenené, chcete ho uložiť?</translation>
     </message>
     <message>
         <source>Low</source>
@@ -19460,19 +19460,19 @@ stena</translation>
     </message>
     <message>
         <source>Auto * 8(320000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto * 8 (320000 µs)</translation>
     </message>
     <message>
         <source>Auto * 5(200000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto * 5 (200000 µs)</translation>
     </message>
     <message>
         <source>Auto * 4(160000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto * 4 (160000 µs)</translation>
     </message>
     <message>
         <source>Auto * 2(80000us)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto * 2 (80000 µs)</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -19484,43 +19484,43 @@ stena</translation>
     </message>
     <message>
         <source>AWB1</source>
-        <translation type="unfinished"></translation>
+        <translation>AWB1</translation>
     </message>
     <message>
         <source>AWB2</source>
-        <translation type="unfinished"></translation>
+        <translation>AWB2</translation>
     </message>
     <message>
         <source>Auto Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické riadenie</translation>
     </message>
     <message>
         <source>Auto Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické sledovanie</translation>
     </message>
     <message>
         <source>One Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedným stlačením</translation>
     </message>
     <message>
         <source>Indoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Interiér</translation>
     </message>
     <message>
         <source>Outdoor</source>
-        <translation type="unfinished"></translation>
+        <translation>Exteriér</translation>
     </message>
     <message>
         <source>Outdoor Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Exteriér auto</translation>
     </message>
     <message>
         <source>SodiumLight Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Sodíkové svetlo auto</translation>
     </message>
     <message>
         <source>Autotrace</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické sledovanie</translation>
     </message>
     <message>
         <source>Customize</source>
@@ -19528,27 +19528,27 @@ stena</translation>
     </message>
     <message>
         <source>Auto Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatická clona</translation>
     </message>
     <message>
         <source>Manual Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručná clona</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Deň</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Noc</translation>
     </message>
     <message>
         <source>2s</source>
-        <translation type="unfinished"></translation>
+        <translation>2 s</translation>
     </message>
     <message>
         <source>3s</source>
-        <translation type="unfinished"></translation>
+        <translation>3 s</translation>
     </message>
     <message>
         <source>5s</source>
@@ -19560,7 +19560,7 @@ stena</translation>
     </message>
     <message>
         <source>15s</source>
-        <translation type="unfinished"></translation>
+        <translation>15 s</translation>
     </message>
     <message>
         <source>30s</source>
@@ -19568,7 +19568,7 @@ stena</translation>
     </message>
     <message>
         <source>45s</source>
-        <translation type="unfinished"></translation>
+        <translation>45 s</translation>
     </message>
     <message>
         <source>60s</source>
@@ -19576,27 +19576,27 @@ stena</translation>
     </message>
     <message>
         <source>Normal Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Normálny režim</translation>
     </message>
     <message>
         <source>Expert Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertný režim</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahor</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadol</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Vľavo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vpravo</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -19604,73 +19604,76 @@ stena</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnuté</translation>
     </message>
     <message>
         <source>Left-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Vľavo-vpravo</translation>
     </message>
     <message>
         <source>Up-Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahor-nadol</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Stred</translation>
     </message>
     <message>
         <source>BNC Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstup BNC</translation>
     </message>
 </context>
 <context>
     <name>CCDParamClass</name>
     <message>
         <source>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</translation>
     </message>
     <message>
         <source>CCDParam</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre obrazu</translation>
     </message>
     <message>
         <source>QListWidget{background-color:rgb(204,204,204);border:none;;}
 QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
 QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
 QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</source>
-        <translation type="unfinished"></translation>
+        <translation>QListWidget{background-color:rgb(204,204,204);border:none;;}
+QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
+QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
+QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</translation>
     </message>
     <message>
         <source>Video Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre videa</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyváženie bielej</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Expozícia</translation>
     </message>
     <message>
         <source>WDR</source>
-        <translation type="unfinished"></translation>
+        <translation>WDR</translation>
     </message>
     <message>
         <source>Day Night Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter deň/noc</translation>
     </message>
     <message>
         <source>Gamma Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcia gama</translation>
     </message>
     <message>
         <source>Digital Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitálna redukcia šumu</translation>
     </message>
     <message>
         <source>Back Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Protisvetlo</translation>
     </message>
     <message>
         <source>Other</source>
@@ -19679,7 +19682,8 @@ QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4
     <message>
         <source>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
 QComboBox,QLineEdit{max-width:204px;}</source>
-        <translation type="unfinished"></translation>
+        <translation>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
+QComboBox,QLineEdit{max-width:204px;}</translation>
     </message>
     <message>
         <source>Brightness:</source>
@@ -19700,7 +19704,20 @@ width: 9px;
 margin: -1px 0;
 border-radius:5px;
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QSlider::groove:horizontal {
+border-left:2px solid #999999;
+height: 4px;
+background: qlineargradient(x1:0, y1:0, x2:0, y2:0.5, stop:0 rgba(0, 0, 0, 255), stop:1 rgba(255, 255, 255, 255));
+margin: 2px 0;
+border-radius:2px;
+}
+QSlider::handle:horizontal {
+background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(255, 255, 255, 255), stop:1 rgba(122, 122, 122, 255));
+border: 1px solid #A4A4A4;
+width: 9px;
+margin: -1px 0;
+border-radius:5px;
+}</translation>
     </message>
     <message>
         <source>Contrast:</source>
@@ -19720,139 +19737,139 @@ border-radius:5px;
     </message>
     <message>
         <source>Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zosilnenie:</translation>
     </message>
     <message>
         <source>White Balance Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim vyváženia bielej:</translation>
     </message>
     <message>
         <source>White Balance R Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zosilnenie R vyváženia bielej:</translation>
     </message>
     <message>
         <source>White Balance B Gain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zosilnenie B vyváženia bielej:</translation>
     </message>
     <message>
         <source>Exposure Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim expozície:</translation>
     </message>
     <message>
         <source>Exposure Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas expozície:</translation>
     </message>
     <message>
         <source>us</source>
-        <translation type="unfinished"></translation>
+        <translation>µs</translation>
     </message>
     <message>
         <source>Iris Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim clony:</translation>
     </message>
     <message>
         <source>Auto Aperture Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň automatickej clony:</translation>
     </message>
     <message>
         <source>WDR Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim WDR:</translation>
     </message>
     <message>
         <source>WDR Level 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň WDR 1:</translation>
     </message>
     <message>
         <source>WDR Level 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň WDR 2:</translation>
     </message>
     <message>
         <source>WDR Contrast:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast WDR:</translation>
     </message>
     <message>
         <source>Filter Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim filtra:</translation>
     </message>
     <message>
         <source>Day -&gt; Night:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deň -&gt; noc:</translation>
     </message>
     <message>
         <source>Night -&gt; Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Noc -&gt; deň:</translation>
     </message>
     <message>
         <source>Filter Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas filtra:</translation>
     </message>
     <message>
         <source>Gamma Correction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcia gama:</translation>
     </message>
     <message>
         <source>Correction level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň korekcie:</translation>
     </message>
     <message>
         <source>Digital Noise Reduction:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitálna redukcia šumu:</translation>
     </message>
     <message>
         <source>DNR Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň DNR:</translation>
     </message>
     <message>
         <source>DNR Spectral Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priestorová úroveň DNR:</translation>
     </message>
     <message>
         <source>DNR Temporal Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Časová úroveň DNR:</translation>
     </message>
     <message>
         <source>Back Light Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim protisvetla:</translation>
     </message>
     <message>
         <source>Back Light Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň protisvetla:</translation>
     </message>
     <message>
         <source>Power Line Frequency:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvencia elektrickej siete:</translation>
     </message>
     <message>
         <source>Mirror:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrkadlenie:</translation>
     </message>
     <message>
         <source>Digital Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitálny zoom:</translation>
     </message>
     <message>
         <source>Dead Pixel Detect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detekcia chybných pixelov:</translation>
     </message>
     <message>
         <source>EPTZ:</source>
-        <translation type="unfinished"></translation>
+        <translation>EPTZ:</translation>
     </message>
     <message>
         <source>Local Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestny výstup:</translation>
     </message>
     <message>
         <source>Line Encode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Riadkové kódovanie:</translation>
     </message>
     <message>
         <source>Mode Trans:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevod režimu:</translation>
     </message>
     <message>
         <source>Scene Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim scény:</translation>
     </message>
     <message>
         <source>Default</source>
@@ -20274,11 +20291,11 @@ border-radius:5px;
     <name>CSmartDevCfg</name>
     <message>
         <source>CSmartDevCfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Inteligentné zariadenie</translation>
     </message>
     <message>
         <source>Smart Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurácia inteligentného zariadenia</translation>
     </message>
 </context>
 <context>
@@ -20303,15 +20320,15 @@ border-radius:5px;
     <name>rulecfg::CRuleEditor</name>
     <message>
         <source>Save failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženie zlyhalo</translation>
     </message>
     <message>
         <source>Line Crossing</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekročenie čiary</translation>
     </message>
     <message>
         <source>Intrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Narušenie</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -20323,11 +20340,11 @@ border-radius:5px;
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuložené</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložené</translation>
     </message>
 </context>
 <context>
@@ -20346,7 +20363,7 @@ border-radius:5px;
     </message>
     <message>
         <source>Decoder upgrade failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizácia dekodéra zlyhala!</translation>
     </message>
     <message>
         <source>The file path is too long.</source>
@@ -20354,7 +20371,7 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to upgrade decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na aktualizáciu dekodéra.</translation>
     </message>
     <message>
         <source>Please wait...</source>
@@ -20374,19 +20391,19 @@ border-radius:5px;
     </message>
     <message>
         <source>Reboot Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Reštartovať dekodér</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot decoder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete reštartovať dekodér?</translation>
     </message>
     <message>
         <source>No reboot decoder privilege.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na reštart dekodéra.</translation>
     </message>
     <message>
         <source>Reset Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset dekodéra</translation>
     </message>
     <message>
         <source>Are you sure you want to resume factory settings?</source>
@@ -20406,14 +20423,14 @@ border-radius:5px;
     </message>
     <message>
         <source>No privilege to reboot decoder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýba oprávnenie na reštart dekodéra.</translation>
     </message>
 </context>
 <context>
     <name>CBaseDialogClass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialóg</translation>
     </message>
     <message>
         <source>Online Devices</source>
