@@ -8229,7 +8229,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Пользовательский</translation>
+        <translation>Свой</translation>
     </message>
     <message>
         <source>Alarm Template</source>
@@ -10702,7 +10702,7 @@ Wall</source>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>Использование ресурсов пользователями</translation>
+        <translation>Ресурсы пользователей</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -16076,7 +16076,7 @@ Wall</source>
     </message>
     <message>
         <source>Fix</source>
-        <translation>Восстановить</translation>
+        <translation>Исправить</translation>
     </message>
     <message>
         <source>RAID Adapter</source>
