@@ -2953,15 +2953,15 @@
     <name>CRankButton</name>
     <message>
         <source>Low</source>
-        <translation>Nízká</translation>
+        <translation>Níz.</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation>Střední</translation>
+        <translation>Stř.</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Vysoká</translation>
+        <translation>Vys.</translation>
     </message>
 </context>
 <context>
@@ -3538,7 +3538,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
-        <translation>Hlavní stream (normální):</translation>
+        <translation>Hlavní stream (norm.):</translation>
     </message>
     <message>
         <source>File Size Per Day:</source>
@@ -3546,7 +3546,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation>Kvalita vedlejšího obrazu:</translation>
+        <translation>Kvalita vedl. obrazu:</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
@@ -3558,7 +3558,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation>Kvalita obrazu při události:</translation>
+        <translation>Kvalita při události:</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
@@ -4512,11 +4512,11 @@ obrazu</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Uživatelské jméno:</translation>
+        <translation>Uživatel:</translation>
     </message>
     <message>
         <source>Super User:</source>
-        <translation>Superuživatel:</translation>
+        <translation>Uživatel:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -4544,7 +4544,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation>Registrovat</translation>
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>Unlock</source>

@@ -2953,15 +2953,15 @@
     <name>CRankButton</name>
     <message>
         <source>Low</source>
-        <translation>Низкий</translation>
+        <translation>Низ.</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation>Средний</translation>
+        <translation>Ср.</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Высокий</translation>
+        <translation>Выс.</translation>
     </message>
 </context>
 <context>
@@ -3514,7 +3514,7 @@ Settings</source>
     </message>
     <message>
         <source>Default</source>
-        <translation>По умолчанию</translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -3534,11 +3534,11 @@ Settings</source>
     </message>
     <message>
         <source>Main Image Quality:</source>
-        <translation>Качество основного потока:</translation>
+        <translation>Качество осн. потока:</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
-        <translation>Основной поток (обычный):</translation>
+        <translation>Основной (обычный):</translation>
     </message>
     <message>
         <source>File Size Per Day:</source>
@@ -3546,7 +3546,7 @@ Settings</source>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation>Качество дополнительного потока:</translation>
+        <translation>Качество доп. потока:</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
@@ -3562,7 +3562,7 @@ Settings</source>
     </message>
     <message>
         <source>Main Stream(Event):</source>
-        <translation>Основной поток (событие):</translation>
+        <translation>Основной (событие):</translation>
     </message>
     <message>
         <source>Audio elements:</source>
@@ -4512,11 +4512,11 @@ Settings</source>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Имя пользователя:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Super User:</source>
-        <translation>Суперпользователь:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -4544,7 +4544,7 @@ Settings</source>
     </message>
     <message>
         <source>Register</source>
-        <translation>Зарегистрировать</translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Unlock</source>

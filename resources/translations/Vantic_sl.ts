@@ -2953,15 +2953,15 @@
     <name>CRankButton</name>
     <message>
         <source>Low</source>
-        <translation>Nízka</translation>
+        <translation>Níz.</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation>Stredná</translation>
+        <translation>Str.</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Vysoká</translation>
+        <translation>Vys.</translation>
     </message>
 </context>
 <context>
@@ -3538,7 +3538,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
-        <translation>Hlavný stream (normálny):</translation>
+        <translation>Hlavný stream (norm.):</translation>
     </message>
     <message>
         <source>File Size Per Day:</source>
@@ -3546,7 +3546,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation>Kvalita vedľajšieho obrazu:</translation>
+        <translation>Kvalita vedľ. obrazu:</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
@@ -3558,7 +3558,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation>Kvalita obrazu pri udalosti:</translation>
+        <translation>Kvalita pri udalosti:</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
@@ -4512,11 +4512,11 @@ obrazu</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Používateľské meno:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Super User:</source>
-        <translation>Superpoužívateľ:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -4544,7 +4544,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation>Registrovať</translation>
+        <translation>Vytvoriť</translation>
     </message>
     <message>
         <source>Unlock</source>
