@@ -3077,7 +3077,7 @@
     </message>
     <message>
         <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>Настройка экранного меню OSD, наложения текста и зон приватности.</translation>
+        <translation>Настройка экранной индикации (OSD), наложения текста и зон приватности.</translation>
     </message>
     <message>
         <source>Configure motion detection and its linkage.</source>
