@@ -6294,6 +6294,46 @@ Do you want to replace it?</source>
         <translation>Не удалось отправить e-mail.</translation>
     </message>
     <message>
+        <source>The mail could not be built.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached or broke the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No encrypted connection to the mail server could be set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s certificate was not accepted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server offers no encryption, so the password was not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server refused the mail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sending was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail could not be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Input parameter is invalid.</source>
         <translation>Неверный входной параметр.</translation>
     </message>
@@ -19626,22 +19666,8 @@ Wall</source>
 <context>
     <name>CCDParamClass</name>
     <message>
-        <source>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</source>
-        <translation>QWidget#CCDParam{background-color: rgb(204, 204, 204);}</translation>
-    </message>
-    <message>
         <source>CCDParam</source>
         <translation>Параметры изображения</translation>
-    </message>
-    <message>
-        <source>QListWidget{background-color:rgb(204,204,204);border:none;;}
-QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
-QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
-QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</source>
-        <translation>QListWidget{background-color:rgb(204,204,204);border:none;;}
-QListWidget::item{border-image:url(:/images/button/config_Button_default.png) 4 10 5 8;border-width:4 10 5 8;height: 34px;}
-QListWidget::item:hover{border-image:url(:/images/button/config_Button_hover.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}
-QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4 10 5 10;border-width:4 10 5 10;color:rgb(0,0,0);}</translation>
     </message>
     <message>
         <source>Video Parameters</source>
@@ -19680,44 +19706,8 @@ QListWidget::item:selected{border-image:url(:/images/button/config_Button.png) 4
         <translation>Прочее</translation>
     </message>
     <message>
-        <source>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
-QComboBox,QLineEdit{max-width:204px;}</source>
-        <translation>QStackedWidget{background-color: rgb(222, 222, 222);border-radius: 4px;}
-QComboBox,QLineEdit{max-width:204px;}</translation>
-    </message>
-    <message>
         <source>Brightness:</source>
         <translation>Яркость:</translation>
-    </message>
-    <message>
-        <source>QSlider::groove:horizontal {
-border-left:2px solid #999999;
-height: 4px;
-background: qlineargradient(x1:0, y1:0, x2:0, y2:0.5, stop:0 rgba(0, 0, 0, 255), stop:1 rgba(255, 255, 255, 255));
-margin: 2px 0;
-border-radius:2px;
-}
-QSlider::handle:horizontal {
-background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(255, 255, 255, 255), stop:1 rgba(122, 122, 122, 255));
-border: 1px solid #A4A4A4;
-width: 9px;
-margin: -1px 0;
-border-radius:5px;
-}</source>
-        <translation>QSlider::groove:horizontal {
-border-left:2px solid #999999;
-height: 4px;
-background: qlineargradient(x1:0, y1:0, x2:0, y2:0.5, stop:0 rgba(0, 0, 0, 255), stop:1 rgba(255, 255, 255, 255));
-margin: 2px 0;
-border-radius:2px;
-}
-QSlider::handle:horizontal {
-background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(255, 255, 255, 255), stop:1 rgba(122, 122, 122, 255));
-border: 1px solid #A4A4A4;
-width: 9px;
-margin: -1px 0;
-border-radius:5px;
-}</translation>
     </message>
     <message>
         <source>Contrast:</source>
