@@ -5139,7 +5139,7 @@ Settings</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>處理方式：</translation>
+        <translation>進度：</translation>
     </message>
     <message>
         <source>Query Mode:</source>
@@ -11268,7 +11268,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>處理方式：</translation>
+        <translation>進度：</translation>
     </message>
     <message>
         <source>Remote control Settings</source>
@@ -14684,7 +14684,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>處理方式：</translation>
+        <translation>進度：</translation>
     </message>
     <message>
         <source>Start</source>
@@ -14767,7 +14767,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>處理方式：</translation>
+        <translation>進度：</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
@@ -15086,7 +15086,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>處理方式：</translation>
+        <translation>進度：</translation>
     </message>
     <message>
         <source>Get Disk Info</source>
