@@ -5139,7 +5139,7 @@ Settings</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>처리 방법:</translation>
+        <translation>진행률:</translation>
     </message>
     <message>
         <source>Query Mode:</source>
@@ -8366,7 +8366,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Network</source>
-        <translation>네트워크</translation>
+        <translation>통신</translation>
     </message>
     <message>
         <source>System resource not enough, all preview will stopped.</source>
@@ -11268,7 +11268,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>처리 방법:</translation>
+        <translation>진행률:</translation>
     </message>
     <message>
         <source>Remote control Settings</source>
@@ -14684,7 +14684,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>처리 방법:</translation>
+        <translation>진행률:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -14767,7 +14767,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>처리 방법:</translation>
+        <translation>진행률:</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
@@ -15086,7 +15086,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>처리 방법:</translation>
+        <translation>진행률:</translation>
     </message>
     <message>
         <source>Get Disk Info</source>
