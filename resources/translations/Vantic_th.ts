@@ -4983,7 +4983,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>โหมดทริกเกอร์สัญญาณเตือน: ทริกเกอร์การบันทึก การเชื่อมโยง PTZ</translation>
+        <translation>ทริกเกอร์เตือน: บันทึก, เชื่อมโยง PTZ</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -5139,7 +5139,7 @@ Settings</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>วิธีดำเนินการ:</translation>
+        <translation>ความคืบหน้า:</translation>
     </message>
     <message>
         <source>Query Mode:</source>
@@ -11056,7 +11056,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>โหมดทริกเกอร์สัญญาณเตือน: ทริกเกอร์การบันทึก การเชื่อมโยง PTZ</translation>
+        <translation>ทริกเกอร์เตือน: บันทึก, เชื่อมโยง PTZ</translation>
     </message>
     <message>
         <source>Other Alarm</source>
@@ -11268,7 +11268,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>วิธีดำเนินการ:</translation>
+        <translation>ความคืบหน้า:</translation>
     </message>
     <message>
         <source>Remote control Settings</source>
@@ -14684,7 +14684,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>วิธีดำเนินการ:</translation>
+        <translation>ความคืบหน้า:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -14767,7 +14767,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>วิธีดำเนินการ:</translation>
+        <translation>ความคืบหน้า:</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
@@ -15086,7 +15086,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>วิธีดำเนินการ:</translation>
+        <translation>ความคืบหน้า:</translation>
     </message>
     <message>
         <source>Get Disk Info</source>
