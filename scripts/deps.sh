@@ -14,8 +14,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev ffmpeg openssl
     libgl-dev adwaita-icon-theme fonts-liberation2 python3 locales
     # Chinese (simplified and traditional) and Korean, and Thai: without them those
-    # languages show empty boxes.
-    fonts-noto-cjk fonts-tlwg-garuda-ttf
+    # languages show empty boxes. Thai labels take Noto Sans Thai UI (fonts-noto-ui-core),
+    # whose tone marks fit a 24-pixel button; Garuda stays the system's fallback.
+    fonts-noto-cjk fonts-tlwg-garuda-ttf fonts-noto-ui-core
 )
 # Extra packages a caller may ask for (for example xvfb for screenshots).
 packages+=("$@")

@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
-        <translation>TV 월: 디코더 출력을 월에 배치하고 카메라와 그룹을 디코딩합니다.</translation>
+        <translation>TV 월: 디코더 출력을 벽면에 배치하고 그 출력에 카메라와 그룹을 디코딩합니다.</translation>
     </message>
 </context>
 <context>
@@ -5139,7 +5139,7 @@ Settings</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>처리 방법:</translation>
+        <translation>진행률:</translation>
     </message>
     <message>
         <source>Query Mode:</source>
@@ -6295,43 +6295,43 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The mail could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일을 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>The mail server could not be reached or broke the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 서버에 연결할 수 없거나 연결이 끊어졌습니다.</translation>
     </message>
     <message>
         <source>No encrypted connection to the mail server could be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 서버와 암호화된 연결을 설정할 수 없습니다.</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate was not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 서버의 인증서가 허용되지 않았습니다.</translation>
     </message>
     <message>
         <source>The mail server offers no encryption, so the password was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 서버가 암호화를 제공하지 않아 비밀번호를 보내지 않았습니다.</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 서버가 로그인을 거부했습니다.</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 서버가 메일을 거부했습니다.</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일 서버가 제시간에 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>The sending was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>보내기가 취소되었습니다.</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>메일을 보낼 수 없습니다.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
@@ -8366,7 +8366,7 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Network</source>
-        <translation>네트워크</translation>
+        <translation>통신</translation>
     </message>
     <message>
         <source>System resource not enough, all preview will stopped.</source>
@@ -11268,7 +11268,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>처리 방법:</translation>
+        <translation>진행률:</translation>
     </message>
     <message>
         <source>Remote control Settings</source>
@@ -14684,7 +14684,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>처리 방법:</translation>
+        <translation>진행률:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -14767,7 +14767,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>처리 방법:</translation>
+        <translation>진행률:</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
@@ -15086,7 +15086,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>처리 방법:</translation>
+        <translation>진행률:</translation>
     </message>
     <message>
         <source>Get Disk Info</source>

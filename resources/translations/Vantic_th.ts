@@ -3081,15 +3081,15 @@
     </message>
     <message>
         <source>Configure motion detection and its linkage.</source>
-        <translation>ตั้งค่าการตรวจจับการเคลื่อนไหวและการทำงานร่วม</translation>
+        <translation>ตั้งค่าการตรวจจับการเคลื่อนไหวและการเชื่อมโยง</translation>
     </message>
     <message>
         <source>Configure tampering detection and its linkage.</source>
-        <translation>ตั้งค่าการตรวจจับการปิดบังและการทำงานร่วม</translation>
+        <translation>ตั้งค่าการตรวจจับการปิดบังและการเชื่อมโยง</translation>
     </message>
     <message>
         <source>Configure video loss detection and its linkage.</source>
-        <translation>ตั้งค่าการตรวจจับวิดีโอสูญหายและการทำงานร่วม</translation>
+        <translation>ตั้งค่าการตรวจจับวิดีโอสูญหายและการเชื่อมโยง</translation>
     </message>
     <message>
         <source>Configure the PTZ decoder of the camera.</source>
@@ -4983,7 +4983,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>โหมดทริกเกอร์สัญญาณเตือน: ทริกเกอร์การบันทึก การเชื่อมโยง PTZ</translation>
+        <translation>ทริกเกอร์เตือน: บันทึก, เชื่อมโยง PTZ</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -5139,7 +5139,7 @@ Settings</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>วิธีดำเนินการ:</translation>
+        <translation>ความคืบหน้า:</translation>
     </message>
     <message>
         <source>Query Mode:</source>
@@ -6295,43 +6295,43 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The mail could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถสร้างอีเมลได้</translation>
     </message>
     <message>
         <source>The mail server could not be reached or broke the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถติดต่อเซิร์ฟเวอร์อีเมลได้ หรือการเชื่อมต่อถูกตัด</translation>
     </message>
     <message>
         <source>No encrypted connection to the mail server could be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถสร้างการเชื่อมต่อแบบเข้ารหัสกับเซิร์ฟเวอร์อีเมลได้</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate was not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ใบรับรองของเซิร์ฟเวอร์อีเมลไม่ได้รับการยอมรับ</translation>
     </message>
     <message>
         <source>The mail server offers no encryption, so the password was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์อีเมลไม่มีการเข้ารหัส จึงไม่ได้ส่งรหัสผ่าน</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์อีเมลปฏิเสธการเข้าสู่ระบบ</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์อีเมลปฏิเสธอีเมล</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์อีเมลไม่ตอบสนองภายในเวลาที่กำหนด</translation>
     </message>
     <message>
         <source>The sending was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการส่งแล้ว</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถส่งอีเมลได้</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
@@ -11056,7 +11056,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>โหมดทริกเกอร์สัญญาณเตือน: ทริกเกอร์การบันทึก การเชื่อมโยง PTZ</translation>
+        <translation>ทริกเกอร์เตือน: บันทึก, เชื่อมโยง PTZ</translation>
     </message>
     <message>
         <source>Other Alarm</source>
@@ -11268,7 +11268,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>วิธีดำเนินการ:</translation>
+        <translation>ความคืบหน้า:</translation>
     </message>
     <message>
         <source>Remote control Settings</source>
@@ -14684,7 +14684,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>วิธีดำเนินการ:</translation>
+        <translation>ความคืบหน้า:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -14767,7 +14767,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>วิธีดำเนินการ:</translation>
+        <translation>ความคืบหน้า:</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
@@ -15086,7 +15086,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>วิธีดำเนินการ:</translation>
+        <translation>ความคืบหน้า:</translation>
     </message>
     <message>
         <source>Get Disk Info</source>
@@ -15959,7 +15959,7 @@ Wall</source>
     </message>
     <message>
         <source>Failed to set the disk as Non-spare disk!</source>
-        <translation>ตั้งดิสก์เป็นดิสก์ที่ไม่ใช่สำรองไม่สำเร็จ!</translation>
+        <translation>ยกเลิกการตั้งเป็นดิสก์สำรองไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Delete Array</source>

@@ -5139,7 +5139,7 @@ Settings</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>处理方式：</translation>
+        <translation>进度：</translation>
     </message>
     <message>
         <source>Query Mode:</source>
@@ -6295,43 +6295,43 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The mail could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成邮件。</translation>
     </message>
     <message>
         <source>The mail server could not be reached or broke the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接邮件服务器，或连接被中断。</translation>
     </message>
     <message>
         <source>No encrypted connection to the mail server could be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法与邮件服务器建立加密连接。</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate was not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件服务器的证书未被接受。</translation>
     </message>
     <message>
         <source>The mail server offers no encryption, so the password was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件服务器不提供加密，因此未发送密码。</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件服务器拒绝了登录。</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件服务器拒绝了该邮件。</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件服务器未及时响应。</translation>
     </message>
     <message>
         <source>The sending was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>发送已取消。</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法发送邮件。</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
@@ -11268,7 +11268,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>处理方式：</translation>
+        <translation>进度：</translation>
     </message>
     <message>
         <source>Remote control Settings</source>
@@ -12672,7 +12672,7 @@ Wall</source>
     </message>
     <message>
         <source>Privious</source>
-        <translation>上一个</translation>
+        <translation>上一页</translation>
     </message>
     <message>
         <source>Next</source>
@@ -14684,7 +14684,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>处理方式：</translation>
+        <translation>进度：</translation>
     </message>
     <message>
         <source>Start</source>
@@ -14767,7 +14767,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>处理方式：</translation>
+        <translation>进度：</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
@@ -15086,7 +15086,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>处理方式：</translation>
+        <translation>进度：</translation>
     </message>
     <message>
         <source>Get Disk Info</source>
@@ -16973,11 +16973,11 @@ Wall</source>
     </message>
     <message>
         <source>Next</source>
-        <translation>下一页</translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation>上一页</translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -17626,7 +17626,7 @@ Wall</source>
     </message>
     <message>
         <source>Track</source>
-        <translation>轨迹</translation>
+        <translation>路径</translation>
     </message>
     <message>
         <source>Call Patrol</source>
@@ -17712,11 +17712,11 @@ Wall</source>
     </message>
     <message>
         <source>Previous</source>
-        <translation>上一页</translation>
+        <translation>上一张</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>下一页</translation>
+        <translation>下一张</translation>
     </message>
     <message>
         <source>Picture Player</source>
@@ -19083,7 +19083,7 @@ Wall</source>
     </message>
     <message>
         <source>Next</source>
-        <translation>下一页</translation>
+        <translation>下一个</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -654,7 +654,7 @@
     </message>
     <message>
         <source>Even</source>
-        <translation>偶檢查</translation>
+        <translation>偶同位</translation>
     </message>
     <message>
         <source>Guest</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Odd</source>
-        <translation>奇檢查</translation>
+        <translation>奇同位</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
@@ -3361,11 +3361,11 @@
     </message>
     <message>
         <source>Odd</source>
-        <translation>奇檢查</translation>
+        <translation>奇同位</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation>偶檢查</translation>
+        <translation>偶同位</translation>
     </message>
     <message>
         <source>Software</source>
@@ -3714,7 +3714,7 @@ Settings</source>
     </message>
     <message>
         <source>Parity:</source>
-        <translation>檢查：</translation>
+        <translation>同位檢查：</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5135,11 +5135,11 @@ Settings</source>
     </message>
     <message>
         <source>Parity:</source>
-        <translation>檢查：</translation>
+        <translation>同位檢查：</translation>
     </message>
     <message>
         <source>Process:</source>
-        <translation>處理方式：</translation>
+        <translation>進度：</translation>
     </message>
     <message>
         <source>Query Mode:</source>
@@ -6295,43 +6295,43 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The mail could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法產生郵件。</translation>
     </message>
     <message>
         <source>The mail server could not be reached or broke the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線至郵件伺服器，或連線已中斷。</translation>
     </message>
     <message>
         <source>No encrypted connection to the mail server could be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法與郵件伺服器建立加密連線。</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate was not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>郵件伺服器的憑證未被接受。</translation>
     </message>
     <message>
         <source>The mail server offers no encryption, so the password was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>郵件伺服器不提供加密，因此未傳送密碼。</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>郵件伺服器拒絕了登入。</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>郵件伺服器拒絕了該郵件。</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>郵件伺服器未及時回應。</translation>
     </message>
     <message>
         <source>The sending was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消傳送。</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法傳送郵件。</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
@@ -9310,11 +9310,11 @@ Wall</source>
     </message>
     <message>
         <source>Odd</source>
-        <translation>奇檢查</translation>
+        <translation>奇同位</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation>偶檢查</translation>
+        <translation>偶同位</translation>
     </message>
     <message>
         <source>Software</source>
@@ -11240,7 +11240,7 @@ Wall</source>
     </message>
     <message>
         <source>Parity:</source>
-        <translation>檢查：</translation>
+        <translation>同位檢查：</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -11268,7 +11268,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>處理方式：</translation>
+        <translation>進度：</translation>
     </message>
     <message>
         <source>Remote control Settings</source>
@@ -12672,7 +12672,7 @@ Wall</source>
     </message>
     <message>
         <source>Privious</source>
-        <translation>上一個</translation>
+        <translation>上一頁</translation>
     </message>
     <message>
         <source>Next</source>
@@ -14684,7 +14684,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>處理方式：</translation>
+        <translation>進度：</translation>
     </message>
     <message>
         <source>Start</source>
@@ -14767,7 +14767,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>處理方式：</translation>
+        <translation>進度：</translation>
     </message>
     <message>
         <source>File path cannot be empty.</source>
@@ -15086,7 +15086,7 @@ Wall</source>
     </message>
     <message>
         <source>Process:</source>
-        <translation>處理方式：</translation>
+        <translation>進度：</translation>
     </message>
     <message>
         <source>Get Disk Info</source>
@@ -16973,11 +16973,11 @@ Wall</source>
     </message>
     <message>
         <source>Next</source>
-        <translation>下一頁</translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation>上一頁</translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -17626,7 +17626,7 @@ Wall</source>
     </message>
     <message>
         <source>Track</source>
-        <translation>軌跡</translation>
+        <translation>路徑</translation>
     </message>
     <message>
         <source>Call Patrol</source>
@@ -17712,11 +17712,11 @@ Wall</source>
     </message>
     <message>
         <source>Previous</source>
-        <translation>上一頁</translation>
+        <translation>上一張</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>下一頁</translation>
+        <translation>下一張</translation>
     </message>
     <message>
         <source>Picture Player</source>
@@ -19083,7 +19083,7 @@ Wall</source>
     </message>
     <message>
         <source>Next</source>
-        <translation>下一頁</translation>
+        <translation>下一個</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -95,14 +95,19 @@ void CVanticApplication::SetDefaultFont()
 
 QFont CVanticApplication::LanguageFont(int languageId, const QFont& base)
 {
-    QString family;
-    if (languageId == 10 || languageId == 22)
-        family = "Tahoma";
-    else if (languageId == 9 || languageId == 21)
-        family = "Batang";
-    if (family.isEmpty())
+    QStringList families;
+    if (languageId == 10 || languageId == 22) {
+        // Where Tahoma is missing, its stand-in has no Thai, and the system's fallback
+        // (Garuda) is so tall that a 24-pixel button cuts its tone marks: the Thai
+        // glyphs come from a font with the line height of a Latin UI font.
+        families = {"Tahoma", "DejaVu Sans", "Noto Sans Thai UI"};
+    } else if (languageId == 9 || languageId == 21) {
+        families = {"Batang"};
+    }
+    if (families.isEmpty())
         return base;
-    QFont font(family, 9);
+    QFont font(families.first(), 9);
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
     return font;
 }

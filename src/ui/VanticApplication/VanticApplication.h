@@ -59,8 +59,9 @@ public:
     // Whether the lock drops the event: input not addressed to the exempt object, and closes.
     static bool IsDroppedWhileLocked(const QObject* pReceiver, const QEvent* pEvent,
                                      const QObject* pExempt);
-    // The application font for a language id: "Batang" for 9 and 21, "Tahoma" for
-    // 10 and 22, both 9 points; other languages keep base.
+    // The application font for a language id: "Batang" for 9 and 21, "Tahoma" (Thai
+    // glyphs from a compact UI font where Tahoma is missing) for 10 and 22, both 9
+    // points; other languages keep base.
     static QFont LanguageFont(int languageId, const QFont& base);
     // The application font before the language's: Arial, 9 points.
     static QFont DefaultFont();

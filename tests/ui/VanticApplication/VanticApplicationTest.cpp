@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -132,4 +134,41 @@ TEST(VanticApplicationTest, KoreanAndThaiGetTheirOwnFont)
     EXPECT_EQ(CVanticApplication::LanguageFont(21, base).pointSize(), 9);
     EXPECT_EQ(CVanticApplication::LanguageFont(22, base).family(), "Tahoma");
     EXPECT_EQ(CVanticApplication::LanguageFont(0, base).family(), "Arial");
+}
+
+namespace {
+
+// The dark pixels of text drawn centred in a strip of the given height, cut at the strip
+// as a push button's label is, or drawn whole.
+int InkPixels(const QFont& font, const QString& text, int height, bool clipped)
+{
+    QImage image(240, height + 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const int flags = Qt::AlignCenter | (clipped ? 0 : Qt::TextDontClip);
+    painter.drawText(QRect(0, 20, image.width(), height), flags, text);
+    painter.end();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return ink;
+}
+
+}  // namespace
+
+TEST(VanticApplicationTest, ThaiToneMarksFitTheTextAreaOfAToolbarButton)
+{
+    // A 24-pixel button with 4-pixel borders leaves 16 pixels; the marks above a vowel
+    // above a consonant stand highest.
+    const QFont font = CVanticApplication::LanguageFont(10, CVanticApplication::DefaultFont());
+    for (const QString& text : {QString::fromUtf8("เพิ่ม"), QString::fromUtf8("ตั้งค่า"),
+                                QString::fromUtf8("นำออก"), QString::fromUtf8("จัดการ NVR")}) {
+        SCOPED_TRACE(text.toStdString());
+        const int whole = InkPixels(font, text, 16, false);
+        EXPECT_GT(whole, 0);
+        EXPECT_EQ(InkPixels(font, text, 16, true), whole);
+    }
 }
