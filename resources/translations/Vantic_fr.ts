@@ -1634,7 +1634,7 @@
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation>Alarme standard vidéo non concordant</translation>
+        <translation>Alarme de non-concordance du standard vidéo</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
@@ -3670,7 +3670,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation>Lien e-mail</translation>
+        <translation>Liaison e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
@@ -8601,11 +8601,11 @@ d&apos;alarme</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation>Opérateur : tous les journaux</translation>
+        <translation>Gérer tous les journaux</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation>Opérateur : tous les utilisateurs</translation>
+        <translation>Gérer tous les utilisateurs</translation>
     </message>
     <message>
         <source>Operate TVwall</source>
@@ -11134,7 +11134,7 @@ TV</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation>Lien e-mail</translation>
+        <translation>Liaison e-mail</translation>
     </message>
     <message>
         <source>Alarm Output</source>
@@ -11720,7 +11720,7 @@ TV</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation>Lien e-mail</translation>
+        <translation>Liaison e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
@@ -11864,7 +11864,7 @@ TV</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation>Lien e-mail</translation>
+        <translation>Liaison e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
