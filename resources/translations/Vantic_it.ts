@@ -1634,7 +1634,7 @@
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation>Allarme standard video non corrispondente</translation>
+        <translation>Allarme mancata corrispondenza standard video</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
@@ -8601,11 +8601,11 @@ di allarme</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation>Operatore: tutti i log</translation>
+        <translation>Gestire tutti i log</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation>Operatore: tutti gli utenti</translation>
+        <translation>Gestire tutti gli utenti</translation>
     </message>
     <message>
         <source>Operate TVwall</source>
