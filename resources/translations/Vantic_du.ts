@@ -4508,7 +4508,7 @@ instellingen</translation>
     <name>CUserLoginDialog</name>
     <message>
         <source>Please create a super user for login.</source>
-        <translation>Maak een supergebruiker aan om in te loggen.</translation>
+        <translation>Maak een supergebruiker aan voor het aanmelden.</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -7995,7 +7995,7 @@ en geschreven zodra er ruimte is.</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation>Stop eerst het downloaden van het label.</translation>
+        <translation>Stop eerst het downloaden van de tag.</translation>
     </message>
     <message>
         <source>Start Remote Playback Record</source>
@@ -8601,11 +8601,11 @@ gebeurtenissen</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation>Operator: alle logboeken</translation>
+        <translation>Beheer van alle logboeken</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation>Operator: alle gebruikers</translation>
+        <translation>Beheer van alle gebruikers</translation>
     </message>
     <message>
         <source>Operate TVwall</source>
@@ -18001,7 +18001,7 @@ wand</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation>Stop eerst het downloaden van het label.</translation>
+        <translation>Stop eerst het downloaden van de tag.</translation>
     </message>
     <message>
         <source>Information</source>
