@@ -3670,7 +3670,7 @@ Settings</source>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation>Σύνδεση με e-mail</translation>
+        <translation>Ενέργεια e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
@@ -4983,7 +4983,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Τρόπος ενεργοποίησης συναγερμού, ενεργοποίηση εγγραφής, σύνδεση PTZ.</translation>
+        <translation>Τρόπος ενεργοποίησης συναγερμού, ενεργοποίηση εγγραφής, ενέργεια PTZ.</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -8601,11 +8601,11 @@ Event</source>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation>Χειριστής: όλες οι καταγραφές</translation>
+        <translation>Διαχείριση όλων των καταγραφών</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation>Χειριστής: όλοι οι χρήστες</translation>
+        <translation>Διαχείριση όλων των χρηστών</translation>
     </message>
     <message>
         <source>Operate TVwall</source>
@@ -11030,7 +11030,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Τρόπος ενεργοποίησης συναγερμού, ενεργοποίηση εγγραφής, σύνδεση PTZ.</translation>
+        <translation>Τρόπος ενεργοποίησης συναγερμού, ενεργοποίηση εγγραφής, ενέργεια PTZ.</translation>
     </message>
     <message>
         <source>Other Alarm</source>
@@ -11134,7 +11134,7 @@ Wall</source>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation>Σύνδεση με e-mail</translation>
+        <translation>Ενέργεια e-mail</translation>
     </message>
     <message>
         <source>Alarm Output</source>
@@ -11692,7 +11692,7 @@ Wall</source>
     <name>DlgAlarmAction</name>
     <message>
         <source>PTZ Linkage</source>
-        <translation>Σύνδεση PTZ</translation>
+        <translation>Ενέργεια PTZ</translation>
     </message>
     <message>
         <source>Channel No.:</source>
@@ -11720,7 +11720,7 @@ Wall</source>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation>Σύνδεση με e-mail</translation>
+        <translation>Ενέργεια e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
@@ -11864,7 +11864,7 @@ Wall</source>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation>Σύνδεση με e-mail</translation>
+        <translation>Ενέργεια e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
