@@ -1224,7 +1224,7 @@
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation>Bewegingsdetectie</translation>
+        <translation>Beweging</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -1362,7 +1362,7 @@
     </message>
     <message>
         <source>DownLoad</source>
-        <translation>Downloaden</translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2957,7 +2957,7 @@
     </message>
     <message>
         <source>Middle</source>
-        <translation>Middel</translation>
+        <translation>Gem.</translation>
     </message>
     <message>
         <source>High</source>
@@ -3542,7 +3542,7 @@ instellingen</translation>
     </message>
     <message>
         <source>File Size Per Day:</source>
-        <translation>Bestandsgrootte per dag:</translation>
+        <translation>Bestandsgr. per dag:</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
@@ -3558,11 +3558,11 @@ instellingen</translation>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation>Beeldkwaliteit gebeurtenis:</translation>
+        <translation>Kwaliteit gebeurtenis:</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
-        <translation>Hoofdstream (gebeurtenis):</translation>
+        <translation>Hoofdstream (gebeurt.):</translation>
     </message>
     <message>
         <source>Audio elements:</source>
@@ -3610,7 +3610,7 @@ instellingen</translation>
     </message>
     <message>
         <source>Snapshot schedule:</source>
-        <translation>Momentopnameschema:</translation>
+        <translation>Snapshotschema:</translation>
     </message>
     <message>
         <source>Display Camera Name</source>
@@ -4508,7 +4508,7 @@ instellingen</translation>
     <name>CUserLoginDialog</name>
     <message>
         <source>Please create a super user for login.</source>
-        <translation>Maak een supergebruiker aan om in te loggen.</translation>
+        <translation>Maak een supergebruiker aan voor het aanmelden.</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -4630,15 +4630,15 @@ instellingen</translation>
     <name>CUserManagementClass</name>
     <message>
         <source>Add</source>
-        <translation>Toevoegen</translation>
+        <translation>Voeg toe</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Wijzigen</translation>
+        <translation>Wijzig</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Verwijderen</translation>
+        <translation>Verwijder</translation>
     </message>
 </context>
 <context>
@@ -4923,7 +4923,7 @@ instellingen</translation>
     <name>DecodeWndConfig</name>
     <message>
         <source>Add</source>
-        <translation>Toevoegen</translation>
+        <translation>Voeg toe</translation>
     </message>
     <message>
         <source>Advanced:</source>
@@ -4983,7 +4983,7 @@ instellingen</translation>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Alarmactiveringsmodus, opname activeren, PTZ-koppeling.</translation>
+        <translation>Alarm: modus, opname, PTZ-koppeling.</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -5103,7 +5103,7 @@ instellingen</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Wijzigen</translation>
+        <translation>Wijzig</translation>
     </message>
     <message>
         <source>NIC Type:</source>
@@ -5123,7 +5123,7 @@ instellingen</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation>Automatisch verkrijgen</translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Other</source>
@@ -5155,7 +5155,7 @@ instellingen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Verwijderen</translation>
+        <translation>Verwijder</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5519,11 +5519,11 @@ instellingen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Toevoegen</translation>
+        <translation>Voeg toe</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Verwijderen</translation>
+        <translation>Verwijder</translation>
     </message>
     <message>
         <source>Channel:</source>
@@ -5551,7 +5551,7 @@ instellingen</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation>Automatisch verkrijgen</translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Device Port:</source>
@@ -5587,7 +5587,7 @@ instellingen</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Wijzigen</translation>
+        <translation>Wijzig</translation>
     </message>
     <message>
         <source>Format</source>
@@ -8035,7 +8035,7 @@ en geschreven zodra er ruimte is.</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation>Stop eerst het downloaden van het label.</translation>
+        <translation>Stop eerst het downloaden van de tag.</translation>
     </message>
     <message>
         <source>Start Remote Playback Record</source>
@@ -8641,11 +8641,11 @@ gebeurtenissen</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation>Operator: alle logboeken</translation>
+        <translation>Beheer van alle logboeken</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation>Operator: alle gebruikers</translation>
+        <translation>Beheer van alle gebruikers</translation>
     </message>
     <message>
         <source>Operate TVwall</source>
@@ -10742,7 +10742,7 @@ wand</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>Resourcegebruik</translation>
+        <translation>Brongebruik</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -10790,7 +10790,7 @@ wand</translation>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation>Coderings-/decoderingsversie:</translation>
+        <translation>Versie cod./decod.:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10842,7 +10842,7 @@ wand</translation>
     </message>
     <message>
         <source>En/Disable</source>
-        <translation>In-/uitschakelen</translation>
+        <translation>Aan/uit</translation>
     </message>
     <message>
         <source>Digital Channels:  </source>
@@ -10850,15 +10850,15 @@ wand</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Toevoegen</translation>
+        <translation>Voeg toe</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Wijzigen</translation>
+        <translation>Wijzig</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Verwijderen</translation>
+        <translation>Verwijder</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -10866,7 +10866,7 @@ wand</translation>
     </message>
     <message>
         <source>Net Config</source>
-        <translation>Netwerkconfig.</translation>
+        <translation>Netwerkconf.</translation>
     </message>
     <message>
         <source>Password Config</source>
@@ -10874,7 +10874,7 @@ wand</translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation>Beheer aangepaste protocollen</translation>
+        <translation>Eigen protocollen</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -11070,7 +11070,7 @@ wand</translation>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Alarmactiveringsmodus, opname activeren, PTZ-koppeling.</translation>
+        <translation>Alarm: modus, opname, PTZ-koppeling.</translation>
     </message>
     <message>
         <source>Other Alarm</source>
@@ -11130,7 +11130,7 @@ wand</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>Frame-extractie</translation>
+        <translation>Extractie</translation>
     </message>
     <message>
         <source>NFS Config</source>
@@ -11146,11 +11146,11 @@ wand</translation>
     </message>
     <message>
         <source>Delete Invalid Disk</source>
-        <translation>Ongeldige schijf verwijderen</translation>
+        <translation>Verwijder ong. schijf</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Back-up apparaatlogboek</translation>
+        <translation>Back-up apparaatlog</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -11186,7 +11186,7 @@ wand</translation>
     </message>
     <message>
         <source>Snapshot File</source>
-        <translation>Momentopnamebestand</translation>
+        <translation>Snapshotbestand</translation>
     </message>
     <message>
         <source>Channel:</source>
@@ -11214,7 +11214,7 @@ wand</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation>Beelden exporteren</translation>
+        <translation>Beeld exporteren</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -11426,7 +11426,7 @@ wand</translation>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation>Instellingen schermsplitsing</translation>
+        <translation>Schermsplitsing</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
@@ -11454,7 +11454,7 @@ wand</translation>
     </message>
     <message>
         <source>Network Disk R/W:</source>
-        <translation>Lezen/schrijven netwerkschijf:</translation>
+        <translation>Netwerkschijf L/S:</translation>
     </message>
     <message>
         <source>ATM Settings</source>
@@ -11522,11 +11522,11 @@ wand</translation>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation>Apparaatconfig. importeren</translation>
+        <translation>Import apparaatconfig.</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation>Apparaatconfig. exporteren</translation>
+        <translation>Export apparaatconfig.</translation>
     </message>
     <message>
         <source>Save</source>
@@ -12259,7 +12259,7 @@ wand</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation>Aanpassen</translation>
+        <translation>Corrigeer</translation>
     </message>
 </context>
 <context>
@@ -12509,7 +12509,7 @@ wand</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation>Wachtwoord bevestigen:</translation>
+        <translation>Bevestig wachtwoord:</translation>
     </message>
 </context>
 <context>
@@ -13205,7 +13205,7 @@ wand</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation>Wachtwoord bevestigen:</translation>
+        <translation>Bevestig wachtwoord:</translation>
     </message>
 </context>
 <context>
@@ -13355,7 +13355,7 @@ wand</translation>
     </message>
     <message>
         <source>Install Signed Certificate:</source>
-        <translation>Ondertekend certificaat installeren:</translation>
+        <translation>Getekend certificaat installeren:</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -13752,15 +13752,15 @@ wand</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Toevoegen</translation>
+        <translation>Voeg toe</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Wijzigen</translation>
+        <translation>Wijzig</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Verwijderen</translation>
+        <translation>Verwijder</translation>
     </message>
     <message>
         <source>Config</source>
@@ -14628,7 +14628,7 @@ wand</translation>
     </message>
     <message>
         <source>AP PIN</source>
-        <translation>AP-pincode</translation>
+        <translation>AP-pin</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -16072,7 +16072,7 @@ wand</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation>Opnieuw scannen</translation>
+        <translation>Herscannen</translation>
     </message>
     <message>
         <source>Quick Config</source>
@@ -16796,15 +16796,15 @@ wand</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Toevoegen</translation>
+        <translation>Voeg toe</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Wijzigen</translation>
+        <translation>Wijzig</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation>Verwijderen</translation>
+        <translation>Verwijder</translation>
     </message>
     <message>
         <source>Config</source>
@@ -18041,7 +18041,7 @@ wand</translation>
     </message>
     <message>
         <source>Please stop download tag first.</source>
-        <translation>Stop eerst het downloaden van het label.</translation>
+        <translation>Stop eerst het downloaden van de tag.</translation>
     </message>
     <message>
         <source>Information</source>

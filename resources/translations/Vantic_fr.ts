@@ -1224,7 +1224,7 @@
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation>Détection de mouvement</translation>
+        <translation>Mouvement</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>Search</source>
-        <translation>Rechercher</translation>
+        <translation>Chercher</translation>
     </message>
     <message>
         <source>Search Results</source>
@@ -1561,7 +1561,7 @@
     </message>
     <message>
         <source>Search</source>
-        <translation>Rechercher</translation>
+        <translation>Chercher</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1634,7 +1634,7 @@
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation>Alarme standard vidéo non concordant</translation>
+        <translation>Alarme de non-concordance du standard vidéo</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
@@ -3482,7 +3482,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Smart Device Setting</source>
-        <translation>Réglage appareil intelligent</translation>
+        <translation>Config. appareil intelligent</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -3534,7 +3534,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Main Image Quality:</source>
-        <translation>Qualité d&apos;image principale :</translation>
+        <translation>Qualité image princ. :</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
@@ -3546,7 +3546,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation>Qualité d&apos;image secondaire :</translation>
+        <translation>Qualité image second. :</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
@@ -3558,11 +3558,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation>Qualité d&apos;image d&apos;événement :</translation>
+        <translation>Qualité événement :</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
-        <translation>Flux principal (événement) :</translation>
+        <translation>Flux principal (évén.) :</translation>
     </message>
     <message>
         <source>Audio elements:</source>
@@ -3594,7 +3594,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Record schedule:</source>
-        <translation>Planning d&apos;enregistrement :</translation>
+        <translation>Planning d&apos;enreg. :</translation>
     </message>
     <message>
         <source>Use NVR</source>
@@ -3670,7 +3670,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation>Lien e-mail</translation>
+        <translation>Liaison e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
@@ -4983,7 +4983,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Mode de déclenchement d&apos;alarme, déclenchement d&apos;enregistrement, liaison PTZ.</translation>
+        <translation>Alarme : enregistrement, liaison PTZ.</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -5027,7 +5027,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Device IP Address:</source>
-        <translation>Adresse IP de l&apos;appareil :</translation>
+        <translation>Adresse IP appareil :</translation>
     </message>
     <message>
         <source>Device Infomation</source>
@@ -5123,7 +5123,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation>Obtenir automatiquement</translation>
+        <translation>Obtenir auto.</translation>
     </message>
     <message>
         <source>Other</source>
@@ -5163,7 +5163,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Rechercher</translation>
+        <translation>Chercher</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -5187,7 +5187,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation>Masque de sous-réseau :</translation>
+        <translation>Masque sous-réseau :</translation>
     </message>
     <message>
         <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
@@ -5227,7 +5227,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Working Model:</source>
-        <translation>Mode de fonctionnement :</translation>
+        <translation>Mode de fonct. :</translation>
     </message>
 </context>
 <context>
@@ -5551,7 +5551,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation>Obtenir automatiquement</translation>
+        <translation>Obtenir auto.</translation>
     </message>
     <message>
         <source>Device Port:</source>
@@ -5631,7 +5631,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Rechercher</translation>
+        <translation>Chercher</translation>
     </message>
     <message>
         <source>Query Mode:</source>
@@ -8641,11 +8641,11 @@ d&apos;alarme</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation>Opérateur : tous les journaux</translation>
+        <translation>Gérer tous les journaux</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation>Opérateur : tous les utilisateurs</translation>
+        <translation>Gérer tous les utilisateurs</translation>
     </message>
     <message>
         <source>Operate TVwall</source>
@@ -8896,7 +8896,7 @@ TV</translation>
     </message>
     <message>
         <source>HDD Draw Frame</source>
-        <translation>Cadre de dessin du disque dur</translation>
+        <translation>Extraction d&apos;images du disque dur</translation>
     </message>
     <message>
         <source>DDNS </source>
@@ -9588,7 +9588,7 @@ TV</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>Cadre de dessin</translation>
+        <translation>Extraction d&apos;images</translation>
     </message>
     <message>
         <source>Group</source>
@@ -10564,7 +10564,7 @@ TV</translation>
     </message>
     <message>
         <source>Draw Frame Settings</source>
-        <translation>Paramètres du cadre de dessin</translation>
+        <translation>Paramètres d&apos;extraction d&apos;images</translation>
     </message>
     <message>
         <source>Net Disk Settings</source>
@@ -10742,7 +10742,7 @@ TV</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>Utilisation des ressources</translation>
+        <translation>Utilisation ress.</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -10758,7 +10758,7 @@ TV</translation>
     </message>
     <message>
         <source>HDD Number:</source>
-        <translation>Nombre de disques durs :</translation>
+        <translation>Nbre de disques durs :</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
@@ -10790,7 +10790,7 @@ TV</translation>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation>Version d&apos;encodage/décodage :</translation>
+        <translation>Version enc./déc. :</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10814,7 +10814,7 @@ TV</translation>
     </message>
     <message>
         <source>Record Replace:</source>
-        <translation>Écrasement des enregistrements :</translation>
+        <translation>Écrasement enregistr. :</translation>
     </message>
     <message>
         <source>Main BNC scale:</source>
@@ -10826,7 +10826,7 @@ TV</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
-        <translation>Mode de sortie du menu :</translation>
+        <translation>Mode sortie du menu :</translation>
     </message>
     <message>
         <source>Synchronous IPC</source>
@@ -10842,7 +10842,7 @@ TV</translation>
     </message>
     <message>
         <source>En/Disable</source>
-        <translation>Activer/désactiver</translation>
+        <translation>Act./désact.</translation>
     </message>
     <message>
         <source>Digital Channels:  </source>
@@ -10866,15 +10866,15 @@ TV</translation>
     </message>
     <message>
         <source>Net Config</source>
-        <translation>Config. réseau</translation>
+        <translation>Conf. réseau</translation>
     </message>
     <message>
         <source>Password Config</source>
-        <translation>Config. mot de passe</translation>
+        <translation>Conf. mot de passe</translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation>Gestion des protocoles personnalisés</translation>
+        <translation>Protocoles perso.</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -11070,7 +11070,7 @@ TV</translation>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Mode de déclenchement d&apos;alarme, déclenchement d&apos;enregistrement, liaison PTZ.</translation>
+        <translation>Alarme : enregistrement, liaison PTZ.</translation>
     </message>
     <message>
         <source>Other Alarm</source>
@@ -11086,7 +11086,7 @@ TV</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation>Paramètres de sortie d&apos;alarme</translation>
+        <translation>Réglages sortie d&apos;alarme</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
@@ -11098,7 +11098,7 @@ TV</translation>
     </message>
     <message>
         <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>8 plages horaires par jour pour l&apos;armement ; l&apos;alarme n&apos;est active que pendant ces plages.</translation>
+        <translation>8 plages d&apos;armement par jour ; l&apos;alarme n&apos;est active que pendant ces plages.</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11122,7 +11122,7 @@ TV</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Attribut du groupe de disques durs</translation>
+        <translation>Attribut groupe HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -11130,7 +11130,7 @@ TV</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>Cadre de dessin</translation>
+        <translation>Extraction</translation>
     </message>
     <message>
         <source>NFS Config</source>
@@ -11146,11 +11146,11 @@ TV</translation>
     </message>
     <message>
         <source>Delete Invalid Disk</source>
-        <translation>Supprimer les disques non valides</translation>
+        <translation>Supprimer disque inval.</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Sauvegarde du journal de l&apos;appareil</translation>
+        <translation>Sauv. journal appareil</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -11174,7 +11174,7 @@ TV</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation>Lien e-mail</translation>
+        <translation>Liaison e-mail</translation>
     </message>
     <message>
         <source>Alarm Output</source>
@@ -11182,7 +11182,7 @@ TV</translation>
     </message>
     <message>
         <source>Record File</source>
-        <translation>Fichier d&apos;enregistrement</translation>
+        <translation>Fichier d&apos;enreg.</translation>
     </message>
     <message>
         <source>Snapshot File</source>
@@ -11206,7 +11206,7 @@ TV</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>Rechercher</translation>
+        <translation>Chercher</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -11214,7 +11214,7 @@ TV</translation>
     </message>
     <message>
         <source>Export Picture</source>
-        <translation>Exporter les images</translation>
+        <translation>Exporter images</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -11410,7 +11410,7 @@ TV</translation>
     </message>
     <message>
         <source>Parameter Settings</source>
-        <translation>Réglage des paramètres</translation>
+        <translation>Réglage paramètres</translation>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
@@ -11426,7 +11426,7 @@ TV</translation>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation>Paramètres de division d&apos;écran</translation>
+        <translation>Réglages division écran</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
@@ -11438,7 +11438,7 @@ TV</translation>
     </message>
     <message>
         <source>Resource Usage Status</source>
-        <translation>État d&apos;utilisation des ressources</translation>
+        <translation>Utilisation des ressources</translation>
     </message>
     <message>
         <source>Preview:</source>
@@ -11502,7 +11502,7 @@ TV</translation>
     </message>
     <message>
         <source>Transaction information:</source>
-        <translation>Informations de transaction :</translation>
+        <translation>Infos de transaction :</translation>
     </message>
     <message>
         <source>Channel Trigger:</source>
@@ -11522,11 +11522,11 @@ TV</translation>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation>Importer la config. de l&apos;appareil</translation>
+        <translation>Importer config. appareil</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation>Exporter la config. de l&apos;appareil</translation>
+        <translation>Exporter config. appareil</translation>
     </message>
     <message>
         <source>Save</source>
@@ -11706,7 +11706,7 @@ TV</translation>
     </message>
     <message>
         <source>Quota For Record:</source>
-        <translation>Quota d&apos;enregistrement :</translation>
+        <translation>Quota enregistrement :</translation>
     </message>
     <message>
         <source>Quota For Picture:</source>
@@ -11760,7 +11760,7 @@ TV</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation>Lien e-mail</translation>
+        <translation>Liaison e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
@@ -11904,7 +11904,7 @@ TV</translation>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation>Lien e-mail</translation>
+        <translation>Liaison e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
@@ -12285,7 +12285,7 @@ TV</translation>
     <name>CIPCCustomProtocol</name>
     <message>
         <source>Custom Protocol:</source>
-        <translation>Protocole personnalisé :</translation>
+        <translation>Protocole perso. :</translation>
     </message>
     <message>
         <source>Protocol name:</source>
@@ -12309,7 +12309,7 @@ TV</translation>
     </message>
     <message>
         <source>Resource Path:</source>
-        <translation>Chemin de la ressource :</translation>
+        <translation>Chemin ressource :</translation>
     </message>
     <message>
         <source>Sub Stream Parameters:</source>
@@ -12509,7 +12509,7 @@ TV</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation>Confirmer le mot de passe :</translation>
+        <translation>Confirm. mot de passe :</translation>
     </message>
 </context>
 <context>
@@ -12729,11 +12729,11 @@ TV</translation>
     </message>
     <message>
         <source>Device Serial:</source>
-        <translation>N° de série de l&apos;appareil :</translation>
+        <translation>N° de série appareil :</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation>Nom de domaine de l&apos;appareil :</translation>
+        <translation>Nom domaine appareil :</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -12925,7 +12925,7 @@ TV</translation>
     </message>
     <message>
         <source>Sender Password:</source>
-        <translation>Mot de passe de l&apos;expéditeur :</translation>
+        <translation>Mot de passe expéd. :</translation>
     </message>
     <message>
         <source>Receiver Email:</source>
@@ -13147,11 +13147,11 @@ TV</translation>
     <name>DlgAdvanceSettings</name>
     <message>
         <source>DNS Server Address1:</source>
-        <translation>Adresse du serveur DNS 1 :</translation>
+        <translation>Adresse serveur DNS 1 :</translation>
     </message>
     <message>
         <source>DNS Server Address2:</source>
-        <translation>Adresse du serveur DNS 2 :</translation>
+        <translation>Adresse serveur DNS 2 :</translation>
     </message>
     <message>
         <source>Alarm Host IP:</source>
@@ -13205,7 +13205,7 @@ TV</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation>Confirmer le mot de passe :</translation>
+        <translation>Confirm. mot de passe :</translation>
     </message>
 </context>
 <context>
@@ -13216,7 +13216,7 @@ TV</translation>
     </message>
     <message>
         <source>Port Type:</source>
-        <translation>Type de port :</translation>
+        <translation>Type port :</translation>
     </message>
     <message>
         <source>HTTP Port:</source>
@@ -13476,7 +13476,7 @@ TV</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
-        <translation>N° de série de l&apos;appareil :</translation>
+        <translation>N° de série appareil :</translation>
     </message>
     <message>
         <source>DNS Address:</source>
@@ -14374,7 +14374,7 @@ TV</translation>
     </message>
     <message>
         <source>License Password Confirm:</source>
-        <translation>Confirmation du mot de passe d&apos;authentification :</translation>
+        <translation>Confirm. mot de passe d&apos;auth. :</translation>
     </message>
     <message>
         <source>Private Type:</source>
@@ -14394,7 +14394,7 @@ TV</translation>
     </message>
     <message>
         <source>Private Password Confirm:</source>
-        <translation>Confirmation du mot de passe de chiffrement :</translation>
+        <translation>Confirm. mot de passe de chiffr. :</translation>
     </message>
     <message>
         <source>Read Only</source>
@@ -14436,7 +14436,7 @@ TV</translation>
     </message>
     <message>
         <source>Working Mode:</source>
-        <translation>Mode de fonctionnement :</translation>
+        <translation>Mode de fonct. :</translation>
     </message>
     <message>
         <source>Manage</source>
@@ -14644,7 +14644,7 @@ TV</translation>
     </message>
     <message>
         <source>NIC Mode:</source>
-        <translation>Mode de carte réseau :</translation>
+        <translation>Mode carte réseau :</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -14652,7 +14652,7 @@ TV</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
-        <translation>Masque de sous-réseau :</translation>
+        <translation>Masque sous-réseau :</translation>
     </message>
     <message>
         <source>Default Gateway:</source>
@@ -15054,7 +15054,7 @@ TV</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>N° de grappe de disques durs :</translation>
+        <translation>N° de grappe HDD :</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15077,7 +15077,7 @@ TV</translation>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>N° de grappe de disques durs</translation>
+        <translation>N° de grappe HDD</translation>
     </message>
 </context>
 <context>
@@ -15575,7 +15575,7 @@ TV</translation>
     </message>
     <message>
         <source>Add a map</source>
-        <translation>Ajouter une carte</translation>
+        <translation>Ajouter carte</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
@@ -15742,7 +15742,7 @@ TV</translation>
     </message>
     <message>
         <source>Array Capacity(GB):</source>
-        <translation>Capacité de la grappe (Go) :</translation>
+        <translation>Capacité grappe (Go) :</translation>
     </message>
 </context>
 <context>
@@ -16072,7 +16072,7 @@ TV</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation>Nouvelle analyse</translation>
+        <translation>Réanalyser</translation>
     </message>
     <message>
         <source>Quick Config</source>
@@ -16080,7 +16080,7 @@ TV</translation>
     </message>
     <message>
         <source>Create Array</source>
-        <translation>Créer une grappe</translation>
+        <translation>Créer grappe</translation>
     </message>
     <message>
         <source>Set Spare</source>
@@ -16240,7 +16240,7 @@ TV</translation>
     </message>
     <message>
         <source>Spare Disk Type:</source>
-        <translation>Type de disque de secours :</translation>
+        <translation>Disque de secours :</translation>
     </message>
     <message>
         <source>Global Spare Disk</source>
@@ -16812,7 +16812,7 @@ TV</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation>Afficher les appareils en ligne</translation>
+        <translation>Appareils en ligne</translation>
     </message>
 </context>
 <context>
@@ -17569,7 +17569,7 @@ TV</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation>Préréglage</translation>
+        <translation>Prérégl.</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -19379,7 +19379,7 @@ TV</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation>Complexité d&apos;encodage vidéo :</translation>
+        <translation>Complexité d&apos;encodage :</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
@@ -19867,7 +19867,7 @@ TV</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Sauvegarder</translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>

@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
-        <translation>(π.χ. ενέργειες που ενεργοποιούνται από συναγερμό, πρόγραμμα όπλισης εισόδων/εξόδων συναγερμού κ.λπ.).</translation>
+        <translation>(π.χ. ενέργειες συναγερμού, πρόγραμμα όπλισης εισόδων/εξόδων συναγερμού κ.λπ.).</translation>
     </message>
     <message>
         <source>(e.g., device name, device number, etc.).</source>
@@ -1224,11 +1224,11 @@
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation>Ανίχνευση κίνησης</translation>
+        <translation>Κίνηση</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation>Είσοδος συναγερμού</translation>
+        <translation>Είσοδος συν.</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -1252,7 +1252,7 @@
     </message>
     <message>
         <source>Search</source>
-        <translation>Αναζήτηση</translation>
+        <translation>Εύρεση</translation>
     </message>
     <message>
         <source>Search Results</source>
@@ -1561,11 +1561,11 @@
     </message>
     <message>
         <source>Search</source>
-        <translation>Αναζήτηση</translation>
+        <translation>Εύρεση</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο ασφαλείας</translation>
+        <translation>Αντίγραφο</translation>
     </message>
 </context>
 <context>
@@ -2953,15 +2953,15 @@
     <name>CRankButton</name>
     <message>
         <source>Low</source>
-        <translation>Χαμηλή</translation>
+        <translation>Χαμ.</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation>Μεσαία</translation>
+        <translation>Μεσ.</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Υψηλή</translation>
+        <translation>Υψ.</translation>
     </message>
 </context>
 <context>
@@ -3482,7 +3482,7 @@ Settings</source>
     </message>
     <message>
         <source>Smart Device Setting</source>
-        <translation>Ρύθμιση έξυπνης συσκευής</translation>
+        <translation>Έξυπνη συσκευή</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -3542,11 +3542,11 @@ Settings</source>
     </message>
     <message>
         <source>File Size Per Day:</source>
-        <translation>Μέγεθος αρχείου ανά ημέρα:</translation>
+        <translation>Μέγεθος αρχείου/ημέρα:</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation>Ποιότητα δευτερεύουσας εικόνας:</translation>
+        <translation>Ποιότητα δευτ. εικόνας:</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
@@ -3558,7 +3558,7 @@ Settings</source>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation>Ποιότητα εικόνας συμβάντος:</translation>
+        <translation>Ποιότητα συμβάντος:</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
@@ -3570,7 +3570,7 @@ Settings</source>
     </message>
     <message>
         <source>Audio Encode Type:</source>
-        <translation>Τύπος κωδικοποίησης ήχου:</translation>
+        <translation>Κωδικοποίηση ήχου:</translation>
     </message>
     <message>
         <source>Audio Input Type:</source>
@@ -3610,7 +3610,7 @@ Settings</source>
     </message>
     <message>
         <source>Snapshot schedule:</source>
-        <translation>Πρόγραμμα στιγμιότυπων:</translation>
+        <translation>Πρόγρ. στιγμιότυπων:</translation>
     </message>
     <message>
         <source>Display Camera Name</source>
@@ -3642,7 +3642,7 @@ Settings</source>
     </message>
     <message>
         <source>OSD Font Size:</source>
-        <translation>Μέγεθος γραμματοσειράς OSD:</translation>
+        <translation>Μέγ. γραμμάτων OSD:</translation>
     </message>
     <message>
         <source>Enable Privacy Zones</source>
@@ -3670,7 +3670,7 @@ Settings</source>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation>Σύνδεση με e-mail</translation>
+        <translation>Ενέργεια e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
@@ -3686,7 +3686,7 @@ Settings</source>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation>Ενεργοποίηση εξόδου συναγερμού</translation>
+        <translation>Ενεργ. εξόδου συναγερμού</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
@@ -3812,7 +3812,7 @@ Settings</source>
     </message>
     <message>
         <source>TV Wall Dwell Time:</source>
-        <translation>Χρόνος παραμονής τοίχου οθονών:</translation>
+        <translation>Χρόνος παραμονής τοίχου:</translation>
     </message>
     <message>
         <source>Log Expire After:</source>
@@ -4485,7 +4485,7 @@ Settings</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Κωδικός πρόσβασης:</translation>
+        <translation>Κωδικός:</translation>
     </message>
     <message>
         <source>Verify:</source>
@@ -4520,7 +4520,7 @@ Settings</source>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Κωδικός πρόσβασης:</translation>
+        <translation>Κωδικός:</translation>
     </message>
     <message>
         <source>Verification:</source>
@@ -4630,11 +4630,11 @@ Settings</source>
     <name>CUserManagementClass</name>
     <message>
         <source>Add</source>
-        <translation>Προσθήκη</translation>
+        <translation>Προσθ.</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Τροποποίηση</translation>
+        <translation>Αλλαγή</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -4923,7 +4923,7 @@ Settings</source>
     <name>DecodeWndConfig</name>
     <message>
         <source>Add</source>
-        <translation>Προσθήκη</translation>
+        <translation>Προσθ.</translation>
     </message>
     <message>
         <source>Advanced:</source>
@@ -4979,11 +4979,11 @@ Settings</source>
     </message>
     <message>
         <source>Alarm handle Method</source>
-        <translation>Μέθοδος χειρισμού συναγερμού</translation>
+        <translation>Χειρισμός συναγερμού</translation>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Τρόπος ενεργοποίησης συναγερμού, ενεργοποίηση εγγραφής, σύνδεση PTZ.</translation>
+        <translation>Συναγερμός: εγγραφή, ενέργεια PTZ.</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -5103,7 +5103,7 @@ Settings</source>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Τροποποίηση</translation>
+        <translation>Αλλαγή</translation>
     </message>
     <message>
         <source>NIC Type:</source>
@@ -5151,7 +5151,7 @@ Settings</source>
     </message>
     <message>
         <source>Reboot</source>
-        <translation>Επανεκκίνηση</translation>
+        <translation>Επανεκκίν.</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -5163,7 +5163,7 @@ Settings</source>
     </message>
     <message>
         <source>Search</source>
-        <translation>Αναζήτηση</translation>
+        <translation>Εύρεση</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -5195,11 +5195,11 @@ Settings</source>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation>Ενεργοποίηση εξόδου συναγερμού</translation>
+        <translation>Ενεργ. εξόδου συναγερμού</translation>
     </message>
     <message>
         <source>Update Remotely</source>
-        <translation>Απομακρυσμένη ενημέρωση</translation>
+        <translation>Απομακρ. ενημέρωση</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -5519,7 +5519,7 @@ Settings</source>
     </message>
     <message>
         <source>Add</source>
-        <translation>Προσθήκη</translation>
+        <translation>Προσθ.</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -5587,11 +5587,11 @@ Settings</source>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Τροποποίηση</translation>
+        <translation>Αλλαγή</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Μορφοποίηση</translation>
+        <translation>Μορφοπ.</translation>
     </message>
     <message>
         <source>Progress:</source>
@@ -5607,7 +5607,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm handle Method</source>
-        <translation>Μέθοδος χειρισμού συναγερμού</translation>
+        <translation>Χειρισμός συναγερμού</translation>
     </message>
     <message>
         <source>Audio Warning</source>
@@ -5631,7 +5631,7 @@ Settings</source>
     </message>
     <message>
         <source>Search</source>
-        <translation>Αναζήτηση</translation>
+        <translation>Εύρεση</translation>
     </message>
     <message>
         <source>Query Mode:</source>
@@ -5647,7 +5647,7 @@ Settings</source>
     </message>
     <message>
         <source>Reboot</source>
-        <translation>Επανεκκίνηση</translation>
+        <translation>Επανεκκίν.</translation>
     </message>
     <message>
         <source>Default</source>
@@ -8641,11 +8641,11 @@ Event</source>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation>Χειριστής: όλες οι καταγραφές</translation>
+        <translation>Διαχείριση όλων των καταγραφών</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation>Χειριστής: όλοι οι χρήστες</translation>
+        <translation>Διαχείριση όλων των χρηστών</translation>
     </message>
     <message>
         <source>Operate TVwall</source>
@@ -9436,7 +9436,7 @@ Wall</source>
     </message>
     <message>
         <source>(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).</source>
-        <translation>(π.χ. ενεργοποίηση/απενεργοποίηση αναλογικής κάμερας, προσθήκη/τροποποίηση/διαγραφή κάμερας IP κ.λπ.).</translation>
+        <translation>(π.χ. ενεργοπ./απενεργοπ. αναλογικής κάμερας, προσθήκη/τροποποίηση/διαγραφή κάμερας IP κ.λπ.).</translation>
     </message>
     <message>
         <source>Configure network parameters </source>
@@ -9452,7 +9452,7 @@ Wall</source>
     </message>
     <message>
         <source>(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).</source>
-        <translation>(π.χ. ενέργειες που ενεργοποιούνται από συναγερμό, πρόγραμμα όπλισης εισόδων/εξόδων συναγερμού κ.λπ.).</translation>
+        <translation>(π.χ. ενέργειες συναγερμού, πρόγραμμα όπλισης εισόδων/εξόδων συναγερμού κ.λπ.).</translation>
     </message>
     <message>
         <source>Add, modify and delete the user.</source>
@@ -10790,7 +10790,7 @@ Wall</source>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation>Έκδοση κωδικοποίησης/αποκωδικοποίησης:</translation>
+        <translation>Έκδοση κωδ./αποκωδ.:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10814,7 +10814,7 @@ Wall</source>
     </message>
     <message>
         <source>Record Replace:</source>
-        <translation>Αντικατάσταση εγγραφών:</translation>
+        <translation>Αντικ. εγγραφών:</translation>
     </message>
     <message>
         <source>Main BNC scale:</source>
@@ -10826,7 +10826,7 @@ Wall</source>
     </message>
     <message>
         <source>Menu Output Mode:</source>
-        <translation>Λειτουργία εξόδου μενού:</translation>
+        <translation>Έξοδος μενού:</translation>
     </message>
     <message>
         <source>Synchronous IPC</source>
@@ -10842,7 +10842,7 @@ Wall</source>
     </message>
     <message>
         <source>En/Disable</source>
-        <translation>Ενεργ./απενεργ.</translation>
+        <translation>Ενεργ./Απεν.</translation>
     </message>
     <message>
         <source>Digital Channels:  </source>
@@ -10850,11 +10850,11 @@ Wall</source>
     </message>
     <message>
         <source>Add</source>
-        <translation>Προσθήκη</translation>
+        <translation>Προσθ.</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Τροποποίηση</translation>
+        <translation>Αλλαγή</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -10866,7 +10866,7 @@ Wall</source>
     </message>
     <message>
         <source>Net Config</source>
-        <translation>Διαμόρφ. δικτύου</translation>
+        <translation>Δίκτυο</translation>
     </message>
     <message>
         <source>Password Config</source>
@@ -10874,7 +10874,7 @@ Wall</source>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation>Διαχείριση προσαρμοσμένων πρωτοκόλλων</translation>
+        <translation>Προσαρμ. πρωτόκ.</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -11070,7 +11070,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Τρόπος ενεργοποίησης συναγερμού, ενεργοποίηση εγγραφής, σύνδεση PTZ.</translation>
+        <translation>Συναγερμός: εγγραφή, ενέργεια PTZ.</translation>
     </message>
     <message>
         <source>Other Alarm</source>
@@ -11086,7 +11086,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation>Ρυθμίσεις εξόδου συναγερμού</translation>
+        <translation>Ρυθμίσεις εξόδου συν.</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
@@ -11098,7 +11098,7 @@ Wall</source>
     </message>
     <message>
         <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>8 χρονικά διαστήματα ανά ημέρα για όπλιση· ο συναγερμός ισχύει μόνο μέσα σε αυτά τα διαστήματα.</translation>
+        <translation>8 διαστήματα ανά ημέρα για όπλιση· ο συναγερμός ισχύει μόνο σε αυτά.</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11114,7 +11114,7 @@ Wall</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>Μορφοποίηση</translation>
+        <translation>Μορφοπ.</translation>
     </message>
     <message>
         <source>Storage Mode:</source>
@@ -11122,7 +11122,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Χαρακτηριστικό ομάδας HDD</translation>
+        <translation>Χαρακτ. ομάδας HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -11130,7 +11130,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>Εξαγωγή καρέ</translation>
+        <translation>Εξαγ. καρέ</translation>
     </message>
     <message>
         <source>NFS Config</source>
@@ -11146,11 +11146,11 @@ Wall</source>
     </message>
     <message>
         <source>Delete Invalid Disk</source>
-        <translation>Διαγραφή μη έγκυρου δίσκου</translation>
+        <translation>Διαγρ. άκυρου δίσκου</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Αντίγραφο ασφαλείας καταγραφής συσκευής</translation>
+        <translation>Καταγραφή συσκευής</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -11158,7 +11158,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm handle Method</source>
-        <translation>Μέθοδος χειρισμού συναγερμού</translation>
+        <translation>Χειρισμός συναγερμού</translation>
     </message>
     <message>
         <source>Audio Warning</source>
@@ -11166,7 +11166,7 @@ Wall</source>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation>Ενεργοποίηση εξόδου συναγερμού</translation>
+        <translation>Ενεργ. εξόδου συναγερμού</translation>
     </message>
     <message>
         <source>Upload to Center</source>
@@ -11174,7 +11174,7 @@ Wall</source>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation>Σύνδεση με e-mail</translation>
+        <translation>Ενέργεια e-mail</translation>
     </message>
     <message>
         <source>Alarm Output</source>
@@ -11186,7 +11186,7 @@ Wall</source>
     </message>
     <message>
         <source>Snapshot File</source>
-        <translation>Αρχείο στιγμιότυπου</translation>
+        <translation>Στιγμιότυπα</translation>
     </message>
     <message>
         <source>Channel:</source>
@@ -11206,7 +11206,7 @@ Wall</source>
     </message>
     <message>
         <source>Search</source>
-        <translation>Αναζήτηση</translation>
+        <translation>Εύρεση</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -11218,7 +11218,7 @@ Wall</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο ασφαλείας</translation>
+        <translation>Αντίγραφο</translation>
     </message>
     <message>
         <source>Query Mode:</source>
@@ -11414,7 +11414,7 @@ Wall</source>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
-        <translation>Κωδικοποίηση μηδενικού καναλιού:</translation>
+        <translation>Κωδικοπ. μηδ. καναλιού:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -11426,7 +11426,7 @@ Wall</source>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation>Ρυθμίσεις διαίρεσης οθόνης</translation>
+        <translation>Ρυθμ. διαίρεσης οθόνης</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
@@ -11438,7 +11438,7 @@ Wall</source>
     </message>
     <message>
         <source>Resource Usage Status</source>
-        <translation>Κατάσταση χρήσης πόρων</translation>
+        <translation>Χρήση πόρων</translation>
     </message>
     <message>
         <source>Preview:</source>
@@ -11454,7 +11454,7 @@ Wall</source>
     </message>
     <message>
         <source>Network Disk R/W:</source>
-        <translation>Ανάγνωση/εγγραφή δίσκου δικτύου:</translation>
+        <translation>Δίσκος δικτύου R/W:</translation>
     </message>
     <message>
         <source>ATM Settings</source>
@@ -11514,7 +11514,7 @@ Wall</source>
     </message>
     <message>
         <source>Reboot</source>
-        <translation>Επανεκκίνηση</translation>
+        <translation>Επανεκκίν.</translation>
     </message>
     <message>
         <source>Default</source>
@@ -11522,11 +11522,11 @@ Wall</source>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation>Εισαγωγή διαμόρφ. συσκευής</translation>
+        <translation>Εισαγ. ρυθμ. συσκευής</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation>Εξαγωγή διαμόρφ. συσκευής</translation>
+        <translation>Εξαγ. ρυθμ. συσκευής</translation>
     </message>
     <message>
         <source>Save</source>
@@ -11732,7 +11732,7 @@ Wall</source>
     <name>DlgAlarmAction</name>
     <message>
         <source>PTZ Linkage</source>
-        <translation>Σύνδεση PTZ</translation>
+        <translation>Ενέργεια PTZ</translation>
     </message>
     <message>
         <source>Channel No.:</source>
@@ -11760,7 +11760,7 @@ Wall</source>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation>Σύνδεση με e-mail</translation>
+        <translation>Ενέργεια e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
@@ -11772,7 +11772,7 @@ Wall</source>
     </message>
     <message>
         <source>Trigger Alarm Output</source>
-        <translation>Ενεργοποίηση εξόδου συναγερμού</translation>
+        <translation>Ενεργ. εξόδου συναγερμού</translation>
     </message>
     <message>
         <source>Trigger Recording</source>
@@ -11904,7 +11904,7 @@ Wall</source>
     </message>
     <message>
         <source>Email Linkage</source>
-        <translation>Σύνδεση με e-mail</translation>
+        <translation>Ενέργεια e-mail</translation>
     </message>
     <message>
         <source>Upload to Center</source>
@@ -12259,7 +12259,7 @@ Wall</source>
     </message>
     <message>
         <source>Adjust</source>
-        <translation>Προσαρμογή</translation>
+        <translation>Διόρθωση</translation>
     </message>
 </context>
 <context>
@@ -12285,11 +12285,11 @@ Wall</source>
     <name>CIPCCustomProtocol</name>
     <message>
         <source>Custom Protocol:</source>
-        <translation>Προσαρμοσμένο πρωτόκολλο:</translation>
+        <translation>Προσαρμ. πρωτόκ.:</translation>
     </message>
     <message>
         <source>Protocol name:</source>
-        <translation>Όνομα πρωτοκόλλου:</translation>
+        <translation>Όνομα πρωτοκ.:</translation>
     </message>
     <message>
         <source>Main Stream Parameters:</source>
@@ -12297,7 +12297,7 @@ Wall</source>
     </message>
     <message>
         <source>Protocol type:</source>
-        <translation>Τύπος πρωτοκόλλου:</translation>
+        <translation>Τύπος πρωτοκ.:</translation>
     </message>
     <message>
         <source>Transfer type:</source>
@@ -12501,15 +12501,15 @@ Wall</source>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation>Παλιός κωδικός πρόσβασης:</translation>
+        <translation>Παλιός κωδικός:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation>Νέος κωδικός πρόσβασης:</translation>
+        <translation>Νέος κωδικός:</translation>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation>Επιβεβαίωση κωδικού πρόσβασης:</translation>
+        <translation>Επιβεβαίωση κωδικού:</translation>
     </message>
 </context>
 <context>
@@ -12686,7 +12686,7 @@ Wall</source>
     </message>
     <message>
         <source>Privious</source>
-        <translation>Προηγούμενο</translation>
+        <translation>Προηγ.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -12925,7 +12925,7 @@ Wall</source>
     </message>
     <message>
         <source>Sender Password:</source>
-        <translation>Κωδικός πρόσβασης αποστολέα:</translation>
+        <translation>Κωδικός αποστολέα:</translation>
     </message>
     <message>
         <source>Receiver Email:</source>
@@ -12933,7 +12933,7 @@ Wall</source>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Τροποποίηση</translation>
+        <translation>Αλλαγή</translation>
     </message>
     <message>
         <source>Send Interval:</source>
@@ -13070,7 +13070,7 @@ Wall</source>
     </message>
     <message>
         <source>Top Directory:</source>
-        <translation>Φάκελος πρώτου επιπέδου:</translation>
+        <translation>Κύριος φάκελος:</translation>
     </message>
     <message>
         <source>Sub Directory:</source>
@@ -13147,11 +13147,11 @@ Wall</source>
     <name>DlgAdvanceSettings</name>
     <message>
         <source>DNS Server Address1:</source>
-        <translation>Διεύθυνση διακομιστή DNS 1:</translation>
+        <translation>Διακομιστής DNS 1:</translation>
     </message>
     <message>
         <source>DNS Server Address2:</source>
-        <translation>Διεύθυνση διακομιστή DNS 2:</translation>
+        <translation>Διακομιστής DNS 2:</translation>
     </message>
     <message>
         <source>Alarm Host IP:</source>
@@ -13159,7 +13159,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Host Port:</source>
-        <translation>Θύρα κέντρου συναγερμού:</translation>
+        <translation>Θύρα κέντρου συναγ.:</translation>
     </message>
 </context>
 <context>
@@ -13205,7 +13205,7 @@ Wall</source>
     </message>
     <message>
         <source>Confirm Password:</source>
-        <translation>Επιβεβαίωση κωδικού πρόσβασης:</translation>
+        <translation>Επιβεβαίωση κωδικού:</translation>
     </message>
 </context>
 <context>
@@ -13232,7 +13232,7 @@ Wall</source>
     </message>
     <message>
         <source>Port Status:</source>
-        <translation>Κατάσταση θύρας:</translation>
+        <translation>Κατάστ. θύρας:</translation>
     </message>
     <message>
         <source>HTTP port ranges from 1 to 65535.</source>
@@ -13327,11 +13327,11 @@ Wall</source>
     </message>
     <message>
         <source>Self-signed Certificate</source>
-        <translation>Αυτοϋπογεγραμμένο πιστοποιητικό</translation>
+        <translation>Αυτοϋπογεγρ. πιστοποιητικό</translation>
     </message>
     <message>
         <source>Self-signed Certificate:</source>
-        <translation>Αυτοϋπογεγραμμένο πιστοποιητικό:</translation>
+        <translation>Αυτοϋπογεγρ. πιστοποιητικό:</translation>
     </message>
     <message>
         <source>Create</source>
@@ -13355,7 +13355,7 @@ Wall</source>
     </message>
     <message>
         <source>Install Signed Certificate:</source>
-        <translation>Εγκατάσταση υπογεγραμμένου πιστοποιητικού:</translation>
+        <translation>Εγκ. υπογεγραμμένου πιστοπ.:</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -13374,7 +13374,7 @@ Wall</source>
     <name>CCreateCertificateDlg</name>
     <message>
         <source>Encryption Type:</source>
-        <translation>Τύπος κρυπτογράφησης:</translation>
+        <translation>Κρυπτογράφηση:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -13752,11 +13752,11 @@ Wall</source>
     </message>
     <message>
         <source>Add</source>
-        <translation>Προσθήκη</translation>
+        <translation>Προσθ.</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Τροποποίηση</translation>
+        <translation>Αλλαγή</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -14492,7 +14492,7 @@ Wall</source>
     </message>
     <message>
         <source>Open Mode</source>
-        <translation>Ανοιχτή λειτουργία</translation>
+        <translation>Ανοιχτό</translation>
     </message>
     <message>
         <source>Shared Mode</source>
@@ -15084,7 +15084,7 @@ Wall</source>
     <name>RemoteBackup</name>
     <message>
         <source>Backup Device:</source>
-        <translation>Συσκευή αντιγράφων ασφαλείας:</translation>
+        <translation>Συσκευή αντιγράφων:</translation>
     </message>
     <message>
         <source>Free Space:1000M</source>
@@ -15104,7 +15104,7 @@ Wall</source>
     </message>
     <message>
         <source>Get Disk Info</source>
-        <translation>Λήψη πληροφοριών δίσκου</translation>
+        <translation>Πληροφ. δίσκου</translation>
     </message>
     <message>
         <source>Start</source>
@@ -15378,7 +15378,7 @@ Wall</source>
     <name>CEMapAddRegionClass</name>
     <message>
         <source>HotRegion Name:</source>
-        <translation>Όνομα ενεργής περιοχής:</translation>
+        <translation>Όνομα ενεργ. περιοχής:</translation>
     </message>
     <message>
         <source>Associated Map:</source>
@@ -15742,7 +15742,7 @@ Wall</source>
     </message>
     <message>
         <source>Array Capacity(GB):</source>
-        <translation>Χωρητικότητα συστοιχίας (GB):</translation>
+        <translation>Χωρητ. συστοιχίας (GB):</translation>
     </message>
 </context>
 <context>
@@ -16072,7 +16072,7 @@ Wall</source>
     </message>
     <message>
         <source>Rescan</source>
-        <translation>Επανασάρωση</translation>
+        <translation>Νέα σάρωση</translation>
     </message>
     <message>
         <source>Quick Config</source>
@@ -16080,7 +16080,7 @@ Wall</source>
     </message>
     <message>
         <source>Create Array</source>
-        <translation>Δημιουργία συστοιχίας</translation>
+        <translation>Νέα συστοιχ.</translation>
     </message>
     <message>
         <source>Set Spare</source>
@@ -16100,7 +16100,7 @@ Wall</source>
     </message>
     <message>
         <source>Rebuild</source>
-        <translation>Ανακατασκευή</translation>
+        <translation>Αναδόμηση</translation>
     </message>
     <message>
         <source>Migrate</source>
@@ -16240,7 +16240,7 @@ Wall</source>
     </message>
     <message>
         <source>Spare Disk Type:</source>
-        <translation>Τύπος εφεδρικού δίσκου:</translation>
+        <translation>Εφεδρικός δίσκος:</translation>
     </message>
     <message>
         <source>Global Spare Disk</source>
@@ -16465,11 +16465,11 @@ Wall</source>
     </message>
     <message>
         <source>Decoder Management</source>
-        <translation>Διαχείριση αποκωδικοποιητών</translation>
+        <translation>Αποκωδικοποιητές</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation>Λειτουργία</translation>
+        <translation>Τρόπος</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -16796,11 +16796,11 @@ Wall</source>
     </message>
     <message>
         <source>Add</source>
-        <translation>Προσθήκη</translation>
+        <translation>Προσθ.</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Τροποποίηση</translation>
+        <translation>Αλλαγή</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -16812,7 +16812,7 @@ Wall</source>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation>Εμφάνιση συνδεδεμένων συσκευών</translation>
+        <translation>Συσκευές σε σύνδεση</translation>
     </message>
 </context>
 <context>
@@ -17577,7 +17577,7 @@ Wall</source>
     </message>
     <message>
         <source>Patrol</source>
-        <translation>Περιπολία</translation>
+        <translation>Περιπολ.</translation>
     </message>
 </context>
 <context>
@@ -17726,7 +17726,7 @@ Wall</source>
     </message>
     <message>
         <source>Previous</source>
-        <translation>Προηγούμενο</translation>
+        <translation>Προηγ.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -19375,11 +19375,11 @@ Wall</source>
     </message>
     <message>
         <source>Video Encode Type:</source>
-        <translation>Τύπος κωδικοποίησης βίντεο:</translation>
+        <translation>Κωδικοποίηση βίντεο:</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation>Πολυπλοκότητα κωδικοποίησης βίντεο:</translation>
+        <translation>Πολυπλοκ. κωδικοποίησης:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
@@ -19759,7 +19759,7 @@ Wall</source>
     </message>
     <message>
         <source>Auto Aperture Level:</source>
-        <translation>Επίπεδο αυτόματου διαφράγματος:</translation>
+        <translation>Επίπεδο αυτόμ. διαφράγματος:</translation>
     </message>
     <message>
         <source>WDR Mode:</source>
@@ -19867,7 +19867,7 @@ Wall</source>
     </message>
     <message>
         <source>Save</source>
-        <translation>Αποθήκευση</translation>
+        <translation>Αποθήκ.</translation>
     </message>
 </context>
 <context>

@@ -1224,7 +1224,7 @@
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation>Rilevamento movimento</translation>
+        <translation>Movimento</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -1634,7 +1634,7 @@
     </message>
     <message>
         <source>Video Standard Mismatch Alarm</source>
-        <translation>Allarme standard video non corrispondente</translation>
+        <translation>Allarme mancata corrispondenza standard video</translation>
     </message>
     <message>
         <source>Illegal Access Alarm</source>
@@ -3416,7 +3416,7 @@
     </message>
     <message>
         <source>Camera:</source>
-        <translation>Telecamera:</translation>
+        <translation>Telecam.:</translation>
     </message>
     <message>
         <source>Sensitivity </source>
@@ -3458,7 +3458,7 @@ immagine</translation>
     </message>
     <message>
         <source>Tampering</source>
-        <translation>Manomissione</translation>
+        <translation>Manomiss.</translation>
     </message>
     <message>
         <source>Video Loss</source>
@@ -3482,7 +3482,7 @@ immagine</translation>
     </message>
     <message>
         <source>Smart Device Setting</source>
-        <translation>Impostazione dispositivo intelligente</translation>
+        <translation>Dispositivo intelligente</translation>
     </message>
     <message>
         <source>Mode:</source>
@@ -3526,7 +3526,7 @@ immagine</translation>
     </message>
     <message>
         <source>Camera Information:</source>
-        <translation>Informazioni telecamera:</translation>
+        <translation>Info telecamera:</translation>
     </message>
     <message>
         <source>Interface Type:</source>
@@ -3534,19 +3534,19 @@ immagine</translation>
     </message>
     <message>
         <source>Main Image Quality:</source>
-        <translation>Qualità immagine principale:</translation>
+        <translation>Qualità principale:</translation>
     </message>
     <message>
         <source>Main Stream(Normal):</source>
-        <translation>Flusso principale (normale):</translation>
+        <translation>Flusso princ. (normale):</translation>
     </message>
     <message>
         <source>File Size Per Day:</source>
-        <translation>Dimensione file al giorno:</translation>
+        <translation>Dim. file al giorno:</translation>
     </message>
     <message>
         <source>Sub Image Quality:</source>
-        <translation>Qualità immagine secondaria:</translation>
+        <translation>Qualità secondaria:</translation>
     </message>
     <message>
         <source>Sub Stream:</source>
@@ -3558,11 +3558,11 @@ immagine</translation>
     </message>
     <message>
         <source>Event Image Quality:</source>
-        <translation>Qualità immagine evento:</translation>
+        <translation>Qualità evento:</translation>
     </message>
     <message>
         <source>Main Stream(Event):</source>
-        <translation>Flusso principale (evento):</translation>
+        <translation>Flusso princ. (evento):</translation>
     </message>
     <message>
         <source>Audio elements:</source>
@@ -3594,7 +3594,7 @@ immagine</translation>
     </message>
     <message>
         <source>Record schedule:</source>
-        <translation>Programmazione registrazione:</translation>
+        <translation>Programmazione reg.:</translation>
     </message>
     <message>
         <source>Use NVR</source>
@@ -3610,7 +3610,7 @@ immagine</translation>
     </message>
     <message>
         <source>Snapshot schedule:</source>
-        <translation>Programmazione istantanee:</translation>
+        <translation>Programma istantanee:</translation>
     </message>
     <message>
         <source>Display Camera Name</source>
@@ -3642,7 +3642,7 @@ immagine</translation>
     </message>
     <message>
         <source>OSD Font Size:</source>
-        <translation>Dimensione carattere OSD:</translation>
+        <translation>Dim. carattere OSD:</translation>
     </message>
     <message>
         <source>Enable Privacy Zones</source>
@@ -3658,7 +3658,7 @@ immagine</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation>Programmazione inserimento:</translation>
+        <translation>Programma inserim.:</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -4983,7 +4983,7 @@ immagine</translation>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Modalità di attivazione allarme, attivazione registrazione, collegamento PTZ.</translation>
+        <translation>Allarme: registraz., collegamento PTZ.</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -5123,7 +5123,7 @@ immagine</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation>Ottieni automaticamente</translation>
+        <translation>Ottieni auto</translation>
     </message>
     <message>
         <source>Other</source>
@@ -5227,7 +5227,7 @@ immagine</translation>
     </message>
     <message>
         <source>Working Model:</source>
-        <translation>Modalità di funzionamento:</translation>
+        <translation>Modalità operativa:</translation>
     </message>
 </context>
 <context>
@@ -5551,7 +5551,7 @@ immagine</translation>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation>Ottieni automaticamente</translation>
+        <translation>Ottieni auto</translation>
     </message>
     <message>
         <source>Device Port:</source>
@@ -8641,11 +8641,11 @@ di allarme</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
-        <translation>Operatore: tutti i log</translation>
+        <translation>Gestire tutti i log</translation>
     </message>
     <message>
         <source>Operator All Users</source>
-        <translation>Operatore: tutti gli utenti</translation>
+        <translation>Gestire tutti gli utenti</translation>
     </message>
     <message>
         <source>Operate TVwall</source>
@@ -8896,7 +8896,7 @@ wall</translation>
     </message>
     <message>
         <source>HDD Draw Frame</source>
-        <translation>Frame di estrazione HDD</translation>
+        <translation>Estrazione frame HDD</translation>
     </message>
     <message>
         <source>DDNS </source>
@@ -9588,7 +9588,7 @@ wall</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>Frame di estrazione</translation>
+        <translation>Estrazione frame</translation>
     </message>
     <message>
         <source>Group</source>
@@ -10564,7 +10564,7 @@ wall</translation>
     </message>
     <message>
         <source>Draw Frame Settings</source>
-        <translation>Impostazioni frame di estrazione</translation>
+        <translation>Impostazioni estrazione frame</translation>
     </message>
     <message>
         <source>Net Disk Settings</source>
@@ -10790,7 +10790,7 @@ wall</translation>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation>Versione codifica/decodifica:</translation>
+        <translation>Versione cod./decod.:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10814,7 +10814,7 @@ wall</translation>
     </message>
     <message>
         <source>Record Replace:</source>
-        <translation>Sovrascrittura registrazioni:</translation>
+        <translation>Sovrascr. registrazioni:</translation>
     </message>
     <message>
         <source>Main BNC scale:</source>
@@ -10842,7 +10842,7 @@ wall</translation>
     </message>
     <message>
         <source>En/Disable</source>
-        <translation>Attiva/disattiva</translation>
+        <translation>Attiva/disatt.</translation>
     </message>
     <message>
         <source>Digital Channels:  </source>
@@ -10866,7 +10866,7 @@ wall</translation>
     </message>
     <message>
         <source>Net Config</source>
-        <translation>Config. di rete</translation>
+        <translation>Config. rete</translation>
     </message>
     <message>
         <source>Password Config</source>
@@ -10874,7 +10874,7 @@ wall</translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation>Gestione protocolli personalizzati</translation>
+        <translation>Gestione protocolli pers.</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -11058,7 +11058,7 @@ wall</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
-        <translation>Programmazione inserimento:</translation>
+        <translation>Programma inserim.:</translation>
     </message>
     <message>
         <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
@@ -11070,7 +11070,7 @@ wall</translation>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Modalità di attivazione allarme, attivazione registrazione, collegamento PTZ.</translation>
+        <translation>Allarme: registraz., collegamento PTZ.</translation>
     </message>
     <message>
         <source>Other Alarm</source>
@@ -11098,7 +11098,7 @@ wall</translation>
     </message>
     <message>
         <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>8 fasce orarie al giorno per l&apos;inserimento; l&apos;allarme è valido solo durante queste fasce.</translation>
+        <translation>8 fasce orarie al giorno per l&apos;inserimento; l&apos;allarme vale solo in queste fasce.</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11130,7 +11130,7 @@ wall</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>Frame di estrazione</translation>
+        <translation>Estrazione</translation>
     </message>
     <message>
         <source>NFS Config</source>
@@ -11150,7 +11150,7 @@ wall</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Backup log del dispositivo</translation>
+        <translation>Salva log dispositivo</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -11426,7 +11426,7 @@ wall</translation>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation>Impostazioni divisione schermo</translation>
+        <translation>Divisione schermo</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
@@ -11522,11 +11522,11 @@ wall</translation>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation>Importa config. dispositivo</translation>
+        <translation>Importa conf. dispositivo</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation>Esporta config. dispositivo</translation>
+        <translation>Esporta conf. dispositivo</translation>
     </message>
     <message>
         <source>Save</source>
@@ -12285,7 +12285,7 @@ wall</translation>
     <name>CIPCCustomProtocol</name>
     <message>
         <source>Custom Protocol:</source>
-        <translation>Protocollo personalizzato:</translation>
+        <translation>Protocollo pers.:</translation>
     </message>
     <message>
         <source>Protocol name:</source>
@@ -12301,7 +12301,7 @@ wall</translation>
     </message>
     <message>
         <source>Transfer type:</source>
-        <translation>Tipo di trasferimento:</translation>
+        <translation>Tipo trasferimento:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -12733,7 +12733,7 @@ wall</translation>
     </message>
     <message>
         <source>Device Domain Name:</source>
-        <translation>Nome di dominio del dispositivo:</translation>
+        <translation>Dominio dispositivo:</translation>
     </message>
     <message>
         <source>User Name:</source>
@@ -13070,7 +13070,7 @@ wall</translation>
     </message>
     <message>
         <source>Top Directory:</source>
-        <translation>Cartella di primo livello:</translation>
+        <translation>Cartella 1° livello:</translation>
     </message>
     <message>
         <source>Sub Directory:</source>
@@ -14374,7 +14374,7 @@ wall</translation>
     </message>
     <message>
         <source>License Password Confirm:</source>
-        <translation>Conferma password di autenticazione:</translation>
+        <translation>Conferma password autenticazione:</translation>
     </message>
     <message>
         <source>Private Type:</source>
@@ -14436,7 +14436,7 @@ wall</translation>
     </message>
     <message>
         <source>Working Mode:</source>
-        <translation>Modalità di funzionamento:</translation>
+        <translation>Modalità operativa:</translation>
     </message>
     <message>
         <source>Manage</source>
@@ -14644,7 +14644,7 @@ wall</translation>
     </message>
     <message>
         <source>NIC Mode:</source>
-        <translation>Modalità scheda di rete:</translation>
+        <translation>Modalità scheda rete:</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -14769,7 +14769,7 @@ wall</translation>
     </message>
     <message>
         <source>Export File:</source>
-        <translation>File di esportazione:</translation>
+        <translation>File esportazione:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -15575,7 +15575,7 @@ wall</translation>
     </message>
     <message>
         <source>Add a map</source>
-        <translation>Aggiungi una mappa</translation>
+        <translation>Aggiungi mappa</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
@@ -16072,7 +16072,7 @@ wall</translation>
     </message>
     <message>
         <source>Rescan</source>
-        <translation>Nuova scansione</translation>
+        <translation>Riscansiona</translation>
     </message>
     <message>
         <source>Quick Config</source>
@@ -16286,7 +16286,7 @@ wall</translation>
     </message>
     <message>
         <source>Display Format:</source>
-        <translation>Formato di visualizzazione:</translation>
+        <translation>Formato schermo:</translation>
     </message>
     <message>
         <source>Resolution:</source>
@@ -17577,7 +17577,7 @@ wall</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation>Pattugliamento</translation>
+        <translation>Pattuglia</translation>
     </message>
 </context>
 <context>
@@ -19379,7 +19379,7 @@ wall</translation>
     </message>
     <message>
         <source>Video Encode Complexity:</source>
-        <translation>Complessità di codifica video:</translation>
+        <translation>Complessità codifica video:</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
@@ -19731,15 +19731,15 @@ wall</translation>
     </message>
     <message>
         <source>White Balance Mode:</source>
-        <translation>Modalità bilanciamento del bianco:</translation>
+        <translation>Modalità bilanc. del bianco:</translation>
     </message>
     <message>
         <source>White Balance R Gain:</source>
-        <translation>Guadagno R bilanciamento del bianco:</translation>
+        <translation>Guadagno R bilanc. bianco:</translation>
     </message>
     <message>
         <source>White Balance B Gain:</source>
-        <translation>Guadagno B bilanciamento del bianco:</translation>
+        <translation>Guadagno B bilanc. bianco:</translation>
     </message>
     <message>
         <source>Exposure Mode:</source>
