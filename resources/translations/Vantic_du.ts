@@ -6295,43 +6295,43 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>The mail could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>De e-mail kon niet worden opgesteld.</translation>
     </message>
     <message>
         <source>The mail server could not be reached or broke the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>De mailserver is niet bereikbaar of heeft de verbinding verbroken.</translation>
     </message>
     <message>
         <source>No encrypted connection to the mail server could be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen versleutelde verbinding met de mailserver worden opgezet.</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate was not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het certificaat van de mailserver is niet geaccepteerd.</translation>
     </message>
     <message>
         <source>The mail server offers no encryption, so the password was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>De mailserver biedt geen versleuteling, dus het wachtwoord is niet verzonden.</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>De mailserver heeft het aanmelden geweigerd.</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>De mailserver heeft de e-mail geweigerd.</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>De mailserver heeft niet op tijd geantwoord.</translation>
     </message>
     <message>
         <source>The sending was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verzenden is geannuleerd.</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>De e-mail kon niet worden verzonden.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>

@@ -6295,43 +6295,43 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The mail could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;e-mail n&apos;a pas pu être composé.</translation>
     </message>
     <message>
         <source>The mail server could not be reached or broke the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de messagerie est injoignable ou a coupé la connexion.</translation>
     </message>
     <message>
         <source>No encrypted connection to the mail server could be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connexion chiffrée au serveur de messagerie n&apos;a pu être établie.</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate was not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du serveur de messagerie n&apos;a pas été accepté.</translation>
     </message>
     <message>
         <source>The mail server offers no encryption, so the password was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de messagerie n&apos;offre aucun chiffrement : le mot de passe n&apos;a pas été envoyé.</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de messagerie a refusé la connexion.</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de messagerie a refusé l&apos;e-mail.</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de messagerie n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <source>The sending was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;envoi a été annulé.</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;e-mail n&apos;a pas pu être envoyé.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>

@@ -6295,43 +6295,43 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The mail could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η σύνταξη του e-mail.</translation>
     </message>
     <message>
         <source>The mail server could not be reached or broke the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής αλληλογραφίας δεν είναι προσβάσιμος ή διέκοψε τη σύνδεση.</translation>
     </message>
     <message>
         <source>No encrypted connection to the mail server could be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία κρυπτογραφημένης σύνδεσης με τον διακομιστή αλληλογραφίας.</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate was not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το πιστοποιητικό του διακομιστή αλληλογραφίας δεν έγινε αποδεκτό.</translation>
     </message>
     <message>
         <source>The mail server offers no encryption, so the password was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής αλληλογραφίας δεν προσφέρει κρυπτογράφηση, οπότε ο κωδικός πρόσβασης δεν στάλθηκε.</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής αλληλογραφίας απέρριψε τη σύνδεση.</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής αλληλογραφίας απέρριψε το e-mail.</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής αλληλογραφίας δεν απάντησε εγκαίρως.</translation>
     </message>
     <message>
         <source>The sending was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποστολή ακυρώθηκε.</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η αποστολή του e-mail.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
