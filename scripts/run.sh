@@ -7,6 +7,8 @@
 # VANTIC_DEVSIM_STATE the simulator's state folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/runtime-dir.sh
+trap vantic_remove_runtime_dir EXIT
 
 # The desktop's opener and a PDF viewer, for Help > User Manual.
 bash scripts/deps.sh xdg-utils mupdf
@@ -29,6 +31,7 @@ stop_all() {
     for pid in $client $sim; do
         wait "$pid" 2>/dev/null || true
     done
+    vantic_remove_runtime_dir
 }
 trap stop_all EXIT
 # A signal ends the script through its exit, so the two stop as well.
