@@ -58,7 +58,11 @@ if ! grep -q "devices on" "$simlog"; then
 fi
 cat "$simlog"
 
-"$app/vantic-demosite" --app-dir "$demo" --site "$site"
+# A device it cannot write is named with the reason; the client still starts on what the
+# folder holds.
+if ! "$app/vantic-demosite" --app-dir "$demo" --site "$site"; then
+    echo "Not every device of $site is in $demo (see above); the client starts with the rest." >&2
+fi
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "No display found: running on the offscreen platform." >&2
