@@ -88,7 +88,7 @@ void SnapShotDialog::ShowFitted()
         target = target.scaled(room, Qt::KeepAspectRatio);
     m_pImageLabel->setPixmap(target == m_picture.size()
                                  ? m_picture
-                                 : m_picture.scaled(target, Qt::KeepAspectRatio,
+                                 : m_picture.scaled(target, Qt::IgnoreAspectRatio,
                                                     Qt::SmoothTransformation));
 }
 

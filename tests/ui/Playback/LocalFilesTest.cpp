@@ -80,9 +80,16 @@ protected:
     {
         m_pDialog = new SnapShotDialog(m_ui, nullptr);
         m_pDialog->show();
-        m_pDialog->ImageLabel()->resize(400, 300);
+        SetRoom(QSize(400, 300));
     }
     void TearDown() override { delete m_pDialog; }
+
+    // The room the label gives its picture (inside its frame and margins).
+    void SetRoom(const QSize& room)
+    {
+        QLabel* pLabel = m_pDialog->ImageLabel();
+        pLabel->resize(room + pLabel->size() - pLabel->contentsRect().size());
+    }
 
     QSize ShownSize() const { return m_pDialog->ImageLabel()->pixmap().size(); }
 
@@ -113,9 +120,9 @@ TEST_F(SnapShotDialogTest, PicturesKeepTheirShapeFittedToTheLabelAndAreLogged)
         EXPECT_EQ(QueuedLogs(), logsBefore + 1);
     }
     // A larger viewer shows the picture larger, up to its own size.
-    m_pDialog->ImageLabel()->resize(800, 1000);
+    SetRoom(QSize(800, 1000));
     EXPECT_EQ(ShownSize(), QSize(800, 720));
-    m_pDialog->ImageLabel()->resize(1200, 1000);
+    SetRoom(QSize(1200, 1000));
     EXPECT_EQ(ShownSize(), QSize(1000, 900));
 }
 
