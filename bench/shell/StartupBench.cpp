@@ -150,6 +150,7 @@ struct tagClientStart
     bool ok = false;
     double seconds = 0.0;
     double residentMiB = 0.0;
+    double processCpuSeconds = -1.0;
     // Process start to the module's start done; from there to the start-up steps done.
     double moduleSeconds = -1.0;
     double stepsSeconds = -1.0;
@@ -208,6 +209,7 @@ tagClientStart StartClient(const QString& storedFolder, const QString& configFol
         start.stepsSeconds =
             loaded.isValid() && steps.isValid() ? double(loaded.msecsTo(steps)) / 1000.0 : -1;
         start.residentMiB = double(ResidentKiB(client.processId())) / 1024.0;
+        start.processCpuSeconds = OtherProcessCpuSeconds(client.processId());
     }
     client.terminate();
     if (!client.waitForFinished(20000))
@@ -261,6 +263,8 @@ int main(int argc, char** argv)
            "window",
            client.seconds, "s", target, client.ok && client.seconds <= kTargetSeconds);
     Result("  its resident memory then", client.residentMiB, "MiB", "-", client.ok);
+    Result("  the CPU time of all its threads then", client.processCpuSeconds, "s", "-",
+           client.ok);
     Result("  process start to the module started over the site", client.moduleSeconds, "s",
            "-", client.ok);
     Result("  then the start-up steps behind the splash (models, pages, live-view windows)",
