@@ -1,6 +1,7 @@
 #include "ui/MainView/SelectCutNum.h"
 
 #include "ui/PlayWndLayout/PlayWndLayout.h"
+#include "ui/Public/IconCache.h"
 
 #include <QGridLayout>
 #include <QMouseEvent>
@@ -57,7 +58,7 @@ void CSelectCutNum::InitButtons()
         const int splitType = it.value();
         const int side = CPlayWndLayout::GetGridSize(splitType);
         const int count = CPlayWndLayout::GetWindowCount(splitType);
-        button->setIcon(QIcon(QStringLiteral(":/images/MainView/CutWnd/Cut_%1_%2.png")
+        button->setIcon(CachedIcon(QStringLiteral(":/images/MainView/CutWnd/Cut_%1_%2.png")
                                   .arg(side)
                                   .arg(count)));
         button->setText(QString::number(count));

@@ -29,7 +29,7 @@ CPreviewPlayBottom::CPreviewPlayBottom(QWidget* parent)
 QToolButton* CPreviewPlayBottom::NewButton(const char* toolTip, const QString& icon,
                                            bool playbackStyle)
 {
-    auto* button = new QToolButton(this);
+    auto* button = new QToolButton(ToolRowParent());
     button->setToolTip(tr(toolTip));
     button->setIcon(CachedIcon(icon));
     const QSize size = playbackStyle ? QSize(36, 22) : QSize(25, 25);
