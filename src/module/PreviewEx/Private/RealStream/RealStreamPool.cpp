@@ -1,10 +1,18 @@
 #include "module/PreviewEx/Private/RealStream/RealStreamPool.h"
 
 #include "module/PreviewEx/Private/RealStream/RealStream.h"
+#include "module/PreviewEx/Private/RealStream/RelayStreamMap.h"
 
 #include <pthread.h>
 
 namespace Vantic {
+
+CRealStreamPool::CRealStreamPool()
+{
+    // A relayed stream closing on its own thread still reaches the relay map: built first,
+    // the map goes after this pool, which waits for every closing stream.
+    CRelayStreamMap::GetInstance();
+}
 
 CRealStreamPool::~CRealStreamPool()
 {

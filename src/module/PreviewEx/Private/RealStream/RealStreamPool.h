@@ -20,6 +20,7 @@ class CRealStreamPool : public CSingleton<CRealStreamPool>
 {
 public:
     CRealStream* Acquire(const tagRealStreamParam& param);
+    CRealStreamPool();
     // Waits for the streams still closing.
     ~CRealStreamPool();
 
