@@ -77,19 +77,9 @@ void PumpFor(int milliseconds)
     loop.exec();
 }
 
-// Sleeps in the event loop between checks, so the wait adds no CPU of its own.
 bool PumpUntil(const std::function<bool()>& done, int limitMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer tick;
-    tick.start(5);
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return WaitInLoop(done, limitMs, 5);
 }
 
 int RunningCalls(const QObject* pScreen)

@@ -21,12 +21,12 @@ namespace VanticBench {
 
 // Sleeps in the event loop between checks: polling with a time-limited processEvents would
 // spin the GUI thread and add the poll's own CPU to the figure; the tick only bounds the wait.
-inline bool WaitInLoop(const std::function<bool()>& done, int timeoutMs)
+inline bool WaitInLoop(const std::function<bool()>& done, int timeoutMs, int tickMs = 20)
 {
     QElapsedTimer clock;
     clock.start();
     QTimer tick;
-    tick.start(20);
+    tick.start(tickMs);
     while (!done()) {
         if (clock.elapsed() > timeoutMs)
             return false;
