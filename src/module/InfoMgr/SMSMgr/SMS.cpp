@@ -29,7 +29,10 @@ bool CSMS::SetName(const std::string& name)
         return true;
     tagSMSData data = m_smsData;
     CopyTextToBuffer(data.Name, name, 64);
-    CSMSDataProcess::Update(data);
+    if (!CSMSDataProcess::Update(data)) {
+        SetError(ERROR_MODULE_DATABASE, ERROR_LIBRARY_MODULE, kSMSErrorDatabase);
+        return false;
+    }
     m_smsData = data;
     guard.Release();
     NotifyState(SMS_STATE_CHANGED);
@@ -59,9 +62,42 @@ bool CSMS::SetAddress(const std::string& address, unsigned short port)
     }
     if (!changed)
         return true;
-    CSMSDataProcess::Update(data);
+    if (!CSMSDataProcess::Update(data)) {
+        SetError(ERROR_MODULE_DATABASE, ERROR_LIBRARY_MODULE, kSMSErrorDatabase);
+        return false;
+    }
     m_smsData = data;
     // The lock is re-entrant: RemoteConfig holds it while it calls here.
+    NotifyState(SMS_STATE_CHANGED);
+    return true;
+}
+
+bool CSMS::Modify(const std::string& name, const std::string& address, unsigned short port)
+{
+    ZRT_Guard guard(m_mutex);
+    if (name.empty() || address.empty()) {
+        SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, SMS_ERROR_EMPTY);
+        return false;
+    }
+    CSMSMgr* pServers = CSingleton<CSMSMgr>::GetInstance();
+    if (pServers->IsNameUsed(name, m_smsData.LSH)
+        || pServers->IsAddressUsed(address, port, m_smsData.LSH)) {
+        SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, SMS_ERROR_USED);
+        return false;
+    }
+    if (EqualText(m_smsData.Name, name, 64) && EqualText(m_smsData.Address, address, 64)
+        && m_smsData.Port == port)
+        return true;
+    tagSMSData data = m_smsData;
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.Address, address, 64);
+    data.Port = port;
+    if (!CSMSDataProcess::Update(data)) {
+        SetError(ERROR_MODULE_DATABASE, ERROR_LIBRARY_MODULE, kSMSErrorDatabase);
+        return false;
+    }
+    m_smsData = data;
+    guard.Release();
     NotifyState(SMS_STATE_CHANGED);
     return true;
 }

@@ -18,6 +18,8 @@ enum SMSErrorNumber
     SMS_ERROR_USED = 0x60102,
     SMS_ERROR_CLIENT_INIT = 60,
 };
+// The database refused the server's row (module 1, library 0): "Database logic exceptions!".
+constexpr int kSMSErrorDatabase = 65537;
 
 // One stream-media server. Owned by its manager; everybody else holds a CHandle<CSMS>.
 class CSMS : public CObservableSMS, public CBaseErrorCode
@@ -32,6 +34,9 @@ public:
     const tagSMSData* GetSMSInfo() const { return &m_smsData; }
     bool SetName(const std::string& name);
     bool SetAddress(const std::string& address, unsigned short port);
+    // Name, address and port in one write: all of them are stored, or none (a name or an
+    // address in use, or a row the database refused, changes nothing).
+    bool Modify(const std::string& name, const std::string& address, unsigned short port);
     void SetProtocol(int protocol);
     // Configures the server and takes listenPort as the record's port.
     bool RemoteConfig(unsigned short listenPort, unsigned short poolStart,
