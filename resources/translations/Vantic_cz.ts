@@ -138,6 +138,10 @@
         <source>User name cannot contain the following symbol (&apos;).</source>
         <translation>Uživatelské jméno nesmí obsahovat znak (&apos;).</translation>
     </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>Byl dosažen maximální počet dekodérů.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
@@ -1503,6 +1507,10 @@
     <message>
         <source>No log to backup.</source>
         <translation>Žádné logy k zálohování.</translation>
+    </message>
+    <message>
+        <source>Please search the log again before backing it up.</source>
+        <translation>Před zálohováním logy znovu vyhledejte.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -6328,6 +6336,10 @@ Chcete jej nahradit?</translation>
     <message>
         <source>The sending was cancelled.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server answered: %1</source>
+        <translation>Poštovní server odpověděl: %1</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
@@ -15562,6 +15574,10 @@ stěna</translation>
         <source>Modify HotRegion</source>
         <translation>Upravit aktivní oblast</translation>
     </message>
+    <message>
+        <source>Only the cameras of this map&apos;s group can be placed on it.</source>
+        <translation>Na tuto mapu lze umístit pouze kamery skupiny této mapy.</translation>
+    </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
@@ -15860,6 +15876,10 @@ stěna</translation>
     <message>
         <source>Failed to migrate array!</source>
         <translation>Migrace pole se nezdařila!</translation>
+    </message>
+    <message>
+        <source>This array cannot migrate to another RAID level.</source>
+        <translation>Toto pole nelze migrovat na jinou úroveň RAID.</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,10 @@
         <source>User name cannot contain the following symbol (&apos;).</source>
         <translation>User name cannot contain the following symbol (&apos;).</translation>
     </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>Decoder number already achieved maximum.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
@@ -1503,6 +1507,10 @@
     <message>
         <source>No log to backup.</source>
         <translation>No log to backup.</translation>
+    </message>
+    <message>
+        <source>Please search the log again before backing it up.</source>
+        <translation>Please search the log again before backing it up.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -6328,6 +6336,10 @@ Do you want to replace it?</translation>
     <message>
         <source>The sending was cancelled.</source>
         <translation>The sending was cancelled.</translation>
+    </message>
+    <message>
+        <source>The mail server answered: %1</source>
+        <translation>The mail server answered: %1</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
@@ -15562,6 +15574,10 @@ Wall</translation>
         <source>Modify HotRegion</source>
         <translation>Modify HotRegion</translation>
     </message>
+    <message>
+        <source>Only the cameras of this map&apos;s group can be placed on it.</source>
+        <translation>Only the cameras of this map&apos;s group can be placed on it.</translation>
+    </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
@@ -15860,6 +15876,10 @@ Wall</translation>
     <message>
         <source>Failed to migrate array!</source>
         <translation>Failed to migrate array!</translation>
+    </message>
+    <message>
+        <source>This array cannot migrate to another RAID level.</source>
+        <translation>This array cannot migrate to another RAID level.</translation>
     </message>
 </context>
 <context>

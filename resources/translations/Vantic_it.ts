@@ -138,6 +138,10 @@
         <source>User name cannot contain the following symbol (&apos;).</source>
         <translation>Il nome utente non può contenere il simbolo seguente (&apos;).</translation>
     </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>È stato raggiunto il numero massimo di decoder.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
@@ -1503,6 +1507,10 @@
     <message>
         <source>No log to backup.</source>
         <translation>Nessun log di cui eseguire il backup.</translation>
+    </message>
+    <message>
+        <source>Please search the log again before backing it up.</source>
+        <translation>Cercare di nuovo nel log prima di eseguirne il backup.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -6328,6 +6336,10 @@ Sostituirlo?</translation>
     <message>
         <source>The sending was cancelled.</source>
         <translation>L&apos;invio è stato annullato.</translation>
+    </message>
+    <message>
+        <source>The mail server answered: %1</source>
+        <translation>Il server di posta ha risposto: %1</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
@@ -15562,6 +15574,10 @@ wall</translation>
         <source>Modify HotRegion</source>
         <translation>Modifica zona attiva</translation>
     </message>
+    <message>
+        <source>Only the cameras of this map&apos;s group can be placed on it.</source>
+        <translation>Su questa mappa si possono posizionare solo le telecamere del gruppo della mappa.</translation>
+    </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
@@ -15860,6 +15876,10 @@ wall</translation>
     <message>
         <source>Failed to migrate array!</source>
         <translation>Migrazione dell&apos;array non riuscita!</translation>
+    </message>
+    <message>
+        <source>This array cannot migrate to another RAID level.</source>
+        <translation>Questo array non può migrare a un altro livello RAID.</translation>
     </message>
 </context>
 <context>

@@ -21,9 +21,7 @@
 #include "module/Alarm/Core/AlarmMgr.h"
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
-#include "module/Public/Error.h"
-#include "module/Public/ErrorImpl.h"
-#include "module/Public/ErrorMgr.h"
+#include "support/DatabaseRefusal.h"
 #include "support/EventLoopGapProbe.h"
 #include "support/UiProbes.h"
 
@@ -42,19 +40,6 @@ using namespace Vantic;
 
 namespace {
 
-// Takes module errors as the client's application does, so that a refused write
-// comes back as a failure instead of an exception.
-class CErrorTaker : public CErrorImpl
-{
-public:
-    bool HandleError(CError*) override
-    {
-        ++m_nErrors;
-        return true;
-    }
-    int m_nErrors = 0;
-};
-
 class EMapEditingTest : public VanticTest::CEmapTest
 {
 protected:
@@ -63,7 +48,6 @@ protected:
         VanticTest::CEmapTest::SetUp();
         CAlarmMgr::GetInstance()->Start();
         CLocalLogMgr::GetInstance()->Start();
-        CErrorMgr::GetInstance()->AddHandler(&m_errors);
         QObject::connect(&m_driver, &QTimer::timeout, [this] { Drive(); });
         m_driver.start(10);
     }
@@ -71,7 +55,6 @@ protected:
     {
         m_driver.stop();
         m_pPage.reset();
-        CErrorMgr::GetInstance()->RemoveHandler(&m_errors);
         CLocalLogMgr::GetInstance()->Stop();
         CAlarmMgr::GetInstance()->Stop();
         VanticTest::CEmapTest::TearDown();
@@ -138,7 +121,8 @@ protected:
     uint StreamLsh(int position) { return uint(Streams(m_hLobby)[size_t(position)]->GetStreamInfo().LSH); }
     CHandle<CStream> LobbyStream(int position) { return Streams(m_hLobby)[size_t(position)]; }
 
-    CErrorTaker m_errors;
+    // Refused writes come back as failures, as in the client.
+    VanticTest::CErrorTaker m_errors;
     QTimer m_driver;
     std::function<bool(QWidget*)> m_act;
     QPointer<QDialog> m_pLastDriven;

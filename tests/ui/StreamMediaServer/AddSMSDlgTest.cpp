@@ -4,13 +4,11 @@
 #include "ui/StreamMediaServer/AddSMSDlg.h"
 #include "ui_AddSMSDlg.h"
 
-#include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DataProcess/SMSDataProcess.h"
-#include "module/Public/Error.h"
-#include "module/Public/ErrorImpl.h"
-#include "module/Public/ErrorMgr.h"
+#include "support/DatabaseRefusal.h"
 
 #include <algorithm>
+#include <memory>
 
 using namespace VanticTest;
 using Vantic::CHandle;
@@ -95,24 +93,11 @@ TEST_F(StreamMediaServerTest, AddDialogStoresTrimmedFieldsAndModifyTakesANewPort
 
 } // namespace
 
-namespace {
-
-// Takes module errors as the client's application does, so that a refused write comes
-// back as a failure instead of an exception.
-class CErrorTaker : public Vantic::CErrorImpl
-{
-public:
-    bool HandleError(Vantic::CError*) override { return true; }
-};
-
-} // namespace
-
 // A change that the manager or the database refuses stores nothing, neither the name
 // nor the address, and says so; the list shows what is stored.
 TEST_F(StreamMediaServerTest, ARefusedChangeStoresNothingAndSaysSo)
 {
     CErrorTaker errors;
-    Vantic::CErrorMgr::GetInstance()->AddHandler(&errors);
     const CHandle<CSMS> hSMS = ListServer("Relay", "10.0.0.9", 554);
     // The manager keeps another server on that address with port 8554.
     ListServer("Twin", "10.0.0.9", 8554);
@@ -139,15 +124,15 @@ TEST_F(StreamMediaServerTest, ARefusedChangeStoresNothingAndSaysSo)
     EXPECT_EQ(hSMS->GetSMSInfo()->Port, 554);
     EXPECT_EQ(listedName(), "Relay");
 
-    ASSERT_TRUE(Vantic::ExecNetSysSQL("CREATE TRIGGER RefuseSms BEFORE UPDATE ON TInfo_SMS "
-                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    auto refusal = std::make_unique<CTableRefusal>("TInfo_SMS", QStringList{"UPDATE"});
+    ASSERT_TRUE(refusal->IsInstalled());
     EXPECT_EQ(modify("Relay 3", "554"), QDialog::Rejected);
     events = EventTexts(2);
     ASSERT_EQ(events.size(), 2);
     EXPECT_TRUE(events[0].startsWith("Relay Modify stream media server failed!"))
         << events[0].toStdString();
     EXPECT_STREQ(hSMS->GetSMSInfo()->Name, "Relay");
-    ASSERT_TRUE(Vantic::ExecNetSysSQL("DROP TRIGGER RefuseSms;"));
+    refusal.reset();
     std::vector<Vantic::tagSMSData> rows;
     Vantic::CSMSDataProcess::Select(rows);
     const auto stored = std::find_if(rows.begin(), rows.end(), [&](const Vantic::tagSMSData& row) {
@@ -159,5 +144,4 @@ TEST_F(StreamMediaServerTest, ARefusedChangeStoresNothingAndSaysSo)
 
     EXPECT_EQ(modify("Relay 4", "554"), QDialog::Accepted);
     EXPECT_EQ(listedName(), "Relay 4");
-    Vantic::CErrorMgr::GetInstance()->RemoveHandler(&errors);
 }
