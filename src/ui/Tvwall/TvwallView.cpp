@@ -376,10 +376,18 @@ void TvwallView::OnBtnGoOperClick()
     }
     m_nPageMode = ModeOperation;
     UpdateRight();
-    if (WallMonitors().empty() || m_pScene->GetCurrentMonitor() == nullptr) {
-        SetDecodeButtonState(ButtonsNoWindow);
-        ClearPlayingCameras();
-    }
+    ForgetGoneWindow();
+}
+
+void TvwallView::ForgetGoneWindow()
+{
+    if (!WallMonitors().empty() && m_pScene->GetCurrentMonitor() != nullptr)
+        return;
+    // No window to start, stop or steer: nothing on the wall is marked as playing.
+    ClearPlayingCameras();
+    SetDecodeButtonState(ButtonsNoWindow);
+    m_pPtzPanel->SetTvwallControl(nullptr);
+    m_pPtzPanel->hide();
 }
 
 void TvwallView::OnBtnShrinkClick()
@@ -814,6 +822,7 @@ void TvwallView::RemoveDecoder(const CHandle<CDecoder>& hDecoder)
     m_layout.RemoveDecoderRow(row);
     UpdateWallAvailability(WallMonitors());
     ArrangeButtonsByMonitorCount();
+    ForgetGoneWindow();
 }
 
 void TvwallView::UpdateDecoder(const CHandle<CDecoder>& hDecoder)
@@ -831,6 +840,7 @@ void TvwallView::UpdateDecoder(const CHandle<CDecoder>& hDecoder)
         m_layout.RemoveSaved(monitorNo);
     }
     ArrangeButtonsByMonitorCount();
+    ForgetGoneWindow();
     ApplyOutputModeFilter();
 }
 
@@ -878,8 +888,11 @@ void TvwallView::UpdateRight()
     if (screen)
         ArrangeButtonsByMonitorCount();
     if (operate) {
+        // The decoding buttons offer what the selected window allows, not all of them.
         if (const MonitorInfo* current = m_pScene->GetCurrentMonitor())
             OperatorSceneMonitorAreaClick(current->GetMonitorNo(), current->GetSelectedWindow());
+        else
+            SetDecodeButtonState(m_nButtonState);
     }
 }
 

@@ -164,6 +164,9 @@ private:
     void StartLoading();
     void ShowLoaded(const std::vector<Vantic::MonitorInfo>& monitors);
     void SplitCurrent(int count);
+    // With no monitor on the wall or none current, the decoding buttons and the camera
+    // marks follow (a decoder removed or changed elsewhere takes its monitors along).
+    void ForgetGoneWindow();
     void EnableAllControls(bool enable);
     void ArrangeButtonsByMonitorCount();
     std::vector<Vantic::MonitorInfo*> WallMonitors() const;
