@@ -1,5 +1,6 @@
 #include "module/ExceptionMgr/ExceptionMgr.h"
 
+#include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 #include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
@@ -20,12 +21,15 @@ constexpr int kSleepMs = 40;
 std::unique_ptr<CExceptionMgr> CExceptionMgr::Create(CModuleContext& context)
 {
     return std::make_unique<CExceptionMgr>(*context.Get<CDeviceMgr>(), *context.Get<CNVRMgr>(),
+                                           *context.Get<CDecoderMgr>(),
                                            *context.Get<CVoiceIntercom>());
 }
 
-CExceptionMgr::CExceptionMgr(CDeviceMgr& devices, CNVRMgr& nvrs, CVoiceIntercom& voiceTalk)
+CExceptionMgr::CExceptionMgr(CDeviceMgr& devices, CNVRMgr& nvrs, CDecoderMgr& decoders,
+                             CVoiceIntercom& voiceTalk)
     : m_devices(devices)
     , m_nvrs(nvrs)
+    , m_decoders(decoders)
     , m_voiceTalk(voiceTalk)
 {
 }
@@ -97,6 +101,15 @@ bool CExceptionMgr::LogoutOwner(std::int32_t userId)
         pNVR->Logout();
         VANTIC_LOG(LOG_LEVEL_INF, "[kd][CExceptionMgr::Run]Receive EXCEPTION_EXCHANGE "
                    "exception, pcnvr name [%s]", pNVR->GetNVRInfo()->Name);
+        return true;
+    }
+    // A decoder that kept its dead login would read as logged in, and every wall and
+    // decoder action would fail until the client restarted.
+    if (const std::shared_ptr<CDecoder> pDecoder =
+            m_decoders.GetDecoderByUserID(userId).Lock()) {
+        pDecoder->Logout();
+        VANTIC_LOG(LOG_LEVEL_INF, "[kd][CExceptionMgr::Run]Receive EXCEPTION_EXCHANGE "
+                   "exception, decoder name [%s]", pDecoder->GetDecoderInfo()->Name);
         return true;
     }
     return false;
