@@ -127,6 +127,33 @@ TEST_F(LoadLogFileTest, ClientAndDeviceFilesShowInTheirTables)
     EXPECT_EQ(m_pViewer->Form()->m_pViewRemoteLog->RowCount(), 0);
 }
 
+// A damaged or unreadable backup is not shown as an empty one.
+TEST_F(LoadLogFileTest, AFileThatCannotBeReadSaysSo)
+{
+    const QString cut = m_files.filePath("cut.xml");
+    {
+        QFile file(cut);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<LogTypes><OperationLog><Logs><Log><ID>1</ID></Log><Log><ID>2");
+    }
+    QStringList messages;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* pBox = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget())) {
+            messages << pBox->GetText();
+            pBox->done(0);
+        }
+    });
+    answer.start(10);
+    // A folder opens as no file.
+    for (const QString& path : {cut, m_files.path()}) {
+        ASSERT_TRUE(Load(path));
+        ASSERT_TRUE(WaitUntil([&] { return !messages.isEmpty(); }));
+        EXPECT_EQ(messages.takeFirst(), "The log file could not be read.");
+        EXPECT_EQ(LocalTable()->RowCount(), 0);
+    }
+}
+
 TEST_F(LoadLogFileTest, AnIconOpensTheSnapshotOfTheLocalDatabaseOnly)
 {
     const QString picture = m_files.filePath("snap.jpg");
