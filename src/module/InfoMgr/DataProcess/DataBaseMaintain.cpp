@@ -418,7 +418,14 @@ static bool CopyBenchmark(const QString& benchmark, const QString& live,
                    DBVersion (*readVersion)(const QString&), QString& errorText)
 {
     if (!readVersion(benchmark).IsValid()) {
-        errorText = Tr("Failed to copy benchmark database, benchmark database is not existed.");
+        errorText = Tr("Failed to copy benchmark database, benchmark database is not existed.")
+                    + benchmark;
+        return false;
+    }
+    // A copy cut short (a full disk while the folder was filled) still shows its version.
+    if (!IntegrityOk(benchmark)) {
+        errorText = Tr("Failed to copy benchmark database, benchmark database is damaged.")
+                    + benchmark;
         return false;
     }
     if (!CopyDataBaseFile(benchmark, live)) {
@@ -471,7 +478,8 @@ bool RepairNetSys(QString& errorText)
     if (!rebuilt || !IntegrityOk(rebuiltPath) || !rebuiltVersion.IsValid()
         || rebuiltVersion > benchmarkVersion) {
         RemoveWithJournals(rebuiltPath);
-        errorText = Tr("The database could not be repaired, please restore it from a backup.");
+        errorText = Tr("The database could not be repaired, please restore it from a backup.")
+                    + NetSysPath();
         return false;
     }
     // The next start puts the staged copy in place of the damaged file, and it
