@@ -7,6 +7,7 @@
 #include "DisplayCheck.h"
 #include "StartupWiring.h"
 
+#include "module/Public/Utilities/ProcessHeap.h"
 #include "module/Public/Utilities/ServerPorts.h"
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"
@@ -105,6 +106,8 @@ int RunClientProcess(int argc, char** argv)
 {
     // Before any password is read or typed.
     const bool coreDumpsOff = RestrictCoreDumps();
+    // Before the first thread: frame buffers freed by a lost link go back to the system.
+    ConfigureProcessHeap();
     LogInit();
     // The module managers of this run: built by the module start, gone, newest first,
     // after the UI services and the application object.

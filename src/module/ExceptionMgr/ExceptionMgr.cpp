@@ -6,6 +6,7 @@
 #include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
 #include "module/Log/Log.h"
 #include "module/Public/HandleException.h"
+#include "module/Public/Utilities/ProcessHeap.h"
 
 #include <devlink/Devlink.h>
 #include <zrt/ZRT_Time.h>
@@ -126,9 +127,15 @@ bool CExceptionMgr::Run()
                 break;
             userId = m_pending.front().second;
         }
-        LogoutOwner(userId);
+        // Counted from the first loss: links that keep failing still get it back.
+        if (LogoutOwner(userId) && m_u64ReleaseDueMs == 0)
+            m_u64ReleaseDueMs = ZRT_GetTickCount() + kReleaseHeapAfterLossMs;
         ZRT_Guard guard(m_exceptionLock);
         m_pending.pop_front();
+    }
+    if (m_u64ReleaseDueMs != 0 && ZRT_GetTickCount() >= m_u64ReleaseDueMs) {
+        m_u64ReleaseDueMs = 0;
+        ReleaseFreeHeap();
     }
     ZRT_Sleep(kSleepMs);
     return true;

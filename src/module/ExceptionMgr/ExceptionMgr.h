@@ -20,10 +20,14 @@ class CVoiceIntercom;
 // Turns the device library's exception reports into actions of the resource
 // model: a broken link logs its owner out (device, NVR server or decoder; on this
 // worker, not on the library's thread), so that the login threads log it in again; a
-// broken voice talk stops the talk at once.
+// broken voice talk stops the talk at once. Once the connections of lost links have been
+// built again, the memory they freed goes back to the system.
 class CExceptionMgr : public CSingleton<CExceptionMgr>, public CBaseThread
 {
 public:
+    // Time after a link loss for the login threads and the streams to come back.
+    static constexpr std::uint64_t kReleaseHeapAfterLossMs = 15000;
+
     static std::unique_ptr<CExceptionMgr> Create(CModuleContext& context);
     CExceptionMgr(CDeviceMgr& devices, CNVRMgr& nvrs, CDecoderMgr& decoders,
                   CVoiceIntercom& voiceTalk);
@@ -56,6 +60,8 @@ private:
 
     ZRT_Mutex m_exceptionLock;
     std::list<std::pair<std::uint32_t, std::int32_t>> m_pending;
+    // When the heap freed by the last link losses is given back (worker only; 0: none due).
+    std::uint64_t m_u64ReleaseDueMs = 0;
 };
 
 } // namespace Vantic
