@@ -69,8 +69,10 @@ bool CScreenLock::IsDroppedWhileLocked(const QObject* pReceiver, const QEvent* p
                                        const QWidget* pUnlockDialog)
 {
     const QEvent::Type type = pEvent->type();
+    // A dialog's own accept or reject closes it through its window first.
     if (type == QEvent::Close)
-        return !IsWithin(pReceiver, pUnlockDialog);
+        return !IsWithin(pReceiver, pUnlockDialog)
+               && (pUnlockDialog == nullptr || pReceiver != pUnlockDialog->windowHandle());
     if (!IsOperatorInput(type))
         return false;
     // Input reaches a window first, which hands it to the widget under the mouse or with

@@ -318,6 +318,16 @@ TEST_F(LoginDialogTest, ALockedClientIsUnlockedThroughTheUnlockDialog)
         EXPECT_EQ(dialog.GetPasswordEdit()->text(), "operpw");
         QTest::mouseClick(dialog.GetLoginButton(), Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    // Cancel closes it too, and the client stays locked.
+    {
+        CUserLoginDialog dialog(m_contexts.Ui(), CUserLoginDialog::MODE_UNLOCK, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTest::mouseClick(dialog.GetCancelButton(), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(pLock->IsLocked());
     }
     EXPECT_EQ(pLock->UnlockDialog(), nullptr);
     pLock->SetLocked(false);

@@ -171,8 +171,11 @@ TEST(VanticApplicationTest, TheUnlockDialogTakesInputAndStaysOnTop)
     preview.resize(300, 200);
     preview.show();
     EXPECT_TRUE(VanticTest::WaitUntil([&] { return QApplication::activeWindow() == &unlock; }));
-    preview.close();
-    unlock.close();
+    // The dialog's own accept closes it through its window; nothing else closes.
+    unlock.accept();
+    EXPECT_FALSE(unlock.isVisible());
+    EXPECT_FALSE(preview.close());
+    EXPECT_TRUE(preview.isVisible());
 }
 
 TEST(ExceptionLogTest, HoldsOnlyTheLastCrash)
