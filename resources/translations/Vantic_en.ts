@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Closeing </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>No remote config privilege.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Alarm Output</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>No remote config privilege.</translation>
     </message>
 </context>
 <context>
@@ -5368,6 +5376,10 @@ Settings</translation>
     <message>
         <source> is not exist.</source>
         <translation> is not exist.</translation>
+    </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>The log file could not be read.</translation>
     </message>
 </context>
 <context>
