@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Vypnutí </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Chybí oprávnění ke vzdálené konfiguraci.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Alarmový výstup</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Chybí oprávnění ke vzdálené konfiguraci.</translation>
     </message>
 </context>
 <context>
@@ -5368,6 +5376,10 @@ obrazu</translation>
     <message>
         <source> is not exist.</source>
         <translation> neexistuje.</translation>
+    </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Soubor logu nelze přečíst.</translation>
     </message>
 </context>
 <context>

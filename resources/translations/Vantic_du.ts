@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Sluiten van </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Geen recht voor configuratie op afstand.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Alarmuitgang</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Geen recht voor configuratie op afstand.</translation>
     </message>
 </context>
 <context>
@@ -5368,6 +5376,10 @@ instellingen</translation>
     <message>
         <source> is not exist.</source>
         <translation> bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Het logbestand kon niet worden gelezen.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Fermeture de </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Aucun droit de configuration à distance.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Sortie d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Aucun droit de configuration à distance.</translation>
     </message>
 </context>
 <context>
@@ -5368,6 +5376,10 @@ d&apos;image</translation>
     <message>
         <source> is not exist.</source>
         <translation> n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Le fichier journal n&apos;a pas pu être lu.</translation>
     </message>
 </context>
 <context>

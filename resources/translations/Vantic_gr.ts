@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Κλείσιμο </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Δεν υπάρχει δικαίωμα απομακρυσμένης διαμόρφωσης.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Έξοδος συναγερμού</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Δεν υπάρχει δικαίωμα απομακρυσμένης διαμόρφωσης.</translation>
     </message>
 </context>
 <context>
@@ -5368,6 +5376,10 @@ Settings</source>
     <message>
         <source> is not exist.</source>
         <translation> δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου καταγραφής.</translation>
     </message>
 </context>
 <context>

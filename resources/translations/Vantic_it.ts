@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Chiusura di </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Nessun permesso di configurazione remota.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Uscita allarme</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Nessun permesso di configurazione remota.</translation>
     </message>
 </context>
 <context>
@@ -5368,6 +5376,10 @@ immagine</translation>
     <message>
         <source> is not exist.</source>
         <translation> non esiste.</translation>
+    </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Impossibile leggere il file di log.</translation>
     </message>
 </context>
 <context>

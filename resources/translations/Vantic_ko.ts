@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>닫는 중 </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>원격 설정 권한이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>알람 출력</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>원격 설정 권한이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -5368,6 +5376,10 @@ Settings</source>
     <message>
         <source> is not exist.</source>
         <translation> 이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>로그 파일을 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>

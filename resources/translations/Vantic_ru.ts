@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Выключение </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Нет прав на удаленную настройку.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Тревожный выход</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Нет прав на удаленную настройку.</translation>
     </message>
 </context>
 <context>
@@ -5368,6 +5376,10 @@ Settings</source>
     <message>
         <source> is not exist.</source>
         <translation> не существует.</translation>
+    </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Не удалось прочитать файл журнала.</translation>
     </message>
 </context>
 <context>

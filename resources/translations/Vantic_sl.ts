@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Vypnutie </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Chýba oprávnenie na vzdialenú konfiguráciu.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Alarmový výstup</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Chýba oprávnenie na vzdialenú konfiguráciu.</translation>
     </message>
 </context>
 <context>
@@ -5368,6 +5376,10 @@ obrazu</translation>
     <message>
         <source> is not exist.</source>
         <translation> neexistuje.</translation>
+    </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Súbor denníka sa nepodarilo prečítať.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>กำลังปิด </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>ไม่มีสิทธิ์ตั้งค่าระยะไกล</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>เอาต์พุตสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>ไม่มีสิทธิ์ตั้งค่าระยะไกล</translation>
     </message>
 </context>
 <context>
@@ -5368,6 +5376,10 @@ Settings</source>
     <message>
         <source> is not exist.</source>
         <translation> ไม่มีอยู่</translation>
+    </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>ไม่สามารถอ่านไฟล์ประวัติได้</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>正在關閉 </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>無遠端設定權限。</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>警報輸出</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>無遠端設定權限。</translation>
     </message>
 </context>
 <context>
@@ -5368,6 +5376,10 @@ Settings</source>
     <message>
         <source> is not exist.</source>
         <translation> 不存在。</translation>
+    </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>無法讀取日誌檔案。</translation>
     </message>
 </context>
 <context>
