@@ -9435,6 +9435,10 @@ wand</translation>
         <translation> Fysiek adres</translation>
     </message>
     <message>
+        <source>%1Kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Full Frame</source>
         <translation>Volledig frame</translation>
     </message>
@@ -19305,6 +19309,10 @@ wand</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Max. bitrate moet tussen 32 en 16384 liggen.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Low</source>

@@ -9435,6 +9435,10 @@ Wall</translation>
         <translation> Physical Address</translation>
     </message>
     <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
+    </message>
+    <message>
         <source>Full Frame</source>
         <translation>Full Frame</translation>
     </message>
@@ -19305,6 +19309,10 @@ Wall</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Max bitrate ranges from 32 to 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

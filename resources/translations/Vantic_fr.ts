@@ -9435,6 +9435,10 @@ TV</translation>
         <translation> Adresse physique</translation>
     </message>
     <message>
+        <source>%1Kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Full Frame</source>
         <translation>Plein cadre</translation>
     </message>
@@ -19305,6 +19309,10 @@ TV</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Le débit max. doit être compris entre 32 et 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Low</source>

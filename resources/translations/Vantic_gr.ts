@@ -9435,6 +9435,10 @@ Wall</source>
         <translation> Φυσική διεύθυνση</translation>
     </message>
     <message>
+        <source>%1Kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Full Frame</source>
         <translation>Πλήρες καρέ</translation>
     </message>
@@ -19305,6 +19309,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Ο μέγ. ρυθμός bit πρέπει να είναι από 32 έως 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Low</source>

@@ -9435,6 +9435,10 @@ wall</translation>
         <translation> Indirizzo fisico</translation>
     </message>
     <message>
+        <source>%1Kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Full Frame</source>
         <translation>Frame intero</translation>
     </message>
@@ -19305,6 +19309,10 @@ wall</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Il bitrate max. deve essere compreso tra 32 e 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Low</source>

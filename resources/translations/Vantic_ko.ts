@@ -9421,6 +9421,10 @@ Wall</source>
         <translation> 물리 주소</translation>
     </message>
     <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
+    </message>
+    <message>
         <source>Full Frame</source>
         <translation>전체 프레임</translation>
     </message>
@@ -19291,6 +19295,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>최대 비트레이트 범위는 32~16384입니다.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

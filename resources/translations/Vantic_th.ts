@@ -9421,6 +9421,10 @@ Wall</source>
         <translation> ที่อยู่ทางกายภาพ</translation>
     </message>
     <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
+    </message>
+    <message>
         <source>Full Frame</source>
         <translation>เต็มเฟรม</translation>
     </message>
@@ -19291,6 +19295,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>บิตเรตสูงสุดอยู่ในช่วง 32 ถึง 16384</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

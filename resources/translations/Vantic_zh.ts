@@ -9421,6 +9421,10 @@ Wall</source>
         <translation> 物理地址</translation>
     </message>
     <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
+    </message>
+    <message>
         <source>Full Frame</source>
         <translation>全帧率</translation>
     </message>
@@ -19291,6 +19295,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>最大码率范围为32～16384。</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

@@ -9421,6 +9421,10 @@ Wall</source>
         <translation> 實體位址</translation>
     </message>
     <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
+    </message>
+    <message>
         <source>Full Frame</source>
         <translation>全影格率</translation>
     </message>
@@ -19291,6 +19295,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>最大位元率範圍為32～16384。</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>
