@@ -8257,7 +8257,7 @@ en geschreven zodra er ruimte is.</translation>
     <name>ScheduleWidget</name>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon %1</translation>
     </message>
     <message>
         <source>Continuous</source>
@@ -8269,11 +8269,11 @@ en geschreven zodra er ruimte is.</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdracht</translation>
     </message>
     <message>
         <source>EventCommand</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis en opdracht</translation>
     </message>
     <message>
         <source>Other</source>
@@ -9448,7 +9448,7 @@ wand</translation>
     </message>
     <message>
         <source>%1Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19324,7 +19324,7 @@ wand</translation>
     </message>
     <message>
         <source>%1Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

@@ -8257,7 +8257,7 @@ et écrits dès qu&apos;il y a de la place.</translation>
     <name>ScheduleWidget</name>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle %1</translation>
     </message>
     <message>
         <source>Continuous</source>
@@ -8269,11 +8269,11 @@ et écrits dès qu&apos;il y a de la place.</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>EventCommand</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement et commande</translation>
     </message>
     <message>
         <source>Other</source>
@@ -9448,7 +9448,7 @@ TV</translation>
     </message>
     <message>
         <source>%1Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbit/s</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19324,7 +19324,7 @@ TV</translation>
     </message>
     <message>
         <source>%1Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbit/s</translation>
     </message>
     <message>
         <source>Low</source>

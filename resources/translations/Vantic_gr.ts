@@ -8257,7 +8257,7 @@ and written when there is room.</source>
     <name>ScheduleWidget</name>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρότυπο %1</translation>
     </message>
     <message>
         <source>Continuous</source>
@@ -8269,11 +8269,11 @@ and written when there is room.</source>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντολή</translation>
     </message>
     <message>
         <source>EventCommand</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμβάν και εντολή</translation>
     </message>
     <message>
         <source>Other</source>
@@ -9448,7 +9448,7 @@ Wall</source>
     </message>
     <message>
         <source>%1Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19324,7 +19324,7 @@ Wall</source>
     </message>
     <message>
         <source>%1Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

@@ -8257,7 +8257,7 @@ e scritti quando c&apos;è spazio.</translation>
     <name>ScheduleWidget</name>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello %1</translation>
     </message>
     <message>
         <source>Continuous</source>
@@ -8269,11 +8269,11 @@ e scritti quando c&apos;è spazio.</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando</translation>
     </message>
     <message>
         <source>EventCommand</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento e comando</translation>
     </message>
     <message>
         <source>Other</source>
@@ -9448,7 +9448,7 @@ wall</translation>
     </message>
     <message>
         <source>%1Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19324,7 +19324,7 @@ wall</translation>
     </message>
     <message>
         <source>%1Kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>
