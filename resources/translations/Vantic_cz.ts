@@ -16497,6 +16497,14 @@ stěna</translation>
         <translation>Uložení konfigurace dynamického dekódování se nezdařilo!</translation>
     </message>
     <message>
+        <source>Saving...</source>
+        <translation>Ukládání...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>Rozložení se stále ukládá. Stěnu bude možné znovu upravit, jakmile dekodéry odpoví.</translation>
+    </message>
+    <message>
         <source>Start Dynamic Decode</source>
         <translation>Spustit dynamické dekódování</translation>
     </message>

@@ -16497,6 +16497,14 @@ wand</translation>
         <translation>Opslaan van configuratie dynamisch decoderen mislukt!</translation>
     </message>
     <message>
+        <source>Saving...</source>
+        <translation>Opslaan...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>De indeling wordt nog opgeslagen. De videowand kan weer worden bewerkt zodra de decoders antwoorden.</translation>
+    </message>
+    <message>
         <source>Start Dynamic Decode</source>
         <translation>Dynamisch decoderen starten</translation>
     </message>

@@ -16497,6 +16497,14 @@ Wall</translation>
         <translation>Dynamic decode configuration save failed!</translation>
     </message>
     <message>
+        <source>Saving...</source>
+        <translation>Saving...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>The layout is still being saved. The wall can be edited again once the decoders answer.</translation>
+    </message>
+    <message>
         <source>Start Dynamic Decode</source>
         <translation>Start Dynamic Decode</translation>
     </message>

@@ -16497,6 +16497,14 @@ TV</translation>
         <translation>Échec de la sauvegarde de la configuration du décodage dynamique !</translation>
     </message>
     <message>
+        <source>Saving...</source>
+        <translation>Sauvegarde...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>La disposition est encore en cours de sauvegarde. Le mur TV pourra être modifié de nouveau dès que les décodeurs auront répondu.</translation>
+    </message>
+    <message>
         <source>Start Dynamic Decode</source>
         <translation>Démarrer le décodage dynamique</translation>
     </message>

@@ -16497,6 +16497,14 @@ Wall</source>
         <translation>Η αποθήκευση της διαμόρφωσης δυναμικής αποκωδικοποίησης απέτυχε!</translation>
     </message>
     <message>
+        <source>Saving...</source>
+        <translation>Αποθήκευση...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>Η διάταξη αποθηκεύεται ακόμη. Ο τοίχος θα μπορεί να επεξεργαστεί ξανά μόλις απαντήσουν οι αποκωδικοποιητές.</translation>
+    </message>
+    <message>
         <source>Start Dynamic Decode</source>
         <translation>Έναρξη δυναμικής αποκωδικοποίησης</translation>
     </message>

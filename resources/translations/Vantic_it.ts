@@ -16497,6 +16497,14 @@ wall</translation>
         <translation>Salvataggio della configurazione di decodifica dinamica non riuscito!</translation>
     </message>
     <message>
+        <source>Saving...</source>
+        <translation>Salvataggio...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>Il layout è ancora in fase di salvataggio. Il videowall potrà essere modificato di nuovo appena i decoder rispondono.</translation>
+    </message>
+    <message>
         <source>Start Dynamic Decode</source>
         <translation>Avvia decodifica dinamica</translation>
     </message>

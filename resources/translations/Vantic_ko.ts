@@ -16483,6 +16483,14 @@ Wall</source>
         <translation>동적 디코딩 설정을 저장하지 못했습니다!</translation>
     </message>
     <message>
+        <source>Saving...</source>
+        <translation>저장하는 중...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>레이아웃을 아직 저장하는 중입니다. 디코더가 응답하면 TV 월을 다시 편집할 수 있습니다.</translation>
+    </message>
+    <message>
         <source>Start Dynamic Decode</source>
         <translation>동적 디코딩 시작</translation>
     </message>

@@ -16497,6 +16497,14 @@ Wall</source>
         <translation>Не удалось сохранить настройку динамического декодирования!</translation>
     </message>
     <message>
+        <source>Saving...</source>
+        <translation>Сохранение...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>Раскладка ещё сохраняется. Видеостену можно будет снова изменить, как только декодеры ответят.</translation>
+    </message>
+    <message>
         <source>Start Dynamic Decode</source>
         <translation>Начать динамическое декодирование</translation>
     </message>

@@ -16497,6 +16497,14 @@ stena</translation>
         <translation>Uloženie konfigurácie dynamického dekódovania zlyhalo!</translation>
     </message>
     <message>
+        <source>Saving...</source>
+        <translation>Ukladá sa...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>Rozloženie sa stále ukladá. Stenu bude možné znova upraviť, keď dekodéry odpovedia.</translation>
+    </message>
+    <message>
         <source>Start Dynamic Decode</source>
         <translation>Spustiť dynamické dekódovanie</translation>
     </message>

@@ -16483,6 +16483,14 @@ Wall</source>
         <translation>บันทึกการตั้งค่าถอดรหัสแบบไดนามิกไม่สำเร็จ!</translation>
     </message>
     <message>
+        <source>Saving...</source>
+        <translation>กำลังบันทึก...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>ยังคงบันทึกเลย์เอาต์อยู่ จะแก้ไขผนังทีวีได้อีกครั้งเมื่อตัวถอดรหัสตอบกลับ</translation>
+    </message>
+    <message>
         <source>Start Dynamic Decode</source>
         <translation>เริ่มถอดรหัสแบบไดนามิก</translation>
     </message>

@@ -16483,6 +16483,14 @@ Wall</source>
         <translation>动态解码配置保存失败！</translation>
     </message>
     <message>
+        <source>Saving...</source>
+        <translation>正在保存...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>布局仍在保存中。解码器应答后即可再次编辑电视墙。</translation>
+    </message>
+    <message>
         <source>Start Dynamic Decode</source>
         <translation>开始动态解码</translation>
     </message>

@@ -16483,6 +16483,14 @@ Wall</source>
         <translation>動態解碼設定儲存失敗！</translation>
     </message>
     <message>
+        <source>Saving...</source>
+        <translation>正在儲存...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>版面配置仍在儲存中。解碼器回應後即可再次編輯電視牆。</translation>
+    </message>
+    <message>
         <source>Start Dynamic Decode</source>
         <translation>開始動態解碼</translation>
     </message>

@@ -30,7 +30,7 @@ bool CSMS::SetName(const std::string& name)
     tagSMSData data = m_smsData;
     CopyTextToBuffer(data.Name, name, 64);
     if (!CSMSDataProcess::Update(data)) {
-        SetError(ERROR_MODULE_DATABASE, ERROR_LIBRARY_MODULE, kSMSErrorDatabase);
+        SetError(ERROR_MODULE_DATABASE, ERROR_LIBRARY_MODULE, kDatabaseRefusedError);
         return false;
     }
     m_smsData = data;
@@ -63,7 +63,7 @@ bool CSMS::SetAddress(const std::string& address, unsigned short port)
     if (!changed)
         return true;
     if (!CSMSDataProcess::Update(data)) {
-        SetError(ERROR_MODULE_DATABASE, ERROR_LIBRARY_MODULE, kSMSErrorDatabase);
+        SetError(ERROR_MODULE_DATABASE, ERROR_LIBRARY_MODULE, kDatabaseRefusedError);
         return false;
     }
     m_smsData = data;
@@ -93,7 +93,7 @@ bool CSMS::Modify(const std::string& name, const std::string& address, unsigned 
     CopyTextToBuffer(data.Address, address, 64);
     data.Port = port;
     if (!CSMSDataProcess::Update(data)) {
-        SetError(ERROR_MODULE_DATABASE, ERROR_LIBRARY_MODULE, kSMSErrorDatabase);
+        SetError(ERROR_MODULE_DATABASE, ERROR_LIBRARY_MODULE, kDatabaseRefusedError);
         return false;
     }
     m_smsData = data;

@@ -18,8 +18,6 @@ enum SMSErrorNumber
     SMS_ERROR_USED = 0x60102,
     SMS_ERROR_CLIENT_INIT = 60,
 };
-// The database refused the server's row (module 1, library 0): "Database logic exceptions!".
-constexpr int kSMSErrorDatabase = 65537;
 
 // One stream-media server. Owned by its manager; everybody else holds a CHandle<CSMS>.
 class CSMS : public CObservableSMS, public CBaseErrorCode
