@@ -38,7 +38,6 @@ enum ArmLogType {
     LOG_DECODER_UNARMED = 2103
 };
 
-
 QStandardItemModel* NewModel()
 {
     auto* pModel = new QStandardItemModel(0, 2);

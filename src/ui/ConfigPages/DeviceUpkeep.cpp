@@ -39,7 +39,6 @@ struct tagUpgradePoll
     std::uint32_t error = 0;
 };
 
-
 void CloseUpgradeDetached(int handle)
 {
     if (handle >= 0)

@@ -103,7 +103,8 @@ void CRemoteFilePage::QueryRemoteFile()
             SetOpening(false);
             if (found.handle < 0) {
                 // A refused search says why instead of finding nothing.
-                Fail(ConfigPages::IsPrivilegeError(found.error) ? m_texts.privilege : m_texts.failed);
+                const bool privilege = ConfigPages::IsPrivilegeError(found.error);
+                Fail(privilege ? m_texts.privilege : m_texts.failed);
                 emit SignalSearchRefused();
                 return;
             }

@@ -133,7 +133,8 @@ void CRemoteLogPage::QueryRemoteLog()
             handles.normal =
                 CRemoteSearchAccess::FindLog(userId, mode, major, minor, start, stop, false);
             handles.error = CRemoteSearchAccess::LastError();
-            if (handles.normal < 0 && (ConfigPages::IsPrivilegeError(handles.error) || !searchRefused))
+            const bool privilege = ConfigPages::IsPrivilegeError(handles.error);
+            if (handles.normal < 0 && (privilege || !searchRefused))
                 return handles;
             handles.smart =
                 CRemoteSearchAccess::FindLog(userId, mode, major, minor, start, stop, true);
@@ -142,9 +143,10 @@ void CRemoteLogPage::QueryRemoteLog()
         .Busy(m_texts.busy)
         .OnResult([=](const tagLogHandles& handles) {
             SetOpening(false);
-            if (handles.normal < 0 && (ConfigPages::IsPrivilegeError(handles.error) || !searchRefused)) {
+            const bool privilege = ConfigPages::IsPrivilegeError(handles.error);
+            if (handles.normal < 0 && (privilege || !searchRefused)) {
                 CloseHandlesDetached(-1, handles.smart);
-                if (!ConfigPages::IsPrivilegeError(handles.error)) {
+                if (!privilege) {
                     if (m_texts.refused == tagRemoteLogTexts::Refused::Say)
                         Fail(m_texts.failed);
                 }

@@ -138,7 +138,8 @@ tagUpkeepTexts CDecoderUpkeep::Texts()
                                    "take effect, reboot now?");
     texts.resetReboot = {tr("No privilege to reboot decoder."), tr("Reboot failed!")};
     texts.upgradeBusy = tr("Please wait...");
-    texts.upgradePathTooLong = tr("Decoder upgrade failed!") + " " + tr("The file path is too long.");
+    texts.upgradePathTooLong =
+        tr("Decoder upgrade failed!") + " " + tr("The file path is too long.");
     texts.upgradeEnded = tr("Decoder upgrade failed!");
     texts.upgradeRefused = [](std::uint32_t error) {
         return error == 2 || error == 13 ? tr("No privilege to upgrade decoder.")
@@ -146,7 +147,8 @@ tagUpkeepTexts CDecoderUpkeep::Texts()
     };
     texts.upgradeFailed = tr("Upgrade failed!");
     texts.upgradeFailedToAsk = tr("Decoder upgrade failed!");
-    texts.upgradeNetworkBroken = tr("Receive data from the device failure or other unknown errors.");
+    texts.upgradeNetworkBroken =
+        tr("Receive data from the device failure or other unknown errors.");
     texts.upgradeLanguageMismatch = tr("Document language upgrade version does not match.");
     texts.upgradeRebootQuestion = tr("Upgrade is successful. This will take effect after rebooting "
                                      "device, reboot now?");

@@ -349,7 +349,8 @@ void CDeviceConfig::BuildPages()
     };
     texts.upgradeFailed = tr("Upgrade failed!");
     texts.upgradeFailedToAsk = tr("Upgrade failed!");
-    texts.upgradeNetworkBroken = tr("Receive data from the device failure or other unknown errors.");
+    texts.upgradeNetworkBroken =
+        tr("Receive data from the device failure or other unknown errors.");
     texts.upgradeLanguageMismatch = tr("Document language upgrade version does not match.");
     texts.upgradeRebootQuestion = tr("Upgrade is successful. This will take effect after "
                                      "rebooting device, reboot now?");
@@ -1082,11 +1083,11 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
                 }
             }
             if (report.ipcPasswordFailed)
-                ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "), this,
-                               false);
+                ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "),
+                               this, false);
             if (report.ipcNetFailed)
-                ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "), this,
-                               false);
+                ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "),
+                               this, false);
             if (report.ipChannelsFailed)
                 ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
                                      + tr("Channels "));

@@ -361,7 +361,9 @@ void CDeviceConfig::OnRaidConfigBtnClick()
     auto pAdapter = std::make_shared<Raid::AdapterBlock>();
     auto pRead = std::make_shared<bool>(false);
     m_pCalls
-        ->Call([userID, pAdapter, pRead] { *pRead = CRaidAccess::ReadAdapter(userID, *pAdapter).ok; })
+        ->Call([userID, pAdapter, pRead] {
+            *pRead = CRaidAccess::ReadAdapter(userID, *pAdapter).ok;
+        })
         .Busy(tr("Reading..."))
         .OnResult([this, pAdapter, pRead] {
             if (!*pRead) {
@@ -371,8 +373,8 @@ void CDeviceConfig::OnRaidConfigBtnClick()
             }
             if (!m_pData->raidSwitchRead
                 && ShowQuestionBox(tr("Array Settings"),
-                                   tr("Entrance array setting will reset HDD parameters, are you sure "
-                                      "you want to continue?"),
+                                   tr("Entrance array setting will reset HDD parameters, are you "
+                                      "sure you want to continue?"),
                                    this)
                        != QDialog::Accepted)
                 return;

@@ -556,7 +556,8 @@ void CDeviceConfig::ShowWifiSettingsDlg()
     const int userID = m_userID;
     m_pCalls
         ->Call([userID, pRead] {
-            pRead->pin = CDeviceConfigAccess::Read(userID, DeviceRecord::WPSPinCode, 0, pRead->pinBlock);
+            pRead->pin =
+                CDeviceConfigAccess::Read(userID, DeviceRecord::WPSPinCode, 0, pRead->pinBlock);
             pRead->wps = CDeviceConfigAccess::Read(userID, DeviceRecord::WPS, 0, pRead->wpsBlock);
         })
         .Busy(tr("Reading..."))

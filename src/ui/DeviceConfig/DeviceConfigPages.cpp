@@ -300,11 +300,11 @@ void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
             for (const tagOperationLogEntry& entry : report.logs)
                 WriteOperationLog(entry.code, QCoreApplication::translate("QObject", entry.text));
             if (report.ipcPasswordFailed)
-                ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "), this,
-                               false);
+                ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "),
+                               this, false);
             if (report.ipcNetFailed)
-                ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "), this,
-                               false);
+                ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "),
+                               this, false);
             if (report.ipChannelsFailed)
                 ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
                                      + tr("Channels "));
@@ -315,8 +315,9 @@ void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
         })
         .OnEnd([this](DeviceCallEnd end) {
             ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
-                                 + (end == DeviceCallEnd::TimedOut ? tr("The device did not answer.")
-                                                                   : tr("Cancelled.")));
+                                 + (end == DeviceCallEnd::TimedOut
+                                        ? tr("The device did not answer.")
+                                        : tr("Cancelled.")));
         })
         .Start();
 }

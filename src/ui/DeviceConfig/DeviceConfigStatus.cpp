@@ -204,9 +204,11 @@ void CDeviceConfig::ImportRemoteCfgFile()
             }
             if (m_pData->Types().RebootsAfterConfigImport(
                     m_pData->TypeCode()))
-                ShowInformation(tr("Import Remote config file successful!The device is rebooting now!"));
+                ShowInformation(
+                    tr("Import Remote config file successful!The device is rebooting now!"));
             else
-                ShowInformation(tr("Import Remote config file successful!Take effect after reboot"));
+                ShowInformation(
+                    tr("Import Remote config file successful!Take effect after reboot"));
         })
         .OnEnd([this](DeviceCallEnd) {
             ShowEventInformation(tr("Import Remote config file failed!"));

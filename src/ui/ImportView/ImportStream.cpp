@@ -28,7 +28,6 @@
 #include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
-
 using namespace Vantic;
 using namespace ImportGroup;
 

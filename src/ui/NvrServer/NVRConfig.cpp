@@ -395,9 +395,9 @@ void CNVRConfig::SaveAndReport(std::function<void()> after)
         // What the NVR did is unknown: the blocks keep their snapshots and are written again,
         // once this save has left the NVR.
         .OnEnd([this, after](DeviceCallEnd end) {
-            ShowEventInformation(GetNVRName() + " " + tr("Save failed! Error item:")
-                                 + (end == DeviceCallEnd::TimedOut ? tr("The NVR did not answer.")
-                                                                   : CDeviceCallQueue::EndText(end)));
+            const QString why = end == DeviceCallEnd::TimedOut ? tr("The NVR did not answer.")
+                                                               : CDeviceCallQueue::EndText(end);
+            ShowEventInformation(GetNVRName() + " " + tr("Save failed! Error item:") + why);
             if (after)
                 after();
         })

@@ -8,7 +8,6 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 
-
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
 

@@ -529,7 +529,8 @@ void CRaidConfigDlg::OnRescan()
         ->Call([userID, pRelay] {
             std::uint32_t error = 0;
             return CRaidAccess::StartRescan(
-                userID, [pRelay](std::uint32_t state) { pRelay->Post(true, static_cast<long>(state)); },
+                userID,
+                [pRelay](std::uint32_t state) { pRelay->Post(true, static_cast<long>(state)); },
                 &error);
         })
         .OnResult([this](std::shared_ptr<CRaidAccess::CStateWatch> pWatch) {
@@ -723,7 +724,8 @@ void CRaidConfigDlg::OnFixVirtualDisk()
         ->Call([userID, id] { return CRaidAccess::RepairVirtualDisk(userID, id); })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
-                m_pMessages->FailureWithError(tr("Failed to fix virtual disk!"), result.error, this);
+                m_pMessages->FailureWithError(tr("Failed to fix virtual disk!"), result.error,
+                                              this);
                 return;
             }
             m_pMessages->Information(tr("Fix virtual disk succeed."), this);

@@ -686,7 +686,9 @@ void TvwallView::OnBtnMonitorSaveClick()
         copies.emplace_back(*info);
     Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
     m_pCalls
-        ->Call([pCtrl, copies, kind]() { return TvwallLayoutLogic::SaveWall(*pCtrl, copies, kind); })
+        ->Call([pCtrl, copies, kind]() {
+            return TvwallLayoutLogic::SaveWall(*pCtrl, copies, kind);
+        })
         .OnResult([this](TvwallLayoutLogic::SaveOutcome outcome) {
             if (!outcome.saved) {
                 if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {

@@ -72,8 +72,9 @@ protected:
         m_pCalls = new CDeviceCallQueue(m_pScreen.get());
         m_pRun = new CDiskFormatRun(*m_pCalls, tagDiskFormatView(), [this] { return m_nowMs; },
                                     m_pScreen.get());
-        QObject::connect(m_pRun, &CDiskFormatRun::SignalEnded,
-                         [this](const CDiskFormatRun::tagOutcome& outcome) { m_outcome = outcome; });
+        QObject::connect(
+            m_pRun, &CDiskFormatRun::SignalEnded,
+            [this](const CDiskFormatRun::tagOutcome& outcome) { m_outcome = outcome; });
     }
     void TearDown() override
     {
