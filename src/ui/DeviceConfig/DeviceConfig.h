@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/DeviceConfig/DeviceConfigData.h"
+#include "ui/DeviceConfig/DeviceConfigLogic.h"
 #include "ui/DeviceConfig/DeviceConfigSaver.h"
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
@@ -83,6 +84,7 @@ public:
     int UserID() const { return m_userID; }
     Ui_DeviceWndConfig& Form() { return m_form; }
     Vantic::tagDeviceConfigData& Data() { return *m_pData; }
+    Vantic::CDeviceConfigLogic& Logic() { return m_logic; }
     bool IsPageRead(Vantic::ConfigPage page) const { return !m_pageUnread[std::size_t(page)]; }
     // Whether a device call of the dialog is running (tests wait for it to end).
     bool IsBusy() const { return m_pJob != nullptr || !m_pendingJobs.empty(); }
@@ -162,7 +164,6 @@ public slots:
     void ShowDeviceInfo_Network();
     void OnSlotNewWorkModeChanged(int index);
     void SetDeviceInfo_Network();
-    void SetDeviceInfo_NetworkZelt();
     void ShowNTPSettingsDlg();
     void ShowEmailSettingsDlg();
     void ShowPPPOESettingsDlg();
@@ -353,6 +354,7 @@ private:
 
     // ---- page helpers ----
     bool IsDeviceAddressIPv6() const;
+    Vantic::tagNetworkValues CollectNetwork();
     void ShowSecondNicControls(bool show);
     void ShowAlarmInAction();
     void ShowAlarmOutAction();
@@ -382,6 +384,8 @@ private:
     tagDeviceConfigServices m_services;
     int m_userID = -1;
     std::unique_ptr<Vantic::tagDeviceConfigData> m_pData;
+    // The page mapping over m_pData.
+    Vantic::CDeviceConfigLogic m_logic;
     std::array<bool, Vantic::PAGE_COUNT> m_pageUnread{};
     Vantic::tagSaveReport m_lastReport;
     bool m_bClosing = false;

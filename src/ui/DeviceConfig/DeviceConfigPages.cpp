@@ -25,6 +25,7 @@
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
+using DeviceConfigUi::Chosen;
 using DeviceConfigUi::CurrentData;
 using DeviceConfigUi::SelectByData;
 
@@ -42,90 +43,49 @@ QString Numbered(const QString& prefix, int number)
 void CDeviceConfig::ShowDeviceInfo_General()
 {
     Ui_DeviceWndConfig& f = m_form;
-    tagDeviceConfigData& data = *m_pData;
-    const std::uint8_t* params = data.deviceParams.W();
-    const std::uint16_t type = data.TypeCode();
-    f.m_plineEdit_DeviceName->setText(ToQString(
-        Text(params, DeviceParams::kName, DeviceParams::kNameBytes).c_str(), TEXT_ENCODING_LANGUAGE));
-    f.m_plineEdit_DeviceNumber->setText(QString::number(U32(params, DeviceParams::kDeviceNumber)));
-    SelectByData(f.m_pcomboBox_RecordReplace, int(U32(params, DeviceParams::kOverwrite)));
-    if (data.HasBasic() && data.basic.software.IPCPlug) {
-        f.m_pcheckBox_IPCPlug->show();
-        const std::uint8_t plug = U8(params, DeviceParams::kIPCPlug);
-        if (plug == 1 || plug == 0)
-            f.m_pcheckBox_IPCPlug->setChecked(plug == 1);
-    } else {
-        f.m_pcheckBox_IPCPlug->hide();
-    }
-    if (data.HasSoftware() && !data.basic.software.VideoOutScaleConfig) {
+    const tagGeneralLayout layout = m_logic.GeneralLayout();
+    const tagGeneralValues values = m_logic.General();
+    f.m_plineEdit_DeviceName->setText(values.name);
+    f.m_plineEdit_DeviceNumber->setText(values.number);
+    SelectByData(f.m_pcomboBox_RecordReplace, *values.overwrite);
+    f.m_pcheckBox_IPCPlug->setVisible(layout.ipcPlug);
+    if (layout.ipcPlug && values.ipcPlug)
+        f.m_pcheckBox_IPCPlug->setChecked(*values.ipcPlug);
+    if (!layout.scale) {
         f.m_pcomboBox_MainScale->hide();
         f.label_4->hide();
         f.m_pcomboBox_SubScale->hide();
         f.label_6->hide();
     }
-    SelectByData(f.m_pcomboBox_MainScale, int(U32(data.scale.W(), ScaleRecord::kMain)));
-    SelectByData(f.m_pcomboBox_SubScale, int(U32(data.scale.W(), ScaleRecord::kSub)));
-    const bool sync = m_pData->Types().SupportsSynchronousIPC(type);
-    f.m_pcheckBox_SynchronousIPC->setVisible(sync);
-    if (sync)
-        f.m_pcheckBox_SynchronousIPC->setChecked(U8(data.syncIPC.W(), SyncIPCRecord::kEnable) == 1);
-
-    const AbilityOpt& outputs = data.basic.software.LocalVout.mainVoutType;
-    const bool offered = data.HasSoftware() && outputs.present;
-    const auto has = [&outputs](const char* option) {
-        return std::find(outputs.options.begin(), outputs.options.end(), option)
-               != outputs.options.end();
-    };
-    bool showRow = false;
-    if (offered && !(has("auto") && outputs.options.size() == 1)) {
-        showRow = true;
+    SelectByData(f.m_pcomboBox_MainScale, *values.mainScale);
+    SelectByData(f.m_pcomboBox_SubScale, *values.subScale);
+    f.m_pcheckBox_SynchronousIPC->setVisible(layout.syncIPC);
+    if (layout.syncIPC)
+        f.m_pcheckBox_SynchronousIPC->setChecked(values.syncIPC);
+    if (layout.menuOutput) {
         QComboBox* box = f.m_pcomboBox_MenuOutPutMode;
         box->clear();
-        const std::pair<const char*, std::pair<const char*, int>> kinds[] = {
-            {"auto", {QT_TR_NOOP("Auto"), 0}},
-            {"mainCVBS", {QT_TR_NOOP("Main CVBS"), 1}},
-            {"HDMI", {QT_TR_NOOP("HDMI"), 2}},
-            {"HDMI/VGA", {QT_TR_NOOP("HDMI/VGA"), 2}},
-            {"VGA", {QT_TR_NOOP("VGA"), 3}}};
-        for (const auto& [option, item] : kinds) {
-            if (has(option))
-                box->addItem(tr(item.first), item.second);
-        }
-        SelectByData(box, U8(data.menuOutput.W(), MenuOutputRecord::kMode));
+        for (const auto& [text, code] : layout.menuOutputs)
+            box->addItem(tr(text), code);
+        SelectByData(box, *values.menuOutput);
     }
-    if (type == 2301)
-        showRow = false;
-    f.m_plabel_MenuOutPutMode->setVisible(showRow);
-    f.m_pcomboBox_MenuOutPutMode->setVisible(showRow);
+    f.m_plabel_MenuOutPutMode->setVisible(layout.menuOutput);
+    f.m_pcomboBox_MenuOutPutMode->setVisible(layout.menuOutput);
 }
 
 void CDeviceConfig::SetDeviceInfo_General()
 {
     Ui_DeviceWndConfig& f = m_form;
-    tagDeviceConfigData& data = *m_pData;
-    std::uint8_t* params = data.deviceParams.W();
-    SetText(params, DeviceParams::kName, DeviceParams::kNameBytes,
-            ToStdString(f.m_plineEdit_DeviceName->text().trimmed(), TEXT_ENCODING_LANGUAGE));
-    SetU32(params, DeviceParams::kDeviceNumber,
-           f.m_plineEdit_DeviceNumber->text().trimmed().toUInt());
-    SetU32(params, DeviceParams::kOverwrite,
-           std::uint32_t(CurrentData(f.m_pcomboBox_RecordReplace,
-                                     int(U32(params, DeviceParams::kOverwrite)))));
-    std::uint8_t* scale = data.scale.W();
-    SetU32(scale, ScaleRecord::kMain,
-           std::uint32_t(CurrentData(f.m_pcomboBox_MainScale, int(U32(scale, ScaleRecord::kMain)))));
-    SetU32(scale, ScaleRecord::kSub,
-           std::uint32_t(CurrentData(f.m_pcomboBox_SubScale, int(U32(scale, ScaleRecord::kSub)))));
-    if (data.Types().SupportsSynchronousIPC(data.TypeCode()))
-        SetU8(data.syncIPC.W(), SyncIPCRecord::kEnable,
-              f.m_pcheckBox_SynchronousIPC->isChecked() ? 1 : 0);
-    if (data.HasBasic() && data.basic.software.IPCPlug)
-        SetU8(params, DeviceParams::kIPCPlug, f.m_pcheckBox_IPCPlug->isChecked() ? 1 : 0);
-    const AbilityOpt& outputs = data.basic.software.LocalVout.mainVoutType;
-    if (data.menuOutputRead && outputs.present && outputs.options.size() > 1)
-        SetU8(data.menuOutput.W(), MenuOutputRecord::kMode,
-              std::uint8_t(CurrentData(f.m_pcomboBox_MenuOutPutMode,
-                                       U8(data.menuOutput.W(), MenuOutputRecord::kMode))));
+    tagGeneralValues values;
+    values.name = f.m_plineEdit_DeviceName->text();
+    values.number = f.m_plineEdit_DeviceNumber->text();
+    values.overwrite = Chosen(f.m_pcomboBox_RecordReplace);
+    values.mainScale = Chosen(f.m_pcomboBox_MainScale);
+    values.subScale = Chosen(f.m_pcomboBox_SubScale);
+    values.syncIPC = f.m_pcheckBox_SynchronousIPC->isChecked();
+    values.ipcPlug = f.m_pcheckBox_IPCPlug->isChecked();
+    values.menuOutput = Chosen(f.m_pcomboBox_MenuOutPutMode);
+    m_logic.SetGeneral(values);
 }
 
 // ---- Channels ----

@@ -262,6 +262,7 @@ constexpr std::size_t kDayBytes = 32;
 namespace AlarmInBlock {
 constexpr std::size_t kBytes = 1020;
 constexpr std::size_t kName = 4;            // 32 bytes
+constexpr std::size_t kNameBytes = 32;
 constexpr std::size_t kContact = 36;        // u8: 0 NO, 1 NC
 constexpr std::size_t kHandling = 37;       // u8
 constexpr std::size_t kLinkage = 40;        // 100 bytes: mask u32 and 96 output switches
@@ -299,6 +300,7 @@ constexpr std::size_t kPIRRecordBytes = 264;
 constexpr std::size_t kWirelessRecordBytes = 232;
 constexpr std::size_t kEmergencyRecordBytes = 232;
 constexpr std::size_t kRecordName = 0;      // 32 bytes
+constexpr std::size_t kRecordNameBytes = 32;
 constexpr std::size_t kRecordEnable = 32;   // u8 (PIR and wireless)
 constexpr std::size_t kEmergencyEnable = 0; // u8
 inline std::size_t Entry(int index) { return kEntries + kEntryBytes * std::size_t(index); }
