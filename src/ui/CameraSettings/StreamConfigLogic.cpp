@@ -135,7 +135,7 @@ CStreamConfigLogic::CStreamConfigLogic(CUiContext& context, QObject* parent)
     , m_pLoad(std::make_unique<tagStreamLoad>())
     , m_ability(Q::kAbilityBytes, 0)
 {
-    m_needRead.fill(true);
+    m_tabReads.Reset();
     m_pEffectTimer = new QTimer(this);
     m_pEffectTimer->setSingleShot(true);
     connect(m_pEffectTimer, &QTimer::timeout, this, &CStreamConfigLogic::SendEffect);
@@ -207,24 +207,24 @@ void CStreamConfigLogic::InitialMembers()
     std::fill(m_ability.begin(), m_ability.end(), 0);
     m_effectModeBlock.fill(0);
     m_effectCache.clear();
-    m_needRead.fill(true);
+    m_tabReads.Reset();
 }
 
 bool CStreamConfigLogic::NeedsRead(int tab) const
 {
-    return tab >= 1 && tab <= kStreamConfigTabs && m_needRead[tab - 1];
+    return tab >= 1 && tab <= kStreamConfigTabs && !m_tabReads.IsRead(std::size_t(tab - 1));
 }
 
 void CStreamConfigLogic::MarkRead(int tab)
 {
-    if (tab >= 1 && tab <= kStreamConfigTabs)
-        m_needRead[tab - 1] = false;
+    if (tab >= 1)
+        m_tabReads.MarkRead(std::size_t(tab - 1));
 }
 
 void CStreamConfigLogic::MarkForRead(int tab)
 {
-    if (tab >= 1 && tab <= kStreamConfigTabs)
-        m_needRead[tab - 1] = true;
+    if (tab >= 1)
+        m_tabReads.MarkUnread(std::size_t(tab - 1));
 }
 
 void CStreamConfigLogic::Load()

@@ -5,6 +5,7 @@
 // prompt's comparisons, and the reads and writes, each a call on the device-call runner.
 // A result that comes back for a camera the page has left since is dropped.
 
+#include "ui/RemoteConfigDialogs/PageReads.h"
 #include "ui/CameraSettings/StreamPictureRules.h"
 
 #include "module/InfoMgr/CapabilitySet/BasicCapability.h"
@@ -462,7 +463,7 @@ private:
     CUiContext& m_context; // not owned
     Vantic::CHandle<Vantic::CStream> m_hStream;
     std::unique_ptr<tagStreamLoad> m_pLoad;
-    std::array<bool, kStreamConfigTabs> m_needRead{};
+    CPageReads<kStreamConfigTabs> m_tabReads; // by tab - 1
     std::uint64_t m_nSerial = 0; // camera loads; older results are dropped
     bool m_bLoading = false;
 

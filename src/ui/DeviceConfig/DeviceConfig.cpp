@@ -4,6 +4,7 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/DeviceConfig/DeviceConfigReader.h"
+#include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
 #include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
 #include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
@@ -181,8 +182,8 @@ void CDeviceConfig::InitialMembers()
     m_shownWireless = 0;
     m_shownException = 0;
     m_currentSerialPort = 0;
-    m_pageUnread.fill(true);
-    m_pageUnread[PAGE_STATUS] = false;
+    m_pageReads.Reset();
+    m_pageReads.MarkRead(PAGE_STATUS);
     m_lastRecordChannel = -1;
     m_bSnapshotMode = false;
 }
@@ -759,10 +760,7 @@ void CDeviceConfig::PrepareOpenedPages()
 
 bool CDeviceConfig::FirstVisit(ConfigPage page)
 {
-    if (!m_pageUnread[std::size_t(page)])
-        return false;
-    m_pageUnread[std::size_t(page)] = false;
-    return true;
+    return m_pageReads.FirstVisit(std::size_t(page));
 }
 
 void CDeviceConfig::ReadPage(ConfigPage page, void (*read)(int, tagDeviceConfigData&),
@@ -955,7 +953,7 @@ bool CDeviceConfig::ChangePagetoHoliday()
     const int widths[] = {40, 190, 60, 150, 150, 20};
     for (int column = 0; column < 6; ++column)
         m_form.m_pHolidayTreeView->setColumnWidth(column, widths[column]);
-    m_pageUnread[PAGE_HOLIDAY] = false;
+    m_pageReads.MarkRead(PAGE_HOLIDAY);
     ReadPage(PAGE_HOLIDAY, &CDeviceConfigReader::ReadHolidays, [this] {
         m_pHolidayModel->SetTable(m_pData->holidays.work, m_pData->holidaysRead);
         const int widths[] = {40, 190, 60, 150, 150, 20};
@@ -1061,8 +1059,7 @@ void CDeviceConfig::customEvent(QEvent* event)
 tagSavePlan CDeviceConfig::SavePlan() const
 {
     tagSavePlan plan;
-    for (std::size_t page = 0; page < m_pageUnread.size(); ++page)
-        plan.visited[page] = !m_pageUnread[page];
+    plan.visited = m_pageReads.Pages();
     plan.deviceKnown = DeviceInfo().has_value();
     return plan;
 }
@@ -1252,8 +1249,7 @@ void CDeviceConfig::FieldError(QWidget* field, const QString& text, int row,
         m_form.tabWidget->setCurrentIndex(0);
     m_form.m_pListWidget->setCurrentRow(row);
     ShowPage(row);
-    field->setFocus();
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, nullptr);
+    RefuseField(field, text);
     (this->*page)();
 }
 

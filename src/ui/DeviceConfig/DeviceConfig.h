@@ -3,6 +3,7 @@
 #include "ui/DeviceConfig/DeviceConfigData.h"
 #include "ui/DeviceConfig/DeviceConfigLogic.h"
 #include "ui/DeviceConfig/DeviceConfigSaver.h"
+#include "ui/RemoteConfigDialogs/PageReads.h"
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/Progress.h"
@@ -85,7 +86,7 @@ public:
     Ui_DeviceWndConfig& Form() { return m_form; }
     Vantic::tagDeviceConfigData& Data() { return *m_pData; }
     Vantic::CDeviceConfigLogic& Logic() { return m_logic; }
-    bool IsPageRead(Vantic::ConfigPage page) const { return !m_pageUnread[std::size_t(page)]; }
+    bool IsPageRead(Vantic::ConfigPage page) const { return m_pageReads.IsRead(std::size_t(page)); }
     // Whether a device call of the dialog is running (tests wait for it to end).
     bool IsBusy() const { return m_pJob != nullptr || !m_pendingJobs.empty(); }
     // The last save's report (tests and the benchmark).
@@ -386,7 +387,7 @@ private:
     std::unique_ptr<Vantic::tagDeviceConfigData> m_pData;
     // The page mapping over m_pData.
     Vantic::CDeviceConfigLogic m_logic;
-    std::array<bool, Vantic::PAGE_COUNT> m_pageUnread{};
+    CPageReads<Vantic::PAGE_COUNT> m_pageReads;
     Vantic::tagSaveReport m_lastReport;
     bool m_bClosing = false;
 

@@ -1,6 +1,6 @@
 #include "ui/DeviceConfig/DeviceConfigLogic.h"
 
-#include "ui/DeviceConfig/DeviceConfigSchedule.h"
+#include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 #include "ui/RemoteConfigDialogs/AuxAlarmActionEdit.h"
 
