@@ -342,6 +342,20 @@ private:
 
     // ---- control set-up (DeviceConfigControls.cpp) ----
     void InitialControls();
+    void InitialControlsStatus();
+    void InitialControlsGeneral();
+    void InitialControlsNetwork();
+    void InitialControlsAlarm();
+    void InitialControlsException();
+    void InitialControlsFiles();
+    void InitialControlsLog();
+    void InitialControlsOther();
+    void InitialControlsHDD();
+    void InitialControlsUser();
+    void InitialControlsChannels();
+    void InitialControlsZeroChannel();
+    void InitialControlsATM();
+    void InitialControlsHelpTexts();
     void FillLogMajorTypes();
     void AddLogMajorType(const QString& text, int value);
 
