@@ -77,6 +77,7 @@ constexpr std::size_t kTypeNameBytes = 24;
 namespace IPParams {
 constexpr std::size_t kBytes = 50792;
 constexpr std::size_t kAnalogCount = 8;     // u32
+constexpr std::size_t kIPChannelCount = 12; // u32: the IP channels the block declares
 constexpr std::size_t kFirstDigital = 16;   // u32
 constexpr std::size_t kAnalogEnable = 20;   // 64 bytes
 constexpr std::size_t kDevices = 84;        // 64 entries of 296 bytes
@@ -312,6 +313,8 @@ constexpr std::size_t kEntries = 4;
 constexpr std::size_t kEntryBytes = 100;
 constexpr int kEntryCount = 32;
 constexpr std::size_t kMask = 0;            // u32
+constexpr std::uint32_t kMaskAudio = 0x2;   // the audible warning
+constexpr std::uint32_t kMaskUpload = 0x4;  // the upload to the alarm centre
 constexpr std::size_t kOutputs = 4;         // 96 bytes
 inline std::size_t Entry(int kind) { return kEntries + kEntryBytes * std::size_t(kind); }
 } // namespace ExceptionTable
@@ -393,6 +396,19 @@ constexpr std::size_t kAddressBytes = 16;
 constexpr std::size_t kPort = 184;          // u16
 constexpr std::size_t kProtocol = 188;      // u32
 } // namespace AtmFrame
+
+// The pieces of the ATM frame-format record that the packet, transaction and trigger
+// dialogs edit, by offset in the record.
+namespace AtmFramePieces {
+constexpr std::size_t kIdent = 192;         // packet identification, 40 bytes
+constexpr std::size_t kIdentBytes = 40;
+constexpr std::size_t kFilter = 232;        // packet filter, 32 bytes
+constexpr std::size_t kFilterBytes = 32;
+constexpr std::size_t kRules = 264;         // card number, 12 actions, amount, serial number
+constexpr std::size_t kRulesBytes = 1368;
+constexpr std::size_t kTrigger = 1632;      // trigger channels, 80 bytes
+constexpr std::size_t kTriggerBytes = 80;
+} // namespace AtmFramePieces
 
 namespace AtmProtocolList {
 constexpr std::size_t kBytes = 36920;
