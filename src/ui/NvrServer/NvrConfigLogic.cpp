@@ -1,5 +1,7 @@
 #include "ui/NvrServer/NvrConfigData.h"
 
+#include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
+
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/IPChannelRecords.h"
 #include "module/Public/Utilities/TextUtil.h"
@@ -556,9 +558,7 @@ ScheduleMap CNvrConfigLogic::ScheduleForEditor(tagNvrConfigData& data, int recor
         std::vector<ScheduleSegment>& list = week[day];
         for (int slot = 0; slot < kDaySegments; ++slot) {
             const std::uint8_t* at = segments + kSegmentBytes * std::size_t(slot);
-            const QTime start(at[0] % 24, at[1] % 60);
-            const QTime end = at[2] >= 24 ? QTime(23, 59, 59) : QTime(at[2], at[3] % 60);
-            list.emplace_back(start, end, EditorType(at[4]));
+            list.push_back(CDeviceScheduleConvert::SegmentFromBytes(at, EditorType(at[4])));
         }
     }
     return week;
@@ -583,15 +583,7 @@ void CNvrConfigLogic::StoreSchedule(tagNvrConfigData& data, int record, const Sc
             if (slot >= kDaySegments)
                 break;
             std::uint8_t* at = segments + kSegmentBytes * std::size_t(slot++);
-            at[0] = std::uint8_t(segment.GetStartTime().hour());
-            at[1] = std::uint8_t(segment.GetStartTime().minute());
-            if (segment.GetEndTime() == QTime(23, 59, 59)) {
-                at[2] = 24;
-                at[3] = 0;
-            } else {
-                at[2] = std::uint8_t(segment.GetEndTime().hour());
-                at[3] = std::uint8_t(segment.GetEndTime().minute());
-            }
+            CDeviceScheduleConvert::SegmentToBytes(segment, at);
             at[4] = RecordType(segment.GetType());
         }
     }
