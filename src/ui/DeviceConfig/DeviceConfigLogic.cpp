@@ -631,6 +631,37 @@ std::array<bool, 96> CDeviceConfigLogic::AlarmOutputsPresent() const
     return present;
 }
 
+// ---- Zero channel ----
+
+tagZeroChannelValues CDeviceConfigLogic::ZeroChannel(ConfigCopy copy) const
+{
+    const std::uint8_t* zero = Bytes(m_data.zeroChannel, copy);
+    const std::uint8_t* sequence = Bytes(m_data.zeroSequence, copy);
+    tagZeroChannelValues values;
+    values.encoding = U8(zero, ZeroChannelRecord::kEncoding);
+    values.bitrate = int(U32(zero, ZeroChannelRecord::kBitrate));
+    values.frameRate = int(U32(zero, ZeroChannelRecord::kFrameRate));
+    values.mode = U8(sequence, ZeroSequenceRecord::kMode);
+    values.dwellTime = U16(sequence, ZeroSequenceRecord::kInterval);
+    return values;
+}
+
+void CDeviceConfigLogic::SetZeroChannel(const tagZeroChannelValues& values)
+{
+    std::uint8_t* zero = m_data.zeroChannel.W();
+    std::uint8_t* sequence = m_data.zeroSequence.W();
+    SetU8(zero, ZeroChannelRecord::kEncoding,
+          std::uint8_t(Code(values.encoding, U8(zero, ZeroChannelRecord::kEncoding))));
+    SetU32(zero, ZeroChannelRecord::kBitrate,
+           std::uint32_t(Code(values.bitrate, int(U32(zero, ZeroChannelRecord::kBitrate)))));
+    SetU32(zero, ZeroChannelRecord::kFrameRate,
+           std::uint32_t(Code(values.frameRate, int(U32(zero, ZeroChannelRecord::kFrameRate)))));
+    SetU8(sequence, ZeroSequenceRecord::kMode,
+          std::uint8_t(Code(values.mode, U8(sequence, ZeroSequenceRecord::kMode))));
+    SetU16(sequence, ZeroSequenceRecord::kInterval,
+           std::uint16_t(Code(values.dwellTime, U16(sequence, ZeroSequenceRecord::kInterval))));
+}
+
 // ---- the check ----
 
 tagConfigCheck CDeviceConfigLogic::CheckValues(const tagConfigValueTexts& texts)

@@ -135,6 +135,17 @@ struct tagAuxAlarmValues
     bool enabled = false;
 };
 
+// ---- Zero channel ----
+
+struct tagZeroChannelValues
+{
+    ChoiceCode encoding;
+    ChoiceCode bitrate;
+    ChoiceCode frameRate;
+    ChoiceCode mode;       // the split of the zero channel's picture
+    ChoiceCode dwellTime;  // the sequence's interval code
+};
+
 // ---- the value check ----
 
 enum class ConfigField
@@ -253,6 +264,10 @@ public:
     // What the linkage editors offer: the analog cameras and the outputs the device has.
     int AnalogChannelCount() const;
     std::array<bool, 96> AlarmOutputsPresent() const;
+
+    // ---- Zero channel ----
+    tagZeroChannelValues ZeroChannel(ConfigCopy copy = ConfigCopy::Working) const;
+    void SetZeroChannel(const tagZeroChannelValues& values);
 
     // ---- the check before a save ----
     static tagConfigCheck CheckValues(const tagConfigValueTexts& texts);

@@ -290,33 +290,24 @@ void CDeviceConfig::OnRefreshCamera()
 void CDeviceConfig::ShowDeviceInfo_Zero()
 {
     Ui_DeviceWndConfig& f = m_form;
-    const std::uint8_t* zero = m_pData->zeroChannel.W();
-    const std::uint8_t* sequence = m_pData->zeroSequence.W();
-    SelectByData(f.m_pcomboBox_zero_coding, U8(zero, ZeroChannelRecord::kEncoding));
-    SelectByData(f.m_pcomboBox_zero_bitrate, int(U32(zero, ZeroChannelRecord::kBitrate)));
-    SelectByData(f.m_pcomboBox_zero_rate, int(U32(zero, ZeroChannelRecord::kFrameRate)));
-    SelectByData(f.m_pcomboBox_zero_mode, U8(sequence, ZeroSequenceRecord::kMode));
-    SelectByData(f.m_pcomboBox_zero_dwelltime, U16(sequence, ZeroSequenceRecord::kInterval));
+    const tagZeroChannelValues values = m_logic.ZeroChannel();
+    SelectByData(f.m_pcomboBox_zero_coding, values.encoding.value_or(-1));
+    SelectByData(f.m_pcomboBox_zero_bitrate, values.bitrate.value_or(-1));
+    SelectByData(f.m_pcomboBox_zero_rate, values.frameRate.value_or(-1));
+    SelectByData(f.m_pcomboBox_zero_mode, values.mode.value_or(-1));
+    SelectByData(f.m_pcomboBox_zero_dwelltime, values.dwellTime.value_or(-1));
 }
 
 void CDeviceConfig::SetDeviceInfo_Zero()
 {
     Ui_DeviceWndConfig& f = m_form;
-    std::uint8_t* zero = m_pData->zeroChannel.W();
-    std::uint8_t* sequence = m_pData->zeroSequence.W();
-    SetU8(zero, ZeroChannelRecord::kEncoding,
-          std::uint8_t(CurrentData(f.m_pcomboBox_zero_coding, U8(zero, ZeroChannelRecord::kEncoding))));
-    SetU32(zero, ZeroChannelRecord::kBitrate,
-           std::uint32_t(CurrentData(f.m_pcomboBox_zero_bitrate,
-                                     int(U32(zero, ZeroChannelRecord::kBitrate)))));
-    SetU32(zero, ZeroChannelRecord::kFrameRate,
-           std::uint32_t(CurrentData(f.m_pcomboBox_zero_rate,
-                                     int(U32(zero, ZeroChannelRecord::kFrameRate)))));
-    SetU8(sequence, ZeroSequenceRecord::kMode,
-          std::uint8_t(CurrentData(f.m_pcomboBox_zero_mode, U8(sequence, ZeroSequenceRecord::kMode))));
-    SetU16(sequence, ZeroSequenceRecord::kInterval,
-           std::uint16_t(CurrentData(f.m_pcomboBox_zero_dwelltime,
-                                     U16(sequence, ZeroSequenceRecord::kInterval))));
+    tagZeroChannelValues values;
+    values.encoding = Chosen(f.m_pcomboBox_zero_coding);
+    values.bitrate = Chosen(f.m_pcomboBox_zero_bitrate);
+    values.frameRate = Chosen(f.m_pcomboBox_zero_rate);
+    values.mode = Chosen(f.m_pcomboBox_zero_mode);
+    values.dwellTime = Chosen(f.m_pcomboBox_zero_dwelltime);
+    m_logic.SetZeroChannel(values);
 }
 
 // ---- Other: serial ports ----

@@ -492,6 +492,30 @@ TEST(DeviceConfigValues, AuxiliaryAlarmsStoreTheFirstEntryOfTheirKind)
     EXPECT_EQ(logic.AuxAction(AUX_PIR, 0).back(), 0x5A);
 }
 
+// ---- Zero channel ----
+
+TEST(DeviceConfigValues, ZeroChannelCodesAndAListWithoutChoiceKeepingTheStoredOne)
+{
+    tagRecorder recorder;
+    tagDeviceConfigData& d = *recorder.pData;
+    SetU32(d.zeroChannel.W(), ZeroChannelRecord::kBitrate, 19);
+    SetU16(d.zeroSequence.W(), ZeroSequenceRecord::kInterval, 4);
+    d.zeroChannel.TakeRead(0);
+    d.zeroSequence.TakeRead(0);
+    tagZeroChannelValues values = recorder.logic.ZeroChannel();
+    EXPECT_EQ(values.bitrate, 19);
+    values.bitrate.reset();
+    values.frameRate = 14;
+    values.mode = 3;
+    values.dwellTime.reset();
+    recorder.logic.SetZeroChannel(values);
+    EXPECT_EQ(U32(d.zeroChannel.W(), ZeroChannelRecord::kBitrate), 19u);
+    EXPECT_EQ(U32(d.zeroChannel.W(), ZeroChannelRecord::kFrameRate), 14u);
+    EXPECT_EQ(U8(d.zeroSequence.W(), ZeroSequenceRecord::kMode), 3);
+    EXPECT_EQ(U16(d.zeroSequence.W(), ZeroSequenceRecord::kInterval), 4);
+    EXPECT_EQ(recorder.logic.ZeroChannel(ConfigCopy::AsRead).frameRate, 0);
+}
+
 // ---- the check ----
 
 TEST(DeviceConfigValues, TheCheckNamesTheFirstFieldOutOfRange)
