@@ -631,6 +631,84 @@ std::array<bool, 96> CDeviceConfigLogic::AlarmOutputsPresent() const
     return present;
 }
 
+// ---- Exception ----
+
+tagExceptionAction CDeviceConfigLogic::ExceptionAction(int type, ConfigCopy copy) const
+{
+    tagExceptionAction action;
+    if (type < 0 || type >= ExceptionTable::kEntryCount)
+        return action;
+    const std::uint8_t* table = Bytes(m_data.exceptions, copy);
+    const std::size_t entry = ExceptionTable::Entry(type);
+    const std::uint32_t mask = U32(table, entry + ExceptionTable::kMask);
+    action.audio = (mask & ExceptionTable::kMaskAudio) != 0;
+    action.upload = (mask & ExceptionTable::kMaskUpload) != 0;
+    action.alarmOutput = (mask & ExceptionTable::kMaskAlarmOutput) != 0;
+    action.email = (mask & ExceptionTable::kMaskEmail) != 0;
+    for (std::size_t output = 0; output < action.outputs.size(); ++output)
+        action.outputs[output] = U8(table, entry + ExceptionTable::kOutputs + output) == 1;
+    return action;
+}
+
+void CDeviceConfigLogic::SetExceptionAction(int type, const tagExceptionAction& action,
+                                            const std::vector<int>& listedOutputs)
+{
+    if (type < 0 || type >= ExceptionTable::kEntryCount)
+        return;
+    using namespace ExceptionTable;
+    std::uint8_t* table = m_data.exceptions.W();
+    const std::size_t entry = Entry(type);
+    std::uint32_t mask =
+        U32(table, entry + kMask) & ~(kMaskAudio | kMaskUpload | kMaskAlarmOutput | kMaskEmail);
+    mask |= (action.audio ? kMaskAudio : 0) | (action.upload ? kMaskUpload : 0)
+            | (action.alarmOutput ? kMaskAlarmOutput : 0) | (action.email ? kMaskEmail : 0);
+    SetU32(table, entry + kMask, mask);
+    for (int output : listedOutputs) {
+        if (output < 0 || std::size_t(output) >= action.outputs.size())
+            continue;
+        const bool on = action.outputs[std::size_t(output)];
+        SetU8(table, entry + kOutputs + std::size_t(output), on ? 1 : 0);
+    }
+}
+
+// ---- Other: serial ports ----
+
+tagSerialPortValues CDeviceConfigLogic::SerialPort(int port, ConfigCopy copy) const
+{
+    tagSerialPortValues values;
+    if (port < 0 || port >= RS232Record::kPortCount)
+        return values;
+    const std::uint8_t* rs232 = Bytes(m_data.rs232, copy);
+    const std::size_t at = RS232Record::Port(port);
+    values.baud = int(U32(rs232, at + RS232Record::kBaud));
+    values.dataBits = U8(rs232, at + RS232Record::kDataBits);
+    values.stopBits = U8(rs232, at + RS232Record::kStopBits);
+    values.parity = U8(rs232, at + RS232Record::kParity);
+    values.flowControl = U8(rs232, at + RS232Record::kFlow);
+    values.mode = int(U32(rs232, at + RS232Record::kMode));
+    return values;
+}
+
+void CDeviceConfigLogic::SetSerialPort(int port, const tagSerialPortValues& values)
+{
+    if (port < 0 || port >= RS232Record::kPortCount)
+        return;
+    std::uint8_t* rs232 = m_data.rs232.W();
+    const std::size_t at = RS232Record::Port(port);
+    const auto byte = [rs232, at](std::size_t field, ChoiceCode code) {
+        SetU8(rs232, at + field, std::uint8_t(Code(code, U8(rs232, at + field))));
+    };
+    const auto word = [rs232, at](std::size_t field, ChoiceCode code) {
+        SetU32(rs232, at + field, std::uint32_t(Code(code, int(U32(rs232, at + field)))));
+    };
+    word(RS232Record::kBaud, values.baud);
+    byte(RS232Record::kDataBits, values.dataBits);
+    byte(RS232Record::kStopBits, values.stopBits);
+    byte(RS232Record::kParity, values.parity);
+    byte(RS232Record::kFlow, values.flowControl);
+    word(RS232Record::kMode, values.mode);
+}
+
 // ---- Zero channel ----
 
 tagZeroChannelValues CDeviceConfigLogic::ZeroChannel(ConfigCopy copy) const

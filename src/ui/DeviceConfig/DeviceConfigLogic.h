@@ -135,6 +135,30 @@ struct tagAuxAlarmValues
     bool enabled = false;
 };
 
+// ---- Exception ----
+
+// What an exception type does, of the actions the page shows.
+struct tagExceptionAction
+{
+    bool audio = false;
+    bool upload = false;
+    bool alarmOutput = false;
+    bool email = false;
+    std::array<bool, 96> outputs{}; // the alarm outputs it triggers, by output number
+};
+
+// ---- Other: serial ports ----
+
+struct tagSerialPortValues
+{
+    ChoiceCode baud;
+    ChoiceCode dataBits;
+    ChoiceCode stopBits;
+    ChoiceCode parity;
+    ChoiceCode flowControl;
+    ChoiceCode mode; // 3: the line settings are the device's own
+};
+
 // ---- Zero channel ----
 
 struct tagZeroChannelValues
@@ -264,6 +288,20 @@ public:
     // What the linkage editors offer: the analog cameras and the outputs the device has.
     int AnalogChannelCount() const;
     std::array<bool, 96> AlarmOutputsPresent() const;
+
+    // ---- Exception ----
+    // Types 0 to 31; an unknown type shows nothing and stores nothing.
+    tagExceptionAction ExceptionAction(int type, ConfigCopy copy = ConfigCopy::Working) const;
+    // Stores the four actions the page shows (the type's other bits stay) and the switches
+    // of the listed outputs only.
+    void SetExceptionAction(int type, const tagExceptionAction& action,
+                            const std::vector<int>& listedOutputs);
+    // Types 2 and 3 (network broken, address conflict) cannot reach the alarm centre.
+    static bool ExceptionMayUpload(int type) { return type != 2 && type != 3; }
+
+    // ---- Other: serial ports ----
+    tagSerialPortValues SerialPort(int port, ConfigCopy copy = ConfigCopy::Working) const;
+    void SetSerialPort(int port, const tagSerialPortValues& values);
 
     // ---- Zero channel ----
     tagZeroChannelValues ZeroChannel(ConfigCopy copy = ConfigCopy::Working) const;

@@ -336,18 +336,17 @@ void CDeviceConfig::ShowRS232Info(int iCOM)
     if (iCOM < 0 || iCOM >= RS232Record::kPortCount)
         return;
     Ui_DeviceWndConfig& f = m_form;
-    const std::uint8_t* rs232 = m_pData->rs232.W();
-    const std::size_t port = RS232Record::Port(iCOM);
-    SelectByData(f.m_pcomboBox_bps, int(U32(rs232, port + RS232Record::kBaud)));
-    SelectByData(f.m_pcomboBox_Databits, U8(rs232, port + RS232Record::kDataBits));
-    SelectByData(f.m_pcomboBox_Stopbits, U8(rs232, port + RS232Record::kStopBits));
-    SelectByData(f.m_pcomboBox_Parity, U8(rs232, port + RS232Record::kParity));
-    SelectByData(f.m_pcomboBox_FlowControl, U8(rs232, port + RS232Record::kFlow));
+    const tagSerialPortValues values = m_logic.SerialPort(iCOM);
+    SelectByData(f.m_pcomboBox_bps, values.baud.value_or(-1));
+    SelectByData(f.m_pcomboBox_Databits, values.dataBits.value_or(-1));
+    SelectByData(f.m_pcomboBox_Stopbits, values.stopBits.value_or(-1));
+    SelectByData(f.m_pcomboBox_Parity, values.parity.value_or(-1));
+    SelectByData(f.m_pcomboBox_FlowControl, values.flowControl.value_or(-1));
     {
         const QSignalBlocker block(f.m_pcomboBox_Model);
-        SelectByData(f.m_pcomboBox_Model, int(U32(rs232, port + RS232Record::kMode)));
+        SelectByData(f.m_pcomboBox_Model, values.mode.value_or(-1));
     }
-    const bool lineSettings = U32(rs232, port + RS232Record::kMode) != 3;
+    const bool lineSettings = values.mode != 3;
     for (QWidget* widget : {static_cast<QWidget*>(f.m_pcomboBox_bps),
                             static_cast<QWidget*>(f.m_pcomboBox_Databits),
                             static_cast<QWidget*>(f.m_pcomboBox_Stopbits),
@@ -383,20 +382,14 @@ void CDeviceConfig::COMWorkModeChange()
 void CDeviceConfig::SetDeviceInfo_Other()
 {
     Ui_DeviceWndConfig& f = m_form;
-    std::uint8_t* rs232 = m_pData->rs232.W();
-    const std::size_t port = RS232Record::Port(m_currentSerialPort);
-    SetU32(rs232, port + RS232Record::kBaud,
-           std::uint32_t(CurrentData(f.m_pcomboBox_bps, int(U32(rs232, port + RS232Record::kBaud)))));
-    SetU8(rs232, port + RS232Record::kDataBits,
-          std::uint8_t(CurrentData(f.m_pcomboBox_Databits, U8(rs232, port + RS232Record::kDataBits))));
-    SetU8(rs232, port + RS232Record::kStopBits,
-          std::uint8_t(CurrentData(f.m_pcomboBox_Stopbits, U8(rs232, port + RS232Record::kStopBits))));
-    SetU8(rs232, port + RS232Record::kParity,
-          std::uint8_t(CurrentData(f.m_pcomboBox_Parity, U8(rs232, port + RS232Record::kParity))));
-    SetU8(rs232, port + RS232Record::kFlow,
-          std::uint8_t(CurrentData(f.m_pcomboBox_FlowControl, U8(rs232, port + RS232Record::kFlow))));
-    SetU32(rs232, port + RS232Record::kMode,
-           std::uint32_t(CurrentData(f.m_pcomboBox_Model, int(U32(rs232, port + RS232Record::kMode)))));
+    tagSerialPortValues values;
+    values.baud = Chosen(f.m_pcomboBox_bps);
+    values.dataBits = Chosen(f.m_pcomboBox_Databits);
+    values.stopBits = Chosen(f.m_pcomboBox_Stopbits);
+    values.parity = Chosen(f.m_pcomboBox_Parity);
+    values.flowControl = Chosen(f.m_pcomboBox_FlowControl);
+    values.mode = Chosen(f.m_pcomboBox_Model);
+    m_logic.SetSerialPort(m_currentSerialPort, values);
 }
 
 // ---- ATM ----

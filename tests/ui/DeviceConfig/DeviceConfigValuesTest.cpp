@@ -492,6 +492,70 @@ TEST(DeviceConfigValues, AuxiliaryAlarmsStoreTheFirstEntryOfTheirKind)
     EXPECT_EQ(logic.AuxAction(AUX_PIR, 0).back(), 0x5A);
 }
 
+// ---- Exception and serial ports ----
+
+TEST(DeviceConfigValues, ExceptionActionsKeepTheBitsAndSwitchesThePageDoesNotShow)
+{
+    tagRecorder recorder;
+    tagDeviceConfigData& d = *recorder.pData;
+    std::uint8_t* table = d.exceptions.W();
+    const std::size_t entry = ExceptionTable::Entry(5);
+    SetU32(table, entry + ExceptionTable::kMask, 0x101 | ExceptionTable::kMaskEmail);
+    SetU8(table, entry + ExceptionTable::kOutputs + 40, 1); // an output not listed
+    d.exceptions.TakeRead(0);
+    CDeviceConfigLogic& logic = recorder.logic;
+
+    tagExceptionAction action = logic.ExceptionAction(5);
+    EXPECT_TRUE(action.email);
+    EXPECT_FALSE(action.audio);
+    EXPECT_TRUE(action.outputs[40]);
+    action.email = false;
+    action.audio = true;
+    action.alarmOutput = true;
+    action.outputs[1] = true;
+    action.outputs[40] = false;
+    logic.SetExceptionAction(5, action, {0, 1});
+    EXPECT_EQ(U32(d.exceptions.W(), entry + ExceptionTable::kMask),
+              0x101u | ExceptionTable::kMaskAudio | ExceptionTable::kMaskAlarmOutput);
+    EXPECT_EQ(U8(d.exceptions.W(), entry + ExceptionTable::kOutputs + 1), 1);
+    EXPECT_EQ(U8(d.exceptions.W(), entry + ExceptionTable::kOutputs + 40), 1);
+    EXPECT_TRUE(logic.ExceptionAction(5, ConfigCopy::AsRead).email);
+    // Unknown types and outputs change nothing.
+    const auto stored = d.exceptions.work;
+    logic.SetExceptionAction(ExceptionTable::kEntryCount, action, {0});
+    logic.SetExceptionAction(5, action, {-1, 96});
+    EXPECT_EQ(d.exceptions.work, stored);
+    EXPECT_FALSE(CDeviceConfigLogic::ExceptionMayUpload(2));
+    EXPECT_TRUE(CDeviceConfigLogic::ExceptionMayUpload(5));
+}
+
+TEST(DeviceConfigValues, SerialPortsStoreTheirOwnEntry)
+{
+    tagRecorder recorder;
+    tagDeviceConfigData& d = *recorder.pData;
+    SetU32(d.rs232.W(), RS232Record::Port(2) + RS232Record::kBaud, 9);
+    SetU32(d.rs232.W(), RS232Record::Port(2) + RS232Record::kMode, 3);
+    d.rs232.TakeRead(0);
+    CDeviceConfigLogic& logic = recorder.logic;
+    tagSerialPortValues values = logic.SerialPort(2);
+    EXPECT_EQ(values.baud, 9);
+    EXPECT_EQ(values.mode, 3);
+    values.baud.reset();
+    values.parity = 2;
+    values.mode = 1;
+    logic.SetSerialPort(2, values);
+    const std::uint8_t* rs232 = d.rs232.W();
+    EXPECT_EQ(U32(rs232, RS232Record::Port(2) + RS232Record::kBaud), 9u);
+    EXPECT_EQ(U8(rs232, RS232Record::Port(2) + RS232Record::kParity), 2);
+    EXPECT_EQ(U32(rs232, RS232Record::Port(2) + RS232Record::kMode), 1u);
+    EXPECT_EQ(U8(rs232, RS232Record::Port(1) + RS232Record::kParity), 0);
+    const auto stored = d.rs232.work;
+    logic.SetSerialPort(RS232Record::kPortCount, values);
+    logic.SetSerialPort(-1, values);
+    EXPECT_EQ(d.rs232.work, stored);
+    EXPECT_FALSE(logic.SerialPort(RS232Record::kPortCount).baud.has_value());
+}
+
 // ---- Zero channel ----
 
 TEST(DeviceConfigValues, ZeroChannelCodesAndAListWithoutChoiceKeepingTheStoredOne)

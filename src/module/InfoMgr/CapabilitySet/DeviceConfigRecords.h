@@ -315,6 +315,8 @@ constexpr int kEntryCount = 32;
 constexpr std::size_t kMask = 0;            // u32
 constexpr std::uint32_t kMaskAudio = 0x2;   // the audible warning
 constexpr std::uint32_t kMaskUpload = 0x4;  // the upload to the alarm centre
+constexpr std::uint32_t kMaskAlarmOutput = 0x8;
+constexpr std::uint32_t kMaskEmail = 0x10;
 constexpr std::size_t kOutputs = 4;         // 96 bytes
 inline std::size_t Entry(int kind) { return kEntries + kEntryBytes * std::size_t(kind); }
 } // namespace ExceptionTable
