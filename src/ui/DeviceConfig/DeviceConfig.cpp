@@ -6,8 +6,6 @@
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
-#include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
-#include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
 #include "ui/RemoteConfigDialogs/RemoteSearchEvents.h"
 #include "ui/RemoteConfigDialogs/RemoteSnapshotSearchThread.h"
 
@@ -88,21 +86,23 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     , m_userID(userID)
     , m_pData(std::make_unique<tagDeviceConfigData>(*m_services.pTypes))
     , m_logic(*m_pData)
+    , m_pCalls(new CDeviceCallQueue(this))
 {
+    // The dialog takes no input while the device works; a slow device gets the busy view.
+    m_pCalls->LockInput(this);
     {
         CComboStyleChangeGate gate;
         qApp->installEventFilter(&gate);
         m_form.setupUi(GetContentFrame());
         qApp->removeEventFilter(&gate);
     }
+    BuildPages();
     setFixedSize(900, 660);
     ShowCloseBtn(true);
     SetCloseBtnCloses(false);
     InitialControls();
     m_form.m_pStackedWidget->setCurrentIndex(PAGE_STATUS);
     InitialMembers();
-    m_pFileSearchThread = std::make_unique<RemoteFileSearchThread>();
-    m_pLogSearchThread = std::make_unique<RemoteLogSearchThread>();
     m_pPictureSearch = std::make_unique<CPictureSearch>();
     m_pSnapshotThread = std::make_unique<RemoteSnapshotSearchThread>(m_pPictureSearch.get());
     ConnectSignals();
@@ -115,26 +115,13 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
                             static_cast<QWidget*>(m_form.m_pButton_Transaction_Set),
                             static_cast<QWidget*>(m_form.m_pButton_Channel_Set)})
         button->setEnabled(false);
-
-    m_pBusyTimer = new QTimer(this);
-    m_pBusyTimer->setSingleShot(true);
-    connect(m_pBusyTimer, &QTimer::timeout, this, &CDeviceConfig::ShowBusyView);
 }
 
 CDeviceConfig::~CDeviceConfig()
 {
-    qApp->removeEventFilter(this);
     if (m_pUsageTimer != nullptr)
         m_pUsageTimer->stop();
     StopNetworkFlowTest();
-    // An upgrade or a format left running is closed on the device library's side.
-    const int upgrade = m_upgradeHandle;
-    const int format = m_formatHandle;
-    if (upgrade >= 0 || format >= 0)
-        RunDetached([upgrade, format] {
-            CDeviceMaintenanceAccess::CloseUpgrade(upgrade);
-            CDeviceMaintenanceAccess::CloseFormat(format);
-        });
     // Queued camera passwords do not outlive the dialog.
     for (auto& [index, record] : m_pData->ipcPasswordQueue)
         record.fill(0);
@@ -149,7 +136,8 @@ void CDeviceConfig::Open(CUiContext& context, int userID, QWidget* parent)
     QPointer<QWidget> page(parent);
     QObject* receiver = parent != nullptr ? static_cast<QObject*>(parent) : qApp;
     const CDeviceTypeAbility& types = *context.Module<CDeviceTypeAbility>();
-    ReadOpening(types, userID, receiver, parent, [&context, userID, page](OpeningPtr pOpening) {
+    ReadOpening(types, userID, CDeviceCallQueue::Of(receiver), parent,
+                [&context, userID, page](OpeningPtr pOpening) {
         const auto failed = [&context, page] {
             if (CBusinessInterfaceMgr* pMessages = context.Business())
                 pMessages->ShowEventInformation(tr("Login failed!"), page.data());
@@ -184,7 +172,6 @@ void CDeviceConfig::InitialMembers()
     m_currentSerialPort = 0;
     m_pageReads.Reset();
     m_pageReads.MarkRead(PAGE_STATUS);
-    m_lastRecordChannel = -1;
     m_bSnapshotMode = false;
 }
 
@@ -318,109 +305,111 @@ void CDeviceConfig::ShowPage(int row)
         m_form.m_pStackedWidget->setCurrentIndex(row);
 }
 
-// ---- device calls ----
+// ---- the pages the configuration dialogs share ----
 
-void CDeviceConfig::RunDetached(std::function<void()> work)
+void CDeviceConfig::BuildPages()
 {
-    DeviceCallDetail::Start(std::move(work));
-}
+    Ui_DeviceWndConfig& f = m_form;
+    const auto name = [this] { return GetDeviceName(); };
+    const tagSearchPageHost host{this, m_pCalls, m_services.pMessages, name};
 
-void CDeviceConfig::RunJob(tagJob job)
-{
-    if (m_pJob != nullptr) {
-        m_pendingJobs.push_back(std::move(job));
-        return;
-    }
-    DataPtr pCopy = job.copyData ? std::make_shared<tagDeviceConfigData>(*m_pData) : nullptr;
-    m_busyText = job.busyText;
-    auto work = std::move(job.work);
-    auto finish = std::move(job.finish);
-    auto ended = std::move(job.ended);
-    auto discard = std::move(job.discard);
-    m_pJob = RunDeviceCall(this,
-                           [work, pCopy](const CDeviceCallToken& token) {
-                               if (work)
-                                   work(token, pCopy.get());
-                               return 0;
-                           })
-                 .OnDiscard([discard](int&) {
-                     if (discard)
-                         discard();
-                 })
-                 .OnResult([this, finish, pCopy]() {
-                     EndJob();
-                     if (finish)
-                         finish(pCopy.get());
-                     StartNextJob();
-                 })
-                 .OnEnd([this, ended](DeviceCallEnd end) {
-                     EndJob();
-                     if (ended)
-                         ended(end);
-                     StartNextJob();
-                 })
-                 .Timeout(job.timeoutMs)
-                 .Start();
-    // The dialog takes no input while the device works; a slow device gets the busy view.
-    qApp->installEventFilter(this);
-    if (!m_busyText.isEmpty())
-        m_pBusyTimer->start(kBusyDelayMs);
-}
+    tagUpkeepView upkeep;
+    upkeep.pUpgradePath = f.m_pcomboBox_Updatefile;
+    upkeep.pUpgradeButton = f.m_ppushButton_Update;
+    upkeep.pUpgradeProgress = f.m_pprogressBar_Update;
+    upkeep.lockedWhileUpgrading = {
+        f.m_pListWidget,         f.m_pDefaultBtn,        f.m_pRebootBtn,
+        f.m_pSaveBtn,            f.m_pImportCfgBtn,      f.m_pExportCfgBtn,
+        f.m_pcomboBox_bps,       f.m_pcomboBox_Databits, f.m_pcomboBox_Stopbits,
+        f.m_pcomboBox_Parity,    f.m_pcomboBox_FlowControl, f.m_pcomboBox_Model};
+    tagUpkeepTexts texts;
+    texts.questionCaption = tr("Information");
+    texts.rebootCaption = tr("Reboot");
+    texts.rebootQuestion = tr("Are you sure you want to reboot device?");
+    texts.rebootBusy = tr("Rebooting...");
+    texts.rebootDone = tr("Reboot successful.");
+    texts.reboot = {tr("No device reboot privilege."), tr("Reboot failed.")};
+    texts.resetCaption = tr("Reset Device");
+    texts.resetQuestion = tr("Are you sure you want to resume factory settings?");
+    texts.resetBusy = tr("Please wait...");
+    texts.resetPrivilege = tr("No privilege to resume factory settings.");
+    texts.resetFailed = tr("Resume factory default failed!");
+    texts.resetRebootQuestion = tr("Resume factory default successful, reboot to make all "
+                                   "changes take effect, reboot now?");
+    texts.resetReboot = {tr("No device reboot privilege."), tr("Reboot failed!")};
+    texts.upgradeBusy = tr("Please wait...");
+    texts.upgradePathEmpty = tr("Update file path cannot be empty.");
+    texts.upgradePathTooLong = tr("Upgrade failed!") + " " + tr("The file path is too long.");
+    texts.upgradeEnded = tr("Upgrade failed!");
+    CErrorTextMgr* pErrorTexts = m_services.pErrorTexts;
+    texts.upgradeRefused = [pErrorTexts](std::uint32_t error) {
+        const QString reason = pErrorTexts != nullptr
+                                   ? pErrorTexts->GetErrorText(std::uint32_t(MakeErrorKind(7, 1)),
+                                                               std::int32_t(error))
+                                   : QString();
+        return tr("Upgrade failed!") + " " + reason;
+    };
+    texts.upgradeFailed = tr("Upgrade failed!");
+    texts.upgradeFailedToAsk = tr("Upgrade failed!");
+    texts.upgradeNetworkBroken = tr("Receive data from the device failure or other unknown errors.");
+    texts.upgradeLanguageMismatch = tr("Document language upgrade version does not match.");
+    texts.upgradeRebootQuestion = tr("Upgrade is successful. This will take effect after "
+                                     "rebooting device, reboot now?");
+    texts.upgradeReboot = {QString(), tr("Reboot failed!")};
+    m_pUpkeep = new CDeviceUpkeep(this, *m_pCalls, m_services.pMessages, name, upkeep, texts);
 
-void CDeviceConfig::EndJob()
-{
-    m_pJob = nullptr;
-    m_pBusyTimer->stop();
-    qApp->removeEventFilter(this);
-    if (ChaseDialog* pView = m_pBusyView.data()) {
-        m_pBusyView = nullptr;
-        pView->hide();
-        pView->deleteLater();
-    }
-}
-
-void CDeviceConfig::StartNextJob()
-{
-    if (m_pJob != nullptr || m_pendingJobs.empty())
-        return;
-    tagJob next = std::move(m_pendingJobs.front());
-    m_pendingJobs.pop_front();
-    RunJob(std::move(next));
-}
-
-void CDeviceConfig::ShowBusyView()
-{
-    if (m_pJob == nullptr || m_pBusyView != nullptr)
-        return;
-    auto* pView = new ChaseDialog(this, ":/images/Loading.gif", m_busyText, true);
-    pView->setAttribute(Qt::WA_DeleteOnClose, false);
-    pView->setWindowModality(Qt::WindowModal);
-    m_pBusyView = pView;
-    connect(pView, &QDialog::rejected, this, [this] {
-        if (m_pJob != nullptr)
-            m_pJob->Cancel();
+    tagRemoteFileView files;
+    files.pChannel = f.m_pcomboBoxChannel;
+    files.pAttribute = f.m_pcomboBoxAttribute;
+    files.pStart = f.m_pFileStartDateTimeEdit;
+    files.pStop = f.m_pFileStopDateTimeEdit;
+    files.pTable = f.m_pFileTableView;
+    tagRemoteFileTexts fileTexts;
+    fileTexts.busy = tr("Searching...");
+    fileTexts.startAfterStop = tr("The start time should be earlier than end time.");
+    fileTexts.noneFound = tr("No file found!");
+    fileTexts.privilege = tr("No query file privilege.");
+    m_pFilePage = new CRemoteFilePage(host, files, fileTexts);
+    m_pFilePage->SetStarted([this] {
+        if (DeviceInfo())
+            WriteOperationLog(1216, QCoreApplication::translate("QObject", "Remote File Query"));
     });
-    pView->open();
-}
 
-bool CDeviceConfig::eventFilter(QObject* watched, QEvent* event)
-{
-    if (m_pJob != nullptr && watched->isWidgetType()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-            if (static_cast<QWidget*>(watched)->window() == this)
-                return true;
-            break;
-        default:
-            break;
-        }
-    }
-    return CBaseDialog::eventFilter(watched, event);
+    tagRemoteLogView log;
+    log.pMode = f.m_pQueryModecomboBox;
+    log.pMajor = f.m_pMainTypecomboBox;
+    log.pMinor = f.m_pMinorTypecomboBox;
+    log.pStart = f.m_pLogStartDateTimeEdit;
+    log.pStop = f.m_pLogStopDateTimeEdit;
+    log.pTable = f.m_pLogTreeView;
+    tagRemoteLogTexts logTexts;
+    logTexts.majors = {{0, tr("All")},       {1, tr("Alarm")},      {2, tr("Exception")},
+                       {3, tr("Operation")}, {4, tr("Information")}};
+    logTexts.minors = &CDeviceConfig::LogMinorTypes;
+    logTexts.busy = tr("Searching...");
+    logTexts.startAfterStop = tr("The start time should be earlier than end time.");
+    logTexts.noneFound = tr("No log found!");
+    logTexts.privilege = tr("No query log privilege.");
+    logTexts.refused = tagRemoteLogTexts::Refused::Silent;
+    m_pLogPage = new CRemoteLogPage(host, log, logTexts);
+    for (CRemoteSearchPage* pPage : {static_cast<CRemoteSearchPage*>(m_pFilePage),
+                                     static_cast<CRemoteSearchPage*>(m_pLogPage)})
+        connect(pPage, &CRemoteSearchPage::SetProgressChanged, this,
+                &CDeviceConfig::SetProgressChanged);
+
+    tagDiskFormatView format;
+    format.pProgress = f.m_pHDDProgressBar;
+    format.pDiskLabel = f.m_plabelFormatHDDNum;
+    format.pFormatButton = f.m_pHDDFromatBtn;
+    format.pLocked = GetContentFrame();
+    format.formattingText = tr("Formatting HDD ");
+    format.busyText = tr("Please wait...");
+    m_pFormat = new CDiskFormatRun(*m_pCalls, format, {}, this);
+    connect(m_pFormat, &CDiskFormatRun::SignalEnded, this, &CDeviceConfig::FinishFormat);
+
+    m_pUpkeep->SetLogin(m_userID);
+    m_pFilePage->SetLogin(m_userID);
+    m_pLogPage->SetLogin(m_userID, -1);
 }
 
 // ---- the device and the client's services ----
@@ -493,52 +482,9 @@ bool CDeviceConfig::LoginMayChangeParameters() const
 
 // ---- opening ----
 
-// The opening's busy view: shown only when the read takes longer than the busy delay; its
-// Cancel ends the read's wait.
-struct CDeviceConfig::tagDelayedBusy
-{
-    QPointer<CDeviceCall> call;
-    QPointer<QTimer> timer;
-    QPointer<ChaseDialog> view;
-
-    void Arm(CDeviceCall* pCall, QWidget* parent, const QString& text)
-    {
-        call = pCall;
-        if (pCall == nullptr)
-            return;
-        auto* pTimer = new QTimer(pCall);
-        pTimer->setSingleShot(true);
-        timer = pTimer;
-        QPointer<QWidget> owner(parent);
-        QObject::connect(pTimer, &QTimer::timeout, pCall, [this, pCall, owner, text] {
-            if (call.isNull())
-                return;
-            auto* pView = new ChaseDialog(owner.data(), ":/images/Loading.gif", text, true);
-            pView->setAttribute(Qt::WA_DeleteOnClose, false);
-            pView->setWindowModality(owner.isNull() ? Qt::ApplicationModal : Qt::WindowModal);
-            view = pView;
-            QObject::connect(pView, &QDialog::rejected, pCall, [this] {
-                if (!call.isNull())
-                    call->Cancel();
-            });
-            pView->open();
-        });
-        pTimer->start(kBusyDelayMs);
-    }
-    void Finish()
-    {
-        if (!timer.isNull())
-            timer->stop();
-        if (ChaseDialog* pView = view.data()) {
-            view = nullptr;
-            pView->hide();
-            pView->deleteLater();
-        }
-    }
-};
-
-void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID, QObject* receiver,
-                                QWidget* busyParent, std::function<void(OpeningPtr)> done)
+void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID,
+                                CDeviceCallQueue& calls, QWidget* busyParent,
+                                std::function<void(OpeningPtr)> done)
 {
     auto pOpening = std::make_shared<tagOpening>();
     pOpening->pData = std::make_shared<tagDeviceConfigData>(types);
@@ -546,37 +492,33 @@ void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID, QOb
         pOpening->sinks[std::size_t(lan)] = std::make_shared<tagFlowSink>();
         pOpening->sinks[std::size_t(lan)]->eventType = 1100 + lan;
     }
-    // A device that answers at once shows no busy view at all.
-    auto pBusy = std::make_shared<tagDelayedBusy>();
-    CDeviceCall* pCall = RunDeviceCall(receiver,
-                  [userID, pOpening](const CDeviceCallToken&) {
-                      tagDeviceConfigData& data = *pOpening->pData;
-                      pOpening->bRead = CDeviceConfigReader::ReadOpening(userID, data);
-                      // The Status page's traffic: the bonded pair, or each port.
-                      if (pOpening->bRead && data.Types().SupportsNetBonding(data.TypeCode())) {
-                          const auto post = [](std::uint32_t send, std::uint32_t receive,
-                                               void* user) {
-                              auto* pSink = static_cast<tagFlowSink*>(user);
-                              std::lock_guard<std::mutex> lock(pSink->mutex);
-                              if (pSink->target == nullptr)
-                                  return;
-                              auto* pEvent = new qVantic::CCustomEvent(pSink->eventType);
-                              pEvent->SetData(QString::number(send), 33);
-                              pEvent->SetData(QString::number(receive), 34);
-                              QCoreApplication::postEvent(pSink->target, pEvent);
-                          };
-                          const bool bonded = U8(data.bonding.W(), BondingRecord::kOn) != 0;
-                          if (!bonded && U8(data.multiNet.W(), MultiNetRecord::kNicCount) == 2)
-                              pOpening->flows[1] = CDeviceMaintenanceAccess::StartFlowTest(
-                                  userID, 1, 10, post, pOpening->sinks[1].get());
-                          pOpening->flows[0] = CDeviceMaintenanceAccess::StartFlowTest(
-                              userID, bonded ? CDeviceMaintenanceAccess::kBondedCard : 0, 10,
-                              post, pOpening->sinks[0].get());
-                      }
-                      return pOpening;
-                  })
-        .OnResult([done, pBusy](OpeningPtr pResult) {
-            pBusy->Finish();
+    calls.Call([userID, pOpening] {
+        tagDeviceConfigData& data = *pOpening->pData;
+        pOpening->bRead = CDeviceConfigReader::ReadOpening(userID, data);
+        // The Status page's traffic: the bonded pair, or each port.
+        if (pOpening->bRead && data.Types().SupportsNetBonding(data.TypeCode())) {
+            const auto post = [](std::uint32_t send, std::uint32_t receive,
+                                 void* user) {
+                auto* pSink = static_cast<tagFlowSink*>(user);
+                std::lock_guard<std::mutex> lock(pSink->mutex);
+                if (pSink->target == nullptr)
+                    return;
+                auto* pEvent = new qVantic::CCustomEvent(pSink->eventType);
+                pEvent->SetData(QString::number(send), 33);
+                pEvent->SetData(QString::number(receive), 34);
+                QCoreApplication::postEvent(pSink->target, pEvent);
+            };
+            const bool bonded = U8(data.bonding.W(), BondingRecord::kOn) != 0;
+            if (!bonded && U8(data.multiNet.W(), MultiNetRecord::kNicCount) == 2)
+                pOpening->flows[1] = CDeviceMaintenanceAccess::StartFlowTest(
+                    userID, 1, 10, post, pOpening->sinks[1].get());
+            pOpening->flows[0] = CDeviceMaintenanceAccess::StartFlowTest(
+                userID, bonded ? CDeviceMaintenanceAccess::kBondedCard : 0, 10,
+                post, pOpening->sinks[0].get());
+        }
+        return pOpening;
+    })
+        .OnResult([done](OpeningPtr pResult) {
             if (!pResult->bRead) {
                 StopFlows(pResult);
                 done(nullptr);
@@ -584,15 +526,13 @@ void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID, QOb
             }
             done(pResult);
         })
-        .OnEnd([done, pBusy](DeviceCallEnd) {
+        .OnEnd([done](DeviceCallEnd) {
             // The read goes on unheard; whatever it starts is stopped when it returns.
-            pBusy->Finish();
             done(nullptr);
         })
         .OnDiscard([](OpeningPtr& pResult) { StopFlows(pResult); })
-        .Timeout(kCallTimeoutMs)
+        .Busy(tr("Please wait..."), BusyCancel::Offered, busyParent)
         .Start();
-    pBusy->Arm(pCall, busyParent, tr("Please wait..."));
 }
 
 void CDeviceConfig::StopFlows(const OpeningPtr& pOpening)
@@ -603,7 +543,7 @@ void CDeviceConfig::StopFlows(const OpeningPtr& pOpening)
     if (flows[0] < 0 && flows[1] < 0)
         return;
     OpeningPtr keep = pOpening;
-    RunDetached([flows, keep] {
+    RunDeviceWorkDetached([flows, keep] {
         for (int handle : flows) {
             if (handle >= 0)
                 CDeviceMaintenanceAccess::StopFlowTest(handle);
@@ -626,7 +566,7 @@ void CDeviceConfig::TakeOpening(const OpeningPtr& pOpening)
 void CDeviceConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> done)
 {
     QPointer<CDeviceConfig> self(this);
-    ReadOpening(*m_services.pTypes, m_userID, this, waitParent != nullptr ? waitParent : this,
+    ReadOpening(*m_services.pTypes, m_userID, *m_pCalls, waitParent != nullptr ? waitParent : this,
                 [self, done](OpeningPtr pOpening) {
                     if (self.isNull()) {
                         StopFlows(pOpening);
@@ -767,22 +707,26 @@ void CDeviceConfig::ReadPage(ConfigPage page, void (*read)(int, tagDeviceConfigD
                              std::function<void()> show)
 {
     const int userID = m_userID;
-    tagJob job;
-    job.busyText = tr("Reading...");
-    job.work = [read, userID](const CDeviceCallToken&, tagDeviceConfigData* pData) {
-        read(userID, *pData);
-    };
-    job.finish = [this, page, show](tagDeviceConfigData* pData) {
-        TakePage(*m_pData, *pData, page);
-        if (show)
-            show();
-    };
-    // A read that did not end shows the page as it is.
-    job.ended = [show](DeviceCallEnd) {
-        if (show)
-            show();
-    };
-    RunJob(std::move(job));
+    const DataPtr pCopy = DataCopy();
+    m_pCalls->Call([read, userID, pCopy] { read(userID, *pCopy); })
+        .Busy(tr("Reading..."))
+        .OnResult([this, page, show, pCopy] {
+            TakePage(*m_pData, *pCopy, page);
+            if (show)
+                show();
+        })
+        // A read that did not end shows the page as it is.
+        .OnEnd([show](DeviceCallEnd) {
+            if (show)
+                show();
+        })
+        .Start();
+}
+
+CDeviceConfig::DataPtr CDeviceConfig::DataCopy() const
+{
+    // The work reads into a copy; the answer takes what the page read from it.
+    return std::make_shared<tagDeviceConfigData>(*m_pData);
 }
 
 void CDeviceConfig::ClickDeviceConfigSlot(int row)
@@ -869,19 +813,20 @@ bool CDeviceConfig::ChangePagetoAlarm()
         return true;
     const int userID = m_userID;
     auto pHoliday = std::make_shared<bool>(false);
-    tagJob job;
-    job.busyText = tr("Reading...");
-    job.work = [userID, pHoliday](const CDeviceCallToken&, tagDeviceConfigData* pData) {
-        CDeviceConfigReader::ReadAlarm(userID, *pData);
-        *pHoliday = CDeviceConfigAccess::HasHolidayEnabled(userID);
-    };
-    job.finish = [this, pHoliday](tagDeviceConfigData* pData) {
-        TakePage(*m_pData, *pData, PAGE_ALARM);
-        m_bHolidayEnabled = *pHoliday;
-        ShowDeviceInfo_Alarm();
-    };
-    job.ended = [this](DeviceCallEnd) { ShowDeviceInfo_Alarm(); };
-    RunJob(std::move(job));
+    const DataPtr pCopy = DataCopy();
+    m_pCalls
+        ->Call([userID, pHoliday, pCopy] {
+            CDeviceConfigReader::ReadAlarm(userID, *pCopy);
+            *pHoliday = CDeviceConfigAccess::HasHolidayEnabled(userID);
+        })
+        .Busy(tr("Reading..."))
+        .OnResult([this, pHoliday, pCopy] {
+            TakePage(*m_pData, *pCopy, PAGE_ALARM);
+            m_bHolidayEnabled = *pHoliday;
+            ShowDeviceInfo_Alarm();
+        })
+        .OnEnd([this](DeviceCallEnd) { ShowDeviceInfo_Alarm(); })
+        .Start();
     return true;
 }
 
@@ -898,12 +843,7 @@ bool CDeviceConfig::ChangePagetoHDD()
         return true;
     const int userID = m_userID;
     auto pNetDisks = std::make_shared<bool>(true);
-    tagJob job;
-    job.busyText = tr("Reading...");
-    job.work = [userID, pNetDisks](const CDeviceCallToken&, tagDeviceConfigData* pData) {
-        CDeviceConfigReader::ReadHDD(userID, *pData);
-        *pNetDisks = CDeviceConfigAccess::ProbeNetDisks(userID);
-    };
+    const DataPtr pCopy = DataCopy();
     auto show = [this, pNetDisks] {
         ShowHDDStorageMode();
         ShowDeviceInfo_HDD();
@@ -913,12 +853,18 @@ bool CDeviceConfig::ChangePagetoHDD()
         connect(m_form.m_pcheckBoxRaid, &QCheckBox::stateChanged, this,
                 &CDeviceConfig::OnRaidEnabled, Qt::UniqueConnection);
     };
-    job.finish = [this, show](tagDeviceConfigData* pData) {
-        TakePage(*m_pData, *pData, PAGE_HDD);
-        show();
-    };
-    job.ended = [show](DeviceCallEnd) { show(); };
-    RunJob(std::move(job));
+    m_pCalls
+        ->Call([userID, pNetDisks, pCopy] {
+            CDeviceConfigReader::ReadHDD(userID, *pCopy);
+            *pNetDisks = CDeviceConfigAccess::ProbeNetDisks(userID);
+        })
+        .Busy(tr("Reading..."))
+        .OnResult([this, show, pCopy] {
+            TakePage(*m_pData, *pCopy, PAGE_HDD);
+            show();
+        })
+        .OnEnd([show](DeviceCallEnd) { show(); })
+        .Start();
     return true;
 }
 
@@ -1028,12 +974,6 @@ void CDeviceConfig::customEvent(QEvent* event)
         emit SetProgressChanged(ProgressInfo{delivered, total});
     };
     switch (type) {
-    case RemoteLogEvent::kType:
-        showBatch(m_form.m_pLogTreeView, [this] { m_pLogSearchThread->ContinueSearch(); });
-        break;
-    case RemoteFileEvent::kType:
-        showBatch(m_form.m_pFileTableView, [this] { m_pFileSearchThread->ContinueSearch(); });
-        break;
     case RemoteSnapshotEvent::kType:
         showBatch(m_form.m_pSnapshotFileList, [this] {
             if (m_pSnapshotThread)
@@ -1066,7 +1006,7 @@ tagSavePlan CDeviceConfig::SavePlan() const
 
 void CDeviceConfig::ClickSaveBtn()
 {
-    if (m_userID < 0 || m_pJob != nullptr)
+    if (m_userID < 0 || IsBusy())
         return;
     const std::optional<tagDeviceData> device = DeviceInfo();
     if (!device) {
@@ -1113,48 +1053,52 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
     const tagSavePlan plan = SavePlan();
     const int userID = m_userID;
     auto pReport = std::make_shared<tagSaveReport>();
-    tagJob job;
-    job.busyText = tr("Saving...");
-    job.work = [userID, plan, pReport](const CDeviceCallToken&, tagDeviceConfigData* pData) {
-        *pReport = CDeviceConfigSaver::Save(userID, *pData, plan);
-    };
-    job.finish = [this, pReport, after](tagDeviceConfigData* pData) {
-        TakeSaved(*m_pData, *pData);
-        if (m_pHolidayModel != nullptr && m_pData->holidays.valid)
-            m_pHolidayModel->TakeWritten(m_pData->holidays.read);
-        const tagSaveReport& report = *pReport;
-        m_lastReport = report;
-        for (const tagOperationLogEntry& entry : report.logs)
-            WriteOperationLog(entry.code, QCoreApplication::translate("QObject", entry.text));
-        // The client's own alarm inputs take the names the device took.
-        if (m_services.pDeviceMgr != nullptr) {
-            if (const std::shared_ptr<CDevice> pDevice =
-                    m_services.pDeviceMgr->GetDeviceByUserID(m_userID).Lock()) {
-                for (const auto& [input, name] : report.renamedInputs) {
-                    const QString text = ToQString(name.c_str(), TEXT_ENCODING_LANGUAGE);
-                    pDevice->SetAlarmInName(ToStdString(text), input);
+    const DataPtr pCopy = DataCopy();
+    m_pCalls
+        ->Call([userID, plan, pReport, pCopy] {
+            *pReport = CDeviceConfigSaver::Save(userID, *pCopy, plan);
+        })
+        .Busy(tr("Saving..."))
+        .OnResult([this, pReport, after, pCopy] {
+            TakeSaved(*m_pData, *pCopy);
+            if (m_pHolidayModel != nullptr && m_pData->holidays.valid)
+                m_pHolidayModel->TakeWritten(m_pData->holidays.read);
+            const tagSaveReport& report = *pReport;
+            m_lastReport = report;
+            for (const tagOperationLogEntry& entry : report.logs)
+                WriteOperationLog(entry.code, QCoreApplication::translate("QObject", entry.text));
+            // The client's own alarm inputs take the names the device took.
+            if (m_services.pDeviceMgr != nullptr) {
+                if (const std::shared_ptr<CDevice> pDevice =
+                        m_services.pDeviceMgr->GetDeviceByUserID(m_userID).Lock()) {
+                    for (const auto& [input, name] : report.renamedInputs) {
+                        const QString text = ToQString(name.c_str(), TEXT_ENCODING_LANGUAGE);
+                        pDevice->SetAlarmInName(ToStdString(text), input);
+                    }
                 }
             }
-        }
-        if (report.ipcPasswordFailed)
-            ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "), this,
-                           false);
-        if (report.ipcNetFailed)
-            ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "), this,
-                           false);
-        if (report.ipChannelsFailed)
+            if (report.ipcPasswordFailed)
+                ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "), this,
+                               false);
+            if (report.ipcNetFailed)
+                ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "), this,
+                               false);
+            if (report.ipChannelsFailed)
+                ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
+                                     + tr("Channels "));
+            CheckSaveState(report);
+            if (after)
+                after();
+        })
+        // What the device took is unknown: the as-read copies stay, so the next save writes
+        // every change again, once this one has left the device.
+        .OnEnd([this](DeviceCallEnd end) {
             ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
-                                 + tr("Channels "));
-        CheckSaveState(report);
-        if (after)
-            after();
-    };
-    job.ended = [this](DeviceCallEnd end) {
-        ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
-                             + (end == DeviceCallEnd::TimedOut ? tr("The device did not answer.")
-                                                               : tr("Cancelled.")));
-    };
-    RunJob(std::move(job));
+                                 + (end == DeviceCallEnd::TimedOut
+                                        ? tr("The device did not answer.")
+                                        : tr("Cancelled.")));
+        })
+        .Start();
 }
 
 void CDeviceConfig::CheckSaveState(const tagSaveReport& report)
@@ -1223,21 +1167,16 @@ void CDeviceConfig::AskReboot(const QString& question, const QString& failure)
     if (ShowQuestionBox(tr("Information"), question, this) != QDialog::Accepted)
         return;
     const int userID = m_userID;
-    auto pResult = std::make_shared<int>(-1);
-    tagJob job;
-    job.busyText = tr("Rebooting...");
-    job.copyData = false;
-    job.work = [userID, pResult](const CDeviceCallToken&, tagDeviceConfigData*) {
-        *pResult = CDeviceConfigAccess::Reboot(userID);
-    };
-    job.finish = [this, pResult, failure](tagDeviceConfigData*) {
-        if (*pResult < 1)
-            ShowEventInformation(failure);
-        else
-            ShowInformation(tr("Reboot successful."));
-    };
-    job.ended = [this, failure](DeviceCallEnd) { ShowEventInformation(failure); };
-    RunJob(std::move(job));
+    m_pCalls->Call([userID] { return CDeviceConfigAccess::Reboot(userID); })
+        .Busy(tr("Rebooting..."))
+        .OnResult([this, failure](int result) {
+            if (result < 1)
+                ShowEventInformation(failure);
+            else
+                ShowInformation(tr("Reboot successful."));
+        })
+        .OnEnd([this, failure](DeviceCallEnd) { ShowEventInformation(failure); })
+        .Start();
 }
 
 // ---- value checks ----
@@ -1304,7 +1243,7 @@ bool CDeviceConfig::CheckValueValid()
 
 void CDeviceConfig::OnClose()
 {
-    if (m_pJob != nullptr || m_bClosing)
+    if (IsBusy() || m_bClosing)
         return;
     StopNetworkFlowTest();
     SetDeviceInfo();
@@ -1356,16 +1295,8 @@ void CDeviceConfig::ReleaseWorkers()
                 after();
         });
     };
-    if (m_pLogSearchThread) {
-        m_pLogSearchThread->disconnect(this);
-        m_pLogSearchThread->StopSearch();
-        retire(m_pLogSearchThread.release(), nullptr);
-    }
-    if (m_pFileSearchThread) {
-        m_pFileSearchThread->disconnect(this);
-        m_pFileSearchThread->StopSearch();
-        retire(m_pFileSearchThread.release(), nullptr);
-    }
+    m_pLogPage->CancelSearch();
+    m_pFilePage->CancelSearch();
     if (m_pSnapshotThread) {
         m_pSnapshotThread->disconnect(this);
         m_pSnapshotThread->StopSearch();

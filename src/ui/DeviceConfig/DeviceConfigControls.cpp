@@ -414,20 +414,3 @@ void CDeviceConfig::InitialControlsHelpTexts()
     f.m_pResourceUseInfoLabel->setText(InfoText({tr("Network Resource Usage.")}));
     f.m_pATMInfoLabel->setText(InfoText({tr("Configure ATM parameters.")}));
 }
-
-void CDeviceConfig::FillLogMajorTypes()
-{
-    m_form.m_pMainTypecomboBox->clear();
-    m_form.m_pMainTypecomboBox->addItem(tr("All"), 0);
-    AddLogMajorType(tr("Alarm"), 1);
-    AddLogMajorType(tr("Exception"), 2);
-    AddLogMajorType(tr("Operation"), 3);
-    AddLogMajorType(tr("Information"), 4);
-}
-
-void CDeviceConfig::AddLogMajorType(const QString& text, int value)
-{
-    if (m_pData->Types().SupportsLogMajorType(m_pData->TypeCode(),
-                                                                            value))
-        m_form.m_pMainTypecomboBox->addItem(text, value);
-}

@@ -382,32 +382,31 @@ void CDeviceConfig::ShowDDNSSettingsDlg()
     };
     auto pRead = std::make_shared<tagRead>();
     const int userID = m_userID;
-    tagJob job;
-    job.busyText = tr("Reading...");
-    job.copyData = false;
-    job.work = [userID, pRead](const CDeviceCallToken&, tagDeviceConfigData*) {
-        pRead->result = CDeviceConfigAccess::Read(userID, DeviceRecord::DDNS, 0, pRead->block);
-    };
-    job.finish = [this, pRead](tagDeviceConfigData*) {
-        tagDeviceConfigData& data = *m_pData;
-        if (pRead->result == 0) {
-            data.ddns.work = pRead->block;
-            data.ddns.TakeRead(0);
-        }
-        CDDNSSettings dialog(this);
-        dialog.SetTitle(tr("DDNS Settings"));
-        if (data.HasSoftware()) {
-            dialog.SetUseHostTypeList(true);
-            dialog.SetHostTypeList(data.basic.software.DDNSHostType);
-        }
-        dialog.SetDeviceType(data.TypeCode());
-        dialog.SetUserID(m_userID);
-        dialog.SetBlock(data.ddns.work);
-        dialog.ShowDDNSInfo();
-        if (dialog.exec() == QDialog::Accepted)
-            data.ddns.work = dialog.Block();
-    };
-    RunJob(std::move(job));
+    m_pCalls
+        ->Call([userID, pRead] {
+            pRead->result = CDeviceConfigAccess::Read(userID, DeviceRecord::DDNS, 0, pRead->block);
+        })
+        .Busy(tr("Reading..."))
+        .OnResult([this, pRead] {
+            tagDeviceConfigData& data = *m_pData;
+            if (pRead->result == 0) {
+                data.ddns.work = pRead->block;
+                data.ddns.TakeRead(0);
+            }
+            CDDNSSettings dialog(this);
+            dialog.SetTitle(tr("DDNS Settings"));
+            if (data.HasSoftware()) {
+                dialog.SetUseHostTypeList(true);
+                dialog.SetHostTypeList(data.basic.software.DDNSHostType);
+            }
+            dialog.SetDeviceType(data.TypeCode());
+            dialog.SetUserID(m_userID);
+            dialog.SetBlock(data.ddns.work);
+            dialog.ShowDDNSInfo();
+            if (dialog.exec() == QDialog::Accepted)
+                data.ddns.work = dialog.Block();
+        })
+        .Start();
 }
 
 void CDeviceConfig::ShowWifiSettingsDlg()
@@ -427,41 +426,40 @@ void CDeviceConfig::ShowWifiSettingsDlg()
     };
     auto pRead = std::make_shared<tagRead>();
     const int userID = m_userID;
-    tagJob job;
-    job.busyText = tr("Reading...");
-    job.copyData = false;
-    job.work = [userID, pRead](const CDeviceCallToken&, tagDeviceConfigData*) {
-        pRead->pin = CDeviceConfigAccess::Read(userID, DeviceRecord::WPSPinCode, 0, pRead->pinBlock);
-        pRead->wps = CDeviceConfigAccess::Read(userID, DeviceRecord::WPS, 0, pRead->wpsBlock);
-    };
-    job.finish = [this, pRead](tagDeviceConfigData*) {
-        tagDeviceConfigData& data = *m_pData;
-        if (pRead->wps == 0 && !data.wps.Changed()) {
-            data.wps.work = pRead->wpsBlock;
-            data.wps.TakeRead(0);
-        }
-        CWifiSettings dialog(m_context, this);
-        dialog.SetTitle(tr("Wi-Fi Settings"));
-        dialog.SetUserID(m_userID);
-        dialog.SetWorkModeResult(data.netResults.wifiWorkMode);
-        dialog.SetAbility(&data.networkAbility);
-        CWifiSettingsLogic& logic = dialog.Logic();
-        logic.Pin() = pRead->pinBlock;
-        logic.Wps() = data.wps.work;
-        logic.Connect() = data.wpsConnect;
-        logic.SetConnectRequested(data.wpsConnectPending);
-        logic.Wifi() = data.wifi.work;
-        logic.WorkMode() = data.wifiWorkMode.work;
-        dialog.ShowWifiInfo();
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        data.wps.work = logic.Wps();
-        data.wpsConnect = logic.Connect();
-        data.wpsConnectPending = logic.ConnectRequested();
-        data.wifi.work = logic.Wifi();
-        data.wifiWorkMode.work = logic.WorkMode();
-    };
-    RunJob(std::move(job));
+    m_pCalls
+        ->Call([userID, pRead] {
+            pRead->pin = CDeviceConfigAccess::Read(userID, DeviceRecord::WPSPinCode, 0, pRead->pinBlock);
+            pRead->wps = CDeviceConfigAccess::Read(userID, DeviceRecord::WPS, 0, pRead->wpsBlock);
+        })
+        .Busy(tr("Reading..."))
+        .OnResult([this, pRead] {
+            tagDeviceConfigData& data = *m_pData;
+            if (pRead->wps == 0 && !data.wps.Changed()) {
+                data.wps.work = pRead->wpsBlock;
+                data.wps.TakeRead(0);
+            }
+            CWifiSettings dialog(m_context, this);
+            dialog.SetTitle(tr("Wi-Fi Settings"));
+            dialog.SetUserID(m_userID);
+            dialog.SetWorkModeResult(data.netResults.wifiWorkMode);
+            dialog.SetAbility(&data.networkAbility);
+            CWifiSettingsLogic& logic = dialog.Logic();
+            logic.Pin() = pRead->pinBlock;
+            logic.Wps() = data.wps.work;
+            logic.Connect() = data.wpsConnect;
+            logic.SetConnectRequested(data.wpsConnectPending);
+            logic.Wifi() = data.wifi.work;
+            logic.WorkMode() = data.wifiWorkMode.work;
+            dialog.ShowWifiInfo();
+            if (dialog.exec() != QDialog::Accepted)
+                return;
+            data.wps.work = logic.Wps();
+            data.wpsConnect = logic.Connect();
+            data.wpsConnectPending = logic.ConnectRequested();
+            data.wifi.work = logic.Wifi();
+            data.wifiWorkMode.work = logic.WorkMode();
+        })
+        .Start();
 }
 
 void CDeviceConfig::OnShowFtpSettingsDlg()
@@ -533,28 +531,27 @@ void CDeviceConfig::OnShowUPnPSettingsDlg()
     };
     auto pRead = std::make_shared<tagRead>();
     const int userID = m_userID;
-    tagJob job;
-    job.busyText = tr("Reading...");
-    job.copyData = false;
-    job.work = [userID, pRead](const CDeviceCallToken&, tagDeviceConfigData*) {
-        pRead->result =
-            CDeviceConfigAccess::Read(userID, DeviceRecord::UPnPNatState, 0, pRead->state);
-    };
-    job.finish = [this, pRead](tagDeviceConfigData*) {
-        tagDeviceConfigData& data = *m_pData;
-        if (pRead->result == 0)
-            data.upnpNat.work = pRead->state;
-        UPnPSettings dialog(m_context, this);
-        dialog.SetTitle(tr("UPnP Settings"));
-        dialog.SetBlock(data.upnp.work);
-        dialog.SetNatState(data.upnpNat.work);
-        dialog.ShowUPnPInfo();
-        if (dialog.exec() == QDialog::Accepted) {
-            data.upnp.work = dialog.Block();
-            data.upnpNat.work = dialog.NatState();
-        }
-    };
-    RunJob(std::move(job));
+    m_pCalls
+        ->Call([userID, pRead] {
+            pRead->result =
+                CDeviceConfigAccess::Read(userID, DeviceRecord::UPnPNatState, 0, pRead->state);
+        })
+        .Busy(tr("Reading..."))
+        .OnResult([this, pRead] {
+            tagDeviceConfigData& data = *m_pData;
+            if (pRead->result == 0)
+                data.upnpNat.work = pRead->state;
+            UPnPSettings dialog(m_context, this);
+            dialog.SetTitle(tr("UPnP Settings"));
+            dialog.SetBlock(data.upnp.work);
+            dialog.SetNatState(data.upnpNat.work);
+            dialog.ShowUPnPInfo();
+            if (dialog.exec() == QDialog::Accepted) {
+                data.upnp.work = dialog.Block();
+                data.upnpNat.work = dialog.NatState();
+            }
+        })
+        .Start();
 }
 
 namespace {

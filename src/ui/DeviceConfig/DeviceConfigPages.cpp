@@ -247,37 +247,38 @@ void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
 {
     const int userID = m_userID;
     auto pReport = std::make_shared<tagSaveReport>();
-    tagJob job;
-    job.busyText = tr("Saving...");
-    job.work = [userID, pReport](const CDeviceCallToken&, tagDeviceConfigData* pData) {
-        CDeviceConfigSaver::SaveChannels(userID, *pData, *pReport);
-        CDeviceConfigReader::RereadIPChannels(userID, *pData);
-    };
-    job.finish = [this, pReport, after](tagDeviceConfigData* pData) {
-        TakeSaved(*m_pData, *pData);
-        const tagSaveReport& report = *pReport;
-        for (const tagOperationLogEntry& entry : report.logs)
-            WriteOperationLog(entry.code, QCoreApplication::translate("QObject", entry.text));
-        if (report.ipcPasswordFailed)
-            ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "), this,
-                           false);
-        if (report.ipcNetFailed)
-            ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "), this,
-                           false);
-        if (report.ipChannelsFailed)
+    const DataPtr pCopy = DataCopy();
+    m_pCalls
+        ->Call([userID, pReport, pCopy] {
+            CDeviceConfigSaver::SaveChannels(userID, *pCopy, *pReport);
+            CDeviceConfigReader::RereadIPChannels(userID, *pCopy);
+        })
+        .Busy(tr("Saving..."))
+        .OnResult([this, pReport, after, pCopy] {
+            TakeSaved(*m_pData, *pCopy);
+            const tagSaveReport& report = *pReport;
+            for (const tagOperationLogEntry& entry : report.logs)
+                WriteOperationLog(entry.code, QCoreApplication::translate("QObject", entry.text));
+            if (report.ipcPasswordFailed)
+                ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "), this,
+                               false);
+            if (report.ipcNetFailed)
+                ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "), this,
+                               false);
+            if (report.ipChannelsFailed)
+                ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
+                                     + tr("Channels "));
+            if (report.rebooting)
+                ShowInformation(tr("Save settings successful. Device is rebooting now..."));
+            if (after)
+                after();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
             ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
-                                 + tr("Channels "));
-        if (report.rebooting)
-            ShowInformation(tr("Save settings successful. Device is rebooting now..."));
-        if (after)
-            after();
-    };
-    job.ended = [this](DeviceCallEnd end) {
-        ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
-                             + (end == DeviceCallEnd::TimedOut ? tr("The device did not answer.")
-                                                               : tr("Cancelled.")));
-    };
-    RunJob(std::move(job));
+                                 + (end == DeviceCallEnd::TimedOut ? tr("The device did not answer.")
+                                                                   : tr("Cancelled.")));
+        })
+        .Start();
 }
 
 void CDeviceConfig::OnRefreshCamera()

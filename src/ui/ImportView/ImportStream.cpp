@@ -549,8 +549,11 @@ void CImportStream::OnDeviceTreeFresh(uint deviceLsh)
                 if (!pDevice->IsLogin())
                     pDevice->Login();
             }
-        },
-        [this, hDevice] { m_pDeviceTree->RefreshDeviceRow(hDevice); });
+        })
+        .OnResult([this, hDevice] { m_pDeviceTree->RefreshDeviceRow(hDevice); })
+        // The row shows what the device holds so far.
+        .OnEnd([this, hDevice](DeviceCallEnd) { m_pDeviceTree->RefreshDeviceRow(hDevice); })
+        .Start();
 }
 
 void CImportStream::OnDeviceTreeImportToGroup(uint deviceLsh)

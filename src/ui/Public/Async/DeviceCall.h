@@ -46,6 +46,7 @@ struct tagDeviceCallOptions
     QString busyText;              // shown in the busy view; empty: no view
     QWidget* pBusyParent = nullptr; // not owned; the receiver's window when null
     bool busyCancel = true;        // the view offers Cancel
+    int busyDelayMs = 0;           // the view shows once the call has run this long
 };
 
 // The GUI-side end of one running device call: a child of its receiver, so it goes
@@ -210,6 +211,11 @@ public:
         m_options.busyText = text;
         m_options.pBusyParent = parent;
         m_options.busyCancel = cancel;
+        return *this;
+    }
+    CDeviceCallStarter& BusyDelay(int delayMs)
+    {
+        m_options.busyDelayMs = delayMs;
         return *this;
     }
     // Runs the work behind the lane's earlier calls; null: no lane.
