@@ -1,10 +1,11 @@
 #include "ui/ConfigPages/DeviceUpkeep.h"
 
+#include "ui/RemoteConfigDialogs/FieldRefusal.h"
+
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ConfigPages/PageCalls.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/MessageBox.h"
-#include "ui/Public/ToolTip.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
@@ -210,8 +211,7 @@ void CDeviceUpkeep::UpgradeDevice()
     QComboBox* pPath = m_view.pUpgradePath;
     const QString typed = pPath->currentText().trimmed();
     if (typed.isEmpty() && !m_texts.upgradePathEmpty.isEmpty()) {
-        pPath->setFocus();
-        CToolTip::showText(pPath->mapToGlobal(QPoint(0, 0)), m_texts.upgradePathEmpty, nullptr);
+        RefuseField(pPath, m_texts.upgradePathEmpty);
         return;
     }
     const std::string path = Vantic::ToStdString(typed);

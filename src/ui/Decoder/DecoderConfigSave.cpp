@@ -5,6 +5,7 @@
 
 #include "ui_DecodeWndConfig.h"
 
+#include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/BusyDeviceWork.h"
 #include "ui/ConfigPages/SaveSummary.h"
@@ -163,8 +164,7 @@ bool CDecoderConfig::CheckValueValid()
     // The page with the refused value comes to the front (it is loaded: nothing is read).
     ui.m_pListWidget->setCurrentRow(refusal.page);
     ui.m_pStackedWidget->setCurrentIndex(refusal.page);
-    pField->setFocus();
-    CToolTip::showText(pField->mapToGlobal(QPoint(0, 0)), tr(refusal.text), nullptr);
+    RefuseField(pField, tr(refusal.text));
     return false;
 }
 

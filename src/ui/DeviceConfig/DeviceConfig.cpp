@@ -4,6 +4,7 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/DeviceConfig/DeviceConfigReader.h"
+#include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
 #include "ui/RemoteConfigDialogs/RemoteSearchEvents.h"
 #include "ui/RemoteConfigDialogs/RemoteSnapshotSearchThread.h"
@@ -84,6 +85,7 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     , m_services(tagDeviceConfigServices::FromContext(context))
     , m_userID(userID)
     , m_pData(std::make_unique<tagDeviceConfigData>(*m_services.pTypes))
+    , m_logic(*m_pData)
     , m_pCalls(new CDeviceCallQueue(this))
 {
     // The dialog takes no input while the device works; a slow device gets the busy view.
@@ -168,8 +170,8 @@ void CDeviceConfig::InitialMembers()
     m_shownWireless = 0;
     m_shownException = 0;
     m_currentSerialPort = 0;
-    m_pageUnread.fill(true);
-    m_pageUnread[PAGE_STATUS] = false;
+    m_pageReads.Reset();
+    m_pageReads.MarkRead(PAGE_STATUS);
     m_bSnapshotMode = false;
 }
 
@@ -699,10 +701,7 @@ void CDeviceConfig::PrepareOpenedPages()
 
 bool CDeviceConfig::FirstVisit(ConfigPage page)
 {
-    if (!m_pageUnread[std::size_t(page)])
-        return false;
-    m_pageUnread[std::size_t(page)] = false;
-    return true;
+    return m_pageReads.FirstVisit(std::size_t(page));
 }
 
 void CDeviceConfig::ReadPage(ConfigPage page, void (*read)(int, tagDeviceConfigData&),
@@ -901,7 +900,7 @@ bool CDeviceConfig::ChangePagetoHoliday()
     const int widths[] = {40, 190, 60, 150, 150, 20};
     for (int column = 0; column < 6; ++column)
         m_form.m_pHolidayTreeView->setColumnWidth(column, widths[column]);
-    m_pageUnread[PAGE_HOLIDAY] = false;
+    m_pageReads.MarkRead(PAGE_HOLIDAY);
     ReadPage(PAGE_HOLIDAY, &CDeviceConfigReader::ReadHolidays, [this] {
         m_pHolidayModel->SetTable(m_pData->holidays.work, m_pData->holidaysRead);
         const int widths[] = {40, 190, 60, 150, 150, 20};
@@ -1001,8 +1000,7 @@ void CDeviceConfig::customEvent(QEvent* event)
 tagSavePlan CDeviceConfig::SavePlan() const
 {
     tagSavePlan plan;
-    for (std::size_t page = 0; page < m_pageUnread.size(); ++page)
-        plan.visited[page] = !m_pageUnread[page];
+    plan.visited = m_pageReads.Pages();
     plan.deviceKnown = DeviceInfo().has_value();
     return plan;
 }
@@ -1030,10 +1028,8 @@ void CDeviceConfig::SetDeviceInfo()
 {
     if (IsPageRead(PAGE_GENERAL))
         SetDeviceInfo_General();
-    if (IsPageRead(PAGE_NETWORK)) {
+    if (IsPageRead(PAGE_NETWORK))
         SetDeviceInfo_Network();
-        SetDeviceInfo_NetworkZelt();
-    }
     if (IsPageRead(PAGE_ALARM))
         SetDeviceInfo_Alarm();
     if (IsPageRead(PAGE_HDD))
@@ -1193,109 +1189,55 @@ void CDeviceConfig::FieldError(QWidget* field, const QString& text, int row,
         m_form.tabWidget->setCurrentIndex(0);
     m_form.m_pListWidget->setCurrentRow(row);
     ShowPage(row);
-    field->setFocus();
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, nullptr);
+    RefuseField(field, text);
     (this->*page)();
 }
 
 bool CDeviceConfig::CheckValueValid()
 {
     Ui_DeviceWndConfig& f = m_form;
-    const auto number = [](QLineEdit* edit) { return edit->text().trimmed().toInt(); };
-    const auto text = [](QLineEdit* edit) { return edit->text().trimmed(); };
-    if (IsPageRead(PAGE_GENERAL) && f.m_plineEdit_DeviceNumber->isVisibleTo(f.page_General)) {
-        const int value = number(f.m_plineEdit_DeviceNumber);
-        if (value < 1 || value > 255) {
-            FieldError(f.m_plineEdit_DeviceNumber, tr("Device No. range is 1-255."), PAGE_GENERAL,
-                       &CDeviceConfig::ChangePagetoGeneral);
-            return false;
-        }
+    tagConfigValueTexts texts;
+    texts.generalRead = IsPageRead(PAGE_GENERAL);
+    texts.deviceNumberShown = f.m_plineEdit_DeviceNumber->isVisibleTo(f.page_General);
+    texts.deviceNumber = f.m_plineEdit_DeviceNumber->text();
+    texts.networkRead = IsPageRead(PAGE_NETWORK);
+    if (texts.networkRead) {
+        texts.network = CollectNetwork();
+        texts.secondNicShown = m_bSecondNicShown;
+        texts.rtspChecked = m_bRtspOffered;
+        texts.mtuChecked = m_bMtuApplies;
+        texts.addressIsIPv6 = IsDeviceAddressIPv6();
+        texts.ipcType = m_pData->Types().IsIPCType(m_pData->TypeCode());
     }
-    if (IsPageRead(PAGE_NETWORK)) {
-        const auto networkError = [&](QWidget* field, const QString& message) {
-            FieldError(field, message, PAGE_NETWORK, &CDeviceConfig::ChangePagetoNetwork);
-            return false;
-        };
-        const bool ipc = m_pData->Types().IsIPCType(m_pData->TypeCode());
-        const QString address = text(f.m_plineEdit_IPAddress);
-        if (!IsValidUnicastIPv4(address) && !IsValidIPv6(address)
-            && !(ipc && address == "0.0.0.0"))
-            return networkError(f.m_plineEdit_IPAddress, tr("IP address is not correct."));
-        const QString address2 = text(f.m_plineEdit_IPAddress_6);
-        if (m_bSecondNicShown && !IsValidUnicastIPv4(address2) && !IsValidIPv6(address2)
-            && address2 != "0.0.0.0")
-            return networkError(f.m_plineEdit_IPAddress_6, tr("IP address is not correct."));
-        const int port = number(f.m_plineEdit_DevicePort);
-        if (port < 2000 || port > 65535)
-            return networkError(f.m_plineEdit_DevicePort, tr("Device port range is 2000-65535."));
-        const bool ipv6 = IsDeviceAddressIPv6();
-        const auto checkMask = [&](QLineEdit* field) {
-            const QString mask = text(field);
-            if (mask == "0.0.0.0" || ipv6)
-                return true;
-            if (mask.isEmpty())
-                return networkError(field, tr("Subnet mask address cannot be empty."));
-            if (!IsValidSubnetMask(mask))
-                return networkError(field, tr("Subnet mask address is not correct."));
-            return true;
-        };
-        if (!checkMask(f.m_plineEdit_Mask) || (m_bSecondNicShown && !checkMask(f.m_plineEdit_Mask_6)))
-            return false;
-        const auto checkGateway = [&](QLineEdit* field, const QString& nicAddress) {
-            const QString gateway = text(field);
-            if (gateway == "0.0.0.0" || ipv6)
-                return true;
-            if (gateway.isEmpty())
-                return networkError(field, tr("Default gateway cannot be empty."));
-            if (!IsValidUnicastIPv4(gateway) && !IsValidIPv6(nicAddress))
-                return networkError(field, tr("Default gateway is not correct."));
-            return true;
-        };
-        if (!checkGateway(f.m_plineEdit_Gateway, address)
-            || (m_bSecondNicShown && !checkGateway(f.m_plineEdit_Gateway_6, address2)))
-            return false;
-        const QString multicast = text(f.m_plineEdit_Multicast);
-        if (!multicast.isEmpty() && multicast != "0.0.0.0" && !IsMulticastAddress(multicast))
-            return networkError(f.m_plineEdit_Multicast, tr("Multicast address is not correct."));
-        const int http = number(f.m_plineEdit_HttpPort);
-        if (http < 1 || http > 65535)
-            return networkError(f.m_plineEdit_HttpPort, tr("Http port range is 1-65535."));
-        if (m_bRtspOffered) {
-            const int rtsp = number(f.m_plineEdit_RtspPort);
-            if (rtsp != 554 && (rtsp < 1024 || rtsp > 65535))
-                return networkError(f.m_plineEdit_RtspPort,
-                                    tr("Rtsp port range should be 554 or 1024-65535."));
-        }
-        const auto checkMtu = [&](QLineEdit* field) {
-            const int mtu = number(field);
-            if (mtu < 500 || mtu > 9676)
-                return networkError(field, tr("MTU ranges from 500 to 9676."));
-            return true;
-        };
-        if (m_bMtuApplies && !checkMtu(f.m_plineEdit_MTU))
-            return false;
-        if (m_bMtuApplies && m_bSecondNicShown && !checkMtu(f.m_plineEdit_MTU_6))
-            return false;
-    }
-    if (IsPageRead(PAGE_ATM) && f.m_pcomboBox_InputMode->currentIndex() == 0
-        && f.m_pcheckBox_EnableATM->isChecked()) {
-        const QString address = text(f.m_plineEdit_IP);
-        if (!IsValidIPv4(address) && !IsValidIPv6(address) && address != "0.0.0.0") {
-            FieldError(f.m_plineEdit_IP, tr("IP address is not correct."), PAGE_ATM,
-                       &CDeviceConfig::ChangePagetoATM);
-            return false;
-        }
-    }
-    if (IsPageRead(PAGE_OTHER) && f.m_pChkBoxEnableDST->isChecked()
-        && f.m_pStartMonthComboBox->currentIndex() == f.m_pEndMonthComboBox->currentIndex()) {
+    texts.atmChecked = IsPageRead(PAGE_ATM) && f.m_pcomboBox_InputMode->currentIndex() == 0
+                       && f.m_pcheckBox_EnableATM->isChecked();
+    texts.atmAddress = f.m_plineEdit_IP->text();
+    texts.dstChecked = IsPageRead(PAGE_OTHER) && f.m_pChkBoxEnableDST->isChecked();
+    texts.dstStartMonth = f.m_pStartMonthComboBox->currentIndex();
+    texts.dstEndMonth = f.m_pEndMonthComboBox->currentIndex();
+    const tagConfigCheck check = CDeviceConfigLogic::CheckValues(texts);
+    if (check.Passed())
+        return true;
+    if (check.field == ConfigField::DstMonths) {
         f.m_pListWidget->setCurrentRow(PAGE_OTHER);
         ShowPage(PAGE_OTHER);
         f.m_pTabWidgetOther->setCurrentIndex(f.m_pTabWidgetOther->count() - 1);
-        ShowEventInformation(
-            tr("The month of DST start time and end time are the same. Operation failed."));
+        ShowEventInformation(check.message);
         return false;
     }
-    return true;
+    QWidget* const fields[] = {
+        nullptr, // None
+        f.m_plineEdit_DeviceNumber, f.m_plineEdit_IPAddress, f.m_plineEdit_IPAddress_6,
+        f.m_plineEdit_DevicePort,   f.m_plineEdit_Mask,      f.m_plineEdit_Mask_6,
+        f.m_plineEdit_Gateway,      f.m_plineEdit_Gateway_6, f.m_plineEdit_Multicast,
+        f.m_plineEdit_HttpPort,     f.m_plineEdit_RtspPort,  f.m_plineEdit_MTU,
+        f.m_plineEdit_MTU_6,        f.m_plineEdit_IP};
+    static_assert(std::size(fields) == std::size_t(ConfigField::AtmAddress) + 1);
+    bool (CDeviceConfig::*showPage)() = check.page == PAGE_GENERAL ? &CDeviceConfig::ChangePagetoGeneral
+                                        : check.page == PAGE_ATM   ? &CDeviceConfig::ChangePagetoATM
+                                                                   : &CDeviceConfig::ChangePagetoNetwork;
+    FieldError(fields[std::size_t(check.field)], check.message, check.page, showPage);
+    return false;
 }
 
 // ---- closing ----

@@ -5,7 +5,9 @@
 #include "ui/ConfigPages/RemoteFilePage.h"
 #include "ui/ConfigPages/RemoteLogPage.h"
 #include "ui/DeviceConfig/DeviceConfigData.h"
+#include "ui/DeviceConfig/DeviceConfigLogic.h"
 #include "ui/DeviceConfig/DeviceConfigSaver.h"
+#include "ui/RemoteConfigDialogs/PageReads.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/Progress.h"
@@ -87,7 +89,8 @@ public:
     int UserID() const { return m_userID; }
     Ui_DeviceWndConfig& Form() { return m_form; }
     Vantic::tagDeviceConfigData& Data() { return *m_pData; }
-    bool IsPageRead(Vantic::ConfigPage page) const { return !m_pageUnread[std::size_t(page)]; }
+    Vantic::CDeviceConfigLogic& Logic() { return m_logic; }
+    bool IsPageRead(Vantic::ConfigPage page) const { return m_pageReads.IsRead(std::size_t(page)); }
     // Whether a device call of the dialog is running or waiting (tests wait for it to end).
     bool IsBusy() const { return m_pCalls->IsBusy(); }
     CDeviceCallQueue& Calls() const { return *m_pCalls; }
@@ -166,7 +169,6 @@ public slots:
     void ShowDeviceInfo_Network();
     void OnSlotNewWorkModeChanged(int index);
     void SetDeviceInfo_Network();
-    void SetDeviceInfo_NetworkZelt();
     void ShowNTPSettingsDlg();
     void ShowEmailSettingsDlg();
     void ShowPPPOESettingsDlg();
@@ -320,6 +322,20 @@ private:
 
     // ---- control set-up (DeviceConfigControls.cpp) ----
     void InitialControls();
+    void InitialControlsStatus();
+    void InitialControlsGeneral();
+    void InitialControlsNetwork();
+    void InitialControlsAlarm();
+    void InitialControlsException();
+    void InitialControlsFiles();
+    void InitialControlsLog();
+    void InitialControlsOther();
+    void InitialControlsHDD();
+    void InitialControlsUser();
+    void InitialControlsChannels();
+    void InitialControlsZeroChannel();
+    void InitialControlsATM();
+    void InitialControlsHelpTexts();
     void FillLogMajorTypes();
 
     // ---- Status, resource usage and maintenance (DeviceConfigStatus.cpp) ----
@@ -330,6 +346,7 @@ private:
 
     // ---- page helpers ----
     bool IsDeviceAddressIPv6() const;
+    Vantic::tagNetworkValues CollectNetwork();
     void ShowSecondNicControls(bool show);
     void ShowAlarmInAction();
     void ShowAlarmOutAction();
@@ -358,7 +375,9 @@ private:
     tagDeviceConfigServices m_services;
     int m_userID = -1;
     std::unique_ptr<Vantic::tagDeviceConfigData> m_pData;
-    std::array<bool, Vantic::PAGE_COUNT> m_pageUnread{};
+    // The page mapping over m_pData.
+    Vantic::CDeviceConfigLogic m_logic;
+    CPageReads<Vantic::PAGE_COUNT> m_pageReads;
     Vantic::tagSaveReport m_lastReport;
     bool m_bClosing = false;
 

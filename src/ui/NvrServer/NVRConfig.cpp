@@ -4,6 +4,7 @@
 #include "ui_NVRWndConfig.h"
 
 #include "ui/NvrServer/NvrConfigOpen.h"
+#include "ui/RemoteConfigDialogs/FieldRefusal.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Context/UiContext.h"
@@ -142,8 +143,8 @@ void CNVRConfig::TakeOpening(const tagNvrConfigData& data)
 void CNVRConfig::InitialMembers()
 {
     *m_pData = tagNvrConfigData();
-    m_pagesRead.fill(false);
-    m_pagesRead[NVR_PAGE_STATUS] = true;
+    m_pageReads.Reset();
+    m_pageReads.MarkRead(NVR_PAGE_STATUS);
 }
 
 void CNVRConfig::ConnectSignals()
@@ -242,11 +243,8 @@ void CNVRConfig::ClickDeviceConfigSlot(int row)
 void CNVRConfig::VisitPage(NvrConfigPage page, void (*read)(int, tagNvrConfigData&),
                            void (CNVRConfig::*show)())
 {
-    bool& pageRead = m_pagesRead[std::size_t(page)];
-    if (pageRead)
+    if (!m_pageReads.FirstVisit(std::size_t(page)))
         return;
-    // The flag is set now, so a second visit while the read runs reads nothing more.
-    pageRead = true;
     if (read == nullptr) {
         if (show != nullptr)
             (this->*show)();
@@ -342,11 +340,11 @@ void CNVRConfig::keyPressEvent(QKeyEvent* event)
 
 void CNVRConfig::SetDeviceInfo()
 {
-    if (m_pagesRead[NVR_PAGE_GENERAL])
+    if (m_pageReads.IsRead(NVR_PAGE_GENERAL))
         SetDeviceInfo_General();
-    if (m_pagesRead[NVR_PAGE_NETWORK])
+    if (m_pageReads.IsRead(NVR_PAGE_NETWORK))
         SetDeviceInfo_Network();
-    if (m_pagesRead[NVR_PAGE_EXCEPTION])
+    if (m_pageReads.IsRead(NVR_PAGE_EXCEPTION))
         SetDeviceInfo_Exception();
 }
 
@@ -376,7 +374,7 @@ void CNVRConfig::SaveAndReport(std::function<void()> after)
 {
     SetDeviceInfo();
     const int userID = m_userID;
-    const NvrPagesRead read = m_pagesRead;
+    const NvrPagesRead read = m_pageReads.Pages();
     auto pCopy = std::make_shared<tagNvrConfigData>(*m_pData);
     m_pCalls->Call([userID, read, pCopy] { CNvrConfigLogic::Save(userID, *pCopy, read); })
         .Busy(tr("Saving..."))
@@ -423,17 +421,16 @@ void CNVRConfig::FieldError(QLineEdit* field, const QString& text, int row)
     m_form.m_pListWidget->setCurrentRow(row);
     m_form.m_pStackedWidget->setCurrentIndex(row);
     ClickDeviceConfigSlot(row);
-    field->setFocus();
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, nullptr);
+    RefuseField(field, text);
 }
 
 bool CNVRConfig::CheckValueValid()
 {
     Ui_NVRWndConfig& f = m_form;
     tagNvrValueTexts texts;
-    texts.generalRead = m_pagesRead[NVR_PAGE_GENERAL];
+    texts.generalRead = m_pageReads.IsRead(NVR_PAGE_GENERAL);
     texts.deviceNumber = f.m_plineEdit_DeviceNumber->text();
-    texts.networkRead = m_pagesRead[NVR_PAGE_NETWORK];
+    texts.networkRead = m_pageReads.IsRead(NVR_PAGE_NETWORK);
     texts.address = f.m_plineEdit_IPAddress->text();
     texts.port = f.m_plineEdit_DevicePort->text();
     texts.mask = f.m_plineEdit_Mask->text();

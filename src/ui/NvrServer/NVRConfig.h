@@ -5,6 +5,7 @@
 #include "ui/ConfigPages/RemoteFilePage.h"
 #include "ui/ConfigPages/RemoteLogPage.h"
 #include "ui/NvrServer/NvrConfigData.h"
+#include "ui/RemoteConfigDialogs/PageReads.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/Progress.h"
@@ -59,7 +60,7 @@ public:
     int UserID() const { return m_userID; }
     Ui_NVRWndConfig& Form() { return m_form; }
     Vantic::tagNvrConfigData& Data() { return *m_pData; }
-    bool IsPageRead(Vantic::NvrConfigPage page) const { return m_pagesRead[std::size_t(page)]; }
+    bool IsPageRead(Vantic::NvrConfigPage page) const { return m_pageReads.IsRead(std::size_t(page)); }
     // Whether an NVR call of the dialog is running or waiting (tests wait for it to end).
     bool IsBusy() const { return m_pCalls->IsBusy(); }
     // NVR calls the dialog has started (tests count the reads of a page).
@@ -180,7 +181,7 @@ private:
     CBusinessInterfaceMgr* m_pMessages = nullptr; // not owned; may be null
     int m_userID = -1;
     std::unique_ptr<Vantic::tagNvrConfigData> m_pData;
-    Vantic::NvrPagesRead m_pagesRead{};
+    CPageReads<Vantic::NVR_PAGE_COUNT> m_pageReads;
     bool m_bClosing = false;
 
     CDeviceCallQueue* m_pCalls = nullptr;   // child: the dialog's NVR calls, in order
