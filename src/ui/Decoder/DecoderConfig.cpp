@@ -6,6 +6,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/BusyDeviceWork.h"
+#include "ui/ConfigPages/PageViews.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/RegExpValidator.h"
@@ -78,15 +79,8 @@ CDecoderConfig::CDecoderConfig(CUiContext& context, QWidget* parent)
     const auto name = [this] { return GetDecoderName(); };
     m_pUpkeep = new CDeviceUpkeep(this, *m_pCalls, context.Business(), name, upkeep,
                                   UpkeepTexts());
-    tagRemoteLogView log;
-    log.pMode = ui.m_pQueryModecomboBox;
-    log.pMajor = ui.m_pMainTypecomboBox;
-    log.pMinor = ui.m_pMinorTypecomboBox;
-    log.pStart = ui.m_pLogStartDateTimeEdit;
-    log.pStop = ui.m_pLogStopDateTimeEdit;
-    log.pTable = ui.m_pLogTreeView;
-    m_pLogSearch = new CRemoteLogPage({this, m_pCalls, context.Business(), name}, log,
-                                      CDecoderLogSearch::Texts());
+    m_pLogSearch = new CRemoteLogPage({this, m_pCalls, context.Business(), name},
+                                      RemoteLogViewOf(ui), CDecoderLogSearch::Texts());
     connect(ui.m_ppushButton_Update, &QPushButton::clicked, this, &CDecoderConfig::UpgradeDevice);
     connect(ui.m_pRebootBtn, &QPushButton::clicked, this, &CDecoderConfig::RebootDevice);
     connect(ui.m_pDefaultBtn, &QPushButton::clicked, this, &CDecoderConfig::ResetDevice);

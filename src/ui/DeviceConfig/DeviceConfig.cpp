@@ -3,6 +3,7 @@
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui_DeviceWndConfig.h"
 
+#include "ui/ConfigPages/PageViews.h"
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
@@ -359,30 +360,17 @@ void CDeviceConfig::BuildPages()
     texts.upgradeReboot = {QString(), tr("Reboot failed!")};
     m_pUpkeep = new CDeviceUpkeep(this, *m_pCalls, m_services.pMessages, name, upkeep, texts);
 
-    tagRemoteFileView files;
-    files.pChannel = f.m_pcomboBoxChannel;
-    files.pAttribute = f.m_pcomboBoxAttribute;
-    files.pStart = f.m_pFileStartDateTimeEdit;
-    files.pStop = f.m_pFileStopDateTimeEdit;
-    files.pTable = f.m_pFileTableView;
     tagRemoteFileTexts fileTexts;
     fileTexts.busy = tr("Searching...");
     fileTexts.startAfterStop = tr("The start time should be earlier than end time.");
     fileTexts.noneFound = tr("No file found!");
     fileTexts.privilege = tr("No query file privilege.");
-    m_pFilePage = new CRemoteFilePage(host, files, fileTexts);
+    m_pFilePage = new CRemoteFilePage(host, RemoteFileViewOf(f), fileTexts);
     m_pFilePage->SetStarted([this] {
         if (DeviceInfo())
             WriteOperationLog(1216, QCoreApplication::translate("QObject", "Remote File Query"));
     });
 
-    tagRemoteLogView log;
-    log.pMode = f.m_pQueryModecomboBox;
-    log.pMajor = f.m_pMainTypecomboBox;
-    log.pMinor = f.m_pMinorTypecomboBox;
-    log.pStart = f.m_pLogStartDateTimeEdit;
-    log.pStop = f.m_pLogStopDateTimeEdit;
-    log.pTable = f.m_pLogTreeView;
     tagRemoteLogTexts logTexts;
     logTexts.majors = {{0, tr("All")},       {1, tr("Alarm")},      {2, tr("Exception")},
                        {3, tr("Operation")}, {4, tr("Information")}};
@@ -392,17 +380,10 @@ void CDeviceConfig::BuildPages()
     logTexts.noneFound = tr("No log found!");
     logTexts.privilege = tr("No query log privilege.");
     logTexts.refused = tagRemoteLogTexts::Refused::Silent;
-    m_pLogPage = new CRemoteLogPage(host, log, logTexts);
-    for (CRemoteSearchPage* pPage : {static_cast<CRemoteSearchPage*>(m_pFilePage),
-                                     static_cast<CRemoteSearchPage*>(m_pLogPage)})
-        connect(pPage, &CRemoteSearchPage::SetProgressChanged, this,
-                &CDeviceConfig::SetProgressChanged);
+    m_pLogPage = new CRemoteLogPage(host, RemoteLogViewOf(f), logTexts);
+    ForwardSearchProgress(this, &CDeviceConfig::SetProgressChanged, m_pFilePage, m_pLogPage);
 
-    tagDiskFormatView format;
-    format.pProgress = f.m_pHDDProgressBar;
-    format.pDiskLabel = f.m_plabelFormatHDDNum;
-    format.pFormatButton = f.m_pHDDFromatBtn;
-    format.pLocked = GetContentFrame();
+    tagDiskFormatView format = DiskFormatViewOf(f, f.m_plabelFormatHDDNum, GetContentFrame());
     format.formattingText = tr("Formatting HDD ");
     format.busyText = tr("Please wait...");
     m_pFormat = new CDiskFormatRun(*m_pCalls, format, {}, this);
@@ -1078,15 +1059,7 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
                     }
                 }
             }
-            if (report.ipcPasswordFailed)
-                ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "),
-                               this, false);
-            if (report.ipcNetFailed)
-                ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "),
-                               this, false);
-            if (report.ipChannelsFailed)
-                ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
-                                     + tr("Channels "));
+            ShowChannelSaveFailures(report);
             CheckSaveState(report);
             if (after)
                 after();
@@ -1100,6 +1073,19 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
                                         : tr("Cancelled.")));
         })
         .Start();
+}
+
+void CDeviceConfig::ShowChannelSaveFailures(const tagSaveReport& report)
+{
+    if (report.ipcPasswordFailed)
+        ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "), this,
+                       false);
+    if (report.ipcNetFailed)
+        ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "), this,
+                       false);
+    if (report.ipChannelsFailed)
+        ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
+                             + tr("Channels "));
 }
 
 void CDeviceConfig::CheckSaveState(const tagSaveReport& report)

@@ -312,6 +312,8 @@ private:
     bool LoginMayChangeParameters() const;
     void SaveAndSummarize(std::function<void()> after);
     void CheckSaveState(const Vantic::tagSaveReport& report);
+    // What a channel save could not write: the cameras' passwords and addresses, the channels.
+    void ShowChannelSaveFailures(const Vantic::tagSaveReport& report);
     void AskReboot(const QString& question, const QString& failure);
     void StopSearchesAndClose();
     void ReleaseWorkers();

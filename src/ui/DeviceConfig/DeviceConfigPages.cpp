@@ -259,15 +259,7 @@ void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
             const tagSaveReport& report = *pReport;
             for (const tagOperationLogEntry& entry : report.logs)
                 WriteOperationLog(entry.code, QCoreApplication::translate("QObject", entry.text));
-            if (report.ipcPasswordFailed)
-                ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "),
-                               this, false);
-            if (report.ipcNetFailed)
-                ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "),
-                               this, false);
-            if (report.ipChannelsFailed)
-                ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
-                                     + tr("Channels "));
+            ShowChannelSaveFailures(report);
             if (report.rebooting)
                 ShowInformation(tr("Save settings successful. Device is rebooting now..."));
             if (after)

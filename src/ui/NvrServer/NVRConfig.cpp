@@ -11,6 +11,7 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/ToolTip.h"
+#include "ui/ConfigPages/PageViews.h"
 #include "ui/ConfigPages/SaveSummary.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
@@ -515,12 +516,6 @@ void CNVRConfig::BuildPages()
     upkeep.resetReboot = upkeep.reboot;
     m_pUpkeep = new CDeviceUpkeep(this, *m_pCalls, m_pMessages, name, tagUpkeepView(), upkeep);
 
-    tagRemoteFileView files;
-    files.pChannel = f.m_pcomboBoxChannel;
-    files.pAttribute = f.m_pcomboBoxAttribute;
-    files.pStart = f.m_pFileStartDateTimeEdit;
-    files.pStop = f.m_pFileStopDateTimeEdit;
-    files.pTable = f.m_pFileTableView;
     tagRemoteFileTexts fileTexts;
     fileTexts.busy = tr("Searching...");
     fileTexts.startAfterStop = QObject::tr("The start time should be earlier than end time.");
@@ -528,15 +523,8 @@ void CNVRConfig::BuildPages()
     fileTexts.privilege = tr("No privilege to query files.");
     fileTexts.failed = tr("File search failed!");
     fileTexts.checkableRows = false;
-    m_pFilePage = new CRemoteFilePage(host, files, fileTexts);
+    m_pFilePage = new CRemoteFilePage(host, RemoteFileViewOf(f), fileTexts);
 
-    tagRemoteLogView log;
-    log.pMode = f.m_pQueryModecomboBox;
-    log.pMajor = f.m_pMainTypecomboBox;
-    log.pMinor = f.m_pMinorTypecomboBox;
-    log.pStart = f.m_pLogStartDateTimeEdit;
-    log.pStop = f.m_pLogStopDateTimeEdit;
-    log.pTable = f.m_pLogTreeView;
     tagRemoteLogTexts logTexts;
     logTexts.majors = {{0, tr("All")},       {1, tr("Alarm")},      {2, tr("Exception")},
                        {3, tr("Operation")}, {4, tr("Information")}};
@@ -550,17 +538,10 @@ void CNVRConfig::BuildPages()
     logTexts.privilege = tr("No query log privilege.");
     logTexts.failed = tr("Log search failed!");
     logTexts.unanswered = tr("Log search failed!");
-    m_pLogPage = new CRemoteLogPage(host, log, logTexts);
-    for (CRemoteSearchPage* pPage : {static_cast<CRemoteSearchPage*>(m_pFilePage),
-                                     static_cast<CRemoteSearchPage*>(m_pLogPage)})
-        connect(pPage, &CRemoteSearchPage::SetProgressChanged, this,
-                &CNVRConfig::SetProgressChanged);
+    m_pLogPage = new CRemoteLogPage(host, RemoteLogViewOf(f), logTexts);
+    ForwardSearchProgress(this, &CNVRConfig::SetProgressChanged, m_pFilePage, m_pLogPage);
 
-    tagDiskFormatView format;
-    format.pProgress = f.m_pHDDProgressBar;
-    format.pDiskLabel = f.m_pLabelFormatHDDNo;
-    format.pFormatButton = f.m_pHDDFromatBtn;
-    format.pLocked = GetContentFrame();
+    tagDiskFormatView format = DiskFormatViewOf(f, f.m_pLabelFormatHDDNo, GetContentFrame());
     format.formattingText = tr("Formatting HDD ");
     format.busyText = tr("Please wait...");
     m_pFormat = new CDiskFormatRun(*m_pCalls, format, {}, this);

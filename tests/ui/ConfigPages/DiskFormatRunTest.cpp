@@ -2,6 +2,7 @@
 // recorder with two disks: the run formats the disks in turn, a refused privilege ends it,
 // a disk the device stops answering about is given up (on the run's own clock), and no
 // handle is left open on the device, not even one whose start nobody waited for any more.
+#include "support/EventLoopGapProbe.h"
 #include "support/site/InlineSite.h"
 
 #include "ui/ConfigPages/DiskFormatRun.h"
@@ -32,17 +33,6 @@ const char* const kSite = R"({
     }]
 })";
 
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 15000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 class DiskFormatRunTest : public ::testing::Test
 {
@@ -86,7 +76,7 @@ protected:
     int OpenJobs() const { return s_pSimulator->OpenMaintenanceJobs("DVR-F"); }
     bool Ended(int timeoutMs = 15000)
     {
-        return WaitUntil([this] { return m_outcome.has_value(); }, timeoutMs);
+        return VanticTest::TurnLoopUntil([this] { return m_outcome.has_value(); }, timeoutMs);
     }
 
     static devsim::CSimulator* s_pSimulator;
@@ -116,7 +106,7 @@ TEST_F(DiskFormatRunTest, TheDisksAreFormattedInTurnAndEveryHandleIsClosed)
             finished << signal.at(0).toInt();
     }
     EXPECT_EQ(finished, (QList<int>{0, 1}));
-    EXPECT_TRUE(WaitUntil([this] { return OpenJobs() == 0; }));
+    EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; }));
 }
 
 // The first refusal for the privilege ends the run; a disk that fails otherwise only counts as
@@ -142,7 +132,7 @@ TEST_F(DiskFormatRunTest, ARefusedPrivilegeEndsTheRunAndOtherRefusalsFailOneDisk
         ASSERT_TRUE(Ended());
         EXPECT_EQ(m_outcome->privilegeRefused, c.privilegeRefused);
         EXPECT_EQ(m_outcome->failed, c.failed);
-        EXPECT_TRUE(WaitUntil([this] { return OpenJobs() == 0; }));
+        EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; }));
     }
 }
 
@@ -152,11 +142,11 @@ TEST_F(DiskFormatRunTest, ADiskTheDeviceStopsAnsweringAboutIsGivenUp)
 {
     m_pCalls->SetTimeoutMs(200);
     m_pRun->Start(m_userId, {{1, 1}});
-    ASSERT_TRUE(WaitUntil([this] { return m_pRun->Handle() >= 0; }));
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return m_pRun->Handle() >= 0; }));
     ASSERT_EQ(OpenJobs(), 1);
     ASSERT_TRUE(s_pSimulator->SetCommandStalled("DVR-F", "format", true));
     // Each turn the clock jumps: two failed polls far enough apart give the disk up.
-    ASSERT_TRUE(WaitUntil(
+    ASSERT_TRUE(VanticTest::TurnLoopUntil(
         [this] {
             m_nowMs += CDiskFormatRun::kGiveUpMs / 2;
             m_pRun->Poll();
@@ -168,7 +158,7 @@ TEST_F(DiskFormatRunTest, ADiskTheDeviceStopsAnsweringAboutIsGivenUp)
     EXPECT_EQ(m_outcome->failed, (std::vector<int>{1}));
     EXPECT_EQ(m_pRun->Handle(), -1);
     s_pSimulator->SetCommandStalled("DVR-F", "format", false);
-    EXPECT_TRUE(WaitUntil([this] { return OpenJobs() == 0; }));
+    EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; }));
 }
 
 // A start whose wait was cancelled counts its disk as failed; the handle the device hands
@@ -177,20 +167,20 @@ TEST_F(DiskFormatRunTest, NoHandleOutlivesTheWaitForItOrTheDialog)
 {
     ASSERT_TRUE(s_pSimulator->SetCommandStalled("DVR-F", "format", true));
     m_pRun->Start(m_userId, {{0, 0}});
-    ASSERT_TRUE(WaitUntil([this] { return m_pCalls->Running() != nullptr; }));
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return m_pCalls->Running() != nullptr; }));
     m_pCalls->Running()->Cancel();
     ASSERT_TRUE(Ended());
     EXPECT_EQ(m_outcome->failed, (std::vector<int>{0}));
     s_pSimulator->SetCommandStalled("DVR-F", "format", false);
-    ASSERT_TRUE(WaitUntil([this] { return !m_pCalls->HasAbandonedWork(); }));
-    EXPECT_TRUE(WaitUntil([this] { return OpenJobs() == 0; })) << "the late handle was closed";
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return !m_pCalls->HasAbandonedWork(); }));
+    EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; })) << "the late handle was closed";
 
     m_outcome.reset();
     m_pRun->Start(m_userId, {{1, 1}});
-    ASSERT_TRUE(WaitUntil([this] { return m_pRun->Handle() >= 0; }));
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return m_pRun->Handle() >= 0; }));
     ASSERT_EQ(OpenJobs(), 1);
     m_pScreen.reset();
-    EXPECT_TRUE(WaitUntil([this] { return OpenJobs() == 0; })) << "the dialog went: closed";
+    EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; })) << "the dialog went: closed";
 }
 
 } // namespace

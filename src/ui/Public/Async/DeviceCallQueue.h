@@ -149,10 +149,7 @@ public:
     template <class F>
     CDeviceCallQueueStarter& OnResult(F onResult)
     {
-        if constexpr (std::is_invocable_v<F&, R>)
-            m_onResult = std::move(onResult);
-        else
-            m_onResult = [f = std::move(onResult)](R) mutable { f(); };
+        m_onResult = DeviceCallDetail::ResultHandler<R>(std::move(onResult));
         return *this;
     }
     CDeviceCallQueueStarter& OnEnd(std::function<void(DeviceCallEnd)> onEnd)
@@ -258,23 +255,7 @@ void CDeviceCallQueueStarter<R>::Start()
 template <class Work>
 auto CDeviceCallQueue::Call(Work work)
 {
-    constexpr bool takesToken = std::is_invocable_v<Work&, const CDeviceCallToken&>;
-    using Raw = typename std::conditional_t<takesToken,
-                                            std::invoke_result<Work&, const CDeviceCallToken&>,
-                                            std::invoke_result<Work&>>::type;
-    using R = DeviceCallDetail::Result<Raw>;
-    return CDeviceCallQueueStarter<R>(
-        *this, [work = std::move(work)](const CDeviceCallToken& token) mutable -> R {
-            if constexpr (takesToken && std::is_void_v<Raw>) {
-                work(token);
-                return R{};
-            } else if constexpr (takesToken) {
-                return work(token);
-            } else if constexpr (std::is_void_v<Raw>) {
-                work();
-                return R{};
-            } else {
-                return work();
-            }
-        });
+    auto withToken = DeviceCallDetail::WithToken(std::move(work));
+    using R = typename decltype(withToken)::result_type;
+    return CDeviceCallQueueStarter<R>(*this, std::move(withToken));
 }
