@@ -4,6 +4,7 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/ConfigPages/PageViews.h"
+#include "ui/ConfigPages/SaveSummary.h"
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
@@ -1130,40 +1131,17 @@ void CDeviceConfig::CheckSaveState(const tagSaveReport& report)
     add(r.rs232 != 0, tr("Other "));
     add(r.holiday != 0, tr("Holiday "));
     add(r.zero != 0, tr("ZeroCamera"));
-    const QString name = GetDeviceName();
-    QString question;
-    if (failed.isEmpty()) {
-        if (report.rebootNeeded)
-            question = tr("Save successful. The parameters will take effect after rebooting device, "
-                          "reboot now?");
-        else if (!report.rebooting)
-            ShowInformation(tr("Save successful."));
-    } else {
-        ShowEventInformation(name + " " + tr("Save failed! Error item:") + failed);
-        if (report.rebootNeeded)
-            question = tr("The parameters will take effect after rebooting device, reboot now?");
-    }
-    if (report.rebooting)
-        ShowInformation(tr("Save settings successful. Device is rebooting now..."));
-    else if (!question.isEmpty())
-        AskReboot(question, name + " " + tr("Reboot failed!"));
-}
-
-void CDeviceConfig::AskReboot(const QString& question, const QString& failure)
-{
-    if (ShowQuestionBox(tr("Information"), question, this) != QDialog::Accepted)
-        return;
-    const int userID = m_userID;
-    m_pCalls->Call([userID] { return CDeviceConfigAccess::Reboot(userID); })
-        .Busy(tr("Rebooting..."))
-        .OnResult([this, failure](int result) {
-            if (result < 1)
-                ShowEventInformation(failure);
-            else
-                ShowInformation(tr("Reboot successful."));
-        })
-        .OnEnd([this, failure](DeviceCallEnd) { ShowEventInformation(failure); })
-        .Start();
+    tagSaveSummaryTexts texts;
+    texts.saved = tr("Save successful.");
+    texts.failedPrefix = tr("Save failed! Error item:");
+    texts.rebootQuestion = tr("Save successful. The parameters will take effect after rebooting "
+                              "device, reboot now?");
+    texts.rebootAfterFailureQuestion =
+        tr("The parameters will take effect after rebooting device, reboot now?");
+    texts.rebooting = tr("Save settings successful. Device is rebooting now...");
+    texts.reboot = {QString(), tr("Reboot failed!")};
+    ShowSaveSummary({failed, report.rebootNeeded, report.rebooting}, texts, GetDeviceName(),
+                    m_services.pMessages, *m_pUpkeep, this);
 }
 
 // ---- value checks ----

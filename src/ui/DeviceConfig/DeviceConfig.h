@@ -314,7 +314,6 @@ private:
     void CheckSaveState(const Vantic::tagSaveReport& report);
     // What a channel save could not write: the cameras' passwords and addresses, the channels.
     void ShowChannelSaveFailures(const Vantic::tagSaveReport& report);
-    void AskReboot(const QString& question, const QString& failure);
     void StopSearchesAndClose();
     void ReleaseWorkers();
     void FieldError(QWidget* field, const QString& text, int row, bool (CDeviceConfig::*page)());
