@@ -8777,6 +8777,21 @@ TV</translation>
     </message>
 </context>
 <context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>L&apos;appareil n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+</context>
+<context>
     <name>CDeviceConfig</name>
     <message>
         <source>Login failed!</source>

@@ -8763,6 +8763,21 @@ Wall</source>
     </message>
 </context>
 <context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>장치가 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>취소되었습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CDeviceConfig</name>
     <message>
         <source>Login failed!</source>
