@@ -8784,7 +8784,7 @@ wand</translation>
     </message>
     <message>
         <source>The device is still busy with the cancelled request. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is nog bezig met het geannuleerde verzoek. Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>Cancelled.</source>

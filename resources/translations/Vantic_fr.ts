@@ -8784,7 +8784,7 @@ TV</translation>
     </message>
     <message>
         <source>The device is still busy with the cancelled request. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil traite encore la requête annulée. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Cancelled.</source>

@@ -8784,7 +8784,7 @@ Wall</source>
     </message>
     <message>
         <source>The device is still busy with the cancelled request. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συσκευή επεξεργάζεται ακόμη το αίτημα που ακυρώθηκε. Δοκιμάστε ξανά αργότερα.</translation>
     </message>
     <message>
         <source>Cancelled.</source>

@@ -8784,7 +8784,7 @@ wall</translation>
     </message>
     <message>
         <source>The device is still busy with the cancelled request. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo sta ancora elaborando la richiesta annullata. Riprovare più tardi.</translation>
     </message>
     <message>
         <source>Cancelled.</source>

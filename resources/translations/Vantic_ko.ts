@@ -8770,7 +8770,7 @@ Wall</source>
     </message>
     <message>
         <source>The device is still busy with the cancelled request. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치가 아직 취소된 요청을 처리 중입니다. 잠시 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Cancelled.</source>

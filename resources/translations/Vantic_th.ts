@@ -8770,7 +8770,7 @@ Wall</source>
     </message>
     <message>
         <source>The device is still busy with the cancelled request. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์ยังคงดำเนินการคำขอที่ยกเลิกไปแล้ว โปรดลองอีกครั้งภายหลัง</translation>
     </message>
     <message>
         <source>Cancelled.</source>

@@ -8770,7 +8770,7 @@ Wall</source>
     </message>
     <message>
         <source>The device is still busy with the cancelled request. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备仍在处理已取消的请求，请稍后再试。</translation>
     </message>
     <message>
         <source>Cancelled.</source>

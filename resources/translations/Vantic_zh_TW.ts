@@ -8770,7 +8770,7 @@ Wall</source>
     </message>
     <message>
         <source>The device is still busy with the cancelled request. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置仍在處理已取消的請求，請稍後再試。</translation>
     </message>
     <message>
         <source>Cancelled.</source>
