@@ -85,6 +85,10 @@ const char* const kSiteJson = R"({
         {"name": "IPC-HD", "role": "ipc", "serial": "BENCHIPC0001",
          "users": [{"name": "admin", "password": "bench123"}],
          "analogChannels": ["Full HD"], "mainSize": [1920, 1080], "subSize": [160, 120]},
+        {"name": "IPC-HD-2S", "role": "ipc", "serial": "BENCHIPC0002",
+         "users": [{"name": "admin", "password": "bench123"}],
+         "analogChannels": ["Full HD, 2 s groups"], "mainSize": [1920, 1080],
+         "subSize": [160, 120], "groupFrames": 50},
         {"name": "DVR-16", "role": "dvr", "serial": "BENCHDVR0016",
          "users": [{"name": "admin", "password": "bench123"}],
          "analogChannels": 16, "mainSize": [704, 576], "subSize": [160, 120]},
@@ -119,19 +123,22 @@ public:
         if (!m_site.Start())
             return false;
         m_hdUser = m_site.Login(QStringLiteral("IPC-HD"), "admin", "bench123");
+        m_longGroupsUser = m_site.Login(QStringLiteral("IPC-HD-2S"), "admin", "bench123");
         m_dvrUser = m_site.Login(QStringLiteral("DVR-16"), "admin", "bench123");
         m_nvrUser = m_site.Login(QStringLiteral("NVR-64"), "admin", "bench123");
-        return m_hdUser >= 0 && m_dvrUser >= 0 && m_nvrUser >= 0;
+        return m_hdUser >= 0 && m_longGroupsUser >= 0 && m_dvrUser >= 0 && m_nvrUser >= 0;
     }
     void Stop()
     {
-        for (int32_t user : {m_hdUser, m_dvrUser, m_nvrUser}) {
+        for (int32_t user : {m_hdUser, m_longGroupsUser, m_dvrUser, m_nvrUser}) {
             if (user >= 0)
                 DLK_Logout_V30(user);
         }
         m_site.Stop();
     }
     int32_t HdUser() const { return m_hdUser; }
+    // The 1080p camera whose groups of pictures are two seconds long.
+    int32_t LongGroupsHdUser() const { return m_longGroupsUser; }
     int32_t DvrUser() const { return m_dvrUser; }
     int32_t NvrUser() const { return m_nvrUser; }
     qint64 Pid() const { return m_site.Pid(); }
@@ -141,6 +148,7 @@ private:
     VanticBench::CBenchSite m_site{VANTIC_DEVSIM_PROGRAM, kSiteJson,
                                    QStringLiteral("vantic-bench-media")};
     int32_t m_hdUser = -1;
+    int32_t m_longGroupsUser = -1;
     int32_t m_dvrUser = -1;
     int32_t m_nvrUser = -1;
 };
@@ -486,15 +494,15 @@ std::vector<LiveFigures> g_liveFigures;
 
 // Captures the camera's stream for kCaptureSeconds from the connection of a preview into a
 // tile of that size (the header first); empty when the preview shows nothing.
-std::vector<uint8_t> CaptureHdStream(const QSize& tileSize)
+std::vector<uint8_t> CaptureHdStream(int32_t userId, const QSize& tileSize)
 {
     LivePlay play;
-    if (!StartPreviews(play, g_pSite->HdUser(), 1, TRACE_NONE, tileSize))
+    if (!StartPreviews(play, userId, 1, TRACE_NONE, tileSize))
         return {};
     CArrivalTap tap;
     CRealStreamWrapper tapWrapper;
     tagRealStreamParam param;
-    param.iUserID = g_pSite->HdUser();
+    param.iUserID = userId;
     param.iChannel = 1;
     param.iStreamType = 0;
     bool bAdded = false;
@@ -512,18 +520,21 @@ std::vector<uint8_t> CaptureHdStream(const QSize& tileSize)
 // The live path as live view runs it (no tracing) into a tile, against ffmpeg -threads 1 on
 // the frames of the same stream in steady state, before and after it, on the processor the
 // live decoding thread is kept to; then, as a figure beside it, the paced decoder alone on
-// that processor for as long. Arguments: the tile's width and height.
+// that processor for as long. Arguments: the tile's width and height; 1 for the camera whose
+// groups of pictures last two seconds.
 void BM_LivePathAgainstFfmpeg1080p(benchmark::State& state)
 {
     LiveFigures figures;
     figures.tile = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const int32_t userId = state.range(2) != 0 ? g_pSite->LongGroupsHdUser() : g_pSite->HdUser();
     for (auto _ : state) {
-        const std::vector<uint8_t> capture = CaptureHdStream(figures.tile);
+        const std::vector<uint8_t> capture = CaptureHdStream(userId, figures.tile);
         const std::vector<streamformat::AccessUnit> units = VanticBench::CapturedUnits(capture);
         const QString path = QDir(g_pSite->StateFolder())
-                                 .filePath(QStringLiteral("capture-%1x%2.ts")
+                                 .filePath(QStringLiteral("capture-%1x%2-%3.ts")
                                                .arg(figures.tile.width())
-                                               .arg(figures.tile.height()));
+                                               .arg(figures.tile.height())
+                                               .arg(state.range(2)));
         VanticBench::CaptureFile file{path, VanticBench::WriteTransportStream(capture, path)};
         if (units.empty() || file.frames == 0) {
             state.SkipWithError("no frames were captured");
@@ -539,7 +550,7 @@ void BM_LivePathAgainstFfmpeg1080p(benchmark::State& state)
 
         LivePlay play;
         if (figures.ffmpegBeforeMs <= 0
-            || !StartPreviews(play, g_pSite->HdUser(), 1, TRACE_NONE, figures.tile)) {
+            || !StartPreviews(play, userId, 1, TRACE_NONE, figures.tile)) {
             state.SkipWithError("ffmpeg failed or the preview did not show frames");
             return;
         }
@@ -551,7 +562,7 @@ void BM_LivePathAgainstFfmpeg1080p(benchmark::State& state)
         CBlockCounter counter(port);
         CRealStreamWrapper counterWrapper;
         tagRealStreamParam param;
-        param.iUserID = g_pSite->HdUser();
+        param.iUserID = userId;
         param.iChannel = 1;
         param.iStreamType = 0;
         bool bAdded = false;
@@ -636,12 +647,14 @@ void BM_LivePathAgainstFfmpeg1080p(benchmark::State& state)
                                   ? figures.livePerFrameMs / figures.FfmpegPerFrameMs()
                                   : 0.0;
 }
-// The whole picture; a third; a quarter; one window of the 16-split of a 1920x1080 page.
+// The whole picture; a third; a quarter; one window of the 16-split of a 1920x1080 page; a
+// quarter on a camera whose groups are too long to leave unfiltered.
 BENCHMARK(BM_LivePathAgainstFfmpeg1080p)
-    ->Args({1920, 1080})
-    ->Args({640, 360})
-    ->Args({480, 270})
-    ->Args({423, 228})
+    ->Args({1920, 1080, 0})
+    ->Args({640, 360, 0})
+    ->Args({480, 270, 0})
+    ->Args({423, 228, 0})
+    ->Args({480, 270, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
@@ -825,13 +838,17 @@ int main(int argc, char** argv)
         const double ratio = f.livePerFrameMs / ffmpegMs;
         const bool smallTile = f.tile.width() * 2 < kHdWidth;
         const double target = smallTile ? 1.1 : 1.15;
+        // Which tile, and the camera's groups where they are too long to leave unfiltered.
         const std::string tile = std::to_string(f.tile.width()) + "x"
-                                 + std::to_string(f.tile.height());
+                                 + std::to_string(f.tile.height()) + " tile"
+                                 + (f.groupFrames > 30 ? ", groups of "
+                                                             + std::to_string(f.groupFrames)
+                                                       : "");
         const std::string skip = f.skip == framedeck::LoopFilterSkip::None
                                      ? ""
                                      : std::string(", loop filter skipped: ")
                                            + VanticBench::LoopFilterSkipName(f.skip);
-        const std::string name = "live path 1080p 6 Mbit/s -> " + tile + " tile (whole process"
+        const std::string name = "live path 1080p 6 Mbit/s -> " + tile + " (whole process"
                                  + (VanticBench::OnRealDisplay() ? ", X" : ", offscreen")
                                  + ") / ffmpeg -threads 1 steady state" + skip
                                  + ", CPU per frame";
@@ -850,18 +867,17 @@ int main(int argc, char** argv)
         else
             std::printf("  the decoders could not be kept to one processor\n");
         Result(name.c_str(), ratio, "x", smallTile ? "<= 1.1" : "<= 1.15", ratio <= target);
-        Result(("  live path, " + tile + " tile").c_str(), f.livePerFrameMs, "ms/frame", "-",
-               true);
-        Result(("  ffmpeg -threads 1 steady state, beside the " + tile + " tile").c_str(),
+        Result(("  live path, " + tile).c_str(), f.livePerFrameMs, "ms/frame", "-", true);
+        Result(("  ffmpeg -threads 1 steady state, beside the " + tile).c_str(),
                ffmpegMs, "ms/frame", "-", true);
         if (f.pacedPerFrameMs > 0)
             Result(("  paced: live path / libavcodec fed at 25 fps alone on that processor, "
-                    + tile + " tile")
+                    + tile)
                        .c_str(),
                    f.livePerFrameMs / f.pacedPerFrameMs, "x", "-", true);
-        Result(("  GUI thread (painting the " + tile + " tile)").c_str(), f.paintPerFrameMs,
+        Result(("  GUI thread (painting the " + tile + ")").c_str(), f.paintPerFrameMs,
                "ms/frame", "-", true);
-        Result(("  frames not decoded live (fell behind), " + tile + " tile").c_str(),
+        Result(("  frames not decoded live (fell behind), " + tile).c_str(),
                static_cast<double>(f.refusedBlocks + f.skippedBlocks), "frames", "-", true);
     }
     if (g_simulatorFigures.count(1)) {

@@ -78,21 +78,25 @@ protected:
         DLK_Cleanup();
     }
 
-    void Start()
+    void Start(const char* site = kSite)
     {
         m_simulator.Stop();
         devsim::SimulatorOptions options;
-        options.siteJson = kSite;
+        options.siteJson = site;
         options.stateFolder = m_state.path();
         options.portMode = devsim::PortMode::Ephemeral;
         options.prepareVideo = false;
         QString error;
         ASSERT_TRUE(m_simulator.Start(options, &error)) << error.toStdString();
-        DLK_DEVICEINFO_V30 info{};
-        m_user = DLK_Login_V30(m_simulator.Address().c_str(),
-                               m_simulator.DevicePort(QStringLiteral("DVR-V")), "admin", "12345",
-                               &info);
+        m_user = Login(QStringLiteral("DVR-V"));
         ASSERT_GE(m_user, 0);
+    }
+
+    std::int32_t Login(const QString& device)
+    {
+        DLK_DEVICEINFO_V30 info{};
+        return DLK_Login_V30(m_simulator.Address().c_str(), m_simulator.DevicePort(device),
+                             "admin", "12345", &info);
     }
 
     std::vector<std::uint8_t> LiveKeyFrame(std::int32_t channel, std::uint32_t streamType)
@@ -164,6 +168,77 @@ TEST_F(ChannelVideoTest, EachChannelShowsItsOwnLoopMadeOnceAndSentAsEncoded)
     EXPECT_EQ(LiveKeyFrame(1, 0), gate);
     EXPECT_EQ(LiveKeyFrame(2, 0), yard);
     EXPECT_EQ(CachedLoops(), cached);
+    DLK_Logout_V30(m_user);
+}
+
+// How many frames apart the key frames of a live stream come.
+std::vector<int> KeyFrameDistances(std::int32_t user, int units)
+{
+    struct Tap {
+        std::mutex lock;
+        streamformat::StreamParser parser;
+        std::vector<bool> keyFrames;
+    } tap;
+    DLK_PREVIEWINFO preview{};
+    preview.channel = 1;
+    auto onData = [](std::int32_t, std::uint32_t type, std::uint8_t* data, std::uint32_t size,
+                     void* user) {
+        auto* self = static_cast<Tap*>(user);
+        if (type == DLK_SYSHEAD)
+            return;
+        std::lock_guard<std::mutex> lock(self->lock);
+        self->parser.Input(data, size);
+        streamformat::AccessUnit unit;
+        while (self->parser.Next(&unit)) {
+            if (unit.kind == streamformat::AccessUnit::Video)
+                self->keyFrames.push_back(unit.keyFrame);
+        }
+    };
+    const std::int32_t handle = DLK_RealPlay_V40(user, &preview, onData, &tap);
+    EXPECT_GE(handle, 0);
+    VanticTest::WaitUntil([&] {
+        std::lock_guard<std::mutex> lock(tap.lock);
+        return static_cast<int>(tap.keyFrames.size()) >= units;
+    }, 60000);
+    DLK_StopRealPlay(handle);
+    std::lock_guard<std::mutex> lock(tap.lock);
+    std::vector<int> distances;
+    int last = -1;
+    for (int i = 0; i < static_cast<int>(tap.keyFrames.size()); ++i) {
+        if (!tap.keyFrames[static_cast<std::size_t>(i)])
+            continue;
+        if (last >= 0)
+            distances.push_back(i - last);
+        last = i;
+    }
+    return distances;
+}
+
+TEST_F(ChannelVideoTest, ADevicesGroupLengthSpacesTheKeyFramesOfItsVideo)
+{
+    const char* const site = R"({
+        "frameRate": 25, "loopSeconds": 2,
+        "devices": [
+            {"name": "DVR-V", "role": "dvr", "serial": "VIDEO0001",
+             "users": [{"name": "admin", "password": "12345"}],
+             "analogChannels": ["Gate"], "mainSize": [192, 144], "subSize": [96, 72]},
+            {"name": "IPC-G", "role": "ipc", "serial": "VIDEO0002",
+             "users": [{"name": "admin", "password": "12345"}],
+             "analogChannels": ["Long groups"], "mainSize": [192, 144], "subSize": [96, 72],
+             "groupFrames": 10}
+        ]
+    })";
+    Start(site);
+    const std::int32_t longGroups = Login(QStringLiteral("IPC-G"));
+    ASSERT_GE(longGroups, 0);
+    for (const auto& [user, frames] : {std::pair{m_user, 25}, std::pair{longGroups, 10}}) {
+        SCOPED_TRACE(frames);
+        const std::vector<int> distances = KeyFrameDistances(user, 3 * frames + 1);
+        ASSERT_GE(distances.size(), 2u);
+        for (const int distance : distances)
+            EXPECT_EQ(distance, frames);
+    }
+    DLK_Logout_V30(longGroups);
     DLK_Logout_V30(m_user);
 }
 
