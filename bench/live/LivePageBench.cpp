@@ -532,7 +532,7 @@ bool MeasureSixteen(CLivePage& page)
     PumpFor(500);
     const double ffmpegAfterMs = FfmpegSteadyMsPerFrame(files, cpu);
     Stretch paced;
-    MeasurePaced(units, files, cpu, &paced);
+    MeasurePaced(units, files, -1, &paced); // spread as the page's decoders are
     RemoveCaptures(files);
     // The clicks that follow need the page playing again.
     if (ffmpegAfterMs <= 0 || stretch.videoFrames <= 0 || paced.bareFrames <= 0

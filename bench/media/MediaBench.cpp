@@ -248,6 +248,18 @@ public:
     uint64_t m_frames = 0;
 };
 
+// Adds a subscriber to the pooled connection of the camera's main stream (channel 1) that a
+// preview of it already holds.
+void Subscribe(CRealStreamWrapper& wrapper, CRealStreamImpl* subscriber, int32_t userId)
+{
+    tagRealStreamParam param;
+    param.iUserID = userId;
+    param.iChannel = 1;
+    param.iStreamType = 0;
+    bool bAdded = false;
+    wrapper.Start(bAdded, subscriber, param);
+}
+
 // Runs the GUI thread's event loop (the tiles paint there) for a while, sleeping between
 // events as the client's loop does.
 void PumpFor(std::chrono::milliseconds duration)
@@ -351,12 +363,7 @@ void BM_LivePath1080p(benchmark::State& state)
         }
         CArrivalTap tap;
         CRealStreamWrapper tapWrapper;
-        tagRealStreamParam param;
-        param.iUserID = g_pSite->HdUser();
-        param.iChannel = 1;
-        param.iStreamType = 0;
-        bool bAdded = false;
-        tapWrapper.Start(bAdded, &tap, param); // shares the preview's connection
+        Subscribe(tapWrapper, &tap, g_pSite->HdUser()); // shares the preview's connection
         PumpFor(std::chrono::seconds(1));
         const std::shared_ptr<PortTrace> trace = Trace(play.previews[0]->GetPlayPort());
         tap.Begin();
@@ -501,12 +508,7 @@ std::vector<uint8_t> CaptureHdStream(int32_t userId, const QSize& tileSize)
         return {};
     CArrivalTap tap;
     CRealStreamWrapper tapWrapper;
-    tagRealStreamParam param;
-    param.iUserID = userId;
-    param.iChannel = 1;
-    param.iStreamType = 0;
-    bool bAdded = false;
-    tapWrapper.Start(bAdded, &tap, param); // shares the preview's connection
+    Subscribe(tapWrapper, &tap, userId); // shares the preview's connection
     PumpFor(std::chrono::milliseconds(200));
     tap.Begin();
     PumpFor(std::chrono::seconds(kCaptureSeconds));
@@ -561,12 +563,7 @@ void BM_LivePathAgainstFfmpeg1080p(benchmark::State& state)
             figures.decoderCpu = -1;
         CBlockCounter counter(port);
         CRealStreamWrapper counterWrapper;
-        tagRealStreamParam param;
-        param.iUserID = userId;
-        param.iChannel = 1;
-        param.iStreamType = 0;
-        bool bAdded = false;
-        counterWrapper.Start(bAdded, &counter, param);
+        Subscribe(counterWrapper, &counter, userId);
         PumpFor(std::chrono::seconds(2));
         const uint64_t arrivedBefore = counter.Blocks();
         const uint64_t bytesBefore = counter.Bytes();
