@@ -144,9 +144,11 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_sinks.push_back(std::move(sink));
         // Always queued, even on the GUI thread: a paint must not start inside whatever
-        // handler asked for it.
-        if (m_sinks.size() == 1)
+        // handler asked for it. Asked again when the application that was asked has gone.
+        if (m_sinks.size() == 1 || m_askedApplication != app) {
+            m_askedApplication = app;
             QMetaObject::invokeMethod(app, [this] { PaintAll(); }, Qt::QueuedConnection);
+        }
         return true;
     }
 
@@ -184,6 +186,7 @@ private:
 
     std::mutex m_mutex;
     std::vector<std::weak_ptr<RenderSink>> m_sinks;
+    QPointer<QCoreApplication> m_askedApplication; // not owned
 };
 
 } // namespace
