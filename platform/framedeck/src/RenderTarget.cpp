@@ -142,26 +142,45 @@ public:
         if (qobject_cast<QApplication*>(app) == nullptr)
             return false;
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_watchedApplication != app) {
+            // An application that goes with paints still asked for takes them along: the
+            // sinks may ask again of the next one.
+            m_watchedApplication = app;
+            QObject::connect(app, &QObject::destroyed, [this] { Forget(); });
+        }
         m_sinks.push_back(std::move(sink));
         // Always queued, even on the GUI thread: a paint must not start inside whatever
-        // handler asked for it. Asked again when the application that was asked has gone.
-        if (m_sinks.size() == 1 || m_askedApplication != app) {
-            m_askedApplication = app;
+        // handler asked for it.
+        if (m_sinks.size() == 1)
             QMetaObject::invokeMethod(app, [this] { PaintAll(); }, Qt::QueuedConnection);
-        }
         return true;
     }
 
 private:
-    void PaintAll()
+    std::vector<std::weak_ptr<RenderSink>> TakeSinks()
     {
         std::vector<std::weak_ptr<RenderSink>> sinks;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        sinks.swap(m_sinks);
+        return sinks;
+    }
+
+    void Forget()
+    {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            sinks.swap(m_sinks);
+            m_watchedApplication = nullptr;
         }
+        for (const std::weak_ptr<RenderSink>& weak : TakeSinks()) {
+            if (std::shared_ptr<RenderSink> sink = weak.lock())
+                sink->TakePaintRequest();
+        }
+    }
+
+    void PaintAll()
+    {
         std::vector<QPointer<QWidget>> widgets;
-        for (const std::weak_ptr<RenderSink>& weak : sinks) {
+        for (const std::weak_ptr<RenderSink>& weak : TakeSinks()) {
             if (std::shared_ptr<RenderSink> sink = weak.lock()) {
                 if (QWidget* widget = sink->TakePaintRequest())
                     widgets.emplace_back(widget);
@@ -186,7 +205,7 @@ private:
 
     std::mutex m_mutex;
     std::vector<std::weak_ptr<RenderSink>> m_sinks;
-    QPointer<QCoreApplication> m_askedApplication; // not owned
+    QCoreApplication* m_watchedApplication = nullptr; // not owned; compared, never used
 };
 
 } // namespace
