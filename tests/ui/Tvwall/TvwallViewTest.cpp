@@ -528,13 +528,8 @@ TEST_F(TvwallViewTest, CancellingTheWaitOfASaveKeepsTheWallLockedUntilTheDecoder
     Site().Simulator().SetCommandStalled("DEC-A", kDisplayConfigSet, true);
     QSignalSpy ended(m_pPage.get(), &TvwallView::SignalSaveEnded);
     m_pPage->GetForm()->m_pBtnSave->click();
-    ChaseDialog* pBusy = nullptr;
-    for (CDeviceCall* pCall : m_pPage->findChildren<CDeviceCall*>()) {
-        if (pCall->BusyView() != nullptr)
-            pBusy = pCall->BusyView();
-    }
-    ASSERT_NE(pBusy, nullptr);
-    EXPECT_TRUE(pBusy->isVisible());
+    ASSERT_TRUE(VanticTest::WaitUntil([] { return VanticTest::VisibleBusyView() != nullptr; }, 10000));
+    ChaseDialog* pBusy = VanticTest::VisibleBusyView();
     VanticTest::HideNotices();
     pBusy->reject();
     EXPECT_EQ(VanticTest::NoticeText(), "The layout is still being saved. The wall can be "
