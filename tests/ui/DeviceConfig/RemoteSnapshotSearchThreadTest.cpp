@@ -17,27 +17,21 @@ using namespace Vantic;
 
 namespace {
 
-class RemoteSnapshotSearchThreadTest : public CDeviceConfigTest
+class RemoteSnapshotSearchThreadTest : public CPictureSiteTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        CBusinessTest::SetUpTestSuite();
-        StopSite();
-        StartSite(SourceDir() + "/tests/ui/DeviceConfig/export-site.json");
-    }
     void SetUp() override
     {
-        CDeviceConfigTest::SetUp();
-        m_userID = LoginSite("DVR-P");
-        ASSERT_GE(m_userID, 0);
+        CPictureSiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         m_from = QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)).toSecsSinceEpoch();
     }
     void TearDown() override
     {
         Site().Simulator().SetCommandStalled("DVR-P", "findnext", false);
         Site().Simulator().ClearFaults("DVR-P");
-        CDeviceConfigTest::TearDown();
+        CPictureSiteTest::TearDown();
     }
 
     struct Batch
@@ -94,7 +88,6 @@ protected:
         return pictures.size();
     }
 
-    int m_userID = -1;
     std::int64_t m_from = 0;
 };
 

@@ -116,6 +116,21 @@ protected:
         });
         m_answer.start(10);
     }
+    // The loopback mail server's STARTTLS options, its certificate trusted by the mail
+    // library; no certificate path when none could be made.
+    VanticTest::CLoopbackSmtpServer::tagOptions StartTlsOptions()
+    {
+        VanticTest::CLoopbackSmtpServer::tagOptions options;
+        const QString certificate = m_dir.filePath("cert.pem");
+        const QString key = m_dir.filePath("key.pem");
+        if (!VanticTest::MakeLoopbackCertificate(certificate, key))
+            return options;
+        PW_SetTrustedCertificates(certificate.toUtf8().constData());
+        options.certificatePath = certificate;
+        options.keyPath = key;
+        options.tls = VanticTest::CLoopbackSmtpServer::TlsStart;
+        return options;
+    }
     void FillMail(quint16 port, bool ssl)
     {
         m_pForm->m_pEditSmtpServer->setText("127.0.0.1");
@@ -481,14 +496,10 @@ TEST_F(SystemOptionTest, TheTestMailGoesOutPlainAndOverTlsOffTheGuiThread)
     m_pForm->m_pEditSmtpPort->clear();
     m_pDialog->OnBtnTestEmailClicked();
     EXPECT_EQ(m_pDialog->LastTip(), "SMTP port No. ranges from 1 to 65535.");
-    const QString certificate = m_dir.filePath("cert.pem");
-    const QString key = m_dir.filePath("key.pem");
-    ASSERT_TRUE(VanticTest::MakeLoopbackCertificate(certificate, key));
-    PW_SetTrustedCertificates(certificate.toUtf8().constData());
-    VanticTest::CLoopbackSmtpServer::tagOptions startTls;
-    startTls.certificatePath = certificate;
-    startTls.keyPath = key;
-    startTls.tls = VanticTest::CLoopbackSmtpServer::TlsStart;
+    VanticTest::CLoopbackSmtpServer::tagOptions startTls = StartTlsOptions();
+    ASSERT_FALSE(startTls.certificatePath.isEmpty());
+    const QString certificate = startTls.certificatePath;
+    const QString key = startTls.keyPath;
     {
         // The password goes only over the encrypted connection STARTTLS makes.
         VanticTest::CLoopbackSmtpServer server(startTls);
@@ -590,14 +601,8 @@ TEST_F(SystemOptionTest, AFailedTestMailIsToldInTheOperatorsLanguage)
     QCoreApplication::installTranslator(&french);
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
     Open();
-    const QString certificate = m_dir.filePath("cert.pem");
-    const QString key = m_dir.filePath("key.pem");
-    ASSERT_TRUE(VanticTest::MakeLoopbackCertificate(certificate, key));
-    PW_SetTrustedCertificates(certificate.toUtf8().constData());
-    VanticTest::CLoopbackSmtpServer::tagOptions startTls;
-    startTls.certificatePath = certificate;
-    startTls.keyPath = key;
-    startTls.tls = VanticTest::CLoopbackSmtpServer::TlsStart;
+    VanticTest::CLoopbackSmtpServer::tagOptions startTls = StartTlsOptions();
+    ASSERT_FALSE(startTls.certificatePath.isEmpty());
     startTls.password = "other";
     const QString answered =
         QCoreApplication::translate("QObject", "The mail server answered: %1");

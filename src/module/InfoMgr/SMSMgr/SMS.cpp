@@ -29,13 +29,20 @@ bool CSMS::SetName(const std::string& name)
         return true;
     tagSMSData data = m_smsData;
     CopyTextToBuffer(data.Name, name, 64);
+    if (!StoreRow(data))
+        return false;
+    guard.Release();
+    NotifyState(SMS_STATE_CHANGED);
+    return true;
+}
+
+bool CSMS::StoreRow(const tagSMSData& data)
+{
     if (!CSMSDataProcess::Update(data)) {
         SetError(ERROR_MODULE_DATABASE, ERROR_LIBRARY_MODULE, kDatabaseRefusedError);
         return false;
     }
     m_smsData = data;
-    guard.Release();
-    NotifyState(SMS_STATE_CHANGED);
     return true;
 }
 
@@ -62,11 +69,8 @@ bool CSMS::SetAddress(const std::string& address, unsigned short port)
     }
     if (!changed)
         return true;
-    if (!CSMSDataProcess::Update(data)) {
-        SetError(ERROR_MODULE_DATABASE, ERROR_LIBRARY_MODULE, kDatabaseRefusedError);
+    if (!StoreRow(data))
         return false;
-    }
-    m_smsData = data;
     // The lock is re-entrant: RemoteConfig holds it while it calls here.
     NotifyState(SMS_STATE_CHANGED);
     return true;
@@ -92,11 +96,8 @@ bool CSMS::Modify(const std::string& name, const std::string& address, unsigned 
     CopyTextToBuffer(data.Name, name, 64);
     CopyTextToBuffer(data.Address, address, 64);
     data.Port = port;
-    if (!CSMSDataProcess::Update(data)) {
-        SetError(ERROR_MODULE_DATABASE, ERROR_LIBRARY_MODULE, kDatabaseRefusedError);
+    if (!StoreRow(data))
         return false;
-    }
-    m_smsData = data;
     guard.Release();
     NotifyState(SMS_STATE_CHANGED);
     return true;

@@ -42,6 +42,9 @@ public:
     bool QueryState(int& poolStart, int& poolEnd, int& listenPort);
 
 private:
+    // Writes the row; the record takes it only once the database did.
+    bool StoreRow(const tagSMSData& data);
+
     tagSMSData m_smsData;
     ZRT_Mutex m_mutex;
 };
