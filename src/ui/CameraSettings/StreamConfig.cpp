@@ -305,6 +305,8 @@ void CStreamConfig::OnStreamLoaded()
         return;
     }
     SetConfigEnabled(true);
+    // A camera without the capability disabled it; every load decides anew.
+    m_pForm->m_pBtnCCDParam->setEnabled(load.cameraParamPresent);
     m_bZeroChannel = load.channelType == kZeroChannelType;
     const bool limited = m_bZeroChannel || m_bForeignChannel;
     for (int tab = TAB_PICTURE; tab <= TAB_PTZ; ++tab)

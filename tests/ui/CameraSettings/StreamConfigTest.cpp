@@ -7,6 +7,7 @@
 
 #include "ui/CameraSettings/StreamConfig.h"
 #include "ui/CameraSettings/StreamPreviewWnd.h"
+#include "ui/CameraSettingsDialogs/CCDParam.h"
 #include "ui/NvrServer/NVRManage.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/ComboBox/GroupComboBox.h"
@@ -160,6 +161,44 @@ TEST_F(StreamConfigTest, RefusedWriteKeepsTheEditAndSaysWhichCamera)
     ui.m_pbtnQalitySave->click();
     Settle(&page);
     EXPECT_NE(DeviceCompression(), before);
+}
+
+TEST_F(StreamConfigTest, PictureAdvancedFollowsTheCapabilityOfEachLoadedCamera)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    EXPECT_TRUE(ui.m_pBtnCCDParam->isEnabled());
+    // IPC-1 reports no camera-parameter capability: its button is dead.
+    ASSERT_TRUE(page.SetCurrentStream(m_streams[4]));
+    Settle(&page);
+    ui.m_pBtnCCDParam->click();
+    Settle(&page);
+    EXPECT_FALSE(ui.m_pBtnCCDParam->isEnabled());
+    // The next camera that has it gets a button that opens its panel again.
+    ASSERT_TRUE(page.SetCurrentStream(m_streams[1]));
+    Settle(&page);
+    ASSERT_TRUE(ui.m_pBtnCCDParam->isEnabled());
+    bool opened = false;
+    CModalDriver driver([&](QWidget* pModal) {
+        auto* pPanel = pModal->findChild<CCDParam*>();
+        if (pPanel == nullptr)
+            pPanel = qobject_cast<CCDParam*>(pModal);
+        if (pPanel == nullptr)
+            return false;
+        if (!opened)
+            QTimer::singleShot(0, pPanel, [pPanel] { pPanel->DialogCloseSlot(); });
+        opened = true;
+        return true;
+    });
+    ui.m_pBtnCCDParam->click();
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return opened;
+        },
+        10000));
+    Settle(&page);
 }
 
 TEST_F(StreamConfigTest, WithoutTheCameraRightTheAreaStaysLocked)
