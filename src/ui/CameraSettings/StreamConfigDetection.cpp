@@ -168,7 +168,7 @@ void CStreamConfig::ShowStreamInfo_Detection(int tab)
     }
     ui.outputs->setEnabled(ui.alarmOut->isChecked() && ui.alarmOut->isEnabled());
 
-    const tagDetectionDevice& device = m_pLogic->DetectionDevice();
+    const tagDetectionDevice& device = m_pLogic->DetectionDevice(tab);
     const std::uint8_t* relays = b.part.data() + layout.handling + Detection::kOutputList;
     ui.outputs->ClearAll();
     for (int i = 0; i < 32; ++i) {
@@ -207,7 +207,7 @@ void CStreamConfig::ShowStreamInfo_Detection(int tab)
 
 bool CStreamConfig::OffersPictureToFtp() const
 {
-    const tagDetectionDevice& device = m_pLogic->DetectionDevice();
+    const tagDetectionDevice& device = m_pLogic->DetectionDevice(TAB_MOTION);
     if (device.basicValid)
         return device.uploadFtp;
     return m_context.Module<CDeviceTypeAbility>()->SupportsPictureToFtpLinkage(

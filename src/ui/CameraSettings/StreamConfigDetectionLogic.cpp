@@ -101,12 +101,17 @@ void CStreamConfigLogic::ClearDetection()
         m_detection[i].part.assign(layout.bytes, 0);
         m_detectionRead[i] = m_detection[i];
     }
-    m_detectionDevice = tagDetectionDevice();
+    m_detectionDevice.fill(tagDetectionDevice());
 }
 
 tagDetectionBlocks& CStreamConfigLogic::DetectionBlocks(int tab)
 {
     return m_detection[std::size_t(std::clamp(tab, int(TAB_MOTION), int(TAB_VIDEO_LOSS)) - TAB_MOTION)];
+}
+
+const tagDetectionDevice& CStreamConfigLogic::DetectionDevice(int tab) const
+{
+    return m_detectionDevice[std::size_t(std::clamp(tab, int(TAB_MOTION), int(TAB_VIDEO_LOSS)) - TAB_MOTION)];
 }
 
 const tagDetectionBlocks& CStreamConfigLogic::DetectionRead(int tab) const
@@ -185,7 +190,7 @@ void CStreamConfigLogic::ReadDetection(int tab)
                 return;
             DetectionBlocks(tab) = read.blocks;
             m_detectionRead[std::size_t(tab - TAB_MOTION)] = read.blocks;
-            m_detectionDevice = read.device;
+            m_detectionDevice[std::size_t(tab - TAB_MOTION)] = read.device;
             m_bHolidayEnabled = read.holidayEnabled;
             emit SignalTabRead(tab);
         })

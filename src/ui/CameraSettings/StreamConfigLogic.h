@@ -394,7 +394,8 @@ public:
     // Motion, Cover and VideoLoss tabs.
     tagDetectionBlocks& DetectionBlocks(int tab);
     const tagDetectionBlocks& DetectionRead(int tab) const;
-    const tagDetectionDevice& DetectionDevice() const { return m_detectionDevice; }
+    // What the tab's own read found of the device (each tab keeps what it read).
+    const tagDetectionDevice& DetectionDevice(int tab) const;
     bool HolidaySupported() const;
     bool IsNoDetectionType() const;
     // Writes the tab's part, then its holiday handling; SignalDetectionSaved follows.
@@ -487,7 +488,7 @@ private:
 
     std::array<tagDetectionBlocks, 3> m_detection;
     std::array<tagDetectionBlocks, 3> m_detectionRead;
-    tagDetectionDevice m_detectionDevice;
+    std::array<tagDetectionDevice, 3> m_detectionDevice;
 
     tagConnectionCfg m_connection;
     tagConnectionCfg m_connectionRead;
