@@ -167,7 +167,7 @@ void CStreamConfigLogic::SaveDisplay()
                           out.failedCameras += cameraName + " ";
                       }
                       for (const CHandle<CStream>& hTarget : targets) {
-                          const auto [targetUser, targetChannel] = StreamAddress(hTarget, true);
+                          const auto [targetUser, targetChannel] = StreamAddress(hTarget);
                           if (targetChannel < 0)
                               continue;
                           if (CRemoteCfgApi::SetDisplayConfig(targetUser, targetChannel,

@@ -441,8 +441,7 @@ public:
     // Worker-side helpers: a camera's name, and its device login and channel number
     // (-1 where either is missing; the device is logged in when it is not).
     static QString StreamName(const Vantic::CHandle<Vantic::CStream>& hStream);
-    static std::pair<int, int> StreamAddress(const Vantic::CHandle<Vantic::CStream>& hStream,
-                                             bool login = false);
+    static std::pair<int, int> StreamAddress(const Vantic::CHandle<Vantic::CStream>& hStream);
 
 private:
     void ReadSchedule(int tab);

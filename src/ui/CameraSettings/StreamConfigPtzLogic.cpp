@@ -83,7 +83,7 @@ void CStreamConfigLogic::SavePtz()
                           write.outcome.failedCameras += cameraName + " ";
                       }
                       for (const CHandle<CStream>& hTarget : targets) {
-                          const auto [targetUser, targetChannel] = StreamAddress(hTarget, true);
+                          const auto [targetUser, targetChannel] = StreamAddress(hTarget);
                           if (targetChannel < 0)
                               continue;
                           ConfigBlock<784> copy = decoder;

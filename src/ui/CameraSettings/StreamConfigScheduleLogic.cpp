@@ -55,8 +55,7 @@ QString CStreamConfigLogic::StreamName(const CHandle<CStream>& hStream)
 }
 
 // The device login and channel number of a camera; -1 where either is missing.
-std::pair<int, int> CStreamConfigLogic::StreamAddress(const CHandle<CStream>& hStream,
-                                                      bool login)
+std::pair<int, int> CStreamConfigLogic::StreamAddress(const CHandle<CStream>& hStream)
 {
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     const std::shared_ptr<CChannel> pChannel =
@@ -65,7 +64,8 @@ std::pair<int, int> CStreamConfigLogic::StreamAddress(const CHandle<CStream>& hS
         pChannel != nullptr ? pChannel->GetDevice() : nullptr;
     if (pDevice == nullptr)
         return {-1, -1};
-    if (login && !pDevice->IsLogin())
+    // A copy target's device need not be one the background login has reached yet.
+    if (!pDevice->IsLogin())
         pDevice->Login();
     return {pDevice->GetUserID(), pChannel->GetChannelInfo()->ChannelNo};
 }
