@@ -158,6 +158,75 @@ TEST_F(StreamDialogsTest, QualityCopiesTakeTheWholeRecordAndAFailedOneIsNamed)
     EXPECT_TRUE(page.Logic().CopyTargets(TAB_QUALITY).empty());
 }
 
+TEST_F(StreamDialogsTest, CopiesLogInATargetDeviceTheBackgroundLoginHasNotReached)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    const CHandle<CDevice> hIpc = DeviceMgr()->GetDeviceByChannel(m_streams[4]->GetChannel());
+    ASSERT_FALSE(hIpc.Empty());
+    const struct {
+        int tab;
+        QToolButton* pTab;
+        QPushButton* pSave;
+    } tabs[] = {{TAB_QUALITY, ui.btnQuality, ui.m_pbtnQalitySave},
+                {TAB_SCHEDULE, ui.btnShedule, ui.m_pbtnScheduleSave},
+                {TAB_DISPLAY, ui.btnOSD, ui.m_pbtnDisplaySave},
+                {TAB_PTZ, ui.btnPTZ, ui.m_pbtnPTZSave}};
+    for (const auto& tab : tabs) {
+        ShowTab(page, tab.pTab);
+        hIpc->Logout();
+        ASSERT_FALSE(hIpc->IsLogin());
+        page.Logic().SetCopyTargets(tab.tab, {m_streams[4]});
+        HideNotices();
+        CModalDriver driver;
+        tab.pSave->click();
+        Settle(&page);
+        EXPECT_TRUE(driver.m_texts.isEmpty()) << tab.tab << ": "
+                                              << driver.m_texts.join('|').toStdString();
+        EXPECT_EQ(NoticeText(), "Save successful.") << tab.tab;
+        EXPECT_TRUE(hIpc->IsLogin()) << tab.tab;
+    }
+}
+
+TEST_F(StreamDialogsTest, ARetriedQualitySaveChecksItsCopyTargetsAgain)
+{
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    for (int index : {0, 1, 2})
+        ASSERT_TRUE(m_pOperator->Grant(PERMISSION_CAMERA_CONFIG, Lsh(index)));
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    ShowTab(page, ui.btnQuality);
+    QStringList listed;
+    {
+        CModalDriver driver(PickAll(&listed));
+        ui.m_pbtnQalityCopy->click();
+    }
+    ASSERT_EQ(listed, (QStringList{Name(1), Name(2)}));
+    const ConfigBlock<116> third = DeviceCompression(3);
+    ui.m_pcomboBox_Substream->setCurrentIndex(OtherItem(ui.m_pcomboBox_Substream));
+    // The camera's own write is refused: nothing is copied, the targets wait.
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "set:1041:1", 23, 1));
+    {
+        CModalDriver driver;
+        ui.m_pbtnQalitySave->click();
+        Settle(&page);
+    }
+    EXPECT_TRUE(SameStreams(page.Logic().CopyTargets(TAB_QUALITY), {1, 2}));
+    // The third camera's right goes before the operator tries again.
+    m_pOperator->ClearPermissions();
+    for (int index : {0, 1})
+        ASSERT_TRUE(m_pOperator->Grant(PERMISSION_CAMERA_CONFIG, Lsh(index)));
+    CModalDriver driver;
+    ui.m_pbtnQalitySave->click();
+    Settle(&page);
+    EXPECT_EQ(driver.m_texts,
+              (QStringList{"No permission to configure, not copied to: " + Name(2)}));
+    EXPECT_EQ(DeviceCompression(2), DeviceCompression(1));
+    EXPECT_EQ(DeviceCompression(3), third);
+}
+
 TEST_F(StreamDialogsTest, AdvancedRecordAndSnapshotGoBackThroughTheScheduleSave)
 {
     auto pPage = OpenPage();
