@@ -566,15 +566,19 @@ void CStreamConfig::StopStreamPreview()
 
 // ---- Related dialogs ----
 
+bool CStreamConfig::HasDeviceConfigRight() const
+{
+    // The right may have gone since the camera was loaded.
+    return m_pLogic->UserID() >= 0
+           && m_context.Module<CUserMgr>()->HasPermission(PERMISSION_DEVICE_CONFIG,
+                                                          m_pLogic->LoadResult().deviceLSH);
+}
+
 void CStreamConfig::OnBtnDvrCfgClick()
 {
-    const int userID = m_pLogic->UserID();
-    // The right may have gone since the camera was loaded.
-    if (userID < 0
-        || !m_context.Module<CUserMgr>()->HasPermission(PERMISSION_DEVICE_CONFIG,
-                                                        m_pLogic->LoadResult().deviceLSH))
+    if (!HasDeviceConfigRight())
         return;
-    CDeviceConfig::Open(m_context, userID, this);
+    CDeviceConfig::Open(m_context, m_pLogic->UserID(), this);
 }
 
 namespace {

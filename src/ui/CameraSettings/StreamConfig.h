@@ -230,6 +230,9 @@ private:
     void StartStreamPreview();
     void StopStreamPreview();
     void SetDeviceButtonsEnabled(bool enabled);
+    // The Host Device and Smart Device buttons: the device is logged in and the user may
+    // configure it now.
+    bool HasDeviceConfigRight() const;
     QToolButton* TabButton(int page) const;
     CGroupModel* GroupModel() const;
 

@@ -74,7 +74,7 @@ void CStreamConfig::InitialDialogButtons()
                                           connectPanel, [this] { m_pLogic->RefreshVideoEffect(); });
     });
     connect(m_pForm->m_pBtnSmartDevCfg, &QPushButton::clicked, this, [this] {
-        if (m_pLogic->LoadResult().userID < 0)
+        if (!HasDeviceConfigRight())
             return;
         CameraDialogOpeners::OpenSmartDevCfg(m_context, this, m_pLogic->Stream());
     });

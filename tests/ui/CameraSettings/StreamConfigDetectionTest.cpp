@@ -251,33 +251,6 @@ TEST_F(StreamDetectionTest, LeavingAnEditedDetectionTabAsksWithItsOwnText)
 
 namespace {
 
-// Puts the device's type code and basic capability back when the test ends.
-class CDeviceTypeOverride
-{
-public:
-    CDeviceTypeOverride(CTestSite& site, int userID, std::uint16_t typeCode,
-                        const QByteArray& basic)
-        : m_site(site)
-        , m_userID(userID)
-    {
-        EXPECT_EQ(CRemoteCfgApi::GetDeviceV40Parameters(userID, m_saved), 0);
-        ConfigBlock<180> changed = m_saved;
-        ConfigRecord::SetU16(changed.data(), DeviceParams::kTypeCode, typeCode);
-        EXPECT_EQ(CRemoteCfgApi::SetDeviceV40Parameters(userID, changed), 0);
-        EXPECT_TRUE(site.Simulator().SetAbility("DVR-1", 1, basic));
-    }
-    ~CDeviceTypeOverride()
-    {
-        CRemoteCfgApi::SetDeviceV40Parameters(m_userID, m_saved);
-        m_site.Simulator().SetAbility("DVR-1", 1, QByteArray());
-    }
-
-private:
-    CTestSite& m_site;
-    int m_userID;
-    ConfigBlock<180> m_saved{};
-};
-
 TEST_F(StreamDetectionTest, MotionsPictureToFtpSurvivesAVisitToTampering)
 {
     // A type the FTP linkage list leaves out, on a device whose capability offers it.

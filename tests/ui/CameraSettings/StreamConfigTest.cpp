@@ -201,6 +201,56 @@ TEST_F(StreamConfigTest, PictureAdvancedFollowsTheCapabilityOfEachLoadedCamera)
     Settle(&page);
 }
 
+// The two device buttons open their dialogs only while the user may configure the device.
+TEST_F(StreamConfigTest, HostAndSmartDeviceButtonsAskForTheDeviceRightAtTheClick)
+{
+    const CDeviceTypeOverride smart(Site(), m_hDvr->GetUserID(), 40);
+    const int deviceLsh = m_hDvr->GetDeviceInfoCopy().LSH;
+    const int cameraLsh = m_streams.front()->GetStreamInfo().LSH;
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    ASSERT_TRUE(m_pOperator->Grant(PERMISSION_CAMERA_CONFIG, cameraLsh));
+    ASSERT_TRUE(m_pOperator->Grant(PERMISSION_DEVICE_CONFIG, deviceLsh));
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    ASSERT_TRUE(ui.m_pBtnDvrCfg->isEnabled());
+    ASSERT_TRUE(ui.m_pBtnSmartDevCfg->isVisibleTo(&page));
+    ASSERT_TRUE(ui.m_pBtnSmartDevCfg->isEnabled());
+    struct tagOpened
+    {
+        QStringList titles;
+    } opened;
+    const auto clickAndNote = [&](QPushButton* pButton) {
+        opened.titles.clear();
+        CModalDriver driver([&](QWidget* pModal) {
+            auto* pDialog = qobject_cast<CBaseDialog*>(pModal);
+            if (pDialog == nullptr || qobject_cast<CWarningDlg*>(pModal) != nullptr)
+                return false;
+            opened.titles << pModal->metaObject()->className();
+            pDialog->reject();
+            return true;
+        });
+        pButton->click();
+        Settle(&page);
+        WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return !opened.titles.isEmpty();
+            },
+            3000);
+        Settle(&page);
+        return opened.titles;
+    };
+    // The right goes after the load: neither button opens anything.
+    m_pOperator->ClearPermissions();
+    ASSERT_TRUE(m_pOperator->Grant(PERMISSION_CAMERA_CONFIG, cameraLsh));
+    EXPECT_TRUE(clickAndNote(ui.m_pBtnDvrCfg).isEmpty());
+    EXPECT_TRUE(clickAndNote(ui.m_pBtnSmartDevCfg).isEmpty());
+    ASSERT_TRUE(m_pOperator->Grant(PERMISSION_DEVICE_CONFIG, deviceLsh));
+    EXPECT_EQ(clickAndNote(ui.m_pBtnDvrCfg), QStringList{"CDeviceConfig"});
+    EXPECT_EQ(clickAndNote(ui.m_pBtnSmartDevCfg), QStringList{"CSmartDevCfg"});
+}
+
 TEST_F(StreamConfigTest, WithoutTheCameraRightTheAreaStaysLocked)
 {
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
