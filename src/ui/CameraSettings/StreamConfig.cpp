@@ -23,7 +23,10 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QStringList>
 #include <QWheelEvent>
+
+#include <utility>
 
 using namespace Vantic;
 
@@ -37,6 +40,32 @@ constexpr std::uint16_t kNoDetectionTypeCode = 32;
 
 // The tab buttons' look follows this property (the stylesheet draws the chosen one).
 const char* const kPageSelected = "pageSelected";
+
+const char* const kInfoSpanStyle = " font-family:'Arial'; font-size:10pt; font-weight:400; "
+                                   "color:#467735;";
+const char* const kPlaceholderSpanStyle = " color:#848484;";
+
+// The page's explanations as the rich-text document the form's labels take: one paragraph
+// per sentence, the second set off by 6 pixels. The sentences are ours, escaped all the same.
+QString InfoDocument(const QStringList& sentences, const char* spanStyle)
+{
+    QString html = QStringLiteral(
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
+        "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+        "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+        "p, li { white-space: pre-wrap; }\n"
+        "</style></head><body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; "
+        "font-style:normal;\">\n");
+    for (int i = 0; i < sentences.size(); ++i) {
+        const char* margin = i == 0 ? "0px" : "6px";
+        html += QStringLiteral("<p style=\" margin-top:%1; margin-bottom:%1; margin-left:0px; "
+                               "margin-right:0px; -qt-block-indent:0; text-indent:0px;\">"
+                               "<span style=\"%2\">%3</span></p>\n")
+                    .arg(QLatin1String(margin), QLatin1String(spanStyle),
+                         sentences[i].toHtmlEscaped());
+    }
+    return html + QStringLiteral("</body></html>");
+}
 
 } // namespace
 
@@ -119,36 +148,58 @@ void CStreamConfig::InitialControls()
              m_pForm->m_pcomboBox_DrawMode, m_pForm->m_pbtnWhole, m_pForm->m_pbtnDelete,
              m_pForm->m_pbtnDeleteAll})
         pTool->hide();
+    // Each page's explanation: its first sentence, and the second where there is one.
     const struct {
         QLabel* pLabel;
-        const char* text;
+        const char* first;
+        const char* second;
     } infos[] = {
         {m_pForm->m_pPictureSettingsInfoLabel,
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure video parameters "),
          QT_TRANSLATE_NOOP("CStreamConfig",
-                           "Adjust brightness, contrast, saturation and hue of the video.")},
+                           "(e.g., brightness, hue, contrast, saturation, etc.).")},
         {m_pForm->m_pQualityInfoLabel,
          QT_TRANSLATE_NOOP("CStreamConfig",
                            "Configure image quality, resolution and other parameters for the "
-                           "video.")},
+                           "video."),
+         nullptr},
         {m_pForm->m_pScheduleInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure recording and snapshot schedules.")},
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure record schedule."), nullptr},
         {m_pForm->m_pDisplayInfoLabel,
          QT_TRANSLATE_NOOP("CStreamConfig",
-                           "Configure the on-screen display, text overlays and privacy zones.")},
+                           "Configure display parameters, including OSD, privacy mask, etc."),
+         nullptr},
         {m_pForm->m_pMotionInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure motion detection and its linkage.")},
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure motion detection parameters "),
+         QT_TRANSLATE_NOOP("CStreamConfig",
+                           "(e.g., arming schedule, alarm triggered actions, detecting area, "
+                           "etc.).")},
         {m_pForm->m_pTamperingInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure tampering detection and its linkage.")},
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure video tampering parameters "),
+         QT_TRANSLATE_NOOP("CStreamConfig",
+                           "(e.g., arming schedule, alarm triggered actions, detecting area, "
+                           "etc.).")},
         {m_pForm->m_pVideoLossInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure video loss detection and its linkage.")},
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure video loss detection parameters "),
+         QT_TRANSLATE_NOOP("CStreamConfig",
+                           "(e.g., arming time, alarm triggered actions, etc.).")},
         {m_pForm->m_pPtzInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure the PTZ decoder of the camera.")},
+         QT_TRANSLATE_NOOP("CStreamConfig",
+                           "Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, "
+                           "etc.)."),
+         nullptr},
         {m_pForm->m_pConnectInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure how the client receives the stream.")},
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure connection parameters "),
+         QT_TRANSLATE_NOOP("CStreamConfig",
+                           "(e.g., protocol, stream type, enable/disable stream media server, "
+                           "etc.).")},
     };
     for (const auto& info : infos) {
-        info.pLabel->setTextFormat(Qt::PlainText);
-        info.pLabel->setText(tr(info.text));
+        QStringList sentences{tr(info.first)};
+        if (info.second != nullptr)
+            sentences << tr(info.second);
+        info.pLabel->setTextFormat(Qt::RichText);
+        info.pLabel->setText(InfoDocument(sentences, kInfoSpanStyle));
     }
     for (QToolButton* pButton : m_pForm->m_pConfigTypeFrm->findChildren<QToolButton*>())
         pButton->setToolTip(pButton->text());
@@ -159,8 +210,11 @@ void CStreamConfig::InitialControls()
     for (const auto& entry : interfaces)
         m_pForm->m_pcomboBox_InterfaceType->addItem(entry.name, entry.code);
     // Grey placeholders until the first show.
-    m_pForm->m_label_Mainstream->setText("53GB");
-    m_pForm->m_label_Substream->setText("27GB");
+    for (const auto& [pLabel, size] : {std::pair{m_pForm->m_label_Mainstream, "53GB"},
+                                       std::pair{m_pForm->m_label_Substream, "27GB"}}) {
+        pLabel->setTextFormat(Qt::RichText);
+        pLabel->setText(InfoDocument({QString::fromLatin1(size)}, kPlaceholderSpanStyle));
+    }
     m_pPreviewWnd = new CStreamPreviewWnd(m_pForm->m_pFrameView);
     m_pPreviewWnd->move(0, 0);
     InitialPictureControls();
