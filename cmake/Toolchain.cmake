@@ -17,6 +17,14 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
+# LLVM's linker where it is installed: it links the test and tool programs in a fraction of
+# the CPU time of the default one, a good part of a clean build.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" VANTIC_HAS_LLD)
+if(VANTIC_HAS_LLD)
+    add_link_options(-fuse-ld=lld)
+endif()
+
 if(VANTIC_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
     set(CMAKE_UNITY_BUILD_BATCH_SIZE 10)

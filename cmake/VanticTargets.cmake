@@ -80,7 +80,9 @@ function(vantic_add_bench name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     set(target bench_${name})
     add_executable(${target} ${ARG_SOURCES})
-    target_link_libraries(${target} PRIVATE benchmark::benchmark ${ARG_LIBS})
+    target_link_libraries(${target} PRIVATE benchmark::benchmark vantic_qt_ui ${ARG_LIBS})
+    # Qt's headers parsed once for every program, as for the tests.
+    _vantic_use_pch(${target} UI)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 

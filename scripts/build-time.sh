@@ -27,7 +27,8 @@ loads="$dir/loads.txt"
 : >"$loads"
 (while :; do cut -d' ' -f1 /proc/loadavg >>"$loads"; sleep 15; done) &
 sampler=$!
-trap 'kill "$sampler" 2>/dev/null' EXIT
+# A trap's failing kill (the sampler already stopped) would become the script's status.
+trap 'kill "$sampler" 2>/dev/null || true' EXIT
 
 start=$(date +%s)
 TIMEFORMAT='%U %S'
@@ -35,7 +36,7 @@ TIMEFORMAT='%U %S'
     2>"$dir/cpu.txt" || {
     echo "build failed, see $dir/build.log"; tail -20 "$dir/build.log"; exit 1; }
 end=$(date +%s)
-kill "$sampler" 2>/dev/null
+kill "$sampler" 2>/dev/null || true
 
 secs=$((end - start))
 printf 'clean build: %d min %02d s\n' $((secs / 60)) $((secs % 60))
@@ -48,6 +49,7 @@ awk -v cores="$cores" '{ cpu = $1 + $2 } END {
            cpu / 60, cpu % 60, cores, cpu / cores / 60, (cpu / cores) % 60 }' "$dir/cpu.txt"
 echo "ten slowest steps (seconds):"
 # .ninja_log v5: start ms, end ms, mtime, output, hash; a step with several outputs (an
-# automoc step) has a line for each, with the same times: it is shown once.
+# automoc step) has a line for each, with the same times: it is shown once. sed reads the
+# whole sorted list, so sort never dies of a closed pipe (which pipefail would report).
 awk -F'\t' 'NR > 1 && !seen[$1 FS $2]++ { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' \
-    "$dir/build/.ninja_log" | sort -rn | head -10
+    "$dir/build/.ninja_log" | sort -rn | sed -n '1,10p'

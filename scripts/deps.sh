@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build ccache pkg-config
+    g++ cmake ninja-build ccache pkg-config lld
     qt6-base-dev qt6-5compat-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     qt6-multimedia-dev libqt6svg6 qt6-image-formats-plugins qt6-translations-l10n
     libsqlite3-dev sqlite3

@@ -7,6 +7,8 @@
 # VANTIC_DEVSIM_STATE the simulator's state folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/runtime-dir.sh
+trap vantic_remove_runtime_dir EXIT
 
 # The desktop's opener and a PDF viewer, for Help > User Manual.
 bash scripts/deps.sh xdg-utils mupdf
@@ -29,6 +31,7 @@ stop_all() {
     for pid in $client $sim; do
         wait "$pid" 2>/dev/null || true
     done
+    vantic_remove_runtime_dir
 }
 trap stop_all EXIT
 # A signal ends the script through its exit, so the two stop as well.
@@ -55,7 +58,11 @@ if ! grep -q "devices on" "$simlog"; then
 fi
 cat "$simlog"
 
-"$app/vantic-demosite" --app-dir "$demo" --site "$site"
+# A device it cannot write is named with the reason; the client still starts on what the
+# folder holds.
+if ! "$app/vantic-demosite" --app-dir "$demo" --site "$site"; then
+    echo "Not every device of $site is in $demo (see above); the client starts with the rest." >&2
+fi
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "No display found: running on the offscreen platform." >&2

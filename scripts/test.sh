@@ -3,6 +3,8 @@
 # Usage: scripts/test.sh [ctest arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/runtime-dir.sh
+trap vantic_remove_runtime_dir EXIT
 
 bash scripts/deps.sh
 jobs=$(nproc)

@@ -8,6 +8,7 @@
 //   written. Prints "RESULT" lines for bench/run-all.
 // - Posted directly: one second's worth of alarm starts posted from another thread, the
 //   table already at its cap; the model and view's share alone.
+#include "../support/ClientLook.h"
 #include "../support/AlarmSite.h"
 #include "../support/BenchSupport.h"
 #include "module/Alarm/Core/AlarmInfoTypes.h"
@@ -186,6 +187,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!VanticBench::UseClientLook()) {
+        std::fprintf(stderr, "bench_alarmevent: no application style sheet\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

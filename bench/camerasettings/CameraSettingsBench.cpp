@@ -1,5 +1,8 @@
 // The camera settings page on a simulated four-camera DVR, the simulator in a process of its
-// own:
+// own, under the client's style and style sheet:
+// - opening: from the click that opens the page on the first camera until the page has
+//   painted and its first tab's reads are shown. Wall time and the GUI thread's CPU time
+//   of the process's first opening of the page.
 // - switching cameras: the page on its Quality tab with the live preview running, the next
 //   camera of the same device chosen in the page's chooser; from the choice until the
 //   camera is loaded, its Quality tab read and shown and its preview painting frames again.
@@ -9,6 +12,7 @@
 //   in one run; the process's CPU per frame painted, both sides counted the same way.
 // Prints "RESULT" lines for bench/run-all.
 #include "../support/BenchSupport.h"
+#include "../support/ScreenOpening.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/CameraSettings/StreamConfig.h"
@@ -33,6 +37,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -72,19 +77,9 @@ void PumpFor(int milliseconds)
     loop.exec();
 }
 
-// Sleeps in the event loop between checks, so the wait adds no CPU of its own.
 bool PumpUntil(const std::function<bool()>& done, int limitMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer tick;
-    tick.start(5);
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return WaitInLoop(done, limitMs, 5);
 }
 
 int RunningCalls(const QObject* pScreen)
@@ -123,6 +118,7 @@ struct CSettingsPage
     int qualityReads = 0;
     int previewStarts = 0;
     std::uint64_t framesAtStart = 0;
+    tagOpening opening;
 
     bool Start()
     {
@@ -158,6 +154,38 @@ struct CSettingsPage
         if (pModels->GetModel(MODEL_GROUP) == nullptr)
             pModels->AddModel(MODEL_GROUP, new CGroupModel(ui));
 
+        // The page opens from a click, as the page manager builds and shows it.
+        QWidget panel;
+        panel.resize(400, 200);
+        auto* pButton = new QPushButton(QStringLiteral("Camera Settings"), &panel);
+        pButton->move(20, 20);
+        QObject::connect(pButton, &QPushButton::clicked, &panel, [this, &ui] { Build(ui); });
+        panel.show();
+        WaitInLoop([&panel] { return panel.isVisible(); }, 5000);
+        QCoreApplication::processEvents();
+        opening = TimeOpening(
+            pButton,
+            [this](QWidget* pWidget) {
+                return page != nullptr && pWidget->window() == page.get();
+            },
+            [this] {
+                return page != nullptr && !page->Logic().IsLoading()
+                       && RunningCalls(page.get()) == 0;
+            },
+            30000);
+        if (!opening.ok || !Settle())
+            return false;
+        page->Form().btnQuality->click();
+        // The loops are encoded when first asked for: a long first wait.
+        if (!Settle() || !PumpUntil([this] { return previewStarts > 0; }, 180000)) {
+            std::fprintf(stderr, "bench_camerasettings: the preview does not play\n");
+            return false;
+        }
+        return page->CurrentPage() == TAB_QUALITY && CountFrames();
+    }
+
+    void Build(CUiContext& ui)
+    {
         page = std::make_unique<CStreamConfig>(ui);
         QObject::connect(&page->Logic(), &CStreamConfigLogic::SignalTabRead, [this](int tab) {
             qualityReads += tab == TAB_QUALITY ? 1 : 0;
@@ -174,15 +202,7 @@ struct CSettingsPage
         page->resize(1600, 900);
         page->show();
         page->OnPageShow();
-        if (!Settle() || !page->SetCurrentStream(streams[0]) || !Settle())
-            return false;
-        page->Form().btnQuality->click();
-        // The loops are encoded when first asked for: a long first wait.
-        if (!Settle() || !PumpUntil([this] { return previewStarts > 0; }, 180000)) {
-            std::fprintf(stderr, "bench_camerasettings: the preview does not play\n");
-            return false;
-        }
-        return page->CurrentPage() == TAB_QUALITY && CountFrames();
+        page->SetCurrentStream(streams[0]);
     }
 
     bool Settle()
@@ -311,11 +331,17 @@ int main(int argc, char** argv)
 {
     SetAppEnvironment(VANTIC_SOURCE_DIR_DEFAULT, VANTIC_APP_DIR_DEFAULT);
     QApplication app(argc, argv);
+    if (!UseClientLook()) {
+        std::fprintf(stderr, "bench_camerasettings: no application style sheet\n");
+        return 1;
+    }
     tagFigures figures;
     bool ready = false;
+    tagOpening opening;
     {
         CSettingsPage s;
         ready = s.Start();
+        opening = s.opening;
         if (ready) {
             MeasureSwitches(s, &figures);
             ready = MeasureOverlay(s, &figures);
@@ -324,6 +350,7 @@ int main(int argc, char** argv)
     }
     if (!ready)
         std::fprintf(stderr, "bench_camerasettings: the page could not be measured\n");
+    ReportOpenings("camera settings page, on the first camera", opening, {}, {}, 100.0);
     const double wall = Median(figures.switchWallMs);
     const double gui = Median(figures.switchGuiMs);
     const double plain = Median(figures.plainCpuMsPerFrame);

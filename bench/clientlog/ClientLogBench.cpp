@@ -1,9 +1,13 @@
 // The client-log query page and its backup, each beside a bare counterpart over the same
-// rows, both sides timed the same way (wall time, steady state), in one run:
-//   first batch: from Search on the page until its first 500 rows are in the table and
-//     painted, over a million operation-log rows of one day, against the search's keyset
-//     statement (the first page of 500, every column read) prepared, bound and stepped by
-//     hand on the same database;
+// rows, both sides timed the same way (wall time, steady state), in one run, under the
+// client's style and style sheet on the X server run-all gives:
+//   first batch: from the click on Search until the page's first 500 rows are in the table
+//     and painted, over a million operation-log rows of one day, against a bare QTableView
+//     painting the same 500 rows of the search's keyset statement (the first page, every
+//     column read, prepared, bound and stepped by hand on the same database), from the
+//     statement until that table has painted them;
+//   the rest of the result: after the first batch, the GUI thread's CPU time over the wall
+//     time until the search has handed over the whole million;
 //   backup: 100,000 result rows written to the client-log XML file (rows copied from the
 //     table, written by the writer thread through a save file) against a bare
 //     QXmlStreamWriter writing the same elements from rows already in memory to a file.
@@ -11,6 +15,7 @@
 
 #include "../support/BenchSupport.h"
 #include "../support/ScratchAppFolder.h"
+#include "../support/ScreenOpening.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/LocalLog/LocalLogServices.h"
@@ -34,6 +39,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
 
@@ -116,6 +124,59 @@ CLogSite& Site()
 
 // The time each first batch took to be in the table, before its repaint.
 std::vector<double> g_inTableSeconds;
+// The GUI thread's share of a processor while the rest of the million arrived; -1 unmeasured.
+double g_restGuiShare = -1.0;
+double g_restSeconds = 0.0;
+// The page's table size, for the bare table.
+QSize g_tableSize(900, 600);
+
+struct CLogPage
+{
+    CLocalLogWidget page{CUiContext::Current(), tagLocalLogServices::FromContext(CUiContext::Current())};
+    Ui::CLocalLogWidgetClass* pForm = nullptr;
+    QAbstractItemModel* pTable = nullptr;
+
+    CLogPage()
+    {
+        page.resize(1047, 728);
+        page.show();
+        page.UpdateRight();
+        pForm = page.Form();
+        pForm->pLogTypeCbox->setCurrentIndex(1);
+        pForm->pStartTime->setDateTime(QDateTime::fromSecsSinceEpoch(DayStart()));
+        pForm->pEndTime->setDateTime(QDateTime::fromSecsSinceEpoch(DayStart() + 86399));
+        WaitInLoop([this] { return page.isVisible(); }, 5000);
+        QCoreApplication::processEvents();
+        pTable = pForm->pLocalLogTreeView->model();
+        g_tableSize = pForm->pLocalLogTreeView->viewport()->size();
+    }
+    // From the click on Search until the first batch is in the table and painted; the
+    // seconds until it was in the table go to *pInTable.
+    double FirstBatch(double* pInTable)
+    {
+        bool shown = false;
+        Clock::time_point start;
+        const QMetaObject::Connection connection =
+            QObject::connect(pTable, &QAbstractItemModel::rowsInserted, [&] {
+                shown = true;
+                *pInTable = Seconds(start);
+            });
+        start = Clock::now();
+        QTest::mouseClick(pForm->pSearchBtn, Qt::LeftButton);
+        WaitInLoop([&] { return shown; }, 60000);
+        // On screen: the table repaints with the rows.
+        pForm->pLocalLogTreeView->viewport()->repaint();
+        const double seconds = Seconds(start);
+        QObject::disconnect(connection);
+        return seconds;
+    }
+    void Cancel()
+    {
+        // The rest of the million is not wanted: cancel as the progress window would.
+        page.OnCancelFindLog();
+        QCoreApplication::processEvents();
+    }
+};
 
 void BM_FirstBatch_Page(benchmark::State& state)
 {
@@ -123,50 +184,53 @@ void BM_FirstBatch_Page(benchmark::State& state)
         state.SkipWithError("no log site");
         return;
     }
-    CUiContext& ui = CUiContext::Current();
-    CLocalLogWidget page(ui, tagLocalLogServices::FromContext(ui));
-    page.resize(1047, 728);
-    page.show();
-    page.UpdateRight();
-    Ui::CLocalLogWidgetClass* pForm = page.Form();
-    pForm->pLogTypeCbox->setCurrentIndex(1);
-    pForm->pStartTime->setDateTime(QDateTime::fromSecsSinceEpoch(DayStart()));
-    pForm->pEndTime->setDateTime(QDateTime::fromSecsSinceEpoch(DayStart() + 86399));
-    QCoreApplication::processEvents();
-    QAbstractItemModel* pTable = pForm->pLocalLogTreeView->model();
+    CLogPage log;
+    double inTable = 0.0;
     // Steady state: one search before the timed ones.
-    page.on_pSearchBtn_clicked();
-    while (pTable->rowCount() == 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    page.OnCancelFindLog();
-    QCoreApplication::processEvents();
+    log.FirstBatch(&inTable);
+    log.Cancel();
     for (auto _ : state) {
-        bool shown = false;
-        double inTableSeconds = 0.0;
-        Clock::time_point start;
-        const QMetaObject::Connection connection =
-            QObject::connect(pTable, &QAbstractItemModel::rowsInserted, [&] {
-                shown = true;
-                inTableSeconds = Seconds(start);
-            });
-        start = Clock::now();
-        page.on_pSearchBtn_clicked();
-        while (!shown)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        // On screen: the table repaints with the rows.
-        pForm->pLocalLogTreeView->viewport()->repaint();
-        state.SetIterationTime(Seconds(start));
-        g_inTableSeconds.push_back(inTableSeconds);
-        QObject::disconnect(connection);
-        if (pTable->rowCount() != kBatchRows)
+        const double seconds = log.FirstBatch(&inTable);
+        state.SetIterationTime(seconds);
+        g_inTableSeconds.push_back(inTable);
+        if (log.pTable->rowCount() != kBatchRows)
             state.SkipWithError("short first batch");
-        // The rest of the million is not wanted: cancel as the progress window would.
-        page.OnCancelFindLog();
-        QCoreApplication::processEvents();
+        log.Cancel();
     }
 }
 
-void BM_FirstBatch_RawKeyset(benchmark::State& state)
+// After the first batch, the search goes on to the end of the million: the GUI thread's
+// CPU over the wall time until every row has reached the page.
+void BM_RestOfResult_Page(benchmark::State& state)
+{
+    if (!Site().ready) {
+        state.SkipWithError("no log site");
+        return;
+    }
+    CLogPage log;
+    for (auto _ : state) {
+        double inTable = 0.0;
+        log.FirstBatch(&inTable);
+        const Clock::time_point start = Clock::now();
+        const double cpuStart = ThreadCpuSeconds();
+        const bool ended = WaitInLoop([&] {
+            return !log.page.SearchThread()->isRunning()
+                   && log.pTable->rowCount() + log.page.PendingRowCount() == kSearchRows;
+        }, 600000);
+        g_restSeconds = Seconds(start);
+        state.SetIterationTime(g_restSeconds);
+        if (!ended) {
+            state.SkipWithError("the search did not hand over the whole result");
+            return;
+        }
+        g_restGuiShare = (ThreadCpuSeconds() - cpuStart) / g_restSeconds;
+    }
+    log.page.CanClose();
+}
+
+// The same statement's first page in a bare table of the page's size, its eight columns as
+// the page shows them, until the table has painted them.
+void BM_FirstBatch_BareTable(benchmark::State& state)
 {
     if (!Site().ready) {
         state.SkipWithError("no log site");
@@ -176,6 +240,13 @@ void BM_FirstBatch_RawKeyset(benchmark::State& state)
     sqlite3_open(QFile::encodeName(Site().folder.filePath("NetSys.db")).constData(), &pDb);
     const std::string begin = TimeToString(DayStart());
     const std::string end = TimeToString(DayStart() + 86399);
+    QStandardItemModel model(0, LOG_COLUMN_COUNT);
+    QTableView view;
+    view.setModel(&model);
+    view.resize(g_tableSize);
+    view.show();
+    WaitInLoop([&view] { return view.isVisible(); }, 5000);
+    QCoreApplication::processEvents();
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         sqlite3_stmt* pStatement = nullptr;
@@ -186,30 +257,31 @@ void BM_FirstBatch_RawKeyset(benchmark::State& state)
         sqlite3_bind_text(pStatement, 1, begin.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(pStatement, 2, end.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(pStatement, 3, kBatchRows);
-        std::vector<tagOperationLogData> rows;
-        rows.reserve(kBatchRows);
+        int rows = 0;
         while (sqlite3_step(pStatement) == SQLITE_ROW) {
-            tagOperationLogData row;
-            row.LSH = sqlite3_column_int(pStatement, 0);
-            row.DeviceLSH = sqlite3_column_int(pStatement, 1);
-            row.GroupLSH = sqlite3_column_int(pStatement, 2);
-            row.StreamLSH = sqlite3_column_int(pStatement, 3);
-            row.HappenTime = std::atoll(
-                reinterpret_cast<const char*>(sqlite3_column_text(pStatement, 4)));
-            row.LogType = sqlite3_column_int(pStatement, 5);
-            std::snprintf(row.Content, sizeof(row.Content), "%s",
-                          reinterpret_cast<const char*>(sqlite3_column_text(pStatement, 6)));
-            row.CurrentUserLSH = sqlite3_column_int(pStatement, 7);
-            row.IsSnapshot = sqlite3_column_int(pStatement, 8) != 0;
-            row.SnapShotFileLSH = sqlite3_column_int(pStatement, 9);
-            row.IsClip = sqlite3_column_int(pStatement, 10) != 0;
-            row.ClipFileLSH = sqlite3_column_int(pStatement, 11);
-            rows.push_back(row);
+            QList<QStandardItem*> cells;
+            cells.reserve(LOG_COLUMN_COUNT);
+            cells << new QStandardItem(QString::number(rows + 1))
+                  << new QStandardItem(QDateTime::fromSecsSinceEpoch(std::atoll(
+                             reinterpret_cast<const char*>(sqlite3_column_text(pStatement, 4))))
+                                           .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
+                  << new QStandardItem(QString::fromUtf8(
+                         reinterpret_cast<const char*>(sqlite3_column_text(pStatement, 6))))
+                  << new QStandardItem(QString::number(sqlite3_column_int(pStatement, 7)))
+                  << new QStandardItem(QString::number(sqlite3_column_int(pStatement, 1)))
+                  << new QStandardItem(QString::number(sqlite3_column_int(pStatement, 3)))
+                  << new QStandardItem(QString())
+                  << new QStandardItem(QString());
+            model.appendRow(cells);
+            ++rows;
         }
         sqlite3_finalize(pStatement);
+        view.viewport()->repaint();
         state.SetIterationTime(Seconds(start));
-        if (rows.size() != size_t(kBatchRows))
+        if (rows != kBatchRows)
             state.SkipWithError("short page");
+        model.setRowCount(0);
+        QCoreApplication::processEvents();
     }
     sqlite3_close(pDb);
 }
@@ -328,13 +400,18 @@ public:
 } // namespace
 
 BENCHMARK(BM_FirstBatch_Page)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_FirstBatch_RawKeyset)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_FirstBatch_BareTable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_RestOfResult_Page)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Backup_Writer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Backup_BareWriter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    if (!UseClientLook()) {
+        std::fprintf(stderr, "bench_clientlog: no application style sheet\n");
+        return 1;
+    }
     CUiContext::Current().Get<CBusinessInterfaceMgr>();
     benchmark::Initialize(&argc, argv);
     CFigureReporter reporter;
@@ -345,30 +422,32 @@ int main(int argc, char** argv)
         return it == reporter.seconds.end() ? 0.0 : it->second;
     };
     const double page = figure("BM_FirstBatch_Page/iterations:20/manual_time");
-    const double raw = figure("BM_FirstBatch_RawKeyset/iterations:200/manual_time");
-    if (page > 0 && raw > 0) {
-        const double ratio = page / raw;
-        Result("log query over 1M operation rows: first batch on screen / raw keyset page",
+    const double bare = figure("BM_FirstBatch_BareTable/iterations:20/manual_time");
+    if (page > 0 && bare > 0) {
+        const double ratio = page / bare;
+        Result("log query over 1M operation rows: first batch on screen / bare QTableView "
+               "painting the same rows",
                ratio, "x", "<= 2.0", ratio <= 2.0);
-        Result("  first batch on the page (in the table and painted)", page * 1e3, "ms", "-",
-               true);
-        if (!g_inTableSeconds.empty()) {
-            std::vector<double> sorted = g_inTableSeconds;
-            std::sort(sorted.begin(), sorted.end());
-            const double median = sorted[sorted.size() / 2];
-            Result("  first batch in the table, before painting / raw keyset page",
-                   median / raw, "x", "-", true);
-        }
-        Result("  raw keyset page of 500", raw * 1e3, "ms", "-", true);
+        Result("  first batch on the page (click to painted)", page * 1e3, "ms", "-", true);
+        Result("  bare QTableView: the keyset page of 500 queried and painted", bare * 1e3,
+               "ms", "-", true);
+        if (!g_inTableSeconds.empty())
+            Result("  first batch in the table, before painting (median)",
+                   MedianOf(g_inTableSeconds) * 1e3, "ms", "-", true);
+    }
+    if (g_restGuiShare >= 0) {
+        Result("log query over 1M rows: GUI thread while the rest of the result arrives",
+               g_restGuiShare, "cores", "< 0.1", g_restGuiShare < 0.1);
+        Result("  the rest of the result handed over in", g_restSeconds, "s", "-", true);
     }
     const double backup = figure("BM_Backup_Writer/iterations:5/manual_time");
-    const double bare = figure("BM_Backup_BareWriter/iterations:5/manual_time");
-    if (backup > 0 && bare > 0) {
-        const double ratio = bare / backup; // rates: rows / time
+    const double bareWriter = figure("BM_Backup_BareWriter/iterations:5/manual_time");
+    if (backup > 0 && bareWriter > 0) {
+        const double ratio = bareWriter / backup; // rates: rows / time
         Result("backup of 100k rows: writer / bare QXmlStreamWriter, rows per second", ratio,
                "x", ">= 0.5", ratio >= 0.5);
         Result("  backup writer", kBackupRows / backup, "rows/s", "-", true);
-        Result("  bare QXmlStreamWriter", kBackupRows / bare, "rows/s", "-", true);
+        Result("  bare QXmlStreamWriter", kBackupRows / bareWriter, "rows/s", "-", true);
     }
     return 0;
 }

@@ -1,11 +1,12 @@
 // Opening the remote configuration of a simulated hybrid recorder (16 analog and 16 IP
-// channels) from a page, the way the client opens it: from the call until the dialog shows
-// its Status page. Measured per opening: the wall time and the GUI thread's CPU time, after
-// one opening that warms the process up (fonts, pictures, the capability parsers). Then a
-// save after one changed field, counting the writes the device saw. Prints "RESULT" lines
-// for bench/run-all.
+// channels) from a page, under the client's style and style sheet, the way the operator
+// opens it: from the click on the page's button until the dialog has painted its Status
+// page. Measured: the first opening of the process (the one the operator waits for) and the
+// later ones, wall time and the GUI thread's CPU time. Then a save after one changed field,
+// counting the writes the device saw. Prints "RESULT" lines for bench/run-all.
 #include "../support/BenchSupport.h"
 #include "../support/ScratchAppFolder.h"
+#include "../support/ScreenOpening.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/DeviceConfig/DeviceConfig.h"
@@ -21,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -109,42 +111,14 @@ CDeviceConfig* ShownDialog()
     return nullptr;
 }
 
-// Sleeps in the event loop between checks. processEvents with a time limit does not wait
-// for events, so polling with it spins the GUI thread and adds the poll's own CPU time to
-// the figure; the tick only bounds the wait.
 bool WaitFor(const std::function<bool()>& done, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer tick;
-    tick.start(50);
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return WaitInLoop(done, timeoutMs);
 }
-
-// Notes the first paint of the Status page of a configuration dialog.
-class CStatusPaintProbe : public QObject
-{
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (!painted && event->type() == QEvent::Paint && watched->isWidgetType()
-            && watched->objectName() == QLatin1String("page_Status"))
-            painted = qobject_cast<CDeviceConfig*>(static_cast<QWidget*>(watched)->window())
-                      != nullptr;
-        return false;
-    }
-};
 
 struct OpenFigures
 {
+    tagOpening first;
     std::vector<double> wallMs;
     std::vector<double> guiMs;
     int saveWrites = -1;
@@ -153,33 +127,26 @@ struct OpenFigures
 OpenFigures g_figures;
 CConfigSite* g_pSite = nullptr;
 
-// One opening: wall and GUI-thread time until the Status page is on screen; the dialog
-// is closed again afterwards.
-bool OpenOnce(QWidget& page, double* wallMs, double* guiMs)
+bool IsStatusPage(QWidget* pWidget)
 {
-    CStatusPaintProbe probe;
-    qApp->installEventFilter(&probe);
-    QElapsedTimer wall;
-    const double cpuStart = ThreadCpuSeconds();
-    wall.start();
-    CDeviceConfig::Open(CUiContext::Current(), g_pSite->userID, &page);
-    // Shown on the Status page, and that page painted: the first paint belongs to the opening.
-    const bool shown = WaitFor([&probe] {
-        if (!probe.painted)
-            return false;
+    return pWidget->objectName() == QLatin1String("page_Status")
+           && qobject_cast<CDeviceConfig*>(pWidget->window()) != nullptr;
+}
+
+// One opening from the page's button: until the Status page is on screen; the dialog is
+// closed again afterwards.
+tagOpening OpenOnce(QPushButton& button)
+{
+    const tagOpening opening = TimeOpening(&button, IsStatusPage, [] {
         CDeviceConfig* pDialog = ShownDialog();
         return pDialog != nullptr
                && pDialog->Form().m_pStackedWidget->currentIndex() == PAGE_STATUS;
-    }, 20000);
-    QCoreApplication::processEvents();
-    *wallMs = double(wall.nsecsElapsed()) / 1e6;
-    *guiMs = (ThreadCpuSeconds() - cpuStart) * 1000.0;
-    qApp->removeEventFilter(&probe);
+    });
     if (CDeviceConfig* pDialog = ShownDialog())
         pDialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    return shown;
+    return opening;
 }
 
 void BM_OpenToStatusPage(benchmark::State& state)
@@ -190,21 +157,28 @@ void BM_OpenToStatusPage(benchmark::State& state)
     }
     QWidget page;
     page.resize(1200, 800);
+    auto* pButton = new QPushButton(QStringLiteral("Remote Configuration"), &page);
+    pButton->move(20, 20);
+    QObject::connect(pButton, &QPushButton::clicked, &page, [&page] {
+        CDeviceConfig::Open(CUiContext::Current(), g_pSite->userID, &page);
+    });
     page.show();
-    double wall = 0.0;
-    double gui = 0.0;
-    if (!OpenOnce(page, &wall, &gui)) {
+    WaitInLoop([&page] { return page.isVisible(); }, 5000);
+    QCoreApplication::processEvents();
+    g_figures.first = OpenOnce(*pButton);
+    if (!g_figures.first.ok) {
         state.SkipWithError("the dialog did not open");
         return;
     }
     for (auto _ : state) {
-        if (!OpenOnce(page, &wall, &gui)) {
+        const tagOpening opening = OpenOnce(*pButton);
+        if (!opening.ok) {
             state.SkipWithError("the dialog did not open");
             return;
         }
-        state.SetIterationTime(wall / 1000.0);
-        g_figures.wallMs.push_back(wall);
-        g_figures.guiMs.push_back(gui);
+        state.SetIterationTime(opening.wallMs / 1000.0);
+        g_figures.wallMs.push_back(opening.wallMs);
+        g_figures.guiMs.push_back(opening.guiMs);
     }
 }
 BENCHMARK(BM_OpenToStatusPage)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -241,14 +215,6 @@ void BM_SaveOneChangedBlock(benchmark::State& state)
 }
 BENCHMARK(BM_SaveOneChangedBlock)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return -1.0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -256,6 +222,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!UseClientLook()) {
+        std::fprintf(stderr, "bench_deviceconfig: no application style sheet\n");
+        return 1;
+    }
     CUiContext::Current().Get<CBusinessInterfaceMgr>();
     {
         CConfigSite site;
@@ -265,14 +235,9 @@ int main(int argc, char** argv)
         benchmark::Shutdown();
         g_pSite = nullptr;
     }
-    if (!g_figures.wallMs.empty()) {
-        const double wall = Median(g_figures.wallMs);
-        const double gui = Median(g_figures.guiMs);
-        Result("remote configuration, 16+16-channel recorder, open to the Status page (median "
-               "of 10, wall)",
-               wall, "ms", "< 300", wall < 300.0);
-        Result("  of it GUI-thread time (median of 10)", gui, "ms", "< 100", gui < 100.0);
-    }
+    if (g_figures.first.ok)
+        ReportOpenings("remote configuration, 16+16-channel recorder, to the Status page",
+                       g_figures.first, g_figures.guiMs, g_figures.wallMs, 100.0);
     if (g_figures.saveWrites >= 0) {
         Result("remote configuration, save after one changed field: records written",
                g_figures.saveWrites, "writes", "1", g_figures.saveWrites == 1);

@@ -1,5 +1,5 @@
-// GUI-thread cost of the e-map page on a site whose "Plant" group has 256 cameras placed on
-// its map and 64 hot regions leading to the maps of 64 "Wing" groups (4 cameras each,
+// GUI-thread cost of the e-map page, under the client's style and style sheet, on a site
+// whose "Plant" group has 256 cameras placed on its map (a 7000x4375 plan) and 64 hot regions leading to the maps of 64 "Wing" groups (4 cameras each,
 // placed on their own maps), the page shown in view mode as the operator sees it:
 // - opening the map: the plant chosen in the page's tree while a wing shows, through the
 //   page's own path (the model's map and item reads, the picture loaded, the pooled nodes
@@ -16,6 +16,7 @@
 // Prints "RESULT" lines for bench/run-all.
 #include "../support/BenchSupport.h"
 #include "../support/ScratchAppFolder.h"
+#include "../support/ScreenOpening.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Emap/CameraNode.h"
@@ -62,6 +63,8 @@ constexpr int kCameras = kDevices * kChannelsPerDevice;
 constexpr int kWings = 64;
 constexpr int kCamerasPerWing = kCameras / kWings;
 constexpr int kAlarmsPerSecond = 1000;
+// The plant's plan, as large as the pictures sites put under their maps.
+const QSize kPlanSize(7000, 4375);
 
 struct tagCamera
 {
@@ -84,8 +87,8 @@ struct CPlantSite
         UseScratchAppFolder(folder);
         const QString picture = folder.filePath("plant.png");
         const QString wingPicture = folder.filePath("wing.png");
-        DrawPlan(picture);
-        DrawPlan(wingPicture);
+        DrawPlan(picture, kPlanSize);
+        DrawPlan(wingPicture, QSize(2000, 1250));
         std::vector<CHandle<CChannel>> channels;
         for (int device = 0; device < kDevices; ++device) {
             const CHandle<CDevice> hDevice = CDeviceMgr::GetInstance()->AddForeign(
@@ -130,16 +133,16 @@ struct CPlantSite
         ready = true;
     }
 
-    static void DrawPlan(const QString& path)
+    static void DrawPlan(const QString& path, const QSize& size)
     {
-        QImage image(2000, 1250, QImage::Format_RGB32);
+        QImage image(size, QImage::Format_RGB32);
         image.fill(QColor(246, 244, 236));
         QPainter painter(&image);
         painter.setPen(QPen(QColor(70, 70, 80), 6));
-        for (int x = 0; x < 2000; x += 200)
-            painter.drawLine(x, 0, x, 1250);
-        for (int y = 0; y < 1250; y += 250)
-            painter.drawLine(0, y, 2000, y);
+        for (int x = 0; x < size.width(); x += 200)
+            painter.drawLine(x, 0, x, size.height());
+        for (int y = 0; y < size.height(); y += 250)
+            painter.drawLine(0, y, size.width(), y);
         painter.end();
         image.save(path);
     }
@@ -339,6 +342,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!UseClientLook()) {
+        std::fprintf(stderr, "bench_emap: no application style sheet\n");
+        return 1;
+    }
     CUiContext::Current().Get<CBusinessInterfaceMgr>();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -356,7 +363,7 @@ int main(int argc, char** argv)
            "put on the scene, the repaint with it (median)",
            arrival,
            "ms", "-", true);
-    Result("  the 2000x1250 plan picture's decode alone, done off the GUI thread (median)", decode,
+    Result("  the 7000x4375 plan picture's decode alone, done off the GUI thread (median)", decode,
            "ms", "-", true);
     Result("e-map page, the same map opened again after another map, GUI-thread time (median)",
            open, "ms", "< 50", open < 50.0);

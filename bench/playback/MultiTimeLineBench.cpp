@@ -6,10 +6,13 @@
 //     ticks, hover text and menu pictures) and paints the widget from it
 //     (QWidget::repaint), at a zoom level (9 = 24 h, 13 = 1 h). The target is under
 //     16 ms per iteration.
+#include "../support/ClientLook.h"
 #include "ui/Playback/MultiChartView.h"
 #include "ui/Playback/MultiTimeSlider.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 #include <QApplication>
 #include <QBrush>
@@ -68,6 +71,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!VanticBench::UseClientLook()) {
+        std::fprintf(stderr, "bench_playback_timeline: no application style sheet\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -13,17 +13,25 @@
 
 namespace VanticBench {
 
-inline void UseScratchAppFolder(const QTemporaryDir& folder)
+// A folder that has its databases already keeps them.
+inline void UseScratchAppFolder(const QString& path)
 {
     for (const char* name : {"NetSys.db", "ResourceSys.db"}) {
-        const QString target = folder.filePath(name);
+        const QString target = path + QLatin1Char('/') + QLatin1String(name);
+        if (QFile::exists(target))
+            continue;
         QFile::copy(QStringLiteral(VANTIC_APP_DIR_DEFAULT "/") + name, target);
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    Vantic::SetDataBaseDir(QFile::encodeName(folder.path() + "/").toStdString());
-    Vantic::CSecretKeyStore::Configure(folder.filePath("secret.key"),
+    Vantic::SetDataBaseDir(QFile::encodeName(path + "/").toStdString());
+    Vantic::CSecretKeyStore::Configure(path + QStringLiteral("/secret.key"),
                                        Vantic::CSecretKeyStore::NeverUseKeyring);
     Vantic::CPasswordHasher::SetCost(Vantic::CPasswordHasher::CostMinimum);
+}
+
+inline void UseScratchAppFolder(const QTemporaryDir& folder)
+{
+    UseScratchAppFolder(folder.path());
 }
 
 } // namespace VanticBench

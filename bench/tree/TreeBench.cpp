@@ -14,6 +14,7 @@
 
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
+#include "../support/ClientLook.h"
 #include "../support/ScratchAppFolder.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 #include <ctime>
 #include <memory>
@@ -164,6 +167,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    if (!VanticBench::UseClientLook()) {
+        std::fprintf(stderr, "bench_tree: no application style sheet\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

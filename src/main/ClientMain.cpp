@@ -105,6 +105,12 @@ int RunClientProcess(int argc, char** argv)
 {
     // Before any password is read or typed.
     const bool coreDumpsOff = RestrictCoreDumps();
+    // Without TZ the C library looks at /etc/localtime on every local-time conversion, and
+    // loading a picture converts its time: tens of thousands of file look-ups while the
+    // style sheet's pictures load at start. The zone file is read once instead; a zone
+    // changed on the machine is taken at the next start.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     LogInit();
     // The module managers of this run: built by the module start, gone, newest first,
     // after the UI services and the application object.

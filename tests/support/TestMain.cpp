@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 
 #include <cstdio>
 #include <memory>
@@ -46,6 +48,28 @@ private:
     std::vector<std::string> m_offenders;
 };
 
+// A dialog the client shows is a window of its own, listed by the window system under its
+// title: one shown with the form's "Dialog" or with no title fails the test that shows it.
+class CDialogTitleWatch : public QObject
+{
+public:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() != QEvent::Show)
+            return false;
+        const auto* pDialog = qobject_cast<const QDialog*>(pWatched);
+        if (pDialog == nullptr || !pDialog->isWindow())
+            return false;
+        const QString title = pDialog->windowTitle().trimmed();
+        if (title.isEmpty() || title == QLatin1String("Dialog")) {
+            ADD_FAILURE() << pDialog->metaObject()->className() << " \""
+                          << pDialog->objectName().toStdString() << "\" is shown titled \""
+                          << title.toStdString() << "\"";
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,6 +77,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    CDialogTitleWatch titleWatch;
+    app.installEventFilter(&titleWatch);
     ::testing::InitGoogleTest(&argc, argv);
     auto* pWatch = new CProcessContextWatch; // the listener list owns it
     ::testing::UnitTest::GetInstance()->listeners().Append(pWatch);

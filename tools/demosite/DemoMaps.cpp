@@ -6,21 +6,25 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace Vantic {
 
-QString WriteDemoMaps(const QString& mapsFolder)
+QString WriteDemoMaps(const QString& mapsFolder, const std::vector<int>& groupKeys)
 {
     CGroupMgr* pGroups = CSingleton<CGroupMgr>::GetInstance();
     CEmapMgr* pEmaps = CSingleton<CEmapMgr>::GetInstance();
     std::vector<CHandle<CGroup>> groups;
     pGroups->GetAllGroups(groups);
-    int added = 0;
+    std::vector<int> newMaps;
     int planIndex = 0;
     for (const CHandle<CGroup>& hGroup : groups) {
         const int plan = planIndex++ % 3 + 1;
-        if (!pEmaps->GetEmapByGroup(hGroup).Empty())
+        if (std::find(groupKeys.begin(), groupKeys.end(), hGroup->GetGroupInfo()->LSH)
+                == groupKeys.end()
+            || !pEmaps->GetEmapByGroup(hGroup).Empty())
             continue;
         const QString picture =
             QDir(mapsFolder).absoluteFilePath(QStringLiteral("DemoPlan%1.png").arg(plan));
@@ -46,7 +50,7 @@ QString WriteDemoMaps(const QString& mapsFolder)
             hHotSpot->SetPosition(120 + column * 180, 440 - row * 260);
             ++slot;
         }
-        ++added;
+        newMaps.push_back(hEmap->GetEmapInfo()->LSH);
     }
     // A link from every map to the next group's map, so the operator can walk the site.
     std::vector<CHandle<CEmap>> maps;
@@ -55,16 +59,15 @@ QString WriteDemoMaps(const QString& mapsFolder)
         if (!hEmap.Empty())
             maps.push_back(hEmap);
     }
-    for (size_t i = 0; added > 0 && maps.size() > 1 && i < maps.size(); ++i) {
-        std::vector<CHandle<CHotZone>> zones;
-        maps[i]->GetHotZones(zones);
-        if (!zones.empty())
+    for (size_t i = 0; maps.size() > 1 && i < maps.size(); ++i) {
+        if (std::find(newMaps.begin(), newMaps.end(), maps[i]->GetEmapInfo()->LSH)
+            == newMaps.end())
             continue;
         const CHandle<CEmap>& hNext = maps[(i + 1) % maps.size()];
         const std::string name = std::string("To ") + hNext->GetEmapInfo()->Name;
         maps[i]->AddHotZone(name, 1340, 800, -1, 0, hNext->GetEmapInfo()->LSH);
     }
-    return QStringLiteral("e-maps: %1 added").arg(added);
+    return QStringLiteral("e-maps: %1 added").arg(newMaps.size());
 }
 
 } // namespace Vantic

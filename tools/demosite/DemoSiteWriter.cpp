@@ -21,6 +21,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
+#include <QSet>
+#include <QTextStream>
 
 #include <cmath>
 #include <string>
@@ -84,10 +87,120 @@ bool ReadSite(const QString& siteFile, std::vector<tagSiteDevice>& devices,
     return true;
 }
 
+// The folder whose databases are written, with a closing slash.
+QString DataBaseFolder()
+{
+    QString folder = QString::fromLocal8Bit(GetDataBaseDir().c_str());
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
 QString LoginFailure()
 {
     std::int32_t number = static_cast<std::int32_t>(DLK_GetLastError());
     return QStringLiteral("login failed: %1").arg(QString::fromUtf8(DLK_GetErrorMsg(&number)));
+}
+
+// The site entries this tool has written into the folder (by role, address and port), kept
+// beside the databases. An entry written once is the operator's from then on: renamed,
+// given another account or removed in the client, it stays as the operator left it.
+class CWrittenEntries
+{
+public:
+    explicit CWrittenEntries(const QString& path) : m_path(path)
+    {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+        QTextStream lines(&file);
+        while (!lines.atEnd()) {
+            const QString line = lines.readLine().trimmed();
+            if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+                m_keys.insert(line);
+        }
+    }
+    static QString Key(const QString& role, const std::string& address, unsigned short port)
+    {
+        return QStringLiteral("%1 %2:%3").arg(role, QString::fromStdString(address)).arg(port);
+    }
+    bool Contains(const QString& key) const { return m_keys.contains(key); }
+    void Add(const QString& key) { m_keys.insert(key); }
+    bool Save() const
+    {
+        QSaveFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+            return false;
+        QTextStream out(&file);
+        out << "# Demo site entries vantic-demosite wrote into this folder. One removed in the\n"
+               "# client is not written again; a new demo folder starts afresh.\n";
+        QStringList keys(m_keys.begin(), m_keys.end());
+        keys.sort();
+        for (const QString& key : keys)
+            out << key << '\n';
+        out.flush();
+        return file.commit();
+    }
+
+private:
+    QString m_path;
+    QSet<QString> m_keys;
+};
+
+// What one site entry came to.
+struct tagEntryOutcome
+{
+    QString text;
+    bool ok = true;
+};
+
+// What the client's lists hold for a site entry: one at its address and port, and one
+// elsewhere with its name.
+struct tagListed
+{
+    bool atAddress = false;
+    std::string currentName;
+    bool nameTaken = false;
+    std::string namesakeAddress;
+    unsigned short namesakePort = 0;
+};
+
+template <class Handle, class InfoOf>
+tagListed Listed(const Handle& hAtAddress, const Handle& hNamesake, InfoOf infoOf)
+{
+    tagListed listed;
+    if (!hAtAddress.Empty()) {
+        listed.atAddress = true;
+        listed.currentName = infoOf(hAtAddress)->Name;
+    }
+    if (!hNamesake.Empty()
+        && (hAtAddress.Empty() || infoOf(hNamesake)->LSH != infoOf(hAtAddress)->LSH)) {
+        listed.nameTaken = true;
+        listed.namesakeAddress = infoOf(hNamesake)->Address;
+        listed.namesakePort = infoOf(hNamesake)->Port;
+    }
+    return listed;
+}
+
+QString KeptText(const std::string& siteName, const tagListed& listed)
+{
+    if (siteName == listed.currentName)
+        return QStringLiteral("kept");
+    return QStringLiteral("kept (named \"%1\" in the client)")
+        .arg(QString::fromStdString(listed.currentName));
+}
+
+QString GoneText()
+{
+    return QStringLiteral("not added again: removed in the client, or its address or port "
+                          "changed there");
+}
+
+QString NameTakenText(const tagListed& listed)
+{
+    return QStringLiteral("not added: the name is taken by the one at %1:%2")
+        .arg(QString::fromStdString(listed.namesakeAddress))
+        .arg(listed.namesakePort);
 }
 
 // Adds the channels the group does not hold yet, after those it holds.
@@ -105,82 +218,136 @@ int ImportChannels(const CHandle<CDevice>& hDevice, const CHandle<CGroup>& hGrou
     return added;
 }
 
-QString WriteEncoder(const tagSiteDevice& device, const std::string& address, bool& ok)
+// An encoding device is recognised by its address and port. A new one is added, logged in
+// once for its channel list and its channels imported into a group named after it. One the
+// operator edited keeps its name, account and groups; one this tool finds in a folder it
+// has not written (an older demo folder) only gets a group when none holds its cameras.
+tagEntryOutcome WriteEncoder(const tagSiteDevice& device, const std::string& address,
+                             CWrittenEntries& written, std::vector<int>& newGroups)
 {
+    const QString key = CWrittenEntries::Key(device.role, address, device.port);
     CDeviceMgr* pDevices = CSingleton<CDeviceMgr>::GetInstance();
-    CHandle<CDevice> hDevice = pDevices->GetDeviceByName(device.name);
-    const bool existed = !hDevice.Empty();
-    if (!existed) {
+    CGroupMgr* pGroups = CSingleton<CGroupMgr>::GetInstance();
+    CHandle<CDevice> hDevice = pDevices->GetDeviceByAddress(address, device.port);
+    const tagListed listed = Listed(hDevice, pDevices->GetDeviceByName(device.name),
+                                    [](const CHandle<CDevice>& h) { return h->GetDeviceInfo(); });
+    if (listed.atAddress) {
+        std::vector<const tagGroupData*> holding;
+        pGroups->GetGroupsOfDevice(hDevice->GetDeviceInfo()->LSH, holding);
+        if (written.Contains(key) || !holding.empty()) {
+            written.Add(key);
+            return {KeptText(device.name, listed)};
+        }
+    } else if (written.Contains(key)) {
+        return {GoneText()};
+    } else if (listed.nameTaken) {
+        return {NameTakenText(listed), false};
+    } else {
         hDevice = pDevices->AddByAddress(device.name, address, device.port, device.userName,
                                          device.password, "");
         if (hDevice.Empty()) {
-            ok = false;
-            return QStringLiteral("not added (error 0x%1)")
-                .arg(pDevices->GetErrorCode(), 0, 16);
+            return {QStringLiteral("not added (error 0x%1)").arg(pDevices->GetErrorCode(), 0, 16),
+                    false};
         }
     }
-    // The channel list comes with the first login. A device that cannot log in is not
-    // left behind half written; a kept one takes the site's password.
-    if (existed && hDevice->GetDeviceInfo()->UserPwd != device.password)
-        hDevice->SetPassword(device.password);
+    const bool existed = listed.atAddress;
+    // The channel list comes with the first login, with the account the client holds. A
+    // device that cannot log in is not left behind half written.
     if (!hDevice->Login()) {
-        ok = false;
         const QString failure = LoginFailure();
         if (!existed)
             pDevices->DeleteDevice(hDevice);
-        return failure;
+        return {failure, false};
     }
     hDevice->Logout();
 
-    CGroupMgr* pGroups = CSingleton<CGroupMgr>::GetInstance();
-    CHandle<CGroup> hGroup = pGroups->GetGroupByName(device.name);
-    if (hGroup.Empty())
-        hGroup = pGroups->AddGroup(device.name);
+    const std::string groupName = hDevice->GetDeviceInfo()->Name;
+    CHandle<CGroup> hGroup = pGroups->GetGroupByName(groupName);
     if (hGroup.Empty()) {
-        ok = false;
-        return QStringLiteral("group not added");
+        hGroup = pGroups->AddGroup(groupName);
+        if (hGroup.Empty())
+            return {QStringLiteral("group not added"), false};
+        newGroups.push_back(hGroup->GetGroupInfo()->LSH);
     }
+    written.Add(key);
     const int added = ImportChannels(hDevice, hGroup);
     const int count = hGroup->GetStreamCount();
-    return QStringLiteral("%1, %2 %3 in its group (%4 new)")
-        .arg(existed ? "kept" : "added")
-        .arg(count)
-        .arg(count == 1 ? "camera" : "cameras")
-        .arg(added);
+    return {QStringLiteral("%1, %2 %3 in its group (%4 new)")
+                .arg(existed ? "kept" : "added")
+                .arg(count)
+                .arg(count == 1 ? "camera" : "cameras")
+                .arg(added)};
 }
 
-template <class Handle, class Add>
-QString WriteOther(const Handle& existing, Add add, bool& ok)
+// NVR servers, decoders and stream-media servers: added when new, left as they are once
+// written.
+template <class Add>
+tagEntryOutcome WriteOther(const QString& key, const std::string& siteName,
+                           const tagListed& listed, Add add, CWrittenEntries& written)
 {
-    if (!existing.Empty())
-        return QStringLiteral("kept");
-    if (add().Empty()) {
-        ok = false;
-        return QStringLiteral("not added");
+    if (listed.atAddress) {
+        written.Add(key);
+        return {KeptText(siteName, listed)};
     }
-    return QStringLiteral("added");
+    if (written.Contains(key))
+        return {GoneText()};
+    if (listed.nameTaken)
+        return {NameTakenText(listed), false};
+    if (add().Empty())
+        return {QStringLiteral("not added"), false};
+    written.Add(key);
+    return {QStringLiteral("added")};
 }
 
-QString WriteDevice(const tagSiteDevice& device, const std::string& address, bool& ok)
+tagEntryOutcome WriteDevice(const tagSiteDevice& device, const std::string& address,
+                            CWrittenEntries& written, std::vector<int>& newGroups)
 {
     if (device.role == "dvr" || device.role == "nvr" || device.role == "ipc")
-        return WriteEncoder(device, address, ok);
+        return WriteEncoder(device, address, written, newGroups);
+    const QString key = CWrittenEntries::Key(device.role, address, device.port);
     if (device.role == "nvrserver") {
         CNVRMgr* pNVRs = CSingleton<CNVRMgr>::GetInstance();
-        return WriteOther(pNVRs->GetNVRByName(device.name), [&] {
+        const tagListed listed =
+            Listed(pNVRs->GetNVRByAddress(address, device.port), pNVRs->GetNVRByName(device.name),
+                   [](const CHandle<CNVR>& h) { return h->GetNVRInfo(); });
+        return WriteOther(key, device.name, listed, [&] {
             return pNVRs->AddNVR(device.name, address, device.port, device.userName,
                                  device.password);
-        }, ok);
+        }, written);
     }
     if (device.role == "decoder") {
         CDecoderMgr* pDecoders = CSingleton<CDecoderMgr>::GetInstance();
-        return WriteOther(pDecoders->GetDecoderByName(device.name), [&] {
+        const tagListed listed = Listed(
+            pDecoders->GetDecoderByAddress(address, device.port),
+            pDecoders->GetDecoderByName(device.name),
+            [](const CHandle<CDecoder>& h) { return h->GetDecoderInfo(); });
+        return WriteOther(key, device.name, listed, [&] {
             return pDecoders->AddDecoder(device.name, address, device.port, device.userName,
                                          device.password);
-        }, ok);
+        }, written);
     }
-    ok = false;
-    return QStringLiteral("unknown role \"%1\"").arg(device.role);
+    return {QStringLiteral("unknown role \"%1\"").arg(device.role), false};
+}
+
+// A stream-media server is listed by the port its camera streams are taken from.
+tagEntryOutcome WriteServer(const tagSiteServer& server, const std::string& address,
+                            CWrittenEntries& written)
+{
+    CSMSMgr* pServers = CSingleton<CSMSMgr>::GetInstance();
+    std::vector<CHandle<CSMS>> all;
+    pServers->GetAllSMS(all);
+    CHandle<CSMS> hAtAddress;
+    for (const CHandle<CSMS>& hServer : all) {
+        const tagSMSData* pData = hServer->GetSMSInfo();
+        if (address == pData->Address && pData->Port == server.listenPort)
+            hAtAddress = hServer;
+    }
+    const tagListed listed = Listed(hAtAddress, pServers->GetSMSByName(server.name),
+                                    [](const CHandle<CSMS>& h) { return h->GetSMSInfo(); });
+    return WriteOther(CWrittenEntries::Key(QStringLiteral("sms"), address, server.listenPort),
+                      server.name, listed,
+                      [&] { return pServers->AddSMS(server.name, address, server.listenPort); },
+                      written);
 }
 
 // A short two-tone beep, 16-bit mono PCM at 16 kHz.
@@ -216,10 +383,7 @@ QByteArray BeepWave()
 // Values already set are kept.
 QString WriteLocalSettings()
 {
-    // The folder whose databases are written.
-    QString appFolder = QString::fromLocal8Bit(GetDataBaseDir().c_str());
-    if (!appFolder.endsWith(QLatin1Char('/')))
-        appFolder += QLatin1Char('/');
+    const QString appFolder = DataBaseFolder();
     const QString pictures = appFolder + QStringLiteral("Pictures/");
     const QString videos = appFolder + QStringLiteral("Videos/");
     const QString sound = appFolder + QStringLiteral("sounds/alarm.wav");
@@ -276,6 +440,8 @@ tagDemoSiteResult WriteDemoSite(const QString& siteFile, const QString& address)
         result.failures = 1;
         return result;
     }
+    const QString folder = DataBaseFolder();
+    CWrittenEntries written(folder + QStringLiteral("DemoSite.txt"));
     // Groups refer to the devices' channels and the servers, so these load first and
     // unload last.
     CSMSMgr* pServers = CSingleton<CSMSMgr>::GetInstance();
@@ -285,25 +451,24 @@ tagDemoSiteResult WriteDemoSite(const QString& siteFile, const QString& address)
     CSingleton<CGroupMgr>::GetInstance()->Load();
     CSingleton<CDecoderMgr>::GetInstance()->LoadDecoders();
     const std::string addressText = address.toStdString();
-    for (const tagSiteDevice& device : devices) {
-        bool ok = true;
-        const QString what = WriteDevice(device, addressText, ok);
-        result.lines << QStringLiteral("%1: %2").arg(QString::fromStdString(device.name), what);
-        if (!ok)
+    std::vector<int> newGroups;
+    auto report = [&result](const std::string& name, const tagEntryOutcome& outcome) {
+        result.lines << QStringLiteral("%1: %2").arg(QString::fromStdString(name), outcome.text);
+        if (!outcome.ok)
             ++result.failures;
-    }
-    for (const tagSiteServer& server : servers) {
-        bool ok = true;
-        const QString what = WriteOther(pServers->GetSMSByName(server.name), [&] {
-            return pServers->AddSMS(server.name, addressText, server.listenPort);
-        }, ok);
-        result.lines << QStringLiteral("%1: %2").arg(QString::fromStdString(server.name), what);
-        if (!ok)
-            ++result.failures;
+    };
+    for (const tagSiteDevice& device : devices)
+        report(device.name, WriteDevice(device, addressText, written, newGroups));
+    for (const tagSiteServer& server : servers)
+        report(server.name, WriteServer(server, addressText, written));
+    if (!written.Save()) {
+        result.lines << QStringLiteral("cannot write %1DemoSite.txt").arg(folder);
+        ++result.failures;
     }
     result.lines << WriteLocalSettings();
     CSingleton<CEmapMgr>::GetInstance()->Load();
-    result.lines << WriteDemoMaps(QCoreApplication::applicationDirPath() + QStringLiteral("/maps"));
+    result.lines << WriteDemoMaps(QCoreApplication::applicationDirPath() + QStringLiteral("/maps"),
+                                  newGroups);
     CSingleton<CEmapMgr>::GetInstance()->Unload();
     CSingleton<CDecoderMgr>::GetInstance()->ReleaseDecoders();
     CSingleton<CGroupMgr>::GetInstance()->Unload();

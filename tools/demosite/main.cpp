@@ -4,8 +4,10 @@
 //
 //   vantic-demosite --app-dir FOLDER [--site FILE] [--address 127.0.0.1]
 //
-// A new or empty folder is first seeded like any application folder. Exit status 0
-// when every device is in the databases, 1 when some are not, 2 for bad arguments.
+// A new or empty folder is first seeded like any application folder. Devices and servers
+// are recognised by address and port; what the operator changed or removed in the client
+// stays so. Exit status 0 when every site entry is in the databases (or was removed
+// there), 1 when some could not be written (its line says why), 2 for bad arguments.
 #include "DemoSiteWriter.h"
 
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"

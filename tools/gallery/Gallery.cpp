@@ -176,6 +176,18 @@ QWidget* InputsPage()
     auto* rank = new CRankButton;
     rank->SetRank(2);
     buttonRow->addWidget(rank);
+    // Labels and check boxes of a form part the current device does not offer.
+    auto* unavailable = new QWidget;
+    auto* unavailableRow = new QHBoxLayout(unavailable);
+    auto* unavailableLabel = new QLabel("Sub stream:");
+    unavailableLabel->setEnabled(false);
+    unavailableRow->addWidget(unavailableLabel);
+    auto* unavailableCheck = new QCheckBox("Record audio");
+    unavailableCheck->setEnabled(false);
+    unavailableRow->addWidget(unavailableCheck);
+    auto* unavailableRadio = new QRadioButton("Event");
+    unavailableRadio->setEnabled(false);
+    unavailableRow->addWidget(unavailableRadio);
     auto* search = new CLocationViewWidget;
     auto* title = new CTitleWidget;
     title->setMinimumHeight(30);
@@ -183,6 +195,7 @@ QWidget* InputsPage()
     title->SetTitle("Title row of a dialog");
     return Page({{"Title widget", title},
                  {"Buttons", buttons},
+                 {"Not offered", unavailable},
                  {"Name field", validate},
                  {"Password", password},
                  {"Filter", filter},
@@ -358,23 +371,39 @@ double Contrast(const QColor& first, const QColor& second)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-// The colour most pixels of a picture have: what a widget's text is drawn on.
+// The colour most pixels of a picture have: what a widget's text is drawn on. Close shades
+// count together, so that a gradient face (a button's) outweighs its one-colour border; the
+// answer is their mean.
 QColor DominantColour(const QImage& image)
 {
-    std::map<QRgb, int> counts;
+    struct Shades
+    {
+        int count = 0;
+        long red = 0;
+        long green = 0;
+        long blue = 0;
+    };
+    std::map<int, Shades> groups;
     for (int y = 0; y < image.height(); y += 2) {
-        for (int x = 0; x < image.width(); x += 2)
-            ++counts[image.pixel(x, y) | 0xff000000u];
-    }
-    QRgb best = 0;
-    int bestCount = -1;
-    for (const auto& [colour, count] : counts) {
-        if (count > bestCount) {
-            best = colour;
-            bestCount = count;
+        for (int x = 0; x < image.width(); x += 2) {
+            const QRgb pixel = image.pixel(x, y);
+            Shades& shades =
+                groups[(qRed(pixel) >> 5) << 6 | (qGreen(pixel) >> 5) << 3 | qBlue(pixel) >> 5];
+            ++shades.count;
+            shades.red += qRed(pixel);
+            shades.green += qGreen(pixel);
+            shades.blue += qBlue(pixel);
         }
     }
-    return QColor::fromRgb(best);
+    const Shades* pBest = nullptr;
+    for (const auto& [key, shades] : groups) {
+        if (pBest == nullptr || shades.count > pBest->count)
+            pBest = &shades;
+    }
+    if (pBest == nullptr)
+        return QColor(Qt::black);
+    return QColor(int(pBest->red / pBest->count), int(pBest->green / pBest->count),
+                  int(pBest->blue / pBest->count));
 }
 
 // The text a widget shows and the palette role it is drawn in.
@@ -466,7 +495,9 @@ QStringList CheckTexts(QWidget* window)
         const QString name = QString("%1 \"%2\"").arg(widget->metaObject()->className(), text);
         const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
         const QColor background = DominantColour(shown.copy(area));
-        const QColor foreground = widget->palette().color(QPalette::Active, role);
+        // A disabled widget draws its text in the palette's disabled colours.
+        const QColor foreground = widget->palette().color(
+            widget->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
         if (Contrast(foreground, background) < 3.0)
             problems << QString("%1: text %2 on %3").arg(name, foreground.name(), background.name());
         const QStringList missing = Undrawable(text, widget->font());

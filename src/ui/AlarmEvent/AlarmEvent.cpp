@@ -243,7 +243,8 @@ void CAlarmEvent::OnSortTable(int section)
 {
     if (!m_bAlarmTab)
         return;
-    m_pAlarmProxy->setSortRole(section == ALARM_COL_ID ? AlarmRole::IdSortKey : Qt::DisplayRole);
+    m_pAlarmProxy->setSortRole(section == ALARM_COL_ID ? int(AlarmRole::IdSortKey)
+                                                       : int(Qt::DisplayRole));
 }
 
 tagAlarmCommentKey CAlarmEvent::KeyOf(const QModelIndex& previewCell)

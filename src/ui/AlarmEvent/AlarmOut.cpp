@@ -19,6 +19,8 @@ CAlarmOut::CAlarmOut(QWidget* parent)
     BuildForm();
     setFixedSize(360, 400);
     ShowCloseBtn(true);
+    // Its opener names no caption: the form's heading names the window.
+    SetTitle(QCoreApplication::translate("DlgAlarmOut", "Alarm Output Control"));
     connect(m_pModel, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex&) {
                 OnCheckedDataChanged(topLeft);

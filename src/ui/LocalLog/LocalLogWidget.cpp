@@ -28,6 +28,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QMetaType>
+#include <QScrollBar>
 #include <QTimer>
 
 using namespace Vantic;
@@ -105,6 +106,11 @@ CLocalLogWidget::CLocalLogWidget(CUiContext& context, const tagLocalLogServices&
             &CLocalLogWidget::OnSetInfoToView, Qt::QueuedConnection);
     connect(m_pUi->pLocalLogTreeView, &CTableView::ClickedBtn, this,
             &CLocalLogWidget::OnClickAction);
+    connect(m_pUi->pLocalLogTreeView->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] {
+                if (ScrolledToEnd())
+                    ShowPendingRows();
+            });
 }
 
 CLocalLogWidget::~CLocalLogWidget()
@@ -112,6 +118,7 @@ CLocalLogWidget::~CLocalLogWidget()
     // The threads end before the table they read from and write to goes.
     m_pSearchThread.reset();
     m_pWriter.reset();
+    qDeleteAll(m_pendingRows);
 }
 
 void CLocalLogWidget::SetUpTable()
@@ -151,7 +158,14 @@ void CLocalLogWidget::ResetPage()
     const QDate today = QDate::currentDate();
     m_pUi->pStartTime->setDateTime(QDateTime(today, QTime(0, 0, 0)));
     m_pUi->pEndTime->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    ClearResult();
+}
+
+void CLocalLogWidget::ClearResult()
+{
     m_pUi->pLocalLogTreeView->ClearAll();
+    qDeleteAll(m_pendingRows);
+    m_pendingRows.clear();
 }
 
 void CLocalLogWidget::OnLogTypeChanged(int index)
@@ -200,7 +214,7 @@ void CLocalLogWidget::on_pSearchBtn_clicked()
         return;
     }
     m_nDisplayedLogType = -1;
-    m_pUi->pLocalLogTreeView->ClearAll();
+    ClearResult();
     for (QComboBox* pCombo : {static_cast<QComboBox*>(m_pUi->pLogTypeCbox),
                               static_cast<QComboBox*>(m_pUi->pMinorTypeCbox),
                               static_cast<QComboBox*>(m_pUi->pUserCbox),
@@ -283,20 +297,51 @@ void CLocalLogWidget::customEvent(QEvent* event)
     }
     auto* pBatch = static_cast<LocalLogEvent*>(event);
     QList<CTreeViewItem*> items = pBatch->TakeItems();
-    for (CTreeViewItem* pItem : items) {
-        const QString path = pItem->GetData(LOG_COLUMN_ACTION, LOG_ROLE_ICON_PATH).toString();
-        if (!path.isEmpty())
-            pItem->SetData(LOG_COLUMN_ACTION, Qt::DecorationRole, IconOf(path));
-    }
+    // The first batch shows at once, and so does one the operator waits for at the end of
+    // the table; the others wait for the scroll that reaches the end.
     CTableView* pTable = m_pUi->pLocalLogTreeView;
-    pTable->AppendItems(items);
-    pTable->scrollToBottom();
+    if (m_pendingRows.isEmpty() && (pTable->RowCount() == 0 || ScrolledToEnd()))
+        AddToTable(items);
+    else
+        m_pendingRows.append(items);
     m_pSearchThread->ContinueSearch();
     int done = 0;
     int total = 0;
     pBatch->GetProgress(done, total);
     m_lastProgress = ProgressInfo{done, total};
     emit SetProgressChanged(m_lastProgress);
+}
+
+void CLocalLogWidget::AddToTable(const QList<CTreeViewItem*>& items)
+{
+    for (CTreeViewItem* pItem : items) {
+        const QString path = pItem->GetData(LOG_COLUMN_ACTION, LOG_ROLE_ICON_PATH).toString();
+        if (!path.isEmpty())
+            pItem->SetData(LOG_COLUMN_ACTION, Qt::DecorationRole, IconOf(path));
+    }
+    m_pUi->pLocalLogTreeView->AppendItems(items);
+}
+
+void CLocalLogWidget::ShowPendingRows()
+{
+    if (m_pendingRows.isEmpty())
+        return;
+    const int count = std::min<int>(CLogSearchThread::kBatchRows, int(m_pendingRows.size()));
+    const QList<CTreeViewItem*> batch = m_pendingRows.mid(0, count);
+    m_pendingRows.remove(0, count);
+    AddToTable(batch);
+}
+
+bool CLocalLogWidget::ScrolledToEnd() const
+{
+    // The last row within the view (visualRect lays out rows still waiting for it, so a
+    // scroll range not updated yet cannot make the whole result look visible).
+    const CTableView* pTable = m_pUi->pLocalLogTreeView;
+    const int rows = pTable->RowCount();
+    if (rows == 0)
+        return false;
+    const QRect last = pTable->visualRect(pTable->model()->index(rows - 1, 0));
+    return last.isValid() && last.top() < pTable->viewport()->height();
 }
 
 QIcon CLocalLogWidget::IconOf(const QString& path)
@@ -374,8 +419,11 @@ void CLocalLogWidget::OnBackUp(const QString& chosenPath)
     connect(this, &CLocalLogWidget::StopChase, pBusy, &ChaseDialog::OnImmediatelyStopChase);
     m_pBusy = pBusy;
     m_pWriter = std::make_unique<CLogWriteThread>();
-    // The rows are copied now; the table may change while the file is written.
-    m_pWriter->SetParam(path, m_nDisplayedLogType, m_pUi->pLocalLogTreeView->model());
+    // The rows are copied now, those not in the table yet too; the table may change while
+    // the file is written.
+    std::vector<tagLogFileRow> rows = CopyLogRows(*m_pUi->pLocalLogTreeView->model());
+    AppendLogRows(m_pendingRows, rows);
+    m_pWriter->SetRows(path, m_nDisplayedLogType, std::move(rows));
     connect(m_pWriter.get(), &CLogWriteThread::SendWriteOver, this, &CLocalLogWidget::OnWriteOver,
             Qt::QueuedConnection);
     WriteOperationLog(kOperationLogBackup, tr("Local Log Backup"));

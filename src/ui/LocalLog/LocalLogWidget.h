@@ -27,7 +27,10 @@ class CLocalLogWidgetClass;
 // The client-log query page (page type 8): log type, sub-type, user, group, camera and a
 // span of at most 30 days; the entries come in batches of 500 from the search thread
 // while a progress window runs, an entry's icon opens its clip or snapshot, and Backup
-// writes the table to a client-log file.
+// writes the whole result to a client-log file. The table shows the first batch at once
+// and takes the next one each time the operator scrolls to its end: the rest of a large
+// result waits on the page, since every batch put into the table costs the GUI thread a
+// layout of all its rows.
 class CLocalLogWidget : public CBaseFrame
 {
     Q_OBJECT
@@ -50,6 +53,8 @@ public:
     // The backup running now, or null.
     CLogWriteThread* BackupWriter() const { return m_pWriter.get(); }
     CBasePlayWnd* Player() const { return m_pPlayer; }
+    // Result rows received and not in the table yet.
+    int PendingRowCount() const { return int(m_pendingRows.size()); }
     SnapShotDialog* SnapshotViewer() const { return m_pSnapshotViewer; }
 
 signals:
@@ -74,6 +79,13 @@ protected:
 private:
     void SetUpTable();
     void ResetPage();
+    // Empties the table and drops the rows waiting for it.
+    void ClearResult();
+    // Puts rows into the table, with their icons.
+    void AddToTable(const QList<CTreeViewItem*>& items);
+    // The next batch of waiting rows into the table.
+    void ShowPendingRows();
+    bool ScrolledToEnd() const;
     void ShowProgress(int search);
     void ShowMessage(const QString& text);
     void WriteOperationLog(int code, const QString& text);
@@ -93,4 +105,5 @@ private:
     QPointer<CBasePlayWnd> m_pPlayer;            // child, reused
     QPointer<SnapShotDialog> m_pSnapshotViewer;  // child, reused
     QHash<QString, QIcon> m_icons;
+    QList<CTreeViewItem*> m_pendingRows; // owned until they go into the table
 };

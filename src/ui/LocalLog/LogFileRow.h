@@ -15,8 +15,13 @@ struct tagLogFileRow
     QString pixmap;
 };
 
+#include <QList>
+
+class CTreeViewItem;
 class QAbstractItemModel;
 
 // The rows of a client-log result table as the log file keeps them, read on the GUI
 // thread so that a writer works on its own copy.
 std::vector<tagLogFileRow> CopyLogRows(const QAbstractItemModel& model);
+// The same for result rows not in a table (yet), appended to rows.
+void AppendLogRows(const QList<CTreeViewItem*>& items, std::vector<tagLogFileRow>& rows);

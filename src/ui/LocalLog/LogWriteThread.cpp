@@ -18,38 +18,56 @@ const char* const kColumnElements[] = {"ID",          "OperationTime", "Contents
 
 } // namespace
 
+namespace {
+
+// One row from its cells, read by column and role.
+template <class Cell>
+tagLogFileRow CopyLogRow(const Cell& cell)
+{
+    const auto roleText = [](const QVariant& value) {
+        return value.isValid() ? value.toString() : QString();
+    };
+    tagLogFileRow copy;
+    copy.texts.reserve(LOG_COLUMN_COUNT);
+    for (int column = 0; column < LOG_COLUMN_COUNT; ++column) {
+        if (column != LOG_COLUMN_ACTION) {
+            copy.texts.append(cell(column, Qt::DisplayRole).toString());
+            continue;
+        }
+        copy.texts.append(QString());
+        copy.clipKey = roleText(cell(column, LOG_ROLE_CLIP));
+        copy.snapshotKey = roleText(cell(column, LOG_ROLE_SNAPSHOT));
+        copy.pixmap = roleText(cell(column, LOG_ROLE_ICON_PATH));
+    }
+    return copy;
+}
+
+} // namespace
+
 std::vector<tagLogFileRow> CopyLogRows(const QAbstractItemModel& model)
 {
     std::vector<tagLogFileRow> rows;
     const int rowCount = model.rowCount();
     rows.reserve(size_t(rowCount));
-    const auto roleText = [](const QVariant& value) {
-        return value.isValid() ? value.toString() : QString();
-    };
     // The result table's own rows are read directly, without an index per cell.
     const auto* pTree = qobject_cast<const CTreeViewModel*>(&model);
     for (int row = 0; row < rowCount; ++row) {
         const CTreeViewItem* pItem =
             pTree != nullptr ? pTree->GetItem(pTree->index(row, 0)) : nullptr;
-        const auto cell = [&](int column, int role) {
+        rows.push_back(CopyLogRow([&](int column, int role) {
             return pItem != nullptr ? pItem->GetData(column, role)
                                     : model.data(model.index(row, column), role);
-        };
-        tagLogFileRow copy;
-        copy.texts.reserve(LOG_COLUMN_COUNT);
-        for (int column = 0; column < LOG_COLUMN_COUNT; ++column) {
-            if (column != LOG_COLUMN_ACTION) {
-                copy.texts.append(cell(column, Qt::DisplayRole).toString());
-                continue;
-            }
-            copy.texts.append(QString());
-            copy.clipKey = roleText(cell(column, LOG_ROLE_CLIP));
-            copy.snapshotKey = roleText(cell(column, LOG_ROLE_SNAPSHOT));
-            copy.pixmap = roleText(cell(column, LOG_ROLE_ICON_PATH));
-        }
-        rows.push_back(std::move(copy));
+        }));
     }
     return rows;
+}
+
+void AppendLogRows(const QList<CTreeViewItem*>& items, std::vector<tagLogFileRow>& rows)
+{
+    rows.reserve(rows.size() + size_t(items.size()));
+    for (const CTreeViewItem* pItem : items)
+        rows.push_back(CopyLogRow(
+            [pItem](int column, int role) { return pItem->GetData(column, role); }));
 }
 
 CLogWriteThread::CLogWriteThread()

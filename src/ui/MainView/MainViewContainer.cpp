@@ -9,6 +9,7 @@
 #include "ui/Tree/MainviewGroupView.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Shell/PageMgr.h"
+#include "ui/Public/IconCache.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
@@ -725,7 +726,7 @@ void CMainViewContainer::UpdateStreamIcon(const CHandle<CStream>& hStream)
         icon = ":/images/public/TreeView/camera.png";
     else if (IsStreamRecording(hStream))
         icon = ":/images/public/TreeView/camera_recording.png";
-    pItem->setData(QIcon(QLatin1String(icon)), Qt::DecorationRole);
+    pItem->setData(CachedIcon(QLatin1String(icon)), Qt::DecorationRole);
 }
 
 bool CMainViewContainer::StartStreamRecord(const CHandle<CStream>& hStream)

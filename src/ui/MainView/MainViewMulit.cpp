@@ -120,8 +120,10 @@ CMainViewMulit::CMainViewMulit(CUiContext& context)
     connect(m_pBtnFullScreen, &QToolButton::clicked, this, &CMainViewMulit::OnFullScreenBtnClicked);
     connect(m_pSelectCutNum, &CSelectCutNum::SignalClickedBtn, this,
             &CMainViewMulit::OnCutBtnNumClicked);
-    connect(m_pSelectCutNum, &CSelectCutNum::SignalPopupClosed, this,
-            [this] { m_pPopupOwner = nullptr; });
+    connect(m_pSelectCutNum, &CSelectCutNum::SignalPopupClosed, this, [this] {
+        if (m_pPopupOwner == m_pBtnCutMore)
+            m_pPopupOwner = nullptr;
+    });
     connect(m_pCycleParams, &CCyclePreviewParams::SignalPopupClosed, this,
             [this] { m_pPopupOwner = nullptr; });
     connect(m_pBtnCycle, &QToolButton::clicked, this, &CMainViewMulit::OnCycleBtnClicked);
@@ -548,16 +550,25 @@ QPoint CMainViewMulit::PtzWndPosition() const
 
 void CMainViewMulit::OnCutMoreBtnClicked()
 {
-    if (m_pPopupOwner == m_pBtnCutMore) {
+    if (m_pSelectCutNum->isVisible()) {
         m_pSelectCutNum->hide();
         m_pPopupOwner = nullptr;
         return;
     }
-    m_pSelectCutNum->setFocusPolicy(Qt::StrongFocus);
-    m_pSelectCutNum->show();
+    // Placed before it shows, above its button: a pop-up that moves once shown flickers.
+    m_pSelectCutNum->adjustSize();
     const QPoint corner = m_pBtnCutMore->mapToGlobal(QPoint(0, 0));
     m_pSelectCutNum->move(corner.x(), corner.y() - m_pSelectCutNum->height());
+    m_pSelectCutNum->show();
     m_pPopupOwner = m_pBtnCutMore;
+}
+
+void CMainViewMulit::OnCutBtnNumClicked(int type)
+{
+    // The choice is made: the pop-up goes, then the split follows.
+    m_pSelectCutNum->hide();
+    m_pPopupOwner = nullptr;
+    SetSplitType(type);
 }
 
 void CMainViewMulit::OnFullScreenBtnClicked()

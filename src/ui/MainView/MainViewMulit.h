@@ -173,7 +173,7 @@ public:
 public slots:
     void OnDoubleClickedPlayWnd();
     void OnCutMoreBtnClicked();
-    void OnCutBtnNumClicked(int type) { SetSplitType(type); }
+    void OnCutBtnNumClicked(int type);
     void OnShrinkBtnClicked();
     void OnFullScreenBtnClicked();
     void OnStartPreviewBtnClicked();

@@ -1,4 +1,5 @@
 #include "ui/MainView/MainviewStartButton.h"
+#include "ui/Public/IconCache.h"
 
 CMainviewStartButton::CMainviewStartButton(QWidget* parent)
     : QToolButton(parent)
@@ -9,10 +10,10 @@ CMainviewStartButton::CMainviewStartButton(QWidget* parent)
 void CMainviewStartButton::SetState(int state)
 {
     if (state == StartState) {
-        setIcon(QIcon(QStringLiteral(":/images/MainView/ButtonIcon/StartViewing.png")));
+        setIcon(CachedIcon(QStringLiteral(":/images/MainView/ButtonIcon/StartViewing.png")));
         setToolTip(tr("Start Playing"));
     } else if (state == StopState) {
-        setIcon(QIcon(QStringLiteral(":/images/MainView/ButtonIcon/StopViewing.png")));
+        setIcon(CachedIcon(QStringLiteral(":/images/MainView/ButtonIcon/StopViewing.png")));
         setToolTip(tr("Stop Playing"));
     } else {
         return;

@@ -1,9 +1,10 @@
 #include "ui/MainView/SelectCutNum.h"
 
-#include "ui/MainView/PopupCloser.h"
 #include "ui/PlayWndLayout/PlayWndLayout.h"
+#include "ui/Public/IconCache.h"
 
 #include <QGridLayout>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 
@@ -35,7 +36,9 @@ CSelectCutNum::CSelectCutNum(QWidget* parent)
     InitButtons();
     // Its dark looks are the style sheet's, by this name.
     setObjectName(QStringLiteral("CSelectCutNum"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // A pop-up rather than a dialog: under a window manager a dialog's activation decided
+    // whether a click reached the button, so the pop-up opened on every other click only.
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
 }
 
 void CSelectCutNum::LayoutButtons()
@@ -55,7 +58,7 @@ void CSelectCutNum::InitButtons()
         const int splitType = it.value();
         const int side = CPlayWndLayout::GetGridSize(splitType);
         const int count = CPlayWndLayout::GetWindowCount(splitType);
-        button->setIcon(QIcon(QStringLiteral(":/images/MainView/CutWnd/Cut_%1_%2.png")
+        button->setIcon(CachedIcon(QStringLiteral(":/images/MainView/CutWnd/Cut_%1_%2.png")
                                   .arg(side)
                                   .arg(count)));
         button->setText(QString::number(count));
@@ -90,15 +93,24 @@ void CSelectCutNum::showEvent(QShowEvent* event)
     palette.setBrush(QPalette::Window, QBrush(background.scaled(size(), Qt::IgnoreAspectRatio,
                                                                 Qt::SmoothTransformation)));
     setPalette(palette);
+    setAttribute(Qt::WA_NoMouseReplay, false);
     QFrame::showEvent(event);
 }
 
-bool CSelectCutNum::event(QEvent* event)
+void CSelectCutNum::hideEvent(QHideEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange) {
-        if (ClosePopupOnDeactivation(this, event))
-            emit SignalPopupClosed();
-        return true;
-    }
-    return QFrame::event(event);
+    QFrame::hideEvent(event);
+    emit SignalPopupClosed();
+}
+
+void CSelectCutNum::mousePressEvent(QMouseEvent* event)
+{
+    // A press on the opening button closes the pop-up and goes no further, or the button's
+    // click would open it again at once.
+    QWidget* opener = parentWidget();
+    const bool onOpener = opener != nullptr
+                          && opener->rect().contains(
+                              opener->mapFromGlobal(event->globalPosition().toPoint()));
+    setAttribute(Qt::WA_NoMouseReplay, onOpener);
+    QFrame::mousePressEvent(event);
 }

@@ -6,7 +6,8 @@
 class QToolButton;
 
 // The pop-up from which the operator picks one of the 17 split types; the splits with more
-// windows than the page has are hidden.
+// windows than the page has are hidden. A toolkit pop-up: a click outside or Escape closes
+// it, and a click on its own button closes it without opening it again.
 class CSelectCutNum : public QFrame
 {
     Q_OBJECT
@@ -19,15 +20,16 @@ public:
 
 signals:
     void SignalClickedBtn(int splitType);
-    // Closed because the operator clicked elsewhere; the page forgets its open pop-up.
+    // Closed (a choice, a click elsewhere, Escape); the page forgets its open pop-up.
     void SignalPopupClosed();
 
 public slots:
     void ClickedBtn(QToolButton* button);
 
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void LayoutButtons();

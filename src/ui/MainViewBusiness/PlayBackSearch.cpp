@@ -6,6 +6,7 @@
 
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Log/Log.h"
+#include "module/Public/Utilities/TextUtil.h"
 
 #include <pthread.h>
 
@@ -36,10 +37,10 @@ CPlayBackSearch::FileList CopyFiles(const std::vector<File*>& found)
 constexpr int kStateClipStart = 14;
 constexpr int kStateClipFile = 16;
 
+// At most 256 bytes of the path, cut at a character boundary, and terminated.
 void CopyText(char (&text)[257], const char* source)
 {
-    std::strncpy(text, source, 256);
-    text[256] = '\0';
+    CopyTextToBuffer(text, std::string(source, strnlen(source, 256)));
 }
 
 } // namespace

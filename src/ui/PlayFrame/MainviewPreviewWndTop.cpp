@@ -1,6 +1,7 @@
 #include "ui/PlayFrame/MainviewPreviewWndTop.h"
 
 #include "ui/Public/PushButton.h"
+#include "ui/Public/IconCache.h"
 
 CMainviewPreviewWndTop::CMainviewPreviewWndTop(QWidget* parent)
     : CPlayWndBottom(parent)
@@ -14,7 +15,7 @@ void CMainviewPreviewWndTop::InitButtons()
 {
     m_pBtnRecordState = new CPushButton(this);
     m_pBtnRecordState->setObjectName(QStringLiteral("m_pBtnRecordState"));
-    m_pBtnRecordState->setIcon(QIcon(QStringLiteral(":/images/MainView/Preview/record.png")));
+    m_pBtnRecordState->setIcon(CachedIcon(QStringLiteral(":/images/MainView/Preview/record.png")));
     m_pBtnSpeed = new CPushButton(QStringLiteral("1x"), this);
     m_pBtnSpeed->setObjectName(QStringLiteral("m_pBtnSpeed"));
     for (CPushButton* indicator : {m_pBtnRecordState, m_pBtnSpeed}) {

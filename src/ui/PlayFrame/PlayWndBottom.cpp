@@ -90,6 +90,11 @@ void CPlayWndBottom::TakeFromLayouts(QWidget* widget)
         layout->removeWidget(widget);
 }
 
+QWidget* CPlayWndBottom::ToolRowParent() const
+{
+    return m_pUi->m_pFrameToolBtns;
+}
+
 void CPlayWndBottom::AppendToRow(QWidget* widget)
 {
     TakeFromLayouts(widget);

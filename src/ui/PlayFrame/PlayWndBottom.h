@@ -55,6 +55,9 @@ public slots:
     void ShowExtendWnd();
 
 protected:
+    // Where the tool row's controls live: built there, a control is not moved (and polished
+    // again) when the row first takes it.
+    QWidget* ToolRowParent() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;

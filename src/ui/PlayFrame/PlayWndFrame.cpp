@@ -1,4 +1,5 @@
 #include "ui/PlayFrame/PlayWndFrame.h"
+#include "ui/Public/IconCache.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -15,7 +16,7 @@ const QPointF kNoPoint(-1, -1);
 CPlayWndFrame::CPlayWndFrame(QWidget* parent)
     : QFrame(parent)
 {
-    m_pZoomAction = new QAction(QIcon(QStringLiteral(":/images/MainView/Preview/eZoom.png")),
+    m_pZoomAction = new QAction(CachedIcon(QStringLiteral(":/images/MainView/Preview/eZoom.png")),
                                 tr("Digital Zoom"), this);
     installEventFilter(this);
 }

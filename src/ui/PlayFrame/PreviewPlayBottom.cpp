@@ -1,6 +1,7 @@
 #include "ui/PlayFrame/PreviewPlayBottom.h"
 
 #include "ui/Public/Slider.h"
+#include "ui/Public/IconCache.h"
 
 #include <QStyle>
 #include <QToolButton>
@@ -28,9 +29,9 @@ CPreviewPlayBottom::CPreviewPlayBottom(QWidget* parent)
 QToolButton* CPreviewPlayBottom::NewButton(const char* toolTip, const QString& icon,
                                            bool playbackStyle)
 {
-    auto* button = new QToolButton(this);
+    auto* button = new QToolButton(ToolRowParent());
     button->setToolTip(tr(toolTip));
-    button->setIcon(QIcon(icon));
+    button->setIcon(CachedIcon(icon));
     const QSize size = playbackStyle ? QSize(36, 22) : QSize(25, 25);
     button->setFixedSize(size);
     // The bar's form sheet gives the player's buttons their bar picture, the others a hover
@@ -123,7 +124,7 @@ void CPreviewPlayBottom::SetMode(int mode, bool showTags)
               << m_pBtnPlaybackVoiceCtrl;
     } else if (m_bTrackMode) {
         left << m_pSliderTrackRate;
-        m_pBtnTrackRate->setIcon(QIcon(QString::fromLatin1(kIconOut)));
+        m_pBtnTrackRate->setIcon(CachedIcon(QString::fromLatin1(kIconOut)));
         m_pBtnTrackRate->setToolTip(tr("Return"));
         right << m_pBtnTrackRate;
     } else {
@@ -131,7 +132,7 @@ void CPreviewPlayBottom::SetMode(int mode, bool showTags)
               << m_pBtnShowPTZ << m_pBtnShowStreamState << m_pBtnShowStreamConfig
               << m_pBtnStopPreview << m_pBtnSwitchState << m_pBtnVoiceCtrl;
         if (m_bTrackAvailable) {
-            m_pBtnTrackRate->setIcon(QIcon(QString::fromLatin1(kIconIn)));
+            m_pBtnTrackRate->setIcon(CachedIcon(QString::fromLatin1(kIconIn)));
             m_pBtnTrackRate->setToolTip(tr("tracking zoom ratio"));
             right << m_pBtnTrackRate;
         }

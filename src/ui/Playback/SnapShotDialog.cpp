@@ -42,6 +42,9 @@ SnapShotDialog::SnapShotDialog(CUiContext& context, QWidget* parent)
     m_pImageLabel = new QLabel(GetContentFrame());
     m_pImageLabel->setObjectName("pImageLabel");
     m_pImageLabel->setAlignment(Qt::AlignCenter);
+    // The label takes the room the layout gives; a large picture must not widen the dialog.
+    m_pImageLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_pImageLabel->setMinimumSize(1, 1);
     m_pImageLabel->setAcceptDrops(true);
     m_pImageLabel->installEventFilter(this);
     pLayout->addWidget(m_pImageLabel, 1, 0, 1, 2);
@@ -65,14 +68,28 @@ void SnapShotDialog::OnComboBoxChanged(const QString& path)
     QPixmap picture;
     if (!picture.load(path))
         return;
-    const QSize target(qMin(m_pImageLabel->width(), picture.width()),
-                       qMin(m_pImageLabel->height(), picture.height()));
-    m_pImageLabel->setPixmap(
-        picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_picture = picture;
+    ShowFitted();
 
     m_context.Module<CLocalLogMgr>()->InsertOperationLog(
         -1, -1, -1, QDateTime::currentDateTime().toSecsSinceEpoch(), kOperationPreviewSnapshot,
         ToStdString(tr("Preview Snapshot File")), GetCurrentUserLSH(m_context), false, -1, false, -1);
+}
+
+void SnapShotDialog::ShowFitted()
+{
+    if (m_picture.isNull())
+        return;
+    // Openers set the path before the dialog is shown and laid out, so the picture is
+    // fitted again whenever the label gets its size.
+    const QSize room = m_pImageLabel->contentsRect().size();
+    QSize target = m_picture.size();
+    if (target.width() > room.width() || target.height() > room.height())
+        target = target.scaled(room, Qt::KeepAspectRatio);
+    m_pImageLabel->setPixmap(target == m_picture.size()
+                                 ? m_picture
+                                 : m_picture.scaled(target, Qt::IgnoreAspectRatio,
+                                                    Qt::SmoothTransformation));
 }
 
 bool SnapShotDialog::event(QEvent* event)
@@ -100,5 +117,7 @@ bool SnapShotDialog::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_pImageLabel
         && (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop))
         return SnapShotDialog::event(event);
+    if (watched == m_pImageLabel && event->type() == QEvent::Resize)
+        ShowFitted();
     return CBaseDialog::eventFilter(watched, event);
 }

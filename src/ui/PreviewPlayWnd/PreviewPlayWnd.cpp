@@ -27,6 +27,7 @@
 #include "ui/Tree/MainviewGroupModel.h"
 #include "ui/Tree/MainviewGroupView.h"
 #include "ui/Tree/ModelMgr.h"
+#include "ui/Public/IconCache.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -346,7 +347,7 @@ void CPreviewPlayWnd::InitToolState()
     ShowIdleLook();
     ResetPTZBtnStyle();
     m_pActPlaybackStart->setText(tr("Play"));
-    m_pActPlaybackStart->setIcon(QIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
+    m_pActPlaybackStart->setIcon(CachedIcon(QStringLiteral(":/images/MainView/PlayBack/play.png")));
     if (m_bSelected == 1)
         emit SignalResetCalenderStatus();
     InitPlaybackToolState();
@@ -479,15 +480,15 @@ void CPreviewPlayWnd::SetRecordLook(bool recording)
                                    : QStringLiteral(":/images/MainView/Preview/record.png");
     const QString text = recording ? tr("Stop recording") : tr("Start recording");
     m_pTopBar->m_pBtnRecordState->setText(text);
-    m_pTopBar->m_pBtnRecordState->setIcon(QIcon(icon));
-    m_pBottomBar->m_pBtnPreviewRecord->setIcon(QIcon(icon));
+    m_pTopBar->m_pBtnRecordState->setIcon(CachedIcon(icon));
+    m_pBottomBar->m_pBtnPreviewRecord->setIcon(CachedIcon(icon));
     m_pBottomBar->m_pBtnPreviewRecord->setToolTip(text);
 }
 
 void CPreviewPlayWnd::SetSoundLook(bool soundOn)
 {
     m_pBottomBar->m_pBtnVoiceCtrl->setIcon(
-        QIcon(soundOn ? QStringLiteral(":/images/public/Volume/OpenSound.png")
+        CachedIcon(soundOn ? QStringLiteral(":/images/public/Volume/OpenSound.png")
                       : QStringLiteral(":/images/public/Volume/CloseSound.png")));
     m_pBottomBar->m_pBtnVoiceCtrl->setToolTip(soundOn ? tr("Close Sound") : tr("Open Sound"));
     m_pActSound->setIcon(m_pBottomBar->m_pBtnVoiceCtrl->icon());

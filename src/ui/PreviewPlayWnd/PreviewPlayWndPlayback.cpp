@@ -13,6 +13,7 @@
 #include "ui/PlayFrame/MainviewPreviewWndTop.h"
 #include "ui/PlayFrame/PreviewPlayBottom.h"
 #include "ui/Public/PushButton.h"
+#include "ui/Public/IconCache.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
@@ -121,9 +122,9 @@ void CPreviewPlayWnd::InitInstantPlayback()
 void CPreviewPlayWnd::InitPlaybackToolState()
 {
     CPreviewPlayBottom* pBar = m_pBottomBar;
-    pBar->m_pBtnPlaybackStartPlay->setIcon(QIcon(QLatin1String(kPlayIcon)));
+    pBar->m_pBtnPlaybackStartPlay->setIcon(CachedIcon(QLatin1String(kPlayIcon)));
     pBar->m_pBtnPlaybackStartPlay->setToolTip(tr("Play"));
-    m_playbackEntries[EntryStart]->setIcon(QIcon(QLatin1String(kPlayIcon)));
+    m_playbackEntries[EntryStart]->setIcon(CachedIcon(QLatin1String(kPlayIcon)));
     m_playbackEntries[EntryStart]->setText(tr("Play"));
     EnablePlaybackControls({pBar->m_pBtnPlaybackStopPlay, pBar->m_pBtnPlaybackFast,
                             pBar->m_pBtnPlaybackSlow, pBar->m_pBtnPlaybackFrame,
@@ -668,15 +669,15 @@ void CPreviewPlayWnd::UpdatePlaybackState(CPlaybackRemote::StateType state,
         m_nPlaybackState = StateNormalSpeed;
         break;
     case StateClipStarted:
-        pBar->m_pBtnPlaybackRecord->setIcon(QIcon(QLatin1String(kRecordingIcon)));
+        pBar->m_pBtnPlaybackRecord->setIcon(CachedIcon(QLatin1String(kRecordingIcon)));
         pBar->m_pBtnPlaybackRecord->setToolTip(tr("Stop Recording"));
-        m_playbackEntries[EntryRecord]->setIcon(QIcon(QLatin1String(kRecordingIcon)));
+        m_playbackEntries[EntryRecord]->setIcon(CachedIcon(QLatin1String(kRecordingIcon)));
         m_playbackEntries[EntryRecord]->setText(tr("Stop Recording"));
         break;
     case StateClipStopped:
-        pBar->m_pBtnPlaybackRecord->setIcon(QIcon(QLatin1String(kRecordIcon)));
+        pBar->m_pBtnPlaybackRecord->setIcon(CachedIcon(QLatin1String(kRecordIcon)));
         pBar->m_pBtnPlaybackRecord->setToolTip(tr("Start Recording"));
-        m_playbackEntries[EntryRecord]->setIcon(QIcon(QLatin1String(kRecordIcon)));
+        m_playbackEntries[EntryRecord]->setIcon(CachedIcon(QLatin1String(kRecordIcon)));
         m_playbackEntries[EntryRecord]->setText(tr("Start Recording"));
         m_pSpaceTimer->stop();
         break;

@@ -19,6 +19,7 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Slider.h"
+#include "ui/Public/IconCache.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -56,7 +57,7 @@ QAction* CPreviewPlayWnd::AddMenuEntry(QMenu* pMenu, const char* text, const cha
 {
     QAction* pAction = pMenu->addAction(tr(text));
     if (icon != nullptr)
-        pAction->setIcon(QIcon(QString::fromLatin1(icon)));
+        pAction->setIcon(CachedIcon(QString::fromLatin1(icon)));
     pAction->setEnabled(enabled);
     return pAction;
 }
@@ -220,7 +221,8 @@ QMenu* CPreviewPlayWnd::PrepareMenu()
         const bool recording = IsPreviewRecording();
         m_pActRecord->setEnabled(true);
         m_pActRecord->setText(recording ? tr("Stop Recording") : tr("Start Recording"));
-        m_pActRecord->setIcon(QIcon(QString::fromLatin1(recording ? kRecordingIcon : kRecordIcon)));
+        m_pActRecord->setIcon(
+            CachedIcon(QString::fromLatin1(recording ? kRecordingIcon : kRecordIcon)));
     } else {
         m_pActRecord->setEnabled(false);
     }

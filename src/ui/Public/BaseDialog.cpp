@@ -57,6 +57,11 @@ QPoint CBaseDialog::CentredPosition(const QSize& size, const QWidget* pParent,
 
 void CBaseDialog::setVisible(bool visible)
 {
+    // The window system lists a dialog under its caption (SetTitle); one without a caption
+    // under the product's name rather than the form's placeholder "Dialog".
+    if (visible && isWindow() && GetTitle().isEmpty()
+        && windowTitle() == QCoreApplication::translate("CBaseDialogClass", "Dialog"))
+        setWindowTitle(QCoreApplication::translate("CMainWindow", "Vantic"));
     if (visible && !isVisible() && !testAttribute(Qt::WA_Moved) && isWindow()) {
         ensurePolished();
         if (layout() != nullptr)
@@ -151,6 +156,8 @@ void CBaseDialog::BuildForm()
 void CBaseDialog::SetTitle(const QString& title)
 {
     m_pTitleWidget->SetTitle(title);
+    // The window system's title (task bar, window list) is the caption, not the form's.
+    setWindowTitle(title);
 }
 
 QString CBaseDialog::GetTitle() const

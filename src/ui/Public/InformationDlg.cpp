@@ -29,6 +29,8 @@ CInformationDlg::CInformationDlg(QWidget* parent) : QFrame(parent, NotificationF
     m_pLabelPic->setObjectName("m_pLabelPic");
     m_pLabelPic->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_pLabelPic->setScaledContents(true);
+    // Only the snapshot notice shows a picture; a text notice gives the text all the room.
+    m_pLabelPic->hide();
     layout->addWidget(m_pLabelPic, 0, 0);
     m_pLabelPath = new QTextBrowser(this);
     m_pLabelPath->setObjectName("m_pLabelPath");

@@ -17,6 +17,24 @@ CVanticStyle::CVanticStyle() : QProxyStyle(QStyleFactory::create("Windows")) {}
 
 CVanticStyle::~CVanticStyle() = default;
 
+int CVanticStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const
+{
+    if (hint == SH_EtchDisabledText)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void CVanticStyle::polish(QPalette& palette)
+{
+    QProxyStyle::polish(palette);
+    // Qt's disabled grey nearly matches the forms' light greys (#bebebe on #efefef); this one
+    // reads at a contrast of at least 3:1 on them, and still looks disabled beside black.
+    const QColor disabledText(105, 105, 105);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+}
+
 int CVanticStyle::FilledWidth(int available, int minimum, int maximum, int progress)
 {
     if (maximum <= minimum || progress - minimum <= 0)

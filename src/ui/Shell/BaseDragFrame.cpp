@@ -293,7 +293,7 @@ void CBaseDragFrame::OnMemNotEnough()
 
 bool CBaseDragFrame::event(QEvent* event)
 {
-    if (event->type() == EVENT_TYPE_OPEN_PAGE) {
+    if (event->type() == static_cast<QEvent::Type>(EVENT_TYPE_OPEN_PAGE)) {
         const auto* pEvent = static_cast<CCustomEvent*>(event);
         const int pageType = static_cast<int>(pEvent->GetData(EVENT_KEY_PAGE_TYPE).toUInt());
         if (pageType == PAGE_ALARM_EVENT)
@@ -306,7 +306,7 @@ bool CBaseDragFrame::event(QEvent* event)
 
 void CBaseDragFrame::customEvent(QEvent* event)
 {
-    if (event->type() != EVENT_TYPE_CURRENT_PAGE)
+    if (event->type() != static_cast<QEvent::Type>(EVENT_TYPE_CURRENT_PAGE))
         return;
     const int pageType =
         static_cast<CCustomEvent*>(event)->GetData(EVENT_KEY_PAGE_TYPE).toInt();

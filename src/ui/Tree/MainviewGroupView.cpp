@@ -5,6 +5,7 @@
 #include "ui/Tree/GroupItem.h"
 #include "ui/Tree/MainviewGroupModel.h"
 #include "ui/Tree/StreamItem.h"
+#include "ui/Public/IconCache.h"
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/InfoMgr/VoiceTalk/StreamVoiceIntercom.h"
@@ -34,7 +35,7 @@ const char* const kDragFormat = "Group/Stream";
 
 void SetChecked(QAction* pAction, bool checked)
 {
-    pAction->setIcon(QIcon(checked ? kChecked : kUnchecked));
+    pAction->setIcon(CachedIcon(checked ? kChecked : kUnchecked));
 }
 
 // The camera's stream, pinned, and whether it sits on the zero channel;
@@ -89,7 +90,7 @@ void CMainviewGroupView::SetPlayStateQueries(const StreamQuery& isPlaying,
 QAction* CMainviewGroupView::AddAction(QMenu* pMenu, const char* icon, const char* text,
                                        bool enabled)
 {
-    auto* pAction = new QAction(QIcon(icon), tr(text), this);
+    auto* pAction = new QAction(CachedIcon(icon), tr(text), this);
     pAction->setEnabled(enabled);
     connect(pAction, &QAction::triggered, this, [this, pAction]() { OnMenuTriggered(pAction); });
     pMenu->addAction(pAction);
@@ -132,15 +133,15 @@ void CMainviewGroupView::InitMenus()
 
 void CMainviewGroupView::SetTalkEntry(bool talking)
 {
-    m_pActTalk->setIcon(QIcon(talking ? ":/images/MainView/Preview/Talking.png"
-                                      : ":/images/MainView/Preview/speech.png"));
+    m_pActTalk->setIcon(CachedIcon(talking ? ":/images/MainView/Preview/Talking.png"
+                                           : ":/images/MainView/Preview/speech.png"));
     m_pActTalk->setText(talking ? tr("Stop Talking") : tr("Start Talking"));
 }
 
 void CMainviewGroupView::SetRecordEntry(bool recording)
 {
-    m_pActRecord->setIcon(QIcon(recording ? ":/images/MainView/Preview/Recording.png"
-                                          : ":/images/MainView/Preview/record.png"));
+    m_pActRecord->setIcon(CachedIcon(recording ? ":/images/MainView/Preview/Recording.png"
+                                               : ":/images/MainView/Preview/record.png"));
     m_pActRecord->setText(recording ? tr("Stop Recording") : tr("Start Recording"));
 }
 

@@ -93,6 +93,30 @@ protected:
         return result;
     }
 
+    // An edit the operator made in the client, as it lands in the demo folder's database.
+    void Edit(const char* statement)
+    {
+        CSQLite3Database database;
+        database.Open(m_appDir.FilePath("NetSys.db").toStdString());
+        EXPECT_TRUE(database.Exec(statement)) << statement;
+        database.Close();
+    }
+
+    // Name and user name of each device, address and port of each stream-media server.
+    std::multimap<std::string, std::string> Rows(const char* query)
+    {
+        CSQLite3Database database;
+        database.Open(m_appDir.FilePath("NetSys.db").toStdString(),
+                      CSQLite3Database::OpenReadOnly);
+        CSQLite3Recordset rows;
+        database.Query(query, rows);
+        std::multimap<std::string, std::string> result;
+        for (; !rows.IsEOF(); rows.MoveNext())
+            result.emplace(rows.GetString(0), rows.GetString(1));
+        database.Close();
+        return result;
+    }
+
     static inline VanticTest::CTestSite* s_pSite = nullptr;
     VanticTest::CTempAppDir m_appDir;
     QTemporaryDir m_siteDir;
@@ -135,6 +159,41 @@ TEST_F(DemoSiteWriterTest, DevicesAndTheirCamerasLandInGroupsNamedAfterThemOnce)
     EXPECT_EQ(second.failures, 0) << second.lines.join('\n').toStdString();
     EXPECT_EQ(Groups(), kDemoGroups);
     EXPECT_TRUE(second.lines.contains("SMS-Main: kept")) << second.lines.join('\n').toStdString();
+}
+
+// The operator renames servers and devices, changes an account and removes a device in the
+// client; the next run recognises the rest by address and port and leaves all of it alone.
+TEST_F(DemoSiteWriterTest, AnEditedSiteKeepsTheOperatorsEditsAndGetsNothingTwice)
+{
+    const QString site = SiteWithActualPorts();
+    const tagDemoSiteResult first = WriteDemoSite(site, "127.0.0.1");
+    ASSERT_EQ(first.failures, 0) << first.lines.join('\n').toStdString();
+    Edit("UPDATE TInfo_SMS SET Name = 'Media hall'");
+    Edit("UPDATE TInfo_Device SET Name = 'Front desk', UserName = 'operator' "
+         "WHERE Name = 'DVR-Lobby'");
+    Edit("UPDATE TInfo_NVR SET Name = 'Archive' WHERE Name = 'NVR-Server'");
+    Edit("DELETE FROM TInfo_Device WHERE Name = 'IPC-Entrance'");
+    const auto devices = Rows("SELECT Name, UserName FROM TInfo_Device");
+    const auto servers = Rows("SELECT Name, Address || ':' || Port FROM TInfo_SMS");
+
+    const tagDemoSiteResult second = WriteDemoSite(site, "127.0.0.1");
+    const QString lines = second.lines.join('\n');
+    EXPECT_EQ(second.failures, 0) << lines.toStdString();
+    EXPECT_TRUE(second.lines.contains("SMS-Main: kept (named \"Media hall\" in the client)"))
+        << lines.toStdString();
+    EXPECT_TRUE(second.lines.contains("DVR-Lobby: kept (named \"Front desk\" in the client)"))
+        << lines.toStdString();
+    EXPECT_TRUE(second.lines.contains("NVR-Server: kept (named \"Archive\" in the client)"))
+        << lines.toStdString();
+    EXPECT_TRUE(lines.contains("IPC-Entrance: not added again")) << lines.toStdString();
+    EXPECT_EQ(Rows("SELECT Name, UserName FROM TInfo_Device"), devices);
+    EXPECT_EQ(Rows("SELECT Name, Address || ':' || Port FROM TInfo_SMS"), servers);
+    EXPECT_EQ(Rows("SELECT Name, Address FROM TInfo_NVR").count("Archive"), 1u);
+    EXPECT_EQ(Rows("SELECT Name, Address FROM TInfo_NVR").size(), 1u);
+    // The groups stay as they were; the removed device's group lost its camera with it.
+    std::map<std::string, int> groups = kDemoGroups;
+    groups["IPC-Entrance"] = 0;
+    EXPECT_EQ(Groups(), groups);
 }
 
 TEST_F(DemoSiteWriterTest, LocalSettingsGetFoldersAndAnAlarmSoundInTheFolderAndKeepWhatIsSet)
@@ -188,6 +247,17 @@ TEST_F(DemoSiteWriterTest, ARefusedLoginIsReportedInWordsAndTheOtherDevicesAreWr
     EXPECT_EQ(rows.size(), kDemoGroups.size() - 1)
         << "the refused device is not left in the database";
 
+    // The operator gave its name to another device meanwhile: it cannot come in, and says so.
+    Edit("UPDATE TInfo_Device SET Name = 'DVR-Warehouse' WHERE Name = 'DVR-Lobby'");
+    const tagDemoSiteResult clash = WriteDemoSite(SiteWithActualPorts(), "127.0.0.1");
+    EXPECT_EQ(clash.failures, 1);
+    EXPECT_TRUE(clash.lines.contains(
+        QString("DVR-Warehouse: not added: the name is taken by the one at 127.0.0.1:%1")
+            .arg(s_pSite->Port("DVR-Lobby"))))
+        << clash.lines.join('\n').toStdString();
+    EXPECT_EQ(Groups(), expected);
+    Edit("UPDATE TInfo_Device SET Name = 'DVR-Lobby' WHERE Name = 'DVR-Warehouse'");
+
     // Run again with the right password: the missing device and its group come in.
     const tagDemoSiteResult again = WriteDemoSite(SiteWithActualPorts(), "127.0.0.1");
     EXPECT_EQ(again.failures, 0) << again.lines.join('\n').toStdString();
@@ -219,8 +289,11 @@ TEST_F(DemoSiteWriterTest, EveryGroupGetsAMapWithItsCamerasPlacedOnce)
     std::vector<CHandle<CGroup>> groups;
     CSingleton<CGroupMgr>::GetInstance()->GetAllGroups(groups);
     ASSERT_GE(groups.size(), 2u);
-    EXPECT_EQ(WriteDemoMaps(maps), QString("e-maps: %1 added").arg(groups.size()));
-    EXPECT_EQ(WriteDemoMaps(maps), "e-maps: 0 added");
+    std::vector<int> keys;
+    for (const CHandle<CGroup>& hGroup : groups)
+        keys.push_back(hGroup->GetGroupInfo()->LSH);
+    EXPECT_EQ(WriteDemoMaps(maps, keys), QString("e-maps: %1 added").arg(groups.size()));
+    EXPECT_EQ(WriteDemoMaps(maps, keys), "e-maps: 0 added");
     for (const CHandle<CGroup>& hGroup : groups) {
         const CHandle<CEmap> hEmap = CSingleton<CEmapMgr>::GetInstance()->GetEmapByGroup(hGroup);
         ASSERT_FALSE(hEmap.Empty()) << hGroup->GetGroupInfo()->Name;

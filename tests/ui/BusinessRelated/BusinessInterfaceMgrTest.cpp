@@ -6,7 +6,9 @@
 #include "module/Public/ErrorCode.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
 
+#include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -175,4 +177,26 @@ TEST(NoticeWindowsTest, BelongToTheirManager)
     }
     EXPECT_TRUE(notice.isNull());
     EXPECT_TRUE(snapshot.isNull());
+}
+
+// A text notice has no picture: its text takes the window from the top, where the snapshot
+// notice shows its picture, so a download's end is read whole without scrolling.
+TEST(NoticeWindowsTest, ATextNoticeHasNoPictureBarAboveItsText)
+{
+    VanticTest::CTestContexts contexts;
+    CBusinessInterfaceMgr* pNotices = contexts.Ui().Get<CBusinessInterfaceMgr>();
+    pNotices->ShowInformation("Window01:DVR-Lobby DVR-Lobby_Camera01Download Completed.",
+                              nullptr);
+    pNotices->ShowSnapshotInformation("/tmp/shot.jpg", nullptr);
+    CInformationDlg* pNotice = pNotices->Notices().InformationDlg();
+    CSnapshotInfoWnd* pSnapshot = pNotices->Notices().SnapshotInfoWnd();
+    ASSERT_NE(pNotice, nullptr);
+    ASSERT_NE(pSnapshot, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pNotice->PictureLabel()->isVisible());
+    EXPECT_LT(pNotice->Browser()->y(), 20);
+    EXPECT_GT(pNotice->Browser()->height(), pNotice->height() / 2);
+    EXPECT_EQ(pNotice->Browser()->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(pSnapshot->PictureLabel()->isVisible());
+    EXPECT_GT(pSnapshot->PictureLabel()->height(), pSnapshot->height() / 2);
 }

@@ -22,6 +22,7 @@
 
 #include "module/Alarm/Core/AlarmMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
+#include "module/PreviewEx/Preview/PreviewStream.h"
 #include "support/AppStyleSheet.h"
 #include "support/CatalogueTexts.h"
 #include "support/EventLoopGapProbe.h"
@@ -29,6 +30,9 @@
 
 #include <devsim/CSimulator.h>
 
+#include <framedeck/Framedeck.h>
+
+#include <QGraphicsView>
 #include <QJsonArray>
 #include <QThreadPool>
 #include <QToolButton>
@@ -428,6 +432,55 @@ TEST_F(EMapPageTest, AStalledCameraKeepsThePagePaintingWhileItsPreviewOpens)
     EXPECT_LOOP_KEPT_TURNING(probe);
     Site().Simulator().SetStalled("DVR-1", false);
     page.PreviewMgr()->CloseAll();
+}
+
+// The camera already plays elsewhere (as in a live window), so the preview joins its running
+// stream: opening it from the hot spot's double click and closing it again, then the last
+// viewer stopping, all with the device stalled, start no exchange on the GUI thread.
+TEST_F(EMapPageTest, AHotSpotPreviewJoiningARunningStreamOpensAndClosesWhileTheDeviceStalls)
+{
+    AddMap(m_hLobby, {"Door"});
+    CElectronicMap& page = ShowPage();
+    ASSERT_TRUE(WaitForPicture());
+    CCameraNode* pDoor = page.HotspotNodes()[0];
+    QWidget liveWindow;
+    liveWindow.resize(320, 240);
+    liveWindow.show();
+    CPreviewStream live;
+    live.SetStream(pDoor->GetStream());
+    ASSERT_TRUE(live.Play(liveWindow.winId()));
+    ASSERT_TRUE(WaitUntil([&] { return RNDR_GetSpecialData(live.GetPlayPort()) != RNDR_NO_TIME; },
+                          20000));
+
+    Site().Simulator().SetStalled("DVR-1", true);
+    QGraphicsView* pView = page.Form()->m_pViewMap;
+    const QPoint spot = pView->mapFromScene(pDoor->sceneBoundingRect().center());
+    VanticTest::CEventLoopGapProbe probe;
+    CEMapPreviewPlayDlg* pWindow = nullptr;
+    const bool opened = probe.Run(
+        [&] { QTest::mouseDClick(pView->viewport(), Qt::LeftButton, {}, spot); },
+        [&] {
+            pWindow = page.PreviewMgr()->WindowOf(pDoor->GetStream());
+            return pWindow != nullptr && pWindow->IsPreviewing();
+        },
+        10000);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_GT(probe.Ticks(), 0);
+    EXPECT_LT(probe.LongestGapMs(), 1000);
+
+    QElapsedTimer clock;
+    ASSERT_TRUE(probe.Run([&] { page.PreviewMgr()->CloseAll(); clock.start(); },
+                          [&] { return clock.elapsed() > 600; }, 5000));
+    EXPECT_FALSE(pWindow->isVisible());
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LT(probe.LongestGapMs(), 1000);
+
+    ASSERT_TRUE(probe.Run([&] { live.StopPreview(); clock.start(); },
+                          [&] { return clock.elapsed() > 600; }, 5000));
+    EXPECT_EQ(probe.GuiRoundTrips(), 0);
+    EXPECT_LT(probe.LongestGapMs(), 1000);
+    Site().Simulator().SetStalled("DVR-1", false);
 }
 
 TEST_F(EMapPageTest, DraggedItemsAndTheMapAreStoredOnceTheyRest)

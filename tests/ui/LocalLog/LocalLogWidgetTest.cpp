@@ -119,18 +119,34 @@ TEST_F(LocalLogWidgetTest, TheSpanIsCheckedAndTheSubTypeDecidesOnTheCameraFilter
     EXPECT_EQ(Form().pStreamCBox->count(), 3);
 }
 
-TEST_F(LocalLogWidgetTest, BatchesFillTheTableAndBackupWritesWhatItShows)
+// The first batch goes into the table at once, each further one when the operator scrolls
+// to the table's end; the backup writes the whole result, the rows still waiting included.
+TEST_F(LocalLogWidgetTest, BatchesFillTheTableOnScrollAndBackupWritesTheWholeResult)
 {
+    m_pPage->resize(1047, 728);
+    m_pPage->show();
     AddOperationRows(1234);
     // The search's own entry ("Log Search") stays out.
     ChooseLog(1, "Network Preview");
     ASSERT_TRUE(Search());
-    ASSERT_EQ(Rows(), 1234);
+    ASSERT_EQ(Rows(), 500);
+    EXPECT_EQ(m_pPage->PendingRowCount(), 734);
     EXPECT_EQ(Cell(0, 0), "1");
-    EXPECT_EQ(Cell(1233, 0), "1234");
-    EXPECT_EQ(Cell(1233, 2), "operation 1234");
     EXPECT_EQ(Cell(0, 3), "root");
     EXPECT_TRUE(Form().pLocalLogTreeView->isColumnHidden(7));
+    m_pPage->OnBackUp(m_files.filePath("whole"));
+    ASSERT_TRUE(WaitUntil([this] { return m_pPage->BackupWriter() == nullptr; }));
+    const tagLogFileContent whole = ReadLogFile(m_files.filePath("whole.xml"));
+    ASSERT_EQ(whole.rows.size(), 1234u);
+    EXPECT_EQ(whole.rows[1233].texts[2], "operation 1234");
+
+    for (const int shown : {1000, 1234, 1234}) {
+        Form().pLocalLogTreeView->scrollToBottom();
+        ASSERT_TRUE(WaitUntil([&] { return Rows() == shown; })) << shown;
+    }
+    EXPECT_EQ(m_pPage->PendingRowCount(), 0);
+    EXPECT_EQ(Cell(1233, 0), "1234");
+    EXPECT_EQ(Cell(1233, 2), "operation 1234");
 
     // ".xml" is added unless the path holds it anywhere.
     m_pPage->OnBackUp(m_files.filePath("backup"));
@@ -156,7 +172,7 @@ TEST_F(LocalLogWidgetTest, BatchesFillTheTableAndBackupWritesWhatItShows)
         backups += row.LogType == 1400 ? 1 : 0;
     }
     EXPECT_EQ(searches, 1);
-    EXPECT_EQ(backups, 3);
+    EXPECT_EQ(backups, 4);
 
     // Closing the tab resets the filters and empties the table.
     SetSpan(m_day - 86400, m_day + 3600);
@@ -273,7 +289,10 @@ TEST_F(LocalLogWidgetTest, ThePageKeepsPaintingWhileTheDatabaseIsHeldByAnotherWr
     VanticTest::CEventLoopGapProbe probe;
     QTimer::singleShot(600, [&] { release = true; });
     const bool done = probe.Run([this] { m_pPage->on_pSearchBtn_clicked(); },
-                                [this] { return Rows() == 700; }, 20000);
+                                [this] {
+                                    return Rows() + m_pPage->PendingRowCount() == 700;
+                                },
+                                20000);
     writer.join();
     ASSERT_TRUE(done);
     EXPECT_LOOP_KEPT_TURNING(probe);

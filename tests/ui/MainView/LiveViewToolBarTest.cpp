@@ -4,6 +4,7 @@
 
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainViewMulit.h"
+#include "ui/MainView/SelectCutNum.h"
 #include "ui/Playback/DisplayPicture.h"
 #include "ui/Playback/DisplayPlayBackVideo.h"
 #include "ui/PlayFrame/PreviewPlayBottom.h"
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -315,4 +317,50 @@ TEST_F(LiveViewToolBarTest, WindowsAreFoundByTheirPictureHandleAndTheMaximisedOn
     m_pPage->SetSplitType(splitNamed("2x2-4"));
     QCoreApplication::processEvents();
     EXPECT_FALSE(m_pPage->IsMaximizedByIndex(0));
+}
+
+// The operator's clicks and keys come through the window system, where the pop-up's own
+// rules (a press outside closes it) apply: the chooser opens on every click of its button,
+// closes after a choice, on Escape and on a click of its button while open.
+TEST_F(LiveViewToolBarTest, TheSplitChooserOpensOnEveryClickAndClosesAfterAChoiceOrEscape)
+{
+    OpenPage();
+    m_pPage->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pPage));
+    auto* pButton = m_pPage->findChild<QToolButton*>("m_pBtnCutMore");
+    auto* pChooser = m_pPage->findChild<CSelectCutNum*>();
+    ASSERT_NE(pButton, nullptr);
+    ASSERT_NE(pChooser, nullptr);
+    QWidget* pTop = m_pPage->window();
+    const auto click = [](QWidget* pWidget) {
+        QWidget* pWindow = pWidget->window();
+        QTest::mouseClick(pWindow->windowHandle(), Qt::LeftButton, {},
+                          pWidget->mapTo(pWindow, pWidget->rect().center()));
+        QCoreApplication::processEvents();
+    };
+    const auto shown = [&] { return WaitUntil([&] { return pChooser->isVisible(); }, 5000); };
+    const auto gone = [&] { return WaitUntil([&] { return !pChooser->isVisible(); }, 5000); };
+
+    click(pButton);
+    ASSERT_TRUE(shown());
+    const int chosen = m_pPage->GetSplitType() == 2 ? 3 : 2;
+    ASSERT_TRUE(pChooser->GetButton(chosen)->isVisible());
+    click(pChooser->GetButton(chosen));
+    EXPECT_TRUE(gone());
+    EXPECT_EQ(m_pPage->GetSplitType(), chosen);
+
+    click(pButton);
+    ASSERT_TRUE(shown());
+    QTest::keyClick(pTop->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(gone());
+
+    // Twice in a row: the second click closes it and does not open it again.
+    click(pButton);
+    ASSERT_TRUE(shown());
+    click(pButton);
+    EXPECT_TRUE(gone());
+    click(pButton);
+    EXPECT_TRUE(shown());
+    QTest::keyClick(pTop->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(gone());
 }

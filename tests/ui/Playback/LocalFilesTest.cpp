@@ -80,9 +80,16 @@ protected:
     {
         m_pDialog = new SnapShotDialog(m_ui, nullptr);
         m_pDialog->show();
-        m_pDialog->ImageLabel()->resize(400, 300);
+        SetRoom(QSize(400, 300));
     }
     void TearDown() override { delete m_pDialog; }
+
+    // The room the label gives its picture (inside its frame and margins).
+    void SetRoom(const QSize& room)
+    {
+        QLabel* pLabel = m_pDialog->ImageLabel();
+        pLabel->resize(room + pLabel->size() - pLabel->contentsRect().size());
+    }
 
     QSize ShownSize() const { return m_pDialog->ImageLabel()->pixmap().size(); }
 
@@ -92,16 +99,16 @@ protected:
     SnapShotDialog* m_pDialog = nullptr;
 };
 
-TEST_F(SnapShotDialogTest, PicturesAreFittedToTheLabelEachSideOnItsOwnAndLogged)
+TEST_F(SnapShotDialogTest, PicturesKeepTheirShapeFittedToTheLabelAndAreLogged)
 {
     struct Case
     {
         QSize picture;
         QSize shown;
     } cases[] = {
-        {{100, 80}, {100, 80}},  // smaller: its own size
-        {{900, 200}, {400, 200}}, // wider only: squeezed in width
-        {{1000, 900}, {400, 300}},
+        {{100, 80}, {100, 80}},   // smaller: its own size
+        {{900, 200}, {400, 88}},  // wider: fitted in width
+        {{1000, 900}, {333, 300}}, // larger both ways: fitted in height
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -112,6 +119,49 @@ TEST_F(SnapShotDialogTest, PicturesAreFittedToTheLabelEachSideOnItsOwnAndLogged)
         EXPECT_EQ(ShownSize(), c.shown) << c.picture.width();
         EXPECT_EQ(QueuedLogs(), logsBefore + 1);
     }
+    // A larger viewer shows the picture larger, up to its own size.
+    SetRoom(QSize(800, 1000));
+    EXPECT_EQ(ShownSize(), QSize(800, 720));
+    SetRoom(QSize(1200, 1000));
+    EXPECT_EQ(ShownSize(), QSize(1000, 900));
+}
+
+// The openers set the path before they show the viewer, as a log row's snapshot does: the
+// picture is drawn at its own shape, as large as the viewer allows.
+TEST(SnapShotDialog, APictureSetBeforeTheViewerIsShownFillsItAtItsShape)
+{
+    VanticTest::CTestContext context;
+    CUiContext ui{context.Context()};
+    QTemporaryDir dir;
+    const QString path = WritePicture(dir.filePath("snapshot.jpg"), 704, 576);
+    SnapShotDialog viewer(ui, nullptr);
+    viewer.setAttribute(Qt::WA_DeleteOnClose, false);
+    viewer.SetPath(path);
+    viewer.show();
+    QCoreApplication::processEvents();
+
+    // Where the picture's colour is drawn.
+    const QImage drawn = viewer.grab().toImage();
+    const QColor green(Qt::darkGreen);
+    const auto isGreen = [&green](QRgb pixel) {
+        return qAbs(qRed(pixel) - green.red()) < 16 && qAbs(qGreen(pixel) - green.green()) < 16
+               && qAbs(qBlue(pixel) - green.blue()) < 16;
+    };
+    QRect area;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (isGreen(drawn.pixel(x, y)))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(area.isEmpty());
+    const QSize room = viewer.ImageLabel()->contentsRect().size();
+    EXPECT_NEAR(double(area.width()) / area.height(), 704.0 / 576.0, 0.01)
+        << area.width() << "x" << area.height();
+    EXPECT_TRUE(area.width() >= room.width() - 1 || area.height() >= room.height() - 1)
+        << area.width() << "x" << area.height() << " in " << room.width() << "x"
+        << room.height();
+    EXPECT_GT(area.height(), 400);
 }
 
 TEST_F(SnapShotDialogTest, SamePathAgainIsShownAndLoggedAgainAFolderNeither)

@@ -129,6 +129,17 @@ TEST(BaseDialog, DefaultsTextsAndCloseButton)
     EXPECT_FALSE(plain.AddContentWidget(nullptr));
 }
 
+// The window system lists a dialog under its caption, and never as the form's "Dialog".
+TEST(BaseDialog, TheWindowIsListedUnderItsCaption)
+{
+    CBaseDialog dialog(nullptr, true, true, true, false, true);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Vantic");
+    dialog.SetTitle("Add Decoder");
+    EXPECT_EQ(dialog.windowTitle(), "Add Decoder");
+    EXPECT_EQ(dialog.GetTitle(), "Add Decoder");
+}
+
 TEST(BaseDialog, DragStartsOnlyInTheTopStrip)
 {
     CBaseDialog dialog(nullptr, true, true, true, false, true);

@@ -84,7 +84,8 @@ bool CSimDevice::ModeValues(std::int32_t channel, std::uint32_t mode, EffectValu
     if (row != nullptr && m_store.WasSet(*row, channel)) {
         const std::vector<std::uint8_t> block = m_store.Get(*row, channel);
         if (block.size() == kModeBlockBytes
-            && (block[kModeOffset] | (block[kModeOffset + 1] << 8)) == mode) {
+            && static_cast<std::uint32_t>(block[kModeOffset] | (block[kModeOffset + 1] << 8))
+                   == mode) {
             for (std::size_t i = 0; i < values->size(); ++i)
                 (*values)[i] = Read32(block.data() + kValuesOffset + 4 * i);
         }

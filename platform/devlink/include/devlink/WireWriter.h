@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,11 @@ public:
     void Text(const std::string& text) { Blob(text.data(), text.size()); }
     void Raw(const void* data, std::size_t sizeBytes)
     {
-        const auto* begin = static_cast<const std::uint8_t*>(data);
-        if (sizeBytes > 0)
-            m_bytes.insert(m_bytes.end(), begin, begin + sizeBytes);
+        if (sizeBytes == 0)
+            return;
+        const std::size_t offset = m_bytes.size();
+        m_bytes.resize(offset + sizeBytes);
+        std::memcpy(m_bytes.data() + offset, data, sizeBytes);
     }
     const std::vector<std::uint8_t>& Bytes() const { return m_bytes; }
     std::vector<std::uint8_t>& Bytes() { return m_bytes; }

@@ -124,9 +124,10 @@ std::vector<Space> DecodeSpaces(const SpaceListBlock& block)
     std::vector<Space> spaces(CountAt(block, 0, 1, kMaxSpaces));
     for (std::size_t i = 0; i < spaces.size(); ++i) {
         const std::size_t entry = 4 + i * 16;
-        spaces[i].id = static_cast<std::uint16_t>(Le(block, entry, 2));
-        spaces[i].allocated = Le(block, entry + 2, 1) == 1;
-        spaces[i].capacity = CapacityAt(block, entry + 8);
+        Space& space = spaces[i];
+        space.id = static_cast<std::uint16_t>(Le(block, entry, 2));
+        space.allocated = Le(block, entry + 2, 1) == 1;
+        space.capacity = CapacityAt(block, entry + 8);
     }
     return spaces;
 }

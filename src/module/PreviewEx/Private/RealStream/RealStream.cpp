@@ -77,6 +77,8 @@ CRealStream::~CRealStream()
 
 void CRealStream::StartWatchdog()
 {
+    if (CBaseThread::IsRunning())
+        return;
     {
         std::lock_guard<std::mutex> guard(m_watchdogLock);
         m_bWatchdogEnd = false;
@@ -92,6 +94,16 @@ void CRealStream::StopWatchdog()
     }
     m_watchdogWake.notify_all();
     CBaseThread::Stop();
+}
+
+void CRealStream::WakeWatchdog(bool keyFrame)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_watchdogLock);
+        m_bWatchdogWoken = true;
+        m_bKeyFrameWanted = m_bKeyFrameWanted || keyFrame;
+    }
+    m_watchdogWake.notify_all();
 }
 
 void CRealStream::SetLastDataNow()
@@ -119,7 +131,8 @@ bool CRealStream::AddSubscriber(bool& bAdded, CRealStreamImpl* pSubscriber)
             m_headerWaiters.push_back(pSubscriber);
     }
     if (m_nSubscriberCount.load() > 0) {
-        StartTakeStream();
+        // The newcomer wants a picture soon; the device is asked on the stream's thread.
+        WakeWatchdog(true);
     } else if (m_struParam.iLinkMode < REAL_STREAM_LINK_DEVICE
                || m_struParam.iLinkMode > REAL_STREAM_LINK_RELAY) {
         ZRT_Guard guard(m_subscriberLock);
@@ -132,8 +145,10 @@ bool CRealStream::AddSubscriber(bool& bAdded, CRealStreamImpl* pSubscriber)
         // Connect at the thread's first round.
         m_i64LastDataMs = NowMs() - kReconnectAfterMs - 1000;
     }
-    if (++m_nSubscriberCount == 1)
+    if (++m_nSubscriberCount == 1) {
         StartWatchdog();
+        WakeWatchdog(false);
+    }
     return true;
 }
 
@@ -153,10 +168,11 @@ void CRealStream::RemoveSubscriber(CRealStreamImpl* pSubscriber)
     // Only a known subscriber lowers the count, so a stray call cannot stop the others.
     if (!bFound)
         return;
+    // The last one gone: the stream's thread disconnects; a stalled device holds up no
+    // caller here.
     if (--m_nSubscriberCount <= 0) {
         m_nSubscriberCount = 0;
-        StopWatchdog();
-        Disconnect();
+        WakeWatchdog(false);
     }
 }
 
@@ -167,8 +183,8 @@ bool CRealStream::RequestKeyFrame()
         SetErrorCode(0, 1);
         return false;
     }
-    ZRT_Guard guard(m_subscriberLock);
-    return StartTakeStream();
+    WakeWatchdog(true);
+    return true;
 }
 
 bool CRealStream::StartTakeStream()
@@ -435,15 +451,30 @@ bool CRealStream::OnPreviewResponse(int32_t realHandle)
 
 bool CRealStream::Run()
 {
-    if (NowMs() - m_i64LastDataMs.load() > kReconnectAfterMs - 1000) {
+    bool keyFrame = false;
+    {
+        std::lock_guard<std::mutex> guard(m_watchdogLock);
+        keyFrame = m_bKeyFrameWanted;
+        m_bKeyFrameWanted = false;
+        m_bWatchdogWoken = false;
+    }
+    if (m_nSubscriberCount.load() <= 0) {
+        // Nobody watches: the device stops sending until a subscriber comes again (it
+        // makes the last data old, so the next round connects).
         Disconnect();
-        Connect(GetThreadId());
+    } else {
+        if (NowMs() - m_i64LastDataMs.load() > kReconnectAfterMs - 1000) {
+            Disconnect();
+            Connect(GetThreadId());
+        }
+        if (keyFrame)
+            StartTakeStream();
     }
     // A wait rather than short naps: a thread per live stream waking a hundred times a
     // second costs more than the watchdog is worth.
     std::unique_lock<std::mutex> lock(m_watchdogLock);
     m_watchdogWake.wait_for(lock, std::chrono::milliseconds(kWatchdogCheckMs),
-                            [this] { return m_bWatchdogEnd; });
+                            [this] { return m_bWatchdogEnd || m_bWatchdogWoken; });
     return !m_bWatchdogEnd && !IsQuitRequested();
 }
 

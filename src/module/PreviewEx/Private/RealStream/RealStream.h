@@ -16,8 +16,10 @@
 
 namespace Vantic {
 
-// One live-stream connection shared by up to 65 subscribers. Its thread connects at once
-// and reconnects after 20 seconds without data.
+// One live-stream connection shared by up to 65 subscribers. Its thread connects at once,
+// reconnects after 20 seconds without data, asks for key frames and disconnects when the
+// last subscriber has gone: every call that waits on the device runs there, never on the
+// thread of a subscriber coming or going.
 class CRealStream : public CObservableCRealStream,
                     public CBaseThread,
                     public CSimpleErrorCode,
@@ -35,7 +37,9 @@ public:
 
     bool AddSubscriber(bool& bAdded, CRealStreamImpl* pSubscriber);
     void RemoveSubscriber(CRealStreamImpl* pSubscriber);
+    // Asks the stream's thread to request a key frame; false without subscribers.
     bool RequestKeyFrame();
+    // The key-frame request itself, on the calling thread (the stream's thread).
     bool StartTakeStream();
     bool Connect(uint32_t threadId);
     void Disconnect();
@@ -60,9 +64,11 @@ protected:
 
 private:
     void SetLastDataNow();
-    // Under m_countLock: the watchdog thread's start and stop.
+    // Under m_countLock: the watchdog thread's start; it runs until the stream goes.
     void StartWatchdog();
     void StopWatchdog();
+    // Wakes the watchdog for a key frame (or, with keyFrame false, to look at the count).
+    void WakeWatchdog(bool keyFrame);
 
     const tagRealStreamParam m_struParam;
     // Monotonic; the watchdog connects when now minus this exceeds 19 s.
@@ -75,10 +81,12 @@ private:
     ZRT_Mutex m_subscriberLock;
     std::list<CRealStreamImpl*> m_subscribers;
     std::list<CRealStreamImpl*> m_headerWaiters;
-    // Wakes the watchdog's wait when it is to end.
+    // Wakes the watchdog's wait when it is to end or has work.
     std::mutex m_watchdogLock;
     std::condition_variable m_watchdogWake;
-    bool m_bWatchdogEnd = false;
+    bool m_bWatchdogEnd = false;     // guarded by m_watchdogLock
+    bool m_bWatchdogWoken = false;   // guarded by m_watchdogLock
+    bool m_bKeyFrameWanted = false;  // guarded by m_watchdogLock
 };
 
 } // namespace Vantic

@@ -1,8 +1,41 @@
 #include "module/PreviewEx/Private/RealStream/RealStreamPool.h"
 
 #include "module/PreviewEx/Private/RealStream/RealStream.h"
+#include "module/PreviewEx/Private/RealStream/RelayStreamMap.h"
+
+#include <pthread.h>
 
 namespace Vantic {
+
+CRealStreamPool::CRealStreamPool()
+{
+    // A relayed stream closing on its own thread still reaches the relay map: built first,
+    // the map goes after this pool, which waits for every closing stream.
+    CRelayStreamMap::GetInstance();
+}
+
+CRealStreamPool::~CRealStreamPool()
+{
+    std::list<tagCloser> closers;
+    {
+        ZRT_Guard guard(m_lock);
+        closers.swap(m_closers);
+    }
+    for (tagCloser& closer : closers)
+        closer.thread.join();
+}
+
+void CRealStreamPool::JoinEndedClosers()
+{
+    for (auto it = m_closers.begin(); it != m_closers.end();) {
+        if (it->pDone->load()) {
+            it->thread.join();
+            it = m_closers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 
 CRealStream* CRealStreamPool::Acquire(const tagRealStreamParam& param)
 {
@@ -35,9 +68,17 @@ bool CRealStreamPool::Release(CRealStream*& pStream)
         m_params.erase(m_params.begin() + static_cast<std::ptrdiff_t>(index));
         m_streams.erase(m_streams.begin() + static_cast<std::ptrdiff_t>(index));
         m_counts.erase(m_counts.begin() + static_cast<std::ptrdiff_t>(index));
+        JoinEndedClosers();
+        // Its subscribers are gone, so nothing reaches it any more; the caller does not
+        // wait for the device.
+        auto pDone = std::make_shared<std::atomic<bool>>(false);
+        m_closers.push_back({std::thread([pDoomed, pDone] {
+                                 pthread_setname_np(pthread_self(), "RealStreamClose");
+                                 delete pDoomed;
+                                 *pDone = true;
+                             }),
+                             pDone});
     }
-    // Destroyed outside the pool lock: it joins its thread and stops the device play.
-    delete pDoomed;
     pStream = nullptr;
     return true;
 }

@@ -5,6 +5,10 @@
 
 #include <zrt/ZRT_Mutex.h>
 
+#include <atomic>
+#include <list>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace Vantic {
@@ -16,8 +20,13 @@ class CRealStreamPool : public CSingleton<CRealStreamPool>
 {
 public:
     CRealStream* Acquire(const tagRealStreamParam& param);
-    // False when the stream is not pooled; at the last release the stream is destroyed
-    // and the caller's pointer cleared.
+    CRealStreamPool();
+    // Waits for the streams still closing.
+    ~CRealStreamPool();
+
+    // False when the stream is not pooled; at the last release the caller's pointer is
+    // cleared and the stream destroyed on a thread of its own (it joins its thread and
+    // stops the device's play, which a stalled device can hold up for seconds).
     bool Release(CRealStream*& pStream);
     bool IsSMSInUse(int smsLSH);
     int GetStreamCount();
@@ -27,6 +36,15 @@ private:
     std::vector<tagRealStreamParam> m_params;
     std::vector<CRealStream*> m_streams;
     std::vector<int> m_counts;
+
+    struct tagCloser
+    {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> pDone;
+    };
+    // Joins the closers that have ended; under m_lock.
+    void JoinEndedClosers();
+    std::list<tagCloser> m_closers; // guarded by m_lock
 };
 
 } // namespace Vantic
