@@ -215,7 +215,7 @@ void CStreamConfig::InitialControls()
         pLabel->setTextFormat(Qt::RichText);
         pLabel->setText(InfoDocument({QString::fromLatin1(size)}, kPlaceholderSpanStyle));
     }
-    m_pPreviewWnd = new CStreamPreviewWnd(m_pForm->m_pFrameView);
+    m_pPreviewWnd = new CStreamPreviewWnd(m_context, m_pForm->m_pFrameView);
     m_pPreviewWnd->move(0, 0);
     InitialPictureControls();
     InitialScheduleControls();
