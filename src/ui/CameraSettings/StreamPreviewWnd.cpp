@@ -67,9 +67,11 @@ QString OSDItemText(const CPreviewAreaEditor::OSDText& text)
     return ToQString(bounded, TEXT_ENCODING_LANGUAGE);
 }
 
+// A GDI-style outline: the right and bottom edges are excluded. A stroked QRect covers its
+// width plus the pen, hence the one pixel less.
 void Outline(QPainter& painter, int left, int top, int right, int bottom)
 {
-    painter.drawRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 } // namespace
 
