@@ -6,6 +6,7 @@
 #include "ui_StreamConfig.h"
 
 #include "ui/CameraSettings/StreamConfig.h"
+#include "ui/CameraSettings/StreamConfigPreviewThread.h"
 #include "ui/CameraSettings/StreamPreviewWnd.h"
 #include "ui/CameraSettingsDialogs/CCDParam.h"
 #include "ui/NvrServer/NVRManage.h"
@@ -25,6 +26,7 @@
 #include <QFrame>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
 #include <type_traits>
 
@@ -413,28 +415,39 @@ TEST_F(StreamConfigTest, PictureSliderDragsReachTheCameraWithoutFloodingIt)
 
 TEST_F(StreamConfigTest, PreviewPlaysTheLastCameraAskedFor)
 {
-    CStreamPreviewWnd window;
-    window.show();
-    int started = 0;
-    QObject::connect(&window, &CStreamPreviewWnd::SingalPreviewStarted, [&] { ++started; });
-    // Two starts before the worker wakes: the second camera plays.
-    window.StartPreview(m_streams[0]);
-    window.StartPreview(m_streams[1]);
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            QCoreApplication::processEvents();
-            return window.IsPreviewing() && window.Preview()->GetStream().Lock()
-                                                == m_streams[1].Lock();
-        },
-        20000));
-    window.StopPreview();
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            QCoreApplication::processEvents();
-            return !window.IsPreviewing();
-        },
-        20000));
-    EXPECT_GE(started, 1);
+    CPreviewStream preview;
+    QWidget video;
+    video.setAttribute(Qt::WA_NativeWindow);
+    video.resize(CStreamPreviewWnd::kPicWidth, CStreamPreviewWnd::kPalHeight);
+    video.show();
+    std::atomic<int> started{0};
+    std::atomic<int> failed{0};
+    std::atomic<int> stopped{0};
+    {
+        StreamConfigPreviewThread thread(&preview);
+        // Signals of the worker, counted where they are emitted.
+        QObject::connect(&thread, &StreamConfigPreviewThread::SingalPreviewStarted,
+                         [&] { ++started; });
+        QObject::connect(&thread, &StreamConfigPreviewThread::SingalPreviewFailed,
+                         [&] { ++failed; });
+        QObject::connect(&thread, &StreamConfigPreviewThread::SignalPreviewStopped,
+                         [&] { ++stopped; });
+        // Two starts before the worker first looks: only the second camera starts.
+        thread.RequestStart(m_streams[0], video.winId());
+        thread.RequestStart(m_streams[1], video.winId());
+        ASSERT_TRUE(thread.StartThread());
+        ASSERT_TRUE(WaitUntil([&] { return started.load() == 1; }, 20000));
+        EXPECT_EQ(preview.GetStream().Lock(), m_streams[1].Lock());
+        thread.RequestStop();
+        ASSERT_TRUE(WaitUntil([&] { return stopped.load() == 1; }, 20000));
+        thread.StopThread();
+    }
+    EXPECT_EQ(started.load(), 1);
+    EXPECT_EQ(failed.load(), 0);
+    EXPECT_FALSE(preview.IsPreviewing());
+
+    // A released window takes no more requests.
+    CStreamPreviewWnd window(m_ui);
     window.ReleasePreview();
     window.ReleasePreview();
     EXPECT_FALSE(window.StartPreview(m_streams[0]));
