@@ -3809,6 +3809,21 @@ obrazu</translation>
     </message>
 </context>
 <context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Načtení streamu se nezdařilo, probíhá opětovné připojení.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Opětovné připojení proběhlo úspěšně.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>přihlášení se nezdařilo.</translation>
+    </message>
+</context>
+<context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>General</source>

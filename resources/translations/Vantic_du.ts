@@ -3809,6 +3809,21 @@ instellingen</translation>
     </message>
 </context>
 <context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Stream ophalen mislukt, opnieuw verbinden.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Opnieuw verbonden.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>aanmelden mislukt.</translation>
+    </message>
+</context>
+<context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>General</source>

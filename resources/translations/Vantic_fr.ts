@@ -3809,6 +3809,21 @@ d&apos;image</translation>
     </message>
 </context>
 <context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Échec de l&apos;obtention du flux, reconnexion en cours.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Reconnexion réussie.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>échec des connexions.</translation>
+    </message>
+</context>
+<context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>General</source>

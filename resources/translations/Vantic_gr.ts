@@ -3809,6 +3809,21 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Η λήψη ροής απέτυχε, γίνεται επανασύνδεση.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Η επανασύνδεση ολοκληρώθηκε.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>οι συνδέσεις απέτυχαν.</translation>
+    </message>
+</context>
+<context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>General</source>

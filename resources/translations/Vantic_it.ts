@@ -3809,6 +3809,21 @@ immagine</translation>
     </message>
 </context>
 <context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Impossibile ottenere il flusso, riconnessione in corso.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Riconnessione riuscita.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>accessi non riusciti.</translation>
+    </message>
+</context>
+<context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>General</source>

@@ -3809,6 +3809,21 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>스트림을 가져오지 못했습니다. 다시 연결을 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>다시 연결했습니다.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>로그인하지 못했습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>General</source>

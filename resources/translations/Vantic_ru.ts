@@ -3809,6 +3809,21 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Не удалось получить поток, переподключение.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Переподключение выполнено.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>не удалось войти.</translation>
+    </message>
+</context>
+<context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>General</source>

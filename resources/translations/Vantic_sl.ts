@@ -3809,6 +3809,21 @@ obrazu</translation>
     </message>
 </context>
 <context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Načítanie streamu zlyhalo, prebieha opätovné pripojenie.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Opätovné pripojenie prebehlo úspešne.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>prihlásenie zlyhalo.</translation>
+    </message>
+</context>
+<context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>General</source>

@@ -3809,6 +3809,21 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>รับสตรีมไม่สำเร็จ เริ่มเชื่อมต่อใหม่</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>เชื่อมต่อใหม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>เข้าสู่ระบบไม่สำเร็จ</translation>
+    </message>
+</context>
+<context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>General</source>

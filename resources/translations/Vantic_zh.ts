@@ -3809,6 +3809,21 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>取流失败，开始重连。</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>重连成功。</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>登录失败。</translation>
+    </message>
+</context>
+<context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>General</source>

@@ -3809,6 +3809,21 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>取得串流失敗，開始重新連線。</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>重新連線成功。</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>登入失敗。</translation>
+    </message>
+</context>
+<context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>General</source>
