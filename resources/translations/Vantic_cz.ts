@@ -3116,6 +3116,10 @@
         <translation>(např. protokol, typ streamu, zapnutí/vypnutí streamovacího serveru atd.).</translation>
     </message>
     <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>Nastavení se nepodařilo načíst ze zařízení. Načtou se znovu, jakmile zařízení odpoví.</translation>
+    </message>
+    <message>
         <source>Quality settings modified, do you want to save now?</source>
         <translation>Nastavení kvality bylo změněno. Uložit nyní?</translation>
     </message>

@@ -3116,6 +3116,10 @@
         <translation>(bijv. protocol, streamtype, streamingserver in-/uitschakelen, enz.).</translation>
     </message>
     <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>De instellingen konden niet van het apparaat worden gelezen. Ze worden opnieuw gelezen zodra het antwoordt.</translation>
+    </message>
+    <message>
         <source>Quality settings modified, do you want to save now?</source>
         <translation>Kwaliteitsinstellingen gewijzigd, nu opslaan?</translation>
     </message>

@@ -3116,6 +3116,10 @@
         <translation>(e.g., protocol, stream type, enable/disable stream media server, etc.).</translation>
     </message>
     <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>The settings could not be read from the device. They are read again once it answers.</translation>
+    </message>
+    <message>
         <source>Quality settings modified, do you want to save now?</source>
         <translation>Quality settings modified, do you want to save now?</translation>
     </message>

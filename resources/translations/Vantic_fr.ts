@@ -3116,6 +3116,10 @@
         <translation>(p. ex. protocole, type de flux, activation/désactivation du serveur de flux, etc.).</translation>
     </message>
     <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>Les paramètres n&apos;ont pas pu être lus sur l&apos;appareil. Ils seront relus dès qu&apos;il répondra.</translation>
+    </message>
+    <message>
         <source>Quality settings modified, do you want to save now?</source>
         <translation>Paramètres de qualité modifiés, voulez-vous les sauvegarder maintenant ?</translation>
     </message>

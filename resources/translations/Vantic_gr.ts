@@ -3116,6 +3116,10 @@
         <translation>(π.χ. πρωτόκολλο, τύπος ροής, ενεργοποίηση/απενεργοποίηση διακομιστή ροής κ.λπ.).</translation>
     </message>
     <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων από τη συσκευή. Θα διαβαστούν ξανά μόλις απαντήσει.</translation>
+    </message>
+    <message>
         <source>Quality settings modified, do you want to save now?</source>
         <translation>Οι ρυθμίσεις ποιότητας τροποποιήθηκαν, αποθήκευση τώρα;</translation>
     </message>

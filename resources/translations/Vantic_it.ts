@@ -3116,6 +3116,10 @@
         <translation>(ad es. protocollo, tipo di flusso, abilitazione/disabilitazione del server di streaming, ecc.).</translation>
     </message>
     <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>Non è stato possibile leggere le impostazioni dal dispositivo. Verranno rilette appena risponde.</translation>
+    </message>
+    <message>
         <source>Quality settings modified, do you want to save now?</source>
         <translation>Impostazioni di qualità modificate, salvare ora?</translation>
     </message>

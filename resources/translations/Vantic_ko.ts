@@ -3116,6 +3116,10 @@
         <translation>(예: 프로토콜, 스트림 유형, 스트림 미디어 서버 사용/사용 안 함 등).</translation>
     </message>
     <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>장치에서 설정을 읽을 수 없습니다. 장치가 응답하면 다시 읽습니다.</translation>
+    </message>
+    <message>
         <source>Quality settings modified, do you want to save now?</source>
         <translation>화질 설정이 변경되었습니다. 지금 저장하시겠습니까?</translation>
     </message>

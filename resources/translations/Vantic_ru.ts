@@ -3116,6 +3116,10 @@
         <translation>(протокол, тип потока, включение/выключение медиасервера и т. д.).</translation>
     </message>
     <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>Не удалось прочитать настройки с устройства. Они будут прочитаны снова, как только оно ответит.</translation>
+    </message>
+    <message>
         <source>Quality settings modified, do you want to save now?</source>
         <translation>Настройки качества изменены. Сохранить сейчас?</translation>
     </message>

@@ -3116,6 +3116,10 @@
         <translation>(napr. protokol, typ streamu, zapnutie/vypnutie streamovacieho servera atď.).</translation>
     </message>
     <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>Nastavenia sa nepodarilo načítať zo zariadenia. Načítajú sa znova, keď zariadenie odpovie.</translation>
+    </message>
+    <message>
         <source>Quality settings modified, do you want to save now?</source>
         <translation>Nastavenie kvality bolo zmenené. Uložiť teraz?</translation>
     </message>

@@ -3116,6 +3116,10 @@
         <translation>(เช่น โปรโตคอล ชนิดสตรีม เปิด/ปิดเซิร์ฟเวอร์สตรีมมีเดีย เป็นต้น)</translation>
     </message>
     <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>ไม่สามารถอ่านการตั้งค่าจากอุปกรณ์ได้ จะอ่านอีกครั้งเมื่ออุปกรณ์ตอบสนอง</translation>
+    </message>
+    <message>
         <source>Quality settings modified, do you want to save now?</source>
         <translation>แก้ไขการตั้งค่าคุณภาพแล้ว ต้องการบันทึกตอนนี้หรือไม่?</translation>
     </message>

@@ -3116,6 +3116,10 @@
         <translation>（如协议、码流类型、启用/禁用流媒体服务器等）。</translation>
     </message>
     <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>无法从设备读取这些参数。设备响应后将重新读取。</translation>
+    </message>
+    <message>
         <source>Quality settings modified, do you want to save now?</source>
         <translation>质量设置已修改，是否立即保存？</translation>
     </message>

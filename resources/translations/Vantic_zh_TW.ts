@@ -3116,6 +3116,10 @@
         <translation>（如通訊協定、串流類型、啟用/停用串流媒體伺服器等）。</translation>
     </message>
     <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>無法從裝置讀取這些設定。裝置回應後將重新讀取。</translation>
+    </message>
+    <message>
         <source>Quality settings modified, do you want to save now?</source>
         <translation>品質設定已修改，是否立即儲存？</translation>
     </message>

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QStringList>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <utility>
@@ -37,6 +38,8 @@ constexpr int kCameraConfigRight = 5;
 // A device of this entry type is shown with its settings locked.
 constexpr int kLockedDvrType = 705;
 constexpr std::uint16_t kNoDetectionTypeCode = 32;
+// How long a tab whose read failed waits before it asks the device again.
+constexpr int kReadRetryMs = 5000;
 
 // The tab buttons' look follows this property (the stylesheet draws the chosen one).
 const char* const kPageSelected = "pageSelected";
@@ -126,6 +129,14 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
     connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewFailed, this,
             &CStreamConfig::OnPreviewEnded);
 
+    m_pReadRetryTimer = new QTimer(this);
+    m_pReadRetryTimer->setSingleShot(true);
+    m_pReadRetryTimer->setInterval(kReadRetryMs);
+    connect(m_pReadRetryTimer, &QTimer::timeout, this, &CStreamConfig::RetryFailedRead);
+    // A stream back from its break-off: the device answers again.
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SignalStreamRestored, this,
+            &CStreamConfig::RetryFailedRead);
+
     if (!m_pGroupStreamCmb->CurrentIndex().isValid())
         ShowEmptyConfig();
 
@@ -203,6 +214,10 @@ void CStreamConfig::InitialControls()
     }
     for (QToolButton* pButton : m_pForm->m_pConfigTypeFrm->findChildren<QToolButton*>())
         pButton->setToolTip(pButton->text());
+    m_pForm->m_pReadFailedLabel->setText(
+        tr("The settings could not be read from the device. They are read again once it "
+           "answers."));
+    m_pForm->m_pReadFailedLabel->hide();
     const struct {
         const char* name;
         int code;
@@ -469,6 +484,7 @@ void CStreamConfig::SetCurrentPage(int page)
     m_pCurPageBtn = pButton;
     UiToolkit::SetStyleProperty(m_pCurPageBtn, kPageSelected, true);
     ShowDrawArea(page);
+    ShowReadState();
 }
 
 void CStreamConfig::GetPageConfig(int page)
@@ -496,6 +512,35 @@ void CStreamConfig::OnTabRead(int tab)
         ShowStreamInfo_Ptz();
     else if (tab == TAB_CONNECTION)
         ShowStreamInfo_Connection();
+    ShowReadState();
+}
+
+void CStreamConfig::ShowReadState()
+{
+    if (m_pReadRetryTimer == nullptr)
+        return;
+    for (int tab = TAB_PICTURE; tab <= TAB_CONNECTION; ++tab) {
+        if (QWidget* pPage = m_pForm->stackedWidget->widget(tab - 1))
+            pPage->setEnabled(!m_pLogic->ReadFailed(tab));
+    }
+    const bool failed = m_pLogic->ReadFailed(m_nCurPage);
+    m_pForm->m_pReadFailedLabel->setVisible(failed);
+    if (failed && !m_pReadRetryTimer->isActive())
+        m_pReadRetryTimer->start();
+}
+
+void CStreamConfig::RetryFailedRead()
+{
+    if (!m_bPageShown || m_pLogic->IsLoading() || !m_pLogic->ReadFailed(m_nCurPage))
+        return;
+    m_pReadRetryTimer->stop();
+    // Without the device parameters nothing the camera showed can be trusted: all again.
+    if (!m_pLogic->LoadResult().deviceRead) {
+        LoadStream(m_pLogic->Stream());
+        return;
+    }
+    // A read still on its way asks nothing more; its outcome decides again.
+    GetPageConfig(m_nCurPage);
 }
 
 void CStreamConfig::AskSaveModified()
@@ -510,21 +555,21 @@ void CStreamConfig::AskSaveModified()
     switch (m_nCurPage) {
     case TAB_QUALITY:
         // A tab still waiting for its read has nothing of the operator's in it.
-        if (m_pLogic->NeedsRead(TAB_QUALITY) || !m_pForm->stackedWidget->isEnabled())
+        if (!m_pLogic->TabWasRead(TAB_QUALITY) || !m_pForm->stackedWidget->isEnabled())
             return;
         SavePageQuality();
         question = QT_TRANSLATE_NOOP("CStreamConfig",
                                      "Quality settings modified, do you want to save now?");
         break;
     case TAB_SCHEDULE:
-        if (m_pLogic->NeedsRead(TAB_SCHEDULE) || !m_pForm->stackedWidget->isEnabled())
+        if (!m_pLogic->TabWasRead(TAB_SCHEDULE) || !m_pForm->stackedWidget->isEnabled())
             return;
         SavePageSchedule();
         question = QT_TRANSLATE_NOOP("CStreamConfig",
                                      "Record settings modified, do you want to save now?");
         break;
     case TAB_DISPLAY:
-        if (m_pLogic->NeedsRead(TAB_DISPLAY) || !m_pForm->stackedWidget->isEnabled())
+        if (!m_pLogic->TabWasRead(TAB_DISPLAY) || !m_pForm->stackedWidget->isEnabled())
             return;
         SavePageDisplay();
         question = QT_TRANSLATE_NOOP("CStreamConfig",
@@ -533,7 +578,7 @@ void CStreamConfig::AskSaveModified()
     case TAB_MOTION:
     case TAB_TAMPER:
     case TAB_VIDEO_LOSS: {
-        if (m_pLogic->NeedsRead(m_nCurPage) || !m_pForm->stackedWidget->isEnabled())
+        if (!m_pLogic->TabWasRead(m_nCurPage) || !m_pForm->stackedWidget->isEnabled())
             return;
         SavePageDetection(m_nCurPage);
         static const char* const questions[] = {
@@ -547,13 +592,13 @@ void CStreamConfig::AskSaveModified()
         break;
     }
     case TAB_CONNECTION:
-        if (m_pLogic->NeedsRead(TAB_CONNECTION) || !SavePageConnection())
+        if (!m_pLogic->TabWasRead(TAB_CONNECTION) || !SavePageConnection())
             return;
         question = QT_TRANSLATE_NOOP("CStreamConfig",
                                      "Connection settings modified, do you want to save now?");
         break;
     case TAB_PTZ:
-        if (m_pLogic->NeedsRead(TAB_PTZ) || !m_pForm->stackedWidget->isEnabled())
+        if (!m_pLogic->TabWasRead(TAB_PTZ) || !m_pForm->stackedWidget->isEnabled())
             return;
         SavePagePTZ();
         question = QT_TRANSLATE_NOOP("CStreamConfig", "PTZ settings modified, do you want to save now?");

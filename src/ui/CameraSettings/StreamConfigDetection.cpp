@@ -352,7 +352,9 @@ void CStreamConfig::OnDetectionEnableChanged(int tab)
 void CStreamConfig::OnBtnSaveDetection(int tab)
 {
     const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock();
-    if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0)
+    // A tab whose records never came writes nothing.
+    if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0
+        || !m_pLogic->TabWasRead(tab))
         return;
     SavePageDetection(tab);
     DetectionUi(tab).save->setEnabled(false);

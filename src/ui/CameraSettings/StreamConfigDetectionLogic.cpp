@@ -29,6 +29,7 @@ const tagDetectionLayout kLayouts[] = {
 
 struct tagDetectionRead
 {
+    bool ok = false;
     tagDetectionBlocks blocks;
     tagDetectionDevice device;
     bool holidayEnabled = false;
@@ -148,7 +149,7 @@ void CStreamConfigLogic::ReadDetection(int tab)
                   [pStart, layout, holiday, userID, channel](const CDeviceCallToken&) {
                       tagDetectionRead read = *pStart;
                       // A failed read keeps what the records held.
-                      ReadPart(layout.tab, userID, channel, read.blocks.part);
+                      read.ok = ReadPart(layout.tab, userID, channel, read.blocks.part) == 0;
                       if (holiday)
                           CRemoteCfgApi::GetHolidayHandleConfig(userID, channel,
                                                                 layout.holidayRead,
@@ -192,11 +193,11 @@ void CStreamConfigLogic::ReadDetection(int tab)
             m_detectionRead[std::size_t(tab - TAB_MOTION)] = read.blocks;
             m_detectionDevice[std::size_t(tab - TAB_MOTION)] = read.device;
             m_bHolidayEnabled = read.holidayEnabled;
-            emit SignalTabRead(tab);
+            FinishTabRead(tab, read.ok);
         })
         .OnEnd([this, serial, tab](DeviceCallEnd) {
             if (serial == m_nSerial)
-                emit SignalTabRead(tab);
+                FinishTabRead(tab, false);
         })
         .Start();
 }

@@ -19,6 +19,7 @@ namespace {
 
 struct tagDisplayRead
 {
+    bool ok = false;
     tagDisplayBlocks blocks;
     bool textFailed = false;
     bool dateTypes = false;
@@ -102,7 +103,7 @@ void CStreamConfigLogic::ReadDisplay(int tab)
                   [pStart, userID, channel](const CDeviceCallToken&) {
                       tagDisplayRead read = *pStart;
                       tagDisplayBlocks& b = read.blocks;
-                      CRemoteCfgApi::GetDisplayConfig(userID, channel, b.nameOSD);
+                      read.ok = CRemoteCfgApi::GetDisplayConfig(userID, channel, b.nameOSD) == 0;
                       read.textFailed =
                           CRemoteCfgApi::GetTextOverlayConfig(userID, channel, b.showString) != 0;
                       CRemoteCfgApi::GetPrivacyMaskConfig(userID, channel, b.privacy);
@@ -122,11 +123,11 @@ void CStreamConfigLogic::ReadDisplay(int tab)
             m_bTextOverlayFailed = read.textFailed;
             m_bDateTypes = read.dateTypes;
             m_dateTypes = std::move(read.dateCodes);
-            emit SignalTabRead(tab);
+            FinishTabRead(tab, read.ok);
         })
         .OnEnd([this, serial, tab](DeviceCallEnd) {
             if (serial == m_nSerial)
-                emit SignalTabRead(tab);
+                FinishTabRead(tab, false);
         })
         .Start();
 }

@@ -36,6 +36,7 @@ namespace {
 // What a Quality read brings back.
 struct tagQualityRead
 {
+    bool ok = false;
     tagQualityBlocks blocks;
     std::vector<std::uint8_t> ability;
     bool accessCameraRead = false;
@@ -202,6 +203,7 @@ void CStreamConfigLogic::InitialMembers()
     m_effectModeBlock.fill(0);
     m_effectCache.clear();
     m_needRead.fill(true);
+    m_readFailed.fill(false);
 }
 
 bool CStreamConfigLogic::NeedsRead(int tab) const
@@ -213,6 +215,23 @@ void CStreamConfigLogic::MarkRead(int tab)
 {
     if (tab >= 1 && tab <= kStreamConfigTabs)
         m_needRead[tab - 1] = false;
+}
+
+bool CStreamConfigLogic::ReadFailed(int tab) const
+{
+    if (tab < 1 || tab > kStreamConfigTabs || tab == TAB_CONNECTION)
+        return false;
+    return m_readFailed[tab - 1] || (m_pLoad->userID >= 0 && !m_pLoad->deviceRead);
+}
+
+void CStreamConfigLogic::FinishTabRead(int tab, bool ok)
+{
+    if (tab >= 1 && tab <= kStreamConfigTabs) {
+        m_readFailed[tab - 1] = !ok;
+        if (!ok)
+            m_needRead[tab - 1] = true;
+    }
+    emit SignalTabRead(tab);
 }
 
 void CStreamConfigLogic::MarkForRead(int tab)
@@ -275,7 +294,8 @@ void CStreamConfigLogic::Load()
                           return load;
                       // Failed reads leave their records zero-filled.
                       qDebug() << "---EC--- GetDeviceV40Parameters Begin";
-                      CRemoteCfgApi::GetDeviceV40Parameters(load.userID, load.deviceCfg);
+                      load.deviceRead =
+                          CRemoteCfgApi::GetDeviceV40Parameters(load.userID, load.deviceCfg) == 0;
                       qDebug() << "---EC--- GetDeviceV40Parameters End";
                       qDebug() << "---EC--- GetAudioInputParameters Begin";
                       CRemoteCfgApi::GetAudioInputParameters(load.userID, load.channel,
@@ -344,7 +364,9 @@ void CStreamConfigLogic::ReadTab(int tab)
     RunDeviceCall(this,
                   [pStart, userID, channel, accessCamera](const CDeviceCallToken&) {
                       tagQualityRead read = *pStart;
-                      CRemoteCfgApi::GetCompressionConfig(userID, channel, read.blocks.compression);
+                      read.ok = CRemoteCfgApi::GetCompressionConfig(userID, channel,
+                                                                    read.blocks.compression)
+                                == 0;
                       auto pAbility = std::make_unique<ConfigBlock<Q::kAbilityBytes>>();
                       pAbility->fill(0);
                       if (CRemoteCfgApi::GetCompressionAbility(userID, channel, *pAbility) == 0)
@@ -370,7 +392,11 @@ void CStreamConfigLogic::ReadTab(int tab)
             m_bAccessCameraRead = read.accessCameraRead;
             if (!read.ability.empty())
                 m_ability = std::move(read.ability);
-            emit SignalTabRead(tab);
+            FinishTabRead(tab, read.ok);
+        })
+        .OnEnd([this, serial, tab](DeviceCallEnd) {
+            if (serial == m_nSerial)
+                FinishTabRead(tab, false);
         })
         .Start();
 }

@@ -119,6 +119,7 @@ struct tagStreamLoad
     Vantic::ConfigBlock<1372> videoOut{};
     Vantic::ConfigBlock<8> audioInput{};
     Vantic::AudioVideoCompressInfoAbility compressInfo;
+    bool deviceRead = true;       // the device parameters came (every tab depends on them)
     bool softwareAbility = false; // the basic capability's software part was read
     bool redundancyRecord = true; // offered unless the software part says otherwise
     Vantic::NeedRebootAbility needReboot;
@@ -273,6 +274,11 @@ public:
     // Reads the tab's records; SignalTabRead follows (also when a read failed: the
     // records then keep what they held).
     void ReadTab(int tab);
+    // The tab's last read failed, or the camera's device parameters did: the tab holds
+    // no device values, is not written, and reads again on its next turn.
+    bool ReadFailed(int tab) const;
+    // The tab shows what the device holds: read, and not failed. Only such a tab is saved.
+    bool TabWasRead(int tab) const { return !NeedsRead(tab) && !ReadFailed(tab); }
 
     tagQualityBlocks& Quality() { return m_quality; }
     const tagQualityBlocks& QualityRead() const { return m_qualityRead; }
@@ -449,6 +455,8 @@ private:
     void ReadDetection(int tab);
     void ReadPtz(int tab);
     void ReadConnection(int tab);
+    // A tab's read ended: a failed one is read again on the tab's next turn.
+    void FinishTabRead(int tab, bool ok);
     void ClearDetection();
     void ReadPicture(int tab);
     void SendEffectSoon();
@@ -463,6 +471,7 @@ private:
     Vantic::CHandle<Vantic::CStream> m_hStream;
     std::unique_ptr<tagStreamLoad> m_pLoad;
     std::array<bool, kStreamConfigTabs> m_needRead{};
+    std::array<bool, kStreamConfigTabs> m_readFailed{};
     std::uint64_t m_nSerial = 0; // camera loads; older results are dropped
     bool m_bLoading = false;
 

@@ -79,25 +79,32 @@ void CStreamConfigLogic::ReadPicture(int tab)
     if (m_pPictureLane == nullptr)
         m_pPictureLane = CDeviceCallLane::Create();
     const EffectModeBlockData start = m_effectModeBlock;
+    struct tagModeRead
+    {
+        bool ok = false;
+        EffectModeBlockData block{};
+    };
     RunDeviceCall(this,
                   [userID, channel, start](const CDeviceCallToken&) {
                       // A failed read keeps the block as it was (zero after a camera change).
-                      EffectModeBlockData block = start;
-                      CRemoteCfgApi::GetVideoEffectModeConfig(userID, channel, block);
-                      return block;
+                      tagModeRead read;
+                      read.block = start;
+                      read.ok = CRemoteCfgApi::GetVideoEffectModeConfig(userID, channel, read.block)
+                                == 0;
+                      return read;
                   })
         .Lane(m_pPictureLane)
-        .OnResult([this, serial, tab](EffectModeBlockData block) {
+        .OnResult([this, serial, tab](tagModeRead read) {
             if (serial != m_nSerial)
                 return;
-            m_effectModeBlock = block;
-            m_nEffectMode = CStreamPictureRules::Mode(block);
+            m_effectModeBlock = read.block;
+            m_nEffectMode = CStreamPictureRules::Mode(read.block);
             RefreshVideoEffect();
-            emit SignalTabRead(tab);
+            FinishTabRead(tab, read.ok);
         })
         .OnEnd([this, serial, tab](DeviceCallEnd end) {
             if (end != DeviceCallEnd::Finished && serial == m_nSerial)
-                emit SignalTabRead(tab);
+                FinishTabRead(tab, false);
         })
         .Start();
 }

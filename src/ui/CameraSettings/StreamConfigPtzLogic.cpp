@@ -32,9 +32,16 @@ void CStreamConfigLogic::ReadPtz(int tab)
     }
     const bool perChannel = DeviceTypeCode() == kPerChannelProtocolType;
     const tagPtzBlocks start = m_ptz;
+    struct tagPtzRead
+    {
+        bool ok = false;
+        tagPtzBlocks blocks;
+    };
     RunDeviceCall(this,
                   [start, userID, channel, perChannel](const CDeviceCallToken&) {
-                      tagPtzBlocks read = start;
+                      tagPtzRead result;
+                      result.blocks = start;
+                      tagPtzBlocks& read = result.blocks;
                       // Failed reads keep what the records held.
                       ConfigBlock<4016> protocols{};
                       const int listed =
@@ -43,22 +50,23 @@ void CStreamConfigLogic::ReadPtz(int tab)
                               : CRemoteCfgApi::GetPTZProtocolList(userID, protocols);
                       if (listed == 0)
                           read.protocols = protocols;
-                      CRemoteCfgApi::GetPTZDecoderConfig(userID, channel, read.decoder);
+                      result.ok =
+                          CRemoteCfgApi::GetPTZDecoderConfig(userID, channel, read.decoder) == 0;
                       if (ConfigRecord::U16(read.decoder.data(), PtzRecords::kProtocol)
                           >= PtzRecords::kMaxEntries)
                           ConfigRecord::SetU16(read.decoder.data(), PtzRecords::kProtocol, 0);
-                      return read;
+                      return result;
                   })
-        .OnResult([this, serial, tab](tagPtzBlocks read) {
+        .OnResult([this, serial, tab](tagPtzRead read) {
             if (serial != m_nSerial)
                 return;
-            m_ptz = read;
-            m_ptzDecoderRead = read.decoder;
-            emit SignalTabRead(tab);
+            m_ptz = read.blocks;
+            m_ptzDecoderRead = read.blocks.decoder;
+            FinishTabRead(tab, read.ok);
         })
         .OnEnd([this, serial, tab](DeviceCallEnd) {
             if (serial == m_nSerial)
-                emit SignalTabRead(tab);
+                FinishTabRead(tab, false);
         })
         .Start();
 }

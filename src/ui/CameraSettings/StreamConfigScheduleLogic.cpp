@@ -26,6 +26,7 @@ namespace {
 
 struct tagScheduleRead
 {
+    bool ok = false;
     tagScheduleBlocks blocks;
     bool holidayEnabled = false;
     bool alarmAbility = false;
@@ -128,7 +129,7 @@ void CStreamConfigLogic::ReadSchedule(int tab)
                   [pStart, userID, channel, kinds](const CDeviceCallToken&) {
                       tagScheduleRead read = *pStart;
                       tagScheduleBlocks& b = read.blocks;
-                      CRemoteCfgApi::GetRecordConfig(userID, channel, b.record);
+                      read.ok = CRemoteCfgApi::GetRecordConfig(userID, channel, b.record) == 0;
                       CRemoteCfgApi::GetRecordAdvancedConfig(userID, channel, b.recordAdvanced);
                       if (kinds.holiday)
                           CRemoteCfgApi::GetHolidayRecordConfig(userID, channel, b.recordHoliday);
@@ -154,11 +155,11 @@ void CStreamConfigLogic::ReadSchedule(int tab)
             m_bHolidayEnabled = read.holidayEnabled;
             m_bAlarmAbility = read.alarmAbility;
             m_jpegCapture = read.jpegCapture;
-            emit SignalTabRead(tab);
+            FinishTabRead(tab, read.ok);
         })
         .OnEnd([this, serial, tab](DeviceCallEnd) {
             if (serial == m_nSerial)
-                emit SignalTabRead(tab);
+                FinishTabRead(tab, false);
         })
         .Start();
 }

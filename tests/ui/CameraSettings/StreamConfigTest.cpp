@@ -475,3 +475,61 @@ TEST_F(StreamConfigTest, TheChosenTabButtonStandsOutThroughTheStyleSheet)
 }
 
 } // namespace
+
+namespace {
+
+// A tab whose records cannot be read shows no made-up values as the camera's: it is locked,
+// says so, and reads again once the device answers.
+TEST_F(StreamConfigTest, ATabThatCouldNotBeReadIsLockedAndReadAgainWhenTheDeviceAnswers)
+{
+    const struct {
+        const char* what;
+        const char* fault;
+        int tab;
+    } cases[] = {{"the compression record", "get:1040", TAB_QUALITY},
+                 {"the device parameters", "get:1100", TAB_PICTURE}};
+    for (const auto& c : cases) {
+        CStreamConfig page(m_ui);
+        Ui::CStreamConfigClass& ui = page.Form();
+        QToolButton* pTabButton = c.tab == TAB_QUALITY ? ui.btnQuality : ui.btnPicture;
+        Settle(&page);
+        ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", c.fault, 23, -1)) << c.what;
+        page.OnPageShow();
+        Settle(&page);
+        ShowTab(page, pTabButton);
+        ASSERT_EQ(page.CurrentPage(), c.tab) << c.what;
+        QWidget* pTabPage = ui.stackedWidget->widget(c.tab - 1);
+        EXPECT_FALSE(pTabPage->isEnabled()) << c.what;
+        EXPECT_FALSE(ui.m_pbtnQalitySave->isEnabled()) << c.what;
+        EXPECT_TRUE(ui.m_pReadFailedLabel->isVisibleTo(&page)) << c.what;
+        EXPECT_EQ(ui.m_pReadFailedLabel->text(),
+                  "The settings could not be read from the device. They are read again once "
+                  "it answers.");
+        // Leaving it asks nothing: there is nothing of the camera's to save.
+        QStringList questions;
+        {
+            CModalDriver driver(Answer(true, &questions));
+            ShowTab(page, ui.btnConnection);
+            ShowTab(page, pTabButton);
+        }
+        EXPECT_TRUE(questions.isEmpty()) << c.what;
+
+        Site().Simulator().ClearFaults("DVR-1");
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return RunningDeviceCalls(&page) == 0 && pTabPage->isEnabled();
+            },
+            30000))
+            << c.what;
+        Settle(&page);
+        EXPECT_FALSE(ui.m_pReadFailedLabel->isVisibleTo(&page)) << c.what;
+        if (c.tab == TAB_QUALITY) {
+            EXPECT_EQ(ui.m_pcomboBox_Mainstream->currentData().toUInt(),
+                      DeviceCompression()[Q::kMainStream + Q::kResolution]);
+            EXPECT_TRUE(ui.m_pbtnQalitySave->isEnabled());
+        }
+    }
+}
+
+} // namespace
