@@ -77,13 +77,6 @@ const char* const kSiteJson = R"({
     ]
 })";
 
-void PumpFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // Paints of one window's video, and the first one after its play stream had a frame.
 struct PaintCount
 {

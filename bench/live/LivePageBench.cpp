@@ -45,6 +45,7 @@
 #include "support/appdir/TestContext.h"
 
 #include "../support/BenchSupport.h"
+#include "LivePageWindows.h"
 
 #include <devlink/Devlink.h>
 #include <framedeck/Framedeck.h>
@@ -101,25 +102,6 @@ const char* const kSiteJson = R"({
          "analogChannels": ["Full HD"], "mainSize": [1920, 1080], "subSize": [352, 288]}
     ]
 })";
-
-void PumpFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool PumpUntil(const std::function<bool()>& done, int limitMs)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > limitMs)
-            return false;
-        PumpFor(20);
-    }
-    return true;
-}
 
 // Paints of one play window: its own (border, bars) and its video's (the render target's,
 // counted through the decoder's draw hook, which runs in every paint of the video).

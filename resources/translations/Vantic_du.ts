@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Sluiten van </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Geen recht voor configuratie op afstand.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Alarmuitgang</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Geen recht voor configuratie op afstand.</translation>
     </message>
 </context>
 <context>
@@ -5404,6 +5412,10 @@ instellingen</translation>
         <source> is not exist.</source>
         <translation> bestaat niet.</translation>
     </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Het logbestand kon niet worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>NVRChannel</name>
@@ -8279,6 +8291,42 @@ en geschreven zodra er ruimte is.</translation>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>Sjabloon %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Gebeurtenis</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Opdracht</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Gebeurtenis en opdracht</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Overig</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Beweging</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>Sjabloon kiezen</translation>
     </message>
@@ -9432,6 +9480,10 @@ wand</translation>
     <message>
         <source> Physical Address</source>
         <translation> Fysiek adres</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19304,6 +19356,10 @@ wand</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Max. bitrate moet tussen 32 en 16384 liggen.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

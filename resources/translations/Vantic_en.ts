@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Closeing </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>No remote config privilege.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Alarm Output</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>No remote config privilege.</translation>
     </message>
 </context>
 <context>
@@ -5404,6 +5412,10 @@ Settings</translation>
         <source> is not exist.</source>
         <translation> is not exist.</translation>
     </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>The log file could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>NVRChannel</name>
@@ -8279,6 +8291,42 @@ and written when there is room.</translation>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>Template %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>EventCommand</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>Templates Select</translation>
     </message>
@@ -9432,6 +9480,10 @@ Wall</translation>
     <message>
         <source> Physical Address</source>
         <translation> Physical Address</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19304,6 +19356,10 @@ Wall</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Max bitrate ranges from 32 to 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Fermeture de </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Aucun droit de configuration à distance.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Sortie d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Aucun droit de configuration à distance.</translation>
     </message>
 </context>
 <context>
@@ -5404,6 +5412,10 @@ d&apos;image</translation>
         <source> is not exist.</source>
         <translation> n&apos;existe pas.</translation>
     </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Le fichier journal n&apos;a pas pu être lu.</translation>
+    </message>
 </context>
 <context>
     <name>NVRChannel</name>
@@ -8279,6 +8291,42 @@ et écrits dès qu&apos;il y a de la place.</translation>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>Modèle %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Événement et commande</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>Choix du modèle</translation>
     </message>
@@ -9432,6 +9480,10 @@ TV</translation>
     <message>
         <source> Physical Address</source>
         <translation> Adresse physique</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 kbit/s</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19304,6 +19356,10 @@ TV</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Le débit max. doit être compris entre 32 et 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 kbit/s</translation>
     </message>
     <message>
         <source>Low</source>

@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Κλείσιμο </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Δεν υπάρχει δικαίωμα απομακρυσμένης διαμόρφωσης.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Έξοδος συναγερμού</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Δεν υπάρχει δικαίωμα απομακρυσμένης διαμόρφωσης.</translation>
     </message>
 </context>
 <context>
@@ -5404,6 +5412,10 @@ Settings</source>
         <source> is not exist.</source>
         <translation> δεν υπάρχει.</translation>
     </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου καταγραφής.</translation>
+    </message>
 </context>
 <context>
     <name>NVRChannel</name>
@@ -8279,6 +8291,42 @@ and written when there is room.</source>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>Πρότυπο %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Συνεχής</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Συμβάν</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Εντολή</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Συμβάν και εντολή</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Άλλα</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Κίνηση</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Συναγερμός</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Επεξεργασία</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>Επιλογή προτύπου</translation>
     </message>
@@ -9432,6 +9480,10 @@ Wall</source>
     <message>
         <source> Physical Address</source>
         <translation> Φυσική διεύθυνση</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19304,6 +19356,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Ο μέγ. ρυθμός bit πρέπει να είναι από 32 έως 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Chiusura di </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Nessun permesso di configurazione remota.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Uscita allarme</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Nessun permesso di configurazione remota.</translation>
     </message>
 </context>
 <context>
@@ -5404,6 +5412,10 @@ immagine</translation>
         <source> is not exist.</source>
         <translation> non esiste.</translation>
     </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Impossibile leggere il file di log.</translation>
+    </message>
 </context>
 <context>
     <name>NVRChannel</name>
@@ -8279,6 +8291,42 @@ e scritti quando c&apos;è spazio.</translation>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>Modello %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Evento e comando</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>Selezione modello</translation>
     </message>
@@ -9432,6 +9480,10 @@ wall</translation>
     <message>
         <source> Physical Address</source>
         <translation> Indirizzo fisico</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19304,6 +19356,10 @@ wall</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Il bitrate max. deve essere compreso tra 32 e 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

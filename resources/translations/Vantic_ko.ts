@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>닫는 중 </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>원격 설정 권한이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>알람 출력</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>원격 설정 권한이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -5404,6 +5412,10 @@ Settings</source>
         <source> is not exist.</source>
         <translation> 이(가) 없습니다.</translation>
     </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>로그 파일을 읽을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>NVRChannel</name>
@@ -8279,6 +8291,42 @@ and written when there is room.</source>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>템플릿 %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>연속</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>이벤트</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>명령</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>이벤트 및 명령</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>모션</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>알람</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>템플릿 선택</translation>
     </message>
@@ -9418,6 +9466,10 @@ Wall</source>
     <message>
         <source> Physical Address</source>
         <translation> 물리 주소</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19290,6 +19342,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>최대 비트레이트 범위는 32~16384입니다.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Выключение </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Нет прав на удаленную настройку.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Тревожный выход</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Нет прав на удаленную настройку.</translation>
     </message>
 </context>
 <context>
@@ -3341,19 +3349,19 @@
     </message>
     <message>
         <source>Transparent,Flash</source>
-        <translation>Прозрачный, мигающий</translation>
+        <translation>Прозр., мигает</translation>
     </message>
     <message>
         <source>Transparent,not Flash</source>
-        <translation>Прозрачный, немигающий</translation>
+        <translation>Прозр., не мигает</translation>
     </message>
     <message>
         <source>Flash,not Transparent</source>
-        <translation>Мигающий, непрозрачный</translation>
+        <translation>Мигает, непрозр.</translation>
     </message>
     <message>
         <source>not Transparent, not Flash</source>
-        <translation>Непрозрачный, немигающий</translation>
+        <translation>Непрозр., не мигает</translation>
     </message>
     <message>
         <source>small</source>
@@ -4974,7 +4982,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Номер тревожного входа:</translation>
+        <translation>Тревожных входов:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -4994,7 +5002,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Номер тревожного выхода:</translation>
+        <translation>Тревожных выходов:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -5034,7 +5042,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Номер канала:</translation>
+        <translation>Число каналов:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5404,6 +5412,10 @@ Settings</source>
         <source> is not exist.</source>
         <translation> не существует.</translation>
     </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Не удалось прочитать файл журнала.</translation>
+    </message>
 </context>
 <context>
     <name>NVRChannel</name>
@@ -5502,7 +5514,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Номер канала:</translation>
+        <translation>Число каналов:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -6330,43 +6342,43 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The mail could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сформировать письмо.</translation>
     </message>
     <message>
         <source>The mail server could not be reached or broke the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почтовый сервер недоступен или разорвал соединение.</translation>
     </message>
     <message>
         <source>No encrypted connection to the mail server could be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить зашифрованное соединение с почтовым сервером.</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate was not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат почтового сервера не принят.</translation>
     </message>
     <message>
         <source>The mail server offers no encryption, so the password was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почтовый сервер не поддерживает шифрование, поэтому пароль не отправлен.</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почтовый сервер отклонил вход.</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почтовый сервер отклонил письмо.</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почтовый сервер не ответил вовремя.</translation>
     </message>
     <message>
         <source>The sending was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка отменена.</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить письмо.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
@@ -8279,6 +8291,42 @@ and written when there is room.</source>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>Шаблон %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Непрерывно</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Событие</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Событие и команда</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Прочее</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Движение</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>Выбор шаблона</translation>
     </message>
@@ -9219,7 +9267,7 @@ Wall</source>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation>Несовпадение разрешения входа и записи</translation>
+        <translation>Разные разрешения входа и записи</translation>
     </message>
     <message>
         <source>All</source>
@@ -9275,7 +9323,7 @@ Wall</source>
     </message>
     <message>
         <source>Size</source>
-        <translation>Размер</translation>
+        <translation>Объем</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -9287,7 +9335,7 @@ Wall</source>
     </message>
     <message>
         <source>Status</source>
-        <translation>Состояние</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>View</source>
@@ -9311,7 +9359,7 @@ Wall</source>
     </message>
     <message>
         <source>Major Type</source>
-        <translation>Основной тип</translation>
+        <translation>Осн. тип</translation>
     </message>
     <message>
         <source>Minor Type</source>
@@ -9319,15 +9367,15 @@ Wall</source>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation>Удаленный оператор</translation>
+        <translation>Удал. оператор</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation>Локальный оператор</translation>
+        <translation>Лок. оператор</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation>Адрес удаленного узла</translation>
+        <translation>Адрес узла</translation>
     </message>
     <message>
         <source>Channel Name</source>
@@ -9399,7 +9447,7 @@ Wall</source>
     </message>
     <message>
         <source>Capacity(MB)</source>
-        <translation>Емкость (МБ)</translation>
+        <translation>Объем (МБ)</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
@@ -9411,7 +9459,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>№ массива HDD</translation>
+        <translation>Массив HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -9419,7 +9467,7 @@ Wall</source>
     </message>
     <message>
         <source>User Name</source>
-        <translation>Имя пользователя</translation>
+        <translation>Пользователь</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -9432,6 +9480,10 @@ Wall</source>
     <message>
         <source> Physical Address</source>
         <translation> Физический адрес</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 кбит/с</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -9615,7 +9667,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Атрибуты группы HDD</translation>
+        <translation>Группы HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -10686,7 +10738,7 @@ Wall</source>
     </message>
     <message>
         <source>Index</source>
-        <translation>Индекс</translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Holiday Name</source>
@@ -10694,7 +10746,7 @@ Wall</source>
     </message>
     <message>
         <source>Status</source>
-        <translation>Состояние</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Start Date</source>
@@ -10710,11 +10762,11 @@ Wall</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>Открыть</translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Закрыть</translation>
+        <translation>Выкл.</translation>
     </message>
 </context>
 <context>
@@ -10789,7 +10841,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Номер канала:</translation>
+        <translation>Число каналов:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10797,11 +10849,11 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Номер тревожного входа:</translation>
+        <translation>Тревожных входов:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Номер тревожного выхода:</translation>
+        <translation>Тревожных выходов:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -10825,7 +10877,7 @@ Wall</source>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation>Версия кодирования/декодирования:</translation>
+        <translation>Версия кодека:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10853,11 +10905,11 @@ Wall</source>
     </message>
     <message>
         <source>Main BNC scale:</source>
-        <translation>Масштаб основного BNC:</translation>
+        <translation>Масштаб осн. BNC:</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation>Масштаб дополнительного BNC:</translation>
+        <translation>Масштаб доп. BNC:</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
@@ -10909,7 +10961,7 @@ Wall</source>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation>Управление пользовательскими протоколами</translation>
+        <translation>Свои протоколы</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -10921,7 +10973,7 @@ Wall</source>
     </message>
     <message>
         <source>NetWork Fault Tolerant</source>
-        <translation>Отказоустойчивость сети</translation>
+        <translation>Отказоустойчивость</translation>
     </message>
     <message>
         <source>Load Balancing</source>
@@ -10949,7 +11001,7 @@ Wall</source>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation>Получать автоматически</translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -10973,7 +11025,7 @@ Wall</source>
     </message>
     <message>
         <source>Multicast:</source>
-        <translation>Многоадресная рассылка:</translation>
+        <translation>Мультикаст:</translation>
     </message>
     <message>
         <source>Http Port:</source>
@@ -10981,7 +11033,7 @@ Wall</source>
     </message>
     <message>
         <source>Default Route:</source>
-        <translation>Маршрут по умолчанию:</translation>
+        <translation>Маршрут по умолч.:</translation>
     </message>
     <message>
         <source>LAN1</source>
@@ -11105,7 +11157,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Реагирование на тревогу: включение записи, PTZ.</translation>
+        <translation>Реагирование на тревогу: запись, PTZ.</translation>
     </message>
     <message>
         <source>Other Alarm</source>
@@ -11121,7 +11173,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation>Настройки тревожного выхода</translation>
+        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
@@ -11133,7 +11185,7 @@ Wall</source>
     </message>
     <message>
         <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>На каждые сутки 8 интервалов постановки на охрану, тревога действует только в эти интервалы.</translation>
+        <translation>В сутки 8 интервалов постановки на охрану; тревога действует только в них.</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11149,7 +11201,7 @@ Wall</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>Форматировать</translation>
+        <translation>Форматир.</translation>
     </message>
     <message>
         <source>Storage Mode:</source>
@@ -11157,7 +11209,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Атрибуты группы HDD</translation>
+        <translation>Группы HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -11181,11 +11233,11 @@ Wall</source>
     </message>
     <message>
         <source>Delete Invalid Disk</source>
-        <translation>Удалить недействительный диск</translation>
+        <translation>Удалить неиспр. диск</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Резервная копия журнала устройства</translation>
+        <translation>Журнал устройства</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -11253,7 +11305,7 @@ Wall</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Резервная копия</translation>
+        <translation>Резерв. копия</translation>
     </message>
     <message>
         <source>Query Mode:</source>
@@ -11449,7 +11501,7 @@ Wall</source>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
-        <translation>Кодирование нулевого канала:</translation>
+        <translation>Нулевой канал:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -11461,7 +11513,7 @@ Wall</source>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation>Настройки разбиения экрана</translation>
+        <translation>Разбиение экрана</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
@@ -11549,7 +11601,7 @@ Wall</source>
     </message>
     <message>
         <source>Reboot</source>
-        <translation>Перезагрузить</translation>
+        <translation>Перезапуск</translation>
     </message>
     <message>
         <source>Default</source>
@@ -11557,11 +11609,11 @@ Wall</source>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation>Импорт конфигурации устройства</translation>
+        <translation>Импорт в устройство</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation>Экспорт конфигурации устройства</translation>
+        <translation>Экспорт из устройства</translation>
     </message>
     <message>
         <source>Save</source>
@@ -16847,7 +16899,7 @@ Wall</source>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation>Показать устройства в сети</translation>
+        <translation>Устройства в сети</translation>
     </message>
 </context>
 <context>
@@ -19304,6 +19356,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Макс. битрейт: от 32 до 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 кбит/с</translation>
     </message>
     <message>
         <source>Low</source>

@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Vypnutie </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Chýba oprávnenie na vzdialenú konfiguráciu.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Alarmový výstup</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Chýba oprávnenie na vzdialenú konfiguráciu.</translation>
     </message>
 </context>
 <context>
@@ -2228,7 +2236,7 @@
     </message>
     <message>
         <source>Normal Status</source>
-        <translation>Normálny stav</translation>
+        <translation>Normálny</translation>
     </message>
     <message>
         <source>Raw</source>
@@ -3353,7 +3361,7 @@
     </message>
     <message>
         <source>not Transparent, not Flash</source>
-        <translation>Nepriehľadné, neblikajúce</translation>
+        <translation>Nepriehľ., neblikajúce</translation>
     </message>
     <message>
         <source>small</source>
@@ -4587,7 +4595,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Lock</source>
-        <translation>Zamknúť používateľa</translation>
+        <translation>Zamknutie používateľa</translation>
     </message>
     <message>
         <source>User Switch</source>
@@ -4974,7 +4982,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Číslo alarmového vstupu:</translation>
+        <translation>Počet vstupov alarmu:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -4994,7 +5002,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Číslo alarmového výstupu:</translation>
+        <translation>Počet výstupov alarmu:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -5034,7 +5042,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanála:</translation>
+        <translation>Počet kanálov:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5404,6 +5412,10 @@ obrazu</translation>
         <source> is not exist.</source>
         <translation> neexistuje.</translation>
     </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Súbor denníka sa nepodarilo prečítať.</translation>
+    </message>
 </context>
 <context>
     <name>NVRChannel</name>
@@ -5502,7 +5514,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanála:</translation>
+        <translation>Počet kanálov:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -6330,43 +6342,43 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>The mail could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostavenie e-mailu zlyhalo.</translation>
     </message>
     <message>
         <source>The mail server could not be reached or broke the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštový server je nedostupný alebo prerušil spojenie.</translation>
     </message>
     <message>
         <source>No encrypted connection to the mail server could be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadviazanie šifrovaného spojenia s poštovým serverom zlyhalo.</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate was not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát poštového servera nebol prijatý.</translation>
     </message>
     <message>
         <source>The mail server offers no encryption, so the password was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštový server neponúka šifrovanie, preto heslo nebolo odoslané.</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštový server odmietol prihlásenie.</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštový server e-mail odmietol.</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštový server neodpovedal včas.</translation>
     </message>
     <message>
         <source>The sending was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odosielanie bolo zrušené.</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslanie e-mailu zlyhalo.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
@@ -8279,6 +8291,42 @@ a zapíšu sa, keď bude miesto.</translation>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>Šablóna %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Nepretržite</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Udalosť</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Príkaz</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Udalosť a príkaz</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Ostatné</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Pohyb</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>Výber šablóny</translation>
     </message>
@@ -9275,7 +9323,7 @@ stena</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Veľkosť</translation>
+        <translation>Veľk.</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -9327,7 +9375,7 @@ stena</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation>Adresa vzdialeného hostiteľa</translation>
+        <translation>Adresa hostiteľa</translation>
     </message>
     <message>
         <source>Channel Name</source>
@@ -9399,11 +9447,11 @@ stena</translation>
     </message>
     <message>
         <source>Capacity(MB)</source>
-        <translation>Kapacita (MB)</translation>
+        <translation>Kap. (MB)</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation>Voľné miesto (MB)</translation>
+        <translation>Voľné (MB)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9419,7 +9467,7 @@ stena</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation>Používateľské meno</translation>
+        <translation>Používateľ</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -9432,6 +9480,10 @@ stena</translation>
     <message>
         <source> Physical Address</source>
         <translation> Fyzická adresa</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 kb/s</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -9543,7 +9595,7 @@ stena</translation>
     </message>
     <message>
         <source>Normal Status</source>
-        <translation>Normálny stav</translation>
+        <translation>Normálny</translation>
     </message>
     <message>
         <source>Raw</source>
@@ -9615,7 +9667,7 @@ stena</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Vlastnosti skupiny HDD</translation>
+        <translation>Skupiny HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -10710,11 +10762,11 @@ stena</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Otvoriť</translation>
+        <translation>Zapnuté</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Zatvoriť</translation>
+        <translation>Vypnuté</translation>
     </message>
 </context>
 <context>
@@ -10777,7 +10829,7 @@ stena</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>Využitie prostriedkov používateľmi</translation>
+        <translation>Zdroje používateľov</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -10789,7 +10841,7 @@ stena</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanála:</translation>
+        <translation>Počet kanálov:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10797,11 +10849,11 @@ stena</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Číslo alarmového vstupu:</translation>
+        <translation>Počet vstupov alarmu:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Číslo alarmového výstupu:</translation>
+        <translation>Počet výstupov alarmu:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -10825,7 +10877,7 @@ stena</translation>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation>Verzia kódovania/dekódovania:</translation>
+        <translation>Verzia kodeku:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10849,7 +10901,7 @@ stena</translation>
     </message>
     <message>
         <source>Record Replace:</source>
-        <translation>Prepisovanie záznamov:</translation>
+        <translation>Prepis záznamov:</translation>
     </message>
     <message>
         <source>Main BNC scale:</source>
@@ -10857,7 +10909,7 @@ stena</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation>Mierka pomocného BNC:</translation>
+        <translation>Mierka pom. BNC:</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
@@ -10909,7 +10961,7 @@ stena</translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation>Správa vlastných protokolov</translation>
+        <translation>Vlastné protokoly</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -10921,7 +10973,7 @@ stena</translation>
     </message>
     <message>
         <source>NetWork Fault Tolerant</source>
-        <translation>Odolnosť siete voči poruchám</translation>
+        <translation>Odolnosť voči poruchám</translation>
     </message>
     <message>
         <source>Load Balancing</source>
@@ -11121,7 +11173,7 @@ stena</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation>Nastavenie alarmového výstupu</translation>
+        <translation>Alarmový výstup</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
@@ -11157,7 +11209,7 @@ stena</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Vlastnosti skupiny HDD</translation>
+        <translation>Skupiny HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -11185,7 +11237,7 @@ stena</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Záloha denníka zariadenia</translation>
+        <translation>Denník zariadenia</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -11449,7 +11501,7 @@ stena</translation>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
-        <translation>Kódovanie nulového kanála:</translation>
+        <translation>Nulový kanál:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -11461,7 +11513,7 @@ stena</translation>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation>Nastavenie rozdelenia obrazovky</translation>
+        <translation>Rozdelenie obrazovky</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
@@ -11557,11 +11609,11 @@ stena</translation>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation>Importovať konfiguráciu zariadenia</translation>
+        <translation>Import konf. zariadenia</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation>Exportovať konfiguráciu zariadenia</translation>
+        <translation>Export konf. zariadenia</translation>
     </message>
     <message>
         <source>Save</source>
@@ -16847,7 +16899,7 @@ stena</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation>Zobraziť zariadenia online</translation>
+        <translation>Zariadenia online</translation>
     </message>
 </context>
 <context>
@@ -19304,6 +19356,10 @@ stena</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Max. dátový tok: 32 až 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 kb/s</translation>
     </message>
     <message>
         <source>Low</source>

@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>กำลังปิด </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>ไม่มีสิทธิ์ตั้งค่าระยะไกล</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>เอาต์พุตสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>ไม่มีสิทธิ์ตั้งค่าระยะไกล</translation>
     </message>
 </context>
 <context>
@@ -5404,6 +5412,10 @@ Settings</source>
         <source> is not exist.</source>
         <translation> ไม่มีอยู่</translation>
     </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>ไม่สามารถอ่านไฟล์ประวัติได้</translation>
+    </message>
 </context>
 <context>
     <name>NVRChannel</name>
@@ -8279,6 +8291,42 @@ and written when there is room.</source>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>เทมเพลต %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>ต่อเนื่อง</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>เหตุการณ์</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>คำสั่ง</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>เหตุการณ์และคำสั่ง</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>อื่นๆ</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>การเคลื่อนไหว</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>สัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>เลือกเทมเพลต</translation>
     </message>
@@ -9418,6 +9466,10 @@ Wall</source>
     <message>
         <source> Physical Address</source>
         <translation> ที่อยู่ทางกายภาพ</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19290,6 +19342,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>บิตเรตสูงสุดอยู่ในช่วง 32 ถึง 16384</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>正在关闭 </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>无远程配置权限。</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>无远程配置权限。</translation>
     </message>
 </context>
 <context>
@@ -5404,6 +5412,10 @@ Settings</source>
         <source> is not exist.</source>
         <translation> 不存在。</translation>
     </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>无法读取日志文件。</translation>
+    </message>
 </context>
 <context>
     <name>NVRChannel</name>
@@ -8279,6 +8291,42 @@ and written when there is room.</source>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>模板 %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>连续</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>事件和命令</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>模板选择</translation>
     </message>
@@ -9418,6 +9466,10 @@ Wall</source>
     <message>
         <source> Physical Address</source>
         <translation> 物理地址</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19290,6 +19342,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>最大码率范围为32～16384。</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

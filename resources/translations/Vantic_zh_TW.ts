@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>正在關閉 </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>無遠端設定權限。</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>警報輸出</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>無遠端設定權限。</translation>
     </message>
 </context>
 <context>
@@ -5404,6 +5412,10 @@ Settings</source>
         <source> is not exist.</source>
         <translation> 不存在。</translation>
     </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>無法讀取日誌檔案。</translation>
+    </message>
 </context>
 <context>
     <name>NVRChannel</name>
@@ -8279,6 +8291,42 @@ and written when there is room.</source>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>範本 %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>連續</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>事件與命令</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>移動偵測</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>警報</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>範本選擇</translation>
     </message>
@@ -9418,6 +9466,10 @@ Wall</source>
     <message>
         <source> Physical Address</source>
         <translation> 實體位址</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19290,6 +19342,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>最大位元率範圍為32～16384。</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

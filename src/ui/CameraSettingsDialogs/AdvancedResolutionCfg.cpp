@@ -123,7 +123,7 @@ QString AdvancedResolutionCfg::BitrateCodeText(std::uint32_t code)
 {
     if (code < 1 || code > kBitrateCodes)
         return QString();
-    return QString::number(kBitrateKbps[code]) + "Kbps";
+    return tr("%1Kbps").arg(kBitrateKbps[code]);
 }
 
 std::uint32_t AdvancedResolutionCfg::BitrateCodeToKbps(std::uint32_t code)

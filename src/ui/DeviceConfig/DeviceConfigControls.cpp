@@ -14,6 +14,8 @@
 #include <QAbstractItemView>
 #include <QDateTime>
 
+#include <iterator>
+
 using namespace Vantic;
 
 namespace {
@@ -289,14 +291,12 @@ void CDeviceConfig::InitialControls()
 
     // Zero channel.
     FillChoices(f.m_pcomboBox_zero_coding, kEnable, true);
-    static const ChoiceItem kZeroBitrates[] = {
-        {"32Kbps", 2},    {"48Kbps", 3},    {"64Kbps", 4},    {"80Kbps", 5},
-        {"96Kbps", 6},    {"128Kbps", 7},   {"160Kbps", 8},   {"192Kbps", 9},
-        {"224Kbps", 10},  {"256Kbps", 11},  {"320Kbps", 12},  {"384Kbps", 13},
-        {"448Kbps", 14},  {"512Kbps", 15},  {"640Kbps", 16},  {"768Kbps", 17},
-        {"896Kbps", 18},  {"1024Kbps", 19}, {"1280Kbps", 20}, {"1536Kbps", 21},
-        {"1792Kbps", 22}, {"2048Kbps", 23}};
-    FillChoices(f.m_pcomboBox_zero_bitrate, kZeroBitrates, false);
+    // The device's bitrate codes 2 to 23, each with its rate in kbit/s.
+    static const int kZeroKbps[] = {32,  48,  64,  80,  96,   128,  160,  192,  224,  256,  320,
+                                    384, 448, 512, 640, 768, 896, 1024, 1280, 1536, 1792, 2048};
+    f.m_pcomboBox_zero_bitrate->clear();
+    for (int i = 0; i < int(std::size(kZeroKbps)); ++i)
+        f.m_pcomboBox_zero_bitrate->addItem(tr("%1Kbps").arg(kZeroKbps[i]), i + 2);
     // The frame-rate codes are the device's, not sorted by rate.
     static const ChoiceItem kZeroRates[] = {
         {"Full Frame", 0}, {"1/16", 1}, {"1/8", 2}, {"1/4", 3}, {"1/2", 4}, {"1", 5},

@@ -471,11 +471,21 @@ void CDeviceManage::OnShowAlarmOut()
     CHandle<CDevice> hDevice = CurrentDevice();
     if (hDevice.Empty())
         return;
+    // The outputs drive sirens and relays: a device parameter of the device.
+    const int deviceLsh = hDevice->GetDeviceInfoCopy().LSH;
+    const auto mayControl = [this, deviceLsh] {
+        return ImportGroup::HasPermission(m_context, ImportGroup::PermissionDeviceParameters,
+                                          deviceLsh);
+    };
+    if (!mayControl()) {
+        m_context.Business()->ShowInformation(tr("No remote config privilege."), this);
+        return;
+    }
     // The login and the read of the outputs run behind the busy view; the dialog opens
     // with what the device answered.
     CAlarmOutTarget::Open(
         this, hDevice,
-        [this, hDevice](int userId, const CAlarmOutputAccess::Outputs& outputs) {
+        [this, hDevice, mayControl](int userId, const CAlarmOutputAccess::Outputs& outputs) {
             // Removed while its login or the read waited: no dialog for a device gone.
             if (hDevice.Empty())
                 return;
@@ -497,6 +507,7 @@ void CDeviceManage::OnShowAlarmOut()
             }
             CAlarmOut dialog(this);
             dialog.SetDevice(userId, outputs.present);
+            dialog.SetControlRight(mayControl);
             dialog.ShowStates(outputs.states);
             dialog.exec();
         });
