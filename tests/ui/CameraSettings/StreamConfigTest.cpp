@@ -2,6 +2,7 @@
 // read, edit, save and re-read, the save prompt, rights, and a stalled device.
 #include "StreamConfigFixture.h"
 #include "support/AppStyleSheet.h"
+#include "support/site/InlineSite.h"
 
 #include "ui_StreamConfig.h"
 
@@ -13,6 +14,7 @@
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/ComboBox/GroupComboBox.h"
 #include "ui/Public/RankButton.h"
+#include "ui/Shell/DragFrameMgr.h"
 #include "ui/Shell/PageMgr.h"
 #include "ui/StreamMediaServer/SMSManage.h"
 
@@ -530,6 +532,190 @@ TEST_F(StreamConfigTest, ATabThatCouldNotBeReadIsLockedAndReadAgainWhenTheDevice
             EXPECT_TRUE(ui.m_pbtnQalitySave->isEnabled());
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Channels the page cannot configure as cameras: a zero channel of a logged-in DVR, and a
+// channel of a device entered by protocol, which is never logged in.
+TEST_F(StreamConfigTest, ZeroAndProtocolChannelsLeaveOnlyTheConnectionTab)
+{
+    std::vector<CHandle<CChannel>> channels;
+    m_hDvr->GetChannels(channels);
+    CHandle<CChannel> hZero;
+    for (const CHandle<CChannel>& hChannel : channels) {
+        if (hChannel->GetChannelInfo()->ChannelType == kZeroChannelType)
+            hZero = hChannel;
+    }
+    ASSERT_FALSE(hZero.Empty());
+    const CHandle<CDevice> hForeign =
+        DeviceMgr()->AddForeign("Entered", "127.0.0.1", 9200, "admin", "x", 1, 2);
+    ASSERT_FALSE(hForeign.Empty());
+    std::vector<CHandle<CChannel>> foreignChannels;
+    hForeign->GetChannels(foreignChannels);
+    ASSERT_FALSE(foreignChannels.empty());
+    const struct {
+        const char* what;
+        CHandle<CStream> hStream;
+        bool streamListEnabled;
+    } cases[] = {{"zero channel", m_hGroup->AddStream(hZero, -1), false},
+                 {"protocol channel", m_hGroup->AddStream(foreignChannels.front(), -1), true}};
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.hStream.Empty()) << c.what;
+        ASSERT_TRUE(page.SetCurrentStream(c.hStream)) << c.what;
+        Settle(&page);
+        EXPECT_TRUE(ui.stackedWidget->isEnabled()) << c.what;
+        EXPECT_EQ(page.CurrentPage(), TAB_CONNECTION) << c.what;
+        for (QToolButton* pTab : {ui.btnPicture, ui.btnQuality, ui.btnShedule, ui.btnOSD,
+                                  ui.btnMotion, ui.btnCover, ui.btnVideoLoss, ui.btnPTZ})
+            EXPECT_FALSE(pTab->isEnabled()) << c.what << " " << pTab->objectName().toStdString();
+        EXPECT_TRUE(ui.btnConnection->isEnabled()) << c.what;
+        EXPECT_EQ(ui.m_pcomboBox_Connection_Stream->isEnabled(), c.streamListEnabled) << c.what;
+    }
+    // The protocol device was never logged in; its stream-media controls are locked.
+    EXPECT_EQ(page.Logic().UserID(), -1);
+    EXPECT_FALSE(hForeign->IsLogin());
+    EXPECT_FALSE(ui.m_pSMSCBox->isEnabled());
+}
+
+TEST_F(StreamConfigTest, TypeCode32FallsBackFromTheDetectionAndScheduleTabs)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    for (QToolButton* pTab : {ui.btnShedule, ui.btnMotion, ui.btnCover}) {
+        ShowTab(page, pTab);
+        ASSERT_NE(page.CurrentPage(), TAB_PICTURE);
+        {
+            const CDeviceTypeOverride limited(Site(), m_hDvr->GetUserID(), 32);
+            page.LoadStream(page.Logic().Stream());
+            Settle(&page);
+        }
+        EXPECT_EQ(page.CurrentPage(), TAB_PICTURE) << pTab->objectName().toStdString();
+        EXPECT_EQ(ui.stackedWidget->currentWidget(), ui.pagePicture);
+        EXPECT_EQ(ui.btnPicture->property("pageSelected"), QVariant(true));
+        for (QToolButton* pLimited : {ui.btnShedule, ui.btnMotion, ui.btnCover})
+            EXPECT_FALSE(pLimited->isEnabled()) << pLimited->objectName().toStdString();
+        EXPECT_TRUE(ui.btnVideoLoss->isEnabled());
+        // The camera's own type again.
+        page.LoadStream(page.Logic().Stream());
+        Settle(&page);
+    }
+}
+
+TEST_F(StreamConfigTest, ClosingStopsThePreviewAndReopeningLoadsTheCameraChosenMeanwhile)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    page.show();
+    const auto previewing = [&](bool playing) {
+        return WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return page.GetPreviewWnd()->IsPreviewing() == playing;
+            },
+            20000);
+    };
+    ASSERT_TRUE(previewing(true));
+    EXPECT_TRUE(page.CanClose());
+    EXPECT_FALSE(page.IsPageShown());
+    ASSERT_TRUE(previewing(false));
+    // Chosen while the page is closed: only remembered.
+    ASSERT_TRUE(page.SetCurrentStream(m_streams[2]));
+    Settle(&page);
+    EXPECT_EQ(page.Logic().Channel(), -1);
+    page.OnPageShow();
+    Settle(&page);
+    EXPECT_EQ(page.Logic().Channel(), 3);
+    ASSERT_TRUE(previewing(true));
+    EXPECT_EQ(page.GetPreviewWnd()->Preview()->GetStream().Lock(), m_streams[2].Lock());
+    EXPECT_TRUE(page.CanClose());
+    ASSERT_TRUE(previewing(false));
+}
+
+// A user switch reloads the camera only while a page window holds the page.
+TEST_F(StreamConfigTest, UpdateRightReloadsTheCameraUnderTheNewUsersRights)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    ASSERT_TRUE(page.Form().stackedWidget->isEnabled());
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    page.UpdateRight();
+    EXPECT_FALSE(page.Logic().IsLoading());
+    Settle(&page);
+    EXPECT_TRUE(page.Form().stackedWidget->isEnabled());
+    CDragFrameMgr* pFrames = m_ui.Get<CDragFrameMgr>();
+    ASSERT_NE(pFrames, nullptr);
+    QObject window;
+    pFrames->RegisterFrame(0, &window, nullptr);
+    pFrames->InsertType(0, 0, CStreamConfig::kPageType);
+    page.UpdateRight();
+    EXPECT_TRUE(page.Logic().IsLoading());
+    Settle(&page);
+    EXPECT_FALSE(page.Form().stackedWidget->isEnabled());
+    EXPECT_TRUE(NoticeText().endsWith("No camera configure privilege."))
+        << NoticeText().toStdString();
+    pFrames->UnregisterFrame(0);
+}
+
+} // namespace
+
+namespace {
+
+const char* const kLockedSite = R"({
+    "frameRate": 25, "loopSeconds": 2,
+    "devices": [
+        {"name": "LOCK-1", "role": "dvr", "typeCode": 705, "serial": "TLOCK705",
+         "users": [{"name": "admin", "password": "12345"}],
+         "analogChannels": ["Counter"], "mainSize": [320, 240], "subSize": [160, 120]}
+    ]
+})";
+
+// A device entered as type 705 previews its camera but keeps its settings locked.
+TEST_F(StreamConfigTest, DeviceType705PreviewsWithTheSettingsLocked)
+{
+    devsim::CSimulator simulator;
+    QString error;
+    ASSERT_TRUE(StartInlineSite(simulator, kLockedSite, &error)) << error.toStdString();
+    const CHandle<CDevice> hLocked = DeviceMgr()->AddByAddress(
+        "Locked", "127.0.0.1", simulator.DevicePort("LOCK-1"), "admin", "12345", "");
+    ASSERT_FALSE(hLocked.Empty());
+    ASSERT_TRUE(hLocked->Login());
+    ASSERT_EQ(hLocked->GetDeviceInfoCopy().DVRType, 705);
+    const CHandle<CStream> hStream = m_hGroup->AddStream(hLocked->GetChannelByChannelNo(1), -1);
+    ASSERT_FALSE(hStream.Empty());
+    {
+        auto pPage = OpenPage();
+        CStreamConfig& page = *pPage;
+        page.show();
+        ShowTab(page, page.Form().btnQuality);
+        ASSERT_TRUE(page.SetCurrentStream(hStream));
+        Settle(&page);
+        EXPECT_GE(page.Logic().UserID(), 0);
+        EXPECT_FALSE(page.Form().stackedWidget->isEnabled());
+        EXPECT_FALSE(page.Form().m_pConfigTypeFrm->isEnabled());
+        EXPECT_EQ(page.CurrentPage(), TAB_PICTURE);
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return page.GetPreviewWnd()->IsPreviewing()
+                       && page.GetPreviewWnd()->Preview()->GetStream().Lock() == hStream.Lock();
+            },
+            30000));
+        page.CanClose();
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return !page.GetPreviewWnd()->IsPreviewing();
+            },
+            20000));
+    }
+    hLocked->Logout();
 }
 
 } // namespace
