@@ -8812,6 +8812,21 @@ TV</translation>
     </message>
 </context>
 <context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>L&apos;appareil n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation>L&apos;appareil traite encore la requête annulée. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+</context>
+<context>
     <name>CDeviceConfig</name>
     <message>
         <source>Login failed!</source>

@@ -2,7 +2,7 @@
 
 #include "ui_AdvancedResolutionCfg.h"
 
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/CameraSettingsDialogs/DialogRecordAccess.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
@@ -383,7 +383,7 @@ void AdvancedResolutionCfg::InitStreamParams()
     m_bReading = true;
     ConfirmButton()->setEnabled(false);
     tagDeviceCallOptions options;
-    options.timeoutMs = 15000;
+    options.timeoutMs = kScreenCallTimeoutMs;
     RunDeviceCall(this,
                   [userID, request](const CDeviceCallToken&) {
                       tagLimitRead read;
