@@ -355,6 +355,12 @@ void CStreamConfig::OnStreamLoaded()
 {
     const tagStreamLoad& load = m_pLogic->LoadResult();
     const CHandle<CStream>& hStream = m_pLogic->Stream();
+    if (!load.answered) {
+        // The device did not answer: the area stays locked, says so, and asks again later.
+        SetConfigEnabled(false);
+        ShowReadState();
+        return;
+    }
     if (load.handlesGone) {
         SetDeviceButtonsEnabled(false);
         SetConfigEnabled(false);
@@ -535,7 +541,8 @@ void CStreamConfig::RetryFailedRead()
         return;
     m_pReadRetryTimer->stop();
     // Without the device parameters nothing the camera showed can be trusted: all again.
-    if (!m_pLogic->LoadResult().deviceRead) {
+    const tagStreamLoad& load = m_pLogic->LoadResult();
+    if (!load.answered || !load.deviceRead) {
         LoadStream(m_pLogic->Stream());
         return;
     }

@@ -4,6 +4,7 @@
 #include "ui/CameraSettings/StreamConfigLogic.h"
 
 #include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/CapabilitySet/BasicCapability.h"
@@ -112,7 +113,8 @@ tagDetectionBlocks& CStreamConfigLogic::DetectionBlocks(int tab)
 
 const tagDetectionDevice& CStreamConfigLogic::DetectionDevice(int tab) const
 {
-    return m_detectionDevice[std::size_t(std::clamp(tab, int(TAB_MOTION), int(TAB_VIDEO_LOSS)) - TAB_MOTION)];
+    const int at = std::clamp(tab, int(TAB_MOTION), int(TAB_VIDEO_LOSS)) - TAB_MOTION;
+    return m_detectionDevice[std::size_t(at)];
 }
 
 const tagDetectionBlocks& CStreamConfigLogic::DetectionRead(int tab) const
@@ -145,47 +147,50 @@ void CStreamConfigLogic::ReadDetection(int tab)
     const bool holiday = HolidaySupported();
     auto pStart = std::make_shared<tagDetectionRead>();
     pStart->blocks = DetectionBlocks(tab);
-    RunDeviceCall(this,
-                  [pStart, layout, holiday, userID, channel](const CDeviceCallToken&) {
-                      tagDetectionRead read = *pStart;
-                      // A failed read keeps what the records held.
-                      read.ok = ReadPart(layout.tab, userID, channel, read.blocks.part) == 0;
-                      if (holiday)
-                          CRemoteCfgApi::GetHolidayHandleConfig(userID, channel,
-                                                                layout.holidayRead,
-                                                                read.blocks.holiday);
-                      read.holidayEnabled = CRemoteCfgApi::HasHolidayEnabled(userID);
-                      auto pOutputs = std::make_unique<AlarmOutputSettings>();
-                      if (CRemoteCfgApi::GetAlarmOutputSettings(userID, *pOutputs) == 0) {
-                          for (std::size_t i = 0; i < 32; ++i)
-                              read.device.localOutputs[i] =
-                                  ConfigRecord::U32(pOutputs->ports[i].data(), 0) != 0;
-                          for (std::size_t k = 0; k < 64; ++k) {
-                              const std::size_t at =
-                                  IPAlarmTable::kEntries + IPAlarmTable::kEntryBytes * k;
-                              read.device.ipOutputs[k] =
-                                  IPChanRef{pOutputs->ipTable[at + IPAlarmTable::kDeviceId],
-                                            pOutputs->ipTable[at + IPAlarmTable::kNumber]};
-                          }
-                      }
-                      auto pIp = std::make_unique<ConfigBlock<IPParams::kBytes>>();
-                      pIp->fill(0);
-                      if (CRemoteCfgApi::GetIPParametersV40(userID, *pIp) == 0) {
-                          read.device.firstIpChannel =
-                              int(ConfigRecord::U32(pIp->data(), IPParams::kFirstDigital));
-                          for (int k = 0; k < IPParams::kChannels; ++k)
-                              read.device.ipChannelDevices[std::size_t(k)] =
-                                  (*pIp)[IPParams::Source(k) + IPParams::kSourceDevice];
-                      }
-                      if (layout.tab == TAB_MOTION) {
-                          BasicCapability basic;
-                          int error = 0;
-                          CCapabilityApp::GetBasicCapability(basic, &error, userID);
-                          read.device.basicValid = basic.present && basic.software.present;
-                          read.device.uploadFtp = basic.software.UploadFTP;
-                      }
-                      return read;
-                  })
+    Calls()
+        .Call([pStart, layout, holiday, userID, channel,
+               stale = IsStale(serial)](const CDeviceCallToken&) {
+            tagDetectionRead read = *pStart;
+            if (stale())
+                return read;
+            // A failed read keeps what the records held.
+            read.ok = ReadPart(layout.tab, userID, channel, read.blocks.part) == 0;
+            if (holiday)
+                CRemoteCfgApi::GetHolidayHandleConfig(userID, channel,
+                                                      layout.holidayRead,
+                                                      read.blocks.holiday);
+            read.holidayEnabled = CRemoteCfgApi::HasHolidayEnabled(userID);
+            auto pOutputs = std::make_unique<AlarmOutputSettings>();
+            if (CRemoteCfgApi::GetAlarmOutputSettings(userID, *pOutputs) == 0) {
+                for (std::size_t i = 0; i < 32; ++i)
+                    read.device.localOutputs[i] =
+                        ConfigRecord::U32(pOutputs->ports[i].data(), 0) != 0;
+                for (std::size_t k = 0; k < 64; ++k) {
+                    const std::size_t at =
+                        IPAlarmTable::kEntries + IPAlarmTable::kEntryBytes * k;
+                    read.device.ipOutputs[k] =
+                        IPChanRef{pOutputs->ipTable[at + IPAlarmTable::kDeviceId],
+                                  pOutputs->ipTable[at + IPAlarmTable::kNumber]};
+                }
+            }
+            auto pIp = std::make_unique<ConfigBlock<IPParams::kBytes>>();
+            pIp->fill(0);
+            if (CRemoteCfgApi::GetIPParametersV40(userID, *pIp) == 0) {
+                read.device.firstIpChannel =
+                    int(ConfigRecord::U32(pIp->data(), IPParams::kFirstDigital));
+                for (int k = 0; k < IPParams::kChannels; ++k)
+                    read.device.ipChannelDevices[std::size_t(k)] =
+                        (*pIp)[IPParams::Source(k) + IPParams::kSourceDevice];
+            }
+            if (layout.tab == TAB_MOTION) {
+                BasicCapability basic;
+                int error = 0;
+                CCapabilityApp::GetBasicCapability(basic, &error, userID);
+                read.device.basicValid = basic.present && basic.software.present;
+                read.device.uploadFtp = basic.software.UploadFTP;
+            }
+            return read;
+        })
         .OnResult([this, serial, tab](tagDetectionRead read) {
             if (serial != m_nSerial)
                 return;
@@ -219,20 +224,20 @@ void CStreamConfigLogic::SaveDetection(int tab)
         bool part = false;
         bool holiday = false;
     };
-    RunDeviceCall(this,
-                  [=](const CDeviceCallToken&) {
-                      tagWrite write;
-                      if (userID < 0 || channel < 0)
-                          return write;
-                      write.part = WritePart(layout.tab, userID, channel, blocks.part) == 0;
-                      if (write.part && holiday) {
-                          ConfigBlock<276> block = blocks.holiday;
-                          write.holiday = CRemoteCfgApi::SetHolidayHandleConfig(
-                                              userID, channel, layout.holidayWrite, block)
-                                          == 0;
-                      }
-                      return write;
-                  })
+    Calls()
+        .Call([=](const CDeviceCallToken&) {
+            tagWrite write;
+            if (userID < 0 || channel < 0)
+                return write;
+            write.part = WritePart(layout.tab, userID, channel, blocks.part) == 0;
+            if (write.part && holiday) {
+                ConfigBlock<276> block = blocks.holiday;
+                write.holiday = CRemoteCfgApi::SetHolidayHandleConfig(
+                                    userID, channel, layout.holidayWrite, block)
+                                == 0;
+            }
+            return write;
+        })
         .OnResult([this, serial, tab, hStream, blocks, holiday, layout](tagWrite write) {
             const std::size_t i = std::size_t(tab - TAB_MOTION);
             if (serial == m_nSerial && write.part)

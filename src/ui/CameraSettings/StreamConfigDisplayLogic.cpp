@@ -3,6 +3,7 @@
 #include "ui/CameraSettings/StreamConfigLogic.h"
 
 #include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
@@ -99,22 +100,24 @@ void CStreamConfigLogic::ReadDisplay(int tab)
     }
     auto pStart = std::make_shared<tagDisplayRead>();
     pStart->blocks = m_display;
-    RunDeviceCall(this,
-                  [pStart, userID, channel](const CDeviceCallToken&) {
-                      tagDisplayRead read = *pStart;
-                      tagDisplayBlocks& b = read.blocks;
-                      read.ok = CRemoteCfgApi::GetDisplayConfig(userID, channel, b.nameOSD) == 0;
-                      read.textFailed =
-                          CRemoteCfgApi::GetTextOverlayConfig(userID, channel, b.showString) != 0;
-                      CRemoteCfgApi::GetPrivacyMaskConfig(userID, channel, b.privacy);
-                      VideoPicAbility ability;
-                      int error = 0;
-                      CCapabilityApp::GetVideoPicAbility(ability, channel, std::string(), &error,
-                                                         userID);
-                      read.dateTypes = ability.OSD.OSDType.present;
-                      read.dateCodes = ability.OSD.OSDType.options;
-                      return read;
-                  })
+    Calls()
+        .Call([pStart, userID, channel, stale = IsStale(serial)](const CDeviceCallToken&) {
+            tagDisplayRead read = *pStart;
+            if (stale())
+                return read;
+            tagDisplayBlocks& b = read.blocks;
+            read.ok = CRemoteCfgApi::GetDisplayConfig(userID, channel, b.nameOSD) == 0;
+            read.textFailed =
+                CRemoteCfgApi::GetTextOverlayConfig(userID, channel, b.showString) != 0;
+            CRemoteCfgApi::GetPrivacyMaskConfig(userID, channel, b.privacy);
+            VideoPicAbility ability;
+            int error = 0;
+            CCapabilityApp::GetVideoPicAbility(ability, channel, std::string(), &error,
+                                               userID);
+            read.dateTypes = ability.OSD.OSDType.present;
+            read.dateCodes = ability.OSD.OSDType.options;
+            return read;
+        })
         .OnResult([this, serial, tab](tagDisplayRead read) {
             if (serial != m_nSerial)
                 return;
@@ -142,46 +145,46 @@ void CStreamConfigLogic::SaveDisplay()
     const bool writeText = !m_bTextOverlayFailed;
     const std::vector<CHandle<CStream>> targets = TakeCopyTargets(TAB_DISPLAY);
     const QString cameraName = StreamName(hStream);
-    RunDeviceCall(this,
-                  [=](const CDeviceCallToken&) {
-                      tagDisplayWrite write;
-                      tagSaveOutcome& out = write.outcome;
-                      if (userID < 0 || channel < 0) {
-                          out.ok = false;
-                          out.failedCameras = cameraName + " ";
-                          return write;
-                      }
-                      tagDisplayBlocks b = blocks;
-                      // The camera's own name is written even while copies are pending:
-                      // keeping names is for the copies.
-                      write.osd = CRemoteCfgApi::SetDisplayConfig(userID, channel, b.nameOSD,
-                                                                  CRemoteCfgApi::NAME_WRITE)
-                                  == 0;
-                      write.text = !writeText
-                                   || CRemoteCfgApi::SetTextOverlayConfig(userID, channel,
-                                                                          b.showString)
-                                          == 0;
-                      write.privacy =
-                          CRemoteCfgApi::SetPrivacyMaskConfig(userID, channel, b.privacy) == 0;
-                      if (!write.osd || !write.text || !write.privacy) {
-                          out.ok = false;
-                          out.failedCameras += cameraName + " ";
-                      }
-                      for (const CHandle<CStream>& hTarget : targets) {
-                          const auto [targetUser, targetChannel] = StreamAddress(hTarget);
-                          if (targetChannel < 0)
-                              continue;
-                          if (CRemoteCfgApi::SetDisplayConfig(targetUser, targetChannel,
-                                                              b.nameOSD, CRemoteCfgApi::NAME_KEEP)
-                              != 0) {
-                              out.ok = false;
-                              out.failedCameras += StreamName(hTarget) + " ";
-                              continue;
-                          }
-                          write.loggedTargets.push_back(hTarget);
-                      }
-                      return write;
-                  })
+    Calls()
+        .Call([=](const CDeviceCallToken&) {
+            tagDisplayWrite write;
+            tagSaveOutcome& out = write.outcome;
+            if (userID < 0 || channel < 0) {
+                out.ok = false;
+                out.failedCameras = cameraName + " ";
+                return write;
+            }
+            tagDisplayBlocks b = blocks;
+            // The camera's own name is written even while copies are pending:
+            // keeping names is for the copies.
+            write.osd = CRemoteCfgApi::SetDisplayConfig(userID, channel, b.nameOSD,
+                                                        CRemoteCfgApi::NAME_WRITE)
+                        == 0;
+            write.text = !writeText
+                         || CRemoteCfgApi::SetTextOverlayConfig(userID, channel,
+                                                                b.showString)
+                                == 0;
+            write.privacy =
+                CRemoteCfgApi::SetPrivacyMaskConfig(userID, channel, b.privacy) == 0;
+            if (!write.osd || !write.text || !write.privacy) {
+                out.ok = false;
+                out.failedCameras += cameraName + " ";
+            }
+            for (const CHandle<CStream>& hTarget : targets) {
+                const auto [targetUser, targetChannel] = StreamAddress(hTarget);
+                if (targetChannel < 0)
+                    continue;
+                if (CRemoteCfgApi::SetDisplayConfig(targetUser, targetChannel,
+                                                    b.nameOSD, CRemoteCfgApi::NAME_KEEP)
+                    != 0) {
+                    out.ok = false;
+                    out.failedCameras += StreamName(hTarget) + " ";
+                    continue;
+                }
+                write.loggedTargets.push_back(hTarget);
+            }
+            return write;
+        })
         .OnResult([this, serial, hStream, blocks](tagDisplayWrite write) {
             // Only what reached the device becomes the as-read copy and gets its log entry.
             const bool current = serial == m_nSerial;

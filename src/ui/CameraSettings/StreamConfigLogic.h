@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,6 +32,7 @@
 #include <vector>
 
 class CDeviceCallLane;
+class CDeviceCallQueue;
 class CUiContext;
 class QTimer;
 
@@ -85,6 +87,7 @@ struct tagStreamLoad
     int deviceLSH = -1;
     QString deviceName;
     bool handlesGone = false; // the camera, its channel or device went meanwhile
+    bool answered = true;     // false: the wait ended (time-out, cancel) without an answer
     int abilityError = 0;
     bool cameraParamPresent = false;
     Vantic::tagCameraParamCapability cameraParam;
@@ -228,6 +231,9 @@ public:
     // Clears the records, marks every tab for reading and reads the camera's device
     // records on the pool: SignalLoaded follows unless another load starts first.
     void Load();
+    // The page's device calls, one after another in the order they were asked for. Work
+    // queued for a camera the page has left since asks the device nothing.
+    CDeviceCallQueue& Calls();
     bool IsLoading() const { return m_bLoading; }
     const tagStreamLoad& LoadResult() const { return *m_pLoad; }
     int UserID() const { return m_pLoad->userID; }
@@ -431,6 +437,11 @@ private:
     void ReadConnection(int tab);
     // A tab's read ended: a failed one is read again on the tab's next turn.
     void FinishTabRead(int tab, bool ok);
+    // A new camera load: results and queued work of the ones before are dropped.
+    std::uint64_t NextSerial();
+    // For work of the load serial: true once the page has left it, so the work asks the
+    // device nothing.
+    std::function<bool()> IsStale(std::uint64_t serial) const;
     void ClearDetection();
     void ReadPicture(int tab);
     void SendEffectSoon();
@@ -447,6 +458,9 @@ private:
     CPageReads<kStreamConfigTabs> m_tabReads; // by tab - 1
     std::array<bool, kStreamConfigTabs> m_readFailed{};
     std::uint64_t m_nSerial = 0; // camera loads; older results are dropped
+    // m_nSerial as the workers see it.
+    std::shared_ptr<std::atomic<std::uint64_t>> m_pLiveSerial =
+        std::make_shared<std::atomic<std::uint64_t>>(0);
     bool m_bLoading = false;
 
     tagQualityBlocks m_quality;

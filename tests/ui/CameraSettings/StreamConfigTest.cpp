@@ -719,3 +719,34 @@ TEST_F(StreamConfigTest, DeviceType705PreviewsWithTheSettingsLocked)
 }
 
 } // namespace
+
+namespace {
+
+// A device that stalls through the whole load: the wait ends at the screens' time-out (made
+// short here), the page says so with its area locked, and loads once the device answers.
+TEST_F(StreamConfigTest, ALoadThatTimesOutSaysSoAndLoadsOnceTheDeviceAnswers)
+{
+    CStreamConfig page(m_ui);
+    Ui::CStreamConfigClass& ui = page.Form();
+    Settle(&page);
+    page.Logic().Calls().SetTimeoutMs(500);
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
+    CEventLoopGapProbe probe;
+    EXPECT_TRUE(probe.Run([&] { page.OnPageShow(); },
+                          [&] { return ui.m_pReadFailedLabel->isVisibleTo(&page); }, 20000));
+    EXPECT_LOOP_KEPT_TURNING(probe);
+    EXPECT_FALSE(ui.stackedWidget->isEnabled());
+    page.Logic().Calls().SetTimeoutMs(kScreenCallTimeoutMs);
+    Site().Simulator().SetStalled("DVR-1", false);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return ui.stackedWidget->isEnabled() && !page.Logic().IsLoading();
+        },
+        60000));
+    Settle(&page);
+    EXPECT_FALSE(ui.m_pReadFailedLabel->isVisibleTo(&page));
+    EXPECT_EQ(page.Logic().UserID(), m_hDvr->GetUserID());
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "ui/Public/ToolTip.h"
 #include "ui/Public/WarningDlg.h"
 #include "ui/ClientConfig/TempSettings.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 
 #include "support/EventLoopGapProbe.h"
 
@@ -69,12 +70,26 @@ protected:
         CTempSettings().Clear();
         CBusinessTest::TearDown();
     }
-    // Every device call of the screen has been answered and acted on.
+    // Every device call of the screen has been answered and acted on, those its call
+    // queues still hold for their turn too.
     static void Settle(const QObject* pScreen)
     {
         QCoreApplication::processEvents();
-        ASSERT_TRUE(WaitUntil([&] { return RunningDeviceCalls(pScreen) == 0; }, 30000));
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return RunningDeviceCalls(pScreen) == 0 && !QueuesBusy(pScreen);
+            },
+            30000));
         QCoreApplication::processEvents();
+    }
+    static bool QueuesBusy(const QObject* pScreen)
+    {
+        for (const CDeviceCallQueue* pQueue : pScreen->findChildren<CDeviceCallQueue*>()) {
+            if (pQueue->IsBusy())
+                return true;
+        }
+        return false;
     }
     DeviceModel* Devices()
     {
