@@ -8116,6 +8116,10 @@ a zapíší se, až bude místo.</translation>
         <source>No import Configuration File privilege.</source>
         <translation>Chybí oprávnění k importu konfiguračního souboru.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Vzdálené nastavení</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>

@@ -8116,6 +8116,10 @@ en geschreven zodra er ruimte is.</translation>
         <source>No import Configuration File privilege.</source>
         <translation>Geen recht om het configuratiebestand te importeren.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Externe instellingen</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>

@@ -8116,6 +8116,10 @@ and written when there is room.</translation>
         <source>No import Configuration File privilege.</source>
         <translation>No import Configuration File privilege.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Remote setting</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>

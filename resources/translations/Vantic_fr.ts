@@ -8116,6 +8116,10 @@ et écrits dès qu&apos;il y a de la place.</translation>
         <source>No import Configuration File privilege.</source>
         <translation>Aucun droit d&apos;import du fichier de configuration.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Configuration à distance</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>

@@ -8116,6 +8116,10 @@ and written when there is room.</source>
         <source>No import Configuration File privilege.</source>
         <translation>Δεν υπάρχει δικαίωμα εισαγωγής αρχείου διαμόρφωσης.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Απομακρυσμένη ρύθμιση</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>

@@ -8116,6 +8116,10 @@ e scritti quando c&apos;è spazio.</translation>
         <source>No import Configuration File privilege.</source>
         <translation>Nessun permesso di importare il file di configurazione.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Configurazione remota</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>

@@ -8116,6 +8116,10 @@ and written when there is room.</source>
         <source>No import Configuration File privilege.</source>
         <translation>설정 파일 가져오기 권한이 없습니다.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>원격 설정</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>

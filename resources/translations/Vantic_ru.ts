@@ -8116,6 +8116,10 @@ and written when there is room.</source>
         <source>No import Configuration File privilege.</source>
         <translation>Нет прав на импорт файла конфигурации.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Удаленная настройка</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>

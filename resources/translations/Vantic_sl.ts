@@ -8116,6 +8116,10 @@ a zapíšu sa, keď bude miesto.</translation>
         <source>No import Configuration File privilege.</source>
         <translation>Chýba oprávnenie na import konfiguračného súboru.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Vzdialené nastavenie</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>

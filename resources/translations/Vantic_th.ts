@@ -8116,6 +8116,10 @@ and written when there is room.</source>
         <source>No import Configuration File privilege.</source>
         <translation>ไม่มีสิทธิ์นำเข้าไฟล์การตั้งค่า</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>ตั้งค่าระยะไกล</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>

@@ -8116,6 +8116,10 @@ and written when there is room.</source>
         <source>No import Configuration File privilege.</source>
         <translation>无导入配置文件权限。</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>远程配置</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>

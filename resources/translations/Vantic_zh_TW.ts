@@ -8116,6 +8116,10 @@ and written when there is room.</source>
         <source>No import Configuration File privilege.</source>
         <translation>無匯入設定檔權限。</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>遠端設定</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>

@@ -18,10 +18,16 @@
 #include "ui/Tree/ModelMgr.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/DeviceMgr/Device.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/Public/Utilities/TextUtil.h"
 #include "module/InfoMgr/UserMgr/User.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QPointer>
 #include <QDebug>
 #include <QStringList>
 #include <QTimer>
@@ -38,6 +44,8 @@ constexpr int kCameraConfigRight = 5;
 // A device of this entry type is shown with its settings locked.
 constexpr int kLockedDvrType = 705;
 constexpr std::uint16_t kNoDetectionTypeCode = 32;
+// The operation-log type of a device configuration the device took.
+constexpr int kOperationLogRemoteSetting = 3;
 // How long a tab whose read failed waits before it asks the device again.
 constexpr int kReadRetryMs = 5000;
 
@@ -684,7 +692,26 @@ void CStreamConfig::OnBtnDvrCfgClick()
 {
     if (!HasDeviceConfigRight())
         return;
-    CDeviceConfig::Open(m_context, m_pLogic->UserID(), this);
+    const int userID = m_pLogic->UserID();
+    CDeviceConfig::Open(m_context, userID, this, [page = QPointer<CStreamConfig>(this), userID] {
+        if (page != nullptr)
+            page->WriteRemoteSettingLog(userID);
+    });
+}
+
+void CStreamConfig::WriteRemoteSettingLog(int userID)
+{
+    // The device may have gone from the list meanwhile: then there is nothing to log.
+    const std::shared_ptr<CDevice> pDevice =
+        m_context.Module<CDeviceMgr>()->GetDeviceByUserID(userID).Lock();
+    USER_DATA user;
+    if (pDevice == nullptr || !m_context.Module<CUserMgr>()->GetCurrentUser(user))
+        return;
+    m_context.Module<CLocalLogMgr>()->InsertOperationLog(
+        pDevice->GetDeviceInfoCopy().LSH, -1, -1, QDateTime::currentSecsSinceEpoch(),
+        kOperationLogRemoteSetting,
+        ToStdString(QCoreApplication::translate("QObject", "Remote setting")), user.LSH, false,
+        -1, false, -1);
 }
 
 namespace {

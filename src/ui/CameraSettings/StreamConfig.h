@@ -239,6 +239,8 @@ private:
     // The Host Device and Smart Device buttons: the device is logged in and the user may
     // configure it now.
     bool HasDeviceConfigRight() const;
+    // The Host Device dialog closed after the device took its settings.
+    void WriteRemoteSettingLog(int userID);
     QToolButton* TabButton(int page) const;
     CGroupModel* GroupModel() const;
 

@@ -255,6 +255,31 @@ TEST_F(StreamConfigTest, HostAndSmartDeviceButtonsAskForTheDeviceRightAtTheClick
     EXPECT_EQ(clickAndNote(ui.m_pBtnSmartDevCfg), QStringList{"CSmartDevCfg"});
 }
 
+// The Host Device dialog notes a remote setting of the camera's device once it closes after
+// the device took a save; a dialog closed with nothing saved notes nothing.
+TEST_F(StreamConfigTest, HostDeviceDialogClosedAfterASaveLogsARemoteSetting)
+{
+    CLocalLogMgr::GetInstance()->Start();
+    USER_DATA root;
+    ASSERT_TRUE(UserMgr()->GetCurrentUser(root));
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    const auto click = [&] { page.Form().m_pBtnDvrCfg->click(); };
+
+    ASSERT_TRUE(RunDeviceParameters(click, QString()));
+    EXPECT_TRUE(RemoteSettingRows().empty());
+
+    ASSERT_TRUE(RunDeviceParameters(click, "Lobby recorder"));
+    const std::vector<tagOperationLogData> rows = RemoteSettingRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front().DeviceLSH, m_hDvr->GetDeviceInfoCopy().LSH);
+    EXPECT_EQ(rows.front().GroupLSH, -1);
+    EXPECT_EQ(rows.front().StreamLSH, -1);
+    EXPECT_STREQ(rows.front().Content, "Remote setting");
+    EXPECT_EQ(rows.front().CurrentUserLSH, root.LSH);
+    Settle(&page);
+}
+
 TEST_F(StreamConfigTest, WithoutTheCameraRightTheAreaStaysLocked)
 {
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
