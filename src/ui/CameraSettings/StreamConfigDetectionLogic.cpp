@@ -137,7 +137,7 @@ void CStreamConfigLogic::ReadDetection(int tab)
 {
     const tagDetectionLayout* pLayout = Detection::Layout(tab);
     const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0 || pLayout == nullptr) {
         emit SignalTabRead(tab);
@@ -215,7 +215,7 @@ void CStreamConfigLogic::SaveDetection(int tab)
     const tagDetectionLayout layout = *pLayout;
     const std::uint64_t serial = m_nSerial;
     const CHandle<CStream> hStream = m_hStream;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const tagDetectionBlocks blocks = DetectionBlocks(tab);
     const bool holiday = HolidaySupported();

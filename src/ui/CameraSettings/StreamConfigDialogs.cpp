@@ -59,7 +59,7 @@ void CStreamConfig::InitialDialogButtons()
 {
     auto target = [this] {
         const tagStreamLoad& load = m_pLogic->LoadResult();
-        return tagCameraDialogTarget{load.userID, load.channel, load.deviceName};
+        return tagCameraDialogTarget{m_pLogic->UserID(), load.channel, load.deviceName};
     };
     connect(m_pForm->m_pBtnCCDParam, &QPushButton::clicked, this, [this, target] {
         // The panel says, while it closes, what its saved changes need of the page.

@@ -92,7 +92,7 @@ bool CStreamConfigLogic::IsTextOverlayModified(const ConfigBlock<420>& working,
 void CStreamConfigLogic::ReadDisplay(int tab)
 {
     const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0) {
         emit SignalTabRead(tab);
@@ -139,7 +139,7 @@ void CStreamConfigLogic::SaveDisplay()
 {
     const std::uint64_t serial = m_nSerial;
     const CHandle<CStream> hStream = m_hStream;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const tagDisplayBlocks blocks = m_display;
     const bool writeText = !m_bTextOverlayFailed;

@@ -224,6 +224,21 @@ void CStreamConfigLogic::MarkRead(int tab)
         m_tabReads.MarkRead(std::size_t(tab - 1));
 }
 
+int CStreamConfigLogic::UserID() const
+{
+    if (m_pLoad->userID < 0)
+        return -1;
+    const std::shared_ptr<CStream> pStream = m_hStream.Lock();
+    const std::shared_ptr<CChannel> pChannel =
+        pStream != nullptr ? pStream->GetChannel().Lock() : nullptr;
+    const std::shared_ptr<CDevice> pDevice =
+        pChannel != nullptr ? pChannel->GetDevice() : nullptr;
+    // Between a drop and the next login the old id stands, and the device's answer says so.
+    if (pDevice == nullptr || !pDevice->IsLogin())
+        return m_pLoad->userID;
+    return pDevice->GetUserID();
+}
+
 bool CStreamConfigLogic::ReadFailed(int tab) const
 {
     if (tab < 1 || tab > kStreamConfigTabs || tab == TAB_CONNECTION)
@@ -356,7 +371,7 @@ std::function<bool()> CStreamConfigLogic::IsStale(std::uint64_t serial) const
 void CStreamConfigLogic::ReadTab(int tab)
 {
     const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (tab == TAB_PICTURE) {
         ReadPicture(tab);
@@ -513,7 +528,7 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
 {
     const std::uint64_t serial = m_nSerial;
     const CHandle<CStream> hStream = m_hStream;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const tagQualityBlocks blocks = m_quality;
     const tagQualityBlocks asRead = m_qualityRead;
@@ -635,7 +650,7 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
 
 bool CStreamConfigLogic::SendAccessCameraInfo()
 {
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     // A record that never came from the camera is not sent back to it.
     if (userID < 0 || channel < 0 || !m_bAccessCameraRead)
@@ -697,7 +712,7 @@ bool CStreamConfigLogic::NeedsRebootFor(bool NeedRebootAbility::*change) const
 void CStreamConfigLogic::RefreshVideoOut(std::function<void()> done)
 {
     const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const ConfigBlock<1372> start = m_pLoad->videoOut;
     Calls()
         .Call([userID, start](const CDeviceCallToken&) {

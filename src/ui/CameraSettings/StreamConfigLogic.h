@@ -236,7 +236,9 @@ public:
     CDeviceCallQueue& Calls();
     bool IsLoading() const { return m_bLoading; }
     const tagStreamLoad& LoadResult() const { return *m_pLoad; }
-    int UserID() const { return m_pLoad->userID; }
+    // The login of the camera's device now: one that logged in again since the load (a
+    // restart, a dropped link) has another id. -1 when the load had none.
+    int UserID() const;
     int Channel() const { return m_pLoad->channel; }
     // The device type code of the device parameters, the key of the type predicates.
     std::uint16_t DeviceTypeCode() const;

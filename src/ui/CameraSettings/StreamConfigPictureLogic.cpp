@@ -69,7 +69,7 @@ bool CStreamConfigLogic::AskModeEffect(int userID, int channel, int mode,
 void CStreamConfigLogic::ReadPicture(int tab)
 {
     const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0 || !SupportsEffectMode()) {
         RefreshVideoEffect();
@@ -112,7 +112,7 @@ void CStreamConfigLogic::ReadPicture(int tab)
 void CStreamConfigLogic::RefreshVideoEffect()
 {
     const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0)
         return;
@@ -191,7 +191,7 @@ void CStreamConfigLogic::SendEffectSoon()
 
 void CStreamConfigLogic::SendEffect()
 {
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (m_bEffectWriting || userID < 0)
         return;
@@ -237,7 +237,7 @@ void CStreamConfigLogic::SendSingleEffect()
     while ((m_pendingItems & (1u << unsigned(item))) == 0)
         ++item;
     m_pendingItems &= ~(1u << unsigned(item));
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const SingleEffectBlock block = CStreamPictureRules::SingleItem(channel, item, m_effect);
     m_bEffectWriting = true;
@@ -273,7 +273,7 @@ void CStreamConfigLogic::SendSingleEffect()
 
 void CStreamConfigLogic::ChangeEffectMode(int mode)
 {
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0)
         return;
@@ -322,7 +322,7 @@ void CStreamConfigLogic::ChangeEffectMode(int mode)
 
 void CStreamConfigLogic::RestoreEffectDefaults()
 {
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const int mode = m_nEffectMode;
     const auto cached = m_effectCache.find(mode);

@@ -25,7 +25,7 @@ struct tagPtzWrite
 void CStreamConfigLogic::ReadPtz(int tab)
 {
     const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0) {
         emit SignalTabRead(tab);
@@ -79,7 +79,7 @@ void CStreamConfigLogic::SavePtz()
 {
     const std::uint64_t serial = m_nSerial;
     const CHandle<CStream> hStream = m_hStream;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const ConfigBlock<784> decoder = m_ptz.decoder;
     const std::vector<CHandle<CStream>> targets = TakeCopyTargets(TAB_PTZ);

@@ -116,7 +116,7 @@ std::vector<CHandle<CStream>> CStreamConfigLogic::TakeCopyTargets(int tab)
 void CStreamConfigLogic::ReadSchedule(int tab)
 {
     const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0) {
         emit SignalTabRead(tab);
@@ -171,7 +171,7 @@ void CStreamConfigLogic::SaveSchedule()
 {
     const std::uint64_t serial = m_nSerial;
     const CHandle<CStream> hStream = m_hStream;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const tagScheduleBlocks blocks = m_schedule;
     const tagScheduleKinds kinds = ScheduleKinds();

@@ -33,8 +33,9 @@ public:
         ConfigBlock<180> changed = m_saved;
         ConfigRecord::SetU16(changed.data(), DeviceParams::kTypeCode, typeCode);
         EXPECT_EQ(CRemoteCfgApi::SetDeviceV40Parameters(userID, changed), 0);
-        if (!basic.isEmpty())
+        if (!basic.isEmpty()) {
             EXPECT_TRUE(site.Simulator().SetAbility("DVR-1", 1, basic));
+        }
     }
     ~CDeviceTypeOverride()
     {

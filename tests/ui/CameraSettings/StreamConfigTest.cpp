@@ -280,6 +280,31 @@ TEST_F(StreamConfigTest, HostDeviceDialogClosedAfterASaveLogsARemoteSetting)
     Settle(&page);
 }
 
+// The camera's device logs in again (a restart, a dropped link) under another id: the page's
+// saves and the Host Device dialog reach it under the new one, without a reload.
+TEST_F(StreamConfigTest, ADeviceLoggedInAgainIsReachedUnderItsNewLogin)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    ShowTab(page, ui.btnQuality);
+    const int loaded = m_hDvr->GetUserID();
+    m_hDvr->Logout();
+    ASSERT_TRUE(m_hDvr->Login());
+    ASSERT_NE(m_hDvr->GetUserID(), loaded);
+    const ConfigBlock<116> stored = DeviceCompression();
+    ui.m_pcomboBox_Mainstream->setCurrentIndex(OtherItem(ui.m_pcomboBox_Mainstream));
+    {
+        CModalDriver driver;
+        ui.m_pbtnQalitySave->click();
+        Settle(&page);
+        EXPECT_TRUE(driver.m_texts.isEmpty()) << driver.m_texts.join(" | ").toStdString();
+    }
+    EXPECT_NE(DeviceCompression(), stored);
+    EXPECT_TRUE(RunDeviceParameters([&] { ui.m_pBtnDvrCfg->click(); }, QString()));
+    Settle(&page);
+}
+
 TEST_F(StreamConfigTest, WithoutTheCameraRightTheAreaStaysLocked)
 {
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
