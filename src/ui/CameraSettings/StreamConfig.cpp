@@ -16,6 +16,7 @@
 #include "ui/StreamMediaServer/SMSManage.h"
 #include "ui/Tree/GroupModel.h"
 #include "ui/Tree/ModelMgr.h"
+#include "ui/Public/InfoRichText.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
@@ -36,6 +37,7 @@
 #include <utility>
 
 using namespace Vantic;
+using UiToolkit::InfoRichText;
 
 namespace {
 
@@ -52,31 +54,7 @@ constexpr int kReadRetryMs = 5000;
 // The tab buttons' look follows this property (the stylesheet draws the chosen one).
 const char* const kPageSelected = "pageSelected";
 
-const char* const kInfoSpanStyle = " font-family:'Arial'; font-size:10pt; font-weight:400; "
-                                   "color:#467735;";
 const char* const kPlaceholderSpanStyle = " color:#848484;";
-
-// The page's explanations as the rich-text document the form's labels take: one paragraph
-// per sentence, the second set off by 6 pixels. The sentences are ours, escaped all the same.
-QString InfoDocument(const QStringList& sentences, const char* spanStyle)
-{
-    QString html = QStringLiteral(
-        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
-        "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
-        "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
-        "p, li { white-space: pre-wrap; }\n"
-        "</style></head><body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; "
-        "font-style:normal;\">\n");
-    for (int i = 0; i < sentences.size(); ++i) {
-        const char* margin = i == 0 ? "0px" : "6px";
-        html += QStringLiteral("<p style=\" margin-top:%1; margin-bottom:%1; margin-left:0px; "
-                               "margin-right:0px; -qt-block-indent:0; text-indent:0px;\">"
-                               "<span style=\"%2\">%3</span></p>\n")
-                    .arg(QLatin1String(margin), QLatin1String(spanStyle),
-                         sentences[i].toHtmlEscaped());
-    }
-    return html + QStringLiteral("</body></html>");
-}
 
 } // namespace
 
@@ -218,7 +196,7 @@ void CStreamConfig::InitialControls()
         if (info.second != nullptr)
             sentences << tr(info.second);
         info.pLabel->setTextFormat(Qt::RichText);
-        info.pLabel->setText(InfoDocument(sentences, kInfoSpanStyle));
+        info.pLabel->setText(InfoRichText(sentences));
     }
     for (QToolButton* pButton : m_pForm->m_pConfigTypeFrm->findChildren<QToolButton*>())
         pButton->setToolTip(pButton->text());
@@ -236,7 +214,7 @@ void CStreamConfig::InitialControls()
     for (const auto& [pLabel, size] : {std::pair{m_pForm->m_label_Mainstream, "53GB"},
                                        std::pair{m_pForm->m_label_Substream, "27GB"}}) {
         pLabel->setTextFormat(Qt::RichText);
-        pLabel->setText(InfoDocument({QString::fromLatin1(size)}, kPlaceholderSpanStyle));
+        pLabel->setText(InfoRichText({QString::fromLatin1(size)}, kPlaceholderSpanStyle));
     }
     m_pPreviewWnd = new CStreamPreviewWnd(m_context, m_pForm->m_pFrameView);
     m_pPreviewWnd->move(0, 0);
