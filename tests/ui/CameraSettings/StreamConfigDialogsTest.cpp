@@ -69,6 +69,21 @@ protected:
             return true;
         };
     }
+    // The operator, who may configure the first three cameras, opens the page on a tab and
+    // picks every camera its copy dialog lists (their names in listed).
+    std::unique_ptr<CStreamConfig> OpenAndPickCopies(QToolButton* Ui::CStreamConfigClass::*tab,
+                                                     CPushButton* Ui::CStreamConfigClass::*copy,
+                                                     QStringList* listed)
+    {
+        EXPECT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+        for (int index : {0, 1, 2})
+            EXPECT_TRUE(m_pOperator->Grant(PERMISSION_CAMERA_CONFIG, Lsh(index)));
+        auto pPage = OpenPage();
+        ShowTab(*pPage, pPage->Form().*tab);
+        CModalDriver driver(PickAll(listed));
+        (pPage->Form().*copy)->click();
+        return pPage;
+    }
     bool SameStreams(const std::vector<CHandle<CStream>>& handles, std::vector<int> indexes)
     {
         if (handles.size() != indexes.size())
@@ -83,18 +98,11 @@ protected:
 
 TEST_F(StreamDialogsTest, CopyToListsConfigurableCamerasAndDropsATargetWhoseRightWent)
 {
-    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
-    for (int index : {0, 1, 2})
-        ASSERT_TRUE(m_pOperator->Grant(PERMISSION_CAMERA_CONFIG, Lsh(index)));
-    auto pPage = OpenPage();
+    QStringList listed;
+    auto pPage = OpenAndPickCopies(&Ui::CStreamConfigClass::btnShedule,
+                                   &Ui::CStreamConfigClass::m_pbtnScheduleCopy, &listed);
     CStreamConfig& page = *pPage;
     Ui::CStreamConfigClass& ui = page.Form();
-    ShowTab(page, ui.btnShedule);
-    QStringList listed;
-    {
-        CModalDriver driver(PickAll(&listed));
-        ui.m_pbtnScheduleCopy->click();
-    }
     EXPECT_EQ(listed, (QStringList{Name(1), Name(2)}));
     EXPECT_TRUE(SameStreams(page.Logic().CopyTargets(TAB_SCHEDULE), {1, 2}));
 
@@ -191,18 +199,11 @@ TEST_F(StreamDialogsTest, CopiesLogInATargetDeviceTheBackgroundLoginHasNotReache
 
 TEST_F(StreamDialogsTest, ARetriedQualitySaveChecksItsCopyTargetsAgain)
 {
-    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
-    for (int index : {0, 1, 2})
-        ASSERT_TRUE(m_pOperator->Grant(PERMISSION_CAMERA_CONFIG, Lsh(index)));
-    auto pPage = OpenPage();
+    QStringList listed;
+    auto pPage = OpenAndPickCopies(&Ui::CStreamConfigClass::btnQuality,
+                                   &Ui::CStreamConfigClass::m_pbtnQalityCopy, &listed);
     CStreamConfig& page = *pPage;
     Ui::CStreamConfigClass& ui = page.Form();
-    ShowTab(page, ui.btnQuality);
-    QStringList listed;
-    {
-        CModalDriver driver(PickAll(&listed));
-        ui.m_pbtnQalityCopy->click();
-    }
     ASSERT_EQ(listed, (QStringList{Name(1), Name(2)}));
     const ConfigBlock<116> third = DeviceCompression(3);
     ui.m_pcomboBox_Substream->setCurrentIndex(OtherItem(ui.m_pcomboBox_Substream));
