@@ -309,7 +309,9 @@ bool CStreamConfig::SavePageDisplay()
 void CStreamConfig::OnBtnSaveDisplay()
 {
     const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock();
-    if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0)
+    // A tab whose records never came writes nothing.
+    if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0
+        || !m_pLogic->TabWasRead(TAB_DISPLAY))
         return;
     RecheckCopyTargets(TAB_DISPLAY);
     SavePageDisplay();

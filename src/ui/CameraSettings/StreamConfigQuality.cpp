@@ -313,7 +313,7 @@ void CStreamConfig::OnBtnSaveQuality()
 {
     const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock();
     if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0
-        || m_pLogic->NeedsRead(TAB_QUALITY))
+        || !m_pLogic->TabWasRead(TAB_QUALITY))
         return;
     SavePageQuality();
     SaveQualityTab();

@@ -264,7 +264,9 @@ void CStreamConfig::OnShowSnapshotTemp()
 void CStreamConfig::OnBtnSaveSchedule()
 {
     const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock();
-    if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0)
+    // A tab whose records never came writes nothing.
+    if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0
+        || !m_pLogic->TabWasRead(TAB_SCHEDULE))
         return;
     RecheckCopyTargets(TAB_SCHEDULE);
     SavePageSchedule();

@@ -432,7 +432,7 @@ void CDecoderConfig::ShowNTPSettingsDlg()
 {
     if (!m_logic.Working().ntpRead)
         return;
-    CNTPSettings dialog(this);
+    CNTPSettings dialog(m_context, this);
     dialog.SetTitle(tr("NTP Settings"));
     dialog.SetBlock(m_logic.Working().ntp);
     dialog.ShowNTPInfo();
@@ -444,7 +444,7 @@ void CDecoderConfig::ShowDDNSSettingsDlg()
 {
     if (!m_logic.Working().ddnsRead)
         return;
-    CDDNSSettings dialog(this);
+    CDDNSSettings dialog(m_context, this);
     dialog.SetTitle(tr("DDNS Settings"));
     dialog.SetDeviceType(m_logic.DeviceType());
     dialog.SetBlock(m_logic.Working().ddns);
