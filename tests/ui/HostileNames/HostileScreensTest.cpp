@@ -10,6 +10,9 @@
 #include "module/InfoMgr/CapabilitySet/RaidAbility.h"
 #include "module/InfoMgr/CapabilitySet/RaidAccess.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
+#include "ui/CameraSettings/StreamConfig.h"
+#include "ui/Public/Table/TableView.h"
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui/Emap/CameraNode.h"
 #include "ui/Emap/HotRegionNode.h"
@@ -32,6 +35,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QListWidget>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <memory>
@@ -116,6 +120,36 @@ TEST_F(HostileScreensTest, TheBackupDialogShowsTheDevicesDiskName)
         disks << pDisks->itemText(i);
     EXPECT_TRUE(disks.join('|').contains("<b>USB</b>")) << disks.join('|').toStdString();
     EXPECT_EQ(OffenderLines(&dialog), "");
+}
+
+// The camera settings read the camera from the device: its text overlay keeps its letters
+// on every tab.
+TEST_F(HostileScreensTest, TheCameraSettingsShowTheDevicesText)
+{
+    CModalDriver driver;
+    const auto settled = [] {
+        QCoreApplication::processEvents();
+        return CDeviceCallRunner::Instance().Running() == 0;
+    };
+    CStreamConfig page(m_ui);
+    page.OnPageShow();
+    page.show();
+    ASSERT_TRUE(WaitUntil(settled, 30000));
+    for (const char* tab : {"btnPicture", "btnQuality", "btnShedule", "btnOSD", "btnMotion",
+                            "btnCover", "btnVideoLoss", "btnPTZ", "btnConnection"}) {
+        auto* pTab = page.findChild<QToolButton*>(tab);
+        ASSERT_NE(pTab, nullptr) << tab;
+        if (!pTab->isVisible() || !pTab->isEnabled())
+            continue;
+        pTab->click();
+        ASSERT_TRUE(WaitUntil(settled, 30000)) << tab;
+        EXPECT_EQ(OffenderLines(&page), "") << tab;
+    }
+    page.findChild<QToolButton*>("btnOSD")->click();
+    ASSERT_TRUE(WaitUntil(settled, 30000));
+    auto* pOverlays = page.findChild<CTableView*>("m_ptableWidgetString");
+    ASSERT_NE(pOverlays, nullptr);
+    EXPECT_EQ(pOverlays->GetItemText(0, 0), "<b>Over</b><img src=o>");
 }
 
 // The array's name from the device in the RAID window and in each of its array dialogs.
