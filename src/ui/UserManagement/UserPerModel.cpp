@@ -1,6 +1,5 @@
 #include "ui/UserManagement/UserPerModel.h"
 
-#include "ui/Public/UiCommon.h"
 #include "ui/UserManagement/UserPermissionText.h"
 
 #include "module/InfoMgr/UserMgr/User.h"
@@ -36,7 +35,7 @@ void CUserPerModel::AppendRow(int id, bool checkable, Qt::CheckState state)
 {
     const QString name = PermissionToText(id);
     auto* pItem = new QStandardItem(name);
-    pItem->setToolTip(UiToolkit::PlainToolTip(name));
+    pItem->setToolTip(name);
     pItem->setEditable(false);
     pItem->setCheckable(checkable);
     // The state is set before the row is added, so filling raises no check change.
