@@ -15,6 +15,7 @@
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui/Emap/CameraNode.h"
+#include "ui/Emap/EMapAddHotspot.h"
 #include "ui/Emap/HotRegionNode.h"
 #include "ui/Emap/EMapNode.h"
 #include "ui/Raid/CreateVirtualDiskDlg.h"
@@ -24,6 +25,7 @@
 #include "ui/Raid/SetSpareDlg.h"
 #include "ui/RemoteConfigDialogs/RemoteBackup.h"
 #include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
+#include "ui/Tree/EmapModel.h"
 #include "ui/Tvwall/Monitor.h"
 #include "ui/Tvwall/TvwallSceneReal.h"
 #include "ui/UserManagement/UserConfig.h"
@@ -211,7 +213,8 @@ TEST_F(HostileScreensTest, TheUserDialogsCameraTreeShowsTheNames)
     EXPECT_GT(treesShown, 0);
 }
 
-// Hot spots and hot zones on a map are named after their camera and their map.
+// Hot spots and hot zones on a map are named after their camera and their map, and so are
+// the cameras the hot-spot dialog offers.
 TEST_F(HostileScreensTest, TheMapsHotSpotsAndZonesShowTheNames)
 {
     QGraphicsScene scene;
@@ -226,6 +229,16 @@ TEST_F(HostileScreensTest, TheMapsHotSpotsAndZonesShowTheNames)
     pZone->SetName(kGroupName);
     view.show();
     EXPECT_EQ(OffenderLines(&view), "");
+
+    // The dialog that places a hot spot offers the group's cameras by name.
+    auto* pModel = qobject_cast<EmapModel*>(m_ui.Models()->GetModel(MODEL_EMAP));
+    ASSERT_NE(pModel, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return pModel->GetGroupIndex(m_hGroup).isValid(); }));
+    CEMapAddHotspot dialog(m_ui, nullptr);
+    ASSERT_TRUE(dialog.InitCameraTable(pModel, pModel->GetGroupIndex(m_hGroup), QModelIndex()));
+    dialog.show();
+    EXPECT_EQ(dialog.TableModel()->index(0, 0).data().toString(), NameOf(m_streams[0]));
+    EXPECT_EQ(OffenderLines(&dialog), "");
 }
 
 // A monitor takes its decoder output's name, and a renamed output renames it.
