@@ -51,6 +51,17 @@ TEST_F(HostileNamesTest, TheCameraTreeShowsTheNamesInItsToolTips)
     const QModelIndex camera = Groups()->GetStreamIndex(m_streams[1]);
     shown.setHtml(camera.data(Qt::ToolTipRole).toString());
     EXPECT_EQ(shown.toPlainText(), NameOf(m_streams[1]));
+
+    // A group renamed elsewhere takes its new name the same way.
+    const QString renamed = QStringLiteral("<b>Hall</b> <img src=r>2");
+    ASSERT_TRUE(m_hGroup->SetName(renamed.toStdString()));
+    ASSERT_TRUE(VanticTest::WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return Groups()->index(0, 0).data().toString() == renamed;
+    }));
+    EXPECT_EQ(Offenders(&tree), QStringList());
+    shown.setHtml(Groups()->index(0, 0).data(Qt::ToolTipRole).toString());
+    EXPECT_EQ(shown.toPlainText(), renamed);
 }
 
 TEST_F(HostileNamesTest, TheCameraStateWindowShowsTheNames)
