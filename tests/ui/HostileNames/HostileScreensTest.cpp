@@ -129,14 +129,17 @@ TEST_F(HostileScreensTest, TheBackupDialogShowsTheDevicesDiskName)
 TEST_F(HostileScreensTest, TheCameraSettingsShowTheDevicesText)
 {
     CModalDriver driver;
-    const auto settled = [] {
-        QCoreApplication::processEvents();
-        return CDeviceCallRunner::Instance().Running() == 0;
-    };
     CStreamConfig page(m_ui);
+    // Every answer the page waits for has come and been shown.
+    const auto settled = [&page] {
+        QCoreApplication::processEvents();
+        return RunningDeviceCalls(&page) == 0;
+    };
     page.OnPageShow();
     page.show();
     ASSERT_TRUE(WaitUntil(settled, 30000));
+    auto* pOverlays = page.findChild<CTableView*>("m_ptableWidgetString");
+    ASSERT_NE(pOverlays, nullptr);
     for (const char* tab : {"btnPicture", "btnQuality", "btnShedule", "btnOSD", "btnMotion",
                             "btnCover", "btnVideoLoss", "btnPTZ", "btnConnection"}) {
         auto* pTab = page.findChild<QToolButton*>(tab);
@@ -145,13 +148,15 @@ TEST_F(HostileScreensTest, TheCameraSettingsShowTheDevicesText)
             continue;
         pTab->click();
         ASSERT_TRUE(WaitUntil(settled, 30000)) << tab;
+        if (pTab->objectName() == QLatin1String("btnOSD")) {
+            ASSERT_TRUE(WaitUntil([&] {
+                QCoreApplication::processEvents();
+                return !pOverlays->GetItemText(0, 0).isEmpty();
+            }, 30000));
+            EXPECT_EQ(pOverlays->GetItemText(0, 0), "<b>Over</b><img src=o>");
+        }
         EXPECT_EQ(OffenderLines(&page), "") << tab;
     }
-    page.findChild<QToolButton*>("btnOSD")->click();
-    ASSERT_TRUE(WaitUntil(settled, 30000));
-    auto* pOverlays = page.findChild<CTableView*>("m_ptableWidgetString");
-    ASSERT_NE(pOverlays, nullptr);
-    EXPECT_EQ(pOverlays->GetItemText(0, 0), "<b>Over</b><img src=o>");
 }
 
 // The array's name from the device in the RAID window and in each of its array dialogs.
