@@ -10393,6 +10393,10 @@ stěna</translation>
         <translation>Nebyl nalezen žádný log!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Hledání v logu se nezdařilo!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Žádné soubory logu k zálohování.</translation>
     </message>

@@ -10393,6 +10393,10 @@ wand</translation>
         <translation>Geen logboek gevonden!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Logboek zoeken mislukt!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Er zijn geen logbestanden voor back-up.</translation>
     </message>

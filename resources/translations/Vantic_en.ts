@@ -10393,6 +10393,10 @@ Wall</translation>
         <translation>No log found!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Log search failed!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>No log files can be backed up.</translation>
     </message>

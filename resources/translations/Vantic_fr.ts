@@ -10393,6 +10393,10 @@ TV</translation>
         <translation>Aucun journal trouvé !</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Échec de la recherche dans le journal !</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Aucun fichier journal à sauvegarder.</translation>
     </message>

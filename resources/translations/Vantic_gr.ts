@@ -10393,6 +10393,10 @@ Wall</source>
         <translation>Δεν βρέθηκε καταγραφή!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Η αναζήτηση καταγραφής απέτυχε!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Δεν υπάρχουν αρχεία καταγραφής για αντίγραφο ασφαλείας.</translation>
     </message>

@@ -10393,6 +10393,10 @@ wall</translation>
         <translation>Nessun log trovato!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Ricerca log non riuscita!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Nessun file di log di cui eseguire il backup.</translation>
     </message>

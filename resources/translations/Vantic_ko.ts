@@ -10379,6 +10379,10 @@ Wall</source>
         <translation>찾은 로그가 없습니다!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>로그를 검색하지 못했습니다!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>백업할 로그 파일이 없습니다.</translation>
     </message>

@@ -10393,6 +10393,10 @@ Wall</source>
         <translation>Записи журнала не найдены!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Ошибка поиска в журнале!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Нет файлов журнала для резервного копирования.</translation>
     </message>

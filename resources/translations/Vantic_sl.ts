@@ -10393,6 +10393,10 @@ stena</translation>
         <translation>Nenašiel sa žiadny záznam v denníku!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Hľadanie v denníku zlyhalo!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Žiadne súbory denníka na zálohovanie.</translation>
     </message>

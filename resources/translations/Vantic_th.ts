@@ -10379,6 +10379,10 @@ Wall</source>
         <translation>ไม่พบประวัติ!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>ค้นหาประวัติไม่สำเร็จ!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>ไม่มีไฟล์ประวัติให้สำรอง</translation>
     </message>

@@ -10379,6 +10379,10 @@ Wall</source>
         <translation>未找到日志！</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>日志搜索失败！</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>没有可备份的日志文件。</translation>
     </message>

@@ -10379,6 +10379,10 @@ Wall</source>
         <translation>未找到日誌！</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>日誌搜尋失敗！</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>沒有可備份的日誌檔案。</translation>
     </message>

@@ -7,6 +7,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/CameraSettings/StreamPreviewWnd.h"
+#include "ui/Public/UiCommon.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 #include "ui/Public/Context/UiContext.h"
@@ -40,7 +41,7 @@ void ShowTemplate(QComboBox* pCombo, const QString& name)
 {
     pCombo->clear();
     pCombo->addItem(name);
-    pCombo->setToolTip(name);
+    pCombo->setToolTip(UiToolkit::PlainToolTip(name));
 }
 
 std::uint32_t EnableValue(const tagDetectionLayout& layout, const std::vector<std::uint8_t>& part)

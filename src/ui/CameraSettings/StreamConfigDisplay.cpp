@@ -9,6 +9,7 @@
 #include "ui/CameraSettings/StreamPreviewWnd.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/RegExpValidator.h"
+#include "ui/Public/UiCommon.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/Public/Utilities/TextUtil.h"
@@ -185,7 +186,7 @@ void CStreamConfig::ShowStreamInfo_Display()
         std::memcpy(text, entry + TextOverlay::kText, TextOverlay::kTextBytes);
         const QString shown = ToQString(text, TEXT_ENCODING_LANGUAGE);
         pTable->SetItemText(row, 0, shown);
-        pTable->SetItemData(row, 0, shown, Qt::ToolTipRole);
+        pTable->SetItemData(row, 0, UiToolkit::PlainToolTip(shown), Qt::ToolTipRole);
         pTable->SetItemCheckState(row, 0, ConfigRecord::U16(entry, TextOverlay::kShow) != 0);
         pTable->SetItemFlags(row, 0,
                              Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable

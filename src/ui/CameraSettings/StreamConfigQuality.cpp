@@ -157,6 +157,7 @@ void CStreamConfig::ShowStreamInfo_Quality()
     const bool accessCamera = types.SupportsAccessCamera(typeCode);
     ui.m_plabelCamInfo->setVisible(accessCamera);
     ui.m_labelCameraInfo->setVisible(accessCamera);
+    ui.m_labelCameraInfo->setTextFormat(Qt::PlainText);
     if (accessCamera)
         ui.m_labelCameraInfo->setText(DeviceText(ConfigRecord::Text(
             blocks.accessCameraInfo.data(), Q::kAccessInfoText, Q::kAccessInfoTextBytes)));

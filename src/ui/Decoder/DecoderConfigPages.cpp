@@ -6,6 +6,7 @@
 #include "ui_DecodeWndConfig.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/UiCommon.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 #include "ui/NetworkSettings/DDNSSettings.h"
 #include "ui/NetworkSettings/NTPSettings.h"
@@ -188,7 +189,7 @@ void CDecoderConfig::ShowScheduleName(Port port)
                             : static_cast<QComboBox*>(Form().m_pComboboxAlarmOutSchedule);
     pField->clear();
     pField->addItem(name);
-    pField->setToolTip(name);
+    pField->setToolTip(UiToolkit::PlainToolTip(name));
 }
 
 void CDecoderConfig::EditSchedule(Port port)
@@ -212,7 +213,7 @@ void CDecoderConfig::EditSchedule(Port port)
                             : static_cast<QComboBox*>(Form().m_pComboboxAlarmOutSchedule);
     pField->clear();
     pField->addItem(name);
-    pField->setToolTip(name);
+    pField->setToolTip(UiToolkit::PlainToolTip(name));
 }
 
 void CDecoderConfig::OnShowAlarmInSchedule()

@@ -385,6 +385,7 @@ void CDeviceConfig::BuildPages()
     logTexts.noneFound = tr("No log found!");
     logTexts.privilege = tr("No query log privilege.");
     logTexts.refused = tagRemoteLogTexts::Refused::Silent;
+    logTexts.unanswered = tr("Log search failed!");
     m_pLogPage = new CRemoteLogPage(host, RemoteLogViewOf(f), logTexts);
     ForwardSearchProgress(this, &CDeviceConfig::SetProgressChanged, m_pFilePage, m_pLogPage);
 
