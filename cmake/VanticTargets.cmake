@@ -25,7 +25,9 @@ function(vantic_add_subdirectories)
 endfunction()
 
 function(_vantic_use_pch target kind)
-    if(kind STREQUAL "UI")
+    if(kind STREQUAL "TEST")
+        target_precompile_headers(${target} REUSE_FROM vantic_pch_test)
+    elseif(kind STREQUAL "UI")
         target_precompile_headers(${target} REUSE_FROM vantic_pch_ui)
     else()
         target_precompile_headers(${target} REUSE_FROM vantic_pch_core)
@@ -65,7 +67,10 @@ function(vantic_add_test name)
     target_link_libraries(${target} PRIVATE vantic_test_support vantic_qt_ui ${ARG_LIBS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     if(NOT ARG_NO_PCH)
-        _vantic_use_pch(${target} UI)
+        _vantic_use_pch(${target} TEST)
+        # The test framework's assertions guard against a dangling else themselves; GCC
+        # warns of one all the same when their macros come from a precompiled header.
+        target_compile_options(${target} PRIVATE -Wno-dangling-else)
     endif()
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
