@@ -10,7 +10,10 @@
 //     time until the search has handed over the whole million;
 //   backup: 100,000 result rows written to the client-log XML file (rows copied from the
 //     table, written by the writer thread through a save file) against a bare
-//     QXmlStreamWriter writing the same elements from rows already in memory to a file.
+//     QXmlStreamWriter writing the same elements from rows already in memory to a file;
+//   viewer memory: a 200 MB client-log file opened in the log-file viewer, the growth of
+//     the process (resident, at its peak and once every row is in the table) against the
+//     file's size.
 // Prints one "RESULT" line per measure for bench/run-all.
 
 #include "../support/BenchSupport.h"
@@ -18,6 +21,7 @@
 #include "../support/ScreenOpening.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/LocalLog/LoadLogFile.h"
 #include "ui/LocalLog/LocalLogServices.h"
 #include "ui/LocalLog/LocalLogWidget.h"
 #include "ui/Public/Context/UiContext.h"
@@ -51,6 +55,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 using namespace Vantic;
@@ -381,6 +386,64 @@ void BM_Backup_BareWriter(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kBackupRows);
 }
 
+// A value of /proc/self/status in kB ("VmRSS:", "VmHWM:"); -1 when unread.
+long StatusKb(const char* key)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key))).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// The viewer over a 200 MB operation-log file; false when it could not be measured.
+bool ViewerMemory(double& peakGrowthMb, double& shownGrowthMb, double& fileMb)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("big.xml"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write("<?xml version=\"1.0\"?>\n<LogTypes><AlarmLog/><OperationLog><Logs>\n");
+        for (qint64 id = 1; file.size() < 200LL * 1024 * 1024; ++id) {
+            const QDateTime time = QDateTime::fromSecsSinceEpoch(1709287872 + id / 3);
+            file.write("<Log><ID>" + QByteArray::number(id) + "</ID><OperationTime>"
+                       + time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1()
+                       + "</OperationTime><Contents>Start preview of camera "
+                       + QByteArray::number(id % 64) + " on entry " + QByteArray::number(id)
+                       + "</Contents><UserName>root</UserName><ServerName>DVR-Lobby"
+                         "</ServerName><ChannelName>Camera01</ChannelName><Action "
+                         "ClipFileLsh=\"-1\" CaptureLsh=\"-1\" Pixmap=\"\"/><Notation>"
+                         "</Notation></Log>\n");
+        }
+        file.write("</Logs></OperationLog><SystemLog/></LogTypes>\n");
+        fileMb = double(file.size()) / (1024.0 * 1024.0);
+    }
+    auto* pViewer = new LoadLogFile(tagLocalLogServices::FromContext(CUiContext::Current()));
+    pViewer->show();
+    QCoreApplication::processEvents();
+    // The peak is counted from here on.
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    const bool peakReset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+    clear.close();
+    const long before = StatusKb("VmRSS:");
+    pViewer->LoadFile(path);
+    while (pViewer->IsLoading())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const long shown = StatusKb("VmRSS:");
+    const long peak = peakReset ? StatusKb("VmHWM:") : shown;
+    delete pViewer;
+    if (before < 0 || shown < 0 || peak < 0)
+        return false;
+    peakGrowthMb = double(peak - before) / 1024.0;
+    shownGrowthMb = double(shown - before) / 1024.0;
+    return true;
+}
+
 class CFigureReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -448,6 +511,16 @@ int main(int argc, char** argv)
                "x", ">= 0.5", ratio >= 0.5);
         Result("  backup writer", kBackupRows / backup, "rows/s", "-", true);
         Result("  bare QXmlStreamWriter", kBackupRows / bareWriter, "rows/s", "-", true);
+    }
+    double peakMb = 0;
+    double shownMb = 0;
+    double fileMb = 0;
+    if (ViewerMemory(peakMb, shownMb, fileMb)) {
+        Result("log viewer over a 200 MB file: peak growth / file size", peakMb / fileMb, "x",
+               "<= 3.0", peakMb / fileMb <= 3.0);
+        Result("  growth at the peak / growth with every row shown", peakMb / shownMb, "x",
+               "<= 1.2", peakMb / shownMb <= 1.2);
+        Result("  growth with every row shown", shownMb, "MB", "-", true);
     }
     return 0;
 }

@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Vypnutí </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Chybí oprávnění ke vzdálené konfiguraci.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Alarmový výstup</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Chybí oprávnění ke vzdálené konfiguraci.</translation>
     </message>
 </context>
 <context>
@@ -3064,40 +3072,60 @@
         <translation>Linkový vstup</translation>
     </message>
     <message>
-        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation>Nastavení jasu, kontrastu, sytosti a odstínu videa.</translation>
+        <source>Configure video parameters </source>
+        <translation>Nastavení parametrů videa </translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>(např. jas, odstín, kontrast, sytost atd.).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>Nastavení kvality obrazu, rozlišení a dalších parametrů videa.</translation>
     </message>
     <message>
-        <source>Configure recording and snapshot schedules.</source>
-        <translation>Nastavení plánů záznamu a snímků.</translation>
+        <source>Configure record schedule.</source>
+        <translation>Nastavení plánu záznamu.</translation>
     </message>
     <message>
-        <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>Nastavení zobrazení na obrazovce (OSD), textových překryvů a zón soukromí.</translation>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>Nastavení parametrů zobrazení včetně OSD, masky soukromí atd.</translation>
     </message>
     <message>
-        <source>Configure motion detection and its linkage.</source>
-        <translation>Nastavení detekce pohybu a reakcí na ni.</translation>
+        <source>Configure motion detection parameters </source>
+        <translation>Nastavení parametrů detekce pohybu </translation>
     </message>
     <message>
-        <source>Configure tampering detection and its linkage.</source>
-        <translation>Nastavení detekce sabotáže a reakcí na ni.</translation>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>(např. plán zastřežení, akce při alarmu, oblast detekce atd.).</translation>
     </message>
     <message>
-        <source>Configure video loss detection and its linkage.</source>
-        <translation>Nastavení detekce ztráty videa a reakcí na ni.</translation>
+        <source>Configure video tampering parameters </source>
+        <translation>Nastavení parametrů sabotáže videa </translation>
     </message>
     <message>
-        <source>Configure the PTZ decoder of the camera.</source>
-        <translation>Nastavení PTZ dekodéru kamery.</translation>
+        <source>Configure video loss detection parameters </source>
+        <translation>Nastavení parametrů detekce ztráty videa </translation>
     </message>
     <message>
-        <source>Configure how the client receives the stream.</source>
-        <translation>Nastavení příjmu streamu klientem.</translation>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>(např. doba zastřežení, akce při alarmu atd.).</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>Nastavení parametrů PTZ (např. přenosová rychlost, protokol, adresa PTZ atd.).</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>Nastavení parametrů připojení </translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>(např. protokol, typ streamu, zapnutí/vypnutí streamovacího serveru atd.).</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>Nastavení se nepodařilo načíst ze zařízení. Načtou se znovu, jakmile zařízení odpoví.</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
@@ -3790,6 +3818,21 @@ obrazu</translation>
     <message>
         <source>Record configuration</source>
         <translation>Konfigurace záznamu</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Načtení streamu se nezdařilo, probíhá opětovné připojení.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Opětovné připojení proběhlo úspěšně.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>přihlášení se nezdařilo.</translation>
     </message>
 </context>
 <context>
@@ -4552,7 +4595,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Lock</source>
-        <translation>Zamknout uživatele</translation>
+        <translation>Zamčení uživatele</translation>
     </message>
     <message>
         <source>User Switch</source>
@@ -4939,7 +4982,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Číslo alarmového vstupu:</translation>
+        <translation>Počet vstupů alarmu:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -4959,7 +5002,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Číslo alarmového výstupu:</translation>
+        <translation>Počet výstupů alarmu:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -4999,7 +5042,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanálu:</translation>
+        <translation>Počet kanálů:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5369,6 +5412,10 @@ obrazu</translation>
         <source> is not exist.</source>
         <translation> neexistuje.</translation>
     </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Soubor logu nelze přečíst.</translation>
+    </message>
 </context>
 <context>
     <name>NVRChannel</name>
@@ -5467,7 +5514,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanálu:</translation>
+        <translation>Počet kanálů:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -6295,43 +6342,43 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>The mail could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavení e-mailu se nezdařilo.</translation>
     </message>
     <message>
         <source>The mail server could not be reached or broke the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštovní server je nedostupný nebo přerušil spojení.</translation>
     </message>
     <message>
         <source>No encrypted connection to the mail server could be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Navázání šifrovaného spojení s poštovním serverem se nezdařilo.</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate was not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát poštovního serveru nebyl přijat.</translation>
     </message>
     <message>
         <source>The mail server offers no encryption, so the password was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštovní server nenabízí šifrování, proto heslo nebylo odesláno.</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštovní server odmítl přihlášení.</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštovní server e-mail odmítl.</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštovní server neodpověděl včas.</translation>
     </message>
     <message>
         <source>The sending was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílání bylo zrušeno.</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslání e-mailu se nezdařilo.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
@@ -8069,6 +8116,10 @@ a zapíší se, až bude místo.</translation>
         <source>No import Configuration File privilege.</source>
         <translation>Chybí oprávnění k importu konfiguračního souboru.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Vzdálené nastavení</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -8243,6 +8294,42 @@ a zapíší se, až bude místo.</translation>
 </context>
 <context>
     <name>ScheduleWidget</name>
+    <message>
+        <source>Template %1</source>
+        <translation>Šablona %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Nepřetržitě</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Událost</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Příkaz</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Událost a příkaz</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Ostatní</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Pohyb</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Upravit</translation>
+    </message>
     <message>
         <source>Templates Select</source>
         <translation>Výběr šablony</translation>
@@ -8726,6 +8813,21 @@ stěna</translation>
     <message>
         <source>ControlPanelFrame</source>
         <translation>Ovládací panel</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>Zařízení neodpovědělo.</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation>Zařízení ještě zpracovává zrušený požadavek. Zkuste to prosím později.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Zrušeno.</translation>
     </message>
 </context>
 <context>
@@ -9240,7 +9342,7 @@ stěna</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Velikost</translation>
+        <translation>Vel.</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -9292,7 +9394,7 @@ stěna</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation>Adresa vzdáleného hostitele</translation>
+        <translation>Adresa hostitele</translation>
     </message>
     <message>
         <source>Channel Name</source>
@@ -9364,11 +9466,11 @@ stěna</translation>
     </message>
     <message>
         <source>Capacity(MB)</source>
-        <translation>Kapacita (MB)</translation>
+        <translation>Kap. (MB)</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation>Volné místo (MB)</translation>
+        <translation>Volno (MB)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9384,7 +9486,7 @@ stěna</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation>Uživatelské jméno</translation>
+        <translation>Uživatel</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -9397,6 +9499,10 @@ stěna</translation>
     <message>
         <source> Physical Address</source>
         <translation> Fyzická adresa</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 kb/s</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -9580,7 +9686,7 @@ stěna</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Vlastnosti skupiny HDD</translation>
+        <translation>Skupiny HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -10275,6 +10381,10 @@ stěna</translation>
         <translation>Nebyl nalezen žádný log!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Hledání v logu se nezdařilo!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Žádné soubory logu k zálohování.</translation>
     </message>
@@ -10675,11 +10785,11 @@ stěna</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Otevřít</translation>
+        <translation>Zapnuto</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Zavřít</translation>
+        <translation>Vypnuto</translation>
     </message>
 </context>
 <context>
@@ -10742,7 +10852,7 @@ stěna</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>Využití prostředků uživateli</translation>
+        <translation>Zdroje uživatelů</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -10754,7 +10864,7 @@ stěna</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanálu:</translation>
+        <translation>Počet kanálů:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10762,11 +10872,11 @@ stěna</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Číslo alarmového vstupu:</translation>
+        <translation>Počet vstupů alarmu:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Číslo alarmového výstupu:</translation>
+        <translation>Počet výstupů alarmu:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -10790,7 +10900,7 @@ stěna</translation>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation>Verze kódování/dekódování:</translation>
+        <translation>Verze kodeku:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10822,7 +10932,7 @@ stěna</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation>Měřítko pomocného BNC:</translation>
+        <translation>Měřítko pom. BNC:</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
@@ -10874,7 +10984,7 @@ stěna</translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation>Správa vlastních protokolů</translation>
+        <translation>Vlastní protokoly</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -10886,7 +10996,7 @@ stěna</translation>
     </message>
     <message>
         <source>NetWork Fault Tolerant</source>
-        <translation>Odolnost sítě proti poruchám</translation>
+        <translation>Odolnost proti poruchám</translation>
     </message>
     <message>
         <source>Load Balancing</source>
@@ -11086,7 +11196,7 @@ stěna</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation>Nastavení alarmového výstupu</translation>
+        <translation>Alarmový výstup</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
@@ -11122,7 +11232,7 @@ stěna</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Vlastnosti skupiny HDD</translation>
+        <translation>Skupiny HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -11414,7 +11524,7 @@ stěna</translation>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
-        <translation>Kódování nulového kanálu:</translation>
+        <translation>Nulový kanál:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -11426,7 +11536,7 @@ stěna</translation>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation>Nastavení rozdělení obrazovky</translation>
+        <translation>Rozdělení obrazovky</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
@@ -11522,11 +11632,11 @@ stěna</translation>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation>Importovat konfiguraci zařízení</translation>
+        <translation>Import konf. zařízení</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation>Exportovat konfiguraci zařízení</translation>
+        <translation>Export konf. zařízení</translation>
     </message>
     <message>
         <source>Save</source>
@@ -19269,6 +19379,10 @@ stěna</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Max. datový tok: 32 až 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 kb/s</translation>
     </message>
     <message>
         <source>Low</source>

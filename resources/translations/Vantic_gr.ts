@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Κλείσιμο </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Δεν υπάρχει δικαίωμα απομακρυσμένης διαμόρφωσης.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Έξοδος συναγερμού</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Δεν υπάρχει δικαίωμα απομακρυσμένης διαμόρφωσης.</translation>
     </message>
 </context>
 <context>
@@ -3064,40 +3072,60 @@
         <translation>Είσοδος γραμμής</translation>
     </message>
     <message>
-        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation>Ρύθμιση φωτεινότητας, αντίθεσης, κορεσμού και απόχρωσης του βίντεο.</translation>
+        <source>Configure video parameters </source>
+        <translation>Διαμόρφωση παραμέτρων βίντεο </translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>(π.χ. φωτεινότητα, απόχρωση, αντίθεση, κορεσμός κ.λπ.).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>Διαμόρφωση ποιότητας εικόνας, ανάλυσης και άλλων παραμέτρων του βίντεο.</translation>
     </message>
     <message>
-        <source>Configure recording and snapshot schedules.</source>
-        <translation>Διαμόρφωση προγραμμάτων εγγραφής και στιγμιότυπων.</translation>
+        <source>Configure record schedule.</source>
+        <translation>Διαμόρφωση προγράμματος εγγραφής.</translation>
     </message>
     <message>
-        <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>Διαμόρφωση ενδείξεων οθόνης, επικαλύψεων κειμένου και ζωνών απορρήτου.</translation>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>Διαμόρφωση παραμέτρων εμφάνισης, όπως OSD, μάσκα απορρήτου κ.λπ.</translation>
     </message>
     <message>
-        <source>Configure motion detection and its linkage.</source>
-        <translation>Διαμόρφωση ανίχνευσης κίνησης και των συνδεδεμένων ενεργειών.</translation>
+        <source>Configure motion detection parameters </source>
+        <translation>Διαμόρφωση παραμέτρων ανίχνευσης κίνησης </translation>
     </message>
     <message>
-        <source>Configure tampering detection and its linkage.</source>
-        <translation>Διαμόρφωση ανίχνευσης παραβίασης και των συνδεδεμένων ενεργειών.</translation>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>(π.χ. πρόγραμμα όπλισης, ενέργειες κατά τον συναγερμό, περιοχή ανίχνευσης κ.λπ.).</translation>
     </message>
     <message>
-        <source>Configure video loss detection and its linkage.</source>
-        <translation>Διαμόρφωση ανίχνευσης απώλειας βίντεο και των συνδεδεμένων ενεργειών.</translation>
+        <source>Configure video tampering parameters </source>
+        <translation>Διαμόρφωση παραμέτρων παραβίασης βίντεο </translation>
     </message>
     <message>
-        <source>Configure the PTZ decoder of the camera.</source>
-        <translation>Διαμόρφωση του αποκωδικοποιητή PTZ της κάμερας.</translation>
+        <source>Configure video loss detection parameters </source>
+        <translation>Διαμόρφωση παραμέτρων ανίχνευσης απώλειας βίντεο </translation>
     </message>
     <message>
-        <source>Configure how the client receives the stream.</source>
-        <translation>Διαμόρφωση του τρόπου λήψης της ροής από το πρόγραμμα-πελάτη.</translation>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>(π.χ. χρόνος όπλισης, ενέργειες κατά τον συναγερμό κ.λπ.).</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>Διαμόρφωση παραμέτρων PTZ (π.χ. ταχύτητα baud, πρωτόκολλο, διεύθυνση PTZ κ.λπ.).</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>Διαμόρφωση παραμέτρων σύνδεσης </translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>(π.χ. πρωτόκολλο, τύπος ροής, ενεργοποίηση/απενεργοποίηση διακομιστή ροής κ.λπ.).</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων από τη συσκευή. Θα διαβαστούν ξανά μόλις απαντήσει.</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
@@ -3790,6 +3818,21 @@ Settings</source>
     <message>
         <source>Record configuration</source>
         <translation>Διαμόρφωση εγγραφής</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Η λήψη ροής απέτυχε, γίνεται επανασύνδεση.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Η επανασύνδεση ολοκληρώθηκε.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>οι συνδέσεις απέτυχαν.</translation>
     </message>
 </context>
 <context>
@@ -5368,6 +5411,10 @@ Settings</source>
     <message>
         <source> is not exist.</source>
         <translation> δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου καταγραφής.</translation>
     </message>
 </context>
 <context>
@@ -8069,6 +8116,10 @@ and written when there is room.</source>
         <source>No import Configuration File privilege.</source>
         <translation>Δεν υπάρχει δικαίωμα εισαγωγής αρχείου διαμόρφωσης.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Απομακρυσμένη ρύθμιση</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -8243,6 +8294,42 @@ and written when there is room.</source>
 </context>
 <context>
     <name>ScheduleWidget</name>
+    <message>
+        <source>Template %1</source>
+        <translation>Πρότυπο %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Συνεχής</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Συμβάν</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Εντολή</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Συμβάν και εντολή</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Άλλα</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Κίνηση</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Συναγερμός</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Επεξεργασία</translation>
+    </message>
     <message>
         <source>Templates Select</source>
         <translation>Επιλογή προτύπου</translation>
@@ -8726,6 +8813,21 @@ Wall</source>
     <message>
         <source>ControlPanelFrame</source>
         <translation>ControlPanelFrame</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>Η συσκευή δεν απάντησε.</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation>Η συσκευή επεξεργάζεται ακόμη το αίτημα που ακυρώθηκε. Δοκιμάστε ξανά αργότερα.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Ακυρώθηκε.</translation>
     </message>
 </context>
 <context>
@@ -9397,6 +9499,10 @@ Wall</source>
     <message>
         <source> Physical Address</source>
         <translation> Φυσική διεύθυνση</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -10273,6 +10379,10 @@ Wall</source>
     <message>
         <source>No log found!</source>
         <translation>Δεν βρέθηκε καταγραφή!</translation>
+    </message>
+    <message>
+        <source>Log search failed!</source>
+        <translation>Η αναζήτηση καταγραφής απέτυχε!</translation>
     </message>
     <message>
         <source>No log files can be backed up.</source>
@@ -19269,6 +19379,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Ο μέγ. ρυθμός bit πρέπει να είναι από 32 έως 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

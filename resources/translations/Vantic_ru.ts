@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Выключение </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Нет прав на удаленную настройку.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Тревожный выход</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Нет прав на удаленную настройку.</translation>
     </message>
 </context>
 <context>
@@ -3064,40 +3072,60 @@
         <translation>Линейный вход</translation>
     </message>
     <message>
-        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation>Настройка яркости, контрастности, насыщенности и оттенка видео.</translation>
+        <source>Configure video parameters </source>
+        <translation>Настройка параметров видео </translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>(яркость, оттенок, контраст, насыщенность и т. д.).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>Настройка качества изображения, разрешения и других параметров видео.</translation>
     </message>
     <message>
-        <source>Configure recording and snapshot schedules.</source>
-        <translation>Настройка расписаний записи и снимков.</translation>
+        <source>Configure record schedule.</source>
+        <translation>Настройка расписания записи.</translation>
     </message>
     <message>
-        <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>Настройка экранной индикации (OSD), наложения текста и зон приватности.</translation>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>Настройка параметров отображения, включая OSD, маску приватности и т. д.</translation>
     </message>
     <message>
-        <source>Configure motion detection and its linkage.</source>
-        <translation>Настройка детекции движения и способа реагирования.</translation>
+        <source>Configure motion detection parameters </source>
+        <translation>Настройка параметров обнаружения движения </translation>
     </message>
     <message>
-        <source>Configure tampering detection and its linkage.</source>
-        <translation>Настройка детекции саботажа и способа реагирования.</translation>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>(расписание постановки на охрану, действия по тревоге, область обнаружения и т. д.).</translation>
     </message>
     <message>
-        <source>Configure video loss detection and its linkage.</source>
-        <translation>Настройка детекции потери видео и способа реагирования.</translation>
+        <source>Configure video tampering parameters </source>
+        <translation>Настройка параметров саботажа видео </translation>
     </message>
     <message>
-        <source>Configure the PTZ decoder of the camera.</source>
-        <translation>Настройка PTZ-декодера камеры.</translation>
+        <source>Configure video loss detection parameters </source>
+        <translation>Настройка параметров обнаружения потери видео </translation>
     </message>
     <message>
-        <source>Configure how the client receives the stream.</source>
-        <translation>Настройка приема потока клиентом.</translation>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>(время постановки на охрану, действия по тревоге и т. д.).</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>Настройка параметров PTZ (скорость передачи, протокол, адрес PTZ и т. д.).</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>Настройка параметров подключения </translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>(протокол, тип потока, включение/выключение медиасервера и т. д.).</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>Не удалось прочитать настройки с устройства. Они будут прочитаны снова, как только оно ответит.</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
@@ -3321,19 +3349,19 @@
     </message>
     <message>
         <source>Transparent,Flash</source>
-        <translation>Прозрачный, мигающий</translation>
+        <translation>Прозр., мигает</translation>
     </message>
     <message>
         <source>Transparent,not Flash</source>
-        <translation>Прозрачный, немигающий</translation>
+        <translation>Прозр., не мигает</translation>
     </message>
     <message>
         <source>Flash,not Transparent</source>
-        <translation>Мигающий, непрозрачный</translation>
+        <translation>Мигает, непрозр.</translation>
     </message>
     <message>
         <source>not Transparent, not Flash</source>
-        <translation>Непрозрачный, немигающий</translation>
+        <translation>Непрозр., не мигает</translation>
     </message>
     <message>
         <source>small</source>
@@ -3790,6 +3818,21 @@ Settings</source>
     <message>
         <source>Record configuration</source>
         <translation>Настройка записи</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Не удалось получить поток, переподключение.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Переподключение выполнено.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>не удалось войти.</translation>
     </message>
 </context>
 <context>
@@ -4939,7 +4982,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Номер тревожного входа:</translation>
+        <translation>Тревожных входов:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -4959,7 +5002,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Номер тревожного выхода:</translation>
+        <translation>Тревожных выходов:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -4999,7 +5042,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Номер канала:</translation>
+        <translation>Число каналов:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5369,6 +5412,10 @@ Settings</source>
         <source> is not exist.</source>
         <translation> не существует.</translation>
     </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Не удалось прочитать файл журнала.</translation>
+    </message>
 </context>
 <context>
     <name>NVRChannel</name>
@@ -5467,7 +5514,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Номер канала:</translation>
+        <translation>Число каналов:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -6295,43 +6342,43 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The mail could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сформировать письмо.</translation>
     </message>
     <message>
         <source>The mail server could not be reached or broke the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почтовый сервер недоступен или разорвал соединение.</translation>
     </message>
     <message>
         <source>No encrypted connection to the mail server could be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить зашифрованное соединение с почтовым сервером.</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate was not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат почтового сервера не принят.</translation>
     </message>
     <message>
         <source>The mail server offers no encryption, so the password was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почтовый сервер не поддерживает шифрование, поэтому пароль не отправлен.</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почтовый сервер отклонил вход.</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почтовый сервер отклонил письмо.</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почтовый сервер не ответил вовремя.</translation>
     </message>
     <message>
         <source>The sending was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка отменена.</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить письмо.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
@@ -8069,6 +8116,10 @@ and written when there is room.</source>
         <source>No import Configuration File privilege.</source>
         <translation>Нет прав на импорт файла конфигурации.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Удаленная настройка</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -8243,6 +8294,42 @@ and written when there is room.</source>
 </context>
 <context>
     <name>ScheduleWidget</name>
+    <message>
+        <source>Template %1</source>
+        <translation>Шаблон %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Непрерывно</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Событие</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Событие и команда</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Прочее</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Движение</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
     <message>
         <source>Templates Select</source>
         <translation>Выбор шаблона</translation>
@@ -8729,6 +8816,21 @@ Wall</source>
     </message>
 </context>
 <context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>Устройство не ответило.</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation>Устройство ещё обрабатывает отменённый запрос. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Отменено.</translation>
+    </message>
+</context>
+<context>
     <name>CDeviceConfig</name>
     <message>
         <source>Login failed!</source>
@@ -9184,7 +9286,7 @@ Wall</source>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation>Несовпадение разрешения входа и записи</translation>
+        <translation>Разные разрешения входа и записи</translation>
     </message>
     <message>
         <source>All</source>
@@ -9240,7 +9342,7 @@ Wall</source>
     </message>
     <message>
         <source>Size</source>
-        <translation>Размер</translation>
+        <translation>Объем</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -9252,7 +9354,7 @@ Wall</source>
     </message>
     <message>
         <source>Status</source>
-        <translation>Состояние</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>View</source>
@@ -9276,7 +9378,7 @@ Wall</source>
     </message>
     <message>
         <source>Major Type</source>
-        <translation>Основной тип</translation>
+        <translation>Осн. тип</translation>
     </message>
     <message>
         <source>Minor Type</source>
@@ -9284,15 +9386,15 @@ Wall</source>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation>Удаленный оператор</translation>
+        <translation>Удал. оператор</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation>Локальный оператор</translation>
+        <translation>Лок. оператор</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation>Адрес удаленного узла</translation>
+        <translation>Адрес узла</translation>
     </message>
     <message>
         <source>Channel Name</source>
@@ -9364,7 +9466,7 @@ Wall</source>
     </message>
     <message>
         <source>Capacity(MB)</source>
-        <translation>Емкость (МБ)</translation>
+        <translation>Объем (МБ)</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
@@ -9376,7 +9478,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>№ массива HDD</translation>
+        <translation>Массив HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -9384,7 +9486,7 @@ Wall</source>
     </message>
     <message>
         <source>User Name</source>
-        <translation>Имя пользователя</translation>
+        <translation>Пользователь</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -9397,6 +9499,10 @@ Wall</source>
     <message>
         <source> Physical Address</source>
         <translation> Физический адрес</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 кбит/с</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -9580,7 +9686,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Атрибуты группы HDD</translation>
+        <translation>Группы HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -10275,6 +10381,10 @@ Wall</source>
         <translation>Записи журнала не найдены!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Ошибка поиска в журнале!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Нет файлов журнала для резервного копирования.</translation>
     </message>
@@ -10651,7 +10761,7 @@ Wall</source>
     </message>
     <message>
         <source>Index</source>
-        <translation>Индекс</translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Holiday Name</source>
@@ -10659,7 +10769,7 @@ Wall</source>
     </message>
     <message>
         <source>Status</source>
-        <translation>Состояние</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Start Date</source>
@@ -10675,11 +10785,11 @@ Wall</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>Открыть</translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Закрыть</translation>
+        <translation>Выкл.</translation>
     </message>
 </context>
 <context>
@@ -10754,7 +10864,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Номер канала:</translation>
+        <translation>Число каналов:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10762,11 +10872,11 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Номер тревожного входа:</translation>
+        <translation>Тревожных входов:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Номер тревожного выхода:</translation>
+        <translation>Тревожных выходов:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -10790,7 +10900,7 @@ Wall</source>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation>Версия кодирования/декодирования:</translation>
+        <translation>Версия кодека:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10818,11 +10928,11 @@ Wall</source>
     </message>
     <message>
         <source>Main BNC scale:</source>
-        <translation>Масштаб основного BNC:</translation>
+        <translation>Масштаб осн. BNC:</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation>Масштаб дополнительного BNC:</translation>
+        <translation>Масштаб доп. BNC:</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
@@ -10874,7 +10984,7 @@ Wall</source>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation>Управление пользовательскими протоколами</translation>
+        <translation>Свои протоколы</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -10886,7 +10996,7 @@ Wall</source>
     </message>
     <message>
         <source>NetWork Fault Tolerant</source>
-        <translation>Отказоустойчивость сети</translation>
+        <translation>Отказоустойчивость</translation>
     </message>
     <message>
         <source>Load Balancing</source>
@@ -10914,7 +11024,7 @@ Wall</source>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation>Получать автоматически</translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -10938,7 +11048,7 @@ Wall</source>
     </message>
     <message>
         <source>Multicast:</source>
-        <translation>Многоадресная рассылка:</translation>
+        <translation>Мультикаст:</translation>
     </message>
     <message>
         <source>Http Port:</source>
@@ -10946,7 +11056,7 @@ Wall</source>
     </message>
     <message>
         <source>Default Route:</source>
-        <translation>Маршрут по умолчанию:</translation>
+        <translation>Маршрут по умолч.:</translation>
     </message>
     <message>
         <source>LAN1</source>
@@ -11070,7 +11180,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Реагирование на тревогу: включение записи, PTZ.</translation>
+        <translation>Реагирование на тревогу: запись, PTZ.</translation>
     </message>
     <message>
         <source>Other Alarm</source>
@@ -11086,7 +11196,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation>Настройки тревожного выхода</translation>
+        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
@@ -11098,7 +11208,7 @@ Wall</source>
     </message>
     <message>
         <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>На каждые сутки 8 интервалов постановки на охрану, тревога действует только в эти интервалы.</translation>
+        <translation>В сутки 8 интервалов постановки на охрану; тревога действует только в них.</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11114,7 +11224,7 @@ Wall</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>Форматировать</translation>
+        <translation>Форматир.</translation>
     </message>
     <message>
         <source>Storage Mode:</source>
@@ -11122,7 +11232,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Атрибуты группы HDD</translation>
+        <translation>Группы HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -11146,11 +11256,11 @@ Wall</source>
     </message>
     <message>
         <source>Delete Invalid Disk</source>
-        <translation>Удалить недействительный диск</translation>
+        <translation>Удалить неиспр. диск</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Резервная копия журнала устройства</translation>
+        <translation>Журнал устройства</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -11218,7 +11328,7 @@ Wall</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Резервная копия</translation>
+        <translation>Резерв. копия</translation>
     </message>
     <message>
         <source>Query Mode:</source>
@@ -11414,7 +11524,7 @@ Wall</source>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
-        <translation>Кодирование нулевого канала:</translation>
+        <translation>Нулевой канал:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -11426,7 +11536,7 @@ Wall</source>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation>Настройки разбиения экрана</translation>
+        <translation>Разбиение экрана</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
@@ -11514,7 +11624,7 @@ Wall</source>
     </message>
     <message>
         <source>Reboot</source>
-        <translation>Перезагрузить</translation>
+        <translation>Перезапуск</translation>
     </message>
     <message>
         <source>Default</source>
@@ -11522,11 +11632,11 @@ Wall</source>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation>Импорт конфигурации устройства</translation>
+        <translation>Импорт в устройство</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation>Экспорт конфигурации устройства</translation>
+        <translation>Экспорт из устройства</translation>
     </message>
     <message>
         <source>Save</source>
@@ -16812,7 +16922,7 @@ Wall</source>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation>Показать устройства в сети</translation>
+        <translation>Устройства в сети</translation>
     </message>
 </context>
 <context>
@@ -19269,6 +19379,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Макс. битрейт: от 32 до 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 кбит/с</translation>
     </message>
     <message>
         <source>Low</source>

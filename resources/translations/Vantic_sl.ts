@@ -334,6 +334,10 @@
         <source>Closeing </source>
         <translation>Vypnutie </translation>
     </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Chýba oprávnenie na vzdialenú konfiguráciu.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmPreview</name>
@@ -982,6 +986,10 @@
     <message>
         <source>Alarm Output</source>
         <translation>Alarmový výstup</translation>
+    </message>
+    <message>
+        <source>No remote config privilege.</source>
+        <translation>Chýba oprávnenie na vzdialenú konfiguráciu.</translation>
     </message>
 </context>
 <context>
@@ -2228,7 +2236,7 @@
     </message>
     <message>
         <source>Normal Status</source>
-        <translation>Normálny stav</translation>
+        <translation>Normálny</translation>
     </message>
     <message>
         <source>Raw</source>
@@ -3064,40 +3072,60 @@
         <translation>Linkový vstup</translation>
     </message>
     <message>
-        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation>Nastavenie jasu, kontrastu, sýtosti a odtieňa videa.</translation>
+        <source>Configure video parameters </source>
+        <translation>Nastavenie parametrov videa </translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>(napr. jas, odtieň, kontrast, sýtosť atď.).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>Nastavenie kvality obrazu, rozlíšenia a ďalších parametrov videa.</translation>
     </message>
     <message>
-        <source>Configure recording and snapshot schedules.</source>
-        <translation>Nastavenie plánov záznamu a snímok.</translation>
+        <source>Configure record schedule.</source>
+        <translation>Nastavenie plánu záznamu.</translation>
     </message>
     <message>
-        <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>Nastavenie zobrazenia na obrazovke (OSD), textových prekrytí a zón súkromia.</translation>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>Nastavenie parametrov zobrazenia vrátane OSD, masky súkromia atď.</translation>
     </message>
     <message>
-        <source>Configure motion detection and its linkage.</source>
-        <translation>Nastavenie detekcie pohybu a reakcií na ňu.</translation>
+        <source>Configure motion detection parameters </source>
+        <translation>Nastavenie parametrov detekcie pohybu </translation>
     </message>
     <message>
-        <source>Configure tampering detection and its linkage.</source>
-        <translation>Nastavenie detekcie sabotáže a reakcií na ňu.</translation>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>(napr. plán zastráženia, akcie pri alarme, oblasť detekcie atď.).</translation>
     </message>
     <message>
-        <source>Configure video loss detection and its linkage.</source>
-        <translation>Nastavenie detekcie straty videa a reakcií na ňu.</translation>
+        <source>Configure video tampering parameters </source>
+        <translation>Nastavenie parametrov sabotáže videa </translation>
     </message>
     <message>
-        <source>Configure the PTZ decoder of the camera.</source>
-        <translation>Nastavenie PTZ dekodéra kamery.</translation>
+        <source>Configure video loss detection parameters </source>
+        <translation>Nastavenie parametrov detekcie straty videa </translation>
     </message>
     <message>
-        <source>Configure how the client receives the stream.</source>
-        <translation>Nastavenie príjmu streamu klientom.</translation>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>(napr. čas zastráženia, akcie pri alarme atď.).</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>Nastavenie parametrov PTZ (napr. prenosová rýchlosť, protokol, adresa PTZ atď.).</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>Nastavenie parametrov pripojenia </translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>(napr. protokol, typ streamu, zapnutie/vypnutie streamovacieho servera atď.).</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>Nastavenia sa nepodarilo načítať zo zariadenia. Načítajú sa znova, keď zariadenie odpovie.</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
@@ -3333,7 +3361,7 @@
     </message>
     <message>
         <source>not Transparent, not Flash</source>
-        <translation>Nepriehľadné, neblikajúce</translation>
+        <translation>Nepriehľ., neblikajúce</translation>
     </message>
     <message>
         <source>small</source>
@@ -3790,6 +3818,21 @@ obrazu</translation>
     <message>
         <source>Record configuration</source>
         <translation>Konfigurácia záznamu</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Načítanie streamu zlyhalo, prebieha opätovné pripojenie.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Opätovné pripojenie prebehlo úspešne.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>prihlásenie zlyhalo.</translation>
     </message>
 </context>
 <context>
@@ -4552,7 +4595,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Lock</source>
-        <translation>Zamknúť používateľa</translation>
+        <translation>Zamknutie používateľa</translation>
     </message>
     <message>
         <source>User Switch</source>
@@ -4939,7 +4982,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Číslo alarmového vstupu:</translation>
+        <translation>Počet vstupov alarmu:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -4959,7 +5002,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Číslo alarmového výstupu:</translation>
+        <translation>Počet výstupov alarmu:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -4999,7 +5042,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanála:</translation>
+        <translation>Počet kanálov:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5369,6 +5412,10 @@ obrazu</translation>
         <source> is not exist.</source>
         <translation> neexistuje.</translation>
     </message>
+    <message>
+        <source>The log file could not be read.</source>
+        <translation>Súbor denníka sa nepodarilo prečítať.</translation>
+    </message>
 </context>
 <context>
     <name>NVRChannel</name>
@@ -5467,7 +5514,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanála:</translation>
+        <translation>Počet kanálov:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -6295,43 +6342,43 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>The mail could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostavenie e-mailu zlyhalo.</translation>
     </message>
     <message>
         <source>The mail server could not be reached or broke the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštový server je nedostupný alebo prerušil spojenie.</translation>
     </message>
     <message>
         <source>No encrypted connection to the mail server could be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadviazanie šifrovaného spojenia s poštovým serverom zlyhalo.</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate was not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát poštového servera nebol prijatý.</translation>
     </message>
     <message>
         <source>The mail server offers no encryption, so the password was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštový server neponúka šifrovanie, preto heslo nebolo odoslané.</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštový server odmietol prihlásenie.</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštový server e-mail odmietol.</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštový server neodpovedal včas.</translation>
     </message>
     <message>
         <source>The sending was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odosielanie bolo zrušené.</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslanie e-mailu zlyhalo.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
@@ -8069,6 +8116,10 @@ a zapíšu sa, keď bude miesto.</translation>
         <source>No import Configuration File privilege.</source>
         <translation>Chýba oprávnenie na import konfiguračného súboru.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Vzdialené nastavenie</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -8243,6 +8294,42 @@ a zapíšu sa, keď bude miesto.</translation>
 </context>
 <context>
     <name>ScheduleWidget</name>
+    <message>
+        <source>Template %1</source>
+        <translation>Šablóna %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Nepretržite</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Udalosť</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Príkaz</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Udalosť a príkaz</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Ostatné</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Pohyb</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Upraviť</translation>
+    </message>
     <message>
         <source>Templates Select</source>
         <translation>Výber šablóny</translation>
@@ -8726,6 +8813,21 @@ stena</translation>
     <message>
         <source>ControlPanelFrame</source>
         <translation>Ovládací panel</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>Zariadenie neodpovedalo.</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation>Zariadenie ešte spracúva zrušenú požiadavku. Skúste to neskôr.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Zrušené.</translation>
     </message>
 </context>
 <context>
@@ -9240,7 +9342,7 @@ stena</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Veľkosť</translation>
+        <translation>Veľk.</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -9292,7 +9394,7 @@ stena</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation>Adresa vzdialeného hostiteľa</translation>
+        <translation>Adresa hostiteľa</translation>
     </message>
     <message>
         <source>Channel Name</source>
@@ -9364,11 +9466,11 @@ stena</translation>
     </message>
     <message>
         <source>Capacity(MB)</source>
-        <translation>Kapacita (MB)</translation>
+        <translation>Kap. (MB)</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation>Voľné miesto (MB)</translation>
+        <translation>Voľné (MB)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9384,7 +9486,7 @@ stena</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation>Používateľské meno</translation>
+        <translation>Používateľ</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -9397,6 +9499,10 @@ stena</translation>
     <message>
         <source> Physical Address</source>
         <translation> Fyzická adresa</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 kb/s</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -9508,7 +9614,7 @@ stena</translation>
     </message>
     <message>
         <source>Normal Status</source>
-        <translation>Normálny stav</translation>
+        <translation>Normálny</translation>
     </message>
     <message>
         <source>Raw</source>
@@ -9580,7 +9686,7 @@ stena</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Vlastnosti skupiny HDD</translation>
+        <translation>Skupiny HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -10275,6 +10381,10 @@ stena</translation>
         <translation>Nenašiel sa žiadny záznam v denníku!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Hľadanie v denníku zlyhalo!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Žiadne súbory denníka na zálohovanie.</translation>
     </message>
@@ -10675,11 +10785,11 @@ stena</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Otvoriť</translation>
+        <translation>Zapnuté</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Zatvoriť</translation>
+        <translation>Vypnuté</translation>
     </message>
 </context>
 <context>
@@ -10742,7 +10852,7 @@ stena</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>Využitie prostriedkov používateľmi</translation>
+        <translation>Zdroje používateľov</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -10754,7 +10864,7 @@ stena</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanála:</translation>
+        <translation>Počet kanálov:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10762,11 +10872,11 @@ stena</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Číslo alarmového vstupu:</translation>
+        <translation>Počet vstupov alarmu:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Číslo alarmového výstupu:</translation>
+        <translation>Počet výstupov alarmu:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -10790,7 +10900,7 @@ stena</translation>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation>Verzia kódovania/dekódovania:</translation>
+        <translation>Verzia kodeku:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10814,7 +10924,7 @@ stena</translation>
     </message>
     <message>
         <source>Record Replace:</source>
-        <translation>Prepisovanie záznamov:</translation>
+        <translation>Prepis záznamov:</translation>
     </message>
     <message>
         <source>Main BNC scale:</source>
@@ -10822,7 +10932,7 @@ stena</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation>Mierka pomocného BNC:</translation>
+        <translation>Mierka pom. BNC:</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
@@ -10874,7 +10984,7 @@ stena</translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation>Správa vlastných protokolov</translation>
+        <translation>Vlastné protokoly</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -10886,7 +10996,7 @@ stena</translation>
     </message>
     <message>
         <source>NetWork Fault Tolerant</source>
-        <translation>Odolnosť siete voči poruchám</translation>
+        <translation>Odolnosť voči poruchám</translation>
     </message>
     <message>
         <source>Load Balancing</source>
@@ -11086,7 +11196,7 @@ stena</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation>Nastavenie alarmového výstupu</translation>
+        <translation>Alarmový výstup</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
@@ -11122,7 +11232,7 @@ stena</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Vlastnosti skupiny HDD</translation>
+        <translation>Skupiny HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -11150,7 +11260,7 @@ stena</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Záloha denníka zariadenia</translation>
+        <translation>Denník zariadenia</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -11414,7 +11524,7 @@ stena</translation>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
-        <translation>Kódovanie nulového kanála:</translation>
+        <translation>Nulový kanál:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -11426,7 +11536,7 @@ stena</translation>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation>Nastavenie rozdelenia obrazovky</translation>
+        <translation>Rozdelenie obrazovky</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
@@ -11522,11 +11632,11 @@ stena</translation>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation>Importovať konfiguráciu zariadenia</translation>
+        <translation>Import konf. zariadenia</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation>Exportovať konfiguráciu zariadenia</translation>
+        <translation>Export konf. zariadenia</translation>
     </message>
     <message>
         <source>Save</source>
@@ -16812,7 +16922,7 @@ stena</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation>Zobraziť zariadenia online</translation>
+        <translation>Zariadenia online</translation>
     </message>
 </context>
 <context>
@@ -19269,6 +19379,10 @@ stena</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Max. dátový tok: 32 až 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 kb/s</translation>
     </message>
     <message>
         <source>Low</source>

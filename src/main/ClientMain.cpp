@@ -7,6 +7,7 @@
 #include "DisplayCheck.h"
 #include "StartupWiring.h"
 
+#include "module/Public/Utilities/ProcessHeap.h"
 #include "module/Public/Utilities/ServerPorts.h"
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"
@@ -105,6 +106,8 @@ int RunClientProcess(int argc, char** argv)
 {
     // Before any password is read or typed.
     const bool coreDumpsOff = RestrictCoreDumps();
+    // Before the first thread: frame buffers freed by a lost link go back to the system.
+    ConfigureProcessHeap();
     // Without TZ the C library looks at /etc/localtime on every local-time conversion, and
     // loading a picture converts its time: tens of thousands of file look-ups while the
     // style sheet's pictures load at start. The zone file is read once instead; a zone

@@ -17,7 +17,9 @@
 #include "ui/ClientConfig/ClientConfigMgr.h"
 #include "ui/ImportRelated/DeviceDeploymentSettings.h"
 #include "ui/LoginDevice/LoginDevice.h"
+#include "ui/ClientConfig/CustomEventTypes.h"
 #include "ui/Public/MessageBox.h"
+#include "ui/Public/ScreenLock.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Tvwall/TvwallWiring.h"
 #include "ui/Public/UiCommon.h"
@@ -136,6 +138,8 @@ QWidget* CreateMainWindow(CUiContext& ui, CClientRunState& run, CVanticApplicati
                      &CMainWindow::OnCloseWindow);
     QObject::connect(pWindow, &CMainWindow::SignalIsLock, &app, &CVanticApplication::SetIsLock);
     app.SetLockExemptWidget(pWindow->GetLockButton());
+    // The control keyboard and joystick steer windows and cameras: input like any other.
+    ui.Get<CScreenLock>()->AddInputEventType(qVantic::EVENT_TYPE_KEYBOARD);
     // Closed outright: finish() would run a nested event loop until the window is
     // exposed, and the window's queued start-up work (the guide's modal dialog
     // among it) would run inside this call, before the client has started.

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -420,4 +421,57 @@ TEST_F(ClientProcessTest, AFullDiskIsNamedAtTheStartAndTheClientRuns)
     // Nothing was put aside as damaged.
     EXPECT_TRUE(messages.contains("NetSys.db\n")) << messages.toStdString();
     EXPECT_FALSE(messages.contains(".bad")) << messages.toStdString();
+}
+
+// The first filling of a new application folder stopped by a full disk: the file being
+// copied is cut where the disk ended, the later ones are missing. The next start either
+// runs, with the missing files back, or ends with a message that names the damaged file;
+// it never crashes.
+TEST_F(ClientProcessTest, AFolderWhoseFillingWasCutShortStartsOrNamesTheFile)
+{
+    const QString shipped = VanticTest::BuildAppDir();
+    QStringList files = {"NetSys.db", "ResourceSys.db", "maintain/NetSys.db.benchmark",
+                         "maintain/ResourceSys.db.benchmark", "Module.xml"};
+    for (const QString& name : QDir(shipped + "/translations").entryList(QDir::Files, QDir::Name))
+        files << "translations/" + name;
+    files << "Vantic User Manual.pdf";
+    const QStringList cutIn = {"NetSys.db", "ResourceSys.db", "maintain/NetSys.db.benchmark",
+                               "maintain/ResourceSys.db.benchmark", files.at(files.size() / 2),
+                               "Vantic User Manual.pdf"};
+    for (const QString& cut : cutIn) {
+        SCOPED_TRACE(cut.toStdString());
+        QTemporaryDir outside;
+        ASSERT_TRUE(outside.isValid());
+        const QString folder = outside.path() + "/app";
+        for (const QString& name : files) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(folder + "/" + name).absolutePath()));
+            ASSERT_TRUE(QFile::copy(shipped + "/" + name, folder + "/" + name));
+            if (name != cut)
+                continue;
+            QFile::resize(folder + "/" + name, QFileInfo(folder + "/" + name).size() / 2);
+            break;
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VANTIC_APP_DIR", folder);
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess client;
+        Start(client, environment);
+        // A folder without users waits at the registration once it has started.
+        const auto started = [&] { return VanticTest::LogCount(folder, "loaded 0 devices") > 0; };
+        ASSERT_TRUE(VanticTest::WaitUntil(
+            [&] { return started() || client.state() == QProcess::NotRunning; },
+            kProcessTimeoutMs));
+        if (client.state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(client.processId()), SIGTERM);
+            ASSERT_TRUE(client.waitForFinished(kProcessTimeoutMs));
+            EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(client.exitCode(), 0);
+            for (const QString& name : files)
+                EXPECT_TRUE(QFile::exists(folder + "/" + name)) << name.toStdString();
+            continue;
+        }
+        const QString messages = QString::fromLocal8Bit(client.readAllStandardError());
+        EXPECT_EQ(client.exitStatus(), QProcess::NormalExit) << messages.toStdString();
+        EXPECT_TRUE(messages.contains(folder + "/" + cut)) << messages.toStdString();
+    }
 }

@@ -1,10 +1,12 @@
 #include "module/ExceptionMgr/ExceptionMgr.h"
 
+#include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 #include "module/InfoMgr/VoiceTalk/VoiceIntercom.h"
 #include "module/Log/Log.h"
 #include "module/Public/HandleException.h"
+#include "module/Public/Utilities/ProcessHeap.h"
 
 #include <devlink/Devlink.h>
 #include <zrt/ZRT_Time.h>
@@ -20,12 +22,15 @@ constexpr int kSleepMs = 40;
 std::unique_ptr<CExceptionMgr> CExceptionMgr::Create(CModuleContext& context)
 {
     return std::make_unique<CExceptionMgr>(*context.Get<CDeviceMgr>(), *context.Get<CNVRMgr>(),
+                                           *context.Get<CDecoderMgr>(),
                                            *context.Get<CVoiceIntercom>());
 }
 
-CExceptionMgr::CExceptionMgr(CDeviceMgr& devices, CNVRMgr& nvrs, CVoiceIntercom& voiceTalk)
+CExceptionMgr::CExceptionMgr(CDeviceMgr& devices, CNVRMgr& nvrs, CDecoderMgr& decoders,
+                             CVoiceIntercom& voiceTalk)
     : m_devices(devices)
     , m_nvrs(nvrs)
+    , m_decoders(decoders)
     , m_voiceTalk(voiceTalk)
 {
 }
@@ -99,6 +104,15 @@ bool CExceptionMgr::LogoutOwner(std::int32_t userId)
                    "exception, pcnvr name [%s]", pNVR->GetNVRInfo()->Name);
         return true;
     }
+    // A decoder that kept its dead login would read as logged in, and every wall and
+    // decoder action would fail until the client restarted.
+    if (const std::shared_ptr<CDecoder> pDecoder =
+            m_decoders.GetDecoderByUserID(userId).Lock()) {
+        pDecoder->Logout();
+        VANTIC_LOG(LOG_LEVEL_INF, "[kd][CExceptionMgr::Run]Receive EXCEPTION_EXCHANGE "
+                   "exception, decoder name [%s]", pDecoder->GetDecoderInfo()->Name);
+        return true;
+    }
     return false;
 }
 
@@ -113,9 +127,15 @@ bool CExceptionMgr::Run()
                 break;
             userId = m_pending.front().second;
         }
-        LogoutOwner(userId);
+        // Counted from the first loss: links that keep failing still get it back.
+        if (LogoutOwner(userId) && m_u64ReleaseDueMs == 0)
+            m_u64ReleaseDueMs = ZRT_GetTickCount() + kReleaseHeapAfterLossMs;
         ZRT_Guard guard(m_exceptionLock);
         m_pending.pop_front();
+    }
+    if (m_u64ReleaseDueMs != 0 && ZRT_GetTickCount() >= m_u64ReleaseDueMs) {
+        m_u64ReleaseDueMs = 0;
+        ReleaseFreeHeap();
     }
     ZRT_Sleep(kSleepMs);
     return true;

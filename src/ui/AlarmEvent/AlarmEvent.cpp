@@ -15,6 +15,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
+#include "ui/Public/ScreenLock.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Tree/EventModel.h"
 #include "ui/Tree/ModelMgr.h"
@@ -171,6 +172,12 @@ void CAlarmEvent::InitView()
     SwitchTab(true);
 
     connect(m_pAlarmModel, &CAlarmModel::SignalOutoPreview, this, &CAlarmEvent::OnAutoPreview);
+    // A preview that came up while the client was locked opens at the unlock.
+    connect(m_context.Get<CScreenLock>(), &CScreenLock::SignalLockChanged, this,
+            [this](bool locked) {
+                if (!locked && m_bPreviewWaiting)
+                    OnAutoPreview();
+            });
     connect(m_pAlarmProxy, &QAbstractItemModel::rowsInserted, this,
             &CAlarmEvent::OnAlarmRowInserted);
     connect(m_pEventProxy, &QAbstractItemModel::rowsInserted, this,
@@ -352,7 +359,9 @@ void CAlarmEvent::UpdateRight()
 
 void CAlarmEvent::OnAutoPreview()
 {
-    if (m_pPreview != nullptr)
+    // Over a locked client it would cover the unlock dialog and take no input.
+    m_bPreviewWaiting = m_context.Get<CScreenLock>()->IsLocked();
+    if (m_pPreview != nullptr || m_bPreviewWaiting)
         return;
     const QModelIndexList rows = m_pAlarmModel->GetPreviewRows();
     if (!rows.isEmpty())

@@ -113,6 +113,7 @@ private:
     bool m_bRefiltering = false;
     bool m_bMaximized = false;
     bool m_bAutoHide = false;
+    bool m_bPreviewWaiting = false; // an automatic preview held back by the lock
     CAlarmModel* m_pAlarmModel = nullptr;          // child
     QStandardItemModel* m_pEventModel = nullptr;   // shared, not owned
     QSortFilterProxyModel* m_pAlarmProxy = nullptr; // child

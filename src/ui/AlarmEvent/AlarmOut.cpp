@@ -133,8 +133,22 @@ void CAlarmOut::OnCheckedDataChanged(const QModelIndex& index)
     if (output < 0)
         return;
     const bool open = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    // Sirens and relays: the right is asked at each switch, not only when the list opened.
+    if (!m_mayControl || !m_mayControl()) {
+        RevertRow(index, open);
+        ShowMessageBox(QCoreApplication::translate("Vantic", "Information"),
+                       tr("No remote config privilege."), this);
+        return;
+    }
     // The box shows the wish at once; the device's answer comes in OnSwitched.
     m_pTarget->Switch(output, open);
+}
+
+void CAlarmOut::RevertRow(const QModelIndex& index, bool open)
+{
+    m_bReverting = true;
+    m_pModel->setData(index, open ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    m_bReverting = false;
 }
 
 void CAlarmOut::OnSwitched(int output, bool open, bool switched)
@@ -146,11 +160,8 @@ void CAlarmOut::OnSwitched(int output, bool open, bool switched)
         return;
     const QModelIndex index = m_pModel->index(row, 0);
     // The device kept its state: show that state again, unless a later click changed it.
-    if ((index.data(Qt::CheckStateRole).toInt() == Qt::Checked) == open) {
-        m_bReverting = true;
-        m_pModel->setData(index, open ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
-        m_bReverting = false;
-    }
+    if ((index.data(Qt::CheckStateRole).toInt() == Qt::Checked) == open)
+        RevertRow(index, open);
     const QString text = index.data().toString();
     ShowMessageBox(QCoreApplication::translate("Vantic", "Information"),
                    open ? tr("Opening ") + text + tr(" failed")

@@ -8,6 +8,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 
 class CTableView;
 class QLabel;
@@ -28,6 +29,9 @@ public:
 
     // The device's login and which output numbers exist (0-31 analog, 32-95 IP).
     void SetDevice(int loginId, const std::bitset<MaxOutputs>& present);
+    // Whether the current user may switch this device's outputs, asked before each switch;
+    // without it nothing is switched.
+    void SetControlRight(std::function<bool()> mayControl) { m_mayControl = std::move(mayControl); }
     // Fills the list with states read already (no device call).
     void ShowStates(const CAlarmOutTarget::States& states);
     CAlarmOutTarget* Target() const { return m_pTarget; }
@@ -47,6 +51,8 @@ public slots:
 private:
     void BuildForm();
     void OnSwitched(int output, bool open, bool switched);
+    // Puts the box of row back to what the device holds, without a switch.
+    void RevertRow(const QModelIndex& index, bool open);
 
     int m_nLoginId = -1;
     std::bitset<MaxOutputs> m_present;
@@ -56,6 +62,7 @@ private:
     bool m_bShow = false;
     bool m_bReady = false;
     bool m_bReverting = false;
+    std::function<bool()> m_mayControl;
     QStandardItemModel* m_pModel = nullptr; // child
     QLabel* m_pTitle = nullptr;             // child
     CTableView* m_pTable = nullptr;         // child

@@ -8,13 +8,13 @@
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 
+#include "module/InfoMgr/CapabilitySet/AccessCameraAccess.h"
 #include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/Public/Utilities/TextUtil.h"
 
-#include <devlink/DevlinkLongConfig.h>
 
 #include <QDebug>
 
@@ -157,6 +157,7 @@ void CStreamConfig::ShowStreamInfo_Quality()
     const bool accessCamera = types.SupportsAccessCamera(typeCode);
     ui.m_plabelCamInfo->setVisible(accessCamera);
     ui.m_labelCameraInfo->setVisible(accessCamera);
+    ui.m_labelCameraInfo->setTextFormat(Qt::PlainText);
     if (accessCamera)
         ui.m_labelCameraInfo->setText(DeviceText(ConfigRecord::Text(
             blocks.accessCameraInfo.data(), Q::kAccessInfoText, Q::kAccessInfoTextBytes)));
@@ -313,7 +314,7 @@ void CStreamConfig::OnBtnSaveQuality()
 {
     const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock();
     if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0
-        || m_pLogic->NeedsRead(TAB_QUALITY))
+        || !m_pLogic->TabWasRead(TAB_QUALITY))
         return;
     SavePageQuality();
     SaveQualityTab();
@@ -333,7 +334,7 @@ void CStreamConfig::OnSetAccessCameraInfo(long state)
 {
     CBusinessInterfaceMgr* pMessages = m_context.Business();
     switch (state) {
-    case long(DLK_LONGCFG_SUCCEEDED):
+    case CAccessCameraAccess::Succeeded:
         if (pMessages != nullptr)
             pMessages->ShowInformation(tr("Set access camera info succeed."), this);
         qDebug() << "---EC--- SET_CAMERA_TYPE_SUCCESS";
@@ -341,12 +342,12 @@ void CStreamConfig::OnSetAccessCameraInfo(long state)
         m_pForm->m_pbtnQalitySave->setEnabled(false);
         m_pLogic->SaveQuality(QualitySaveKind::RewriteAndReread);
         break;
-    case long(DLK_LONGCFG_FAILED):
+    case CAccessCameraAccess::Failed:
         if (pMessages != nullptr)
             pMessages->ShowInformation(tr("Set access camera info failed."), this);
         qDebug() << "---EC--- SET_CAMERA_TYPE_FAIL";
         break;
-    case long(DLK_LONGCFG_PROCESSING):
+    case CAccessCameraAccess::Processing:
         if (pMessages != nullptr)
             pMessages->ShowInformation(tr("Setting access camera info..."), this);
         qDebug() << "---EC--- SET_CAMERA_TYPE_PROCESSING";

@@ -399,7 +399,13 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
             // A compression server has only its compression settings; every other device
             // the whole remote configuration.
             if (pDevice->GetDeviceInfoCopy().DVRType != kCompressionOnlyType) {
-                CDeviceConfig::Open(m_context, userId, this);
+                CUiContext* pContext = &m_context;
+                CDeviceConfig::Open(m_context, userId, this, [pContext, hDevice] {
+                    if (const std::shared_ptr<CDevice> pSet = hDevice.Lock())
+                        ImportGroup::WriteOperationLog(*pContext, ImportGroup::OplogRemoteSetting,
+                                                       tr("Remote setting"),
+                                                       pSet->GetDeviceInfoCopy().LSH);
+                });
                 return;
             }
         }
@@ -471,11 +477,21 @@ void CDeviceManage::OnShowAlarmOut()
     CHandle<CDevice> hDevice = CurrentDevice();
     if (hDevice.Empty())
         return;
+    // The outputs drive sirens and relays: a device parameter of the device.
+    const int deviceLsh = hDevice->GetDeviceInfoCopy().LSH;
+    const auto mayControl = [this, deviceLsh] {
+        return ImportGroup::HasPermission(m_context, ImportGroup::PermissionDeviceParameters,
+                                          deviceLsh);
+    };
+    if (!mayControl()) {
+        m_context.Business()->ShowInformation(tr("No remote config privilege."), this);
+        return;
+    }
     // The login and the read of the outputs run behind the busy view; the dialog opens
     // with what the device answered.
     CAlarmOutTarget::Open(
         this, hDevice,
-        [this, hDevice](int userId, const CAlarmOutputAccess::Outputs& outputs) {
+        [this, hDevice, mayControl](int userId, const CAlarmOutputAccess::Outputs& outputs) {
             // Removed while its login or the read waited: no dialog for a device gone.
             if (hDevice.Empty())
                 return;
@@ -497,6 +513,7 @@ void CDeviceManage::OnShowAlarmOut()
             }
             CAlarmOut dialog(this);
             dialog.SetDevice(userId, outputs.present);
+            dialog.SetControlRight(mayControl);
             dialog.ShowStates(outputs.states);
             dialog.exec();
         });

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QSet>
 #include <QTimer>
 
 using namespace Vantic;
@@ -29,6 +30,7 @@ struct tagLoadedLog
 {
     tagLogFileContent::Kind kind = tagLogFileContent::KIND_UNREADABLE;
     bool alarmRows = false;
+    bool damaged = false;        // a file of a known kind that could not be read whole
     QList<CTreeViewItem*> items; // owned until shown
     QList<QString> icons;        // per item: the action icon, or empty
 };
@@ -107,22 +109,49 @@ void LoadLogFile::LoadFile(const QString& path)
 
 namespace {
 
+// Cell texts a big file repeats (user, device, channel names, times of one second) are
+// kept once and shared between the rows.
+class CSharedTexts
+{
+public:
+    QString Take(QString&& text)
+    {
+        if (text.isEmpty())
+            return QString();
+        const auto found = m_texts.constFind(text);
+        if (found != m_texts.constEnd())
+            return *found;
+        if (m_texts.size() >= kMaxTexts)
+            m_texts.clear();
+        m_texts.insert(text);
+        return std::move(text);
+    }
+
+private:
+    static constexpr int kMaxTexts = 4096;
+    QSet<QString> m_texts;
+};
+
 std::shared_ptr<tagLoadedLog> LoadRows(const QString& path)
 {
-    tagLogFileContent content = ReadLogFile(path);
     auto pLoaded = std::shared_ptr<tagLoadedLog>(new tagLoadedLog, [](tagLoadedLog* p) {
         qDeleteAll(p->items);
         delete p;
     });
-    pLoaded->kind = content.kind;
-    pLoaded->alarmRows = content.alarmRows;
-    const bool client = content.kind == tagLogFileContent::KIND_CLIENT;
-    for (const tagLogFileRow& row : content.rows) {
+    std::vector<CSharedTexts> shared(9);
+    bool client = false;
+    // Each row becomes its table item as it is read: the file's text is held once.
+    const tagLogFileContent content = ReadLogFile(path, [&](tagLogFileRow&& row) {
+        client = row.texts.size() == LOG_COLUMN_COUNT;
         auto* pItem = new CTreeViewItem(nullptr);
-        pItem->InsertColumns(0, client ? LOG_COLUMN_COUNT : 9);
+        pItem->InsertColumns(0, int(row.texts.size()));
         for (int column = 0; column < row.texts.size(); ++column) {
-            if (!client || column != LOG_COLUMN_ACTION)
-                pItem->SetData(column, Qt::DisplayRole, row.texts[column]);
+            if (client && column == LOG_COLUMN_ACTION)
+                continue;
+            // An empty cell shows as one without data.
+            QString text = shared[size_t(column)].Take(std::move(row.texts[column]));
+            if (!text.isEmpty())
+                pItem->SetData(column, Qt::DisplayRole, text);
         }
         if (client && !row.pixmap.isEmpty()) {
             pItem->SetData(LOG_COLUMN_ACTION, LOG_ROLE_BUTTON, true);
@@ -131,6 +160,14 @@ std::shared_ptr<tagLoadedLog> LoadRows(const QString& path)
         }
         pLoaded->items.append(pItem);
         pLoaded->icons.append(client ? row.pixmap : QString());
+    });
+    pLoaded->kind = content.kind;
+    pLoaded->alarmRows = content.alarmRows;
+    if (!content.parseError.isEmpty()) {
+        pLoaded->damaged = true;
+        qDeleteAll(pLoaded->items);
+        pLoaded->items.clear();
+        pLoaded->icons.clear();
     }
     return pLoaded;
 }
@@ -160,9 +197,12 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
 
 void LoadLogFile::ShowRows(const std::shared_ptr<tagLoadedLog>& pLoaded)
 {
-    switch (pLoaded->kind) {
-    case tagLogFileContent::KIND_UNREADABLE:
+    // An empty table would pass a damaged or unreadable backup off as an empty one.
+    if (pLoaded->kind == tagLogFileContent::KIND_UNREADABLE || pLoaded->damaged) {
+        ShowMessageBox(tr("Error"), tr("The log file could not be read."), this);
         return;
+    }
+    switch (pLoaded->kind) {
     case tagLogFileContent::KIND_UNKNOWN:
         ShowMessageBox(tr("Error"), tr("Log File is not match!"), this);
         return;

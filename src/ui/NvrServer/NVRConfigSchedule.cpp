@@ -6,6 +6,7 @@
 #include "ui/NvrServer/NVRScheCopy.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/Schedule/ScheduleWidget.h"
+#include "ui/Public/UiCommon.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
@@ -56,7 +57,7 @@ void CNVRConfig::ShowDeviceInfo_Schedule()
 
 void CNVRConfig::GetChannelSchedule()
 {
-    if (m_pagesRead[NVR_PAGE_SCHEDULE] && !IsBusy())
+    if (m_pageReads.IsRead(NVR_PAGE_SCHEDULE) && !IsBusy())
         ShowChannelSchedule();
 }
 
@@ -73,12 +74,12 @@ void CNVRConfig::ShowChannelSchedule()
     const QString name = editor.GetTemplateName(found % 11);
     m_form.m_pComboBoxSchedule->clear();
     m_form.m_pComboBoxSchedule->addItem(name);
-    m_form.m_pComboBoxSchedule->setToolTip(name);
+    m_form.m_pComboBoxSchedule->setToolTip(UiToolkit::PlainToolTip(name));
 }
 
 void CNVRConfig::OnShowRecordTempNVR()
 {
-    if (!m_pagesRead[NVR_PAGE_SCHEDULE] || IsBusy())
+    if (!m_pageReads.IsRead(NVR_PAGE_SCHEDULE) || IsBusy())
         return;
     const int record = CurrentScheduleRecord();
     m_currentScheduleChannel = record + 1;
@@ -92,13 +93,13 @@ void CNVRConfig::OnShowRecordTempNVR()
     const QString name = editor.GetCheckedTemplateName();
     m_form.m_pComboBoxSchedule->clear();
     m_form.m_pComboBoxSchedule->addItem(name);
-    m_form.m_pComboBoxSchedule->setToolTip(name);
+    m_form.m_pComboBoxSchedule->setToolTip(UiToolkit::PlainToolTip(name));
     CNvrConfigLogic::StoreSchedule(*m_pData, record, editor.GetSchedule());
 }
 
 void CNVRConfig::ClickedCopytoBtn()
 {
-    if (!m_pagesRead[NVR_PAGE_SCHEDULE] || IsBusy())
+    if (!m_pageReads.IsRead(NVR_PAGE_SCHEDULE) || IsBusy())
         return;
     QComboBox* channels = m_form.m_pComboBoxChannel;
     const int current = channels->currentIndex();

@@ -457,11 +457,12 @@ void CWindowTitle::OnLockUser()
     if (!runLoginDialog)
         return;
     SetLockLook(true);
-    // Input must reach the dialog even when the client is locked already.
-    emit SetIsLock(false);
+    // Locked from here on: the unlock dialog takes input, nothing behind it does.
+    emit SetIsLock(true);
     const int result = runLoginDialog(2, this, [this](bool locked) { emit SetIsLock(locked); });
     if (result == QDialog::Accepted) {
         SetLockLook(false);
+        emit SetIsLock(false);
         return;
     }
     // However the dialog was left without an unlock, the client stays locked.

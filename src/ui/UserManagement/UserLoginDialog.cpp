@@ -11,6 +11,7 @@
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/RegExpValidator.h"
+#include "ui/Public/ScreenLock.h"
 #include "ui/Public/TitleWidget.h"
 #include "ui/Public/ToolTip.h"
 #include "ui/Public/UiCommon.h"
@@ -92,6 +93,9 @@ CUserLoginDialog::CUserLoginDialog(CUiContext& context, int mode, QWidget* paren
     // Neither a switch nor an unlock can be escaped through the window.
     SetCloseBtnCloses(m_nMode == MODE_LOGIN);
     ChooseLayout();
+    // The one window a locked client lets through; the lock forgets it when it goes.
+    if (m_nMode == MODE_UNLOCK)
+        m_context.Get<CScreenLock>()->SetUnlockDialog(this);
     m_bAutoLogin = StoredAutoLogin(*m_context.Module<CSystemParamMgr>());
     m_pChkAutoLogin->setChecked(m_bAutoLogin);
 }

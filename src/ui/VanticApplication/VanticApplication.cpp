@@ -8,6 +8,7 @@
 #include "module/Public/ErrorMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
 #include "ui/Public/Context/UiContext.h"
+#include "ui/Public/ScreenLock.h"
 #include "ui/Public/ToolTip.h"
 #include "ui/Public/VanticStyle.h"
 #include "ui/VanticApplication/StartupHooks.h"
@@ -42,6 +43,7 @@ CVanticApplication::CVanticApplication(int& argc, char** argv, const QString& ke
     , m_hooks(*context.Get<CStartupHooks>())
     , m_strKey(key)
 {
+    m_pScreenLock = context.Get<CScreenLock>();
     setEffectEnabled(Qt::UI_AnimateMenu, false);
     // Qt's own background work (large image conversions, among others) runs on its global
     // pool: named, so top -H says whose threads they are.
@@ -310,32 +312,10 @@ void CVanticApplication::RestoreState()
     m_bModuleStarted = false;
 }
 
-bool CVanticApplication::IsDroppedWhileLocked(const QObject* pReceiver, const QEvent* pEvent,
-                                              const QObject* pExempt)
-{
-    switch (pEvent->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-        // Input reaches a window first, which hands it to the widget under the mouse or
-        // with the focus: the lock judges it there, or the exempt button could never be
-        // clicked.
-        if (qobject_cast<const QWindow*>(pReceiver) != nullptr)
-            return false;
-        return pReceiver != pExempt;
-    case QEvent::Close:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool CVanticApplication::notify(QObject* pReceiver, QEvent* pEvent)
 {
-    if (m_bScreenLocked && IsDroppedWhileLocked(pReceiver, pEvent, m_pLockExempt.data())) {
+    if (m_pScreenLock != nullptr && m_pScreenLock->IsLocked()
+        && m_pScreenLock->Filter(pReceiver, pEvent)) {
         if (pEvent->type() == QEvent::Close)
             pEvent->ignore();
         return false;
@@ -383,7 +363,14 @@ void CVanticApplication::OnExitMessage(QString message)
 
 void CVanticApplication::SetIsLock(bool locked)
 {
-    m_bScreenLocked = locked;
+    if (m_pScreenLock != nullptr)
+        m_pScreenLock->SetLocked(locked);
+}
+
+void CVanticApplication::SetLockExemptWidget(QObject* pObject)
+{
+    if (m_pScreenLock != nullptr)
+        m_pScreenLock->SetLockButton(pObject);
 }
 
 #include "moc_VanticApplication.cpp"

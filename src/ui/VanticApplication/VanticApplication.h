@@ -13,6 +13,7 @@
 #include <atomic>
 
 class QLocalServer;
+class CScreenLock;
 class CUiContext;
 struct CStartupHooks;
 
@@ -35,7 +36,8 @@ public:
     bool IsAlreadyRunning() const { return m_bAlreadyRunning; }
     // Korean and Thai need their own font; the language installer calls this.
     void SetLanguageFont(int languageId);
-    void SetLockExemptWidget(QObject* pObject) { m_pLockExempt = pObject; }
+    // The lock button, which takes clicks while the client is locked.
+    void SetLockExemptWidget(QObject* pObject);
 
     // Start-up steps that main calls in order.
     bool CheckResolution() const;
@@ -56,9 +58,6 @@ public:
     static bool CheckResolution(const QList<QRect>& screens);
     // The fatal message for a module error; empty for memory errors other than level2 1.
     static QString ErrorMessageText(int level1, int level2);
-    // Whether the lock drops the event: input not addressed to the exempt object, and closes.
-    static bool IsDroppedWhileLocked(const QObject* pReceiver, const QEvent* pEvent,
-                                     const QObject* pExempt);
     // The application font for a language id: "Batang" for 9 and 21, "Tahoma" (Thai
     // glyphs from a compact UI font where Tahoma is missing) for 10 and 22, both 9
     // points; other languages keep base.
@@ -93,8 +92,7 @@ private:
     QString m_strKey;
     QSharedMemory m_sharedMemory;
     QLocalServer* m_pLocalServer = nullptr;
-    bool m_bScreenLocked = false;
-    QPointer<QObject> m_pLockExempt;
+    QPointer<CScreenLock> m_pScreenLock; // the context's; it goes before the application
     bool m_bModuleStarted = false;
     bool m_bAlarmListenerAdded = false;
     std::atomic<bool> m_bExitMessageShown{false};

@@ -3,6 +3,7 @@
 #include "ui/AlarmEvent/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmPreview.h"
 #include "ui/AlarmEvent/AlarmRoles.h"
+#include "ui/Public/ScreenLock.h"
 #include "ui/Public/Table/TableView.h"
 #include "support/AppStyleSheet.h"
 #include "support/CatalogueTexts.h"
@@ -318,6 +319,28 @@ TEST_F(AlarmEventPanelTest, ButtonsToggleSoundAndAutoPreview)
 
     panel.UpdateRight();
     EXPECT_TRUE(VanticTest::WaitUntil([&] { return panel.GetPreviewDialog() == nullptr; }));
+}
+
+// Over a locked client a preview would cover the unlock dialog and take no input: the
+// automatic preview waits for the unlock.
+TEST_F(AlarmEventPanelTest, TheAutomaticPreviewWaitsForTheUnlock)
+{
+    CAlarmEvent panel(Ui());
+    panel.GetAutoPreviewButton()->click();
+    CScreenLock* pLock = Ui().Get<CScreenLock>();
+    pLock->SetLocked(true);
+    Motion(panel.GetAlarmModel(), true, 1);
+    EXPECT_EQ(panel.GetPreviewDialog(), nullptr);
+    pLock->SetLocked(false);
+    ASSERT_NE(panel.GetPreviewDialog(), nullptr);
+    EXPECT_EQ(panel.GetPreviewDialog()->GetAlarmId(), 1);
+    panel.UpdateRight();
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return panel.GetPreviewDialog() == nullptr; }));
+
+    // No alarm came while it was locked: the unlock opens nothing.
+    pLock->SetLocked(true);
+    pLock->SetLocked(false);
+    EXPECT_EQ(panel.GetPreviewDialog(), nullptr);
 }
 
 // The panel saved in a tab of the main window comes back in that tab as the maximised

@@ -77,6 +77,7 @@ TEST_F(AlarmOutTest, ListsAnalogOutputsAndFillingSwitchesNothing)
     ASSERT_TRUE(DLK_SetAlarmOut(m_loginId, 1, 1));
     CAlarmOut dialog;
     dialog.SetDevice(m_loginId, std::bitset<96>("11"));
+    dialog.SetControlRight([] { return true; });
     Show(dialog);
     QStandardItemModel* pModel = dialog.Model();
     ASSERT_EQ(pModel->rowCount(), 2);
@@ -99,6 +100,7 @@ TEST_F(AlarmOutTest, RowsSwitchTheirOwnOutputAcrossGaps)
     present.set(33);
     CAlarmOut dialog;
     dialog.SetDevice(m_loginId, present);
+    dialog.SetControlRight([] { return true; });
     Show(dialog);
     QStandardItemModel* pModel = dialog.Model();
     ASSERT_EQ(pModel->rowCount(), 2);
@@ -124,6 +126,7 @@ TEST_F(AlarmOutTest, FailedSwitchRevertsTheCheckBoxAndSaysSo)
     Login("NVR-1");
     CAlarmOut dialog;
     dialog.SetDevice(m_loginId, std::bitset<96>("1"));
+    dialog.SetControlRight([] { return true; });
     Show(dialog);
     ASSERT_TRUE(Site().Simulator().SetFault("NVR-1", "alarmout:set", DLK_ERR_NOT_SUPPORTED, 1));
 
@@ -145,6 +148,7 @@ TEST_F(AlarmOutTest, StalledDeviceLeavesTheDialogPaintingAndTheTimeOutRevertsThe
     CAlarmOut dialog;
     dialog.show();
     dialog.SetDevice(m_loginId, std::bitset<96>("1"));
+    dialog.SetControlRight([] { return true; });
     ASSERT_TRUE(Site().Simulator().SetStalled("NVR-1", true));
     VanticTest::CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { dialog.ShowAlarmOut(); }, [&] { return dialog.IsReady(); },

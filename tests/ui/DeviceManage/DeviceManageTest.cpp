@@ -22,6 +22,9 @@
 #include <devlink/Devlink.h>
 
 #include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+
+#include <array>
 
 using namespace VanticTest;
 using Vantic::CharArrayToQString;
@@ -270,6 +273,66 @@ TEST_F(DeviceManagePageTest, ContextMenuOpensTheDevicesAlarmOutputs)
     EXPECT_EQ(EventTexts(eventsBefore + 1).value(0), expected);
 }
 
+// Alarm outputs drive sirens and relays: a user without the device's parameter right
+// neither opens them nor switches them from a list opened before a user switch.
+TEST_F(DeviceManagePageTest, AlarmOutputsNeedTheDeviceParameterRight)
+{
+    Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("Sirens", "DVR-1");
+    CDeviceManage page(m_ui);
+    Select(page, {0});
+    // A separate login reads what the device holds.
+    DLK_DEVICEINFO_V30 info{};
+    const int probe = DLK_Login_V30("127.0.0.1", Port("DVR-1"), "admin", "12345", &info);
+    ASSERT_GE(probe, 0);
+    const auto outputState = [probe] {
+        std::array<std::uint8_t, 96> states{};
+        EXPECT_TRUE(DLK_GetAlarmOut_V30(probe, states.data()));
+        return states[0];
+    };
+    ASSERT_EQ(outputState(), 0);
+
+    ASSERT_TRUE(m_pOperator->SetPermissions({{Vantic::PERMISSION_PREVIEW, {1}}}));
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    bool opened = false;
+    bool refusing = true;
+    // Also closes the message boxes the list opens (the other driver is busy in its handler).
+    CModalDriver boxes([&](QWidget* pModal) {
+        if (!refusing || qobject_cast<CAlarmOut*>(pModal) == nullptr)
+            return false;
+        opened = true;
+        pModal->close();
+        return true;
+    });
+    page.OnShowAlarmOut();
+    Settle(&page);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(NoticeText(), "No remote config privilege.");
+    EXPECT_FALSE(hDevice->IsLogin());
+
+    // Opened by the super user; the operator takes over while it is open.
+    refusing = false;
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    int rows = -1;
+    CModalDriver driver([&](QWidget* pModal) {
+        auto* pOut = qobject_cast<CAlarmOut*>(pModal);
+        if (pOut == nullptr)
+            return false;
+        rows = pOut->Model()->rowCount();
+        EXPECT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+        pOut->Model()->item(0)->setCheckState(Qt::Checked);
+        EXPECT_EQ(pOut->Model()->item(0)->checkState(), Qt::Unchecked);
+        EXPECT_EQ(pOut->Target()->PendingSwitches(), 0);
+        pOut->close();
+        return true;
+    });
+    page.OnShowAlarmOut();
+    Settle(&page);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(boxes.m_texts, QStringList{"No remote config privilege."});
+    EXPECT_EQ(outputState(), 0);
+    DLK_Logout_V30(probe);
+}
+
 } // namespace
 
 TEST_F(DeviceManagePageTest, UpgradeNeedsDeviceManagementAndLogsInBehindTheBusyDialog)
@@ -311,6 +374,26 @@ TEST_F(DeviceManagePageTest, UpgradeNeedsDeviceManagementAndLogsInBehindTheBusyD
     EXPECT_TRUE(busySeen);
     EXPECT_TRUE(confirmSeen);
     EXPECT_TRUE(hDevice->IsLogin());
+}
+
+// The device parameters dialog notes a remote setting of the device when it closes after the
+// device took a save, and only then.
+TEST_F(DeviceManagePageTest, DeviceParametersClosedAfterASaveLogsARemoteSetting)
+{
+    Vantic::CLocalLogMgr::GetInstance()->Start();
+    const Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("Lobby", "DVR-1");
+    ASSERT_FALSE(hDevice.Empty());
+    CDeviceManage page(m_ui);
+    Select(page, {0});
+    const auto click = [&] { page.on_m_pConfigBtn_clicked(); };
+    ASSERT_TRUE(RunDeviceParameters(click, QString()));
+    EXPECT_TRUE(RemoteSettingRows().empty());
+    ASSERT_TRUE(RunDeviceParameters(click, "Lobby recorder"));
+    const std::vector<Vantic::tagOperationLogData> rows = RemoteSettingRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front().DeviceLSH, hDevice->GetDeviceInfoCopy().LSH);
+    EXPECT_STREQ(rows.front().Content, "Remote setting");
+    Settle(&page);
 }
 
 // The operator (or another window) removes the device while the page waits behind

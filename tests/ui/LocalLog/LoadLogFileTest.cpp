@@ -65,8 +65,21 @@ protected:
         return path;
     }
     CTableView* LocalTable() { return m_pViewer->Form()->pViewLog; }
+    // From now on every message box is answered, its text kept in m_messages.
+    void AnswerMessages()
+    {
+        QObject::connect(&m_answer, &QTimer::timeout, [this] {
+            if (auto* pBox = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget())) {
+                m_messages << pBox->GetText();
+                pBox->done(0);
+            }
+        });
+        m_answer.start(10);
+    }
 
     QTemporaryDir m_files;
+    QTimer m_answer;
+    QStringList m_messages;
     QPointer<LoadLogFile> m_pViewer;
 };
 
@@ -113,18 +126,30 @@ TEST_F(LoadLogFileTest, ClientAndDeviceFilesShowInTheirTables)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("<catalog><book/></catalog>");
     }
-    QString message;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* pBox = qobject_cast<CWarningDlg*>(QApplication::activeModalWidget())) {
-            message = pBox->GetText();
-            pBox->done(0);
-        }
-    });
-    answer.start(10);
+    AnswerMessages();
     ASSERT_TRUE(Load(foreign));
-    EXPECT_EQ(message, "Log File is not match!");
+    ASSERT_TRUE(WaitUntil([&] { return !m_messages.isEmpty(); }));
+    EXPECT_EQ(m_messages, QStringList{"Log File is not match!"});
     EXPECT_EQ(m_pViewer->Form()->m_pViewRemoteLog->RowCount(), 0);
+}
+
+// A damaged or unreadable backup is not shown as an empty one.
+TEST_F(LoadLogFileTest, AFileThatCannotBeReadSaysSo)
+{
+    const QString cut = m_files.filePath("cut.xml");
+    {
+        QFile file(cut);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<LogTypes><OperationLog><Logs><Log><ID>1</ID></Log><Log><ID>2");
+    }
+    AnswerMessages();
+    // A folder opens as no file.
+    for (const QString& path : {cut, m_files.path()}) {
+        ASSERT_TRUE(Load(path));
+        ASSERT_TRUE(WaitUntil([&] { return !m_messages.isEmpty(); }));
+        EXPECT_EQ(m_messages.takeFirst(), "The log file could not be read.");
+        EXPECT_EQ(LocalTable()->RowCount(), 0);
+    }
 }
 
 TEST_F(LoadLogFileTest, AnIconOpensTheSnapshotOfTheLocalDatabaseOnly)

@@ -173,3 +173,42 @@ TEST_F(LogFileTest, DeviceForeignDamagedAndUnknownIconFiles)
     EXPECT_EQ(checked.rows[1].pixmap, QString::fromLatin1(kSnapshotIconPath));
     EXPECT_EQ(checked.rows[1].snapshotKey, "-1");
 }
+
+// A backup that cannot be read to its end is no empty backup: the reader says so and keeps
+// no row, however the file is damaged.
+TEST_F(LogFileTest, AFileThatCannotBeReadWholeIsAnErrorWithoutRows)
+{
+    const QByteArray head = "<?xml version=\"1.0\"?><LogTypes><AlarmLog/><OperationLog><Logs>"
+                            "<Log><ID>1</ID><Contents>kept</Contents></Log>";
+    QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE LogTypes [<!ENTITY a \"aaaaaaaaaa\">";
+    for (char name = 'b'; name <= 'j'; ++name)
+        laughs += QByteArray("<!ENTITY ") + name + " \"" + QByteArray(10, '&')
+                      .replace("&", QByteArray("&") + char(name - 1) + ";") + "\">";
+    laughs += "]><LogTypes><OperationLog><Logs><Log><Contents>&j;</Contents></Log></Logs>"
+              "</OperationLog></LogTypes>";
+    const QByteArray deep = QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000);
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"cut off", head + "<Log><ID>2"},
+        {"entity expansion", laughs},
+        {"nested 200,000 deep beside the rows",
+         head + "</Logs>" + deep + "</OperationLog><SystemLog/></LogTypes>"},
+        {"nested 200,000 deep in a cell",
+         head + "<Log><Contents>" + deep + "</Contents></Log></Logs></OperationLog></LogTypes>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(Path("damaged.xml"), c.bytes);
+        const tagLogFileContent content = ReadLogFile(Path("damaged.xml"));
+        EXPECT_EQ(content.kind, tagLogFileContent::KIND_CLIENT);
+        EXPECT_FALSE(content.parseError.isEmpty());
+        EXPECT_TRUE(content.rows.empty());
+    }
+    // As deep as a log file goes is read.
+    WriteAll(Path("fine.xml"), head + "</Logs></OperationLog></LogTypes>");
+    EXPECT_EQ(ReadLogFile(Path("fine.xml")).rows.size(), 1u);
+}

@@ -3,13 +3,20 @@
 #include "ui/LoginDevice/LoginDevice.h"
 
 #include "module/Alarm/Core/AlarmMgr.h"
+#include "module/ExceptionMgr/ExceptionMgr.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "support/TestEnvironment.h"
+
+#include <devsim/CSimulator.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -258,4 +265,51 @@ TEST_F(LoginDeviceTest, ServersAndDecodersAreLoggedInAgain)
     StartLoginThreads(m_context.Context(), m_threads, m_settings);
     EXPECT_TRUE(VanticTest::WaitUntil([&]() { return hNVR->IsLogin(); }, 15000));
     EXPECT_TRUE(VanticTest::WaitUntil([&]() { return hDecoder->IsLogin(); }, 15000));
+}
+
+// A decoder whose link breaks or goes silent is logged out, its dead link closed, and the
+// login thread logs it in again once the decoder answers.
+TEST_F(LoginDeviceTest, ADecoderWhoseLinkBreaksIsLoggedInAgain)
+{
+    CExceptionMgr* pExceptions = m_context.Context().Get<CExceptionMgr>();
+    pExceptions->Start();
+    CHandle<CDecoder> hDecoder = m_context.Context().Get<CDecoderMgr>()->AddDecoder(
+        "Wall", "127.0.0.1", Port("DEC-28"), "admin", "12345");
+    ASSERT_FALSE(hDecoder.Empty());
+    ASSERT_TRUE(hDecoder->Login());
+    StartLoginThreads(m_context.Context(), m_threads, m_settings);
+    devsim::CSimulator& simulator = Site().Simulator();
+    const auto simulatedLogins = [&simulator] {
+        for (const QJsonValue& device : simulator.Status().value("devices").toArray()) {
+            if (device.toObject().value("name").toString() == "DEC-28")
+                return device.toObject().value("logins").toInt();
+        }
+        return -1;
+    };
+
+    struct Fault
+    {
+        const char* name;
+        std::function<void()> begin;
+        std::function<void()> end;
+    };
+    const Fault faults[] = {
+        {"drop", [&] { ASSERT_TRUE(simulator.DropLinks("DEC-28")); }, [] {}},
+        {"stall, then clear", [&] { ASSERT_TRUE(simulator.SetStalled("DEC-28", true)); },
+         [&] { ASSERT_TRUE(simulator.SetStalled("DEC-28", false)); }},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const int before = hDecoder->GetUserID();
+        ASSERT_GE(before, 0);
+        fault.begin();
+        ASSERT_TRUE(VanticTest::WaitUntil([&] { return hDecoder->GetUserID() != before; },
+                                          30000));
+        fault.end();
+        EXPECT_TRUE(VanticTest::WaitUntil([&] { return hDecoder->IsLogin(); }, 60000));
+        // The dead link is closed: the decoder holds the new session only.
+        EXPECT_TRUE(VanticTest::WaitUntil([&] { return simulatedLogins() == 1; }, 30000));
+    }
+    StopLoginThreads(m_threads);
+    pExceptions->Stop();
 }

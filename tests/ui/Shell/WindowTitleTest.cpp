@@ -169,13 +169,15 @@ TEST(WindowTitle, EveryWayOutOfTheUnlockDialogButAnUnlockKeepsTheClientLocked)
     title.OnLockUser();
     EXPECT_EQ(modeAsked, 2);
     ASSERT_EQ(locks.size(), 2);
-    EXPECT_FALSE(locks.at(0).at(0).toBool());  // input reaches the dialog
+    // Locked while the dialog is up too: the dialog takes its input as the exempt window.
+    EXPECT_TRUE(locks.at(0).at(0).toBool());
     EXPECT_TRUE(locks.at(1).at(0).toBool());
     EXPECT_TRUE(title.IsLockedLook());
 
     result = QDialog::Accepted;
     title.OnLockUser();
-    EXPECT_EQ(locks.size(), 3);
+    EXPECT_EQ(locks.size(), 4);
+    EXPECT_TRUE(locks.at(2).at(0).toBool());
     EXPECT_FALSE(locks.last().at(0).toBool());
     EXPECT_FALSE(title.IsLockedLook());
     contexts.Ui().Get<CShellDialogs>()->runLoginDialog = nullptr;

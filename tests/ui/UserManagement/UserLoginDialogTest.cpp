@@ -1,6 +1,7 @@
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/InitModule/InitModule.h"
+#include "support/ScreenLockFilter.h"
 #include "support/TestContexts.h"
 #include "support/appdir/TempAppDir.h"
 #include "ui/Public/ComboBox/ComboBox.h"
@@ -297,6 +298,39 @@ TEST_F(LoginDialogTest, CancelInTheUnlockDialogClosesItAndLeavesTheClientLocked)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(lock.m_bLocked);
     qApp->removeEventFilter(&lock);
+}
+
+// The unlock dialog is the one window a locked client lets input through to.
+TEST_F(LoginDialogTest, ALockedClientIsUnlockedThroughTheUnlockDialog)
+{
+    AddUsers();
+    ASSERT_TRUE(Users()->Login("oper", "operpw"));
+    MakeLastLogin("oper");
+    CScreenLock* pLock = m_contexts.Ui().Get<CScreenLock>();
+    pLock->SetLocked(true);
+    VanticTest::CScreenLockFilter filter(*pLock);
+    {
+        CUserLoginDialog dialog(m_contexts.Ui(), CUserLoginDialog::MODE_UNLOCK, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.GetPasswordEdit()->setFocus();
+        QTest::keyClicks(dialog.GetPasswordEdit(), "operpw");
+        EXPECT_EQ(dialog.GetPasswordEdit()->text(), "operpw");
+        QTest::mouseClick(dialog.GetLoginButton(), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    // Cancel closes it too, and the client stays locked.
+    {
+        CUserLoginDialog dialog(m_contexts.Ui(), CUserLoginDialog::MODE_UNLOCK, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTest::mouseClick(dialog.GetCancelButton(), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(pLock->IsLocked());
+    }
+    EXPECT_EQ(pLock->UnlockDialog(), nullptr);
+    pLock->SetLocked(false);
 }
 
 TEST_F(LoginDialogTest, TheAutomaticLoginBoxFollowsTheRightAndIsStoredOnlyWhenChanged)

@@ -1,8 +1,13 @@
 #include "ui/VanticApplication/ExceptionLog.h"
 #include "ui/VanticApplication/VanticApplication.h"
+#include "ui/Public/ScreenLock.h"
+#include "support/ScreenLockFilter.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -38,10 +43,15 @@ TEST(VanticApplicationTest, FatalErrorTexts)
     EXPECT_TRUE(CVanticApplication::ErrorMessageText(6, 2).isEmpty());
 }
 
-TEST(VanticApplicationTest, LockedScreenPassesInputOnlyToTheExemptObject)
+TEST(VanticApplicationTest, ALockedScreenPassesInputOnlyToTheLockButtonAndTheUnlockDialog)
 {
-    QWidget lockControl;
-    QWidget child(&lockControl);
+    QWidget window;
+    QWidget lockButton(&window);
+    QWidget other(&window);
+    QDialog unlock;
+    QWidget field(&unlock);
+    // A popup list of the dialog is a window of its own, yet the dialog's.
+    QWidget popupList(&field, Qt::Popup);
     const QPointF point(1, 1);
     QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -49,70 +59,126 @@ TEST(VanticApplicationTest, LockedScreenPassesInputOnlyToTheExemptObject)
     QMouseEvent move(QEvent::MouseMove, point, point, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QWheelEvent wheel(point, point, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(1, 1));
+    QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
     QCloseEvent close;
+    QEvent paint(QEvent::UpdateRequest);
 
-    EXPECT_TRUE(CVanticApplication::IsDroppedWhileLocked(&child, &press, &lockControl));
-    EXPECT_TRUE(CVanticApplication::IsDroppedWhileLocked(&child, &key, &lockControl));
-    EXPECT_FALSE(CVanticApplication::IsDroppedWhileLocked(&lockControl, &press, &lockControl));
-    EXPECT_FALSE(CVanticApplication::IsDroppedWhileLocked(&child, &move, &lockControl));
-    EXPECT_FALSE(CVanticApplication::IsDroppedWhileLocked(&child, &wheel, &lockControl));
-    EXPECT_TRUE(CVanticApplication::IsDroppedWhileLocked(&lockControl, &close, &lockControl));
+    struct Case
+    {
+        const QObject* receiver;
+        const QEvent* event;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {&other, &press, true},      {&other, &key, true},        {&other, &move, true},
+        {&other, &wheel, true},      {&other, &menu, true},       {&other, &tip, true},
+        {&window, &close, true},     {&other, &paint, false},     {&lockButton, &press, false},
+        {&lockButton, &close, true}, {&field, &press, false},     {&field, &wheel, false},
+        {&field, &menu, false},      {&popupList, &key, false},   {&unlock, &close, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.receiver << " event " << int(c.event->type()));
+        EXPECT_EQ(CScreenLock::IsDroppedWhileLocked(c.receiver, c.event, &lockButton, &unlock),
+                  c.dropped);
+    }
 }
 
-// The lock as the application applies it to every event it delivers.
-class CLockFilter : public QObject
+// A wheel turn over a point of a window, as the window system delivers it.
+void Wheel(QWidget& window, QPoint at)
 {
-public:
-    explicit CLockFilter(const QObject* pExempt)
-        : m_pExempt(pExempt)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* pReceiver, QEvent* pEvent) override
-    {
-        if (!CVanticApplication::IsDroppedWhileLocked(pReceiver, pEvent, m_pExempt))
-            return false;
-        if (pEvent->type() == QEvent::Close)
-            pEvent->ignore();
-        return true;
-    }
-
-private:
-    const QObject* m_pExempt;
-};
+    QWheelEvent wheel(at, window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window.windowHandle(), &wheel);
+}
 
 TEST(VanticApplicationTest, ALockedClientStillTakesAClickOnTheLockButtonAndNothingElse)
 {
     QWidget window;
-    window.resize(300, 100);
+    window.resize(400, 100);
     QPushButton lockButton("Lock", &window);
     lockButton.setGeometry(10, 10, 80, 30);
     QPushButton other("Other", &window);
     other.setGeometry(110, 10, 80, 30);
     QLineEdit field(&window);
     field.setGeometry(210, 10, 80, 30);
+    QComboBox combo(&window);
+    combo.addItems({"one", "two", "three"});
+    combo.setGeometry(300, 10, 80, 30);
+    window.setContextMenuPolicy(Qt::CustomContextMenu);
+    int menus = 0;
+    QObject::connect(&window, &QWidget::customContextMenuRequested, [&] { ++menus; });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     field.setFocus();
     QSignalSpy lockClicks(&lockButton, &QPushButton::clicked);
     QSignalSpy otherClicks(&other, &QPushButton::clicked);
 
-    CLockFilter lock(&lockButton);
-    qApp->installEventFilter(&lock);
+    CScreenLock screenLock;
+    screenLock.SetLockButton(&lockButton);
+    screenLock.SetLocked(true);
+    VanticTest::CScreenLockFilter lock(screenLock);
     // As the window system delivers them: to the window, which hands them on.
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       lockButton.geometry().center());
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       other.geometry().center());
     QTest::keyClick(window.windowHandle(), Qt::Key_A);
+    QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier, QPoint(200, 80));
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(200, 80));
+    QCoreApplication::sendEvent(window.windowHandle(), &menuKey);
+    Wheel(window, combo.geometry().center());
+    // A popup opened by other means closes again: it would take every click.
+    combo.showPopup();
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return QApplication::activePopupWidget() == nullptr; }));
     const bool closed = window.close();
-    qApp->removeEventFilter(&lock);
 
     EXPECT_EQ(lockClicks.count(), 1);
     EXPECT_EQ(otherClicks.count(), 0);
     EXPECT_TRUE(field.text().isEmpty());
+    EXPECT_EQ(menus, 0);
+    EXPECT_EQ(combo.currentIndex(), 0);
     EXPECT_FALSE(closed);
+}
+
+// While locked, the unlock dialog takes input (its own popups too) and stays above the
+// windows that open meanwhile.
+TEST(VanticApplicationTest, TheUnlockDialogTakesInputAndStaysOnTop)
+{
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QDialog unlock(&window);
+    unlock.setWindowTitle(QStringLiteral("Unlock"));
+    unlock.resize(200, 100);
+    QComboBox users(&unlock);
+    users.addItems({"root", "operator"});
+    users.setGeometry(10, 10, 120, 30);
+    CScreenLock screenLock;
+    screenLock.SetUnlockDialog(&unlock);
+    screenLock.SetLocked(true);
+    VanticTest::CScreenLockFilter lock(screenLock);
+    unlock.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&unlock));
+
+    Wheel(unlock, users.geometry().center());
+    EXPECT_EQ(users.currentIndex(), 1);
+    users.showPopup();
+    EXPECT_TRUE(VanticTest::WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    users.hidePopup();
+
+    // A window that opens by itself (an alarm preview) goes under the dialog.
+    QDialog preview(&window);
+    preview.setWindowTitle(QStringLiteral("Preview"));
+    preview.resize(300, 200);
+    preview.show();
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return QApplication::activeWindow() == &unlock; }));
+    // The dialog's own accept closes it through its window; nothing else closes.
+    unlock.accept();
+    EXPECT_FALSE(unlock.isVisible());
+    EXPECT_FALSE(preview.close());
+    EXPECT_TRUE(preview.isVisible());
 }
 
 TEST(ExceptionLogTest, HoldsOnlyTheLastCrash)

@@ -3,10 +3,13 @@
 #include "module/InfoMgr/DataProcess/DBVersion.h"
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DataProcess/DataBaseTools.h"
+#include "module/InfoMgr/DataProcess/DataProcessUtil.h"
 #include "module/InfoMgr/DataProcess/SQLite3Database.h"
 #include "module/InfoMgr/DataProcess/SQLite3Recordset.h"
 #include "module/InfoMgr/DataProcess/SQlite3Error.h"
+#include "module/InfoMgr/DataProcess/UserDataProcess.h"
 #include "module/Log/Log.h"
+#include "module/Security/PasswordHasher.h"
 
 #include <QCoreApplication>
 #include <sqlite3.h>
@@ -17,6 +20,8 @@
 #include <QMutexLocker>
 
 #include <unistd.h>
+
+#include <vector>
 
 namespace Vantic {
 
@@ -330,6 +335,55 @@ bool BackupDataBaseFile(const QString& source, const QString& target)
     return copied;
 }
 
+bool ProtectUserPasswords(const QString& path, bool compact)
+{
+    try {
+        CSQLite3Database database;
+        database.Open(Local(path));
+        // Cells freed by the updates are zeroed, not left for the rewrite alone to drop.
+        database.Exec("PRAGMA secure_delete = ON;");
+        std::vector<USER_DATA> plain;
+        {
+            CSQLite3Recordset rows;
+            database.Query("SELECT LSH, Password FROM TInfo_User", rows);
+            for (; !rows.IsEOF(); rows.MoveNext()) {
+                USER_DATA user;
+                user.LSH = rows.GetInt(0);
+                CopyTextToBuffer(user.Password, rows.GetString(1));
+                if (!CPasswordHasher::IsHash(StoredFieldText(user.Password)))
+                    plain.push_back(user);
+            }
+        }
+        if (plain.empty() && !compact)
+            return true;
+        if (!plain.empty()) {
+            database.BeginImmediate();
+            for (USER_DATA& user : plain) {
+                // Hashed as the login compares it today, so every user still logs in.
+                const std::string stored = StoredFieldText(user.Password);
+                if (!CUserDataProcess::SetPassword(user, stored)) {
+                    database.Exec("ROLLBACK;");
+                    return false;
+                }
+                database.Exec("UPDATE TInfo_User SET Password = ? WHERE LSH = ?",
+                              {StoredFieldText(user.Password), user.LSH});
+            }
+            database.Commit();
+        }
+        // The log would keep the pages as they were before; the rewrite drops free pages.
+        database.Exec("PRAGMA wal_checkpoint(TRUNCATE);");
+        database.Exec("VACUUM;");
+        database.Exec("PRAGMA wal_checkpoint(TRUNCATE);");
+        VANTIC_LOG(LOG_LEVEL_INF, "[kd][DataBase]%d plain user password(s) hashed in %s",
+                   int(plain.size()), Local(FileName(path)).c_str());
+        return true;
+    } catch (const CSQlite3Error& error) {
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][DataBase]User passwords of %s not protected: %s",
+                   Local(FileName(path)).c_str(), error.GetMessage().c_str());
+        return false;
+    }
+}
+
 enumNetSysState CheckNetSys(QString* pAsidePath)
 {
     return StateOfFile(NetSysPath(), ReadNetSysVersion, pAsidePath);
@@ -364,7 +418,14 @@ static bool CopyBenchmark(const QString& benchmark, const QString& live,
                    DBVersion (*readVersion)(const QString&), QString& errorText)
 {
     if (!readVersion(benchmark).IsValid()) {
-        errorText = Tr("Failed to copy benchmark database, benchmark database is not existed.");
+        errorText = Tr("Failed to copy benchmark database, benchmark database is not existed.")
+                    + benchmark;
+        return false;
+    }
+    // A copy cut short (a full disk while the folder was filled) still shows its version.
+    if (!IntegrityOk(benchmark)) {
+        errorText = Tr("Failed to copy benchmark database, benchmark database is damaged.")
+                    + benchmark;
         return false;
     }
     if (!CopyDataBaseFile(benchmark, live)) {
@@ -417,7 +478,8 @@ bool RepairNetSys(QString& errorText)
     if (!rebuilt || !IntegrityOk(rebuiltPath) || !rebuiltVersion.IsValid()
         || rebuiltVersion > benchmarkVersion) {
         RemoveWithJournals(rebuiltPath);
-        errorText = Tr("The database could not be repaired, please restore it from a backup.");
+        errorText = Tr("The database could not be repaired, please restore it from a backup.")
+                    + NetSysPath();
         return false;
     }
     // The next start puts the staged copy in place of the damaged file, and it

@@ -59,5 +59,11 @@ bool CopyDataBaseFile(const QString& source, const QString& target);
 // A consistent copy of a database that may be open and written meanwhile,
 // through SQLite's backup interface.
 bool BackupDataBaseFile(const QString& source, const QString& target);
+// Hashes every client user's password that a "NetSys.db" file keeps in plain text (an
+// older client's rows), with no connection of the client open on it. The file is then
+// rewritten, so that neither its free pages nor its log keep the old values; compact
+// rewrites it even when no password was plain (an imported file brings its free pages).
+// False when the file could not be read or written.
+bool ProtectUserPasswords(const QString& path, bool compact);
 
 } // namespace Vantic

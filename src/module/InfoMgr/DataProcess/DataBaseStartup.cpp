@@ -189,6 +189,9 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
         }
     }
 
+    // Rows of an older client (restored, upgraded or imported) keep no plain password.
+    ProtectUserPasswords(NetSysPath(), false);
+
     if (!CheckResourceSysFile(errorText, runner))
         return StartupFailed;
     // A restored copy starts as it was saved; the folders are placed at the next start.

@@ -91,9 +91,9 @@ QString ResolveApplicationFolder()
     if (!fromEnvironment.isEmpty()) {
         QDir().mkpath(fromEnvironment);
         const QString folder = QDir(fromEnvironment).absolutePath();
-        // A new folder starts as a fresh installation would; a used one keeps its files.
-        if (!QFileInfo::exists(folder + "/NetSys.db"))
-            SeedFromInstallation(executableFolder, folder);
+        // A new folder starts as a fresh installation would; a used one keeps its files and
+        // gets back only those it lacks (a first filling cut short by a full disk).
+        SeedFromInstallation(executableFolder, folder);
         return WithSlash(folder);
     }
     if (!executableFolder.isEmpty() && QFileInfo::exists(executableFolder + "/portable"))

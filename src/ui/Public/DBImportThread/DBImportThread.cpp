@@ -83,6 +83,17 @@ bool ImportByVersion(QString& errorText, const QString& path, const DBVersion& b
     return true;
 }
 
+// An older client kept its users' passwords in plain text: the staged copy holds only
+// hashes, and no page of it keeps the old values.
+bool ProtectImportedPasswords(QString& errorText)
+{
+    if (ProtectUserPasswords(NetSysMaintainedPath(), true))
+        return true;
+    errorText = Tr("Failed to import database, the user passwords could not be protected.");
+    RemoveFile(NetSysMaintainedPath());
+    return false;
+}
+
 } // namespace
 
 CDBImportThread::CDBImportThread(const QStringList& files, QObject* pParent)
@@ -197,7 +208,8 @@ bool CDBImportThread::ImportNetSys(QString& errorText, const QString& path)
 {
     return ImportByVersion(errorText, path, ReadNetSysVersion(Utf8(NetSysBenchmarkPath())),
                            ReadNetSysVersion(Utf8(path)), NetSysBenchmarkPath(),
-                           NetSysMaintainedPath(), CDataBaseTools::ConfigTool);
+                           NetSysMaintainedPath(), CDataBaseTools::ConfigTool)
+           && ProtectImportedPasswords(errorText);
 }
 
 bool CDBImportThread::ImportResourceSys(QString& errorText, const QString& path)
@@ -224,7 +236,7 @@ bool CDBImportThread::ImportMdbDatabase(QString& errorText, const QString& path)
         RemoveFile(maintained);
         return false;
     }
-    return true;
+    return ProtectImportedPasswords(errorText);
 }
 
 bool CDBImportThread::IsNetSysFile(const QString& path)

@@ -2,6 +2,8 @@
 
 #include "ui/Public/Table/ItemRoles.h"
 
+#include <algorithm>
+
 CTreeViewItem::CTreeViewItem(CTreeViewItem* parent) : m_parentItem(parent) {}
 
 CTreeViewItem::~CTreeViewItem()
@@ -25,10 +27,8 @@ QVariant CTreeViewItem::GetData(int column, int role) const
 {
     if (role == Qt::EditRole)
         role = Qt::DisplayRole;
-    if (column < 0 || column >= int(m_cellData.size()))
-        return QVariant();
-    for (const RoleValue& entry : m_cellData[size_t(column)]) {
-        if (entry.role == role)
+    for (const CellValue& entry : m_cells) {
+        if (entry.column == column && entry.role == role)
             return entry.value;
     }
     return QVariant();
@@ -40,17 +40,15 @@ bool CTreeViewItem::SetData(int column, int role, const QVariant& value)
         role = Qt::DisplayRole;
     if (column < 0)
         return false;
-    if (column >= int(m_cellData.size()))
-        m_cellData.resize(size_t(column) + 1);
-    std::vector<RoleValue>& cell = m_cellData[size_t(column)];
-    for (RoleValue& entry : cell) {
-        if (entry.role == role) {
+    m_nCellColumns = std::max(m_nCellColumns, column + 1);
+    for (CellValue& entry : m_cells) {
+        if (entry.column == column && entry.role == role) {
             if (!(entry.value == value))
                 entry.value = value;
             return true;
         }
     }
-    cell.push_back(RoleValue{role, value});
+    m_cells.push_back(CellValue{column, role, value});
     return true;
 }
 
@@ -96,9 +94,12 @@ QVariant CTreeViewItem::GetHeaderData(int column, int role) const
 
 bool CTreeViewItem::SetHeaderData(int column, int role, const QVariant& value)
 {
-    if (column < 0 || column >= int(m_headerTexts.size())
-        || column >= int(m_headerChecks.size()))
+    if (column < 0 || column >= m_nColumns)
         return false;
+    if (m_headerTexts.empty()) {
+        m_headerTexts.resize(size_t(m_nColumns));
+        m_headerChecks.resize(size_t(m_nColumns));
+    }
     if (role == Qt::CheckStateRole)
         m_headerChecks[size_t(column)] = value;
     else
@@ -108,10 +109,13 @@ bool CTreeViewItem::SetHeaderData(int column, int role, const QVariant& value)
 
 bool CTreeViewItem::InsertColumns(int position, int count)
 {
-    if (position < 0 || position > ColumnCount())
+    if (position < 0 || position > m_nColumns || count < 0)
         return false;
-    m_headerTexts.insert(m_headerTexts.begin() + position, size_t(count), QVariant());
-    m_headerChecks.insert(m_headerChecks.begin() + position, size_t(count), QVariant());
+    m_nColumns += count;
+    if (!m_headerTexts.empty()) {
+        m_headerTexts.insert(m_headerTexts.begin() + position, size_t(count), QVariant());
+        m_headerChecks.insert(m_headerChecks.begin() + position, size_t(count), QVariant());
+    }
     for (CTreeViewItem* child : m_children)
         child->InsertColumns(position, count);
     return true;
@@ -119,12 +123,15 @@ bool CTreeViewItem::InsertColumns(int position, int count)
 
 bool CTreeViewItem::RemoveColumns(int position, int count)
 {
-    if (position < 0 || position + count > ColumnCount())
+    if (position < 0 || count < 0 || position + count > m_nColumns)
         return false;
-    m_headerTexts.erase(m_headerTexts.begin() + position,
-                        m_headerTexts.begin() + position + count);
-    m_headerChecks.erase(m_headerChecks.begin() + position,
-                         m_headerChecks.begin() + position + count);
+    m_nColumns -= count;
+    if (!m_headerTexts.empty()) {
+        m_headerTexts.erase(m_headerTexts.begin() + position,
+                            m_headerTexts.begin() + position + count);
+        m_headerChecks.erase(m_headerChecks.begin() + position,
+                             m_headerChecks.begin() + position + count);
+    }
     for (CTreeViewItem* child : m_children)
         child->RemoveColumns(position, count);
     return true;

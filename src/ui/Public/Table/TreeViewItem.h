@@ -18,7 +18,7 @@ public:
     CTreeViewItem* Child(int row) const;
     int ChildCount() const { return int(m_children.size()); }
     int Row() const;
-    int ColumnCount() const { return int(m_headerTexts.size()); }
+    int ColumnCount() const { return m_nColumns; }
     CTreeViewItem* Parent() const { return m_parentItem; }
     void SetParent(CTreeViewItem* parent) { m_parentItem = parent; }
 
@@ -46,14 +46,25 @@ public:
     bool InsertChild(int position, CTreeViewItem* item);
     bool InsertChildList(int position, const QList<CTreeViewItem*>& items);
     bool RemoveChildren(int position, int count);
-    int CellDataCount() const { return int(m_cellData.size()); }
+    // Columns up to the last one that holds a value.
+    int CellDataCount() const { return m_nCellColumns; }
 
     static Qt::ItemFlags DefaultFlags();
 
 private:
     QList<CTreeViewItem*> m_children;
+    int m_nColumns = 0;
+    // Empty until a header value is set: the rows of a big table carry none.
     std::vector<QVariant> m_headerTexts;
     std::vector<QVariant> m_headerChecks;
     CTreeViewItem* m_parentItem = nullptr;
-    std::vector<std::vector<RoleValue>> m_cellData;
+    // Every cell's values in one list: a table of a million rows keeps one allocation a row.
+    struct CellValue
+    {
+        int column;
+        int role;
+        QVariant value;
+    };
+    std::vector<CellValue> m_cells;
+    int m_nCellColumns = 0;
 };

@@ -5,6 +5,7 @@
 #include "module/InfoMgr/DataProcess/DataBaseStartup.h"
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/InfoMgr/DataProcess/StreamDataProcess.h"
+#include "module/InfoMgr/DataProcess/UserDataProcess.h"
 #include "ui/Public/DBImportThread/DBExportThread.h"
 #include "ui/Public/DBImportThread/DBImportThread.h"
 
@@ -77,6 +78,82 @@ TEST(ImportExport, ExportThenImportGivesTheSameRows)
     CDeviceDataProcess::Select(devices);
     ASSERT_EQ(devices.size(), 1u);
     EXPECT_STREQ(devices[0].UserPwd, "pw");
+}
+
+namespace {
+
+// Every byte of a database file and of the journals beside it.
+QByteArray FileAndJournals(const QString& path)
+{
+    QByteArray bytes;
+    for (const QString& name : {path, path + "-wal", path + "-journal"}) {
+        QFile file(name);
+        if (file.open(QIODevice::ReadOnly))
+            bytes += file.readAll();
+    }
+    return bytes;
+}
+
+} // namespace
+
+// An older client's database keeps its users' passwords in plain text, and its free pages
+// what it deleted. After an import, or a start on such a file, every password is a hash and
+// no page of the client's files holds an old value.
+TEST(ImportExport, AnOlderClientsPlainPasswordsAreHashedAtOnceAndLeaveNoTrace)
+{
+    const QByteArray kept = "Plain-Secret-4711";
+    const QByteArray deleted = "Deleted-Secret-0815";
+    const std::string olderRows =
+        "PRAGMA secure_delete = OFF;"
+        "INSERT INTO TInfo_User (Name, Password, Type) VALUES ('root', 'Plain-Secret-4711', 0);"
+        "INSERT INTO TInfo_User (Name, Password, Type) VALUES ('gone', 'Deleted-Secret-0815', 2);"
+        "DELETE FROM TInfo_User WHERE Name = 'gone';";
+    struct Case
+    {
+        const char* name;
+        const char* version; // of the imported file; nullptr: the client's own file is old
+    };
+    const Case cases[] = {
+        {"import of the same version", nullptr},
+        {"import of an older version", "100010000"},
+        {"start on the client's own file", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMaintainFixture fixture;
+        CloseDataBases();
+        if (c.version != nullptr && *c.version == 0) {
+            ASSERT_TRUE(CMaintainFixture::Exec(fixture.Path("NetSys.db"), olderRows));
+        } else {
+            const QString file = fixture.Path("older.db");
+            ASSERT_TRUE(QFile::copy(fixture.Path("maintain/NetSys.db.benchmark"), file));
+            QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            ASSERT_TRUE(CMaintainFixture::Exec(file, olderRows));
+            if (c.version != nullptr)
+                ASSERT_TRUE(CMaintainFixture::Exec(
+                    file, std::string("UPDATE TCfg_SystemParam SET DatabaseVersion = ")
+                              + c.version));
+            ASSERT_TRUE(FileAndJournals(file).contains(deleted));
+            CDBImportThread importer(QStringList{file});
+            ASSERT_TRUE(RunThread(importer)) << importer.GetErrorText().toStdString();
+            const QByteArray staged = FileAndJournals(fixture.Path("maintain/NetSys.db"));
+            EXPECT_FALSE(staged.contains(kept));
+            EXPECT_FALSE(staged.contains(deleted));
+        }
+        QString errorText;
+        ASSERT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupReady)
+            << errorText.toStdString();
+        const QByteArray live = FileAndJournals(fixture.Path("NetSys.db"));
+        EXPECT_FALSE(live.contains(kept));
+        EXPECT_FALSE(live.contains(deleted));
+
+        std::vector<USER_DATA> users;
+        CUserDataProcess::Select(users);
+        ASSERT_EQ(users.size(), 1u);
+        EXPECT_EQ(std::string(users[0].Password).rfind("$argon2id$", 0), 0u);
+        EXPECT_TRUE(CUserDataProcess::VerifyPassword(users[0], kept.toStdString()));
+        CloseDataBases();
+    }
 }
 
 TEST(ImportExport, ImportRules)

@@ -176,11 +176,37 @@ TEST(Startup, MissingOrForeignNetSysIsRestoredFromTheBenchmark)
     EXPECT_EQ(CMaintainFixture::QueryInt(fixture.Path("NetSys.db"), g_netSysVersion),
               BenchmarkVersion(fixture));
 
-    // Without a benchmark nothing can be restored.
-    QFile::remove(fixture.Path("NetSys.db"));
-    QFile::remove(fixture.Path("maintain/NetSys.db.benchmark"));
-    EXPECT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupFailed);
-    EXPECT_EQ(errorText, "Failed to copy benchmark database, benchmark database is not existed.");
+    // Without a whole benchmark nothing can be restored, and the message names the file:
+    // missing, cut short by a full disk, or with a damaged table behind a readable version.
+    const QString benchmark = fixture.Path("maintain/NetSys.db.benchmark");
+    QFile::copy(benchmark, fixture.Path("whole.benchmark"));
+    const QString missing =
+        "Failed to copy benchmark database, benchmark database is not existed." + benchmark;
+    const QString damaged =
+        "Failed to copy benchmark database, benchmark database is damaged." + benchmark;
+    struct Case
+    {
+        const char* name;
+        std::function<void()> spoil;
+        QString error;
+    };
+    const Case cases[] = {
+        {"missing", [&] { QFile::remove(benchmark); }, missing},
+        {"cut short",
+         [&] { QFile::resize(benchmark, QFileInfo(benchmark).size() * 8 / 10); }, missing},
+        {"damaged table",
+         [&] { ASSERT_TRUE(CMaintainFixture::DamageTable(benchmark, "TInfo_User")); }, damaged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(fixture.Path("NetSys.db"));
+        QFile::remove(benchmark);
+        QFile::copy(fixture.Path("whole.benchmark"), benchmark);
+        c.spoil();
+        EXPECT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupFailed);
+        EXPECT_EQ(errorText, c.error);
+        EXPECT_FALSE(QFile::exists(fixture.Path("NetSys.db")));
+    }
 }
 
 TEST(Startup, ReadOnlyNetSysEndsTheStartUntouched)
