@@ -9058,6 +9058,10 @@ stěna</translation>
         <translation>Číslo zařízení: 1–255.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>Název zařízení nesmí být prázdný.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>IP adresa není správná.</translation>
     </message>

@@ -9058,6 +9058,10 @@ wand</translation>
         <translation>Apparaatnr. moet tussen 1 en 255 liggen.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>De apparaatnaam mag niet leeg zijn.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>Het IP-adres is onjuist.</translation>
     </message>

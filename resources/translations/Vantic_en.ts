@@ -9058,6 +9058,10 @@ Wall</translation>
         <translation>Device No. range is 1-255.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>Device name cannot be empty.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>IP address is not correct.</translation>
     </message>

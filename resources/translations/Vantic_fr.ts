@@ -9058,6 +9058,10 @@ TV</translation>
         <translation>Le n° d&apos;appareil doit être compris entre 1 et 255.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>Le nom de l&apos;appareil ne peut pas être vide.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>L&apos;adresse IP est incorrecte.</translation>
     </message>

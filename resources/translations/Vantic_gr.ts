@@ -9058,6 +9058,10 @@ Wall</source>
         <translation>Ο αρ. συσκευής πρέπει να είναι από 1 έως 255.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>Το όνομα συσκευής δεν μπορεί να είναι κενό.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>Η διεύθυνση IP δεν είναι σωστή.</translation>
     </message>

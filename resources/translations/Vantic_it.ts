@@ -9058,6 +9058,10 @@ wall</translation>
         <translation>Il n. dispositivo deve essere compreso tra 1 e 255.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>Il nome del dispositivo non può essere vuoto.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>L&apos;indirizzo IP non è corretto.</translation>
     </message>

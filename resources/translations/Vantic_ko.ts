@@ -9044,6 +9044,10 @@ Wall</source>
         <translation>장치 번호 범위는 1-255입니다.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>장치 이름을 입력하십시오.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>IP 주소가 올바르지 않습니다.</translation>
     </message>

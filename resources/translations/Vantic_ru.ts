@@ -9058,6 +9058,10 @@ Wall</source>
         <translation>Номер устройства: 1–255.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>Имя устройства не может быть пустым.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>Неверный IP-адрес.</translation>
     </message>

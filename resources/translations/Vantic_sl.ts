@@ -9058,6 +9058,10 @@ stena</translation>
         <translation>Číslo zariadenia: 1–255.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>Názov zariadenia nesmie byť prázdny.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>IP adresa nie je správna.</translation>
     </message>

@@ -9044,6 +9044,10 @@ Wall</source>
         <translation>หมายเลขอุปกรณ์อยู่ในช่วง 1-255</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>ชื่ออุปกรณ์ต้องไม่ว่าง</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>

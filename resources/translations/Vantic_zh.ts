@@ -9044,6 +9044,10 @@ Wall</source>
         <translation>设备编号范围为1～255。</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>IP地址不正确。</translation>
     </message>

@@ -9044,6 +9044,10 @@ Wall</source>
         <translation>裝置編號範圍為1～255。</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>裝置名稱不能為空。</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>IP位址不正確。</translation>
     </message>

@@ -37,11 +37,37 @@ CEMapItemNode::~CEMapItemNode()
     delete m_pDeleteMenu;
 }
 
+namespace {
+
+QFont LabelFont(QFont font)
+{
+    font.setBold(true);
+    font.setPointSize(11);
+    return font;
+}
+
+} // namespace
+
 void CEMapItemNode::SetName(const QString& name)
 {
+    prepareGeometryChange();
     m_strName = name;
     setToolTip(name);
+    const int needed = QFontMetrics(LabelFont(QFont())).horizontalAdvance(name) + 8;
+    m_nLabelWidth = qBound(m_nWidth, needed, 2 * m_nWidth);
     update();
+}
+
+QRectF CEMapItemNode::LabelRect() const
+{
+    return QRectF((m_nWidth - m_nLabelWidth) / 2.0, m_nHeight - m_nLabelHeight, m_nLabelWidth,
+                  m_nLabelHeight);
+}
+
+QString CEMapItemNode::LabelText() const
+{
+    return QFontMetrics(LabelFont(QFont()))
+        .elidedText(m_strName, Qt::ElideMiddle, m_nLabelWidth - 8);
 }
 
 void CEMapItemNode::SetListIndex(int index)
@@ -149,7 +175,7 @@ void CEMapItemNode::PopupHistory()
 
 QRectF CEMapItemNode::boundingRect() const
 {
-    return QRectF(0, 0, m_nWidth, m_nHeight);
+    return NodeRect().united(LabelRect());
 }
 
 QRectF CEMapItemNode::BadgeRect() const
@@ -163,7 +189,7 @@ QPainterPath CEMapItemNode::shape() const
     const int h = m_nHeight;
     const int label = m_nLabelHeight;
     QPainterPath path;
-    path.addRect(0, h - label, w, label);
+    path.addRect(LabelRect());
     path.addRect(w / 4, label / 4, w / 2, h - label - label / 4);
     if (m_bAlarmOn)
         path.addRect(BadgeRect());
@@ -192,13 +218,9 @@ void CEMapItemNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     const QPixmap& icon = m_icon;
     painter->drawPixmap(w / 2 - icon.width() / 2 + 1,
                         h / 4 + (h - label - h / 4) / 2 - icon.height() / 2 - 2, icon);
-    QFont font = painter->font();
-    font.setBold(true);
-    font.setPointSize(11);
-    painter->setFont(font);
+    painter->setFont(LabelFont(QFont()));
     painter->setPen(color);
-    const QString text = QFontMetrics(font).elidedText(m_strName, Qt::ElideRight, w);
-    painter->drawText(QRect(0, h - label, w, label), Qt::AlignCenter, text);
+    painter->drawText(LabelRect(), Qt::AlignCenter, LabelText());
 }
 
 QSizeF CEMapItemNode::SizeOnPicture() const

@@ -34,8 +34,8 @@ protected:
     static QPointF Centre(const CEMapItemNode& node)
     {
         const double scale = node.parentItem()->scale();
-        return node.pos() + QPointF(node.boundingRect().width() / scale / 2,
-                                    node.boundingRect().height() / scale / 2);
+        return node.pos() + QPointF(node.NodeRect().width() / scale / 2,
+                                    node.NodeRect().height() / scale / 2);
     }
 
     QGraphicsScene m_scene;
@@ -64,6 +64,40 @@ TEST_F(EMapSceneItemsTest, NodesKeepTheirPicturePointAcrossZoom)
     }
     EXPECT_FALSE(m_pMap->SetMapScale(0));
     EXPECT_DOUBLE_EQ(m_pMap->scale(), 1.0);
+}
+
+TEST_F(EMapSceneItemsTest, LabelsShowTheNameWholeOrCutInTheMiddleWithTheNameAsTip)
+{
+    auto* pCamera = new CCameraNode(&m_view, m_pMap);
+    const QRectF icon = pCamera->NodeRect();
+    struct Case
+    {
+        QString name;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Gate", true},
+        {"Lobby Camera 01", true},
+        {"DVR-Warehouse Loading Bay North Camera 08", false},
+    };
+    for (const Case& c : cases) {
+        pCamera->SetName(c.name);
+        EXPECT_EQ(pCamera->toolTip(), c.name);
+        const QString shown = pCamera->LabelText();
+        const QRectF label = pCamera->LabelRect();
+        // Centred under the icon, at least as wide as the node, and inside what is drawn.
+        EXPECT_DOUBLE_EQ(label.center().x(), icon.center().x()) << c.name.toStdString();
+        EXPECT_GE(label.width(), icon.width());
+        EXPECT_TRUE(pCamera->boundingRect().contains(label));
+        EXPECT_TRUE(pCamera->shape().boundingRect().contains(label));
+        if (c.whole) {
+            EXPECT_EQ(shown, c.name);
+        } else {
+            EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(shown.startsWith("DVR-")) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith("08")) << shown.toStdString();
+        }
+    }
 }
 
 TEST_F(EMapSceneItemsTest, DraggedNodeStopsWithItsCentreOnTheEdge)
