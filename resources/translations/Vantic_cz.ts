@@ -18675,6 +18675,10 @@ stěna</translation>
         <translation>Stahování dokončeno</translation>
     </message>
     <message>
+        <source>Download Completed.</source>
+        <translation>Stahování dokončeno.</translation>
+    </message>
+    <message>
         <source>Flow control set successful.</source>
         <translation>Omezení toku bylo nastaveno.</translation>
     </message>

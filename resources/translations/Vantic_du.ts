@@ -18675,6 +18675,10 @@ wand</translation>
         <translation>Downloaden voltooid</translation>
     </message>
     <message>
+        <source>Download Completed.</source>
+        <translation>Downloaden voltooid.</translation>
+    </message>
+    <message>
         <source>Flow control set successful.</source>
         <translation>Datatransportbesturing ingesteld.</translation>
     </message>

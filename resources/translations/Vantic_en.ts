@@ -18675,6 +18675,10 @@ Wall</translation>
         <translation>Download Completed</translation>
     </message>
     <message>
+        <source>Download Completed.</source>
+        <translation>Download Completed.</translation>
+    </message>
+    <message>
         <source>Flow control set successful.</source>
         <translation>Flow control set successful.</translation>
     </message>

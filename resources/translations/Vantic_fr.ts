@@ -18675,6 +18675,10 @@ TV</translation>
         <translation>Téléchargement terminé</translation>
     </message>
     <message>
+        <source>Download Completed.</source>
+        <translation>Téléchargement terminé.</translation>
+    </message>
+    <message>
         <source>Flow control set successful.</source>
         <translation>Contrôle de flux défini.</translation>
     </message>

@@ -18675,6 +18675,10 @@ Wall</source>
         <translation>Η λήψη ολοκληρώθηκε</translation>
     </message>
     <message>
+        <source>Download Completed.</source>
+        <translation>Η λήψη ολοκληρώθηκε.</translation>
+    </message>
+    <message>
         <source>Flow control set successful.</source>
         <translation>Ο έλεγχος ροής ορίστηκε.</translation>
     </message>

@@ -18675,6 +18675,10 @@ wall</translation>
         <translation>Download completato</translation>
     </message>
     <message>
+        <source>Download Completed.</source>
+        <translation>Download completato.</translation>
+    </message>
+    <message>
         <source>Flow control set successful.</source>
         <translation>Controllo di flusso impostato.</translation>
     </message>

@@ -18661,6 +18661,10 @@ Wall</source>
         <translation>다운로드 완료</translation>
     </message>
     <message>
+        <source>Download Completed.</source>
+        <translation>다운로드가 완료되었습니다.</translation>
+    </message>
+    <message>
         <source>Flow control set successful.</source>
         <translation>흐름 제어를 설정했습니다.</translation>
     </message>

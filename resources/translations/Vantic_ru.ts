@@ -18675,6 +18675,10 @@ Wall</source>
         <translation>Скачивание завершено</translation>
     </message>
     <message>
+        <source>Download Completed.</source>
+        <translation>Скачивание завершено.</translation>
+    </message>
+    <message>
         <source>Flow control set successful.</source>
         <translation>Ограничение скорости задано.</translation>
     </message>

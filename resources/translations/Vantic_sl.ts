@@ -18675,6 +18675,10 @@ stena</translation>
         <translation>Sťahovanie dokončené</translation>
     </message>
     <message>
+        <source>Download Completed.</source>
+        <translation>Sťahovanie dokončené.</translation>
+    </message>
+    <message>
         <source>Flow control set successful.</source>
         <translation>Obmedzenie toku bolo nastavené.</translation>
     </message>

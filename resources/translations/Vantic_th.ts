@@ -18661,6 +18661,10 @@ Wall</source>
         <translation>ดาวน์โหลดเสร็จสมบูรณ์</translation>
     </message>
     <message>
+        <source>Download Completed.</source>
+        <translation>ดาวน์โหลดเสร็จสมบูรณ์</translation>
+    </message>
+    <message>
         <source>Flow control set successful.</source>
         <translation>ตั้งค่าการควบคุมโฟลว์สำเร็จ</translation>
     </message>

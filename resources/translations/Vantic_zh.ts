@@ -18661,6 +18661,10 @@ Wall</source>
         <translation>下载完成</translation>
     </message>
     <message>
+        <source>Download Completed.</source>
+        <translation>下载完成。</translation>
+    </message>
+    <message>
         <source>Flow control set successful.</source>
         <translation>流量控制设置成功。</translation>
     </message>

@@ -18661,6 +18661,10 @@ Wall</source>
         <translation>下載完成</translation>
     </message>
     <message>
+        <source>Download Completed.</source>
+        <translation>下載完成。</translation>
+    </message>
+    <message>
         <source>Flow control set successful.</source>
         <translation>流量控制設定成功。</translation>
     </message>

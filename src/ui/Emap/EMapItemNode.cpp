@@ -50,24 +50,20 @@ QFont LabelFont(QFont font)
 
 void CEMapItemNode::SetName(const QString& name)
 {
-    prepareGeometryChange();
     m_strName = name;
     setToolTip(name);
-    const int needed = QFontMetrics(LabelFont(QFont())).horizontalAdvance(name) + 8;
-    m_nLabelWidth = qBound(m_nWidth, needed, 2 * m_nWidth);
     update();
 }
 
 QRectF CEMapItemNode::LabelRect() const
 {
-    return QRectF((m_nWidth - m_nLabelWidth) / 2.0, m_nHeight - m_nLabelHeight, m_nLabelWidth,
-                  m_nLabelHeight);
+    return QRectF(0, m_nHeight - m_nLabelHeight, m_nWidth, m_nLabelHeight);
 }
 
 QString CEMapItemNode::LabelText() const
 {
-    return QFontMetrics(LabelFont(QFont()))
-        .elidedText(m_strName, Qt::ElideMiddle, m_nLabelWidth - 8);
+    // Camera names of one device share their start; the end tells them apart.
+    return QFontMetrics(LabelFont(QFont())).elidedText(m_strName, Qt::ElideMiddle, m_nWidth);
 }
 
 void CEMapItemNode::SetListIndex(int index)
@@ -175,7 +171,7 @@ void CEMapItemNode::PopupHistory()
 
 QRectF CEMapItemNode::boundingRect() const
 {
-    return NodeRect().united(LabelRect());
+    return NodeRect();
 }
 
 QRectF CEMapItemNode::BadgeRect() const

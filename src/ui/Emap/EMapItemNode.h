@@ -61,11 +61,9 @@ public:
                QWidget* widget) override;
 
     QRectF BadgeRect() const;
-    // The icon's box, which the node's place and centre refer to; a wide label may reach
-    // out of it.
+    // The node's box, which its place and centre refer to.
     QRectF NodeRect() const { return QRectF(0, 0, m_nWidth, m_nHeight); }
-    // The label under the icon: as wide as the name needs, between the node's width and
-    // twice that, centred on the node.
+    // The label under the icon, as wide as the node.
     QRectF LabelRect() const;
     // The label's text: the name, elided in the middle when the label cannot hold it.
     QString LabelText() const;
@@ -104,7 +102,6 @@ private:
     int m_nWidth = 90;
     int m_nHeight = 80;
     int m_nLabelHeight = 20;
-    int m_nLabelWidth = 90;
     QString m_strName;
     int m_nListIndex = -1;
     QTimer* m_pSaveTimer = nullptr; // child

@@ -132,7 +132,7 @@ TEST_F(DeviceConfigUpkeepTest, TheDiskAndLogTablesShowTheirHeadersWhole)
     ASSERT_TRUE(Visit(PAGE_HDD));
     ASSERT_TRUE(Visit(PAGE_LOG));
     Ui_DeviceWndConfig& f = pDialog->Form();
-    EXPECT_EQ(ClippedHeaders(f.m_pHDDTreeView) + ClippedHeaders(f.m_pLogTreeView), QStringList());
+    EXPECT_EQ((ClippedHeaders(f.m_pHDDTreeView) + ClippedHeaders(f.m_pLogTreeView)).join(", "), "");
 }
 
 TEST_F(DeviceConfigUpkeepTest, FormattingADiskFollowsTheDevicesProgress)
