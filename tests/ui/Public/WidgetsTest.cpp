@@ -220,6 +220,25 @@ TEST(TitleBar, ButtonsInOrderAndSignals)
     EXPECT_EQ(doubleClicked.count(), 1);
 }
 
+TEST(PathComboBox, ALongPathShowsItsStartAndItsEndWithTheWholePathAsTip)
+{
+    CPathComboBox box;
+    box.resize(180, 24);
+    const QString shortPath = "/srv/pics/";
+    const QString longPath =
+        "/home/operator/.local/share/Vantic/Vantic/Pictures/DVR-Warehouse/Camera08/";
+    box.addItem(shortPath);
+    EXPECT_EQ(box.ShownText(), shortPath);
+    box.addItem(longPath);
+    box.setCurrentIndex(1);
+    const QString shown = box.ShownText();
+    EXPECT_TRUE(shown.startsWith("/home")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("Camera08/")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LT(box.fontMetrics().horizontalAdvance(shown), box.width());
+    EXPECT_EQ(box.toolTip(), longPath);
+}
+
 TEST(PathComboBox, ExtensionsAndCancel)
 {
     struct Case
