@@ -1,5 +1,7 @@
 #include "EMapItemNode.h"
 
+#include "ui/Public/UiCommon.h"
+
 #include <QAction>
 #include <QFontMetrics>
 #include <QPainterPath>
@@ -51,7 +53,7 @@ QFont LabelFont(QFont font)
 void CEMapItemNode::SetName(const QString& name)
 {
     m_strName = name;
-    setToolTip(name);
+    setToolTip(UiToolkit::PlainToolTip(name));
     update();
 }
 
