@@ -13787,6 +13787,10 @@ wand</translation>
         <translation>Poortnr. moet tussen 554 en 65535 liggen.</translation>
     </message>
     <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>Poortnr. moet tussen 0 en 65535 liggen.</translation>
+    </message>
+    <message>
         <source>Listen port cannot be same as private port.</source>
         <translation>De luisterpoort mag niet gelijk zijn aan de privépoort.</translation>
     </message>

@@ -13787,6 +13787,10 @@ Wall</translation>
         <translation>Port No. ranges from 554 to 65535.</translation>
     </message>
     <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>Port No. ranges from 0 to 65535.</translation>
+    </message>
+    <message>
         <source>Listen port cannot be same as private port.</source>
         <translation>Listen port cannot be same as private port.</translation>
     </message>

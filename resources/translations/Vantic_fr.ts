@@ -13787,6 +13787,10 @@ TV</translation>
         <translation>Le n° de port doit être compris entre 554 et 65535.</translation>
     </message>
     <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>Le n° de port doit être compris entre 0 et 65535.</translation>
+    </message>
+    <message>
         <source>Listen port cannot be same as private port.</source>
         <translation>Le port d&apos;écoute ne peut pas être identique au port privé.</translation>
     </message>

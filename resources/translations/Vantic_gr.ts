@@ -13787,6 +13787,10 @@ Wall</source>
         <translation>Ο αρ. θύρας πρέπει να είναι από 554 έως 65535.</translation>
     </message>
     <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>Ο αρ. θύρας πρέπει να είναι από 0 έως 65535.</translation>
+    </message>
+    <message>
         <source>Listen port cannot be same as private port.</source>
         <translation>Η θύρα ακρόασης δεν μπορεί να είναι ίδια με την ιδιωτική θύρα.</translation>
     </message>

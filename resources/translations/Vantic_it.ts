@@ -13787,6 +13787,10 @@ wall</translation>
         <translation>Il n. di porta deve essere compreso tra 554 e 65535.</translation>
     </message>
     <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>Il n. di porta deve essere compreso tra 0 e 65535.</translation>
+    </message>
+    <message>
         <source>Listen port cannot be same as private port.</source>
         <translation>La porta di ascolto non può coincidere con la porta privata.</translation>
     </message>

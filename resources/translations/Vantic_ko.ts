@@ -13773,6 +13773,10 @@ Wall</source>
         <translation>포트 번호 범위는 554~65535입니다.</translation>
     </message>
     <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>포트 번호 범위는 0~65535입니다.</translation>
+    </message>
+    <message>
         <source>Listen port cannot be same as private port.</source>
         <translation>수신 포트는 사설 포트와 같을 수 없습니다.</translation>
     </message>

@@ -13787,6 +13787,10 @@ Wall</source>
         <translation>Номер порта: от 554 до 65535.</translation>
     </message>
     <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>Номер порта: от 0 до 65535.</translation>
+    </message>
+    <message>
         <source>Listen port cannot be same as private port.</source>
         <translation>Порт прослушивания не может совпадать с частным портом.</translation>
     </message>

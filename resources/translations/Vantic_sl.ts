@@ -13787,6 +13787,10 @@ stena</translation>
         <translation>Číslo portu: 554 až 65535.</translation>
     </message>
     <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>Číslo portu: 0 až 65535.</translation>
+    </message>
+    <message>
         <source>Listen port cannot be same as private port.</source>
         <translation>Port počúvania nesmie byť rovnaký ako súkromný port.</translation>
     </message>

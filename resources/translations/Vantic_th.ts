@@ -13773,6 +13773,10 @@ Wall</source>
         <translation>หมายเลขพอร์ตอยู่ในช่วง 554 ถึง 65535</translation>
     </message>
     <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>หมายเลขพอร์ตอยู่ในช่วง 0 ถึง 65535</translation>
+    </message>
+    <message>
         <source>Listen port cannot be same as private port.</source>
         <translation>พอร์ตรับฟังต้องไม่ซ้ำกับพอร์ตส่วนตัว</translation>
     </message>

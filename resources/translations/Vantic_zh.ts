@@ -13773,6 +13773,10 @@ Wall</source>
         <translation>端口号范围为554～65535。</translation>
     </message>
     <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>端口号范围为0～65535。</translation>
+    </message>
+    <message>
         <source>Listen port cannot be same as private port.</source>
         <translation>监听端口不能与私有端口相同。</translation>
     </message>

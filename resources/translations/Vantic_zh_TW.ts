@@ -13773,6 +13773,10 @@ Wall</source>
         <translation>連接埠號範圍為554～65535。</translation>
     </message>
     <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>連接埠號範圍為0～65535。</translation>
+    </message>
+    <message>
         <source>Listen port cannot be same as private port.</source>
         <translation>監聽連接埠不能與私有連接埠相同。</translation>
     </message>
