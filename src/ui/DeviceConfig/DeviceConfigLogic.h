@@ -189,6 +189,7 @@ enum class ConfigField
     Mtu,
     SecondMtu,
     AtmAddress,
+    DeviceName,
     DstMonths,
 };
 
@@ -207,6 +208,7 @@ struct tagConfigValueTexts
     bool generalRead = false;
     bool deviceNumberShown = false;
     QString deviceNumber;
+    QString deviceName;
 
     bool networkRead = false;
     tagNetworkValues network;
