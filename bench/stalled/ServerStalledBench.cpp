@@ -118,7 +118,7 @@ TEST_F(DecoderStalledBench, DecoderConfiguration)
                         [&](int repetition) { pList->setCurrentRow(pages[repetition]); },
                         [&](int) {
                             Site().Simulator().SetStalled("DEC-28", false);
-                            ASSERT_TRUE(WaitUntil([&] { return !pDialog->IsReading(); }, 30000));
+                            ASSERT_TRUE(WaitUntil([&] { return !pDialog->IsBusy(); }, 30000));
                         }});
         pDialog->reject();
         return true;

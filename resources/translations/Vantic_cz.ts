@@ -4560,7 +4560,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Lock</source>
-        <translation>Zamknout uživatele</translation>
+        <translation>Zamčení uživatele</translation>
     </message>
     <message>
         <source>User Switch</source>
@@ -4947,7 +4947,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Číslo alarmového vstupu:</translation>
+        <translation>Počet vstupů alarmu:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -4967,7 +4967,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Číslo alarmového výstupu:</translation>
+        <translation>Počet výstupů alarmu:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -5007,7 +5007,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanálu:</translation>
+        <translation>Počet kanálů:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5479,7 +5479,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanálu:</translation>
+        <translation>Počet kanálů:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -6307,43 +6307,43 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>The mail could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavení e-mailu se nezdařilo.</translation>
     </message>
     <message>
         <source>The mail server could not be reached or broke the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštovní server je nedostupný nebo přerušil spojení.</translation>
     </message>
     <message>
         <source>No encrypted connection to the mail server could be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Navázání šifrovaného spojení s poštovním serverem se nezdařilo.</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate was not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát poštovního serveru nebyl přijat.</translation>
     </message>
     <message>
         <source>The mail server offers no encryption, so the password was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštovní server nenabízí šifrování, proto heslo nebylo odesláno.</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštovní server odmítl přihlášení.</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštovní server e-mail odmítl.</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštovní server neodpověděl včas.</translation>
     </message>
     <message>
         <source>The sending was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílání bylo zrušeno.</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslání e-mailu se nezdařilo.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
@@ -8256,6 +8256,42 @@ a zapíší se, až bude místo.</translation>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>Šablona %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Nepřetržitě</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Událost</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Příkaz</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Událost a příkaz</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Ostatní</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Pohyb</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>Výběr šablony</translation>
     </message>
@@ -8738,6 +8774,21 @@ stěna</translation>
     <message>
         <source>ControlPanelFrame</source>
         <translation>Ovládací panel</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>Zařízení neodpovědělo.</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation>Zařízení ještě zpracovává zrušený požadavek. Zkuste to prosím později.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Zrušeno.</translation>
     </message>
 </context>
 <context>
@@ -9252,7 +9303,7 @@ stěna</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Velikost</translation>
+        <translation>Vel.</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -9304,7 +9355,7 @@ stěna</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation>Adresa vzdáleného hostitele</translation>
+        <translation>Adresa hostitele</translation>
     </message>
     <message>
         <source>Channel Name</source>
@@ -9376,11 +9427,11 @@ stěna</translation>
     </message>
     <message>
         <source>Capacity(MB)</source>
-        <translation>Kapacita (MB)</translation>
+        <translation>Kap. (MB)</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation>Volné místo (MB)</translation>
+        <translation>Volno (MB)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9396,7 +9447,7 @@ stěna</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation>Uživatelské jméno</translation>
+        <translation>Uživatel</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -9409,6 +9460,10 @@ stěna</translation>
     <message>
         <source> Physical Address</source>
         <translation> Fyzická adresa</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 kb/s</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -9592,7 +9647,7 @@ stěna</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Vlastnosti skupiny HDD</translation>
+        <translation>Skupiny HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -10687,11 +10742,11 @@ stěna</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Otevřít</translation>
+        <translation>Zapnuto</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Zavřít</translation>
+        <translation>Vypnuto</translation>
     </message>
 </context>
 <context>
@@ -10754,7 +10809,7 @@ stěna</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>Využití prostředků uživateli</translation>
+        <translation>Zdroje uživatelů</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -10766,7 +10821,7 @@ stěna</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanálu:</translation>
+        <translation>Počet kanálů:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10774,11 +10829,11 @@ stěna</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Číslo alarmového vstupu:</translation>
+        <translation>Počet vstupů alarmu:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Číslo alarmového výstupu:</translation>
+        <translation>Počet výstupů alarmu:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -10802,7 +10857,7 @@ stěna</translation>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation>Verze kódování/dekódování:</translation>
+        <translation>Verze kodeku:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10834,7 +10889,7 @@ stěna</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation>Měřítko pomocného BNC:</translation>
+        <translation>Měřítko pom. BNC:</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
@@ -10886,7 +10941,7 @@ stěna</translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation>Správa vlastních protokolů</translation>
+        <translation>Vlastní protokoly</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -10898,7 +10953,7 @@ stěna</translation>
     </message>
     <message>
         <source>NetWork Fault Tolerant</source>
-        <translation>Odolnost sítě proti poruchám</translation>
+        <translation>Odolnost proti poruchám</translation>
     </message>
     <message>
         <source>Load Balancing</source>
@@ -11098,7 +11153,7 @@ stěna</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation>Nastavení alarmového výstupu</translation>
+        <translation>Alarmový výstup</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
@@ -11134,7 +11189,7 @@ stěna</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Vlastnosti skupiny HDD</translation>
+        <translation>Skupiny HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -11426,7 +11481,7 @@ stěna</translation>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
-        <translation>Kódování nulového kanálu:</translation>
+        <translation>Nulový kanál:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -11438,7 +11493,7 @@ stěna</translation>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation>Nastavení rozdělení obrazovky</translation>
+        <translation>Rozdělení obrazovky</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
@@ -11534,11 +11589,11 @@ stěna</translation>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation>Importovat konfiguraci zařízení</translation>
+        <translation>Import konf. zařízení</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation>Exportovat konfiguraci zařízení</translation>
+        <translation>Export konf. zařízení</translation>
     </message>
     <message>
         <source>Save</source>
@@ -19281,6 +19336,10 @@ stěna</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Max. datový tok: 32 až 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 kb/s</translation>
     </message>
     <message>
         <source>Low</source>

@@ -8256,6 +8256,42 @@ en geschreven zodra er ruimte is.</translation>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>Sjabloon %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Gebeurtenis</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Opdracht</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Gebeurtenis en opdracht</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Overig</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Beweging</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>Sjabloon kiezen</translation>
     </message>
@@ -8738,6 +8774,21 @@ wand</translation>
     <message>
         <source>ControlPanelFrame</source>
         <translation>ControlPanelFrame</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>Het apparaat heeft niet geantwoord.</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation>Het apparaat is nog bezig met het geannuleerde verzoek. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Geannuleerd.</translation>
     </message>
 </context>
 <context>
@@ -9409,6 +9460,10 @@ wand</translation>
     <message>
         <source> Physical Address</source>
         <translation> Fysiek adres</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19281,6 +19336,10 @@ wand</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Max. bitrate moet tussen 32 en 16384 liggen.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

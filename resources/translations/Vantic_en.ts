@@ -8256,6 +8256,42 @@ and written when there is room.</translation>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>Template %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>EventCommand</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>Templates Select</translation>
     </message>
@@ -8738,6 +8774,21 @@ Wall</translation>
     <message>
         <source>ControlPanelFrame</source>
         <translation>ControlPanelFrame</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>The device did not answer.</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation>The device is still busy with the cancelled request. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelled.</translation>
     </message>
 </context>
 <context>
@@ -9409,6 +9460,10 @@ Wall</translation>
     <message>
         <source> Physical Address</source>
         <translation> Physical Address</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19281,6 +19336,10 @@ Wall</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Max bitrate ranges from 32 to 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

@@ -8256,6 +8256,42 @@ et écrits dès qu&apos;il y a de la place.</translation>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>Modèle %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Événement et commande</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>Choix du modèle</translation>
     </message>
@@ -8738,6 +8774,21 @@ TV</translation>
     <message>
         <source>ControlPanelFrame</source>
         <translation>ControlPanelFrame</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>L&apos;appareil n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation>L&apos;appareil traite encore la requête annulée. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
     </message>
 </context>
 <context>
@@ -9409,6 +9460,10 @@ TV</translation>
     <message>
         <source> Physical Address</source>
         <translation> Adresse physique</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 kbit/s</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19281,6 +19336,10 @@ TV</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Le débit max. doit être compris entre 32 et 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 kbit/s</translation>
     </message>
     <message>
         <source>Low</source>

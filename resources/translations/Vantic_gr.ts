@@ -8256,6 +8256,42 @@ and written when there is room.</source>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>Πρότυπο %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Συνεχής</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Συμβάν</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Εντολή</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Συμβάν και εντολή</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Άλλα</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Κίνηση</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Συναγερμός</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Επεξεργασία</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>Επιλογή προτύπου</translation>
     </message>
@@ -8738,6 +8774,21 @@ Wall</source>
     <message>
         <source>ControlPanelFrame</source>
         <translation>ControlPanelFrame</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>Η συσκευή δεν απάντησε.</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation>Η συσκευή επεξεργάζεται ακόμη το αίτημα που ακυρώθηκε. Δοκιμάστε ξανά αργότερα.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Ακυρώθηκε.</translation>
     </message>
 </context>
 <context>
@@ -9409,6 +9460,10 @@ Wall</source>
     <message>
         <source> Physical Address</source>
         <translation> Φυσική διεύθυνση</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19281,6 +19336,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Ο μέγ. ρυθμός bit πρέπει να είναι από 32 έως 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

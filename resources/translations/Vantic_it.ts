@@ -8256,6 +8256,42 @@ e scritti quando c&apos;è spazio.</translation>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>Modello %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Evento e comando</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>Selezione modello</translation>
     </message>
@@ -8738,6 +8774,21 @@ wall</translation>
     <message>
         <source>ControlPanelFrame</source>
         <translation>ControlPanelFrame</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>Il dispositivo non ha risposto.</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation>Il dispositivo sta ancora elaborando la richiesta annullata. Riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
     </message>
 </context>
 <context>
@@ -9409,6 +9460,10 @@ wall</translation>
     <message>
         <source> Physical Address</source>
         <translation> Indirizzo fisico</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19281,6 +19336,10 @@ wall</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Il bitrate max. deve essere compreso tra 32 e 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

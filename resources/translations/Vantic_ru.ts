@@ -3329,19 +3329,19 @@
     </message>
     <message>
         <source>Transparent,Flash</source>
-        <translation>Прозрачный, мигающий</translation>
+        <translation>Прозр., мигает</translation>
     </message>
     <message>
         <source>Transparent,not Flash</source>
-        <translation>Прозрачный, немигающий</translation>
+        <translation>Прозр., не мигает</translation>
     </message>
     <message>
         <source>Flash,not Transparent</source>
-        <translation>Мигающий, непрозрачный</translation>
+        <translation>Мигает, непрозр.</translation>
     </message>
     <message>
         <source>not Transparent, not Flash</source>
-        <translation>Непрозрачный, немигающий</translation>
+        <translation>Непрозр., не мигает</translation>
     </message>
     <message>
         <source>small</source>
@@ -4947,7 +4947,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Номер тревожного входа:</translation>
+        <translation>Тревожных входов:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -4967,7 +4967,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Номер тревожного выхода:</translation>
+        <translation>Тревожных выходов:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -5007,7 +5007,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Номер канала:</translation>
+        <translation>Число каналов:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5479,7 +5479,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Номер канала:</translation>
+        <translation>Число каналов:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -6307,43 +6307,43 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The mail could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сформировать письмо.</translation>
     </message>
     <message>
         <source>The mail server could not be reached or broke the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почтовый сервер недоступен или разорвал соединение.</translation>
     </message>
     <message>
         <source>No encrypted connection to the mail server could be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить зашифрованное соединение с почтовым сервером.</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate was not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат почтового сервера не принят.</translation>
     </message>
     <message>
         <source>The mail server offers no encryption, so the password was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почтовый сервер не поддерживает шифрование, поэтому пароль не отправлен.</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почтовый сервер отклонил вход.</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почтовый сервер отклонил письмо.</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почтовый сервер не ответил вовремя.</translation>
     </message>
     <message>
         <source>The sending was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка отменена.</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить письмо.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
@@ -8256,6 +8256,42 @@ and written when there is room.</source>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>Шаблон %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Непрерывно</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Событие</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Событие и команда</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Прочее</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Движение</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>Выбор шаблона</translation>
     </message>
@@ -8741,6 +8777,21 @@ Wall</source>
     </message>
 </context>
 <context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>Устройство не ответило.</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation>Устройство ещё обрабатывает отменённый запрос. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Отменено.</translation>
+    </message>
+</context>
+<context>
     <name>CDeviceConfig</name>
     <message>
         <source>Login failed!</source>
@@ -9196,7 +9247,7 @@ Wall</source>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
-        <translation>Несовпадение разрешения входа и записи</translation>
+        <translation>Разные разрешения входа и записи</translation>
     </message>
     <message>
         <source>All</source>
@@ -9252,7 +9303,7 @@ Wall</source>
     </message>
     <message>
         <source>Size</source>
-        <translation>Размер</translation>
+        <translation>Объем</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -9264,7 +9315,7 @@ Wall</source>
     </message>
     <message>
         <source>Status</source>
-        <translation>Состояние</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>View</source>
@@ -9288,7 +9339,7 @@ Wall</source>
     </message>
     <message>
         <source>Major Type</source>
-        <translation>Основной тип</translation>
+        <translation>Осн. тип</translation>
     </message>
     <message>
         <source>Minor Type</source>
@@ -9296,15 +9347,15 @@ Wall</source>
     </message>
     <message>
         <source>Remote Operator</source>
-        <translation>Удаленный оператор</translation>
+        <translation>Удал. оператор</translation>
     </message>
     <message>
         <source>Local Operator</source>
-        <translation>Локальный оператор</translation>
+        <translation>Лок. оператор</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation>Адрес удаленного узла</translation>
+        <translation>Адрес узла</translation>
     </message>
     <message>
         <source>Channel Name</source>
@@ -9376,7 +9427,7 @@ Wall</source>
     </message>
     <message>
         <source>Capacity(MB)</source>
-        <translation>Емкость (МБ)</translation>
+        <translation>Объем (МБ)</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
@@ -9388,7 +9439,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>№ массива HDD</translation>
+        <translation>Массив HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -9396,7 +9447,7 @@ Wall</source>
     </message>
     <message>
         <source>User Name</source>
-        <translation>Имя пользователя</translation>
+        <translation>Пользователь</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -9409,6 +9460,10 @@ Wall</source>
     <message>
         <source> Physical Address</source>
         <translation> Физический адрес</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 кбит/с</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -9592,7 +9647,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Атрибуты группы HDD</translation>
+        <translation>Группы HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -10663,7 +10718,7 @@ Wall</source>
     </message>
     <message>
         <source>Index</source>
-        <translation>Индекс</translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Holiday Name</source>
@@ -10671,7 +10726,7 @@ Wall</source>
     </message>
     <message>
         <source>Status</source>
-        <translation>Состояние</translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Start Date</source>
@@ -10687,11 +10742,11 @@ Wall</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>Открыть</translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Закрыть</translation>
+        <translation>Выкл.</translation>
     </message>
 </context>
 <context>
@@ -10766,7 +10821,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Номер канала:</translation>
+        <translation>Число каналов:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10774,11 +10829,11 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Номер тревожного входа:</translation>
+        <translation>Тревожных входов:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Номер тревожного выхода:</translation>
+        <translation>Тревожных выходов:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -10802,7 +10857,7 @@ Wall</source>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation>Версия кодирования/декодирования:</translation>
+        <translation>Версия кодека:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10830,11 +10885,11 @@ Wall</source>
     </message>
     <message>
         <source>Main BNC scale:</source>
-        <translation>Масштаб основного BNC:</translation>
+        <translation>Масштаб осн. BNC:</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation>Масштаб дополнительного BNC:</translation>
+        <translation>Масштаб доп. BNC:</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
@@ -10886,7 +10941,7 @@ Wall</source>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation>Управление пользовательскими протоколами</translation>
+        <translation>Свои протоколы</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -10898,7 +10953,7 @@ Wall</source>
     </message>
     <message>
         <source>NetWork Fault Tolerant</source>
-        <translation>Отказоустойчивость сети</translation>
+        <translation>Отказоустойчивость</translation>
     </message>
     <message>
         <source>Load Balancing</source>
@@ -10926,7 +10981,7 @@ Wall</source>
     </message>
     <message>
         <source>Obtain Auto</source>
-        <translation>Получать автоматически</translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>Subnet Mask:</source>
@@ -10950,7 +11005,7 @@ Wall</source>
     </message>
     <message>
         <source>Multicast:</source>
-        <translation>Многоадресная рассылка:</translation>
+        <translation>Мультикаст:</translation>
     </message>
     <message>
         <source>Http Port:</source>
@@ -10958,7 +11013,7 @@ Wall</source>
     </message>
     <message>
         <source>Default Route:</source>
-        <translation>Маршрут по умолчанию:</translation>
+        <translation>Маршрут по умолч.:</translation>
     </message>
     <message>
         <source>LAN1</source>
@@ -11082,7 +11137,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Реагирование на тревогу: включение записи, PTZ.</translation>
+        <translation>Реагирование на тревогу: запись, PTZ.</translation>
     </message>
     <message>
         <source>Other Alarm</source>
@@ -11098,7 +11153,7 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation>Настройки тревожного выхода</translation>
+        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
@@ -11110,7 +11165,7 @@ Wall</source>
     </message>
     <message>
         <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>На каждые сутки 8 интервалов постановки на охрану, тревога действует только в эти интервалы.</translation>
+        <translation>В сутки 8 интервалов постановки на охрану; тревога действует только в них.</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11126,7 +11181,7 @@ Wall</source>
     </message>
     <message>
         <source>Format</source>
-        <translation>Форматировать</translation>
+        <translation>Форматир.</translation>
     </message>
     <message>
         <source>Storage Mode:</source>
@@ -11134,7 +11189,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Атрибуты группы HDD</translation>
+        <translation>Группы HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -11158,11 +11213,11 @@ Wall</source>
     </message>
     <message>
         <source>Delete Invalid Disk</source>
-        <translation>Удалить недействительный диск</translation>
+        <translation>Удалить неиспр. диск</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Резервная копия журнала устройства</translation>
+        <translation>Журнал устройства</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -11230,7 +11285,7 @@ Wall</source>
     </message>
     <message>
         <source>Backup</source>
-        <translation>Резервная копия</translation>
+        <translation>Резерв. копия</translation>
     </message>
     <message>
         <source>Query Mode:</source>
@@ -11426,7 +11481,7 @@ Wall</source>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
-        <translation>Кодирование нулевого канала:</translation>
+        <translation>Нулевой канал:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -11438,7 +11493,7 @@ Wall</source>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation>Настройки разбиения экрана</translation>
+        <translation>Разбиение экрана</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
@@ -11526,7 +11581,7 @@ Wall</source>
     </message>
     <message>
         <source>Reboot</source>
-        <translation>Перезагрузить</translation>
+        <translation>Перезапуск</translation>
     </message>
     <message>
         <source>Default</source>
@@ -11534,11 +11589,11 @@ Wall</source>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation>Импорт конфигурации устройства</translation>
+        <translation>Импорт в устройство</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation>Экспорт конфигурации устройства</translation>
+        <translation>Экспорт из устройства</translation>
     </message>
     <message>
         <source>Save</source>
@@ -16824,7 +16879,7 @@ Wall</source>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation>Показать устройства в сети</translation>
+        <translation>Устройства в сети</translation>
     </message>
 </context>
 <context>
@@ -19281,6 +19336,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Макс. битрейт: от 32 до 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 кбит/с</translation>
     </message>
     <message>
         <source>Low</source>

@@ -2236,7 +2236,7 @@
     </message>
     <message>
         <source>Normal Status</source>
-        <translation>Normálny stav</translation>
+        <translation>Normálny</translation>
     </message>
     <message>
         <source>Raw</source>
@@ -3341,7 +3341,7 @@
     </message>
     <message>
         <source>not Transparent, not Flash</source>
-        <translation>Nepriehľadné, neblikajúce</translation>
+        <translation>Nepriehľ., neblikajúce</translation>
     </message>
     <message>
         <source>small</source>
@@ -4560,7 +4560,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Lock</source>
-        <translation>Zamknúť používateľa</translation>
+        <translation>Zamknutie používateľa</translation>
     </message>
     <message>
         <source>User Switch</source>
@@ -4947,7 +4947,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Číslo alarmového vstupu:</translation>
+        <translation>Počet vstupov alarmu:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -4967,7 +4967,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Číslo alarmového výstupu:</translation>
+        <translation>Počet výstupov alarmu:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -5007,7 +5007,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanála:</translation>
+        <translation>Počet kanálov:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5479,7 +5479,7 @@ obrazu</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanála:</translation>
+        <translation>Počet kanálov:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -6307,43 +6307,43 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>The mail could not be built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostavenie e-mailu zlyhalo.</translation>
     </message>
     <message>
         <source>The mail server could not be reached or broke the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštový server je nedostupný alebo prerušil spojenie.</translation>
     </message>
     <message>
         <source>No encrypted connection to the mail server could be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadviazanie šifrovaného spojenia s poštovým serverom zlyhalo.</translation>
     </message>
     <message>
         <source>The mail server&apos;s certificate was not accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát poštového servera nebol prijatý.</translation>
     </message>
     <message>
         <source>The mail server offers no encryption, so the password was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštový server neponúka šifrovanie, preto heslo nebolo odoslané.</translation>
     </message>
     <message>
         <source>The mail server refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštový server odmietol prihlásenie.</translation>
     </message>
     <message>
         <source>The mail server refused the mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštový server e-mail odmietol.</translation>
     </message>
     <message>
         <source>The mail server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poštový server neodpovedal včas.</translation>
     </message>
     <message>
         <source>The sending was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odosielanie bolo zrušené.</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslanie e-mailu zlyhalo.</translation>
     </message>
     <message>
         <source>Input parameter is invalid.</source>
@@ -8256,6 +8256,42 @@ a zapíšu sa, keď bude miesto.</translation>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>Šablóna %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Nepretržite</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Udalosť</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Príkaz</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>Udalosť a príkaz</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Ostatné</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Pohyb</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>Výber šablóny</translation>
     </message>
@@ -8738,6 +8774,21 @@ stena</translation>
     <message>
         <source>ControlPanelFrame</source>
         <translation>Ovládací panel</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>Zariadenie neodpovedalo.</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation>Zariadenie ešte spracúva zrušenú požiadavku. Skúste to neskôr.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Zrušené.</translation>
     </message>
 </context>
 <context>
@@ -9252,7 +9303,7 @@ stena</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Veľkosť</translation>
+        <translation>Veľk.</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -9304,7 +9355,7 @@ stena</translation>
     </message>
     <message>
         <source>Remote Host Address</source>
-        <translation>Adresa vzdialeného hostiteľa</translation>
+        <translation>Adresa hostiteľa</translation>
     </message>
     <message>
         <source>Channel Name</source>
@@ -9376,11 +9427,11 @@ stena</translation>
     </message>
     <message>
         <source>Capacity(MB)</source>
-        <translation>Kapacita (MB)</translation>
+        <translation>Kap. (MB)</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation>Voľné miesto (MB)</translation>
+        <translation>Voľné (MB)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9396,7 +9447,7 @@ stena</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation>Používateľské meno</translation>
+        <translation>Používateľ</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -9409,6 +9460,10 @@ stena</translation>
     <message>
         <source> Physical Address</source>
         <translation> Fyzická adresa</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 kb/s</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -9520,7 +9575,7 @@ stena</translation>
     </message>
     <message>
         <source>Normal Status</source>
-        <translation>Normálny stav</translation>
+        <translation>Normálny</translation>
     </message>
     <message>
         <source>Raw</source>
@@ -9592,7 +9647,7 @@ stena</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Vlastnosti skupiny HDD</translation>
+        <translation>Skupiny HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -10687,11 +10742,11 @@ stena</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Otvoriť</translation>
+        <translation>Zapnuté</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Zatvoriť</translation>
+        <translation>Vypnuté</translation>
     </message>
 </context>
 <context>
@@ -10754,7 +10809,7 @@ stena</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>Využitie prostriedkov používateľmi</translation>
+        <translation>Zdroje používateľov</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -10766,7 +10821,7 @@ stena</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanála:</translation>
+        <translation>Počet kanálov:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10774,11 +10829,11 @@ stena</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Číslo alarmového vstupu:</translation>
+        <translation>Počet vstupov alarmu:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Číslo alarmového výstupu:</translation>
+        <translation>Počet výstupov alarmu:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -10802,7 +10857,7 @@ stena</translation>
     </message>
     <message>
         <source>Encode/Decode Version:</source>
-        <translation>Verzia kódovania/dekódovania:</translation>
+        <translation>Verzia kodeku:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -10826,7 +10881,7 @@ stena</translation>
     </message>
     <message>
         <source>Record Replace:</source>
-        <translation>Prepisovanie záznamov:</translation>
+        <translation>Prepis záznamov:</translation>
     </message>
     <message>
         <source>Main BNC scale:</source>
@@ -10834,7 +10889,7 @@ stena</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation>Mierka pomocného BNC:</translation>
+        <translation>Mierka pom. BNC:</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
@@ -10886,7 +10941,7 @@ stena</translation>
     </message>
     <message>
         <source>Custom Protocol Manage</source>
-        <translation>Správa vlastných protokolov</translation>
+        <translation>Vlastné protokoly</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -10898,7 +10953,7 @@ stena</translation>
     </message>
     <message>
         <source>NetWork Fault Tolerant</source>
-        <translation>Odolnosť siete voči poruchám</translation>
+        <translation>Odolnosť voči poruchám</translation>
     </message>
     <message>
         <source>Load Balancing</source>
@@ -11098,7 +11153,7 @@ stena</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
-        <translation>Nastavenie alarmového výstupu</translation>
+        <translation>Alarmový výstup</translation>
     </message>
     <message>
         <source>Alarm Output:</source>
@@ -11134,7 +11189,7 @@ stena</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
-        <translation>Vlastnosti skupiny HDD</translation>
+        <translation>Skupiny HDD</translation>
     </message>
     <message>
         <source>Quota</source>
@@ -11162,7 +11217,7 @@ stena</translation>
     </message>
     <message>
         <source>Device Log Backup</source>
-        <translation>Záloha denníka zariadenia</translation>
+        <translation>Denník zariadenia</translation>
     </message>
     <message>
         <source>Exception Type:</source>
@@ -11426,7 +11481,7 @@ stena</translation>
     </message>
     <message>
         <source>Zero-channel Coding:</source>
-        <translation>Kódovanie nulového kanála:</translation>
+        <translation>Nulový kanál:</translation>
     </message>
     <message>
         <source>Max Bitrate:</source>
@@ -11438,7 +11493,7 @@ stena</translation>
     </message>
     <message>
         <source>Split Screen settings</source>
-        <translation>Nastavenie rozdelenia obrazovky</translation>
+        <translation>Rozdelenie obrazovky</translation>
     </message>
     <message>
         <source>Dwell Time:</source>
@@ -11534,11 +11589,11 @@ stena</translation>
     </message>
     <message>
         <source>Import Device Config</source>
-        <translation>Importovať konfiguráciu zariadenia</translation>
+        <translation>Import konf. zariadenia</translation>
     </message>
     <message>
         <source>Export Device Config</source>
-        <translation>Exportovať konfiguráciu zariadenia</translation>
+        <translation>Export konf. zariadenia</translation>
     </message>
     <message>
         <source>Save</source>
@@ -16824,7 +16879,7 @@ stena</translation>
     </message>
     <message>
         <source>Show online devices</source>
-        <translation>Zobraziť zariadenia online</translation>
+        <translation>Zariadenia online</translation>
     </message>
 </context>
 <context>
@@ -19281,6 +19336,10 @@ stena</translation>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>Max. dátový tok: 32 až 16384.</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1 kb/s</translation>
     </message>
     <message>
         <source>Low</source>

@@ -8256,6 +8256,42 @@ and written when there is room.</source>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>เทมเพลต %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>ต่อเนื่อง</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>เหตุการณ์</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>คำสั่ง</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>เหตุการณ์และคำสั่ง</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>อื่นๆ</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>การเคลื่อนไหว</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>สัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>เลือกเทมเพลต</translation>
     </message>
@@ -8724,6 +8760,21 @@ Wall</source>
     <message>
         <source>ControlPanelFrame</source>
         <translation>แผงควบคุม</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>อุปกรณ์ไม่ตอบสนอง</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation>อุปกรณ์ยังคงดำเนินการคำขอที่ยกเลิกไปแล้ว โปรดลองอีกครั้งภายหลัง</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>ยกเลิกแล้ว</translation>
     </message>
 </context>
 <context>
@@ -9395,6 +9446,10 @@ Wall</source>
     <message>
         <source> Physical Address</source>
         <translation> ที่อยู่ทางกายภาพ</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19267,6 +19322,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>บิตเรตสูงสุดอยู่ในช่วง 32 ถึง 16384</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

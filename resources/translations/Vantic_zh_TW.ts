@@ -8256,6 +8256,42 @@ and written when there is room.</source>
 <context>
     <name>ScheduleWidget</name>
     <message>
+        <source>Template %1</source>
+        <translation>範本 %1</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>連續</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>EventCommand</source>
+        <translation>事件與命令</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>移動偵測</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>警報</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
         <source>Templates Select</source>
         <translation>範本選擇</translation>
     </message>
@@ -8724,6 +8760,21 @@ Wall</source>
     <message>
         <source>ControlPanelFrame</source>
         <translation>控制面板</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceCallQueue</name>
+    <message>
+        <source>The device did not answer.</source>
+        <translation>裝置無應答。</translation>
+    </message>
+    <message>
+        <source>The device is still busy with the cancelled request. Please try again later.</source>
+        <translation>裝置仍在處理已取消的請求，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>已取消。</translation>
     </message>
 </context>
 <context>
@@ -9395,6 +9446,10 @@ Wall</source>
     <message>
         <source> Physical Address</source>
         <translation> 實體位址</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Full Frame</source>
@@ -19267,6 +19322,10 @@ Wall</source>
     <message>
         <source>Max bitrate ranges from 32 to 16384.</source>
         <translation>最大位元率範圍為32～16384。</translation>
+    </message>
+    <message>
+        <source>%1Kbps</source>
+        <translation>%1Kbps</translation>
     </message>
     <message>
         <source>Low</source>

@@ -40,7 +40,7 @@ int CAlarmOutTarget::PendingSwitches() const
     return m_pLane->Pending();
 }
 
-CDeviceCall* CAlarmOutTarget::Open(
+void CAlarmOutTarget::Open(
     QObject* receiver, const Vantic::CHandle<Vantic::CDevice>& hDevice,
     std::function<void(int userId, const CAlarmOutputAccess::Outputs&)> then,
     QWidget* busyParent)
@@ -50,7 +50,7 @@ CDeviceCall* CAlarmOutTarget::Open(
         int userId = -1;
         CAlarmOutputAccess::Outputs outputs;
     };
-    return RunBehindBusyDialog(
+    RunBehindBusyDialog(
         receiver,
         [hDevice] {
             Opened opened;
@@ -59,9 +59,15 @@ CDeviceCall* CAlarmOutTarget::Open(
                 opened.outputs = CAlarmOutputAccess::Read(opened.userId);
             return opened;
         },
-        [then = std::move(then)](const Opened& opened) {
+        busyParent)
+        .OnResult([then](const Opened& opened) {
             if (then)
                 then(opened.userId, opened.outputs);
-        },
-        busyParent);
+        })
+        // A wait that ended without an answer reads as a failed login.
+        .OnEnd([then](DeviceCallEnd) {
+            if (then)
+                then(-1, CAlarmOutputAccess::Outputs());
+        })
+        .Start();
 }

@@ -40,8 +40,9 @@ public:
 
     // Logs the device in when needed and reads which outputs exist and their states,
     // behind the busy view over busyParent's window; then(userId, outputs) runs on the GUI
-    // thread while receiver lives (userId below 0: the login failed).
-    static CDeviceCall* Open(QObject* receiver, const Vantic::CHandle<Vantic::CDevice>& hDevice,
+    // thread while receiver lives (userId below 0: the login failed, or the wait was
+    // cancelled or timed out).
+    static void Open(QObject* receiver, const Vantic::CHandle<Vantic::CDevice>& hDevice,
                              std::function<void(int userId,
                                                 const Vantic::CAlarmOutputAccess::Outputs&)>
                                  then,

@@ -38,7 +38,6 @@ enum ArmLogType {
     LOG_DECODER_UNARMED = 2103
 };
 
-
 QStandardItemModel* NewModel()
 {
     auto* pModel = new QStandardItemModel(0, 2);
@@ -189,7 +188,7 @@ void CDeviceSetalarm::LoadArmedStates()
 
 void CDeviceSetalarm::OnClickOk()
 {
-    if (m_pRunning != nullptr)
+    if (IsApplying())
         return;
     if (!m_bHasDeviceModel) {
         accept();
@@ -238,9 +237,7 @@ void CDeviceSetalarm::OnClickOk()
                               checked};
         }
     }
-    m_pRunning = RunBehindBusyDialog(
-        this,
-        [pContext = &m_context, changes] {
+    RunBehindBusyDialog(this, [pContext = &m_context, changes] {
             // For each change: the key to log it under (-1: gone), or the failure text.
             QList<QPair<int, QString>> outcomes;
             CAlarmMgr* pAlarms = pContext->Module<CAlarmMgr>();
@@ -272,9 +269,8 @@ void CDeviceSetalarm::OnClickOk()
                 outcomes << qMakePair(lsh, failure);
             }
             return outcomes;
-        },
-        [this, changes](const QList<QPair<int, QString>>& outcomes) {
-            m_pRunning = nullptr;
+        })
+        .OnResult([this, changes](const QList<QPair<int, QString>>& outcomes) {
             USER_DATA user;
             m_context.Module<CUserMgr>()->GetCurrentUser(user);
             QStringList failures;
@@ -300,5 +296,8 @@ void CDeviceSetalarm::OnClickOk()
                                              false);
             }
             accept();
-        });
+        })
+        // A wait that ended unanswered leaves the dialog open: nothing is logged for arming
+        // that nobody saw end.
+        .Start();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/Context/UiContext.h"
 
@@ -26,7 +26,7 @@ public:
     QStandardItemModel* NvrModel() const { return m_pNvrModel; }
     QStandardItemModel* DecoderModel() const { return m_pDecoderModel; }
     // The arming and disarming of a confirm are still on their way.
-    bool IsApplying() const { return m_pRunning != nullptr; }
+    bool IsApplying() const { return CDeviceCallQueue::IsBusyFor(this); }
 
 public slots:
     void OnClickOk();
@@ -45,6 +45,5 @@ private:
     CTableView* m_pDecoderView = nullptr;          // child
     bool m_bHasDeviceModel = false;
     bool m_bHasNvrModel = false;
-    QPointer<CDeviceCall> m_pRunning; // the arming in flight (a child)
     CUiContext& m_context;            // not owned
 };

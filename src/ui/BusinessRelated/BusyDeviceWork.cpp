@@ -1,5 +1,10 @@
 #include "ui/BusinessRelated/BusyDeviceWork.h"
 
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+
+#include <QPointer>
+#include <QWidget>
+
 using namespace Vantic;
 
 int LoginHandleNow(const CHandle<CDevice>& hDevice)
@@ -15,15 +20,35 @@ int LoginHandleNow(const CHandle<CDevice>& hDevice)
     return pDevice->GetUserID();
 }
 
-CDeviceCall* LoginHandleBehindBusyDialog(QObject* receiver, const CHandle<CDevice>& hDevice,
-                                         std::function<void(int userId)> then, QWidget* parent)
+void LoginHandleBehindBusyDialog(QObject* receiver, const CHandle<CDevice>& hDevice,
+                                 std::function<void(int userId)> then, QWidget* parent)
 {
-    return RunBehindBusyDialog(
-        receiver, [hDevice] { return LoginHandleNow(hDevice); },
-        [hDevice, then = std::move(then)](int userId) {
+    RunBehindBusyDialog(receiver, [hDevice] { return LoginHandleNow(hDevice); }, parent)
+        .OnResult([hDevice, then](int userId) {
             // The device may have gone between the login's end and this answer.
             if (then)
                 then(hDevice.Empty() ? -1 : userId);
-        },
-        parent);
+        })
+        .OnEnd([then](DeviceCallEnd) {
+            if (then)
+                then(-1);
+        })
+        .Start();
+}
+
+void RefuseCallsWhileAbandoned(QWidget* dialog, CBusinessInterfaceMgr* pMessages)
+{
+    QPointer<QWidget> owner(dialog);
+    CDeviceCallQueue::Of(dialog).SetAfterAbandoned(
+        CDeviceCallQueue::AfterAbandoned::Refuse, [owner, pMessages] {
+            if (pMessages != nullptr)
+                pMessages->ShowInformation(CDeviceCallQueue::StillBusyText(), owner.data());
+        });
+}
+
+void ReportUnanswered(CBusinessInterfaceMgr* pMessages, const QString& name, DeviceCallEnd end,
+                      QWidget* parent)
+{
+    if (end == DeviceCallEnd::TimedOut && pMessages != nullptr)
+        pMessages->ShowEventInformation(name + " " + CDeviceCallQueue::NoAnswerText(), parent);
 }

@@ -3,6 +3,7 @@
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Context/UiContext.h"
 
+#include "module/InfoMgr/CapabilitySet/AccessCameraAccess.h"
 #include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
 #include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "module/InfoMgr/CapabilitySet/CameraParamCapability.h"
@@ -14,8 +15,6 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
-
-#include <devlink/DevlinkLongConfig.h>
 
 #include <QDateTime>
 #include <QDebug>
@@ -90,6 +89,14 @@ void AccessCameraInfoCallback(std::int32_t /*handle*/, std::uint32_t state, void
     CAccessCameraRequests::Instance().Report(reinterpret_cast<quintptr>(user), long(state));
 }
 
+// Closing may wait for a report on the library's thread: never on the GUI thread. The
+// request is out of the registry by then, so nothing it still reports reaches a page.
+void CloseAccessCameraHandle(std::int32_t handle)
+{
+    if (handle >= 0)
+        RunDeviceWorkDetached([handle] { CAccessCameraAccess::Close(handle); });
+}
+
 // What a Quality write did: written is false after the first refused write.
 struct tagQualityWrite
 {
@@ -128,7 +135,7 @@ CStreamConfigLogic::CStreamConfigLogic(CUiContext& context, QObject* parent)
     , m_pLoad(std::make_unique<tagStreamLoad>())
     , m_ability(Q::kAbilityBytes, 0)
 {
-    m_needRead.fill(true);
+    m_tabReads.Reset();
     m_pEffectTimer = new QTimer(this);
     m_pEffectTimer->setSingleShot(true);
     connect(m_pEffectTimer, &QTimer::timeout, this, &CStreamConfigLogic::SendEffect);
@@ -141,8 +148,7 @@ CStreamConfigLogic::~CStreamConfigLogic()
 {
     // Out of the registry first: a report on its way then finds nothing to queue to.
     CAccessCameraRequests::Instance().RemoveAll(this);
-    if (m_lAccessCfgHandle >= 0)
-        DLK_CloseLongCfgHandle(m_lAccessCfgHandle);
+    CloseAccessCameraHandle(m_lAccessCfgHandle);
 }
 
 void CStreamConfigLogic::ClearStream()
@@ -201,24 +207,24 @@ void CStreamConfigLogic::InitialMembers()
     std::fill(m_ability.begin(), m_ability.end(), 0);
     m_effectModeBlock.fill(0);
     m_effectCache.clear();
-    m_needRead.fill(true);
+    m_tabReads.Reset();
 }
 
 bool CStreamConfigLogic::NeedsRead(int tab) const
 {
-    return tab >= 1 && tab <= kStreamConfigTabs && m_needRead[tab - 1];
+    return tab >= 1 && tab <= kStreamConfigTabs && !m_tabReads.IsRead(std::size_t(tab - 1));
 }
 
 void CStreamConfigLogic::MarkRead(int tab)
 {
-    if (tab >= 1 && tab <= kStreamConfigTabs)
-        m_needRead[tab - 1] = false;
+    if (tab >= 1)
+        m_tabReads.MarkRead(std::size_t(tab - 1));
 }
 
 void CStreamConfigLogic::MarkForRead(int tab)
 {
-    if (tab >= 1 && tab <= kStreamConfigTabs)
-        m_needRead[tab - 1] = true;
+    if (tab >= 1)
+        m_tabReads.MarkUnread(std::size_t(tab - 1));
 }
 
 void CStreamConfigLogic::Load()
@@ -588,26 +594,22 @@ bool CStreamConfigLogic::SendAccessCameraInfo()
     const ConfigBlock<68> record = m_quality.accessCameraInfo;
     RunDeviceCall(this,
                   [userID, channel, record, request](const CDeviceCallToken&) {
-                      return DLK_SetAccessCameraInfo(userID, channel, record.data(),
-                                                     AccessCameraInfoCallback,
-                                                     reinterpret_cast<void*>(quintptr(request)));
+                      return CAccessCameraAccess::SendInfo(
+                          userID, channel, record, AccessCameraInfoCallback,
+                          reinterpret_cast<void*>(quintptr(request)));
                   })
         .OnResult([this, request](std::int32_t handle) {
             // A later request took over meanwhile: this one is called off.
             if (request != m_nAccessRequest) {
-                if (handle >= 0)
-                    DLK_CloseLongCfgHandle(handle);
+                CloseAccessCameraHandle(handle);
                 return;
             }
             m_lAccessCfgHandle = handle;
             // The library could not take it, so no report will come: it failed.
             if (handle < 0)
-                OnAccessCameraReport(request, DLK_LONGCFG_FAILED);
+                OnAccessCameraReport(request, CAccessCameraAccess::Failed);
         })
-        .OnDiscard([](std::int32_t& handle) {
-            if (handle >= 0)
-                DLK_CloseLongCfgHandle(handle);
-        })
+        .OnDiscard([](std::int32_t& handle) { CAccessCameraAccess::Close(handle); })
         .Start();
     return true;
 }
@@ -617,8 +619,7 @@ void CStreamConfigLogic::CloseAccessCameraRequest()
     if (m_nAccessRequest != 0)
         CAccessCameraRequests::Instance().Remove(m_nAccessRequest);
     m_nAccessRequest = 0;
-    if (m_lAccessCfgHandle >= 0)
-        DLK_CloseLongCfgHandle(m_lAccessCfgHandle);
+    CloseAccessCameraHandle(m_lAccessCfgHandle);
     m_lAccessCfgHandle = -1;
 }
 
@@ -627,9 +628,9 @@ void CStreamConfigLogic::OnAccessCameraReport(quint64 request, long state)
     // Reports of a superseded request, or of a camera the page has left, are stale.
     if (request == 0 || request != m_nAccessRequest || m_nAccessSerial != m_nSerial)
         return;
-    if (state == long(DLK_LONGCFG_SUCCEEDED))
+    if (state == CAccessCameraAccess::Succeeded)
         m_qualityRead.accessCameraInfo = m_accessCameraSent;
-    if (state == long(DLK_LONGCFG_SUCCEEDED) || state == long(DLK_LONGCFG_FAILED))
+    if (state == CAccessCameraAccess::Succeeded || state == CAccessCameraAccess::Failed)
         CloseAccessCameraRequest();
     emit SignalAccessCameraInfo(state);
 }

@@ -5,9 +5,11 @@
 // prompt's comparisons, and the reads and writes, each a call on the device-call runner.
 // A result that comes back for a camera the page has left since is dropped.
 
+#include "ui/RemoteConfigDialogs/PageReads.h"
 #include "ui/CameraSettings/StreamPictureRules.h"
 
 #include "module/InfoMgr/CapabilitySet/BasicCapability.h"
+#include "module/InfoMgr/CapabilitySet/CameraSettingsRecords.h"
 #include "module/InfoMgr/CapabilitySet/CompressCapability.h"
 #include "module/InfoMgr/CapabilitySet/JpegCaptureAbility.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
@@ -60,36 +62,8 @@ constexpr int kOperationLogPrivacy = 604;
 constexpr int kOperationLogPTZ = 608;
 constexpr int kOperationLogConnection = 609;
 
-// The PTZ protocol list and the channel's decoder block.
-namespace PtzRecords {
-constexpr std::size_t kEntries = 4;       // 200 entries of 20 bytes: u32 type, 16-byte name
-constexpr std::size_t kEntryBytes = 20;
-constexpr std::size_t kEntryName = 4;
-constexpr std::size_t kNameBytes = 16;
-constexpr std::size_t kCount = 4004;      // i32
-constexpr int kMaxEntries = 200;
-constexpr std::size_t kBaud = 4;          // u32
-constexpr std::size_t kDataBits = 8;
-constexpr std::size_t kStopBits = 9;
-constexpr std::size_t kParity = 10;
-constexpr std::size_t kFlowControl = 11;
-constexpr std::size_t kProtocol = 12;     // u16
-constexpr std::size_t kAddress = 14;      // u16
-} // namespace PtzRecords
-
-// The text overlay block: a 4-byte size, then eight entries of 52 bytes.
-namespace TextOverlay {
-constexpr std::size_t kBytes = 420;
-constexpr int kEntries = 8;
-constexpr std::size_t kEntryBytes = 52;
-constexpr std::size_t kFirst = 4;
-constexpr std::size_t kShow = 0;   // u16
-constexpr std::size_t kLength = 2; // u16, 0 to 44
-constexpr std::size_t kX = 4;      // u16
-constexpr std::size_t kY = 6;      // u16
-constexpr std::size_t kText = 8;   // 44 bytes, terminated only when shorter
-constexpr std::size_t kTextBytes = 44;
-} // namespace TextOverlay
+namespace PtzRecords = Vantic::PtzRecords;
+namespace TextOverlay = Vantic::TextOverlay;
 
 // The OSD fields after the date position, as the picture block holds them.
 enum OsdField
@@ -462,7 +436,7 @@ private:
     CUiContext& m_context; // not owned
     Vantic::CHandle<Vantic::CStream> m_hStream;
     std::unique_ptr<tagStreamLoad> m_pLoad;
-    std::array<bool, kStreamConfigTabs> m_needRead{};
+    CPageReads<kStreamConfigTabs> m_tabReads; // by tab - 1
     std::uint64_t m_nSerial = 0; // camera loads; older results are dropped
     bool m_bLoading = false;
 

@@ -8,13 +8,13 @@
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 
+#include "module/InfoMgr/CapabilitySet/AccessCameraAccess.h"
 #include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/Public/Utilities/TextUtil.h"
 
-#include <devlink/DevlinkLongConfig.h>
 
 #include <QDebug>
 
@@ -333,7 +333,7 @@ void CStreamConfig::OnSetAccessCameraInfo(long state)
 {
     CBusinessInterfaceMgr* pMessages = m_context.Business();
     switch (state) {
-    case long(DLK_LONGCFG_SUCCEEDED):
+    case CAccessCameraAccess::Succeeded:
         if (pMessages != nullptr)
             pMessages->ShowInformation(tr("Set access camera info succeed."), this);
         qDebug() << "---EC--- SET_CAMERA_TYPE_SUCCESS";
@@ -341,12 +341,12 @@ void CStreamConfig::OnSetAccessCameraInfo(long state)
         m_pForm->m_pbtnQalitySave->setEnabled(false);
         m_pLogic->SaveQuality(QualitySaveKind::RewriteAndReread);
         break;
-    case long(DLK_LONGCFG_FAILED):
+    case CAccessCameraAccess::Failed:
         if (pMessages != nullptr)
             pMessages->ShowInformation(tr("Set access camera info failed."), this);
         qDebug() << "---EC--- SET_CAMERA_TYPE_FAIL";
         break;
-    case long(DLK_LONGCFG_PROCESSING):
+    case CAccessCameraAccess::Processing:
         if (pMessages != nullptr)
             pMessages->ShowInformation(tr("Setting access camera info..."), this);
         qDebug() << "---EC--- SET_CAMERA_TYPE_PROCESSING";

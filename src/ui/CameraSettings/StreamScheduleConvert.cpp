@@ -1,5 +1,7 @@
 #include "ui/CameraSettings/StreamScheduleConvert.h"
 
+#include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
+
 #include <cstring>
 
 namespace Vantic {
@@ -85,10 +87,8 @@ std::vector<ScheduleSegment> CStreamScheduleConvert::ToEditor(const std::uint8_t
                                   EditorType(block[day.allDayType], conversion));
             continue;
         }
-        // Out-of-range bytes from a device are folded into the day.
-        const QTime start(at[0] % 24, at[1] % 60);
-        const QTime end = at[2] >= 24 ? kDayEnd : QTime(at[2], at[3] % 60);
-        segments.emplace_back(start, end, EditorType(at[4], conversion));
+        segments.push_back(
+            CDeviceScheduleConvert::SegmentFromBytes(at, EditorType(at[4], conversion)));
     }
     return segments;
 }
@@ -103,15 +103,7 @@ void CStreamScheduleConvert::FromEditor(const std::vector<ScheduleSegment>& segm
         if (slot >= CameraRecord::kSlots)
             break;
         std::uint8_t* at = block + day.segments + CameraRecord::kSegmentBytes * std::size_t(slot++);
-        at[0] = std::uint8_t(segment.GetStartTime().hour());
-        at[1] = std::uint8_t(segment.GetStartTime().minute());
-        if (segment.GetEndTime() == kDayEnd) {
-            at[2] = 24;
-            at[3] = 0;
-        } else {
-            at[2] = std::uint8_t(segment.GetEndTime().hour());
-            at[3] = std::uint8_t(segment.GetEndTime().minute());
-        }
+        CDeviceScheduleConvert::SegmentToBytes(segment, at);
         const int code = DeviceCode(segment.GetType(), target);
         if (code >= 0)
             at[4] = std::uint8_t(code);

@@ -2,7 +2,7 @@
 
 #include "ui_AdvancedResolutionCfg.h"
 
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/CameraSettingsDialogs/DialogRecordAccess.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
@@ -115,7 +115,7 @@ QString AdvancedResolutionCfg::BitrateCodeText(std::uint32_t code)
 {
     if (code < 1 || code > kBitrateCodes)
         return QString();
-    return QString::number(kBitrateKbps[code]) + "Kbps";
+    return tr("%1Kbps").arg(kBitrateKbps[code]);
 }
 
 std::uint32_t AdvancedResolutionCfg::BitrateCodeToKbps(std::uint32_t code)
@@ -375,7 +375,7 @@ void AdvancedResolutionCfg::InitStreamParams()
     m_bReading = true;
     ConfirmButton()->setEnabled(false);
     tagDeviceCallOptions options;
-    options.timeoutMs = 15000;
+    options.timeoutMs = kScreenCallTimeoutMs;
     RunDeviceCall(this,
                   [userID, request](const CDeviceCallToken&) {
                       tagLimitRead read;

@@ -3,7 +3,7 @@
 #include "ui_AdvancedSnapshotCfg.h"
 
 #include "ui/CameraSettingsDialogs/DialogRecordAccess.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
@@ -214,7 +214,7 @@ void AdvancedSnapshotCfg::ShowSnapshotParams()
     const int userID = m_nUserID;
     const int channel = m_nChannel;
     tagDeviceCallOptions options;
-    options.timeoutMs = 15000;
+    options.timeoutMs = kScreenCallTimeoutMs;
     RunDeviceCall(this,
                   [userID, channel](const CDeviceCallToken&) {
                       std::vector<std::uint8_t> sizes;

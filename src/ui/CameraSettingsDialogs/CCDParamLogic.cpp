@@ -1,6 +1,6 @@
 #include "ui/CameraSettingsDialogs/CCDParamLogic.h"
 
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 
 #include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
@@ -23,7 +23,7 @@ struct tagCCDSave
 tagDeviceCallOptions WriteOptions()
 {
     tagDeviceCallOptions options;
-    options.timeoutMs = CCDParamLogic::kWriteTimeoutMs;
+    options.timeoutMs = kScreenCallTimeoutMs;
     return options;
 }
 

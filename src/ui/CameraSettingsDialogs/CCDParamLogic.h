@@ -19,9 +19,6 @@ class CCDParamLogic : public QObject
 {
     Q_OBJECT
 public:
-    // Longest wait for one write (and the capability read after it).
-    static constexpr int kWriteTimeoutMs = 15000;
-
     explicit CCDParamLogic(QObject* parent = nullptr);
 
     // False, changing nothing, for a negative user id or channel -1.

@@ -4,7 +4,7 @@
 #include "ui/CameraSettingsDialogs/AdvancedResolutionCfg.h"
 #include "ui/CameraSettingsDialogs/CCDParam.h"
 #include "ui/CameraSettingsDialogs/SmartDevCfg.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
@@ -63,7 +63,7 @@ void OpenCCDParam(CUiContext& context, QWidget* pPage, QWidget* pButton,
     QPointer<QWidget> button(pButton);
     CUiContext* pContext = &context;
     tagDeviceCallOptions options;
-    options.timeoutMs = CCDParamLogic::kWriteTimeoutMs;
+    options.timeoutMs = kScreenCallTimeoutMs;
     RunDeviceCall(pPage,
                   [userID, channel](const CDeviceCallToken&) {
                       tagCCDOpenRead read;

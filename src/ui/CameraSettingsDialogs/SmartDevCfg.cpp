@@ -2,7 +2,7 @@
 
 #include "ui_SmartDevCfg.h"
 
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 
 #include "rulecfg/Rulecfg.h"
@@ -11,13 +11,6 @@
 #include <QDebug>
 
 #include <cstring>
-
-namespace {
-
-// The editor's start and save wait on the camera; the runner ends the wait after this.
-constexpr int kRuleCallTimeoutMs = 30000;
-
-} // namespace
 
 CSmartDevCfg::CSmartDevCfg(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true)
@@ -75,7 +68,7 @@ void CSmartDevCfg::StartRuleConfig(std::function<void(bool)> done)
                            this);
     m_bStarting = true;
     tagDeviceCallOptions options;
-    options.timeoutMs = kRuleCallTimeoutMs;
+    options.timeoutMs = kScreenCallTimeoutMs;
     RunDeviceCall(this, [](const CDeviceCallToken&) { return RulecfgSetStreamSource(0); })
         .Options(options)
         .OnResult([this, done](int result) {
@@ -103,7 +96,7 @@ void CSmartDevCfg::SaveRules()
         return;
     ++m_nSaving;
     tagDeviceCallOptions options;
-    options.timeoutMs = kRuleCallTimeoutMs;
+    options.timeoutMs = kScreenCallTimeoutMs;
     RunDeviceCall(this, [rules](const CDeviceCallToken&) { return RulecfgSaveRules(&rules); })
         .Options(options)
         .OnResult([this](int) { --m_nSaving; })

@@ -55,6 +55,7 @@ CAddDecoderDialog::CAddDecoderDialog(CUiContext& context, const CHandle<CDecoder
     ShowCloseBtn(true);
     SetConfirmAccepts(false);
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
+    RefuseCallsWhileAbandoned(this, m_context.Business());
 
     ui.m_pPortLEdit->setMaxLength(5);
     ui.m_pPortLEdit->setValidator(new CIntValidator(1, 65535, ui.m_pPortLEdit));
@@ -217,21 +218,23 @@ void CAddDecoderDialog::RememberAccount(const QString& userName, const QString& 
 
 void CAddDecoderDialog::OnAddDecoder()
 {
-    if (m_pRunning != nullptr)
+    if (IsBusy())
         return;
     const CDecoderEditCase::Fields fields = ReadFields();
     if (!Passes(CDecoderEditCase::CheckAdd(m_context.ModuleContext(), fields, ListedDecoders())))
         return;
     // The record, the login and the arming run on the pool behind the busy view.
-    m_pRunning = RunBehindBusyDialog(
-        this,
-        [pModule = &m_context.ModuleContext(), fields] {
-            return CDecoderEditCase::Add(*pModule, fields);
-        },
-        [this, fields](const CDecoderEditCase::AddOutcome& added) {
-            m_pRunning = nullptr;
+    RunBehindBusyDialog(this,
+                        [pModule = &m_context.ModuleContext(), fields] {
+                            return CDecoderEditCase::Add(*pModule, fields);
+                        })
+        .OnResult([this, fields](const CDecoderEditCase::AddOutcome& added) {
             OnAdded(fields, added);
-        });
+        })
+        .OnEnd([this, name = fields.name](DeviceCallEnd end) {
+            ReportUnanswered(m_context.Business(), name, end, this);
+        })
+        .Start();
 }
 
 void CAddDecoderDialog::OnAdded(const CDecoderEditCase::Fields& fields,
@@ -252,7 +255,7 @@ void CAddDecoderDialog::OnAdded(const CDecoderEditCase::Fields& fields,
 
 void CAddDecoderDialog::OnModifyDecoder()
 {
-    if (m_pRunning != nullptr)
+    if (IsBusy())
         return;
     // Removed while the dialog was open: nothing to rewrite.
     if (m_hDecoder.Empty()) {
@@ -262,15 +265,17 @@ void CAddDecoderDialog::OnModifyDecoder()
     const CDecoderEditCase::Fields fields = ReadFields();
     if (!Passes(CDecoderEditCase::CheckModify(m_context.ModuleContext(), fields, m_hDecoder)))
         return;
-    m_pRunning = RunBehindBusyDialog(
-        this,
-        [pModule = &m_context.ModuleContext(), hDecoder = m_hDecoder, fields] {
-            return CDecoderEditCase::Modify(*pModule, hDecoder, fields);
-        },
-        [this, fields](const CDecoderEditCase::ModifyOutcome& modified) {
-            m_pRunning = nullptr;
+    RunBehindBusyDialog(this,
+                        [pModule = &m_context.ModuleContext(), hDecoder = m_hDecoder, fields] {
+                            return CDecoderEditCase::Modify(*pModule, hDecoder, fields);
+                        })
+        .OnResult([this, fields](const CDecoderEditCase::ModifyOutcome& modified) {
             OnModified(fields, modified);
-        });
+        })
+        .OnEnd([this, name = fields.name](DeviceCallEnd end) {
+            ReportUnanswered(m_context.Business(), name, end, this);
+        })
+        .Start();
 }
 
 void CAddDecoderDialog::OnModified(const CDecoderEditCase::Fields& fields,

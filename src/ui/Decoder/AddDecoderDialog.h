@@ -4,7 +4,7 @@
 
 #include "DecoderEditCase.h"
 
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/dscv/DscvDeviceInfo.h"
@@ -34,7 +34,7 @@ public:
     void SetDeviceList(const QList<DSCV_DEVICE_INFO>& devices);
     bool IsBatchMode() const { return m_batchMode; }
     // The add or modify is waiting on the decoder.
-    bool IsBusy() const { return m_pRunning != nullptr; }
+    bool IsBusy() const { return CDeviceCallQueue::IsBusyFor(this); }
     const Ui::AddDecoderWidget& Form() const { return *m_pForm; }
 
     // The LAN discovery window for decoders; the devices chosen in it.
@@ -78,6 +78,5 @@ private:
     const bool m_bModify;
     bool m_batchMode = false;
     QList<DSCV_DEVICE_INFO> m_devices;
-    QPointer<CDeviceCall> m_pRunning; // the add or modify in flight (a child)
     Ui::AddDecoderWidget* m_pForm = nullptr; // owned
 };

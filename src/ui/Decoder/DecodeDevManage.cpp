@@ -328,8 +328,8 @@ void CDecodeDevManage::OnConfigbtn_clicked()
             if (opening.userId >= 0)
                 opening.pRecords = CDecoderConfig::ReadOpening(opening.userId);
             return opening;
-        },
-        [this, hDecoder, name](const ConfigOpening& opening) {
+        })
+        .OnResult([this, hDecoder, name](const ConfigOpening& opening) {
             // Removed while it logged in: nothing to configure.
             if (hDecoder.Empty())
                 return;
@@ -347,5 +347,9 @@ void CDecodeDevManage::OnConfigbtn_clicked()
             dialog.ShowDeviceInfo(opening.userId, *opening.pRecords);
             if (dialog.exec() == QDialog::Accepted)
                 WriteOperationLog(OplogRemoteSetting, tr("Remote setting"));
-        });
+        })
+        .OnEnd([this, name](DeviceCallEnd) {
+            m_context.Business()->ShowEventInformation(name + " " + tr("Login failed!"), this);
+        })
+        .Start();
 }

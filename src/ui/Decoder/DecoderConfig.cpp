@@ -1,12 +1,12 @@
 #include "DecoderConfig.h"
 
 #include "DecoderConfigForm.h"
-#include "DecoderLogSearch.h"
-#include "DecoderUpkeep.h"
 
 #include "ui_DecodeWndConfig.h"
 
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/BusyDeviceWork.h"
+#include "ui/ConfigPages/PageViews.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/RegExpValidator.h"
@@ -14,15 +14,32 @@
 
 #include "ui/Public/Context/UiContext.h"
 
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSignalBlocker>
 
 namespace {
 
 using Page = CDecoderConfigLogic::Page;
+
+// The upkeep and the Log page speak in their own words (their catalogue contexts).
+class CDecoderUpkeep
+{
+    Q_DECLARE_TR_FUNCTIONS(CDecoderUpkeep)
+public:
+    static tagUpkeepTexts Texts();
+};
+
+class CDecoderLogSearch
+{
+    Q_DECLARE_TR_FUNCTIONS(CDecoderLogSearch)
+public:
+    static tagRemoteLogTexts Texts();
+};
 
 // The entry whose item data is value becomes current; none when no entry has it.
 void Select(QComboBox* pList, int value)
@@ -47,8 +64,31 @@ CDecoderConfig::CDecoderConfig(CUiContext& context, QWidget* parent)
     setFixedSize(868, 660);
     ShowCloseBtn(true);
     InitialControls();
-    m_pUpkeep = new CDecoderUpkeep(context, this, Form());
-    m_pLogSearch = new CDecoderLogSearch(context, this, Form());
+    m_pCalls = new CDeviceCallQueue(this);
+    m_pCalls->LockInput(this);
+    Ui::DecodeWndConfig& ui = Form();
+    tagUpkeepView upkeep;
+    upkeep.pUpgradePath = ui.m_pcomboBox_Updatefile;
+    upkeep.pUpgradeButton = ui.m_ppushButton_Update;
+    upkeep.pUpgradeProgress = ui.m_pprogressBar_Update;
+    upkeep.lockedWhileUpgrading = {ui.m_pListWidget,        ui.m_pDefaultBtn,
+                                   ui.m_pRebootBtn,         ui.m_pSaveBtn,
+                                   ui.m_pcomboBox_bps,      ui.m_pcomboBox_Databits,
+                                   ui.m_pcomboBox_Stopbits, ui.m_pcomboBox_Parity,
+                                   ui.m_pcomboBox_FlowControl, ui.m_pcomboBox_Model};
+    const auto name = [this] { return GetDecoderName(); };
+    m_pUpkeep = new CDeviceUpkeep(this, *m_pCalls, context.Business(), name, upkeep,
+                                  UpkeepTexts());
+    m_pLogSearch = new CRemoteLogPage({this, m_pCalls, context.Business(), name},
+                                      RemoteLogViewOf(ui), CDecoderLogSearch::Texts());
+    connect(ui.m_ppushButton_Update, &QPushButton::clicked, this, &CDecoderConfig::UpgradeDevice);
+    connect(ui.m_pRebootBtn, &QPushButton::clicked, this, &CDecoderConfig::RebootDevice);
+    connect(ui.m_pDefaultBtn, &QPushButton::clicked, this, &CDecoderConfig::ResetDevice);
+    connect(ui.m_pQueryModecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDecoderConfig::QueryModeChange);
+    connect(ui.m_pMainTypecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDecoderConfig::MainTypeChange);
+    connect(ui.m_pLogSearchBtn, &QPushButton::clicked, this, &CDecoderConfig::QueryRemoteLog);
     connect(Form().m_pListWidget, &QListWidget::currentRowChanged, this,
             &CDecoderConfig::ClickDeviceConfigSlot);
     ConnectPages();
@@ -67,6 +107,64 @@ std::shared_ptr<CDecoderConfig::Records> CDecoderConfig::ReadOpening(int userId)
     if (!CDecoderConfigLogic::ReadOpening(userId, *pRecords))
         return nullptr;
     return pRecords;
+}
+
+tagUpkeepTexts CDecoderConfig::UpkeepTexts()
+{
+    return CDecoderUpkeep::Texts();
+}
+
+tagUpkeepTexts CDecoderUpkeep::Texts()
+{
+    tagUpkeepTexts texts;
+    texts.questionCaption = tr("Information");
+    texts.rebootCaption = tr("Reboot Decoder");
+    texts.rebootQuestion = tr("Are you sure you want to reboot decoder?");
+    texts.rebootBusy = tr("Please wait...");
+    texts.rebootDone = QObject::tr("Reboot successful.");
+    texts.reboot = {tr("No reboot decoder privilege."), tr("Reboot failed!")};
+    texts.resetCaption = tr("Reset Decoder");
+    texts.resetQuestion = tr("Are you sure you want to resume factory settings?");
+    texts.resetBusy = tr("Please wait...");
+    texts.resetPrivilege = tr("No privilege to resume factory settings.");
+    texts.resetFailed = tr("Resume factory default failed!");
+    texts.resetRebootQuestion = tr("Resume factory default successful, reboot to make all changes "
+                                   "take effect, reboot now?");
+    texts.resetReboot = {tr("No privilege to reboot decoder."), tr("Reboot failed!")};
+    texts.upgradeBusy = tr("Please wait...");
+    texts.upgradePathTooLong =
+        tr("Decoder upgrade failed!") + " " + tr("The file path is too long.");
+    texts.upgradeEnded = tr("Decoder upgrade failed!");
+    texts.upgradeRefused = [](std::uint32_t error) {
+        return error == 2 || error == 13 ? tr("No privilege to upgrade decoder.")
+                                         : tr("Decoder upgrade failed!");
+    };
+    texts.upgradeFailed = tr("Upgrade failed!");
+    texts.upgradeFailedToAsk = tr("Decoder upgrade failed!");
+    texts.upgradeNetworkBroken =
+        tr("Receive data from the device failure or other unknown errors.");
+    texts.upgradeLanguageMismatch = tr("Document language upgrade version does not match.");
+    texts.upgradeRebootQuestion = tr("Upgrade is successful. This will take effect after rebooting "
+                                     "device, reboot now?");
+    texts.upgradeReboot = {QString(), tr("Reboot failed!")};
+    texts.upgradeDebugLines = true;
+    return texts;
+}
+
+tagRemoteLogTexts CDecoderLogSearch::Texts()
+{
+    tagRemoteLogTexts texts;
+    texts.majors = {{0, tr("All")},       {1, tr("Alarm")},      {2, tr("Exception")},
+                    {3, tr("Operation")}, {4, tr("Information")}};
+    texts.minors = &CDecoderConfig::LogMinorTypes;
+    texts.busy = BusyDeviceWork::WaitText();
+    texts.startAfterStop = QObject::tr("The start time should be earlier than end time.");
+    texts.noneFound = tr("No log found!");
+    texts.privilegeCaption = tr("Information");
+    texts.privilege = tr("No query log privilege.");
+    texts.refused = tagRemoteLogTexts::Refused::SearchAnyway;
+    texts.unanswered = tr("Log search failed!");
+    return texts;
 }
 
 void CDecoderConfig::InitialControls()
@@ -182,7 +280,11 @@ void CDecoderConfig::ShowDeviceInfo(int userId, const Records& records)
     m_logic.AdoptOpening(records);
     m_pUpkeep->SetLogin(userId);
     m_pLogSearch->SetLogin(userId, m_logic.DeviceType());
-    m_pLogSearch->FillLogMajorTypes();
+    const auto* pTypes = m_context.Module<Vantic::CDeviceTypeAbility>();
+    m_pLogSearch->FillLogMajorTypes([pTypes, type = m_logic.DeviceType()](int code) {
+        return pTypes != nullptr
+               && pTypes->SupportsLogMajorType(static_cast<std::uint16_t>(type), code);
+    });
     ShowDeviceInfo_Status();
     Ui::DecodeWndConfig& ui = Form();
     const bool multi = m_logic.IsMultiInterface();
@@ -248,24 +350,29 @@ void CDecoderConfig::ClickDeviceConfigSlot(int row)
 void CDecoderConfig::ChangePage(Page page)
 {
     // Read once per dialog, whatever the read answered; a read under way is not repeated.
-    if (!m_logic.IsPageNotLoaded(page) || m_pReading != nullptr)
+    if (!m_logic.IsPageNotLoaded(page) || m_pCalls->IsBusy())
         return;
-    m_pReading = RunBehindBusyDialog(
-        this,
-        [userId = m_userId, page] {
+    const auto goOn = [this, page] {
+        // The operator may have gone on to another page meanwhile.
+        const int current = Form().m_pListWidget->currentRow();
+        if (current != page && current > 0)
+            ChangePage(static_cast<Page>(current));
+    };
+    m_pCalls
+        ->Call([userId = m_userId, page] {
             auto pRecords = std::make_shared<Records>();
             CDecoderConfigLogic::ReadPage(userId, page, *pRecords);
             return pRecords;
-        },
-        [this, page](const std::shared_ptr<Records>& pRecords) {
-            m_pReading = nullptr;
+        })
+        .Busy(BusyDeviceWork::WaitText())
+        .OnResult([this, page, goOn](const std::shared_ptr<Records>& pRecords) {
             m_logic.AdoptPage(page, *pRecords);
             ShowPage(page);
-            // The operator may have gone on to another page meanwhile.
-            const int current = Form().m_pListWidget->currentRow();
-            if (current != page && current > 0)
-                ChangePage(static_cast<Page>(current));
-        });
+            goOn();
+        })
+        // Unanswered: the page stays unread, and its next visit reads it again.
+        .OnEnd([goOn](DeviceCallEnd) { goOn(); })
+        .Start();
 }
 
 void CDecoderConfig::ShowPage(Page page)
@@ -294,7 +401,6 @@ void CDecoderConfig::ShowPage(Page page)
         ShowDeviceInfo_Exception();
         break;
     case Page::PageLog:
-        m_pLogSearch->ShowDeviceInfo_Log();
         break;
     default:
         break;

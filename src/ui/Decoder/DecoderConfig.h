@@ -5,7 +5,10 @@
 
 #include "DecoderConfigLogic.h"
 
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/ConfigPages/DeviceUpkeep.h"
+#include "ui/ConfigPages/RemoteLogPage.h"
+
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 
 #include <QPointer>
@@ -17,8 +20,6 @@
 class CDecoderConfigForm;
 class QKeyEvent;
 class QModelIndex;
-class CDecoderLogSearch;
-class CDecoderUpkeep;
 class CUiContext;
 
 namespace Ui {
@@ -41,12 +42,17 @@ public:
 
     const CDecoderConfigLogic& Logic() const { return m_logic; }
     Ui::DecodeWndConfig& Form() const;
-    // A page read is waiting on the decoder.
-    bool IsReading() const { return m_pReading != nullptr; }
-    // A save (or the reboot it offers) is waiting on the decoder.
-    bool IsSaving() const { return m_pSaving != nullptr; }
-    CDecoderUpkeep& Upkeep() const { return *m_pUpkeep; }
-    CDecoderLogSearch& LogSearch() const { return *m_pLogSearch; }
+    // A page read, a save or the reboot it offers is waiting on the decoder.
+    bool IsBusy() const { return m_pCalls->IsBusy(); }
+    CDeviceCallQueue& Calls() const { return *m_pCalls; }
+    CDeviceUpkeep& Upkeep() const { return *m_pUpkeep; }
+    CRemoteLogPage& LogSearch() const { return *m_pLogSearch; }
+    QString GetDecoderName() const;
+
+    // The upkeep's texts, in the words of the decoder's upkeep.
+    static tagUpkeepTexts UpkeepTexts();
+    // The minor log types of a major type, "All" first; empty outside 0 to 4.
+    static LogTypes LogMinorTypes(int major);
 
 public slots:
     void ClickDeviceConfigSlot(int row);
@@ -67,6 +73,14 @@ public slots:
     void ModifyRemoteUser();
     void DeleteRemoteUser();
     void OnDoubleClicked(const QModelIndex& index);
+    // The upkeep and the Log page.
+    void UpgradeDevice() { m_pUpkeep->UpgradeDevice(); }
+    void UpdateOnTimer() { m_pUpkeep->UpdateOnTimer(); }
+    void RebootDevice() { m_pUpkeep->RebootDevice(); }
+    void ResetDevice() { m_pUpkeep->ResetDevice(); }
+    void QueryModeChange() { m_pLogSearch->QueryModeChange(); }
+    void MainTypeChange() { m_pLogSearch->MainTypeChange(); }
+    void QueryRemoteLog() { m_pLogSearch->QueryRemoteLog(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -90,12 +104,10 @@ private:
     // Saves what changed; after runs once the summary was shown.
     void SaveDeviceInfo(std::function<void()> after);
     void CheckSaveState(const CDecoderConfigLogic::SaveReport& report);
-    void AskReboot(const QString& question);
     // Whether the decoder is still known and its login may change parameters (with the
     // refusal shown when not).
     bool MaySave();
     void FinishClose();
-    QString GetDecoderName() const;
     QString LoginUserName() const;
     void WriteOperationLog(int type, const QString& content);
     void InitialControls();
@@ -114,13 +126,12 @@ private:
     // Set by the User page: whether the login user may add and remove users.
     bool m_administrator = true;
     int m_ownUserEntry = -1;
-    QPointer<CDeviceCall> m_pReading; // the page read in flight (a child)
-    QPointer<CDeviceCall> m_pSaving;  // the save or reboot in flight (a child)
+    CDeviceCallQueue* m_pCalls = nullptr; // child: the dialog's device calls, in order
     // The entries the Alarm and Exception pages show: block indexes and exception kind.
     int m_alarmIn = 0;
     int m_alarmOut = 0;
     int m_exceptionKind = 0;
     bool m_closing = false;
-    CDecoderUpkeep* m_pUpkeep = nullptr;       // child: upgrade, reboot, reset
-    CDecoderLogSearch* m_pLogSearch = nullptr; // child: the Log page's search
+    CDeviceUpkeep* m_pUpkeep = nullptr;     // child: upgrade, reboot, reset
+    CRemoteLogPage* m_pLogSearch = nullptr; // child: the Log page's search
 };

@@ -1,6 +1,6 @@
 #include "DecoderConfigLogic.h"
 
-#include "ui/DeviceConfig/DeviceConfigSchedule.h"
+#include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
@@ -135,11 +135,11 @@ void CDecoderConfigLogic::AdoptOpening(const Records& records)
 
 void CDecoderConfigLogic::AdoptPage(Page page, const Records& records)
 {
-    if (page < 0 || page >= PageCount || !m_notLoaded[page])
+    if (page < 0 || page >= PageCount || m_loaded.IsRead(page))
         return;
     Adopt(page, records, m_working);
     Adopt(page, records, m_read);
-    m_notLoaded[page] = false;
+    m_loaded.MarkRead(page);
     if (page == PageNetwork && m_working.networkRead) {
         using namespace Vantic::ConfigRecord;
         const std::uint8_t* network = m_working.network.data();
@@ -721,10 +721,7 @@ CDecoderConfigLogic::Refusal CDecoderConfigLogic::Check(const CheckInput& input)
 
 CDecoderConfigLogic::LoadedPages CDecoderConfigLogic::Loaded() const
 {
-    LoadedPages loaded{};
-    for (int page = 0; page < PageCount; ++page)
-        loaded[std::size_t(page)] = !m_notLoaded[std::size_t(page)];
-    return loaded;
+    return m_loaded.Pages();
 }
 
 namespace {
@@ -861,7 +858,7 @@ bool CDecoderConfigLogic::AnyChanged() const
 {
     const Records& w = m_working;
     const Records& r = m_read;
-    const auto page = [this](Page p) { return !m_notLoaded[p]; };
+    const auto page = [this](Page p) { return m_loaded.IsRead(p); };
     return (page(PageGeneral) && w.device != r.device)
            || (page(PageNetwork)
                && ((w.networkRead && w.network != r.network) || (w.ntpRead && w.ntp != r.ntp)

@@ -5,6 +5,7 @@
 // record keeps a working copy and, where saving compares, the copy as read.
 #pragma once
 
+#include "ui/RemoteConfigDialogs/PageReads.h"
 #include "ui/NetworkSettings/NetAdvanceSettingsLogic.h"
 #include "ui/Public/Schedule/ScheduleTypes.h"
 
@@ -65,7 +66,7 @@ public:
     void AdoptOpening(const Records& records);
     void AdoptPage(Page page, const Records& records);
     // True until the page's records were read and shown once.
-    bool IsPageNotLoaded(Page page) const { return m_notLoaded[page]; }
+    bool IsPageNotLoaded(Page page) const { return !m_loaded.IsRead(page); }
     const Records& Working() const { return m_working; }
     const Records& AsRead() const { return m_read; }
 
@@ -295,5 +296,10 @@ private:
     Records m_working;
     Records m_read;
     CNetAdvanceSettingsLogic::Block m_netAdvance = CNetAdvanceSettingsLogic::DefaultBlock();
-    std::array<bool, PageCount> m_notLoaded{{false, true, true, true, true, true, true, true}};
+    // The status page shows what the opening read.
+    CPageReads<PageCount> m_loaded = [] {
+        CPageReads<PageCount> loaded;
+        loaded.MarkRead(PageStatus);
+        return loaded;
+    }();
 };

@@ -6,7 +6,7 @@
 #include "ui_DecodeWndConfig.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
-#include "ui/DeviceConfig/DeviceConfigSchedule.h"
+#include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 #include "ui/NetworkSettings/DDNSSettings.h"
 #include "ui/NetworkSettings/NTPSettings.h"
 #include "ui/NetworkSettings/NetAdvanceSettings.h"

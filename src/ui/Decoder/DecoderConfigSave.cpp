@@ -5,8 +5,10 @@
 
 #include "ui_DecodeWndConfig.h"
 
+#include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/BusyDeviceWork.h"
+#include "ui/ConfigPages/SaveSummary.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/ToolTip.h"
@@ -162,14 +164,13 @@ bool CDecoderConfig::CheckValueValid()
     // The page with the refused value comes to the front (it is loaded: nothing is read).
     ui.m_pListWidget->setCurrentRow(refusal.page);
     ui.m_pStackedWidget->setCurrentIndex(refusal.page);
-    pField->setFocus();
-    CToolTip::showText(pField->mapToGlobal(QPoint(0, 0)), tr(refusal.text), nullptr);
+    RefuseField(pField, tr(refusal.text));
     return false;
 }
 
 bool CDecoderConfig::MaySave()
 {
-    if (m_userId < 0 || m_pSaving != nullptr)
+    if (m_userId < 0 || IsBusy())
         return false;
     if (m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(m_userId).Lock() == nullptr) {
         m_context.Business()->ShowEventInformation(tr("Save failed, Reason:User ID is error."),
@@ -198,13 +199,12 @@ void CDecoderConfig::SaveDeviceInfo(std::function<void()> after)
     pJob->working = m_logic.Working();
     pJob->read = m_logic.AsRead();
     pJob->loaded = m_logic.Loaded();
-    m_pSaving = RunBehindBusyDialog(
-        this,
-        [userId = m_userId, pJob] {
+    m_pCalls
+        ->Call([userId = m_userId, pJob] {
             pJob->report = Logic::Save(userId, pJob->working, pJob->read, pJob->loaded);
-        },
-        [this, pJob, after] {
-            m_pSaving = nullptr;
+        })
+        .Busy(BusyDeviceWork::WaitText())
+        .OnResult([this, pJob, after] {
             m_logic.TakeSaved(pJob->read);
             for (Logic::SaveItem item : pJob->report.written)
                 WriteOperationLog(Logic::OperationLogType(item),
@@ -213,46 +213,35 @@ void CDecoderConfig::SaveDeviceInfo(std::function<void()> after)
             CheckSaveState(pJob->report);
             if (after)
                 after();
-        });
+        })
+        // What the decoder took is unknown: the as-read records stay, so a next save
+        // writes every change again, after this one has left the decoder.
+        .OnEnd([this, after](DeviceCallEnd end) {
+            m_context.Business()->ShowEventInformation(
+                GetDecoderName() + " " + tr("Save failed! Error item:")
+                    + CDeviceCallQueue::EndText(end),
+                this);
+            if (after)
+                after();
+        })
+        .Start();
 }
 
 void CDecoderConfig::CheckSaveState(const Logic::SaveReport& report)
 {
-    const QString failed = Logic::FailedItems(report);
-    const QString question =
-        tr("Save successful. The parameters will take effect after rebooting device, reboot now?");
-    if (failed.isEmpty()) {
-        if (report.rebootNeeded)
-            AskReboot(question);
-        else
-            m_context.Business()->ShowInformation(QObject::tr("Save successful."), this);
-        return;
-    }
-    m_context.Business()->ShowEventInformation(
-        GetDecoderName() + " " + tr("Save failed! Error item:") + failed, this);
-    if (report.rebootNeeded)
-        AskReboot(question);
-}
-
-void CDecoderConfig::AskReboot(const QString& question)
-{
-    if (ShowQuestionBox(tr("Information"), question, this) != QDialog::Accepted)
-        return;
-    m_pSaving = RunBehindBusyDialog(
-        this, [userId = m_userId] { return Vantic::CDeviceConfigAccess::Reboot(userId); },
-        [this](int result) {
-            m_pSaving = nullptr;
-            if (result < 1)
-                m_context.Business()->ShowEventInformation(
-                    GetDecoderName() + " " + tr("Reboot failed!"), this);
-            else
-                m_context.Business()->ShowInformation(QObject::tr("Reboot successful."), this);
-        });
+    tagSaveSummaryTexts texts;
+    texts.saved = QObject::tr("Save successful.");
+    texts.failedPrefix = tr("Save failed! Error item:");
+    texts.rebootQuestion = tr("Save successful. The parameters will take effect after rebooting "
+                              "device, reboot now?");
+    texts.reboot = {QString(), tr("Reboot failed!")};
+    ShowSaveSummary({Logic::FailedItems(report), report.rebootNeeded, false}, texts,
+                    GetDecoderName(), m_context.Business(), *m_pUpkeep, this);
 }
 
 void CDecoderConfig::OnClose()
 {
-    if (m_pSaving != nullptr || m_closing)
+    if (IsBusy() || m_closing)
         return;
     SetDeviceInfo();
     if (!m_logic.AnyChanged()

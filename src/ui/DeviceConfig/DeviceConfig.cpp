@@ -3,10 +3,11 @@
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui_DeviceWndConfig.h"
 
+#include "ui/ConfigPages/PageViews.h"
+#include "ui/ConfigPages/SaveSummary.h"
 #include "ui/DeviceConfig/DeviceConfigReader.h"
+#include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
-#include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
-#include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
 #include "ui/RemoteConfigDialogs/RemoteSearchEvents.h"
 #include "ui/RemoteConfigDialogs/RemoteSnapshotSearchThread.h"
 
@@ -86,21 +87,24 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     , m_services(tagDeviceConfigServices::FromContext(context))
     , m_userID(userID)
     , m_pData(std::make_unique<tagDeviceConfigData>(*m_services.pTypes))
+    , m_logic(*m_pData)
+    , m_pCalls(new CDeviceCallQueue(this))
 {
+    // The dialog takes no input while the device works; a slow device gets the busy view.
+    m_pCalls->LockInput(this);
     {
         CComboStyleChangeGate gate;
         qApp->installEventFilter(&gate);
         m_form.setupUi(GetContentFrame());
         qApp->removeEventFilter(&gate);
     }
+    BuildPages();
     setFixedSize(900, 660);
     ShowCloseBtn(true);
     SetCloseBtnCloses(false);
     InitialControls();
     m_form.m_pStackedWidget->setCurrentIndex(PAGE_STATUS);
     InitialMembers();
-    m_pFileSearchThread = std::make_unique<RemoteFileSearchThread>();
-    m_pLogSearchThread = std::make_unique<RemoteLogSearchThread>();
     m_pPictureSearch = std::make_unique<CPictureSearch>();
     m_pSnapshotThread = std::make_unique<RemoteSnapshotSearchThread>(m_pPictureSearch.get());
     ConnectSignals();
@@ -113,26 +117,13 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
                             static_cast<QWidget*>(m_form.m_pButton_Transaction_Set),
                             static_cast<QWidget*>(m_form.m_pButton_Channel_Set)})
         button->setEnabled(false);
-
-    m_pBusyTimer = new QTimer(this);
-    m_pBusyTimer->setSingleShot(true);
-    connect(m_pBusyTimer, &QTimer::timeout, this, &CDeviceConfig::ShowBusyView);
 }
 
 CDeviceConfig::~CDeviceConfig()
 {
-    qApp->removeEventFilter(this);
     if (m_pUsageTimer != nullptr)
         m_pUsageTimer->stop();
     StopNetworkFlowTest();
-    // An upgrade or a format left running is closed on the device library's side.
-    const int upgrade = m_upgradeHandle;
-    const int format = m_formatHandle;
-    if (upgrade >= 0 || format >= 0)
-        RunDetached([upgrade, format] {
-            CDeviceMaintenanceAccess::CloseUpgrade(upgrade);
-            CDeviceMaintenanceAccess::CloseFormat(format);
-        });
     // Queued camera passwords do not outlive the dialog.
     for (auto& [index, record] : m_pData->ipcPasswordQueue)
         record.fill(0);
@@ -147,7 +138,8 @@ void CDeviceConfig::Open(CUiContext& context, int userID, QWidget* parent)
     QPointer<QWidget> page(parent);
     QObject* receiver = parent != nullptr ? static_cast<QObject*>(parent) : qApp;
     const CDeviceTypeAbility& types = *context.Module<CDeviceTypeAbility>();
-    ReadOpening(types, userID, receiver, parent, [&context, userID, page](OpeningPtr pOpening) {
+    ReadOpening(types, userID, CDeviceCallQueue::Of(receiver), parent,
+                [&context, userID, page](OpeningPtr pOpening) {
         const auto failed = [&context, page] {
             if (CBusinessInterfaceMgr* pMessages = context.Business())
                 pMessages->ShowEventInformation(tr("Login failed!"), page.data());
@@ -180,9 +172,8 @@ void CDeviceConfig::InitialMembers()
     m_shownWireless = 0;
     m_shownException = 0;
     m_currentSerialPort = 0;
-    m_pageUnread.fill(true);
-    m_pageUnread[PAGE_STATUS] = false;
-    m_lastRecordChannel = -1;
+    m_pageReads.Reset();
+    m_pageReads.MarkRead(PAGE_STATUS);
     m_bSnapshotMode = false;
 }
 
@@ -316,109 +307,92 @@ void CDeviceConfig::ShowPage(int row)
         m_form.m_pStackedWidget->setCurrentIndex(row);
 }
 
-// ---- device calls ----
+// ---- the pages the configuration dialogs share ----
 
-void CDeviceConfig::RunDetached(std::function<void()> work)
+void CDeviceConfig::BuildPages()
 {
-    DeviceCallDetail::Start(std::move(work));
-}
+    Ui_DeviceWndConfig& f = m_form;
+    const auto name = [this] { return GetDeviceName(); };
+    const tagSearchPageHost host{this, m_pCalls, m_services.pMessages, name};
 
-void CDeviceConfig::RunJob(tagJob job)
-{
-    if (m_pJob != nullptr) {
-        m_pendingJobs.push_back(std::move(job));
-        return;
-    }
-    DataPtr pCopy = job.copyData ? std::make_shared<tagDeviceConfigData>(*m_pData) : nullptr;
-    m_busyText = job.busyText;
-    auto work = std::move(job.work);
-    auto finish = std::move(job.finish);
-    auto ended = std::move(job.ended);
-    auto discard = std::move(job.discard);
-    m_pJob = RunDeviceCall(this,
-                           [work, pCopy](const CDeviceCallToken& token) {
-                               if (work)
-                                   work(token, pCopy.get());
-                               return 0;
-                           })
-                 .OnDiscard([discard](int&) {
-                     if (discard)
-                         discard();
-                 })
-                 .OnResult([this, finish, pCopy]() {
-                     EndJob();
-                     if (finish)
-                         finish(pCopy.get());
-                     StartNextJob();
-                 })
-                 .OnEnd([this, ended](DeviceCallEnd end) {
-                     EndJob();
-                     if (ended)
-                         ended(end);
-                     StartNextJob();
-                 })
-                 .Timeout(job.timeoutMs)
-                 .Start();
-    // The dialog takes no input while the device works; a slow device gets the busy view.
-    qApp->installEventFilter(this);
-    if (!m_busyText.isEmpty())
-        m_pBusyTimer->start(kBusyDelayMs);
-}
+    tagUpkeepView upkeep;
+    upkeep.pUpgradePath = f.m_pcomboBox_Updatefile;
+    upkeep.pUpgradeButton = f.m_ppushButton_Update;
+    upkeep.pUpgradeProgress = f.m_pprogressBar_Update;
+    upkeep.lockedWhileUpgrading = {
+        f.m_pListWidget,         f.m_pDefaultBtn,        f.m_pRebootBtn,
+        f.m_pSaveBtn,            f.m_pImportCfgBtn,      f.m_pExportCfgBtn,
+        f.m_pcomboBox_bps,       f.m_pcomboBox_Databits, f.m_pcomboBox_Stopbits,
+        f.m_pcomboBox_Parity,    f.m_pcomboBox_FlowControl, f.m_pcomboBox_Model};
+    tagUpkeepTexts texts;
+    texts.questionCaption = tr("Information");
+    texts.rebootCaption = tr("Reboot");
+    texts.rebootQuestion = tr("Are you sure you want to reboot device?");
+    texts.rebootBusy = tr("Rebooting...");
+    texts.rebootDone = tr("Reboot successful.");
+    texts.reboot = {tr("No device reboot privilege."), tr("Reboot failed.")};
+    texts.resetCaption = tr("Reset Device");
+    texts.resetQuestion = tr("Are you sure you want to resume factory settings?");
+    texts.resetBusy = tr("Please wait...");
+    texts.resetPrivilege = tr("No privilege to resume factory settings.");
+    texts.resetFailed = tr("Resume factory default failed!");
+    texts.resetRebootQuestion = tr("Resume factory default successful, reboot to make all "
+                                   "changes take effect, reboot now?");
+    texts.resetReboot = {tr("No device reboot privilege."), tr("Reboot failed!")};
+    texts.upgradeBusy = tr("Please wait...");
+    texts.upgradePathEmpty = tr("Update file path cannot be empty.");
+    texts.upgradePathTooLong = tr("Upgrade failed!") + " " + tr("The file path is too long.");
+    texts.upgradeEnded = tr("Upgrade failed!");
+    CErrorTextMgr* pErrorTexts = m_services.pErrorTexts;
+    texts.upgradeRefused = [pErrorTexts](std::uint32_t error) {
+        const QString reason = pErrorTexts != nullptr
+                                   ? pErrorTexts->GetErrorText(std::uint32_t(MakeErrorKind(7, 1)),
+                                                               std::int32_t(error))
+                                   : QString();
+        return tr("Upgrade failed!") + " " + reason;
+    };
+    texts.upgradeFailed = tr("Upgrade failed!");
+    texts.upgradeFailedToAsk = tr("Upgrade failed!");
+    texts.upgradeNetworkBroken =
+        tr("Receive data from the device failure or other unknown errors.");
+    texts.upgradeLanguageMismatch = tr("Document language upgrade version does not match.");
+    texts.upgradeRebootQuestion = tr("Upgrade is successful. This will take effect after "
+                                     "rebooting device, reboot now?");
+    texts.upgradeReboot = {QString(), tr("Reboot failed!")};
+    m_pUpkeep = new CDeviceUpkeep(this, *m_pCalls, m_services.pMessages, name, upkeep, texts);
 
-void CDeviceConfig::EndJob()
-{
-    m_pJob = nullptr;
-    m_pBusyTimer->stop();
-    qApp->removeEventFilter(this);
-    if (ChaseDialog* pView = m_pBusyView.data()) {
-        m_pBusyView = nullptr;
-        pView->hide();
-        pView->deleteLater();
-    }
-}
-
-void CDeviceConfig::StartNextJob()
-{
-    if (m_pJob != nullptr || m_pendingJobs.empty())
-        return;
-    tagJob next = std::move(m_pendingJobs.front());
-    m_pendingJobs.pop_front();
-    RunJob(std::move(next));
-}
-
-void CDeviceConfig::ShowBusyView()
-{
-    if (m_pJob == nullptr || m_pBusyView != nullptr)
-        return;
-    auto* pView = new ChaseDialog(this, ":/images/Loading.gif", m_busyText, true);
-    pView->setAttribute(Qt::WA_DeleteOnClose, false);
-    pView->setWindowModality(Qt::WindowModal);
-    m_pBusyView = pView;
-    connect(pView, &QDialog::rejected, this, [this] {
-        if (m_pJob != nullptr)
-            m_pJob->Cancel();
+    tagRemoteFileTexts fileTexts;
+    fileTexts.busy = tr("Searching...");
+    fileTexts.startAfterStop = tr("The start time should be earlier than end time.");
+    fileTexts.noneFound = tr("No file found!");
+    fileTexts.privilege = tr("No query file privilege.");
+    m_pFilePage = new CRemoteFilePage(host, RemoteFileViewOf(f), fileTexts);
+    m_pFilePage->SetStarted([this] {
+        if (DeviceInfo())
+            WriteOperationLog(1216, QCoreApplication::translate("QObject", "Remote File Query"));
     });
-    pView->open();
-}
 
-bool CDeviceConfig::eventFilter(QObject* watched, QEvent* event)
-{
-    if (m_pJob != nullptr && watched->isWidgetType()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-            if (static_cast<QWidget*>(watched)->window() == this)
-                return true;
-            break;
-        default:
-            break;
-        }
-    }
-    return CBaseDialog::eventFilter(watched, event);
+    tagRemoteLogTexts logTexts;
+    logTexts.majors = {{0, tr("All")},       {1, tr("Alarm")},      {2, tr("Exception")},
+                       {3, tr("Operation")}, {4, tr("Information")}};
+    logTexts.minors = &CDeviceConfig::LogMinorTypes;
+    logTexts.busy = tr("Searching...");
+    logTexts.startAfterStop = tr("The start time should be earlier than end time.");
+    logTexts.noneFound = tr("No log found!");
+    logTexts.privilege = tr("No query log privilege.");
+    logTexts.refused = tagRemoteLogTexts::Refused::Silent;
+    m_pLogPage = new CRemoteLogPage(host, RemoteLogViewOf(f), logTexts);
+    ForwardSearchProgress(this, &CDeviceConfig::SetProgressChanged, m_pFilePage, m_pLogPage);
+
+    tagDiskFormatView format = DiskFormatViewOf(f, f.m_plabelFormatHDDNum, GetContentFrame());
+    format.formattingText = tr("Formatting HDD ");
+    format.busyText = tr("Please wait...");
+    m_pFormat = new CDiskFormatRun(*m_pCalls, format, {}, this);
+    connect(m_pFormat, &CDiskFormatRun::SignalEnded, this, &CDeviceConfig::FinishFormat);
+
+    m_pUpkeep->SetLogin(m_userID);
+    m_pFilePage->SetLogin(m_userID);
+    m_pLogPage->SetLogin(m_userID, -1);
 }
 
 // ---- the device and the client's services ----
@@ -491,52 +465,9 @@ bool CDeviceConfig::LoginMayChangeParameters() const
 
 // ---- opening ----
 
-// The opening's busy view: shown only when the read takes longer than the busy delay; its
-// Cancel ends the read's wait.
-struct CDeviceConfig::tagDelayedBusy
-{
-    QPointer<CDeviceCall> call;
-    QPointer<QTimer> timer;
-    QPointer<ChaseDialog> view;
-
-    void Arm(CDeviceCall* pCall, QWidget* parent, const QString& text)
-    {
-        call = pCall;
-        if (pCall == nullptr)
-            return;
-        auto* pTimer = new QTimer(pCall);
-        pTimer->setSingleShot(true);
-        timer = pTimer;
-        QPointer<QWidget> owner(parent);
-        QObject::connect(pTimer, &QTimer::timeout, pCall, [this, pCall, owner, text] {
-            if (call.isNull())
-                return;
-            auto* pView = new ChaseDialog(owner.data(), ":/images/Loading.gif", text, true);
-            pView->setAttribute(Qt::WA_DeleteOnClose, false);
-            pView->setWindowModality(owner.isNull() ? Qt::ApplicationModal : Qt::WindowModal);
-            view = pView;
-            QObject::connect(pView, &QDialog::rejected, pCall, [this] {
-                if (!call.isNull())
-                    call->Cancel();
-            });
-            pView->open();
-        });
-        pTimer->start(kBusyDelayMs);
-    }
-    void Finish()
-    {
-        if (!timer.isNull())
-            timer->stop();
-        if (ChaseDialog* pView = view.data()) {
-            view = nullptr;
-            pView->hide();
-            pView->deleteLater();
-        }
-    }
-};
-
-void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID, QObject* receiver,
-                                QWidget* busyParent, std::function<void(OpeningPtr)> done)
+void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID,
+                                CDeviceCallQueue& calls, QWidget* busyParent,
+                                std::function<void(OpeningPtr)> done)
 {
     auto pOpening = std::make_shared<tagOpening>();
     pOpening->pData = std::make_shared<tagDeviceConfigData>(types);
@@ -544,37 +475,33 @@ void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID, QOb
         pOpening->sinks[std::size_t(lan)] = std::make_shared<tagFlowSink>();
         pOpening->sinks[std::size_t(lan)]->eventType = 1100 + lan;
     }
-    // A device that answers at once shows no busy view at all.
-    auto pBusy = std::make_shared<tagDelayedBusy>();
-    CDeviceCall* pCall = RunDeviceCall(receiver,
-                  [userID, pOpening](const CDeviceCallToken&) {
-                      tagDeviceConfigData& data = *pOpening->pData;
-                      pOpening->bRead = CDeviceConfigReader::ReadOpening(userID, data);
-                      // The Status page's traffic: the bonded pair, or each port.
-                      if (pOpening->bRead && data.Types().SupportsNetBonding(data.TypeCode())) {
-                          const auto post = [](std::uint32_t send, std::uint32_t receive,
-                                               void* user) {
-                              auto* pSink = static_cast<tagFlowSink*>(user);
-                              std::lock_guard<std::mutex> lock(pSink->mutex);
-                              if (pSink->target == nullptr)
-                                  return;
-                              auto* pEvent = new qVantic::CCustomEvent(pSink->eventType);
-                              pEvent->SetData(QString::number(send), 33);
-                              pEvent->SetData(QString::number(receive), 34);
-                              QCoreApplication::postEvent(pSink->target, pEvent);
-                          };
-                          const bool bonded = U8(data.bonding.W(), BondingRecord::kOn) != 0;
-                          if (!bonded && U8(data.multiNet.W(), MultiNetRecord::kNicCount) == 2)
-                              pOpening->flows[1] = CDeviceMaintenanceAccess::StartFlowTest(
-                                  userID, 1, 10, post, pOpening->sinks[1].get());
-                          pOpening->flows[0] = CDeviceMaintenanceAccess::StartFlowTest(
-                              userID, bonded ? CDeviceMaintenanceAccess::kBondedCard : 0, 10,
-                              post, pOpening->sinks[0].get());
-                      }
-                      return pOpening;
-                  })
-        .OnResult([done, pBusy](OpeningPtr pResult) {
-            pBusy->Finish();
+    calls.Call([userID, pOpening] {
+        tagDeviceConfigData& data = *pOpening->pData;
+        pOpening->bRead = CDeviceConfigReader::ReadOpening(userID, data);
+        // The Status page's traffic: the bonded pair, or each port.
+        if (pOpening->bRead && data.Types().SupportsNetBonding(data.TypeCode())) {
+            const auto post = [](std::uint32_t send, std::uint32_t receive,
+                                 void* user) {
+                auto* pSink = static_cast<tagFlowSink*>(user);
+                std::lock_guard<std::mutex> lock(pSink->mutex);
+                if (pSink->target == nullptr)
+                    return;
+                auto* pEvent = new qVantic::CCustomEvent(pSink->eventType);
+                pEvent->SetData(QString::number(send), 33);
+                pEvent->SetData(QString::number(receive), 34);
+                QCoreApplication::postEvent(pSink->target, pEvent);
+            };
+            const bool bonded = U8(data.bonding.W(), BondingRecord::kOn) != 0;
+            if (!bonded && U8(data.multiNet.W(), MultiNetRecord::kNicCount) == 2)
+                pOpening->flows[1] = CDeviceMaintenanceAccess::StartFlowTest(
+                    userID, 1, 10, post, pOpening->sinks[1].get());
+            pOpening->flows[0] = CDeviceMaintenanceAccess::StartFlowTest(
+                userID, bonded ? CDeviceMaintenanceAccess::kBondedCard : 0, 10,
+                post, pOpening->sinks[0].get());
+        }
+        return pOpening;
+    })
+        .OnResult([done](OpeningPtr pResult) {
             if (!pResult->bRead) {
                 StopFlows(pResult);
                 done(nullptr);
@@ -582,15 +509,13 @@ void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID, QOb
             }
             done(pResult);
         })
-        .OnEnd([done, pBusy](DeviceCallEnd) {
+        .OnEnd([done](DeviceCallEnd) {
             // The read goes on unheard; whatever it starts is stopped when it returns.
-            pBusy->Finish();
             done(nullptr);
         })
         .OnDiscard([](OpeningPtr& pResult) { StopFlows(pResult); })
-        .Timeout(kCallTimeoutMs)
+        .Busy(tr("Please wait..."), BusyCancel::Offered, busyParent)
         .Start();
-    pBusy->Arm(pCall, busyParent, tr("Please wait..."));
 }
 
 void CDeviceConfig::StopFlows(const OpeningPtr& pOpening)
@@ -601,7 +526,7 @@ void CDeviceConfig::StopFlows(const OpeningPtr& pOpening)
     if (flows[0] < 0 && flows[1] < 0)
         return;
     OpeningPtr keep = pOpening;
-    RunDetached([flows, keep] {
+    RunDeviceWorkDetached([flows, keep] {
         for (int handle : flows) {
             if (handle >= 0)
                 CDeviceMaintenanceAccess::StopFlowTest(handle);
@@ -624,7 +549,7 @@ void CDeviceConfig::TakeOpening(const OpeningPtr& pOpening)
 void CDeviceConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> done)
 {
     QPointer<CDeviceConfig> self(this);
-    ReadOpening(*m_services.pTypes, m_userID, this, waitParent != nullptr ? waitParent : this,
+    ReadOpening(*m_services.pTypes, m_userID, *m_pCalls, waitParent != nullptr ? waitParent : this,
                 [self, done](OpeningPtr pOpening) {
                     if (self.isNull()) {
                         StopFlows(pOpening);
@@ -758,32 +683,33 @@ void CDeviceConfig::PrepareOpenedPages()
 
 bool CDeviceConfig::FirstVisit(ConfigPage page)
 {
-    if (!m_pageUnread[std::size_t(page)])
-        return false;
-    m_pageUnread[std::size_t(page)] = false;
-    return true;
+    return m_pageReads.FirstVisit(std::size_t(page));
 }
 
 void CDeviceConfig::ReadPage(ConfigPage page, void (*read)(int, tagDeviceConfigData&),
                              std::function<void()> show)
 {
     const int userID = m_userID;
-    tagJob job;
-    job.busyText = tr("Reading...");
-    job.work = [read, userID](const CDeviceCallToken&, tagDeviceConfigData* pData) {
-        read(userID, *pData);
-    };
-    job.finish = [this, page, show](tagDeviceConfigData* pData) {
-        TakePage(*m_pData, *pData, page);
-        if (show)
-            show();
-    };
-    // A read that did not end shows the page as it is.
-    job.ended = [show](DeviceCallEnd) {
-        if (show)
-            show();
-    };
-    RunJob(std::move(job));
+    const DataPtr pCopy = DataCopy();
+    m_pCalls->Call([read, userID, pCopy] { read(userID, *pCopy); })
+        .Busy(tr("Reading..."))
+        .OnResult([this, page, show, pCopy] {
+            TakePage(*m_pData, *pCopy, page);
+            if (show)
+                show();
+        })
+        // A read that did not end shows the page as it is.
+        .OnEnd([show](DeviceCallEnd) {
+            if (show)
+                show();
+        })
+        .Start();
+}
+
+CDeviceConfig::DataPtr CDeviceConfig::DataCopy() const
+{
+    // The work reads into a copy; the answer takes what the page read from it.
+    return std::make_shared<tagDeviceConfigData>(*m_pData);
 }
 
 void CDeviceConfig::ClickDeviceConfigSlot(int row)
@@ -870,19 +796,20 @@ bool CDeviceConfig::ChangePagetoAlarm()
         return true;
     const int userID = m_userID;
     auto pHoliday = std::make_shared<bool>(false);
-    tagJob job;
-    job.busyText = tr("Reading...");
-    job.work = [userID, pHoliday](const CDeviceCallToken&, tagDeviceConfigData* pData) {
-        CDeviceConfigReader::ReadAlarm(userID, *pData);
-        *pHoliday = CDeviceConfigAccess::HasHolidayEnabled(userID);
-    };
-    job.finish = [this, pHoliday](tagDeviceConfigData* pData) {
-        TakePage(*m_pData, *pData, PAGE_ALARM);
-        m_bHolidayEnabled = *pHoliday;
-        ShowDeviceInfo_Alarm();
-    };
-    job.ended = [this](DeviceCallEnd) { ShowDeviceInfo_Alarm(); };
-    RunJob(std::move(job));
+    const DataPtr pCopy = DataCopy();
+    m_pCalls
+        ->Call([userID, pHoliday, pCopy] {
+            CDeviceConfigReader::ReadAlarm(userID, *pCopy);
+            *pHoliday = CDeviceConfigAccess::HasHolidayEnabled(userID);
+        })
+        .Busy(tr("Reading..."))
+        .OnResult([this, pHoliday, pCopy] {
+            TakePage(*m_pData, *pCopy, PAGE_ALARM);
+            m_bHolidayEnabled = *pHoliday;
+            ShowDeviceInfo_Alarm();
+        })
+        .OnEnd([this](DeviceCallEnd) { ShowDeviceInfo_Alarm(); })
+        .Start();
     return true;
 }
 
@@ -899,12 +826,7 @@ bool CDeviceConfig::ChangePagetoHDD()
         return true;
     const int userID = m_userID;
     auto pNetDisks = std::make_shared<bool>(true);
-    tagJob job;
-    job.busyText = tr("Reading...");
-    job.work = [userID, pNetDisks](const CDeviceCallToken&, tagDeviceConfigData* pData) {
-        CDeviceConfigReader::ReadHDD(userID, *pData);
-        *pNetDisks = CDeviceConfigAccess::ProbeNetDisks(userID);
-    };
+    const DataPtr pCopy = DataCopy();
     auto show = [this, pNetDisks] {
         ShowHDDStorageMode();
         ShowDeviceInfo_HDD();
@@ -914,12 +836,18 @@ bool CDeviceConfig::ChangePagetoHDD()
         connect(m_form.m_pcheckBoxRaid, &QCheckBox::stateChanged, this,
                 &CDeviceConfig::OnRaidEnabled, Qt::UniqueConnection);
     };
-    job.finish = [this, show](tagDeviceConfigData* pData) {
-        TakePage(*m_pData, *pData, PAGE_HDD);
-        show();
-    };
-    job.ended = [show](DeviceCallEnd) { show(); };
-    RunJob(std::move(job));
+    m_pCalls
+        ->Call([userID, pNetDisks, pCopy] {
+            CDeviceConfigReader::ReadHDD(userID, *pCopy);
+            *pNetDisks = CDeviceConfigAccess::ProbeNetDisks(userID);
+        })
+        .Busy(tr("Reading..."))
+        .OnResult([this, show, pCopy] {
+            TakePage(*m_pData, *pCopy, PAGE_HDD);
+            show();
+        })
+        .OnEnd([show](DeviceCallEnd) { show(); })
+        .Start();
     return true;
 }
 
@@ -954,7 +882,7 @@ bool CDeviceConfig::ChangePagetoHoliday()
     const int widths[] = {40, 190, 60, 150, 150, 20};
     for (int column = 0; column < 6; ++column)
         m_form.m_pHolidayTreeView->setColumnWidth(column, widths[column]);
-    m_pageUnread[PAGE_HOLIDAY] = false;
+    m_pageReads.MarkRead(PAGE_HOLIDAY);
     ReadPage(PAGE_HOLIDAY, &CDeviceConfigReader::ReadHolidays, [this] {
         m_pHolidayModel->SetTable(m_pData->holidays.work, m_pData->holidaysRead);
         const int widths[] = {40, 190, 60, 150, 150, 20};
@@ -1029,12 +957,6 @@ void CDeviceConfig::customEvent(QEvent* event)
         emit SetProgressChanged(ProgressInfo{delivered, total});
     };
     switch (type) {
-    case RemoteLogEvent::kType:
-        showBatch(m_form.m_pLogTreeView, [this] { m_pLogSearchThread->ContinueSearch(); });
-        break;
-    case RemoteFileEvent::kType:
-        showBatch(m_form.m_pFileTableView, [this] { m_pFileSearchThread->ContinueSearch(); });
-        break;
     case RemoteSnapshotEvent::kType:
         showBatch(m_form.m_pSnapshotFileList, [this] {
             if (m_pSnapshotThread)
@@ -1060,15 +982,14 @@ void CDeviceConfig::customEvent(QEvent* event)
 tagSavePlan CDeviceConfig::SavePlan() const
 {
     tagSavePlan plan;
-    for (std::size_t page = 0; page < m_pageUnread.size(); ++page)
-        plan.visited[page] = !m_pageUnread[page];
+    plan.visited = m_pageReads.Pages();
     plan.deviceKnown = DeviceInfo().has_value();
     return plan;
 }
 
 void CDeviceConfig::ClickSaveBtn()
 {
-    if (m_userID < 0 || m_pJob != nullptr)
+    if (m_userID < 0 || IsBusy())
         return;
     const std::optional<tagDeviceData> device = DeviceInfo();
     if (!device) {
@@ -1089,10 +1010,8 @@ void CDeviceConfig::SetDeviceInfo()
 {
     if (IsPageRead(PAGE_GENERAL))
         SetDeviceInfo_General();
-    if (IsPageRead(PAGE_NETWORK)) {
+    if (IsPageRead(PAGE_NETWORK))
         SetDeviceInfo_Network();
-        SetDeviceInfo_NetworkZelt();
-    }
     if (IsPageRead(PAGE_ALARM))
         SetDeviceInfo_Alarm();
     if (IsPageRead(PAGE_HDD))
@@ -1117,48 +1036,57 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
     const tagSavePlan plan = SavePlan();
     const int userID = m_userID;
     auto pReport = std::make_shared<tagSaveReport>();
-    tagJob job;
-    job.busyText = tr("Saving...");
-    job.work = [userID, plan, pReport](const CDeviceCallToken&, tagDeviceConfigData* pData) {
-        *pReport = CDeviceConfigSaver::Save(userID, *pData, plan);
-    };
-    job.finish = [this, pReport, after](tagDeviceConfigData* pData) {
-        TakeSaved(*m_pData, *pData);
-        if (m_pHolidayModel != nullptr && m_pData->holidays.valid)
-            m_pHolidayModel->TakeWritten(m_pData->holidays.read);
-        const tagSaveReport& report = *pReport;
-        m_lastReport = report;
-        for (const tagOperationLogEntry& entry : report.logs)
-            WriteOperationLog(entry.code, QCoreApplication::translate("QObject", entry.text));
-        // The client's own alarm inputs take the names the device took.
-        if (m_services.pDeviceMgr != nullptr) {
-            if (const std::shared_ptr<CDevice> pDevice =
-                    m_services.pDeviceMgr->GetDeviceByUserID(m_userID).Lock()) {
-                for (const auto& [input, name] : report.renamedInputs) {
-                    const QString text = ToQString(name.c_str(), TEXT_ENCODING_LANGUAGE);
-                    pDevice->SetAlarmInName(ToStdString(text), input);
+    const DataPtr pCopy = DataCopy();
+    m_pCalls
+        ->Call([userID, plan, pReport, pCopy] {
+            *pReport = CDeviceConfigSaver::Save(userID, *pCopy, plan);
+        })
+        .Busy(tr("Saving..."))
+        .OnResult([this, pReport, after, pCopy] {
+            TakeSaved(*m_pData, *pCopy);
+            if (m_pHolidayModel != nullptr && m_pData->holidays.valid)
+                m_pHolidayModel->TakeWritten(m_pData->holidays.read);
+            const tagSaveReport& report = *pReport;
+            m_lastReport = report;
+            for (const tagOperationLogEntry& entry : report.logs)
+                WriteOperationLog(entry.code, QCoreApplication::translate("QObject", entry.text));
+            // The client's own alarm inputs take the names the device took.
+            if (m_services.pDeviceMgr != nullptr) {
+                if (const std::shared_ptr<CDevice> pDevice =
+                        m_services.pDeviceMgr->GetDeviceByUserID(m_userID).Lock()) {
+                    for (const auto& [input, name] : report.renamedInputs) {
+                        const QString text = ToQString(name.c_str(), TEXT_ENCODING_LANGUAGE);
+                        pDevice->SetAlarmInName(ToStdString(text), input);
+                    }
                 }
             }
-        }
-        if (report.ipcPasswordFailed)
-            ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "), this,
-                           false);
-        if (report.ipcNetFailed)
-            ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "), this,
-                           false);
-        if (report.ipChannelsFailed)
+            ShowChannelSaveFailures(report);
+            CheckSaveState(report);
+            if (after)
+                after();
+        })
+        // What the device took is unknown: the as-read copies stay, so the next save writes
+        // every change again, once this one has left the device.
+        .OnEnd([this](DeviceCallEnd end) {
             ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
-                                 + tr("Channels "));
-        CheckSaveState(report);
-        if (after)
-            after();
-    };
-    job.ended = [this](DeviceCallEnd end) {
+                                 + (end == DeviceCallEnd::TimedOut
+                                        ? tr("The device did not answer.")
+                                        : tr("Cancelled.")));
+        })
+        .Start();
+}
+
+void CDeviceConfig::ShowChannelSaveFailures(const tagSaveReport& report)
+{
+    if (report.ipcPasswordFailed)
+        ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "), this,
+                       false);
+    if (report.ipcNetFailed)
+        ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "), this,
+                       false);
+    if (report.ipChannelsFailed)
         ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
-                             + (end == DeviceCallEnd::TimedOut ? tr("The device did not answer.")
-                                                               : tr("Cancelled.")));
-    };
-    RunJob(std::move(job));
+                             + tr("Channels "));
 }
 
 void CDeviceConfig::CheckSaveState(const tagSaveReport& report)
@@ -1203,45 +1131,17 @@ void CDeviceConfig::CheckSaveState(const tagSaveReport& report)
     add(r.rs232 != 0, tr("Other "));
     add(r.holiday != 0, tr("Holiday "));
     add(r.zero != 0, tr("ZeroCamera"));
-    const QString name = GetDeviceName();
-    QString question;
-    if (failed.isEmpty()) {
-        if (report.rebootNeeded)
-            question = tr("Save successful. The parameters will take effect after rebooting device, "
-                          "reboot now?");
-        else if (!report.rebooting)
-            ShowInformation(tr("Save successful."));
-    } else {
-        ShowEventInformation(name + " " + tr("Save failed! Error item:") + failed);
-        if (report.rebootNeeded)
-            question = tr("The parameters will take effect after rebooting device, reboot now?");
-    }
-    if (report.rebooting)
-        ShowInformation(tr("Save settings successful. Device is rebooting now..."));
-    else if (!question.isEmpty())
-        AskReboot(question, name + " " + tr("Reboot failed!"));
-}
-
-void CDeviceConfig::AskReboot(const QString& question, const QString& failure)
-{
-    if (ShowQuestionBox(tr("Information"), question, this) != QDialog::Accepted)
-        return;
-    const int userID = m_userID;
-    auto pResult = std::make_shared<int>(-1);
-    tagJob job;
-    job.busyText = tr("Rebooting...");
-    job.copyData = false;
-    job.work = [userID, pResult](const CDeviceCallToken&, tagDeviceConfigData*) {
-        *pResult = CDeviceConfigAccess::Reboot(userID);
-    };
-    job.finish = [this, pResult, failure](tagDeviceConfigData*) {
-        if (*pResult < 1)
-            ShowEventInformation(failure);
-        else
-            ShowInformation(tr("Reboot successful."));
-    };
-    job.ended = [this, failure](DeviceCallEnd) { ShowEventInformation(failure); };
-    RunJob(std::move(job));
+    tagSaveSummaryTexts texts;
+    texts.saved = tr("Save successful.");
+    texts.failedPrefix = tr("Save failed! Error item:");
+    texts.rebootQuestion = tr("Save successful. The parameters will take effect after rebooting "
+                              "device, reboot now?");
+    texts.rebootAfterFailureQuestion =
+        tr("The parameters will take effect after rebooting device, reboot now?");
+    texts.rebooting = tr("Save settings successful. Device is rebooting now...");
+    texts.reboot = {QString(), tr("Reboot failed!")};
+    ShowSaveSummary({failed, report.rebootNeeded, report.rebooting}, texts, GetDeviceName(),
+                    m_services.pMessages, *m_pUpkeep, this);
 }
 
 // ---- value checks ----
@@ -1253,116 +1153,62 @@ void CDeviceConfig::FieldError(QWidget* field, const QString& text, int row,
         m_form.tabWidget->setCurrentIndex(0);
     m_form.m_pListWidget->setCurrentRow(row);
     ShowPage(row);
-    field->setFocus();
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, nullptr);
+    RefuseField(field, text);
     (this->*page)();
 }
 
 bool CDeviceConfig::CheckValueValid()
 {
     Ui_DeviceWndConfig& f = m_form;
-    const auto number = [](QLineEdit* edit) { return edit->text().trimmed().toInt(); };
-    const auto text = [](QLineEdit* edit) { return edit->text().trimmed(); };
-    if (IsPageRead(PAGE_GENERAL) && f.m_plineEdit_DeviceNumber->isVisibleTo(f.page_General)) {
-        const int value = number(f.m_plineEdit_DeviceNumber);
-        if (value < 1 || value > 255) {
-            FieldError(f.m_plineEdit_DeviceNumber, tr("Device No. range is 1-255."), PAGE_GENERAL,
-                       &CDeviceConfig::ChangePagetoGeneral);
-            return false;
-        }
+    tagConfigValueTexts texts;
+    texts.generalRead = IsPageRead(PAGE_GENERAL);
+    texts.deviceNumberShown = f.m_plineEdit_DeviceNumber->isVisibleTo(f.page_General);
+    texts.deviceNumber = f.m_plineEdit_DeviceNumber->text();
+    texts.networkRead = IsPageRead(PAGE_NETWORK);
+    if (texts.networkRead) {
+        texts.network = CollectNetwork();
+        texts.secondNicShown = m_bSecondNicShown;
+        texts.rtspChecked = m_bRtspOffered;
+        texts.mtuChecked = m_bMtuApplies;
+        texts.addressIsIPv6 = IsDeviceAddressIPv6();
+        texts.ipcType = m_pData->Types().IsIPCType(m_pData->TypeCode());
     }
-    if (IsPageRead(PAGE_NETWORK)) {
-        const auto networkError = [&](QWidget* field, const QString& message) {
-            FieldError(field, message, PAGE_NETWORK, &CDeviceConfig::ChangePagetoNetwork);
-            return false;
-        };
-        const bool ipc = m_pData->Types().IsIPCType(m_pData->TypeCode());
-        const QString address = text(f.m_plineEdit_IPAddress);
-        if (!IsValidUnicastIPv4(address) && !IsValidIPv6(address)
-            && !(ipc && address == "0.0.0.0"))
-            return networkError(f.m_plineEdit_IPAddress, tr("IP address is not correct."));
-        const QString address2 = text(f.m_plineEdit_IPAddress_6);
-        if (m_bSecondNicShown && !IsValidUnicastIPv4(address2) && !IsValidIPv6(address2)
-            && address2 != "0.0.0.0")
-            return networkError(f.m_plineEdit_IPAddress_6, tr("IP address is not correct."));
-        const int port = number(f.m_plineEdit_DevicePort);
-        if (port < 2000 || port > 65535)
-            return networkError(f.m_plineEdit_DevicePort, tr("Device port range is 2000-65535."));
-        const bool ipv6 = IsDeviceAddressIPv6();
-        const auto checkMask = [&](QLineEdit* field) {
-            const QString mask = text(field);
-            if (mask == "0.0.0.0" || ipv6)
-                return true;
-            if (mask.isEmpty())
-                return networkError(field, tr("Subnet mask address cannot be empty."));
-            if (!IsValidSubnetMask(mask))
-                return networkError(field, tr("Subnet mask address is not correct."));
-            return true;
-        };
-        if (!checkMask(f.m_plineEdit_Mask) || (m_bSecondNicShown && !checkMask(f.m_plineEdit_Mask_6)))
-            return false;
-        const auto checkGateway = [&](QLineEdit* field, const QString& nicAddress) {
-            const QString gateway = text(field);
-            if (gateway == "0.0.0.0" || ipv6)
-                return true;
-            if (gateway.isEmpty())
-                return networkError(field, tr("Default gateway cannot be empty."));
-            if (!IsValidUnicastIPv4(gateway) && !IsValidIPv6(nicAddress))
-                return networkError(field, tr("Default gateway is not correct."));
-            return true;
-        };
-        if (!checkGateway(f.m_plineEdit_Gateway, address)
-            || (m_bSecondNicShown && !checkGateway(f.m_plineEdit_Gateway_6, address2)))
-            return false;
-        const QString multicast = text(f.m_plineEdit_Multicast);
-        if (!multicast.isEmpty() && multicast != "0.0.0.0" && !IsMulticastAddress(multicast))
-            return networkError(f.m_plineEdit_Multicast, tr("Multicast address is not correct."));
-        const int http = number(f.m_plineEdit_HttpPort);
-        if (http < 1 || http > 65535)
-            return networkError(f.m_plineEdit_HttpPort, tr("Http port range is 1-65535."));
-        if (m_bRtspOffered) {
-            const int rtsp = number(f.m_plineEdit_RtspPort);
-            if (rtsp != 554 && (rtsp < 1024 || rtsp > 65535))
-                return networkError(f.m_plineEdit_RtspPort,
-                                    tr("Rtsp port range should be 554 or 1024-65535."));
-        }
-        const auto checkMtu = [&](QLineEdit* field) {
-            const int mtu = number(field);
-            if (mtu < 500 || mtu > 9676)
-                return networkError(field, tr("MTU ranges from 500 to 9676."));
-            return true;
-        };
-        if (m_bMtuApplies && !checkMtu(f.m_plineEdit_MTU))
-            return false;
-        if (m_bMtuApplies && m_bSecondNicShown && !checkMtu(f.m_plineEdit_MTU_6))
-            return false;
-    }
-    if (IsPageRead(PAGE_ATM) && f.m_pcomboBox_InputMode->currentIndex() == 0
-        && f.m_pcheckBox_EnableATM->isChecked()) {
-        const QString address = text(f.m_plineEdit_IP);
-        if (!IsValidIPv4(address) && !IsValidIPv6(address) && address != "0.0.0.0") {
-            FieldError(f.m_plineEdit_IP, tr("IP address is not correct."), PAGE_ATM,
-                       &CDeviceConfig::ChangePagetoATM);
-            return false;
-        }
-    }
-    if (IsPageRead(PAGE_OTHER) && f.m_pChkBoxEnableDST->isChecked()
-        && f.m_pStartMonthComboBox->currentIndex() == f.m_pEndMonthComboBox->currentIndex()) {
+    texts.atmChecked = IsPageRead(PAGE_ATM) && f.m_pcomboBox_InputMode->currentIndex() == 0
+                       && f.m_pcheckBox_EnableATM->isChecked();
+    texts.atmAddress = f.m_plineEdit_IP->text();
+    texts.dstChecked = IsPageRead(PAGE_OTHER) && f.m_pChkBoxEnableDST->isChecked();
+    texts.dstStartMonth = f.m_pStartMonthComboBox->currentIndex();
+    texts.dstEndMonth = f.m_pEndMonthComboBox->currentIndex();
+    const tagConfigCheck check = CDeviceConfigLogic::CheckValues(texts);
+    if (check.Passed())
+        return true;
+    if (check.field == ConfigField::DstMonths) {
         f.m_pListWidget->setCurrentRow(PAGE_OTHER);
         ShowPage(PAGE_OTHER);
         f.m_pTabWidgetOther->setCurrentIndex(f.m_pTabWidgetOther->count() - 1);
-        ShowEventInformation(
-            tr("The month of DST start time and end time are the same. Operation failed."));
+        ShowEventInformation(check.message);
         return false;
     }
-    return true;
+    QWidget* const fields[] = {
+        nullptr, // None
+        f.m_plineEdit_DeviceNumber, f.m_plineEdit_IPAddress, f.m_plineEdit_IPAddress_6,
+        f.m_plineEdit_DevicePort,   f.m_plineEdit_Mask,      f.m_plineEdit_Mask_6,
+        f.m_plineEdit_Gateway,      f.m_plineEdit_Gateway_6, f.m_plineEdit_Multicast,
+        f.m_plineEdit_HttpPort,     f.m_plineEdit_RtspPort,  f.m_plineEdit_MTU,
+        f.m_plineEdit_MTU_6,        f.m_plineEdit_IP};
+    static_assert(std::size(fields) == std::size_t(ConfigField::AtmAddress) + 1);
+    bool (CDeviceConfig::*showPage)() = check.page == PAGE_GENERAL ? &CDeviceConfig::ChangePagetoGeneral
+                                        : check.page == PAGE_ATM   ? &CDeviceConfig::ChangePagetoATM
+                                                                   : &CDeviceConfig::ChangePagetoNetwork;
+    FieldError(fields[std::size_t(check.field)], check.message, check.page, showPage);
+    return false;
 }
 
 // ---- closing ----
 
 void CDeviceConfig::OnClose()
 {
-    if (m_pJob != nullptr || m_bClosing)
+    if (IsBusy() || m_bClosing)
         return;
     StopNetworkFlowTest();
     SetDeviceInfo();
@@ -1414,16 +1260,8 @@ void CDeviceConfig::ReleaseWorkers()
                 after();
         });
     };
-    if (m_pLogSearchThread) {
-        m_pLogSearchThread->disconnect(this);
-        m_pLogSearchThread->StopSearch();
-        retire(m_pLogSearchThread.release(), nullptr);
-    }
-    if (m_pFileSearchThread) {
-        m_pFileSearchThread->disconnect(this);
-        m_pFileSearchThread->StopSearch();
-        retire(m_pFileSearchThread.release(), nullptr);
-    }
+    m_pLogPage->CancelSearch();
+    m_pFilePage->CancelSearch();
     if (m_pSnapshotThread) {
         m_pSnapshotThread->disconnect(this);
         m_pSnapshotThread->StopSearch();

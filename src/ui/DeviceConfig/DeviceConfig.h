@@ -1,8 +1,14 @@
 #pragma once
 
+#include "ui/ConfigPages/DeviceUpkeep.h"
+#include "ui/ConfigPages/DiskFormatRun.h"
+#include "ui/ConfigPages/RemoteFilePage.h"
+#include "ui/ConfigPages/RemoteLogPage.h"
 #include "ui/DeviceConfig/DeviceConfigData.h"
+#include "ui/DeviceConfig/DeviceConfigLogic.h"
 #include "ui/DeviceConfig/DeviceConfigSaver.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/RemoteConfigDialogs/PageReads.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/Progress.h"
 
@@ -83,23 +89,24 @@ public:
     int UserID() const { return m_userID; }
     Ui_DeviceWndConfig& Form() { return m_form; }
     Vantic::tagDeviceConfigData& Data() { return *m_pData; }
-    bool IsPageRead(Vantic::ConfigPage page) const { return !m_pageUnread[std::size_t(page)]; }
-    // Whether a device call of the dialog is running (tests wait for it to end).
-    bool IsBusy() const { return m_pJob != nullptr || !m_pendingJobs.empty(); }
+    Vantic::CDeviceConfigLogic& Logic() { return m_logic; }
+    bool IsPageRead(Vantic::ConfigPage page) const { return m_pageReads.IsRead(std::size_t(page)); }
+    // Whether a device call of the dialog is running or waiting (tests wait for it to end).
+    bool IsBusy() const { return m_pCalls->IsBusy(); }
+    CDeviceCallQueue& Calls() const { return *m_pCalls; }
     // The last save's report (tests and the benchmark).
     const Vantic::tagSaveReport& LastSaveReport() const { return m_lastReport; }
     CHolidayTempModel* HolidayModel() const { return m_pHolidayModel; }
     CRemotePlayWnd* RemotePlayer() const { return m_pRemotePlayWnd; }
     CPicturePlayWnd* PictureViewer() const { return m_pPicturePlayWnd; }
-    RemoteFileSearchThread* FileSearchThread() const { return m_pFileSearchThread.get(); }
-    RemoteLogSearchThread* LogSearchThread() const { return m_pLogSearchThread.get(); }
-    int FormatRunning() const { return m_formatRunning; }
-    int UpgradeHandle() const { return m_upgradeHandle; }
-
-    // The busy view appears when a call runs longer than this.
-    static constexpr int kBusyDelayMs = 300;
-    // A call that does not end in this time ends as failed.
-    static constexpr int kCallTimeoutMs = 30000;
+    RemoteFileSearchThread* FileSearchThread() const { return m_pFilePage->SearchThread(); }
+    RemoteLogSearchThread* LogSearchThread() const { return m_pLogPage->SearchThread(); }
+    int FormatRunning() const { return m_pFormat->IsRunning() ? 1 : 0; }
+    int UpgradeHandle() const { return m_pUpkeep->UpgradeHandle(); }
+    CDeviceUpkeep& Upkeep() const { return *m_pUpkeep; }
+    CDiskFormatRun& FormatRun() const { return *m_pFormat; }
+    // The minor log types of a major type, "All" first; empty outside 0 to 4.
+    static LogTypes LogMinorTypes(int major);
 
 signals:
     void SetProgressChanged(ProgressInfo info);
@@ -130,12 +137,12 @@ public slots:
     bool CheckValueValid();
 
     // Maintenance.
-    void RebootDevice();
-    void ResetDevice();
+    void RebootDevice() { m_pUpkeep->RebootDevice(); }
+    void ResetDevice() { m_pUpkeep->ResetDevice(); }
     void ImportRemoteCfgFile();
     void ExportRemoteCfgFile();
-    void UpgradeDevice();
-    void UpdateOnTimer();
+    void UpgradeDevice() { m_pUpkeep->UpgradeDevice(); }
+    void UpdateOnTimer() { m_pUpkeep->UpdateOnTimer(); }
     void OnRemoteControlSet();
 
     // Status and resource usage.
@@ -162,7 +169,6 @@ public slots:
     void ShowDeviceInfo_Network();
     void OnSlotNewWorkModeChanged(int index);
     void SetDeviceInfo_Network();
-    void SetDeviceInfo_NetworkZelt();
     void ShowNTPSettingsDlg();
     void ShowEmailSettingsDlg();
     void ShowPPPOESettingsDlg();
@@ -231,10 +237,8 @@ public slots:
     void ShowDeviceInfo_File();
     void OnRecordFileRadioClick();
     void OnSnapshotFileRadioClick();
-    void QueryRemoteFile();
-    void OnSetFileInfoToView(const QList<CTreeViewItem*>& items, int delivered, int total);
-    void OnSetFileInfoNullToView();
-    void OnCancelFindFile();
+    void QueryRemoteFile() { m_pFilePage->QueryRemoteFile(); }
+    void OnCancelFindFile() { m_pFilePage->CancelSearch(); }
     void OnSnapshotSearchClick();
     void OnSetSnapshotInfo(const QList<CTreeViewItem*>& items, int delivered, int total);
     void OnSnapshotSearchException(int code);
@@ -248,12 +252,10 @@ public slots:
 
     // Log.
     void ShowDeviceInfo_Log();
-    void QueryModeChange();
-    void MainTypeChange();
-    void QueryRemoteLog();
-    void OnSetLogInfoToView(const QList<CTreeViewItem*>& items, int delivered, int total);
-    void OnSetLogInfoNullToView();
-    void OnCancelFindLog();
+    void QueryModeChange() { m_pLogPage->QueryModeChange(); }
+    void MainTypeChange() { m_pLogPage->MainTypeChange(); }
+    void QueryRemoteLog() { m_pLogPage->QueryRemoteLog(); }
+    void OnCancelFindLog() { m_pLogPage->CancelSearch(); }
     void OnClickRemoteLogBackup();
     void OnBackUp(const QString& path);
     void OnWriteOver(int result);
@@ -287,40 +289,20 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void customEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // ---- the spine (DeviceConfig.cpp) ----
     void InitialMembers();
+    // The pages the configuration dialogs share: upkeep, files, log and the disk format.
+    void BuildPages();
     void ConnectSignals();
     void PrepareOpenedPages();
     bool FirstVisit(Vantic::ConfigPage page);
     void ReadPage(Vantic::ConfigPage page, void (*read)(int, Vantic::tagDeviceConfigData&),
                   std::function<void()> show);
-    // Runs work(data copy) on the runner; done(result) on the GUI thread. One call at a
-    // time: a call asked for while one runs waits for it.
+    // A copy of the data for a call's work to read into or write from.
     using DataPtr = std::shared_ptr<Vantic::tagDeviceConfigData>;
-    struct tagJob
-    {
-        QString busyText;
-        // Runs on the pool with a copy of the data (null when copyData is false).
-        std::function<void(const CDeviceCallToken&, Vantic::tagDeviceConfigData*)> work;
-        // Runs on the GUI thread with that copy once the work has returned.
-        std::function<void(Vantic::tagDeviceConfigData*)> finish;
-        // Cancel or time-out.
-        std::function<void(DeviceCallEnd)> ended;
-        // Runs (on some thread) when the work returned but finish never will: the dialog
-        // went or the wait ended first. Closes what the work opened.
-        std::function<void()> discard;
-        bool copyData = true;
-        int timeoutMs = kCallTimeoutMs;
-    };
-    void RunJob(tagJob job);
-    void EndJob();
-    void StartNextJob();
-    void ShowBusyView();
-    // Runs work on the pool without waiting for it (clean-up when the dialog goes).
-    static void RunDetached(std::function<void()> work);
+    DataPtr DataCopy() const;
     std::optional<Vantic::tagDeviceData> DeviceInfo() const;
     void ShowInformation(const QString& text);
     void ShowEventInformation(const QString& text);
@@ -330,7 +312,8 @@ private:
     bool LoginMayChangeParameters() const;
     void SaveAndSummarize(std::function<void()> after);
     void CheckSaveState(const Vantic::tagSaveReport& report);
-    void AskReboot(const QString& question, const QString& failure);
+    // What a channel save could not write: the cameras' passwords and addresses, the channels.
+    void ShowChannelSaveFailures(const Vantic::tagSaveReport& report);
     void StopSearchesAndClose();
     void ReleaseWorkers();
     void FieldError(QWidget* field, const QString& text, int row, bool (CDeviceConfig::*page)());
@@ -340,19 +323,31 @@ private:
 
     // ---- control set-up (DeviceConfigControls.cpp) ----
     void InitialControls();
+    void InitialControlsStatus();
+    void InitialControlsGeneral();
+    void InitialControlsNetwork();
+    void InitialControlsAlarm();
+    void InitialControlsException();
+    void InitialControlsFiles();
+    void InitialControlsLog();
+    void InitialControlsOther();
+    void InitialControlsHDD();
+    void InitialControlsUser();
+    void InitialControlsChannels();
+    void InitialControlsZeroChannel();
+    void InitialControlsATM();
+    void InitialControlsHelpTexts();
     void FillLogMajorTypes();
-    void AddLogMajorType(const QString& text, int value);
 
     // ---- Status, resource usage and maintenance (DeviceConfigStatus.cpp) ----
     void ShowDeviceInfo_Status();
     void StartNetworkFlowTests();
     void StopNetworkFlowTest();
     void ShowDeviceInfo_Usage();
-    void EndUpgrade(int state);
-    void SetUpgradeControlsEnabled(bool enabled);
 
     // ---- page helpers ----
     bool IsDeviceAddressIPv6() const;
+    Vantic::tagNetworkValues CollectNetwork();
     void ShowSecondNicControls(bool show);
     void ShowAlarmInAction();
     void ShowAlarmOutAction();
@@ -368,8 +363,7 @@ private:
     void StoreExceptionAction();
     void ShowFileKindChoice(bool show);
     void FillFileChannels();
-    void FormatNextDisk();
-    void FinishFormat();
+    void FinishFormat(const CDiskFormatRun::tagOutcome& outcome);
     void RefreshDisksAfterFormat();
     void SaveChannelsNow(std::function<void()> after);
     void AddUserRow(int entry);
@@ -382,16 +376,18 @@ private:
     tagDeviceConfigServices m_services;
     int m_userID = -1;
     std::unique_ptr<Vantic::tagDeviceConfigData> m_pData;
-    std::array<bool, Vantic::PAGE_COUNT> m_pageUnread{};
+    // The page mapping over m_pData.
+    Vantic::CDeviceConfigLogic m_logic;
+    CPageReads<Vantic::PAGE_COUNT> m_pageReads;
     Vantic::tagSaveReport m_lastReport;
     bool m_bClosing = false;
 
-    // The running device call, the calls waiting for it and the busy view over the dialog.
-    QPointer<CDeviceCall> m_pJob;
-    std::deque<tagJob> m_pendingJobs;
-    QPointer<ChaseDialog> m_pBusyView;
-    QTimer* m_pBusyTimer = nullptr; // child
-    QString m_busyText;
+    // The dialog's device calls, in order, behind the busy view (a child).
+    CDeviceCallQueue* m_pCalls = nullptr;
+    CDeviceUpkeep* m_pUpkeep = nullptr;     // child: reboot, factory reset, upgrade
+    CRemoteFilePage* m_pFilePage = nullptr; // child: the Files page's record search
+    CRemoteLogPage* m_pLogPage = nullptr;   // child: the Log page's search
+    CDiskFormatRun* m_pFormat = nullptr;    // child: the HDD page's format run
 
     // Status page: the flow tests' handles and their event sinks.
     // Where a flow test's samples go: posted as events to the target while it is set.
@@ -410,11 +406,10 @@ private:
         std::array<std::shared_ptr<tagFlowSink>, 2> sinks;
     };
     using OpeningPtr = std::shared_ptr<tagOpening>;
-    struct tagDelayedBusy;
-    // Reads the opening records on the runner (busy view over busyParent); done gets the
-    // result, or null when the device could not be read or the wait ended first.
+    // Reads the opening records on calls (busy view over busyParent); done gets the result,
+    // or null when the device could not be read or the wait ended first.
     static void ReadOpening(const Vantic::CDeviceTypeAbility& types, int userID,
-                            QObject* receiver, QWidget* busyParent,
+                            CDeviceCallQueue& calls, QWidget* busyParent,
                             std::function<void(OpeningPtr)> done);
     static void StopFlows(const OpeningPtr& pOpening);
     // Takes the opening's data and flow tests and prepares the pages.
@@ -423,8 +418,6 @@ private:
     std::shared_ptr<tagFlowSink> m_flowSinks[2];
     QTimer* m_pUsageTimer = nullptr; // child
     bool m_bUsagePolling = false;
-    bool m_bUpgradePolling = false;
-    bool m_bFormatPolling = false;
 
     // Network page.
     bool m_bRtspOffered = false;
@@ -449,27 +442,16 @@ private:
     int m_ipOutputRows = 0;
 
     // HDD page and formatting.
+    // The numbers the running format formats (the page reads them again afterwards).
     std::vector<int> m_formatNumbers;
-    std::vector<int> m_formatDisks;
-    std::size_t m_formatPosition = 0;
-    QStringList m_formatFailures;
-    int m_formatHandle = -1;
-    int m_formatRunning = 0;
-    qint64 m_formatFailingSinceMs = -1;
-    QTimer* m_pFormatTimer = nullptr; // child
 
     // Other page.
     int m_currentSerialPort = 0;
-    int m_upgradeHandle = -1;
-    QTimer* m_pUpgradeTimer = nullptr; // child
 
     // Files and Log pages.
     bool m_bSnapshotMode = false;
-    int m_lastRecordChannel = -1;
     int m_currentPictureRow = 0;
     int m_pictureCount = 0;
-    std::unique_ptr<RemoteFileSearchThread> m_pFileSearchThread;
-    std::unique_ptr<RemoteLogSearchThread> m_pLogSearchThread;
     std::unique_ptr<Vantic::CPictureSearch> m_pPictureSearch;
     std::unique_ptr<RemoteSnapshotSearchThread> m_pSnapshotThread;
     QPointer<CProgress> m_pProgress;

@@ -14,6 +14,8 @@
 #include <QAbstractItemView>
 #include <QDateTime>
 
+#include <iterator>
+
 using namespace Vantic;
 
 namespace {
@@ -23,6 +25,9 @@ struct ChoiceItem
     const char* text;
     int value;
 };
+
+const ChoiceItem kEnable[] = {{QT_TRANSLATE_NOOP("CDeviceConfig", "Disable"), 0},
+                              {QT_TRANSLATE_NOOP("CDeviceConfig", "Enable"), 1}};
 
 template <std::size_t N>
 void FillChoices(QComboBox* box, const ChoiceItem (&items)[N], bool translated)
@@ -84,14 +89,35 @@ void SetupTable(CTableView* table, const QStringList& headers, const QList<int>&
 
 void CDeviceConfig::InitialControls()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    InitialControlsStatus();
+    InitialControlsGeneral();
+    InitialControlsNetwork();
+    InitialControlsAlarm();
+    InitialControlsException();
+    InitialControlsFiles();
+    InitialControlsLog();
+    InitialControlsOther();
+    InitialControlsHDD();
+    InitialControlsUser();
+    InitialControlsChannels();
+    InitialControlsZeroChannel();
+    InitialControlsATM();
+    InitialControlsHelpTexts();
+}
 
+void CDeviceConfig::InitialControlsStatus()
+{
+    Ui_DeviceWndConfig& f = m_form;
     // Status.
     for (QLineEdit* edit : {f.m_plineEdit_DeviceType, f.m_plineEdit_ChannelNumber,
                             f.m_plineEdit_HDDNumber, f.m_plineEdit_AlarmInNumber,
                             f.m_plineEdit_AlarmOutNumber})
         edit->setEnabled(false);
+}
 
+void CDeviceConfig::InitialControlsGeneral()
+{
+    Ui_DeviceWndConfig& f = m_form;
     // General. The form gives these fields an expanding height, and Qt's form layout hands
     // such a field every spare pixel of the page; they keep their line's height instead.
     for (QWidget* widget : {static_cast<QWidget*>(f.m_plineEdit_DeviceName),
@@ -104,11 +130,14 @@ void CDeviceConfig::InitialControls()
     LimitNumber(f.m_plineEdit_DeviceNumber, 1, 255, tr("Device No. ranges from 1 to 255."), this);
     LimitBytes(f.m_plineEdit_DeviceName, 32, this);
     static const ChoiceItem kYesNo[] = {{QT_TR_NOOP("No"), 0}, {QT_TR_NOOP("Yes"), 1}};
-    static const ChoiceItem kEnable[] = {{QT_TR_NOOP("Disable"), 0}, {QT_TR_NOOP("Enable"), 1}};
     FillChoices(f.m_pcomboBox_RecordReplace, kYesNo, true);
     FillChoices(f.m_pcomboBox_MainScale, kEnable, true);
     FillChoices(f.m_pcomboBox_SubScale, kEnable, true);
+}
 
+void CDeviceConfig::InitialControlsNetwork()
+{
+    Ui_DeviceWndConfig& f = m_form;
     // Network.
     f.m_plineEdit_MAC->setEnabled(false);
     LimitNumber(f.m_plineEdit_DevicePort, 0, 65535, tr("Device port ranges from 2000 to 65535."),
@@ -131,7 +160,11 @@ void CDeviceConfig::InitialControls()
         FillChoices(box, kNicTypes, true);
         box->setItemData(4, box->itemText(4), Qt::ToolTipRole);
     }
+}
 
+void CDeviceConfig::InitialControlsAlarm()
+{
+    Ui_DeviceWndConfig& f = m_form;
     // Alarm.
     f.m_plineEdit_AlarmInIP->setEnabled(false);
     f.m_plineEdit_AlarmOutIP->setEnabled(false);
@@ -152,7 +185,11 @@ void CDeviceConfig::InitialControls()
         {QT_TR_NOOP("1m"), 3}, {QT_TR_NOOP("2m"), 4},  {QT_TR_NOOP("5m"), 5},
         {QT_TR_NOOP("10m"), 6}, {QT_TR_NOOP("Manual"), 7}};
     FillChoices(f.m_pcomboBox_AlarmOutDelay, kDelays, true);
+}
 
+void CDeviceConfig::InitialControlsException()
+{
+    Ui_DeviceWndConfig& f = m_form;
     // Exception.
     f.m_pAnalogTreeView->setEnabled(f.m_pExceptioncheckBox_Alarmout->isChecked());
     f.m_pAnalogTreeView->SetColumnCount(1);
@@ -171,7 +208,11 @@ void CDeviceConfig::InitialControls()
     FillChoices(f.m_pcomboBox_ExceptionType, kExceptions, true);
     f.m_pcomboBox_ExceptionType->setItemData(9, f.m_pcomboBox_ExceptionType->itemText(9),
                                              Qt::ToolTipRole);
+}
 
+void CDeviceConfig::InitialControlsFiles()
+{
+    Ui_DeviceWndConfig& f = m_form;
     // Files.
     static const ChoiceItem kAttributes[] = {
         {QT_TR_NOOP("All"), 0}, {QT_TR_NOOP("Unlocked"), 1}, {QT_TR_NOOP("Locked"), 2}};
@@ -204,7 +245,11 @@ void CDeviceConfig::InitialControls()
     f.m_pSnapshotFileList->SetHandCursor(true);
     SetToday(f.m_pFileStartDateTimeEdit, f.m_pFileStopDateTimeEdit);
     SetToday(f.m_pSnapshotStartDateTime, f.m_pSnapshotStopDateTime);
+}
 
+void CDeviceConfig::InitialControlsLog()
+{
+    Ui_DeviceWndConfig& f = m_form;
     // Log.
     static const ChoiceItem kQueryModes[] = {{QT_TR_NOOP("All"), 0},
                                              {QT_TR_NOOP("By Type"), 1},
@@ -229,7 +274,11 @@ void CDeviceConfig::InitialControls()
                {80, 120, 80, 120, 80, 80, 80, 80, 480});
     f.m_pLogTreeView->setMouseTracking(true);
     f.m_pLogTreeView->SetHandCursor(true);
+}
 
+void CDeviceConfig::InitialControlsOther()
+{
+    Ui_DeviceWndConfig& f = m_form;
     // Other.
     static const ChoiceItem kBias[] = {{QT_TR_NOOP("30m"), 30},
                                        {QT_TR_NOOP("60m"), 60},
@@ -264,7 +313,11 @@ void CDeviceConfig::InitialControls()
     f.m_pcomboBox_Updatefile->SetFilter(tr("Upgrade Files") + " (*.*)" + ";;" + tr("Upgrade Files")
                                         + " (*.mav *.dav)");
     f.m_pprogressBar_Update->setRange(0, 100);
+}
 
+void CDeviceConfig::InitialControlsHDD()
+{
+    Ui_DeviceWndConfig& f = m_form;
     // HDD.
     f.m_pHDDProgressBar->setRange(0, 100);
     f.m_pHDDModBtn->setEnabled(false);
@@ -273,12 +326,20 @@ void CDeviceConfig::InitialControls()
                 tr("Status"), tr("Type"), tr("HDD Array No."), tr("Attribute")},
                {80, 80, 80, 95, 80, 80, 90, 80});
     f.m_pHDDTreeView->SetHeaderCheckState(0, false);
+}
 
+void CDeviceConfig::InitialControlsUser()
+{
+    Ui_DeviceWndConfig& f = m_form;
     // User.
     SetupTable(f.m_pUserTreeView,
                {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")},
                {100});
+}
 
+void CDeviceConfig::InitialControlsChannels()
+{
+    Ui_DeviceWndConfig& f = m_form;
     // Channels: these act on a selected channel.
     for (QWidget* button : {static_cast<QWidget*>(f.m_pAnalogChannelBtn),
                             static_cast<QWidget*>(f.m_pDigitalModifyBtn),
@@ -286,17 +347,19 @@ void CDeviceConfig::InitialControls()
                             static_cast<QWidget*>(f.m_pIPCNetCfgBtn),
                             static_cast<QWidget*>(f.m_pIPCPasswordCfgBtn)})
         button->setEnabled(false);
+}
 
+void CDeviceConfig::InitialControlsZeroChannel()
+{
+    Ui_DeviceWndConfig& f = m_form;
     // Zero channel.
     FillChoices(f.m_pcomboBox_zero_coding, kEnable, true);
-    static const ChoiceItem kZeroBitrates[] = {
-        {"32Kbps", 2},    {"48Kbps", 3},    {"64Kbps", 4},    {"80Kbps", 5},
-        {"96Kbps", 6},    {"128Kbps", 7},   {"160Kbps", 8},   {"192Kbps", 9},
-        {"224Kbps", 10},  {"256Kbps", 11},  {"320Kbps", 12},  {"384Kbps", 13},
-        {"448Kbps", 14},  {"512Kbps", 15},  {"640Kbps", 16},  {"768Kbps", 17},
-        {"896Kbps", 18},  {"1024Kbps", 19}, {"1280Kbps", 20}, {"1536Kbps", 21},
-        {"1792Kbps", 22}, {"2048Kbps", 23}};
-    FillChoices(f.m_pcomboBox_zero_bitrate, kZeroBitrates, false);
+    // The device's bitrate codes 2 to 23, each with its rate in kbit/s.
+    static const int kZeroKbps[] = {32,  48,  64,  80,  96,   128,  160,  192,  224,  256,  320,
+                                    384, 448, 512, 640, 768, 896, 1024, 1280, 1536, 1792, 2048};
+    f.m_pcomboBox_zero_bitrate->clear();
+    for (int i = 0; i < int(std::size(kZeroKbps)); ++i)
+        f.m_pcomboBox_zero_bitrate->addItem(tr("%1Kbps").arg(kZeroKbps[i]), i + 2);
     // The frame-rate codes are the device's, not sorted by rate.
     static const ChoiceItem kZeroRates[] = {
         {"Full Frame", 0}, {"1/16", 1}, {"1/8", 2}, {"1/4", 3}, {"1/2", 4}, {"1", 5},
@@ -311,11 +374,19 @@ void CDeviceConfig::InitialControls()
         {QT_TR_NOOP("20s"), 3},       {QT_TR_NOOP("60s"), 4},  {QT_TR_NOOP("120s"), 5},
         {QT_TR_NOOP("300s"), 6}};
     FillChoices(f.m_pcomboBox_zero_dwelltime, kDwell, true);
+}
 
+void CDeviceConfig::InitialControlsATM()
+{
+    Ui_DeviceWndConfig& f = m_form;
     // ATM.
     LimitNumber(f.m_plineEdit_Port, 0, 65535, tr("Device port ranges from 0 to 65535."), this);
     f.m_plineEdit_IP->setMaxLength(15);
+}
 
+void CDeviceConfig::InitialControlsHelpTexts()
+{
+    Ui_DeviceWndConfig& f = m_form;
     // The help texts.
     f.m_pStatusInfoLabel->setText(
         InfoText({tr("Display device information, "),
@@ -342,21 +413,4 @@ void CDeviceConfig::InitialControls()
     f.m_pHolidayInfoLabel->setText(InfoText({tr("Holiday settings.")}));
     f.m_pResourceUseInfoLabel->setText(InfoText({tr("Network Resource Usage.")}));
     f.m_pATMInfoLabel->setText(InfoText({tr("Configure ATM parameters.")}));
-}
-
-void CDeviceConfig::FillLogMajorTypes()
-{
-    m_form.m_pMainTypecomboBox->clear();
-    m_form.m_pMainTypecomboBox->addItem(tr("All"), 0);
-    AddLogMajorType(tr("Alarm"), 1);
-    AddLogMajorType(tr("Exception"), 2);
-    AddLogMajorType(tr("Operation"), 3);
-    AddLogMajorType(tr("Information"), 4);
-}
-
-void CDeviceConfig::AddLogMajorType(const QString& text, int value)
-{
-    if (m_pData->Types().SupportsLogMajorType(m_pData->TypeCode(),
-                                                                            value))
-        m_form.m_pMainTypecomboBox->addItem(text, value);
 }

@@ -34,7 +34,6 @@ using DeviceConfigUi::SelectByData;
 namespace {
 
 // A progress that cannot be asked for this long ends the disk as failed.
-constexpr qint64 kFormatGiveUpMs = 30000;
 
 QString DiskStatusText(std::uint32_t status)
 {
@@ -361,49 +360,47 @@ void CDeviceConfig::OnRaidConfigBtnClick()
     const int userID = m_userID;
     auto pAdapter = std::make_shared<Raid::AdapterBlock>();
     auto pRead = std::make_shared<bool>(false);
-    tagJob job;
-    job.busyText = tr("Reading...");
-    job.copyData = false;
-    job.work = [userID, pAdapter, pRead](const CDeviceCallToken&, tagDeviceConfigData*) {
-        *pRead = CRaidAccess::ReadAdapter(userID, *pAdapter).ok;
-    };
-    job.finish = [this, pAdapter, pRead](tagDeviceConfigData*) {
-        if (!*pRead) {
-            ShowEventInformation(GetDeviceName() + " "
-                                 + tr("Failed to get the information of RAID adapter!"));
-            return;
-        }
-        if (!m_pData->raidSwitchRead
-            && ShowQuestionBox(tr("Array Settings"),
-                               tr("Entrance array setting will reset HDD parameters, are you sure "
-                                  "you want to continue?"),
-                               this)
-                   != QDialog::Accepted)
-            return;
-        {
-            CRaidConfigDlg dialog(m_context, m_userID, this);
-            dialog.SetTitle(tr("Array Settings"));
-            dialog.SetRaidAbility(&m_pData->raidAbility, m_pData->raidAbilityError);
-            dialog.SetRaidLevelMask(Raid::DecodeAdapter(*pAdapter).levelMask);
-            dialog.InitByAbility(m_pData->raidSwitchRead);
-            dialog.exec();
-        }
-        // The arrays decide the disks: the page reads its storage again.
-        const int id = m_userID;
-        tagJob reread;
-        reread.busyText = tr("Reading...");
-        reread.work = [id](const CDeviceCallToken&, tagDeviceConfigData* pData) {
-            CDeviceConfigReader::ReadHDD(id, *pData);
-        };
-        reread.finish = [this](tagDeviceConfigData* pData) {
-            TakePage(*m_pData, *pData, PAGE_HDD);
-            ShowHDDStorageMode();
-            ShowDeviceInfo_HDD();
-            m_form.m_pHDDModBtn->setEnabled(false);
-        };
-        RunJob(std::move(reread));
-    };
-    RunJob(std::move(job));
+    m_pCalls
+        ->Call([userID, pAdapter, pRead] {
+            *pRead = CRaidAccess::ReadAdapter(userID, *pAdapter).ok;
+        })
+        .Busy(tr("Reading..."))
+        .OnResult([this, pAdapter, pRead] {
+            if (!*pRead) {
+                ShowEventInformation(GetDeviceName() + " "
+                                     + tr("Failed to get the information of RAID adapter!"));
+                return;
+            }
+            if (!m_pData->raidSwitchRead
+                && ShowQuestionBox(tr("Array Settings"),
+                                   tr("Entrance array setting will reset HDD parameters, are you "
+                                      "sure you want to continue?"),
+                                   this)
+                       != QDialog::Accepted)
+                return;
+            {
+                CRaidConfigDlg dialog(m_context, m_userID, this);
+                dialog.SetTitle(tr("Array Settings"));
+                dialog.SetRaidAbility(&m_pData->raidAbility, m_pData->raidAbilityError);
+                dialog.SetRaidLevelMask(Raid::DecodeAdapter(*pAdapter).levelMask);
+                dialog.InitByAbility(m_pData->raidSwitchRead);
+                dialog.exec();
+            }
+            // The arrays decide the disks: the page reads its storage again.
+            const int id = m_userID;
+            const DataPtr pCopy = DataCopy();
+            m_pCalls
+                ->Call([id, pCopy] { CDeviceConfigReader::ReadHDD(id, *pCopy); })
+                .Busy(tr("Reading..."))
+                .OnResult([this, pCopy] {
+                    TakePage(*m_pData, *pCopy, PAGE_HDD);
+                    ShowHDDStorageMode();
+                    ShowDeviceInfo_HDD();
+                    m_form.m_pHDDModBtn->setEnabled(false);
+                })
+                .Start();
+        })
+        .Start();
 }
 
 void CDeviceConfig::OnRaidEnabled()
@@ -426,27 +423,26 @@ void CDeviceConfig::OnRaidEnabled()
     SetU32(record.data(), RaidSwitchRecord::kSwitch, wanted ? 1 : 0);
     const int userID = m_userID;
     auto pResult = std::make_shared<int>(-1);
-    tagJob job;
-    job.busyText = tr("Saving...");
-    job.copyData = false;
-    job.work = [userID, record, pResult](const CDeviceCallToken&, tagDeviceConfigData*) {
-        *pResult = CDeviceConfigAccess::Write(userID, DeviceRecord::RaidSwitch, 0, record);
-    };
-    job.finish = [this, record, pResult, restore](tagDeviceConfigData*) {
-        if (*pResult != 0) {
+    m_pCalls
+        ->Call([userID, record, pResult] {
+            *pResult = CDeviceConfigAccess::Write(userID, DeviceRecord::RaidSwitch, 0, record);
+        })
+        .Busy(tr("Saving..."))
+        .OnResult([this, record, pResult, restore] {
+            if (*pResult != 0) {
+                restore();
+                ShowMessageBox(tr("Error"), tr("Failed to save RAID information!"), this, false);
+                return;
+            }
+            m_pData->raidSwitch = record;
+            StopNetworkFlowTest();
+            StopSearchesAndClose();
+        })
+        .OnEnd([this, restore](DeviceCallEnd) {
             restore();
             ShowMessageBox(tr("Error"), tr("Failed to save RAID information!"), this, false);
-            return;
-        }
-        m_pData->raidSwitch = record;
-        StopNetworkFlowTest();
-        StopSearchesAndClose();
-    };
-    job.ended = [this, restore](DeviceCallEnd) {
-        restore();
-        ShowMessageBox(tr("Error"), tr("Failed to save RAID information!"), this, false);
-    };
-    RunJob(std::move(job));
+        })
+        .Start();
 }
 
 void CDeviceConfig::OnDeleteHDD()
@@ -456,25 +452,26 @@ void CDeviceConfig::OnDeleteHDD()
     SetU8(record.data(), 8, 1);
     const int userID = m_userID;
     auto pResult = std::make_shared<int>(-1);
-    tagJob job;
-    job.busyText = tr("Please wait...");
-    job.work = [userID, record, pResult](const CDeviceCallToken&, tagDeviceConfigData* pData) {
-        *pResult = CDeviceConfigAccess::DeleteInvalidDisks(userID, record);
-        if (*pResult == 0)
-            CDeviceConfigReader::RereadDisks(userID, *pData);
-    };
-    job.finish = [this, pResult](tagDeviceConfigData* pData) {
-        if (*pResult != 0) {
-            ShowInformation(tr("Delete invalid disks failed."));
-            return;
-        }
-        m_pData->disks = pData->disks;
-        m_pData->workState = pData->workState;
-        ShowInformation(tr("Delete invalid disks successful."));
-        ShowDeviceInfo_HDD();
-    };
-    job.ended = [this](DeviceCallEnd) { ShowInformation(tr("Delete invalid disks failed.")); };
-    RunJob(std::move(job));
+    const DataPtr pCopy = DataCopy();
+    m_pCalls
+        ->Call([userID, record, pResult, pCopy] {
+            *pResult = CDeviceConfigAccess::DeleteInvalidDisks(userID, record);
+            if (*pResult == 0)
+                CDeviceConfigReader::RereadDisks(userID, *pCopy);
+        })
+        .Busy(tr("Please wait..."))
+        .OnResult([this, pResult, pCopy] {
+            if (*pResult != 0) {
+                ShowInformation(tr("Delete invalid disks failed."));
+                return;
+            }
+            m_pData->disks = pCopy->disks;
+            m_pData->workState = pCopy->workState;
+            ShowInformation(tr("Delete invalid disks successful."));
+            ShowDeviceInfo_HDD();
+        })
+        .OnEnd([this](DeviceCallEnd) { ShowInformation(tr("Delete invalid disks failed.")); })
+        .Start();
 }
 
 void CDeviceConfig::SetDeviceInfo_HDD()
@@ -492,11 +489,9 @@ void CDeviceConfig::SetDeviceInfo_HDD()
 
 void CDeviceConfig::FormatHDD()
 {
-    Ui_DeviceWndConfig& f = m_form;
-    m_formatNumbers.clear();
-    m_formatDisks.clear();
-    m_formatFailures.clear();
-    CTableView* table = f.m_pHDDTreeView;
+    if (IsBusy() || m_pFormat->IsRunning())
+        return;
+    CTableView* table = m_form.m_pHDDTreeView;
     std::vector<int> rows;
     for (int row = 0; row < table->RowCount(); ++row) {
         if (table->GetItemData(row, 0, Qt::CheckStateRole).toInt() == Qt::Checked)
@@ -510,176 +505,50 @@ void CDeviceConfig::FormatHDD()
         != QDialog::Accepted)
         return;
     const bool byNumber = m_pData->Types().SupportsAdvancedRecordParams(m_pData->TypeCode());
+    std::vector<CDiskFormatRun::tagDisk> disks;
+    m_formatNumbers.clear();
     for (int row : rows) {
         const int disk = table->GetItemText(row, 0).toInt() - 1;
         const int number = byNumber ? disk : row;
         if (number < 0)
             continue;
+        disks.push_back({number, disk});
         m_formatNumbers.push_back(number);
-        m_formatDisks.push_back(disk);
     }
-    m_formatPosition = 0;
-    FormatNextDisk();
+    m_pFormat->Start(m_userID, std::move(disks));
 }
 
-void CDeviceConfig::FinishFormat()
+void CDeviceConfig::FormatOnTimer()
+{
+    m_pFormat->Poll();
+}
+
+void CDeviceConfig::FinishFormat(const CDiskFormatRun::tagOutcome& outcome)
 {
     Ui_DeviceWndConfig& f = m_form;
-    m_formatRunning = 0;
-    GetContentFrame()->setEnabled(true);
-    f.m_pHDDFromatBtn->setEnabled(true);
     const QString name = GetDeviceName();
-    if (!m_formatFailures.isEmpty()) {
+    if (outcome.privilegeRefused) {
+        ShowEventInformation(name + " " + tr("No privilege to format HDD."));
+        return;
+    }
+    if (!outcome.failed.empty()) {
         RefreshDisksAfterFormat();
-        ShowEventInformation(name + " " + m_formatFailures.join(QString())
-                             + tr(" HDD formatting failed!"));
+        QString failures;
+        for (int disk : outcome.failed)
+            failures += tr("Hard disk ") + QString::number(disk + 1) + " ";
+        ShowEventInformation(name + " " + failures + tr(" HDD formatting failed!"));
     } else {
         f.m_plabelFormatHDDNum->setText(tr("Format Completed"));
         if (m_pData->Types().NeedsRebootAfterFormat(m_pData->TypeCode())) {
-            AskReboot(tr("HDD formatting succeed. This will take effect after rebooting device, "
-                         "reboot now?"),
-                      name + " " + tr("Reboot failed!"));
+            m_pUpkeep->OfferReboot(tr("HDD formatting succeed. This will take effect after "
+                                      "rebooting device, reboot now?"),
+                                   {QString(), tr("Reboot failed!")});
         } else {
             RefreshDisksAfterFormat();
             ShowInformation(tr("HDD formatting succeed."));
         }
     }
     f.m_plabelFormatHDDNum->clear();
-}
-
-void CDeviceConfig::FormatNextDisk()
-{
-    if (m_formatPosition >= m_formatNumbers.size()) {
-        FinishFormat();
-        return;
-    }
-    const int userID = m_userID;
-    const int number = m_formatNumbers[m_formatPosition];
-    auto pResult = std::make_shared<std::pair<int, std::uint32_t>>(-1, 0);
-    tagJob job;
-    job.busyText = tr("Please wait...");
-    job.copyData = false;
-    job.work = [userID, number, pResult](const CDeviceCallToken&, tagDeviceConfigData*) {
-        pResult->first = CDeviceMaintenanceAccess::FormatDisk(userID, number);
-        pResult->second = CDeviceMaintenanceAccess::LastError();
-    };
-    // A format nobody follows any more is let go on the library's side.
-    job.discard = [pResult] {
-        if (pResult->first < 0)
-            return;
-        const int handle = pResult->first;
-        RunDetached([handle] { CDeviceMaintenanceAccess::CloseFormat(handle); });
-    };
-    job.finish = [this, pResult](tagDeviceConfigData*) {
-        Ui_DeviceWndConfig& f = m_form;
-        m_formatHandle = pResult->first;
-        if (m_formatHandle < 0) {
-            if (pResult->second == 2 || pResult->second == 13) {
-                ShowEventInformation(GetDeviceName() + " " + tr("No privilege to format HDD."));
-                m_formatRunning = 0;
-                GetContentFrame()->setEnabled(true);
-                f.m_pHDDFromatBtn->setEnabled(true);
-                return;
-            }
-            m_formatFailures.push_back(
-                tr("Hard disk ") + QString::number(m_formatDisks[m_formatPosition] + 1) + " ");
-        } else {
-            f.m_pHDDProgressBar->setValue(0);
-        }
-        m_formatRunning = 1;
-        m_formatFailingSinceMs = -1;
-        f.m_pHDDFromatBtn->setEnabled(false);
-        GetContentFrame()->setEnabled(false);
-        if (m_pFormatTimer == nullptr) {
-            m_pFormatTimer = new QTimer(this);
-            connect(m_pFormatTimer, &QTimer::timeout, this, &CDeviceConfig::FormatOnTimer);
-        }
-        m_pFormatTimer->start(1000);
-    };
-    job.ended = [this](DeviceCallEnd) {
-        m_formatFailures.push_back(
-            tr("Hard disk ") + QString::number(m_formatDisks[m_formatPosition] + 1) + " ");
-        ++m_formatPosition;
-        FormatNextDisk();
-    };
-    RunJob(std::move(job));
-}
-
-void CDeviceConfig::FormatOnTimer()
-{
-    if (m_bFormatPolling)
-        return;
-    const auto nextDisk = [this] {
-        m_pFormatTimer->stop();
-        ++m_formatPosition;
-        FormatNextDisk();
-    };
-    if (m_formatHandle < 0) {
-        nextDisk();
-        return;
-    }
-    m_bFormatPolling = true;
-    const int handle = m_formatHandle;
-    struct Poll
-    {
-        bool answered = false;
-        int disk = 0;
-        int percent = 0;
-        int status = 0;
-    };
-    auto pPoll = std::make_shared<Poll>();
-    const auto failed = [this, handle, nextDisk] {
-        // The device stopped answering about this disk: after a while it counts as failed.
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        if (m_formatFailingSinceMs < 0)
-            m_formatFailingSinceMs = now;
-        if (now - m_formatFailingSinceMs < kFormatGiveUpMs)
-            return;
-        RunDetached([handle] { CDeviceMaintenanceAccess::CloseFormat(handle); });
-        m_formatHandle = -1;
-        m_formatFailures.push_back(
-            tr("Hard disk ") + QString::number(m_formatDisks[m_formatPosition] + 1) + " ");
-        nextDisk();
-    };
-    RunDeviceCall(this,
-                  [handle, pPoll](const CDeviceCallToken&) {
-                      pPoll->answered = CDeviceMaintenanceAccess::FormatProgress(
-                          handle, &pPoll->disk, &pPoll->percent, &pPoll->status);
-                  })
-        .OnResult([this, pPoll, handle, failed, nextDisk]() {
-            m_bFormatPolling = false;
-            if (m_formatHandle != handle)
-                return;
-            if (!pPoll->answered) {
-                failed();
-                return;
-            }
-            m_formatFailingSinceMs = -1;
-            Ui_DeviceWndConfig& f = m_form;
-            f.m_plabelFormatHDDNum->setText(tr("Formatting HDD ")
-                                            + QString::number(m_formatNumbers[m_formatPosition] + 1));
-            if (pPoll->status == CDeviceMaintenanceAccess::FormatRunning) {
-                f.m_pHDDProgressBar->setValue(pPoll->percent);
-                return;
-            }
-            RunDetached([handle] { CDeviceMaintenanceAccess::CloseFormat(handle); });
-            m_formatHandle = -1;
-            if (pPoll->status == CDeviceMaintenanceAccess::FormatDone) {
-                f.m_pHDDProgressBar->setValue(100);
-            } else {
-                if (pPoll->status == CDeviceMaintenanceAccess::FormatAbnormal)
-                    f.m_pHDDProgressBar->setValue(pPoll->percent);
-                m_formatFailures.push_back(
-                    tr("Hard disk ") + QString::number(m_formatDisks[m_formatPosition] + 1) + " ");
-            }
-            nextDisk();
-        })
-        .OnEnd([this, failed](DeviceCallEnd) {
-            m_bFormatPolling = false;
-            failed();
-        })
-        .Timeout(kCallTimeoutMs)
-        .Start();
 }
 
 void CDeviceConfig::RefreshDisksAfterFormat()
@@ -691,24 +560,23 @@ void CDeviceConfig::RefreshDisksAfterFormat()
     auto pFresh = std::make_shared<ConfigBlock<DiskTable::kBytes>>();
     auto pState = std::make_shared<ConfigBlock<57760>>(m_pData->workState);
     auto pRead = std::make_shared<bool>(false);
-    tagJob job;
-    job.busyText = tr("Reading...");
-    job.copyData = false;
-    job.work = [userID, pFresh, pState, pRead](const CDeviceCallToken&, tagDeviceConfigData*) {
-        *pRead = CDeviceConfigAccess::Read(userID, DeviceRecord::Disks, 0, *pFresh) == 0;
-        CDeviceConfigAccess::Read(userID, DeviceRecord::WorkState, 0, *pState);
-    };
-    job.finish = [this, pFresh, pState, pRead, numbers](tagDeviceConfigData*) {
-        if (*pRead) {
-            // The device's table becomes the last-read copy; the working copy keeps the
-            // groups of the formatted disks, so a reset group is written back at the save.
-            m_pData->disks.read = *pFresh;
-            KeepGroupsAfterFormat(m_pData->disks.work, *pFresh, numbers);
-            m_pData->disks.work = *pFresh;
-            m_pData->disks.valid = true;
-        }
-        m_pData->workState = *pState;
-        ShowDeviceInfo_HDD();
-    };
-    RunJob(std::move(job));
+    m_pCalls
+        ->Call([userID, pFresh, pState, pRead] {
+            *pRead = CDeviceConfigAccess::Read(userID, DeviceRecord::Disks, 0, *pFresh) == 0;
+            CDeviceConfigAccess::Read(userID, DeviceRecord::WorkState, 0, *pState);
+        })
+        .Busy(tr("Reading..."))
+        .OnResult([this, pFresh, pState, pRead, numbers] {
+            if (*pRead) {
+                // The device's table becomes the last-read copy; the working copy keeps the
+                // groups of the formatted disks, so a reset group is written back at the save.
+                m_pData->disks.read = *pFresh;
+                KeepGroupsAfterFormat(m_pData->disks.work, *pFresh, numbers);
+                m_pData->disks.work = *pFresh;
+                m_pData->disks.valid = true;
+            }
+            m_pData->workState = *pState;
+            ShowDeviceInfo_HDD();
+        })
+        .Start();
 }

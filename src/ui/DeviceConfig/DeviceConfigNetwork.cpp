@@ -31,42 +31,57 @@
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
-using DeviceConfigUi::CurrentData;
+using DeviceConfigUi::Chosen;
 using DeviceConfigUi::SelectByData;
 
 namespace {
 
-// An address field as the page shows it: the IPv6 text for a device reached over IPv6.
-QString AddressText(const std::uint8_t* record, std::size_t address, bool ipv6)
+// The widgets of one interface.
+struct tagNicFields
 {
-    return QString::fromLatin1((ipv6 ? IPv6(record, address) : IPv4(record, address)).c_str());
+    QComboBox* type;
+    QLineEdit* address;
+    QCheckBox* dhcp;
+    QLineEdit* mask;
+    QLineEdit* gateway;
+    QLineEdit* mac;
+    QLineEdit* mtu;
+};
+
+tagNicFields NicFields(Ui_DeviceWndConfig& f, int nic)
+{
+    if (nic == 0)
+        return {f.m_pcomboBox_NICType, f.m_plineEdit_IPAddress, f.m_pcheckBox_ObtainAuto,
+                f.m_plineEdit_Mask, f.m_plineEdit_Gateway, f.m_plineEdit_MAC, f.m_plineEdit_MTU};
+    return {f.m_pcomboBox_NICType_6, f.m_plineEdit_IPAddress_6, f.m_pcheckBox_ObtainAuto_6,
+            f.m_plineEdit_Mask_6, f.m_plineEdit_Gateway_6, f.m_plineEdit_MAC_6, f.m_plineEdit_MTU_6};
 }
 
-QString MulticastText(const std::uint8_t* record, std::size_t address)
+void ShowNic(const tagNicFields& fields, const tagNicValues& values, bool readOnly)
 {
-    const QString ipv6 = QString::fromLatin1(IPv6(record, address).c_str());
-    if (ipv6 == "::" || !IsIPv6Address(ipv6))
-        return QString::fromLatin1(IPv4(record, address).c_str());
-    return ipv6;
+    SelectByData(fields.type, values.nicType.value_or(-1));
+    fields.address->setText(values.address);
+    fields.dhcp->setChecked(values.dhcp);
+    fields.mask->setText(values.mask);
+    fields.gateway->setText(values.gateway);
+    fields.mac->setText(values.mac);
+    fields.mtu->setText(values.mtu);
+    fields.address->setReadOnly(readOnly);
+    fields.mask->setReadOnly(readOnly);
+    fields.gateway->setReadOnly(readOnly);
 }
 
-// An IPv4 multicast text (or "0.0.0.0") goes to the IPv4 text and resets the IPv6 text; an
-// IPv6 text goes to the IPv6 text and resets the IPv4 one; anything else changes nothing.
-void StoreMulticast(std::uint8_t* record, std::size_t address, const QString& text)
+tagNicValues CollectNic(const tagNicFields& fields)
 {
-    if (IsMulticastIPv4(text) || text == "0.0.0.0") {
-        SetIPv4(record, address, text.toStdString());
-        if (!IPv6(record, address).empty())
-            SetIPv6(record, address, "::");
-    } else if (IsValidIPv6(text)) {
-        SetIPv6(record, address, text.toStdString());
-        SetIPv4(record, address, "0.0.0.0");
-    }
-}
-
-std::uint16_t Port16(const QLineEdit* edit)
-{
-    return std::uint16_t(edit->text().trimmed().toUInt());
+    tagNicValues values;
+    values.nicType = Chosen(fields.type);
+    values.address = fields.address->text();
+    values.dhcp = fields.dhcp->isChecked();
+    values.mask = fields.mask->text();
+    values.gateway = fields.gateway->text();
+    values.mac = fields.mac->text();
+    values.mtu = fields.mtu->text();
+    return values;
 }
 
 } // namespace
@@ -97,45 +112,33 @@ void CDeviceConfig::ShowDeviceInfo_Network()
 {
     Ui_DeviceWndConfig& f = m_form;
     tagDeviceConfigData& data = *m_pData;
-    const std::uint16_t type = data.TypeCode();
-    const bool hasBasic = data.HasBasic();
-    const SoftwareCapability& software = data.basic.software;
-    const HardwareCapability& hardware = data.basic.hardware;
-    const std::uint8_t* net = data.net.W();
     const bool ipv6 = IsDeviceAddressIPv6();
-    const bool ipc = data.Types().IsIPCType(type);
+    m_logic.SetAddressIsIPv6(ipv6);
+    const tagNetworkLayout layout = m_logic.NetworkLayout();
 
     // The service rows.
     const auto row = [](QWidget* label, QWidget* button, bool show) {
         label->setVisible(show);
         button->setVisible(show);
     };
-    const bool softwarePart = data.HasSoftware();
-    row(f.label_14, f.pEmailBtn, !softwarePart || software.EmailSupport);
-    row(f.label_15, f.pPPOEBtn, !(softwarePart && !software.PPPoEConfig) && type != 2301);
-    row(f.m_pWifiLabel, f.m_pWifiBtn, data.HasHardware() ? hardware.WiFiSupport : ipc);
-    row(f.m_pFtpLabel, f.m_pFtpBtn,
-        softwarePart ? software.UploadFTP : data.Types().SupportsFtp(type));
-    row(f.m_pSnmpLabel, f.m_pSnmpBtn,
-        softwarePart ? software.SNMPSupport : data.Types().SupportsSnmp(type));
-    row(f.m_pUPnPLabel, f.m_pUPnPBtn, data.upnpRead);
+    row(f.label_14, f.pEmailBtn, layout.email);
+    row(f.label_15, f.pPPOEBtn, layout.pppoe);
+    row(f.m_pWifiLabel, f.m_pWifiBtn, layout.wifi);
+    row(f.m_pFtpLabel, f.m_pFtpBtn, layout.ftp);
+    row(f.m_pSnmpLabel, f.m_pSnmpBtn, layout.snmp);
+    row(f.m_pUPnPLabel, f.m_pUPnPBtn, layout.upnp);
     row(f.m_pLabel_Bonjour, f.m_pBtnBonjour, false);
     row(f.m_pLabel_Socks, f.m_pBtnSOCKS, false);
     row(f.m_pLabel_Qos, f.m_pBtnQos, false);
     row(f.m_pLabel_HTTPS, f.m_pBtnHTTPS, false);
-    row(f.m_pLabel_DST, f.m_pBtnDST, data.dstRead);
+    row(f.m_pLabel_DST, f.m_pBtnDST, layout.dst);
 
-    // MTU: only later versions take it, and no camera.
-    const bool mtuEditable =
-        data.Types().GetVersionClass(data.SoftwareVersion()) == 3 && !ipc;
-    f.m_plineEdit_MTU->setEnabled(mtuEditable);
-    f.m_plineEdit_MTU_6->setEnabled(mtuEditable);
-    m_bMtuApplies = mtuEditable && type != 200 && type != 2301;
-
-    const int rtsp = data.netResults.rtsp;
-    m_bRtspOffered = (!hasBasic || software.RtspSupport) && rtsp != 23 && rtsp != 13 && rtsp != 2;
-    f.label_21->setVisible(m_bRtspOffered);
-    f.m_plineEdit_RtspPort->setVisible(m_bRtspOffered);
+    f.m_plineEdit_MTU->setEnabled(layout.mtuEditable);
+    f.m_plineEdit_MTU_6->setEnabled(layout.mtuEditable);
+    m_bMtuApplies = layout.mtuChecked;
+    m_bRtspOffered = layout.rtspChecked;
+    f.label_21->setVisible(layout.rtspChecked);
+    f.m_plineEdit_RtspPort->setVisible(layout.rtspChecked);
 
     f.m_pNetWorkModeLabel->hide();
     f.m_pNetWorkModeComboBox->hide();
@@ -146,59 +149,42 @@ void CDeviceConfig::ShowDeviceInfo_Network()
     ShowSecondNicControls(false);
     f.label_234->hide();
 
-    const std::uint8_t dhcp = U8(net, NetRecord::kDhcp);
-    if (dhcp == 0xFF || type == 200)
+    if (!layout.dhcp)
         f.m_pcheckBox_ObtainAuto->hide();
-    SelectByData(f.m_pcomboBox_NICType, int(U32(net, NetRecord::kNicType)));
-    f.m_plineEdit_IPAddress->setText(AddressText(net, NetRecord::kAddress, ipv6));
-    f.m_plineEdit_IPAddress->setReadOnly(ipv6);
-    if (data.nicSelect) {
-        f.m_pPoelineEdit->setText(AddressText(data.poe.W(), PoERecord::kAddress, ipv6));
+    const tagNetworkValues values = m_logic.Network();
+    ShowNic(NicFields(f, 0), values.nic[0], ipv6);
+    if (layout.poe) {
+        f.m_pPoelineEdit->setText(values.poeAddress);
         f.m_pPoelineEdit->setReadOnly(ipv6);
     } else {
         f.m_pPoe_label->hide();
         f.m_pPoelineEdit->hide();
     }
-    f.m_pcheckBox_ObtainAuto->setChecked(dhcp == 1);
-    f.m_plineEdit_DevicePort->setText(QString::number(U16(net, NetRecord::kDevicePort)));
-    f.m_plineEdit_HttpPort->setText(QString::number(U16(net, NetRecord::kHttpPort)));
-    f.m_plineEdit_MTU->setText(QString::number(U16(net, NetRecord::kMtu)));
-    if (!hasBasic || software.RtspSupport)
-        f.m_plineEdit_RtspPort->setText(QString::number(U16(data.rtsp.W(), RtspRecord::kPort)));
-    f.m_plineEdit_Mask->setText(AddressText(net, NetRecord::kMask, ipv6));
-    f.m_plineEdit_Mask->setReadOnly(ipv6);
-    f.m_plineEdit_Gateway->setText(AddressText(net, NetRecord::kGateway, ipv6));
-    f.m_plineEdit_Gateway->setReadOnly(ipv6);
-    f.m_plineEdit_MAC->setText(QString::fromLatin1(MacText(net, NetRecord::kMac).c_str()));
-    f.m_plineEdit_Multicast->setText(MulticastText(net, NetRecord::kMulticast));
-    if (U32(net, NetRecord::kPPPoE + PPPoEPart::kEnable) == 1) {
-        f.m_pcheckBox_ObtainAuto->setChecked(false);
+    f.m_plineEdit_DevicePort->setText(values.devicePort);
+    f.m_plineEdit_HttpPort->setText(values.httpPort);
+    if (layout.rtspShown)
+        f.m_plineEdit_RtspPort->setText(values.rtspPort);
+    f.m_plineEdit_Multicast->setText(values.multicast);
+    if (layout.pppoeOn) {
         f.m_pcheckBox_ObtainAuto->setEnabled(false);
         f.m_plineEdit_Gateway->setEnabled(false);
     }
 
-    if (IsMultiInterfaceDevice(data)) {
+    if (layout.multiInterface) {
         f.m_pNetWorkModeLabel->show();
         f.m_pNetWorkModeComboBox->show();
         f.m_plineEdit_MAC_6->setEnabled(false);
-        const std::uint8_t* bonding = data.bonding.W();
-        if (U8(bonding, BondingRecord::kOn) != 0) {
+        if (U8(data.bonding.W(), BondingRecord::kOn) != 0)
             f.m_pcomboBox_NICType->setEnabled(false);
-            if (U8(bonding, BondingRecord::kState) == 1) {
-                const int mode = U8(bonding, BondingRecord::kWorkMode);
-                const QSignalBlocker block(f.m_pNetWorkModeComboBox);
-                f.m_pNetWorkModeComboBox->setCurrentIndex(mode);
-                OnSlotNewWorkModeChanged(mode);
-                data.rememberedWorkMode = mode;
-            }
-        } else {
+        const int mode = m_logic.DeviceWorkMode();
+        if (mode >= 0) {
             const QSignalBlocker block(f.m_pNetWorkModeComboBox);
-            f.m_pNetWorkModeComboBox->setCurrentIndex(2);
-            OnSlotNewWorkModeChanged(2);
-            data.rememberedWorkMode = 2;
+            f.m_pNetWorkModeComboBox->setCurrentIndex(mode);
+            OnSlotNewWorkModeChanged(mode);
+            data.rememberedWorkMode = mode;
         }
     }
-    if (type == 2301) {
+    if (layout.fixedPorts) {
         for (QWidget* widget :
              {static_cast<QWidget*>(f.m_pNetWorkModeLabel),
               static_cast<QWidget*>(f.m_pNetWorkModeComboBox),
@@ -210,7 +196,6 @@ void CDeviceConfig::ShowDeviceInfo_Network()
               static_cast<QWidget*>(f.m_plineEdit_RtspPort)})
             widget->hide();
         f.m_pcomboBox_NICType->setEnabled(false);
-        m_bRtspOffered = false;
     }
 }
 
@@ -219,188 +204,75 @@ void CDeviceConfig::OnSlotNewWorkModeChanged(int index)
     if (index < 0 || index > 2 || !IsPageRead(PAGE_NETWORK))
         return;
     Ui_DeviceWndConfig& f = m_form;
-    tagDeviceConfigData& data = *m_pData;
     const bool ipv6 = IsDeviceAddressIPv6();
-    const bool pppoe = U32(data.net.W(), NetRecord::kPPPoE + PPPoEPart::kEnable) == 1;
+    m_logic.SetAddressIsIPv6(ipv6);
+    const bool pppoe = m_logic.NetworkLayout().pppoeOn;
+    const tagWorkModeView view = m_logic.WorkModeView(index);
     if (index == 0 || index == 1) {
-        const std::uint8_t* bonding = data.bonding.W();
         ShowSecondNicControls(false);
         f.m_plabel_DefaultRoute->hide();
         f.m_pDefaultRouteComboBox->hide();
         f.m_plabel_MainNic->setVisible(index == 0);
         f.m_pMainNicComboBox->setVisible(index == 0);
         if (index == 0)
-            f.m_pMainNicComboBox->setCurrentIndex(U8(bonding, BondingRecord::kMainNic));
-        f.m_pcomboBox_NICType->setCurrentIndex(4);
+            f.m_pMainNicComboBox->setCurrentIndex(view.mainNic);
+        // The bonded interface keeps the read-only state the page gave its fields.
+        const tagNicValues& nic = view.nic[0];
+        SelectByData(f.m_pcomboBox_NICType, nic.nicType.value_or(-1));
         f.m_pcomboBox_NICType->setEnabled(false);
-        f.m_plineEdit_IPAddress->setText(AddressText(bonding, BondingRecord::kAddress, ipv6));
-        f.m_pcheckBox_ObtainAuto->setChecked(U8(bonding, BondingRecord::kDhcp) == 1);
-        f.m_plineEdit_Mask->setText(AddressText(bonding, BondingRecord::kMask, ipv6));
-        f.m_plineEdit_MTU->setText(QString::number(U16(bonding, BondingRecord::kMtu)));
-        f.m_plineEdit_Gateway->setText(AddressText(bonding, BondingRecord::kGateway, ipv6));
-        f.m_plineEdit_MAC->setText(QString::fromLatin1(MacText(bonding, BondingRecord::kMac).c_str()));
+        f.m_plineEdit_IPAddress->setText(nic.address);
+        f.m_pcheckBox_ObtainAuto->setChecked(nic.dhcp);
+        f.m_plineEdit_Mask->setText(nic.mask);
+        f.m_plineEdit_MTU->setText(nic.mtu);
+        f.m_plineEdit_Gateway->setText(nic.gateway);
+        f.m_plineEdit_MAC->setText(nic.mac);
         f.m_plineEdit_MAC->setEnabled(false);
-        if (pppoe) {
-            f.m_pcheckBox_ObtainAuto->setChecked(false);
+        if (pppoe)
             f.m_pcheckBox_ObtainAuto->setEnabled(false);
-        }
         return;
     }
-    const std::uint8_t* multi = data.multiNet.W();
     f.m_plabel_DefaultRoute->show();
     f.m_pDefaultRouteComboBox->show();
-    f.m_pDefaultRouteComboBox->setCurrentIndex(U8(multi, MultiNetRecord::kDefaultRoute));
+    f.m_pDefaultRouteComboBox->setCurrentIndex(view.defaultRoute);
     f.m_plabel_MainNic->hide();
     f.m_pMainNicComboBox->hide();
     f.m_pcomboBox_NICType->setEnabled(true);
-    const auto fill = [&](int nic, QComboBox* type, QLineEdit* address, QCheckBox* dhcp,
-                          QLineEdit* mask, QLineEdit* gateway, QLineEdit* mac, QLineEdit* mtu) {
-        const std::size_t entry = MultiNetRecord::Entry(nic);
-        if (nic == 0)
-            type->setCurrentIndex(int(U32(multi, entry + NicEntry::kNicType)) - 1);
-        else
-            SelectByData(type, int(U32(multi, entry + NicEntry::kNicType)));
-        address->setText(AddressText(multi, entry + NicEntry::kAddress, ipv6));
-        dhcp->setChecked(U8(multi, entry + NicEntry::kDhcp) == 1);
-        mask->setText(AddressText(multi, entry + NicEntry::kMask, ipv6));
-        gateway->setText(AddressText(multi, entry + NicEntry::kGateway, ipv6));
-        mac->setText(QString::fromLatin1(MacText(multi, entry + NicEntry::kMac).c_str()));
-        mtu->setText(QString::number(U16(multi, entry + NicEntry::kMtu)));
-        address->setReadOnly(ipv6);
-        mask->setReadOnly(ipv6);
-        gateway->setReadOnly(ipv6);
-    };
-    fill(0, f.m_pcomboBox_NICType, f.m_plineEdit_IPAddress, f.m_pcheckBox_ObtainAuto,
-         f.m_plineEdit_Mask, f.m_plineEdit_Gateway, f.m_plineEdit_MAC, f.m_plineEdit_MTU);
-    f.m_plineEdit_DevicePort->setText(QString::number(U16(multi, MultiNetRecord::kDevicePort)));
-    f.m_plineEdit_HttpPort->setText(QString::number(U16(multi, MultiNetRecord::kHttpPort)));
-    f.m_plineEdit_Multicast->setText(MulticastText(multi, MultiNetRecord::kMulticast));
-    const bool two = U8(multi, MultiNetRecord::kNicCount) == 2;
-    ShowSecondNicControls(two);
-    if (two)
-        fill(1, f.m_pcomboBox_NICType_6, f.m_plineEdit_IPAddress_6, f.m_pcheckBox_ObtainAuto_6,
-             f.m_plineEdit_Mask_6, f.m_plineEdit_Gateway_6, f.m_plineEdit_MAC_6, f.m_plineEdit_MTU_6);
+    ShowNic(NicFields(f, 0), view.nic[0], ipv6);
+    f.m_plineEdit_DevicePort->setText(view.devicePort);
+    f.m_plineEdit_HttpPort->setText(view.httpPort);
+    f.m_plineEdit_Multicast->setText(view.multicast);
+    ShowSecondNicControls(view.secondNic);
+    if (view.secondNic)
+        ShowNic(NicFields(f, 1), view.nic[1], ipv6);
     if (pppoe) {
-        for (QCheckBox* box : {f.m_pcheckBox_ObtainAuto, f.m_pcheckBox_ObtainAuto_6}) {
-            box->setChecked(false);
-            box->setEnabled(false);
-        }
+        f.m_pcheckBox_ObtainAuto->setEnabled(false);
+        f.m_pcheckBox_ObtainAuto_6->setEnabled(false);
         f.m_plineEdit_Gateway->setEnabled(false);
         f.m_plineEdit_Gateway_6->setEnabled(false);
     }
 }
 
-void CDeviceConfig::SetDeviceInfo_Network()
+tagNetworkValues CDeviceConfig::CollectNetwork()
 {
     Ui_DeviceWndConfig& f = m_form;
-    tagDeviceConfigData& data = *m_pData;
-    std::uint8_t* net = data.net.W();
-    const bool ipv6 = IsDeviceAddressIPv6();
-    const auto text = [](const QLineEdit* edit) { return edit->text().trimmed(); };
-    SetU32(net, NetRecord::kNicType,
-           std::uint32_t(CurrentData(f.m_pcomboBox_NICType, int(U32(net, NetRecord::kNicType)))));
-    if (!IsMultiInterfaceDevice(data)) {
-        if (!ipv6) {
-            SetIPv4(net, NetRecord::kAddress, text(f.m_plineEdit_IPAddress).toStdString());
-            SetIPv4(net, NetRecord::kMask, text(f.m_plineEdit_Mask).toStdString());
-            SetIPv4(net, NetRecord::kGateway, text(f.m_plineEdit_Gateway).toStdString());
-        }
-        if (U8(net, NetRecord::kDhcp) != 0xFF)
-            SetU8(net, NetRecord::kDhcp, f.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0);
-    }
-    SetU16(net, NetRecord::kDevicePort, Port16(f.m_plineEdit_DevicePort));
-    StoreMulticast(net, NetRecord::kMulticast, text(f.m_plineEdit_Multicast));
-    if (data.nicSelect && !ipv6)
-        SetIPv4(data.poe.W(), PoERecord::kAddress, text(f.m_pPoelineEdit).toStdString());
-    SetU16(net, NetRecord::kHttpPort, Port16(f.m_plineEdit_HttpPort));
-    if (!data.HasBasic() || data.basic.software.RtspSupport)
-        SetU16(data.rtsp.W(), RtspRecord::kPort, Port16(f.m_plineEdit_RtspPort));
-    SetU16(net, NetRecord::kMtu, Port16(f.m_plineEdit_MTU));
-    const std::uint8_t* advance = data.netAdvance.W();
-    std::memcpy(net + NetRecord::kDns1, advance + NetAdvance::kDns1, kAddressBytes);
-    std::memcpy(net + NetRecord::kDns2, advance + NetAdvance::kDns2, kAddressBytes);
-    std::memcpy(net + NetRecord::kAlarmHost, advance + NetAdvance::kAlarmHost, kAddressBytes);
-    SetU16(net, NetRecord::kAlarmHostPort, U16(advance, NetAdvance::kAlarmHostPort));
-    data.workMode = IsMultiInterfaceDevice(data) ? f.m_pNetWorkModeComboBox->currentIndex() : 0;
-    data.addressIsIPv6 = ipv6;
+    tagNetworkValues values;
+    values.nic[0] = CollectNic(NicFields(f, 0));
+    values.nic[1] = CollectNic(NicFields(f, 1));
+    values.devicePort = f.m_plineEdit_DevicePort->text();
+    values.httpPort = f.m_plineEdit_HttpPort->text();
+    values.rtspPort = f.m_plineEdit_RtspPort->text();
+    values.multicast = f.m_plineEdit_Multicast->text();
+    values.poeAddress = f.m_pPoelineEdit->text();
+    values.workMode = f.m_pNetWorkModeComboBox->currentIndex();
+    values.mainNic = f.m_pMainNicComboBox->currentIndex();
+    values.defaultRoute = f.m_pDefaultRouteComboBox->currentIndex();
+    return values;
 }
 
-void CDeviceConfig::SetDeviceInfo_NetworkZelt()
+void CDeviceConfig::SetDeviceInfo_Network()
 {
-    tagDeviceConfigData& data = *m_pData;
-    // Only two-port devices use the bonding and multi-address records.
-    if (!IsMultiInterfaceDevice(data))
-        return;
-    Ui_DeviceWndConfig& f = m_form;
-    const bool ipv6 = IsDeviceAddressIPv6();
-    const auto text = [](const QLineEdit* edit) { return edit->text().trimmed(); };
-    const int mode = f.m_pNetWorkModeComboBox->currentIndex();
-    std::uint8_t* bonding = data.bonding.W();
-    // The record's "stored" mark goes with a change of the record, so that looking at
-    // the page and saving writes nothing.
-    const auto markStored = [&data, bonding] {
-        ConfigBlock<BondingRecord::kBytes> unmarked = data.bonding.work;
-        SetU8(unmarked.data(), BondingRecord::kStored, U8(data.bonding.R(), BondingRecord::kStored));
-        if (unmarked != data.bonding.read)
-            SetU8(bonding, BondingRecord::kStored, 1);
-    };
-    if (mode == 0 || mode == 1) {
-        SetU8(bonding, BondingRecord::kOn, 1);
-        SetU8(bonding, BondingRecord::kWorkMode, std::uint8_t(mode));
-        SetU8(bonding, BondingRecord::kDhcp, f.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0);
-        if (mode == 0)
-            SetU8(bonding, BondingRecord::kMainNic,
-                  std::uint8_t(std::max(0, f.m_pMainNicComboBox->currentIndex())));
-        SetU16(bonding, BondingRecord::kDevicePort, Port16(f.m_plineEdit_DevicePort));
-        SetU16(bonding, BondingRecord::kMtu, Port16(f.m_plineEdit_MTU));
-        if (!ipv6) {
-            SetIPv4(bonding, BondingRecord::kAddress, text(f.m_plineEdit_IPAddress).toStdString());
-            SetIPv4(bonding, BondingRecord::kMask, text(f.m_plineEdit_Mask).toStdString());
-            SetIPv4(bonding, BondingRecord::kGateway, text(f.m_plineEdit_Gateway).toStdString());
-        }
-        markStored();
-        return;
-    }
-    if (mode != 2)
-        return;
-    SetU8(bonding, BondingRecord::kOn, 0);
-    markStored();
-    std::uint8_t* multi = data.multiNet.W();
-    SetU8(multi, MultiNetRecord::kDefaultRoute,
-          std::uint8_t(std::max(0, f.m_pDefaultRouteComboBox->currentIndex())));
-    SetU16(multi, MultiNetRecord::kDevicePort, Port16(f.m_plineEdit_DevicePort));
-    SetU16(multi, MultiNetRecord::kHttpPort, Port16(f.m_plineEdit_HttpPort));
-    const auto store = [&](int nic, std::uint32_t nicType, QCheckBox* dhcp, QLineEdit* address,
-                           QLineEdit* mask, QLineEdit* gateway, QLineEdit* mtu) {
-        const std::size_t entry = MultiNetRecord::Entry(nic);
-        SetU8(multi, entry + NicEntry::kDhcp, dhcp->isChecked() ? 1 : 0);
-        if (!ipv6) {
-            SetIPv4(multi, entry + NicEntry::kAddress, text(address).toStdString());
-            SetIPv4(multi, entry + NicEntry::kMask, text(mask).toStdString());
-            SetIPv4(multi, entry + NicEntry::kGateway, text(gateway).toStdString());
-        }
-        SetU32(multi, entry + NicEntry::kNicType, nicType);
-        SetU16(multi, entry + NicEntry::kMtu, Port16(mtu));
-    };
-    const std::size_t first = MultiNetRecord::Entry(0);
-    const int typeIndex = f.m_pcomboBox_NICType->currentIndex();
-    store(0, typeIndex >= 0 ? std::uint32_t(typeIndex + 1) : U32(multi, first + NicEntry::kNicType),
-          f.m_pcheckBox_ObtainAuto, f.m_plineEdit_IPAddress, f.m_plineEdit_Mask,
-          f.m_plineEdit_Gateway, f.m_plineEdit_MTU);
-    StoreMulticast(multi, MultiNetRecord::kMulticast, text(f.m_plineEdit_Multicast));
-    if (U8(multi, MultiNetRecord::kNicCount) == 2) {
-        const std::size_t second = MultiNetRecord::Entry(1);
-        store(1,
-              std::uint32_t(CurrentData(f.m_pcomboBox_NICType_6,
-                                        int(U32(multi, second + NicEntry::kNicType)))),
-              f.m_pcheckBox_ObtainAuto_6, f.m_plineEdit_IPAddress_6, f.m_plineEdit_Mask_6,
-              f.m_plineEdit_Gateway_6, f.m_plineEdit_MTU_6);
-    }
-    const std::uint8_t* advance = data.netAdvance.W();
-    std::memcpy(multi + first + NicEntry::kDns1, advance + NetAdvance::kDns1, kAddressBytes);
-    std::memcpy(multi + first + NicEntry::kDns2, advance + NetAdvance::kDns2, kAddressBytes);
-    std::memcpy(multi + MultiNetRecord::kAlarmHost, advance + NetAdvance::kAlarmHost, kAddressBytes);
-    SetU16(multi, MultiNetRecord::kAlarmHostPort, U16(advance, NetAdvance::kAlarmHostPort));
+    m_logic.SetAddressIsIPv6(IsDeviceAddressIPv6());
+    m_logic.SetNetwork(CollectNetwork());
 }
 
 // ---- the network services ----
@@ -510,32 +382,31 @@ void CDeviceConfig::ShowDDNSSettingsDlg()
     };
     auto pRead = std::make_shared<tagRead>();
     const int userID = m_userID;
-    tagJob job;
-    job.busyText = tr("Reading...");
-    job.copyData = false;
-    job.work = [userID, pRead](const CDeviceCallToken&, tagDeviceConfigData*) {
-        pRead->result = CDeviceConfigAccess::Read(userID, DeviceRecord::DDNS, 0, pRead->block);
-    };
-    job.finish = [this, pRead](tagDeviceConfigData*) {
-        tagDeviceConfigData& data = *m_pData;
-        if (pRead->result == 0) {
-            data.ddns.work = pRead->block;
-            data.ddns.TakeRead(0);
-        }
-        CDDNSSettings dialog(this);
-        dialog.SetTitle(tr("DDNS Settings"));
-        if (data.HasSoftware()) {
-            dialog.SetUseHostTypeList(true);
-            dialog.SetHostTypeList(data.basic.software.DDNSHostType);
-        }
-        dialog.SetDeviceType(data.TypeCode());
-        dialog.SetUserID(m_userID);
-        dialog.SetBlock(data.ddns.work);
-        dialog.ShowDDNSInfo();
-        if (dialog.exec() == QDialog::Accepted)
-            data.ddns.work = dialog.Block();
-    };
-    RunJob(std::move(job));
+    m_pCalls
+        ->Call([userID, pRead] {
+            pRead->result = CDeviceConfigAccess::Read(userID, DeviceRecord::DDNS, 0, pRead->block);
+        })
+        .Busy(tr("Reading..."))
+        .OnResult([this, pRead] {
+            tagDeviceConfigData& data = *m_pData;
+            if (pRead->result == 0) {
+                data.ddns.work = pRead->block;
+                data.ddns.TakeRead(0);
+            }
+            CDDNSSettings dialog(this);
+            dialog.SetTitle(tr("DDNS Settings"));
+            if (data.HasSoftware()) {
+                dialog.SetUseHostTypeList(true);
+                dialog.SetHostTypeList(data.basic.software.DDNSHostType);
+            }
+            dialog.SetDeviceType(data.TypeCode());
+            dialog.SetUserID(m_userID);
+            dialog.SetBlock(data.ddns.work);
+            dialog.ShowDDNSInfo();
+            if (dialog.exec() == QDialog::Accepted)
+                data.ddns.work = dialog.Block();
+        })
+        .Start();
 }
 
 void CDeviceConfig::ShowWifiSettingsDlg()
@@ -555,41 +426,41 @@ void CDeviceConfig::ShowWifiSettingsDlg()
     };
     auto pRead = std::make_shared<tagRead>();
     const int userID = m_userID;
-    tagJob job;
-    job.busyText = tr("Reading...");
-    job.copyData = false;
-    job.work = [userID, pRead](const CDeviceCallToken&, tagDeviceConfigData*) {
-        pRead->pin = CDeviceConfigAccess::Read(userID, DeviceRecord::WPSPinCode, 0, pRead->pinBlock);
-        pRead->wps = CDeviceConfigAccess::Read(userID, DeviceRecord::WPS, 0, pRead->wpsBlock);
-    };
-    job.finish = [this, pRead](tagDeviceConfigData*) {
-        tagDeviceConfigData& data = *m_pData;
-        if (pRead->wps == 0 && !data.wps.Changed()) {
-            data.wps.work = pRead->wpsBlock;
-            data.wps.TakeRead(0);
-        }
-        CWifiSettings dialog(m_context, this);
-        dialog.SetTitle(tr("Wi-Fi Settings"));
-        dialog.SetUserID(m_userID);
-        dialog.SetWorkModeResult(data.netResults.wifiWorkMode);
-        dialog.SetAbility(&data.networkAbility);
-        CWifiSettingsLogic& logic = dialog.Logic();
-        logic.Pin() = pRead->pinBlock;
-        logic.Wps() = data.wps.work;
-        logic.Connect() = data.wpsConnect;
-        logic.SetConnectRequested(data.wpsConnectPending);
-        logic.Wifi() = data.wifi.work;
-        logic.WorkMode() = data.wifiWorkMode.work;
-        dialog.ShowWifiInfo();
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        data.wps.work = logic.Wps();
-        data.wpsConnect = logic.Connect();
-        data.wpsConnectPending = logic.ConnectRequested();
-        data.wifi.work = logic.Wifi();
-        data.wifiWorkMode.work = logic.WorkMode();
-    };
-    RunJob(std::move(job));
+    m_pCalls
+        ->Call([userID, pRead] {
+            pRead->pin =
+                CDeviceConfigAccess::Read(userID, DeviceRecord::WPSPinCode, 0, pRead->pinBlock);
+            pRead->wps = CDeviceConfigAccess::Read(userID, DeviceRecord::WPS, 0, pRead->wpsBlock);
+        })
+        .Busy(tr("Reading..."))
+        .OnResult([this, pRead] {
+            tagDeviceConfigData& data = *m_pData;
+            if (pRead->wps == 0 && !data.wps.Changed()) {
+                data.wps.work = pRead->wpsBlock;
+                data.wps.TakeRead(0);
+            }
+            CWifiSettings dialog(m_context, this);
+            dialog.SetTitle(tr("Wi-Fi Settings"));
+            dialog.SetUserID(m_userID);
+            dialog.SetWorkModeResult(data.netResults.wifiWorkMode);
+            dialog.SetAbility(&data.networkAbility);
+            CWifiSettingsLogic& logic = dialog.Logic();
+            logic.Pin() = pRead->pinBlock;
+            logic.Wps() = data.wps.work;
+            logic.Connect() = data.wpsConnect;
+            logic.SetConnectRequested(data.wpsConnectPending);
+            logic.Wifi() = data.wifi.work;
+            logic.WorkMode() = data.wifiWorkMode.work;
+            dialog.ShowWifiInfo();
+            if (dialog.exec() != QDialog::Accepted)
+                return;
+            data.wps.work = logic.Wps();
+            data.wpsConnect = logic.Connect();
+            data.wpsConnectPending = logic.ConnectRequested();
+            data.wifi.work = logic.Wifi();
+            data.wifiWorkMode.work = logic.WorkMode();
+        })
+        .Start();
 }
 
 void CDeviceConfig::OnShowFtpSettingsDlg()
@@ -661,28 +532,27 @@ void CDeviceConfig::OnShowUPnPSettingsDlg()
     };
     auto pRead = std::make_shared<tagRead>();
     const int userID = m_userID;
-    tagJob job;
-    job.busyText = tr("Reading...");
-    job.copyData = false;
-    job.work = [userID, pRead](const CDeviceCallToken&, tagDeviceConfigData*) {
-        pRead->result =
-            CDeviceConfigAccess::Read(userID, DeviceRecord::UPnPNatState, 0, pRead->state);
-    };
-    job.finish = [this, pRead](tagDeviceConfigData*) {
-        tagDeviceConfigData& data = *m_pData;
-        if (pRead->result == 0)
-            data.upnpNat.work = pRead->state;
-        UPnPSettings dialog(m_context, this);
-        dialog.SetTitle(tr("UPnP Settings"));
-        dialog.SetBlock(data.upnp.work);
-        dialog.SetNatState(data.upnpNat.work);
-        dialog.ShowUPnPInfo();
-        if (dialog.exec() == QDialog::Accepted) {
-            data.upnp.work = dialog.Block();
-            data.upnpNat.work = dialog.NatState();
-        }
-    };
-    RunJob(std::move(job));
+    m_pCalls
+        ->Call([userID, pRead] {
+            pRead->result =
+                CDeviceConfigAccess::Read(userID, DeviceRecord::UPnPNatState, 0, pRead->state);
+        })
+        .Busy(tr("Reading..."))
+        .OnResult([this, pRead] {
+            tagDeviceConfigData& data = *m_pData;
+            if (pRead->result == 0)
+                data.upnpNat.work = pRead->state;
+            UPnPSettings dialog(m_context, this);
+            dialog.SetTitle(tr("UPnP Settings"));
+            dialog.SetBlock(data.upnp.work);
+            dialog.SetNatState(data.upnpNat.work);
+            dialog.ShowUPnPInfo();
+            if (dialog.exec() == QDialog::Accepted) {
+                data.upnp.work = dialog.Block();
+                data.upnpNat.work = dialog.NatState();
+            }
+        })
+        .Start();
 }
 
 namespace {

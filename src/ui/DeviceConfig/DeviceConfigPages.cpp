@@ -25,6 +25,7 @@
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
+using DeviceConfigUi::Chosen;
 using DeviceConfigUi::CurrentData;
 using DeviceConfigUi::SelectByData;
 
@@ -42,90 +43,49 @@ QString Numbered(const QString& prefix, int number)
 void CDeviceConfig::ShowDeviceInfo_General()
 {
     Ui_DeviceWndConfig& f = m_form;
-    tagDeviceConfigData& data = *m_pData;
-    const std::uint8_t* params = data.deviceParams.W();
-    const std::uint16_t type = data.TypeCode();
-    f.m_plineEdit_DeviceName->setText(ToQString(
-        Text(params, DeviceParams::kName, DeviceParams::kNameBytes).c_str(), TEXT_ENCODING_LANGUAGE));
-    f.m_plineEdit_DeviceNumber->setText(QString::number(U32(params, DeviceParams::kDeviceNumber)));
-    SelectByData(f.m_pcomboBox_RecordReplace, int(U32(params, DeviceParams::kOverwrite)));
-    if (data.HasBasic() && data.basic.software.IPCPlug) {
-        f.m_pcheckBox_IPCPlug->show();
-        const std::uint8_t plug = U8(params, DeviceParams::kIPCPlug);
-        if (plug == 1 || plug == 0)
-            f.m_pcheckBox_IPCPlug->setChecked(plug == 1);
-    } else {
-        f.m_pcheckBox_IPCPlug->hide();
-    }
-    if (data.HasSoftware() && !data.basic.software.VideoOutScaleConfig) {
+    const tagGeneralLayout layout = m_logic.GeneralLayout();
+    const tagGeneralValues values = m_logic.General();
+    f.m_plineEdit_DeviceName->setText(values.name);
+    f.m_plineEdit_DeviceNumber->setText(values.number);
+    SelectByData(f.m_pcomboBox_RecordReplace, *values.overwrite);
+    f.m_pcheckBox_IPCPlug->setVisible(layout.ipcPlug);
+    if (layout.ipcPlug && values.ipcPlug)
+        f.m_pcheckBox_IPCPlug->setChecked(*values.ipcPlug);
+    if (!layout.scale) {
         f.m_pcomboBox_MainScale->hide();
         f.label_4->hide();
         f.m_pcomboBox_SubScale->hide();
         f.label_6->hide();
     }
-    SelectByData(f.m_pcomboBox_MainScale, int(U32(data.scale.W(), ScaleRecord::kMain)));
-    SelectByData(f.m_pcomboBox_SubScale, int(U32(data.scale.W(), ScaleRecord::kSub)));
-    const bool sync = m_pData->Types().SupportsSynchronousIPC(type);
-    f.m_pcheckBox_SynchronousIPC->setVisible(sync);
-    if (sync)
-        f.m_pcheckBox_SynchronousIPC->setChecked(U8(data.syncIPC.W(), SyncIPCRecord::kEnable) == 1);
-
-    const AbilityOpt& outputs = data.basic.software.LocalVout.mainVoutType;
-    const bool offered = data.HasSoftware() && outputs.present;
-    const auto has = [&outputs](const char* option) {
-        return std::find(outputs.options.begin(), outputs.options.end(), option)
-               != outputs.options.end();
-    };
-    bool showRow = false;
-    if (offered && !(has("auto") && outputs.options.size() == 1)) {
-        showRow = true;
+    SelectByData(f.m_pcomboBox_MainScale, *values.mainScale);
+    SelectByData(f.m_pcomboBox_SubScale, *values.subScale);
+    f.m_pcheckBox_SynchronousIPC->setVisible(layout.syncIPC);
+    if (layout.syncIPC)
+        f.m_pcheckBox_SynchronousIPC->setChecked(values.syncIPC);
+    if (layout.menuOutput) {
         QComboBox* box = f.m_pcomboBox_MenuOutPutMode;
         box->clear();
-        const std::pair<const char*, std::pair<const char*, int>> kinds[] = {
-            {"auto", {QT_TR_NOOP("Auto"), 0}},
-            {"mainCVBS", {QT_TR_NOOP("Main CVBS"), 1}},
-            {"HDMI", {QT_TR_NOOP("HDMI"), 2}},
-            {"HDMI/VGA", {QT_TR_NOOP("HDMI/VGA"), 2}},
-            {"VGA", {QT_TR_NOOP("VGA"), 3}}};
-        for (const auto& [option, item] : kinds) {
-            if (has(option))
-                box->addItem(tr(item.first), item.second);
-        }
-        SelectByData(box, U8(data.menuOutput.W(), MenuOutputRecord::kMode));
+        for (const auto& [text, code] : layout.menuOutputs)
+            box->addItem(tr(text), code);
+        SelectByData(box, *values.menuOutput);
     }
-    if (type == 2301)
-        showRow = false;
-    f.m_plabel_MenuOutPutMode->setVisible(showRow);
-    f.m_pcomboBox_MenuOutPutMode->setVisible(showRow);
+    f.m_plabel_MenuOutPutMode->setVisible(layout.menuOutput);
+    f.m_pcomboBox_MenuOutPutMode->setVisible(layout.menuOutput);
 }
 
 void CDeviceConfig::SetDeviceInfo_General()
 {
     Ui_DeviceWndConfig& f = m_form;
-    tagDeviceConfigData& data = *m_pData;
-    std::uint8_t* params = data.deviceParams.W();
-    SetText(params, DeviceParams::kName, DeviceParams::kNameBytes,
-            ToStdString(f.m_plineEdit_DeviceName->text().trimmed(), TEXT_ENCODING_LANGUAGE));
-    SetU32(params, DeviceParams::kDeviceNumber,
-           f.m_plineEdit_DeviceNumber->text().trimmed().toUInt());
-    SetU32(params, DeviceParams::kOverwrite,
-           std::uint32_t(CurrentData(f.m_pcomboBox_RecordReplace,
-                                     int(U32(params, DeviceParams::kOverwrite)))));
-    std::uint8_t* scale = data.scale.W();
-    SetU32(scale, ScaleRecord::kMain,
-           std::uint32_t(CurrentData(f.m_pcomboBox_MainScale, int(U32(scale, ScaleRecord::kMain)))));
-    SetU32(scale, ScaleRecord::kSub,
-           std::uint32_t(CurrentData(f.m_pcomboBox_SubScale, int(U32(scale, ScaleRecord::kSub)))));
-    if (data.Types().SupportsSynchronousIPC(data.TypeCode()))
-        SetU8(data.syncIPC.W(), SyncIPCRecord::kEnable,
-              f.m_pcheckBox_SynchronousIPC->isChecked() ? 1 : 0);
-    if (data.HasBasic() && data.basic.software.IPCPlug)
-        SetU8(params, DeviceParams::kIPCPlug, f.m_pcheckBox_IPCPlug->isChecked() ? 1 : 0);
-    const AbilityOpt& outputs = data.basic.software.LocalVout.mainVoutType;
-    if (data.menuOutputRead && outputs.present && outputs.options.size() > 1)
-        SetU8(data.menuOutput.W(), MenuOutputRecord::kMode,
-              std::uint8_t(CurrentData(f.m_pcomboBox_MenuOutPutMode,
-                                       U8(data.menuOutput.W(), MenuOutputRecord::kMode))));
+    tagGeneralValues values;
+    values.name = f.m_plineEdit_DeviceName->text();
+    values.number = f.m_plineEdit_DeviceNumber->text();
+    values.overwrite = Chosen(f.m_pcomboBox_RecordReplace);
+    values.mainScale = Chosen(f.m_pcomboBox_MainScale);
+    values.subScale = Chosen(f.m_pcomboBox_SubScale);
+    values.syncIPC = f.m_pcheckBox_SynchronousIPC->isChecked();
+    values.ipcPlug = f.m_pcheckBox_IPCPlug->isChecked();
+    values.menuOutput = Chosen(f.m_pcomboBox_MenuOutPutMode);
+    m_logic.SetGeneral(values);
 }
 
 // ---- Channels ----
@@ -287,37 +247,31 @@ void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
 {
     const int userID = m_userID;
     auto pReport = std::make_shared<tagSaveReport>();
-    tagJob job;
-    job.busyText = tr("Saving...");
-    job.work = [userID, pReport](const CDeviceCallToken&, tagDeviceConfigData* pData) {
-        CDeviceConfigSaver::SaveChannels(userID, *pData, *pReport);
-        CDeviceConfigReader::RereadIPChannels(userID, *pData);
-    };
-    job.finish = [this, pReport, after](tagDeviceConfigData* pData) {
-        TakeSaved(*m_pData, *pData);
-        const tagSaveReport& report = *pReport;
-        for (const tagOperationLogEntry& entry : report.logs)
-            WriteOperationLog(entry.code, QCoreApplication::translate("QObject", entry.text));
-        if (report.ipcPasswordFailed)
-            ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "), this,
-                           false);
-        if (report.ipcNetFailed)
-            ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "), this,
-                           false);
-        if (report.ipChannelsFailed)
+    const DataPtr pCopy = DataCopy();
+    m_pCalls
+        ->Call([userID, pReport, pCopy] {
+            CDeviceConfigSaver::SaveChannels(userID, *pCopy, *pReport);
+            CDeviceConfigReader::RereadIPChannels(userID, *pCopy);
+        })
+        .Busy(tr("Saving..."))
+        .OnResult([this, pReport, after, pCopy] {
+            TakeSaved(*m_pData, *pCopy);
+            const tagSaveReport& report = *pReport;
+            for (const tagOperationLogEntry& entry : report.logs)
+                WriteOperationLog(entry.code, QCoreApplication::translate("QObject", entry.text));
+            ShowChannelSaveFailures(report);
+            if (report.rebooting)
+                ShowInformation(tr("Save settings successful. Device is rebooting now..."));
+            if (after)
+                after();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
             ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
-                                 + tr("Channels "));
-        if (report.rebooting)
-            ShowInformation(tr("Save settings successful. Device is rebooting now..."));
-        if (after)
-            after();
-    };
-    job.ended = [this](DeviceCallEnd end) {
-        ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
-                             + (end == DeviceCallEnd::TimedOut ? tr("The device did not answer.")
-                                                               : tr("Cancelled.")));
-    };
-    RunJob(std::move(job));
+                                 + (end == DeviceCallEnd::TimedOut
+                                        ? tr("The device did not answer.")
+                                        : tr("Cancelled.")));
+        })
+        .Start();
 }
 
 void CDeviceConfig::OnRefreshCamera()
@@ -330,33 +284,24 @@ void CDeviceConfig::OnRefreshCamera()
 void CDeviceConfig::ShowDeviceInfo_Zero()
 {
     Ui_DeviceWndConfig& f = m_form;
-    const std::uint8_t* zero = m_pData->zeroChannel.W();
-    const std::uint8_t* sequence = m_pData->zeroSequence.W();
-    SelectByData(f.m_pcomboBox_zero_coding, U8(zero, ZeroChannelRecord::kEncoding));
-    SelectByData(f.m_pcomboBox_zero_bitrate, int(U32(zero, ZeroChannelRecord::kBitrate)));
-    SelectByData(f.m_pcomboBox_zero_rate, int(U32(zero, ZeroChannelRecord::kFrameRate)));
-    SelectByData(f.m_pcomboBox_zero_mode, U8(sequence, ZeroSequenceRecord::kMode));
-    SelectByData(f.m_pcomboBox_zero_dwelltime, U16(sequence, ZeroSequenceRecord::kInterval));
+    const tagZeroChannelValues values = m_logic.ZeroChannel();
+    SelectByData(f.m_pcomboBox_zero_coding, values.encoding.value_or(-1));
+    SelectByData(f.m_pcomboBox_zero_bitrate, values.bitrate.value_or(-1));
+    SelectByData(f.m_pcomboBox_zero_rate, values.frameRate.value_or(-1));
+    SelectByData(f.m_pcomboBox_zero_mode, values.mode.value_or(-1));
+    SelectByData(f.m_pcomboBox_zero_dwelltime, values.dwellTime.value_or(-1));
 }
 
 void CDeviceConfig::SetDeviceInfo_Zero()
 {
     Ui_DeviceWndConfig& f = m_form;
-    std::uint8_t* zero = m_pData->zeroChannel.W();
-    std::uint8_t* sequence = m_pData->zeroSequence.W();
-    SetU8(zero, ZeroChannelRecord::kEncoding,
-          std::uint8_t(CurrentData(f.m_pcomboBox_zero_coding, U8(zero, ZeroChannelRecord::kEncoding))));
-    SetU32(zero, ZeroChannelRecord::kBitrate,
-           std::uint32_t(CurrentData(f.m_pcomboBox_zero_bitrate,
-                                     int(U32(zero, ZeroChannelRecord::kBitrate)))));
-    SetU32(zero, ZeroChannelRecord::kFrameRate,
-           std::uint32_t(CurrentData(f.m_pcomboBox_zero_rate,
-                                     int(U32(zero, ZeroChannelRecord::kFrameRate)))));
-    SetU8(sequence, ZeroSequenceRecord::kMode,
-          std::uint8_t(CurrentData(f.m_pcomboBox_zero_mode, U8(sequence, ZeroSequenceRecord::kMode))));
-    SetU16(sequence, ZeroSequenceRecord::kInterval,
-           std::uint16_t(CurrentData(f.m_pcomboBox_zero_dwelltime,
-                                     U16(sequence, ZeroSequenceRecord::kInterval))));
+    tagZeroChannelValues values;
+    values.encoding = Chosen(f.m_pcomboBox_zero_coding);
+    values.bitrate = Chosen(f.m_pcomboBox_zero_bitrate);
+    values.frameRate = Chosen(f.m_pcomboBox_zero_rate);
+    values.mode = Chosen(f.m_pcomboBox_zero_mode);
+    values.dwellTime = Chosen(f.m_pcomboBox_zero_dwelltime);
+    m_logic.SetZeroChannel(values);
 }
 
 // ---- Other: serial ports ----
@@ -385,18 +330,17 @@ void CDeviceConfig::ShowRS232Info(int iCOM)
     if (iCOM < 0 || iCOM >= RS232Record::kPortCount)
         return;
     Ui_DeviceWndConfig& f = m_form;
-    const std::uint8_t* rs232 = m_pData->rs232.W();
-    const std::size_t port = RS232Record::Port(iCOM);
-    SelectByData(f.m_pcomboBox_bps, int(U32(rs232, port + RS232Record::kBaud)));
-    SelectByData(f.m_pcomboBox_Databits, U8(rs232, port + RS232Record::kDataBits));
-    SelectByData(f.m_pcomboBox_Stopbits, U8(rs232, port + RS232Record::kStopBits));
-    SelectByData(f.m_pcomboBox_Parity, U8(rs232, port + RS232Record::kParity));
-    SelectByData(f.m_pcomboBox_FlowControl, U8(rs232, port + RS232Record::kFlow));
+    const tagSerialPortValues values = m_logic.SerialPort(iCOM);
+    SelectByData(f.m_pcomboBox_bps, values.baud.value_or(-1));
+    SelectByData(f.m_pcomboBox_Databits, values.dataBits.value_or(-1));
+    SelectByData(f.m_pcomboBox_Stopbits, values.stopBits.value_or(-1));
+    SelectByData(f.m_pcomboBox_Parity, values.parity.value_or(-1));
+    SelectByData(f.m_pcomboBox_FlowControl, values.flowControl.value_or(-1));
     {
         const QSignalBlocker block(f.m_pcomboBox_Model);
-        SelectByData(f.m_pcomboBox_Model, int(U32(rs232, port + RS232Record::kMode)));
+        SelectByData(f.m_pcomboBox_Model, values.mode.value_or(-1));
     }
-    const bool lineSettings = U32(rs232, port + RS232Record::kMode) != 3;
+    const bool lineSettings = values.mode != 3;
     for (QWidget* widget : {static_cast<QWidget*>(f.m_pcomboBox_bps),
                             static_cast<QWidget*>(f.m_pcomboBox_Databits),
                             static_cast<QWidget*>(f.m_pcomboBox_Stopbits),
@@ -432,20 +376,14 @@ void CDeviceConfig::COMWorkModeChange()
 void CDeviceConfig::SetDeviceInfo_Other()
 {
     Ui_DeviceWndConfig& f = m_form;
-    std::uint8_t* rs232 = m_pData->rs232.W();
-    const std::size_t port = RS232Record::Port(m_currentSerialPort);
-    SetU32(rs232, port + RS232Record::kBaud,
-           std::uint32_t(CurrentData(f.m_pcomboBox_bps, int(U32(rs232, port + RS232Record::kBaud)))));
-    SetU8(rs232, port + RS232Record::kDataBits,
-          std::uint8_t(CurrentData(f.m_pcomboBox_Databits, U8(rs232, port + RS232Record::kDataBits))));
-    SetU8(rs232, port + RS232Record::kStopBits,
-          std::uint8_t(CurrentData(f.m_pcomboBox_Stopbits, U8(rs232, port + RS232Record::kStopBits))));
-    SetU8(rs232, port + RS232Record::kParity,
-          std::uint8_t(CurrentData(f.m_pcomboBox_Parity, U8(rs232, port + RS232Record::kParity))));
-    SetU8(rs232, port + RS232Record::kFlow,
-          std::uint8_t(CurrentData(f.m_pcomboBox_FlowControl, U8(rs232, port + RS232Record::kFlow))));
-    SetU32(rs232, port + RS232Record::kMode,
-           std::uint32_t(CurrentData(f.m_pcomboBox_Model, int(U32(rs232, port + RS232Record::kMode)))));
+    tagSerialPortValues values;
+    values.baud = Chosen(f.m_pcomboBox_bps);
+    values.dataBits = Chosen(f.m_pcomboBox_Databits);
+    values.stopBits = Chosen(f.m_pcomboBox_Stopbits);
+    values.parity = Chosen(f.m_pcomboBox_Parity);
+    values.flowControl = Chosen(f.m_pcomboBox_FlowControl);
+    values.mode = Chosen(f.m_pcomboBox_Model);
+    m_logic.SetSerialPort(m_currentSerialPort, values);
 }
 
 // ---- ATM ----

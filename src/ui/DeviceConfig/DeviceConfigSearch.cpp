@@ -209,14 +209,12 @@ const MinorType kInformationMinors[] = {
 };
 
 template <std::size_t N>
-void FillMinorTypes(QComboBox* box, const MinorType (&types)[N])
+LogTypes MinorTypesOf(const MinorType (&types)[N])
 {
-    box->clear();
-    for (const MinorType& type : types) {
-        const QString text = CDeviceConfig::tr(type.text);
-        box->addItem(text, type.value);
-        box->setItemData(box->count() - 1, text, Qt::ToolTipRole);
-    }
+    LogTypes listed;
+    for (const MinorType& type : types)
+        listed.emplace_back(type.value, CDeviceConfig::tr(type.text));
+    return listed;
 }
 
 } // namespace
@@ -266,10 +264,6 @@ void CDeviceConfig::ShowDeviceInfo_File()
     }
     FillFileChannels();
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
-    connect(m_pFileSearchThread.get(), &RemoteFileSearchThread::SetFileInfoNullToView, this,
-            &CDeviceConfig::OnSetFileInfoNullToView, Qt::UniqueConnection);
-    connect(m_pFileSearchThread.get(), &RemoteFileSearchThread::SetFileInfoToView, this,
-            &CDeviceConfig::OnSetFileInfoToView, Qt::UniqueConnection);
     connect(m_pSnapshotThread.get(), &RemoteSnapshotSearchThread::SignalSnapshotSearchException,
             this, &CDeviceConfig::OnSnapshotSearchException, Qt::UniqueConnection);
     connect(m_pSnapshotThread.get(), &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, this,
@@ -303,83 +297,6 @@ CProgress* OpenProgress(CDeviceConfig* pDialog, void (CDeviceConfig::*cancel)())
 }
 
 } // namespace
-
-void CDeviceConfig::QueryRemoteFile()
-{
-    Ui_DeviceWndConfig& f = m_form;
-    // A search still handing over its rows is left to finish; nothing is opened meanwhile.
-    if (!m_pFileSearchThread || m_pFileSearchThread->isRunning())
-        return;
-    f.m_pFileTableView->ClearAll();
-    CRemoteSearchAccess::FileCondition condition;
-    condition.channel = f.m_pcomboBoxChannel->currentData().toInt() + 1;
-    condition.fileType = 0xFF;
-    const int attribute = f.m_pcomboBoxAttribute->currentData().toInt();
-    condition.lockState = attribute == 1 ? 0 : attribute == 2 ? 1 : 0xFF;
-    const QDateTime start = f.m_pFileStartDateTimeEdit->dateTime();
-    const QDateTime stop = f.m_pFileStopDateTimeEdit->dateTime();
-    if (start > stop) {
-        ShowInformation(tr("The start time should be earlier than end time."));
-        return;
-    }
-    condition.start = ToDeviceTime(start);
-    condition.stop = ToDeviceTime(stop);
-    const int userID = m_userID;
-    auto pHandle = std::make_shared<std::pair<int, std::uint32_t>>(-1, 0);
-    tagJob job;
-    job.busyText = tr("Searching...");
-    job.copyData = false;
-    job.work = [userID, condition, pHandle](const CDeviceCallToken&, tagDeviceConfigData*) {
-        pHandle->first = CRemoteSearchAccess::FindFile(userID, condition);
-        pHandle->second = CRemoteSearchAccess::LastError();
-    };
-    // A search nobody reads is closed.
-    job.discard = [pHandle] {
-        if (pHandle->first < 0)
-            return;
-        const int handle = pHandle->first;
-        RunDetached([handle] { CRemoteSearchAccess::CloseFileSearch(handle); });
-    };
-    job.finish = [this, pHandle, channel = condition.channel](tagDeviceConfigData*) {
-        const int handle = pHandle->first;
-        if (handle < 0) {
-            if (pHandle->second == 2 || pHandle->second == 13)
-                ShowEventInformation(GetDeviceName() + " " + tr("No query file privilege."));
-            return;
-        }
-        if (!m_pFileSearchThread || m_pFileSearchThread->isRunning()) {
-            RunDetached([handle] { CRemoteSearchAccess::CloseFileSearch(handle); });
-            return;
-        }
-        m_pFileSearchThread->SetFindHandle(handle);
-        m_pFileSearchThread->StartSearch();
-        if (DeviceInfo())
-            WriteOperationLog(1216, QCoreApplication::translate("QObject", "Remote File Query"));
-        CProgress* pProgress = OpenProgress(this, &CDeviceConfig::OnCancelFindFile);
-        m_pProgress = pProgress;
-        connect(pProgress, &QDialog::finished, this, [this, channel] { m_lastRecordChannel = channel; });
-        pProgress->open();
-    };
-    RunJob(std::move(job));
-}
-
-void CDeviceConfig::OnSetFileInfoToView(const QList<CTreeViewItem*>& items, int delivered, int total)
-{
-    QCoreApplication::postEvent(this, new RemoteFileEvent(items, delivered, total));
-}
-
-void CDeviceConfig::OnSetFileInfoNullToView()
-{
-    emit SetProgressChanged(ProgressInfo{1, 1});
-    ShowInformation(tr("No file found!"));
-}
-
-void CDeviceConfig::OnCancelFindFile()
-{
-    // The search stops at its next step; the rows shown stay.
-    if (m_pFileSearchThread)
-        m_pFileSearchThread->StopSearch();
-}
 
 void CDeviceConfig::OnSnapshotSearchClick()
 {
@@ -431,21 +348,17 @@ void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
-    // The found record rides in a column the table does not show.
-    CTreeViewItem* pRow =
-        m_form.m_pFileTableView->ItemFromIndex(m_form.m_pFileTableView->GetIndex(index.row(), 0));
-    if (pRow == nullptr)
+    const std::optional<tagRemoteFileRecord> found = m_pFilePage->RecordAt(index.row());
+    if (!found)
         return;
-    const QVariant value = pRow->GetData(RemoteFileSearchThread::kRecordColumn, Qt::UserRole);
-    if (!value.canConvert<tagRemoteFileRecord>())
-        return;
-    const tagRemoteFileRecord record = value.value<tagRemoteFileRecord>();
+    const tagRemoteFileRecord& record = *found;
     if (m_pRemotePlayWnd == nullptr)
         m_pRemotePlayWnd = new CRemotePlayWnd(m_context, this);
     if (m_pRemotePlayWnd->isHidden())
         m_pRemotePlayWnd->show();
     m_pRemotePlayWnd->OnStopPlay();
-    m_pRemotePlayWnd->SetStreamParam(m_userID, std::string(), -1, -1, m_lastRecordChannel);
+    m_pRemotePlayWnd->SetStreamParam(m_userID, std::string(), -1, -1,
+                                     m_pFilePage->LastChannel());
     m_pRemotePlayWnd->PlayRemoteFile(record.bytes.data(), record.bytes.size());
     m_pRemotePlayWnd->OnStartPlay();
 }
@@ -582,137 +495,33 @@ void CDeviceConfig::OnExportPicture()
 
 void CDeviceConfig::ShowDeviceInfo_Log()
 {
-    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
-    connect(m_pLogSearchThread.get(), &RemoteLogSearchThread::SetLogInfoNullToView, this,
-            &CDeviceConfig::OnSetLogInfoNullToView, Qt::UniqueConnection);
-    connect(m_pLogSearchThread.get(), &RemoteLogSearchThread::SetLogInfoToView, this,
-            &CDeviceConfig::OnSetLogInfoToView, Qt::UniqueConnection);
-    m_pLogSearchThread->SetDeviceType(m_pData->TypeCode());
+    m_pLogPage->SetLogin(m_userID, m_pData->TypeCode());
 }
 
-void CDeviceConfig::MainTypeChange()
+void CDeviceConfig::FillLogMajorTypes()
 {
-    QComboBox* minor = m_form.m_pMinorTypecomboBox;
-    const QVariant value = m_form.m_pMainTypecomboBox->currentData();
-    const int major = value.isValid() ? value.toInt() : 0;
+    const CDeviceTypeAbility& types = m_pData->Types();
+    const std::uint16_t type = m_pData->TypeCode();
+    m_pLogPage->FillLogMajorTypes(
+        [&types, type](int code) { return types.SupportsLogMajorType(type, code); });
+}
+
+LogTypes CDeviceConfig::LogMinorTypes(int major)
+{
     switch (major) {
     case 0:
-        minor->clear();
-        minor->addItem(tr("All"), 0);
-        minor->setItemData(0, tr("All"), Qt::ToolTipRole);
-        break;
+        return {{0, tr("All")}};
     case 1:
-        FillMinorTypes(minor, kAlarmMinors);
-        break;
+        return MinorTypesOf(kAlarmMinors);
     case 2:
-        FillMinorTypes(minor, kExceptionMinors);
-        break;
+        return MinorTypesOf(kExceptionMinors);
     case 3:
-        FillMinorTypes(minor, kOperationMinors);
-        break;
+        return MinorTypesOf(kOperationMinors);
     case 4:
-        FillMinorTypes(minor, kInformationMinors);
-        break;
+        return MinorTypesOf(kInformationMinors);
     default:
-        break;
+        return {};
     }
-    for (int item = 0; item < minor->count(); ++item)
-        minor->setItemData(item, minor->itemText(item), Qt::ToolTipRole);
-}
-
-void CDeviceConfig::QueryModeChange()
-{
-    Ui_DeviceWndConfig& f = m_form;
-    const int mode = f.m_pQueryModecomboBox->currentData().toInt();
-    const bool types = mode == 1 || mode == 3 || mode < 0 || mode > 2;
-    const bool times = mode == 2 || mode == 3 || mode < 0 || mode > 2;
-    f.m_pMainTypecomboBox->setEnabled(types);
-    f.m_pMinorTypecomboBox->setEnabled(types);
-    f.m_pLogStartDateTimeEdit->setEnabled(times);
-    f.m_pLogStopDateTimeEdit->setEnabled(times);
-}
-
-void CDeviceConfig::QueryRemoteLog()
-{
-    Ui_DeviceWndConfig& f = m_form;
-    if (!m_pLogSearchThread || m_pLogSearchThread->isRunning())
-        return;
-    f.m_pLogTreeView->ClearAll();
-    const int mode = f.m_pQueryModecomboBox->currentData().toInt();
-    const int major = f.m_pMainTypecomboBox->currentData().toInt();
-    const int minor = f.m_pMinorTypecomboBox->currentData().toInt();
-    const QDateTime startTime = f.m_pLogStartDateTimeEdit->dateTime();
-    const QDateTime stopTime = f.m_pLogStopDateTimeEdit->dateTime();
-    if ((mode == 2 || mode == 3) && startTime > stopTime) {
-        ShowInformation(tr("The start time should be earlier than end time."));
-        return;
-    }
-    const tagDeviceTime start = ToDeviceTime(startTime);
-    const tagDeviceTime stop = ToDeviceTime(stopTime);
-    const int userID = m_userID;
-    struct Handles
-    {
-        int normal = -1;
-        int smart = -1;
-        std::uint32_t error = 0;
-    };
-    auto pHandles = std::make_shared<Handles>();
-    tagJob job;
-    job.busyText = tr("Searching...");
-    job.copyData = false;
-    job.work = [=](const CDeviceCallToken&, tagDeviceConfigData*) {
-        pHandles->normal = CRemoteSearchAccess::FindLog(userID, mode, major, minor, start, stop, false);
-        pHandles->error = CRemoteSearchAccess::LastError();
-        if (pHandles->normal >= 0)
-            pHandles->smart = CRemoteSearchAccess::FindLog(userID, mode, major, minor, start, stop, true);
-    };
-    const auto close = [](int normal, int smart) {
-        if (normal < 0 && smart < 0)
-            return;
-        RunDetached([normal, smart] {
-            if (normal >= 0)
-                CRemoteSearchAccess::CloseLogSearch(normal);
-            if (smart >= 0)
-                CRemoteSearchAccess::CloseLogSearch(smart);
-        });
-    };
-    job.discard = [pHandles, close] { close(pHandles->normal, pHandles->smart); };
-    job.finish = [=](tagDeviceConfigData*) {
-        if (pHandles->normal < 0) {
-            if (pHandles->error == 2 || pHandles->error == 13)
-                ShowEventInformation(GetDeviceName() + " " + tr("No query log privilege."));
-            return;
-        }
-        if (!m_pLogSearchThread || m_pLogSearchThread->isRunning()) {
-            close(pHandles->normal, pHandles->smart);
-            return;
-        }
-        m_pLogSearchThread->SetDeviceType(m_pData->TypeCode());
-        m_pLogSearchThread->SetSearchParam(userID, pHandles->normal, pHandles->smart, mode, major,
-                                           minor, start, stop);
-        m_pLogSearchThread->StartSearch();
-        CProgress* pProgress = OpenProgress(this, &CDeviceConfig::OnCancelFindLog);
-        m_pProgress = pProgress;
-        pProgress->open();
-    };
-    RunJob(std::move(job));
-}
-
-void CDeviceConfig::OnSetLogInfoToView(const QList<CTreeViewItem*>& items, int delivered, int total)
-{
-    QCoreApplication::postEvent(this, new RemoteLogEvent(items, delivered, total));
-}
-
-void CDeviceConfig::OnSetLogInfoNullToView()
-{
-    emit SetProgressChanged(ProgressInfo{1, 1});
-    ShowInformation(tr("No log found!"));
-}
-
-void CDeviceConfig::OnCancelFindLog()
-{
-    if (m_pLogSearchThread)
-        m_pLogSearchThread->StopSearch();
 }
 
 void CDeviceConfig::OnClickRemoteLogBackup()

@@ -30,15 +30,9 @@ using namespace Vantic::ConfigRecord;
 namespace {
 
 constexpr int kPermissionConfigFile = 404;
-// The device library takes at most this many bytes of a configuration-file path, and of a
-// firmware path; a longer path is refused rather than cut to another file's name.
+// The device library takes at most this many bytes of a configuration-file path; a longer
+// path is refused rather than cut to another file's name.
 constexpr std::size_t kConfigPathBytes = 255;
-constexpr std::size_t kUpgradePathBytes = 511;
-
-bool IsPrivilegeError(std::uint32_t error)
-{
-    return error == 2 || error == 13;
-}
 
 } // namespace
 
@@ -113,7 +107,7 @@ void CDeviceConfig::StopNetworkFlowTest()
     m_flowHandles[0] = m_flowHandles[1] = -1;
     if (handles[0] < 0 && handles[1] < 0)
         return;
-    RunDetached([handles, sinks] {
+    RunDeviceWorkDetached([handles, sinks] {
         for (int handle : handles) {
             if (handle >= 0)
                 CDeviceMaintenanceAccess::StopFlowTest(handle);
@@ -131,17 +125,17 @@ void CDeviceConfig::UpdateResourceUsage()
     m_bUsagePolling = true;
     const int userID = m_userID;
     auto pUsage = std::make_shared<ConfigBlock<52>>(m_pData->usage);
-    RunDeviceCall(this,
-                  [userID, pUsage](const CDeviceCallToken&) {
-                      CDeviceConfigAccess::Read(userID, DeviceRecord::ResourceUsage, 0, *pUsage);
-                  })
-        .OnResult([this, pUsage]() {
+    m_pCalls
+        ->Call([userID, pUsage] {
+            CDeviceConfigAccess::Read(userID, DeviceRecord::ResourceUsage, 0, *pUsage);
+        })
+        .Beside()
+        .OnResult([this, pUsage] {
             m_bUsagePolling = false;
             m_pData->usage = *pUsage;
             ShowDeviceInfo_Usage();
         })
         .OnEnd([this](DeviceCallEnd) { m_bUsagePolling = false; })
-        .Timeout(kCallTimeoutMs)
         .Start();
 }
 
@@ -154,69 +148,6 @@ void CDeviceConfig::ShowDeviceInfo_Usage()
     m_form.m_plabel_Preview->setText(rate(U32(usage, ResourceUsageRecord::kPreview)));
     m_form.m_plabel_Playback->setText(rate(U32(usage, ResourceUsageRecord::kPlayback)));
     m_form.m_plabel_IPCModule->setText(rate(U32(usage, ResourceUsageRecord::kIPCModule)));
-}
-
-// ---- reboot and factory settings ----
-
-void CDeviceConfig::RebootDevice()
-{
-    if (ShowQuestionBox(tr("Reboot"), tr("Are you sure you want to reboot device?"), this)
-        != QDialog::Accepted)
-        return;
-    const int userID = m_userID;
-    auto pResult = std::make_shared<std::pair<int, std::uint32_t>>(-1, 0);
-    tagJob job;
-    job.busyText = tr("Rebooting...");
-    job.copyData = false;
-    job.work = [userID, pResult](const CDeviceCallToken&, tagDeviceConfigData*) {
-        pResult->first = CDeviceConfigAccess::Reboot(userID);
-        pResult->second = CDeviceConfigAccess::LastError();
-    };
-    job.finish = [this, pResult](tagDeviceConfigData*) {
-        if (pResult->first > 0)
-            ShowInformation(tr("Reboot successful."));
-        else if (IsPrivilegeError(pResult->second))
-            ShowEventInformation(GetDeviceName() + " " + tr("No device reboot privilege."));
-        else
-            ShowEventInformation(GetDeviceName() + " " + tr("Reboot failed."));
-    };
-    job.ended = [this](DeviceCallEnd) {
-        ShowEventInformation(GetDeviceName() + " " + tr("Reboot failed."));
-    };
-    RunJob(std::move(job));
-}
-
-void CDeviceConfig::ResetDevice()
-{
-    if (ShowQuestionBox(tr("Reset Device"), tr("Are you sure you want to resume factory settings?"),
-                        this)
-        != QDialog::Accepted)
-        return;
-    const int userID = m_userID;
-    auto pResult = std::make_shared<std::pair<int, std::uint32_t>>(-1, 0);
-    tagJob job;
-    job.busyText = tr("Please wait...");
-    job.copyData = false;
-    job.work = [userID, pResult](const CDeviceCallToken&, tagDeviceConfigData*) {
-        pResult->first = CDeviceConfigAccess::RestoreFactorySettings(userID);
-        pResult->second = CDeviceConfigAccess::LastError();
-    };
-    job.finish = [this, pResult](tagDeviceConfigData*) {
-        if (pResult->first <= 0) {
-            ShowEventInformation(GetDeviceName() + " "
-                                 + (IsPrivilegeError(pResult->second)
-                                        ? tr("No privilege to resume factory settings.")
-                                        : tr("Resume factory default failed!")));
-            return;
-        }
-        AskReboot(tr("Resume factory default successful, reboot to make all changes take effect, "
-                     "reboot now?"),
-                  GetDeviceName() + " " + tr("Reboot failed!"));
-    };
-    job.ended = [this](DeviceCallEnd) {
-        ShowEventInformation(GetDeviceName() + " " + tr("Resume factory default failed!"));
-    };
-    RunJob(std::move(job));
 }
 
 // ---- configuration file ----
@@ -261,27 +192,28 @@ void CDeviceConfig::ImportRemoteCfgFile()
     }
     const int userID = m_userID;
     auto pOk = std::make_shared<bool>(false);
-    tagJob job;
-    job.busyText = tr("Please wait...");
-    job.copyData = false;
-    job.work = [userID, file, pOk](const CDeviceCallToken&, tagDeviceConfigData*) {
-        *pOk = CDeviceMaintenanceAccess::ImportConfigFile(userID, file);
-    };
-    job.finish = [this, pOk](tagDeviceConfigData*) {
-        if (!*pOk) {
+    m_pCalls
+        ->Call([userID, file, pOk] {
+            *pOk = CDeviceMaintenanceAccess::ImportConfigFile(userID, file);
+        })
+        .Busy(tr("Please wait..."))
+        .OnResult([this, pOk] {
+            if (!*pOk) {
+                ShowEventInformation(tr("Import Remote config file failed!"));
+                return;
+            }
+            if (m_pData->Types().RebootsAfterConfigImport(
+                    m_pData->TypeCode()))
+                ShowInformation(
+                    tr("Import Remote config file successful!The device is rebooting now!"));
+            else
+                ShowInformation(
+                    tr("Import Remote config file successful!Take effect after reboot"));
+        })
+        .OnEnd([this](DeviceCallEnd) {
             ShowEventInformation(tr("Import Remote config file failed!"));
-            return;
-        }
-        if (m_pData->Types().RebootsAfterConfigImport(
-                m_pData->TypeCode()))
-            ShowInformation(tr("Import Remote config file successful!The device is rebooting now!"));
-        else
-            ShowInformation(tr("Import Remote config file successful!Take effect after reboot"));
-    };
-    job.ended = [this](DeviceCallEnd) {
-        ShowEventInformation(tr("Import Remote config file failed!"));
-    };
-    RunJob(std::move(job));
+        })
+        .Start();
 }
 
 void CDeviceConfig::ExportRemoteCfgFile()
@@ -311,158 +243,21 @@ void CDeviceConfig::ExportRemoteCfgFile()
     }
     const int userID = m_userID;
     auto pOk = std::make_shared<bool>(false);
-    tagJob job;
-    job.busyText = tr("Please wait...");
-    job.copyData = false;
-    job.work = [userID, file, pOk](const CDeviceCallToken&, tagDeviceConfigData*) {
-        *pOk = CDeviceMaintenanceAccess::ExportConfigFile(userID, file);
-    };
-    job.finish = [this, pOk](tagDeviceConfigData*) {
-        if (*pOk)
-            ShowInformation(tr("Export Remote config file successful!"));
-        else
-            ShowEventInformation(tr("Export Remote config file failed!"));
-    };
-    job.ended = [this](DeviceCallEnd) {
-        ShowEventInformation(tr("Export Remote config file failed!"));
-    };
-    RunJob(std::move(job));
-}
-
-// ---- firmware upgrade ----
-
-void CDeviceConfig::UpgradeDevice()
-{
-    QComboBox* pathBox = m_form.m_pcomboBox_Updatefile;
-    const QString path = pathBox->currentText().trimmed();
-    if (path.isEmpty()) {
-        pathBox->setFocus();
-        CToolTip::showText(pathBox->mapToGlobal(QPoint(0, 0)), tr("Update file path cannot be empty."),
-                           nullptr);
-        return;
-    }
-    const std::string file = ToStdString(path);
-    if (file.size() > kUpgradePathBytes) {
-        ShowEventInformation(GetDeviceName() + " " + tr("Upgrade failed!") + " "
-                             + tr("The file path is too long."));
-        return;
-    }
-    const int userID = m_userID;
-    auto pResult = std::make_shared<std::pair<int, std::uint32_t>>(-1, 0);
-    tagJob job;
-    job.busyText = tr("Please wait...");
-    job.copyData = false;
-    // Sending the file takes as long as the link needs for it.
-    job.timeoutMs = 10 * kCallTimeoutMs;
-    job.work = [userID, file, pResult](const CDeviceCallToken&, tagDeviceConfigData*) {
-        pResult->first = CDeviceMaintenanceAccess::Upgrade(userID, file);
-        pResult->second = CDeviceMaintenanceAccess::LastError();
-    };
-    // An upgrade nobody follows any more is closed on the library's side.
-    job.discard = [pResult] {
-        if (pResult->first < 0)
-            return;
-        const int handle = pResult->first;
-        RunDetached([handle] { CDeviceMaintenanceAccess::CloseUpgrade(handle); });
-    };
-    job.finish = [this, pResult](tagDeviceConfigData*) {
-        if (pResult->first < 0) {
-            const QString reason = m_services.pErrorTexts->GetErrorText(
-                std::uint32_t(MakeErrorKind(7, 1)), std::int32_t(pResult->second));
-            ShowEventInformation(GetDeviceName() + " " + tr("Upgrade failed!") + " " + reason);
-            return;
-        }
-        m_upgradeHandle = pResult->first;
-        m_form.m_pprogressBar_Update->setValue(0);
-        m_form.m_ppushButton_Update->setEnabled(false);
-        if (m_pUpgradeTimer == nullptr) {
-            m_pUpgradeTimer = new QTimer(this);
-            connect(m_pUpgradeTimer, &QTimer::timeout, this, &CDeviceConfig::UpdateOnTimer);
-        }
-        m_pUpgradeTimer->start(1000);
-        SetUpgradeControlsEnabled(false);
-    };
-    job.ended = [this](DeviceCallEnd) {
-        ShowEventInformation(GetDeviceName() + " " + tr("Upgrade failed!"));
-    };
-    RunJob(std::move(job));
-}
-
-void CDeviceConfig::SetUpgradeControlsEnabled(bool enabled)
-{
-    Ui_DeviceWndConfig& f = m_form;
-    for (QWidget* widget :
-         {static_cast<QWidget*>(f.m_pListWidget), static_cast<QWidget*>(f.m_pDefaultBtn),
-          static_cast<QWidget*>(f.m_pRebootBtn), static_cast<QWidget*>(f.m_pSaveBtn),
-          static_cast<QWidget*>(f.m_pImportCfgBtn), static_cast<QWidget*>(f.m_pExportCfgBtn),
-          static_cast<QWidget*>(f.m_pcomboBox_bps), static_cast<QWidget*>(f.m_pcomboBox_Databits),
-          static_cast<QWidget*>(f.m_pcomboBox_Stopbits), static_cast<QWidget*>(f.m_pcomboBox_Parity),
-          static_cast<QWidget*>(f.m_pcomboBox_FlowControl), static_cast<QWidget*>(f.m_pcomboBox_Model)})
-        widget->setEnabled(enabled);
-}
-
-void CDeviceConfig::UpdateOnTimer()
-{
-    if (m_upgradeHandle < 0 || m_bUpgradePolling)
-        return;
-    m_bUpgradePolling = true;
-    const int handle = m_upgradeHandle;
-    auto pPoll = std::make_shared<std::pair<int, int>>(-1, -1);
-    RunDeviceCall(this,
-                  [handle, pPoll](const CDeviceCallToken&) {
-                      pPoll->first = CDeviceMaintenanceAccess::UpgradeStateOf(handle);
-                      pPoll->second = CDeviceMaintenanceAccess::UpgradeProgress(handle);
-                  })
-        .OnResult([this, pPoll]() {
-            m_bUpgradePolling = false;
-            if (m_upgradeHandle < 0)
-                return;
-            if (pPoll->second >= 1)
-                m_form.m_pprogressBar_Update->setValue(pPoll->second);
-            if (pPoll->first != CDeviceMaintenanceAccess::Upgrading)
-                EndUpgrade(pPoll->first);
+    m_pCalls
+        ->Call([userID, file, pOk] {
+            *pOk = CDeviceMaintenanceAccess::ExportConfigFile(userID, file);
+        })
+        .Busy(tr("Please wait..."))
+        .OnResult([this, pOk] {
+            if (*pOk)
+                ShowInformation(tr("Export Remote config file successful!"));
+            else
+                ShowEventInformation(tr("Export Remote config file failed!"));
         })
         .OnEnd([this](DeviceCallEnd) {
-            m_bUpgradePolling = false;
-            if (m_upgradeHandle >= 0)
-                EndUpgrade(CDeviceMaintenanceAccess::UpgradeFailedToAsk);
+            ShowEventInformation(tr("Export Remote config file failed!"));
         })
-        .Timeout(kCallTimeoutMs)
         .Start();
-}
-
-void CDeviceConfig::EndUpgrade(int state)
-{
-    // The timer stops before any question, so no poll overtakes it.
-    if (m_pUpgradeTimer != nullptr)
-        m_pUpgradeTimer->stop();
-    const int handle = m_upgradeHandle;
-    m_upgradeHandle = -1;
-    RunDetached([handle] { CDeviceMaintenanceAccess::CloseUpgrade(handle); });
-    m_form.m_ppushButton_Update->setEnabled(true);
-    SetUpgradeControlsEnabled(true);
-    const QString name = GetDeviceName();
-    switch (state) {
-    case CDeviceMaintenanceAccess::UpgradeFailedToAsk:
-    case CDeviceMaintenanceAccess::UpgradeFailed:
-        ShowEventInformation(name + " " + tr("Upgrade failed!"));
-        break;
-    case CDeviceMaintenanceAccess::UpgradeSucceeded:
-        m_form.m_pprogressBar_Update->setValue(100);
-        AskReboot(tr("Upgrade is successful. This will take effect after rebooting device, reboot "
-                     "now?"),
-                  name + " " + tr("Reboot failed!"));
-        break;
-    case CDeviceMaintenanceAccess::UpgradeNetworkBroken:
-        ShowEventInformation(name + " "
-                             + tr("Receive data from the device failure or other unknown errors."));
-        break;
-    case CDeviceMaintenanceAccess::UpgradeLanguageMismatch:
-        ShowEventInformation(name + " " + tr("Document language upgrade version does not match."));
-        break;
-    default:
-        break;
-    }
 }
 
 void CDeviceConfig::OnRemoteControlSet()

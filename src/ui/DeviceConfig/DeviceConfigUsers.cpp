@@ -16,7 +16,6 @@
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
-using DeviceConfigUi::FormatAlarmOutName;
 
 namespace {
 
@@ -48,7 +47,6 @@ QString EntryName(const std::uint8_t* users, int entry)
         Text(users, UserTable::Entry(entry) + UserTable::kName, UserTable::kNameBytes).c_str());
 }
 
-constexpr std::uint32_t kExceptionMaskBits = 0x02 | 0x04 | 0x08 | 0x10;
 
 } // namespace
 
@@ -172,33 +170,12 @@ void CDeviceConfig::ShowDeviceInfo_Exception()
         f.m_pcomboBox_ExceptionType->setCurrentIndex(0);
     }
     CTableView* table = f.m_pAnalogTreeView;
-    const auto addRow = [table](const QString& label, int output) {
+    for (const auto& [label, output] : m_logic.AlarmOutputs()) {
         const int row = table->AppendRow();
         table->SetItemText(row, 0, label);
         table->SetItemCheckState(row, 0, false);
         table->SetItemData(row, 0, output, Qt::UserRole);
-    };
-    for (int output = 0; output < 32; ++output) {
-        if (U32(data.alarmOut[std::size_t(output)].W(), 0) == 0)
-            continue;
-        addRow(FormatAlarmOutName(output), output);
-        ++m_localOutputRows;
-    }
-    if (data.ipParamsRead) {
-        std::array<std::uint8_t, 64> ids{};
-        for (int channel = 0; channel < 64; ++channel)
-            ids[std::size_t(channel)] = std::uint8_t(data.SourceDevice(channel));
-        for (int entry = 0; entry < 64; ++entry) {
-            const std::size_t at = IPAlarmTable::kEntries + IPAlarmTable::kEntryBytes * std::size_t(entry);
-            const IPChanRef ref{U8(data.ipAlarmOutTable.data(), at + IPAlarmTable::kDeviceId),
-                                U8(data.ipAlarmOutTable.data(), at + IPAlarmTable::kNumber)};
-            if (ref.byDeviceId == 0)
-                continue;
-            const std::string label = type2301 ? FormatIPChanLabelOutById(ref)
-                                               : FormatIPChanLabelOut(ids.data(), ids.size(), ref);
-            addRow(QString::fromStdString(label), 32 + entry);
-            ++m_ipOutputRows;
-        }
+        ++(output < CDeviceConfigLogic::kLocalAlarmPorts ? m_localOutputRows : m_ipOutputRows);
     }
     m_shownException = f.m_pcomboBox_ExceptionType->count() > 0
                            ? f.m_pcomboBox_ExceptionType->itemData(0).toInt()
@@ -211,50 +188,42 @@ void CDeviceConfig::ShowExceptionAction()
     if (m_shownException < 0 || m_shownException >= ExceptionTable::kEntryCount)
         return;
     Ui_DeviceWndConfig& f = m_form;
-    const std::uint8_t* table = m_pData->exceptions.W();
-    const std::size_t entry = ExceptionTable::Entry(m_shownException);
-    const std::uint32_t mask = U32(table, entry + ExceptionTable::kMask);
-    f.m_pExceptioncheckBox_Upcenter->setEnabled(m_shownException != 2 && m_shownException != 3);
-    f.m_pExceptioncheckBox_Audio->setChecked((mask & 0x02) != 0);
-    f.m_pExceptioncheckBox_Upcenter->setChecked((mask & 0x04) != 0);
-    f.m_pExceptioncheckBox_Alarmout->setChecked((mask & 0x08) != 0);
-    f.m_pExceptioncheckBox_Email->setChecked((mask & 0x10) != 0);
+    const tagExceptionAction action = m_logic.ExceptionAction(m_shownException);
+    f.m_pExceptioncheckBox_Upcenter->setEnabled(
+        CDeviceConfigLogic::ExceptionMayUpload(m_shownException));
+    f.m_pExceptioncheckBox_Audio->setChecked(action.audio);
+    f.m_pExceptioncheckBox_Upcenter->setChecked(action.upload);
+    f.m_pExceptioncheckBox_Alarmout->setChecked(action.alarmOutput);
+    f.m_pExceptioncheckBox_Email->setChecked(action.email);
     CTableView* outputs = f.m_pAnalogTreeView;
     for (int row = 0; row < outputs->RowCount(); ++row) {
         const int output = outputs->GetItemData(row, 0, Qt::UserRole).toInt();
-        outputs->SetItemCheckState(
-            row, 0, U8(table, entry + ExceptionTable::kOutputs + std::size_t(output)) == 1);
+        outputs->SetItemCheckState(row, 0,
+                                   output >= 0 && std::size_t(output) < action.outputs.size()
+                                       && action.outputs[std::size_t(output)]);
     }
 }
 
 void CDeviceConfig::StoreExceptionAction()
 {
-    if (m_shownException < 0 || m_shownException >= ExceptionTable::kEntryCount)
-        return;
     Ui_DeviceWndConfig& f = m_form;
-    std::uint8_t* table = m_pData->exceptions.W();
-    const std::size_t entry = ExceptionTable::Entry(m_shownException);
-    // Only the four bits the page shows change; the device's other bits stay.
-    std::uint32_t mask = U32(table, entry + ExceptionTable::kMask) & ~kExceptionMaskBits;
-    if (f.m_pExceptioncheckBox_Audio->isChecked())
-        mask |= 0x02;
-    if (f.m_pExceptioncheckBox_Upcenter->isChecked())
-        mask |= 0x04;
-    if (f.m_pExceptioncheckBox_Alarmout->isChecked())
-        mask |= 0x08;
-    if (f.m_pExceptioncheckBox_Email->isChecked())
-        mask |= 0x10;
-    SetU32(table, entry + ExceptionTable::kMask, mask);
+    tagExceptionAction action;
+    action.audio = f.m_pExceptioncheckBox_Audio->isChecked();
+    action.upload = f.m_pExceptioncheckBox_Upcenter->isChecked();
+    action.alarmOutput = f.m_pExceptioncheckBox_Alarmout->isChecked();
+    action.email = f.m_pExceptioncheckBox_Email->isChecked();
     // Only the switches of listed outputs change.
+    std::vector<int> listed;
     CTableView* outputs = f.m_pAnalogTreeView;
     for (int row = 0; row < outputs->RowCount(); ++row) {
         const int output = outputs->GetItemData(row, 0, Qt::UserRole).toInt();
-        if (output < 0 || output >= 96)
+        if (output < 0 || std::size_t(output) >= action.outputs.size())
             continue;
-        const bool checked =
+        listed.push_back(output);
+        action.outputs[std::size_t(output)] =
             outputs->GetItemData(row, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
-        SetU8(table, entry + ExceptionTable::kOutputs + std::size_t(output), checked ? 1 : 0);
     }
+    m_logic.SetExceptionAction(m_shownException, action, listed);
 }
 
 void CDeviceConfig::GetExceptionType(int index)

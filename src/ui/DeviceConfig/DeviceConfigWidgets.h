@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace DeviceConfigUi {
 
 // Makes the item whose data equals value current; no item is current when none does.
@@ -24,6 +26,19 @@ inline int CurrentData(const QComboBox* box, int stored)
     bool ok = false;
     const int value = box->currentData().toInt(&ok);
     return ok ? value : stored;
+}
+
+// The code of the current item, none when no item is current: the logic keeps the
+// stored code then.
+inline std::optional<int> Chosen(const QComboBox* box)
+{
+    if (box->currentIndex() < 0)
+        return std::nullopt;
+    bool ok = false;
+    const int value = box->currentData().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
 }
 
 // The labels of the device's own alarm inputs and outputs, numbered from 0.

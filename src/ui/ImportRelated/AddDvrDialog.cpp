@@ -74,6 +74,7 @@ CAddDvrDialog::CAddDvrDialog(CUiContext& context, const CHandle<CDevice>& hDevic
     SetConfirmAccepts(false);
     SetLeftBtnText(tr("Online Devices"));
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
+    RefuseCallsWhileAbandoned(this, m_context.Business());
     SetLimits();
     FillProtocols();
 
@@ -458,22 +459,27 @@ CDeviceEditCase::Fields CAddDvrDialog::CaseFields(const Fields& fields) const
 
 void CAddDvrDialog::OnAddDVR()
 {
-    if (m_pRunning != nullptr)
+    if (IsBusy())
         return;
     Fields fields;
     if (!ReadFields(fields))
         return;
     // The record, the login and the firmware question run on the pool behind the busy
-    // view; the dialog goes on once the device has answered.
-    m_pRunning = RunBehindBusyDialog(
+    // view, which offers no Cancel while the device logs in; the dialog goes on once the
+    // device has answered.
+    RunBehindBusyDialog(
         this,
         [pModule = &m_context.ModuleContext(), caseFields = CaseFields(fields)] {
             return CDeviceEditCase::Add(*pModule, caseFields, CDeviceEditCase::UpgradeCheck::Ask);
         },
-        [this, fields](const CDeviceEditCase::AddOutcome& added) {
-            m_pRunning = nullptr;
+        nullptr, BusyCancel::NotOffered)
+        .OnResult([this, fields](const CDeviceEditCase::AddOutcome& added) {
             OnAdded(fields, added);
-        });
+        })
+        .OnEnd([this, name = fields.name](DeviceCallEnd end) {
+            ReportUnanswered(m_context.Business(), name, end, this);
+        })
+        .Start();
 }
 
 void CAddDvrDialog::OnAdded(const Fields& fields, const CDeviceEditCase::AddOutcome& added)
@@ -503,17 +509,21 @@ void CAddDvrDialog::OnAdded(const Fields& fields, const CDeviceEditCase::AddOutc
         const QString text = m_context.ErrorTexts()->GetErrorText(
             static_cast<uint32_t>(loginError >> 32),
             static_cast<int>(loginError & 0xFFFFFFFFu));
-        m_pRunning = RunBehindBusyDialog(
+        RunBehindBusyDialog(
             this,
             [pModule = &m_context.ModuleContext(), hDevice] {
                 CDeviceEditCase::Remove(*pModule, hDevice);
             },
-            [this, text] {
-                m_pRunning = nullptr;
+            nullptr, BusyCancel::NotOffered)
+            .OnResult([this, text] {
                 ShowTip(m_pForm->m_pPasswordLEdit, text);
                 // The tip goes when the busy view hands the focus back: the notice stays.
                 m_context.Business()->ShowEventInformation(text, this);
-            });
+            })
+            .OnEnd([this, text](DeviceCallEnd) {
+                m_context.Business()->ShowEventInformation(text, this);
+            })
+            .Start();
         return;
     }
     if (!foreign) {
@@ -540,7 +550,7 @@ void CAddDvrDialog::OnAdded(const Fields& fields, const CDeviceEditCase::AddOutc
 
 void CAddDvrDialog::OnModifyDVR()
 {
-    if (m_pRunning != nullptr)
+    if (IsBusy())
         return;
     CBusinessInterfaceMgr* pBusiness = m_context.Business();
     // Gone means removed while the dialog was open: nothing to rewrite.
@@ -567,16 +577,20 @@ void CAddDvrDialog::OnModifyDVR()
     if (!ReadFields(fields))
         return;
     // The logout, the new record and the login run on the pool behind the busy view.
-    m_pRunning = RunBehindBusyDialog(
+    RunBehindBusyDialog(
         this,
         [pModule = &m_context.ModuleContext(), hDevice = m_hDevice,
          caseFields = CaseFields(fields)] {
             return CDeviceEditCase::Modify(*pModule, hDevice, caseFields);
         },
-        [this, fields](const CDeviceEditCase::ModifyOutcome& modified) {
-            m_pRunning = nullptr;
+        nullptr, BusyCancel::NotOffered)
+        .OnResult([this, fields](const CDeviceEditCase::ModifyOutcome& modified) {
             OnModified(fields, modified);
-        });
+        })
+        .OnEnd([this, name = fields.name](DeviceCallEnd end) {
+            ReportUnanswered(m_context.Business(), name, end, this);
+        })
+        .Start();
 }
 
 void CAddDvrDialog::OnModified(const Fields& fields,

@@ -5,7 +5,7 @@
 
 #include "DeviceEditCase.h"
 
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/dscv/DscvDeviceInfo.h"
@@ -40,7 +40,7 @@ public:
     bool IsBatchMode() const { return m_batchMode; }
     bool IsDeviceIdLogin() const { return m_deviceIdLogin != 0; }
     // The add or modify is waiting on the device.
-    bool IsBusy() const { return m_pRunning != nullptr; }
+    bool IsBusy() const { return CDeviceCallQueue::IsBusyFor(this); }
     // The LAN discovery window for encoding devices; the devices chosen in it.
     static QList<DSCV_DEVICE_INFO> ChooseOnlineDevices(CUiContext& context, QWidget* parent);
     // Adds the devices on a thread owned by owner (the page), behind a busy view over it;
@@ -108,7 +108,6 @@ private:
     // its modify form must not turn into an add.
     const bool m_bModify;
     int m_addedDeviceLsh = -1;
-    QPointer<CDeviceCall> m_pRunning; // the add or modify in flight (a child)
     bool m_batchMode = false;
     QList<DSCV_DEVICE_INFO> m_discovered;
     QMap<int, int> m_protocols;  // combo index -> protocol number

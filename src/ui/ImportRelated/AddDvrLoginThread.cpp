@@ -12,15 +12,22 @@ bool CAddDvrLoginThread::LoginAndCheckUpgrade(const Vantic::CHandle<Vantic::CDev
     return true;
 }
 
-CDeviceCall* CAddDvrLoginThread::LoginBehindBusyDialog(
-    QObject* receiver, const Vantic::CHandle<Vantic::CDevice>& hDevice,
-    std::function<void(bool loggedIn)> then, QWidget* parent)
+void CAddDvrLoginThread::LoginBehindBusyDialog(QObject* receiver,
+                                               const Vantic::CHandle<Vantic::CDevice>& hDevice,
+                                               std::function<void(bool loggedIn)> then,
+                                               QWidget* parent)
 {
-    return RunBehindBusyDialog(
-        receiver, [hDevice] { return LoginAndCheckUpgrade(hDevice); },
-        [then = std::move(then)](bool loggedIn) {
+    RunBehindBusyDialog(
+        receiver, [hDevice] { return LoginAndCheckUpgrade(hDevice); }, parent,
+        BusyCancel::NotOffered)
+        .OnResult([then](bool loggedIn) {
             if (then)
                 then(loggedIn);
-        },
-        parent);
+        })
+        // A login that outlasts the time-out counts as failed.
+        .OnEnd([then](DeviceCallEnd) {
+            if (then)
+                then(false);
+        })
+        .Start();
 }

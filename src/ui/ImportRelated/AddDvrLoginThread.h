@@ -9,7 +9,6 @@
 
 #include <functional>
 
-class CDeviceCall;
 class QObject;
 class QWidget;
 
@@ -20,10 +19,11 @@ public:
     // The work itself, on the caller's thread: true when the device is logged in.
     static bool LoginAndCheckUpgrade(const Vantic::CHandle<Vantic::CDevice>& hDevice);
 
-    // Runs the login behind the busy view ("Please wait...") over parent's window;
-    // then(loggedIn) runs on the GUI thread once it has ended, while receiver lives.
-    static CDeviceCall* LoginBehindBusyDialog(QObject* receiver,
-                                              const Vantic::CHandle<Vantic::CDevice>& hDevice,
-                                              std::function<void(bool loggedIn)> then,
-                                              QWidget* parent = nullptr);
+    // Runs the login behind the busy view ("Please wait...", no Cancel) over parent's
+    // window; then(loggedIn) runs on the GUI thread once it has ended (false at the
+    // time-out), while receiver lives.
+    static void LoginBehindBusyDialog(QObject* receiver,
+                                      const Vantic::CHandle<Vantic::CDevice>& hDevice,
+                                      std::function<void(bool loggedIn)> then,
+                                      QWidget* parent = nullptr);
 };

@@ -56,10 +56,10 @@ void CConfirmUpgradeDialog::OnConfirmUpgrade()
     const QString password = m_pNewPasswordLEdit->text();
     if (RefuseQuote(m_pNewPasswordLEdit, password))
         return;
-    if (m_pRunning != nullptr)
+    if (CDeviceCallQueue::IsBusyFor(this))
         return;
     // The device's user table is read on the pool behind the busy view.
-    m_pRunning = RunBehindBusyDialog(
+    RunBehindBusyDialog(
         this,
         [hDevice = m_hDevice, typed = Vantic::ToByteArray(password).toStdString()] {
             Vantic::CDeviceAccountAccess::Outcome outcome;
@@ -71,9 +71,8 @@ void CConfirmUpgradeDialog::OnConfirmUpgrade()
                     .toStdString();
             return Vantic::CDeviceAccountAccess::CheckUserPassword(pDevice->GetUserID(),
                                                                    userName, typed);
-        },
-        [this](const Vantic::CDeviceAccountAccess::Outcome& outcome) {
-            m_pRunning = nullptr;
+        })
+        .OnResult([this](const Vantic::CDeviceAccountAccess::Outcome& outcome) {
             if (outcome.ok) {
                 accept();
                 return;
@@ -84,5 +83,12 @@ void CConfirmUpgradeDialog::OnConfirmUpgrade()
                     Vantic::CDeviceAccountAccess::ErrorText(outcome.error).c_str());
             if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
                 pBusiness->ShowInformation(text, this);
-        });
+        })
+        // Unchecked is not confirmed: the dialog stays open.
+        .OnEnd([this](DeviceCallEnd end) {
+            if (CBusinessInterfaceMgr* pBusiness = m_context.Business();
+                pBusiness != nullptr && end == DeviceCallEnd::TimedOut)
+                pBusiness->ShowInformation(CDeviceCallQueue::NoAnswerText(), this);
+        })
+        .Start();
 }

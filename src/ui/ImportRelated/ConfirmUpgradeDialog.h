@@ -2,7 +2,7 @@
 // holds for the login user, before an online firmware upgrade starts.
 #pragma once
 
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/Context/UiContext.h"
 
@@ -33,6 +33,5 @@ private:
     QLineEdit* m_pIpLEdit = nullptr;
     QLineEdit* m_pUserNameLEdit = nullptr;
     QLineEdit* m_pNewPasswordLEdit = nullptr;
-    QPointer<CDeviceCall> m_pRunning; // the check in flight (a child)
     CUiContext& m_context;            // not owned
 };

@@ -83,11 +83,18 @@ void CModifyPasswordDialog::OnModifyPassword()
         return;
     }
 
-    if (m_pRunning != nullptr)
+    if (CDeviceCallQueue::IsBusyFor(this))
         return;
     // The change, the stored password and the new login run on the pool behind the busy
-    // view; the messages come once the device has answered.
-    m_pRunning = RunBehindBusyDialog(
+    // view, which offers no Cancel while the device logs in again; the messages come once
+    // the device has answered.
+    const auto failed = [this](const QString& reason) {
+        ShowMessageBox(tr("Information"), tr("Password changed failed!"), this);
+        if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
+            pBusiness->AddEventListItem(tr("Password changed failed!") + reason);
+        accept();
+    };
+    RunBehindBusyDialog(
         this,
         [hDevice = m_hDevice, password = newPassword.toLatin1().toStdString()] {
             Vantic::CDeviceAccountAccess::Outcome outcome;
@@ -105,18 +112,16 @@ void CModifyPasswordDialog::OnModifyPassword()
             }
             return outcome;
         },
-        [this](const Vantic::CDeviceAccountAccess::Outcome& outcome) {
-            m_pRunning = nullptr;
-            if (outcome.ok) {
-                ShowMessageBox(tr("Information"), tr("Password changed successfully!"), this,
-                               true);
-            } else {
-                const QString errorText = Vantic::ToQString(
-                    Vantic::CDeviceAccountAccess::ErrorText(outcome.error).c_str());
-                ShowMessageBox(tr("Information"), tr("Password changed failed!"), this);
-                if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
-                    pBusiness->AddEventListItem(tr("Password changed failed!") + errorText);
+        nullptr, BusyCancel::NotOffered)
+        .OnResult([this, failed](const Vantic::CDeviceAccountAccess::Outcome& outcome) {
+            if (!outcome.ok) {
+                failed(Vantic::ToQString(
+                    Vantic::CDeviceAccountAccess::ErrorText(outcome.error).c_str()));
+                return;
             }
+            ShowMessageBox(tr("Information"), tr("Password changed successfully!"), this, true);
             accept();
-        });
+        })
+        .OnEnd([failed](DeviceCallEnd) { failed(CDeviceCallQueue::NoAnswerText()); })
+        .Start();
 }

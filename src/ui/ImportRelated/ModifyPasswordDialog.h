@@ -5,7 +5,7 @@
 
 #include "DeviceFormUtil.h"
 
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/Context/UiContext.h"
 
@@ -28,6 +28,5 @@ public slots:
 private:
     DeviceForm m_form;
     Vantic::CHandle<Vantic::CDevice> m_hDevice;
-    QPointer<CDeviceCall> m_pRunning; // the change in flight (a child)
     CUiContext& m_context;            // not owned
 };

@@ -121,10 +121,9 @@ void CSCEServerCfgDlg::ShowAbility()
 void CSCEServerCfgDlg::Load(int userId, QWidget* busyParent)
 {
     m_userId = userId;
-    m_pRunning = RunBehindBusyDialog(
-        this, [userId] { return CCompressionRecordAccess::Load(userId, kChannel); },
-        [this](const CCompressionRecordAccess::Loaded& loaded) {
-            m_pRunning = nullptr;
+    RunBehindBusyDialog(
+        this, [userId] { return CCompressionRecordAccess::Load(userId, kChannel); }, busyParent)
+        .OnResult([this](const CCompressionRecordAccess::Loaded& loaded) {
             m_abilityResult = loaded.abilityResult;
             if (m_abilityResult == 0) {
                 m_pAbility = loaded.pAbility;
@@ -133,8 +132,10 @@ void CSCEServerCfgDlg::Load(int userId, QWidget* busyParent)
             if (loaded.recordResult == 0)
                 ShowConfig(loaded.record);
             emit SignalLoaded();
-        },
-        busyParent);
+        })
+        // Nothing was read: the dialog opens with nothing to save.
+        .OnEnd([this](DeviceCallEnd) { emit SignalLoaded(); })
+        .Start();
 }
 
 void CSCEServerCfgDlg::ShowConfig(const Vantic::CRemoteCfgApi::CompressionConfigBlock& record)
@@ -163,7 +164,7 @@ void CSCEServerCfgDlg::MaxBitRateComboChanged(int index)
 
 void CSCEServerCfgDlg::Save()
 {
-    if (m_pRunning != nullptr)
+    if (IsBusy())
         return;
     CBusinessInterfaceMgr* pBusiness = m_context.Business();
     // Only a record read from the device is written back: zeros would overwrite the
@@ -192,13 +193,11 @@ void CSCEServerCfgDlg::Save()
     values.frameRate = static_cast<std::uint32_t>(frameRate);
     Vantic::CRemoteCfgApi::CompressionConfigBlock record = m_record;
     CCompressionRecordAccess::Encode(values, record);
-    m_pRunning = RunBehindBusyDialog(
-        this,
-        [userId = m_userId, record] {
-            return CCompressionRecordAccess::Save(userId, kChannel, record);
-        },
-        [this, record](int result) {
-            m_pRunning = nullptr;
+    RunBehindBusyDialog(this,
+                        [userId = m_userId, record] {
+                            return CCompressionRecordAccess::Save(userId, kChannel, record);
+                        })
+        .OnResult([this, record](int result) {
             CBusinessInterfaceMgr* pBusiness = m_context.Business();
             if (result != 0) {
                 if (pBusiness != nullptr)
@@ -210,5 +209,10 @@ void CSCEServerCfgDlg::Save()
             if (pBusiness != nullptr)
                 pBusiness->ShowInformation(tr("Save successful."), this);
             accept();
-        });
+        })
+        .OnEnd([this](DeviceCallEnd) {
+            if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
+                pBusiness->ShowInformation(tr("Save failed."), this);
+        })
+        .Start();
 }

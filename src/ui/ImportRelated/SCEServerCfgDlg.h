@@ -3,7 +3,7 @@
 // ability and written back into the record as read.
 #pragma once
 
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/Context/UiContext.h"
 
@@ -29,7 +29,7 @@ public:
     // Both reads on the device-call pool behind the busy view (over busyParent's window,
     // the dialog's own when null); shown once the device has answered, then SignalLoaded.
     void Load(int userId, QWidget* busyParent);
-    bool IsBusy() const { return m_pRunning != nullptr; }
+    bool IsBusy() const { return CDeviceCallQueue::IsBusyFor(this); }
 
 signals:
     void SignalLoaded();
@@ -54,7 +54,6 @@ private:
     bool m_configRead = false;
     Vantic::CRemoteCfgApi::CompressionConfigBlock m_record{};
     std::shared_ptr<Vantic::AudioVideoCompressAbility> m_pAbility;
-    QPointer<CDeviceCall> m_pRunning; // the read or write in flight (a child)
     QMap<int, int> m_frameRates;   // code -> frames per second
     QMap<int, QString> m_bitRates; // code -> text, walked in code order
     CUiContext& m_context;         // not owned

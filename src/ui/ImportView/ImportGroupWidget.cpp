@@ -658,10 +658,12 @@ void CImportGroupWidget::UpdateCameraNames(const QList<CameraEntry>& entries)
                 refreshed << (pChannel != nullptr && pChannel->RefreshName());
             }
             return refreshed;
-        },
-        [this, entries, channels](const QList<bool>& refreshed) {
+        })
+        .OnResult([this, entries, channels](const QList<bool>& refreshed) {
             ApplyCameraNames(entries, channels, refreshed);
-        });
+        })
+        // Unanswered: the names stay as they were.
+        .Start();
 }
 
 void CImportGroupWidget::ApplyCameraNames(const QList<CameraEntry>& entries,

@@ -28,7 +28,6 @@
 #include "module/Public/Singleton.h"
 #include "module/Public/Utilities/TextUtil.h"
 
-
 using namespace Vantic;
 using namespace ImportGroup;
 
@@ -549,8 +548,11 @@ void CImportStream::OnDeviceTreeFresh(uint deviceLsh)
                 if (!pDevice->IsLogin())
                     pDevice->Login();
             }
-        },
-        [this, hDevice] { m_pDeviceTree->RefreshDeviceRow(hDevice); });
+        })
+        .OnResult([this, hDevice] { m_pDeviceTree->RefreshDeviceRow(hDevice); })
+        // The row shows what the device holds so far.
+        .OnEnd([this, hDevice](DeviceCallEnd) { m_pDeviceTree->RefreshDeviceRow(hDevice); })
+        .Start();
 }
 
 void CImportStream::OnDeviceTreeImportToGroup(uint deviceLsh)

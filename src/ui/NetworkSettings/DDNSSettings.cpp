@@ -2,7 +2,7 @@
 #include "ui_DlgDDNSSettings.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/RegExpValidator.h"
@@ -11,13 +11,6 @@
 #include <QKeyEvent>
 
 using namespace Vantic;
-
-namespace {
-
-// How long the Status button waits for the device.
-constexpr int kStatusTimeoutMs = 15000;
-
-} // namespace
 
 CDDNSSettings::CDDNSSettings(QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true)
@@ -201,7 +194,7 @@ void CDDNSSettings::ShowStatus()
             if (end == DeviceCallEnd::TimedOut)
                 ShowMessageBox(tr("VelmarDDNS"), tr("Failed to read the DDNS status."), this);
         })
-        .Timeout(kStatusTimeoutMs)
+        .Timeout(kScreenCallTimeoutMs)
         .Busy(tr("Reading the DDNS status..."), this)
         .Start();
 }

@@ -4,7 +4,7 @@
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/Public/Utilities/TextUtil.h"
 #include "ui/NetworkSettings/EmailUserSettings.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/RegExpValidator.h"
@@ -16,9 +16,6 @@
 using namespace Vantic;
 
 namespace {
-
-// How long one device call of the test may take.
-constexpr int kStepTimeoutMs = 15000;
 
 constexpr int kColumnType = 0;
 constexpr int kColumnName = 1;
@@ -321,7 +318,7 @@ void CEmailSettings::TestEmail()
             RunDeviceWorkDetached(
                 [userID, handle, restore] { CEmailTestLogic::Finish(userID, handle, restore); });
         })
-        .Timeout(kStepTimeoutMs)
+        .Timeout(kScreenCallTimeoutMs)
         .Start();
 }
 
@@ -358,7 +355,7 @@ void CEmailSettings::EmailTestOnTimer()
     const int handle = m_testHandle;
     m_pPoll = RunDeviceCall(this, [handle] { return CEmailTestLogic::Poll(handle); })
                   .OnResult([this](CEmailTestLogic::Verdict verdict) { OnPolled(verdict); })
-                  .Timeout(kStepTimeoutMs)
+                  .Timeout(kScreenCallTimeoutMs)
                   .Start();
 }
 
@@ -408,7 +405,7 @@ void CEmailSettings::FinishTest(const QString& outcome, bool eventList)
                         emit SignalNotice(tr(kRestoreFailedText), true);
                         EndTest();
                     })
-                    .Timeout(kStepTimeoutMs);
+                    .Timeout(kScreenCallTimeoutMs);
     // Closing waits for the device: the window says so.
     if (m_closeResult >= 0)
         call.Busy(tr("Stopping the e-mail test..."), this, false);

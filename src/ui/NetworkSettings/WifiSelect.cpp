@@ -4,7 +4,7 @@
 #include "ui/Public/PushButton.h"
 
 #include "module/InfoMgr/CapabilitySet/WirelessAccess.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,8 +12,6 @@
 using namespace Vantic;
 
 namespace {
-
-constexpr int kReadTimeoutMs = 15000;
 
 struct tagListRead
 {
@@ -63,7 +61,7 @@ void CWifiSelect::ShowWifiList()
             FillTable();
         })
         .OnEnd([this](DeviceCallEnd) { m_reading = false; })
-        .Timeout(kReadTimeoutMs)
+        .Timeout(kScreenCallTimeoutMs)
         .Busy(tr("Searching for wireless networks..."), this)
         .Start();
 }

@@ -5,7 +5,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/NetworkSettings/WifiSelect.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/RegExpValidator.h"
@@ -25,7 +25,6 @@ using WifiLogic = CWifiSettingsLogic;
 namespace {
 
 constexpr int kUploadPollMs = 500;
-constexpr int kActionTimeoutMs = 15000;
 
 bool Has(const std::vector<std::int32_t>& values, int value)
 {
@@ -740,7 +739,7 @@ void CWifiSettings::OnUpdatePinCode()
             m_pForm->m_pBtnUpdate->setEnabled(m_pForm->m_pcheckBox_WPS->isChecked());
             ShowInformation(tr("Update device Pin code failed."));
         })
-        .Timeout(kActionTimeoutMs)
+        .Timeout(kScreenCallTimeoutMs)
         .Busy(tr("Updating the device PIN..."), this)
         .Start();
 }
@@ -777,7 +776,7 @@ void CWifiSettings::OnConnectWPSClick()
             m_pForm->m_pBtnSetWPS->setEnabled(true);
             ShowInformation(tr("Correct failed."));
         })
-        .Timeout(kActionTimeoutMs)
+        .Timeout(kScreenCallTimeoutMs)
         .Busy(tr("Connecting..."), this)
         .Start();
 }
@@ -816,7 +815,7 @@ void CWifiSettings::OnUploadClick(int kind)
                 m_uploads[kind].busy = false;
                 ShowInformation(tr("Certificate uploading failed."));
             })
-            .Timeout(kActionTimeoutMs)
+            .Timeout(kScreenCallTimeoutMs)
             .Start();
         return;
     }
@@ -839,7 +838,7 @@ void CWifiSettings::OnUploadClick(int kind)
             m_uploads[kind].busy = false;
             ShowInformation(tr("Stopping certificate uploading failed."));
         })
-        .Timeout(kActionTimeoutMs)
+        .Timeout(kScreenCallTimeoutMs)
         .Start();
 }
 
@@ -887,7 +886,7 @@ void CWifiSettings::OnUploadTimer(int kind)
             }
         })
         .OnEnd([this, kind](DeviceCallEnd) { m_uploads[kind].busy = false; })
-        .Timeout(kActionTimeoutMs)
+        .Timeout(kScreenCallTimeoutMs)
         .Start();
 }
 

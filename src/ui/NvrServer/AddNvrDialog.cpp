@@ -57,6 +57,7 @@ CAddNvrDialog::CAddNvrDialog(CUiContext& context, const CHandle<CNVR>& hNVR, QWi
     SetConfirmAccepts(false);
     SetLeftBtnText(tr("Online Devices"));
     disconnect(ConfirmButton(), &QPushButton::clicked, nullptr, nullptr);
+    RefuseCallsWhileAbandoned(this, m_context.Business());
 
     ui.m_pNickNameLEdit->setValidator(new CRegExpValidator(32, ui.m_pNickNameLEdit));
     ui.m_pIpLEdit->setValidator(new CRegExpValidator(64, ui.m_pIpLEdit));
@@ -201,7 +202,7 @@ void CAddNvrDialog::RememberAccount(const QString& userName, const QString& pass
 
 void CAddNvrDialog::OnAddNVR()
 {
-    if (m_pRunning != nullptr)
+    if (IsBusy())
         return;
     CNvrEditCase::Fields fields;
     if (!ReadFields(fields, -1))
@@ -210,13 +211,11 @@ void CAddNvrDialog::OnAddNVR()
     const QString userName = m_pForm->m_pUserNameLEdit->text().trimmed();
     const QString password = m_pForm->m_pPasswordLEdit->text();
     // The record, the login and arming run on the pool behind the busy view.
-    m_pRunning = RunBehindBusyDialog(
-        this,
-        [pModule = &m_context.ModuleContext(), fields] {
-            return CNvrEditCase::Add(*pModule, fields);
-        },
-        [this, name, userName, password](const CNvrEditCase::AddOutcome& added) {
-            m_pRunning = nullptr;
+    RunBehindBusyDialog(this,
+                        [pModule = &m_context.ModuleContext(), fields] {
+                            return CNvrEditCase::Add(*pModule, fields);
+                        })
+        .OnResult([this, name, userName, password](const CNvrEditCase::AddOutcome& added) {
             if (added.hNVR.Empty()) {
                 reject();
                 return;
@@ -225,12 +224,16 @@ void CAddNvrDialog::OnAddNVR()
                 ReportLoginError(name, added.loginError);
             RememberAccount(userName, password);
             accept();
-        });
+        })
+        .OnEnd([this, name](DeviceCallEnd end) {
+            ReportUnanswered(m_context.Business(), name, end, this);
+        })
+        .Start();
 }
 
 void CAddNvrDialog::OnModifyNVR()
 {
-    if (m_pRunning != nullptr)
+    if (IsBusy())
         return;
     int ownLsh = -1;
     if (const std::shared_ptr<CNVR> pNVR = m_hNVR.Lock())
@@ -243,13 +246,11 @@ void CAddNvrDialog::OnModifyNVR()
     const QString name = m_pForm->m_pNickNameLEdit->text().trimmed();
     const QString userName = m_pForm->m_pUserNameLEdit->text().trimmed();
     const QString password = m_pForm->m_pPasswordLEdit->text();
-    m_pRunning = RunBehindBusyDialog(
-        this,
-        [pModule = &m_context.ModuleContext(), hNVR = m_hNVR, fields] {
-            return CNvrEditCase::Modify(*pModule, hNVR, fields);
-        },
-        [this, name, userName, password](const CNvrEditCase::ModifyOutcome& modified) {
-            m_pRunning = nullptr;
+    RunBehindBusyDialog(this,
+                        [pModule = &m_context.ModuleContext(), hNVR = m_hNVR, fields] {
+                            return CNvrEditCase::Modify(*pModule, hNVR, fields);
+                        })
+        .OnResult([this, name, userName, password](const CNvrEditCase::ModifyOutcome& modified) {
             if (!modified.rewritten) {
                 // The NVR stays logged out until the background login takes it again.
                 reject();
@@ -264,7 +265,11 @@ void CAddNvrDialog::OnModifyNVR()
             }
             RememberAccount(userName, password);
             accept();
-        });
+        })
+        .OnEnd([this, name](DeviceCallEnd end) {
+            ReportUnanswered(m_context.Business(), name, end, this);
+        })
+        .Start();
 }
 
 QList<DSCV_DEVICE_INFO> CAddNvrDialog::ChooseOnlineDevices(CUiContext& context, QWidget* parent)

@@ -5,7 +5,7 @@
 
 #include "NvrEditCase.h"
 
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/dscv/DscvDeviceInfo.h"
 
@@ -35,7 +35,7 @@ public:
     void SetDeviceList(const QList<DSCV_DEVICE_INFO>& devices);
     bool IsBatchMode() const { return m_batchMode; }
     // The add or change is waiting on the NVR.
-    bool IsBusy() const { return m_pRunning != nullptr; }
+    bool IsBusy() const { return CDeviceCallQueue::IsBusyFor(this); }
     const Ui_AddNvrWidgetClass& Form() const { return *m_pForm; }
 
     // The LAN discovery window for NVRs; the devices chosen in it.
@@ -73,6 +73,5 @@ private:
     const bool m_bModify;
     bool m_batchMode = false;
     QList<DSCV_DEVICE_INFO> m_devices;
-    QPointer<CDeviceCall> m_pRunning; // the add or change in flight (a child)
     std::unique_ptr<Ui_AddNvrWidgetClass> m_pForm;
 };

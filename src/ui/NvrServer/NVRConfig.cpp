@@ -4,18 +4,18 @@
 #include "ui_NVRWndConfig.h"
 
 #include "ui/NvrServer/NvrConfigOpen.h"
+#include "ui/RemoteConfigDialogs/FieldRefusal.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
-#include "ui/Public/ChaseDialog.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/ToolTip.h"
-#include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
-#include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
+#include "ui/ConfigPages/PageViews.h"
+#include "ui/ConfigPages/SaveSummary.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
-#include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
 
@@ -34,18 +34,6 @@ struct tagOpening
     int userID = -1;
     bool bRead = false;
     std::shared_ptr<tagNvrConfigData> pData = std::make_shared<tagNvrConfigData>();
-};
-
-bool IsPrivilegeError(std::uint32_t error)
-{
-    return error == 13 || error == 2;
-}
-
-// The result of a reboot or a factory reset and the library's error after it.
-struct tagActionResult
-{
-    int result = 0;
-    std::uint32_t error = 0;
 };
 
 } // namespace
@@ -69,25 +57,16 @@ CNVRConfig::CNVRConfig(CUiContext& context, int userID, QWidget* parent)
     setFixedSize(868, 660);
     ShowCloseBtn(true);
     SetCloseBtnCloses(false);
+    // The dialog takes no input while the NVR works; a slow NVR gets the busy view.
+    m_pCalls = new CDeviceCallQueue(this);
+    m_pCalls->LockInput(this);
+    BuildPages();
     InitialControls();
     InitialMembers();
-    m_pFileSearchThread = std::make_unique<RemoteFileSearchThread>();
-    m_pLogSearchThread = std::make_unique<RemoteLogSearchThread>();
     ConnectSignals();
-    m_pBusyTimer = new QTimer(this);
-    m_pBusyTimer->setSingleShot(true);
-    connect(m_pBusyTimer, &QTimer::timeout, this, &CNVRConfig::ShowBusyView);
 }
 
-CNVRConfig::~CNVRConfig()
-{
-    qApp->removeEventFilter(this);
-    ReleaseSearches();
-    // A format left running is let go on the library's side.
-    const int format = m_formatHandle;
-    if (format >= 0)
-        DeviceCallDetail::Start([format] { CDeviceMaintenanceAccess::CloseFormat(format); });
-}
+CNVRConfig::~CNVRConfig() = default;
 
 void CNVRConfig::Open(CUiContext& context, int nvrLsh, QWidget* parent)
 {
@@ -100,18 +79,17 @@ void CNVRConfig::Open(CUiContext& context, int nvrLsh, QWidget* parent)
         if (CBusinessInterfaceMgr* pMessages = context.Business())
             pMessages->ShowEventInformation(tr("Login failed!"), owner.data());
     };
-    RunDeviceCall(receiver,
-                  [pNVRMgr, nvrLsh](const CDeviceCallToken&) {
-                      auto pOpening = std::make_shared<tagOpening>();
-                      const std::shared_ptr<CNVR> pNVR =
-                          pNVRMgr != nullptr ? pNVRMgr->GetNVRByLsh(nvrLsh).Lock() : nullptr;
-                      if (pNVR == nullptr || (!pNVR->IsLogin() && !pNVR->Login()))
-                          return pOpening;
-                      pOpening->userID = pNVR->GetUserID();
-                      pOpening->bRead = CNvrConfigLogic::ReadOpening(pOpening->userID,
-                                                                     *pOpening->pData);
-                      return pOpening;
-                  })
+    CDeviceCallQueue::Of(receiver)
+        .Call([pNVRMgr, nvrLsh] {
+            auto pOpening = std::make_shared<tagOpening>();
+            const std::shared_ptr<CNVR> pNVR =
+                pNVRMgr != nullptr ? pNVRMgr->GetNVRByLsh(nvrLsh).Lock() : nullptr;
+            if (pNVR == nullptr || (!pNVR->IsLogin() && !pNVR->Login()))
+                return pOpening;
+            pOpening->userID = pNVR->GetUserID();
+            pOpening->bRead = CNvrConfigLogic::ReadOpening(pOpening->userID, *pOpening->pData);
+            return pOpening;
+        })
         .OnResult([&context, owner, failed](std::shared_ptr<tagOpening> pOpening) {
             if (!pOpening->bRead) {
                 failed();
@@ -120,51 +98,54 @@ void CNVRConfig::Open(CUiContext& context, int nvrLsh, QWidget* parent)
             auto* pDialog = new CNVRConfig(context, pOpening->userID, owner.data());
             pDialog->setAttribute(Qt::WA_DeleteOnClose);
             pDialog->SetTitle(tr("NVR Parameters"));
-            *pDialog->m_pData = *pOpening->pData;
-            pDialog->ShowDeviceInfo_Status();
-            pDialog->FillLogMajorTypes();
+            pDialog->TakeOpening(*pOpening->pData);
             pDialog->setWindowModality(Qt::WindowModal);
             pDialog->open();
         })
         .OnEnd([failed](DeviceCallEnd) { failed(); })
-        .Timeout(kCallTimeoutMs)
-        .Busy(tr("Please wait..."), parent)
+        .Busy(tr("Please wait..."), BusyCancel::Offered, parent)
         .Start();
 }
 
 void CNVRConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> done)
 {
-    ++m_callsStarted;
     const int userID = m_userID;
-    QPointer<CNVRConfig> self(this);
-    RunDeviceCall(this,
-                  [userID](const CDeviceCallToken&) {
-                      auto pOpening = std::make_shared<tagOpening>();
-                      pOpening->userID = userID;
-                      pOpening->bRead = CNvrConfigLogic::ReadOpening(userID, *pOpening->pData);
-                      return pOpening;
-                  })
-        .OnResult([self, done](std::shared_ptr<tagOpening> pOpening) {
+    m_pCalls
+        ->Call([userID] {
+            auto pOpening = std::make_shared<tagOpening>();
+            pOpening->userID = userID;
+            pOpening->bRead = CNvrConfigLogic::ReadOpening(userID, *pOpening->pData);
+            return pOpening;
+        })
+        .OnResult([this, done](std::shared_ptr<tagOpening> pOpening) {
             if (!pOpening->bRead) {
                 done(false);
                 return;
             }
-            *self->m_pData = *pOpening->pData;
-            self->ShowDeviceInfo_Status();
-            self->FillLogMajorTypes();
+            TakeOpening(*pOpening->pData);
             done(true);
         })
         .OnEnd([done](DeviceCallEnd) { done(false); })
-        .Timeout(kCallTimeoutMs)
-        .Busy(tr("Please wait..."), waitParent != nullptr ? waitParent : this)
+        .Busy(tr("Please wait..."), BusyCancel::Offered, waitParent != nullptr ? waitParent : this)
         .Start();
+}
+
+void CNVRConfig::TakeOpening(const tagNvrConfigData& data)
+{
+    *m_pData = data;
+    ShowDeviceInfo_Status();
+    FillLogMajorTypes();
+    m_pUpkeep->SetLogin(m_userID);
+    m_pFilePage->SetLogin(m_userID);
+    // The rows keep the log search thread's own texts.
+    m_pLogPage->SetLogin(m_userID, -1);
 }
 
 void CNVRConfig::InitialMembers()
 {
     *m_pData = tagNvrConfigData();
-    m_pagesRead.fill(false);
-    m_pagesRead[NVR_PAGE_STATUS] = true;
+    m_pageReads.Reset();
+    m_pageReads.MarkRead(NVR_PAGE_STATUS);
 }
 
 void CNVRConfig::ConnectSignals()
@@ -204,102 +185,6 @@ void CNVRConfig::ConnectSignals()
     connect(f.pNTPBtn, &QPushButton::clicked, this, &CNVRConfig::ShowNTPSettingsDlg);
     connect(f.pDDNSBtn, &QPushButton::clicked, this, &CNVRConfig::ShowDDNSSettingsDlg);
     connect(f.pAdvanceBtn, &QPushButton::clicked, this, &CNVRConfig::ShowAdvanceSettingsDlg);
-}
-
-// ---- NVR calls ----
-
-void CNVRConfig::RunJob(tagJob job)
-{
-    if (m_pJob != nullptr) {
-        m_pendingJobs.push_back(std::move(job));
-        return;
-    }
-    ++m_callsStarted;
-    auto pCopy = std::make_shared<tagNvrConfigData>(*m_pData);
-    m_busyText = job.busyText;
-    auto work = std::move(job.work);
-    auto finish = std::move(job.finish);
-    auto ended = std::move(job.ended);
-    m_pJob = RunDeviceCall(this,
-                           [work, pCopy](const CDeviceCallToken&) {
-                               if (work)
-                                   work(*pCopy);
-                               return 0;
-                           })
-                 .OnResult([this, finish, pCopy]() {
-                     EndJob();
-                     if (finish)
-                         finish(*pCopy);
-                     StartNextJob();
-                 })
-                 .OnEnd([this, ended](DeviceCallEnd end) {
-                     EndJob();
-                     if (ended)
-                         ended(end);
-                     StartNextJob();
-                 })
-                 .Timeout(kCallTimeoutMs)
-                 .Start();
-    // The dialog takes no input while the NVR works; a slow NVR gets the busy view.
-    qApp->installEventFilter(this);
-    m_pBusyTimer->start(kBusyDelayMs);
-}
-
-void CNVRConfig::EndJob()
-{
-    m_pJob = nullptr;
-    m_pBusyTimer->stop();
-    qApp->removeEventFilter(this);
-    if (ChaseDialog* pView = m_pBusyView.data()) {
-        m_pBusyView = nullptr;
-        pView->hide();
-        pView->deleteLater();
-    }
-}
-
-void CNVRConfig::StartNextJob()
-{
-    if (m_pJob != nullptr || m_pendingJobs.empty())
-        return;
-    tagJob next = std::move(m_pendingJobs.front());
-    m_pendingJobs.pop_front();
-    RunJob(std::move(next));
-}
-
-void CNVRConfig::ShowBusyView()
-{
-    if (m_pJob == nullptr || m_pBusyView != nullptr)
-        return;
-    auto* pView = new ChaseDialog(this, ":/images/Loading.gif",
-                                  m_busyText.isEmpty() ? tr("Please wait...") : m_busyText, true);
-    pView->setAttribute(Qt::WA_DeleteOnClose, false);
-    pView->setWindowModality(Qt::WindowModal);
-    m_pBusyView = pView;
-    connect(pView, &QDialog::rejected, this, [this] {
-        if (m_pJob != nullptr)
-            m_pJob->Cancel();
-    });
-    pView->open();
-}
-
-bool CNVRConfig::eventFilter(QObject* watched, QEvent* event)
-{
-    if (m_pJob != nullptr && watched->isWidgetType()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-            if (static_cast<QWidget*>(watched)->window() == this)
-                return true;
-            break;
-        default:
-            break;
-        }
-    }
-    return CBaseDialog::eventFilter(watched, event);
 }
 
 // ---- the NVR and the messages ----
@@ -359,31 +244,28 @@ void CNVRConfig::ClickDeviceConfigSlot(int row)
 void CNVRConfig::VisitPage(NvrConfigPage page, void (*read)(int, tagNvrConfigData&),
                            void (CNVRConfig::*show)())
 {
-    bool& pageRead = m_pagesRead[std::size_t(page)];
-    if (pageRead)
+    if (!m_pageReads.FirstVisit(std::size_t(page)))
         return;
-    // The flag is set now, so a second visit while the read runs reads nothing more.
-    pageRead = true;
     if (read == nullptr) {
         if (show != nullptr)
             (this->*show)();
         return;
     }
-    tagJob job;
-    job.busyText = tr("Reading...");
     const int userID = m_userID;
-    job.work = [userID, read](tagNvrConfigData& data) { read(userID, data); };
-    job.finish = [this, show](tagNvrConfigData& data) {
-        *m_pData = data;
-        if (show != nullptr)
-            (this->*show)();
-    };
-    job.ended = [this, show](DeviceCallEnd) {
-        // The read goes on unheard; the page shows what it holds.
-        if (show != nullptr)
-            (this->*show)();
-    };
-    RunJob(std::move(job));
+    auto pCopy = std::make_shared<tagNvrConfigData>(*m_pData);
+    m_pCalls->Call([userID, read, pCopy] { read(userID, *pCopy); })
+        .Busy(tr("Reading..."))
+        .OnResult([this, show, pCopy] {
+            *m_pData = *pCopy;
+            if (show != nullptr)
+                (this->*show)();
+        })
+        .OnEnd([this, show](DeviceCallEnd) {
+            // The read goes on unheard; the page shows what it holds.
+            if (show != nullptr)
+                (this->*show)();
+        })
+        .Start();
 }
 
 bool CNVRConfig::ChangePagetoGeneral()
@@ -438,7 +320,7 @@ bool CNVRConfig::ChangePagetoFiles()
 
 bool CNVRConfig::ChangePagetoLog()
 {
-    VisitPage(NVR_PAGE_LOG, nullptr, &CNVRConfig::ShowDeviceInfo_Log);
+    VisitPage(NVR_PAGE_LOG, nullptr, nullptr);
     return true;
 }
 
@@ -459,11 +341,11 @@ void CNVRConfig::keyPressEvent(QKeyEvent* event)
 
 void CNVRConfig::SetDeviceInfo()
 {
-    if (m_pagesRead[NVR_PAGE_GENERAL])
+    if (m_pageReads.IsRead(NVR_PAGE_GENERAL))
         SetDeviceInfo_General();
-    if (m_pagesRead[NVR_PAGE_NETWORK])
+    if (m_pageReads.IsRead(NVR_PAGE_NETWORK))
         SetDeviceInfo_Network();
-    if (m_pagesRead[NVR_PAGE_EXCEPTION])
+    if (m_pageReads.IsRead(NVR_PAGE_EXCEPTION))
         SetDeviceInfo_Exception();
 }
 
@@ -492,66 +374,47 @@ void CNVRConfig::ClickSaveBtn()
 void CNVRConfig::SaveAndReport(std::function<void()> after)
 {
     SetDeviceInfo();
-    tagJob job;
-    job.busyText = tr("Saving...");
     const int userID = m_userID;
-    const NvrPagesRead read = m_pagesRead;
-    job.work = [userID, read](tagNvrConfigData& data) { CNvrConfigLogic::Save(userID, data, read); };
-    job.finish = [this, after, read](tagNvrConfigData& data) {
-        *m_pData = data;
-        if (m_pData->channelsWritten)
-            WriteChannelLog();
-        // Cameras are bound only to what the NVR holds: after a write it took, or when
-        // nothing needed writing.
-        if (read[NVR_PAGE_CHANNELS] && m_pData->results.channels == 0)
-            LinkChannels();
-        CheckSaveState();
-        if (after)
-            after();
-    };
-    job.ended = [this, after](DeviceCallEnd) {
-        // What the NVR did is unknown: the blocks keep their snapshots and are written again.
-        ShowEventInformation(GetNVRName() + " " + tr("Save failed! Error item:")
-                             + tr("The NVR did not answer."));
-        if (after)
-            after();
-    };
-    RunJob(std::move(job));
+    const NvrPagesRead read = m_pageReads.Pages();
+    auto pCopy = std::make_shared<tagNvrConfigData>(*m_pData);
+    m_pCalls->Call([userID, read, pCopy] { CNvrConfigLogic::Save(userID, *pCopy, read); })
+        .Busy(tr("Saving..."))
+        .OnResult([this, after, read, pCopy] {
+            *m_pData = *pCopy;
+            if (m_pData->channelsWritten)
+                WriteChannelLog();
+            // Cameras are bound only to what the NVR holds: after a write it took, or when
+            // nothing needed writing.
+            if (read[NVR_PAGE_CHANNELS] && m_pData->results.channels == 0)
+                LinkChannels();
+            CheckSaveState();
+            if (after)
+                after();
+        })
+        // What the NVR did is unknown: the blocks keep their snapshots and are written again,
+        // once this save has left the NVR.
+        .OnEnd([this, after](DeviceCallEnd end) {
+            const QString why = end == DeviceCallEnd::TimedOut ? tr("The NVR did not answer.")
+                                                               : CDeviceCallQueue::EndText(end);
+            ShowEventInformation(GetNVRName() + " " + tr("Save failed! Error item:") + why);
+            if (after)
+                after();
+        })
+        .Start();
 }
 
 void CNVRConfig::CheckSaveState()
 {
-    const QString failed = CNvrConfigLogic::FailedItems(m_pData->results);
-    const QString name = GetNVRName();
+    tagSaveSummaryTexts texts;
+    texts.saved = QObject::tr("Save successful.");
+    texts.failedPrefix = tr("Save failed! Error item:");
+    texts.rebootQuestion = tr("Save successful. The parameters will take effect after rebooting "
+                              "device, reboot now?");
+    texts.reboot = {QString(), tr("Reboot failed!")};
     const bool reboot = m_pData->rebootNeeded;
     m_pData->rebootNeeded = false;
-    if (!failed.isEmpty())
-        ShowEventInformation(name + " " + tr("Save failed! Error item:") + failed);
-    else if (!reboot)
-        ShowInformation(QObject::tr("Save successful."));
-    if (!reboot)
-        return;
-    if (ShowQuestionBox(tr("Information"),
-                        tr("Save successful. The parameters will take effect after rebooting "
-                           "device, reboot now?"),
-                        this)
-        != QDialog::Accepted)
-        return;
-    tagJob job;
-    job.busyText = tr("Rebooting...");
-    const int userID = m_userID;
-    auto pResult = std::make_shared<tagActionResult>();
-    job.work = [userID, pResult](tagNvrConfigData&) {
-        pResult->result = CDeviceConfigAccess::Reboot(userID);
-    };
-    job.finish = [this, pResult, name](tagNvrConfigData&) {
-        if (pResult->result < 1)
-            ShowEventInformation(name + " " + tr("Reboot failed!"));
-        else
-            ShowInformation(QObject::tr("Reboot successful."));
-    };
-    job.ended = [this, name](DeviceCallEnd) { ShowEventInformation(name + " " + tr("Reboot failed!")); };
-    RunJob(std::move(job));
+    ShowSaveSummary({CNvrConfigLogic::FailedItems(m_pData->results), reboot, false}, texts,
+                    GetNVRName(), m_pMessages, *m_pUpkeep, this);
 }
 
 void CNVRConfig::FieldError(QLineEdit* field, const QString& text, int row)
@@ -559,17 +422,16 @@ void CNVRConfig::FieldError(QLineEdit* field, const QString& text, int row)
     m_form.m_pListWidget->setCurrentRow(row);
     m_form.m_pStackedWidget->setCurrentIndex(row);
     ClickDeviceConfigSlot(row);
-    field->setFocus();
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, nullptr);
+    RefuseField(field, text);
 }
 
 bool CNVRConfig::CheckValueValid()
 {
     Ui_NVRWndConfig& f = m_form;
     tagNvrValueTexts texts;
-    texts.generalRead = m_pagesRead[NVR_PAGE_GENERAL];
+    texts.generalRead = m_pageReads.IsRead(NVR_PAGE_GENERAL);
     texts.deviceNumber = f.m_plineEdit_DeviceNumber->text();
-    texts.networkRead = m_pagesRead[NVR_PAGE_NETWORK];
+    texts.networkRead = m_pageReads.IsRead(NVR_PAGE_NETWORK);
     texts.address = f.m_plineEdit_IPAddress->text();
     texts.port = f.m_plineEdit_DevicePort->text();
     texts.mask = f.m_plineEdit_Mask->text();
@@ -598,7 +460,7 @@ bool CNVRConfig::CheckValueValid()
 
 void CNVRConfig::OnClose()
 {
-    if (m_bClosing || IsBusy() || m_bFormatRunning)
+    if (m_bClosing || IsBusy() || IsFormatting())
         return;
     SetDeviceInfo();
     if (!CNvrConfigLogic::AnyChanged(*m_pData)
@@ -629,80 +491,75 @@ void CNVRConfig::OnClose()
     });
 }
 
-// ---- reboot and factory reset ----
+// ---- the pages the dialogs share ----
 
-void CNVRConfig::Reboot(std::function<void()> after)
+void CNVRConfig::BuildPages()
 {
-    tagJob job;
-    job.busyText = tr("Rebooting...");
-    const int userID = m_userID;
-    auto pResult = std::make_shared<tagActionResult>();
-    job.work = [userID, pResult](tagNvrConfigData&) {
-        pResult->result = CDeviceConfigAccess::Reboot(userID);
-        if (pResult->result <= 0)
-            pResult->error = CDeviceConfigAccess::LastError();
+    Ui_NVRWndConfig& f = m_form;
+    const auto name = [this] { return GetNVRName(); };
+    const tagSearchPageHost host{this, m_pCalls, m_pMessages, name};
+
+    tagUpkeepTexts upkeep;
+    upkeep.questionCaption = tr("Information");
+    upkeep.rebootCaption = tr("Reboot");
+    upkeep.rebootQuestion = tr("Are you sure you want to reboot NVR?");
+    upkeep.rebootBusy = tr("Rebooting...");
+    upkeep.rebootDone = QObject::tr("Reboot successful.");
+    upkeep.reboot = {tr("No privilege to reboot NVR."), tr("Reboot failed!")};
+    upkeep.resetCaption = tr("Reset NVR");
+    upkeep.resetQuestion = tr("Are you sure you want to resume factory settings?");
+    upkeep.resetBusy = tr("Please wait...");
+    upkeep.resetPrivilege = tr("No privilege to resume factory settings!");
+    upkeep.resetFailed = tr("Resume factory default failed!");
+    upkeep.resetRebootQuestion = tr("Resume factory default successful, reboot to make all "
+                                    "changes take effect, reboot now?");
+    upkeep.resetReboot = upkeep.reboot;
+    m_pUpkeep = new CDeviceUpkeep(this, *m_pCalls, m_pMessages, name, tagUpkeepView(), upkeep);
+
+    tagRemoteFileTexts fileTexts;
+    fileTexts.busy = tr("Searching...");
+    fileTexts.startAfterStop = QObject::tr("The start time should be earlier than end time.");
+    fileTexts.noneFound = QObject::tr("No file found!");
+    fileTexts.privilege = tr("No privilege to query files.");
+    fileTexts.failed = tr("File search failed!");
+    fileTexts.checkableRows = false;
+    m_pFilePage = new CRemoteFilePage(host, RemoteFileViewOf(f), fileTexts);
+
+    tagRemoteLogTexts logTexts;
+    logTexts.majors = {{0, tr("All")},       {1, tr("Alarm")},      {2, tr("Exception")},
+                       {3, tr("Operation")}, {4, tr("Information")}};
+    logTexts.minors = [](int major) {
+        return major < 0 || major > 4 ? LogTypes() : CNvrConfigLogic::LogMinorTypes(major);
     };
-    job.finish = [this, pResult, after](tagNvrConfigData&) {
-        const QString name = GetNVRName();
-        if (pResult->result <= 0)
-            ShowEventInformation(name + " "
-                                 + (IsPrivilegeError(pResult->error)
-                                        ? tr("No privilege to reboot NVR.")
-                                        : tr("Reboot failed!")));
-        else
-            ShowInformation(QObject::tr("Reboot successful."));
-        if (after)
-            after();
-    };
-    job.ended = [this](DeviceCallEnd) { ShowEventInformation(GetNVRName() + " " + tr("Reboot failed!")); };
-    RunJob(std::move(job));
+    logTexts.busy = tr("Searching...");
+    logTexts.startAfterStop = QObject::tr("The start time should be earlier than end time.");
+    logTexts.noneFound = tr("No log found!");
+    logTexts.privilegeCaption = tr("Information");
+    logTexts.privilege = tr("No query log privilege.");
+    logTexts.failed = tr("Log search failed!");
+    logTexts.unanswered = tr("Log search failed!");
+    m_pLogPage = new CRemoteLogPage(host, RemoteLogViewOf(f), logTexts);
+    ForwardSearchProgress(this, &CNVRConfig::SetProgressChanged, m_pFilePage, m_pLogPage);
+
+    tagDiskFormatView format = DiskFormatViewOf(f, f.m_pLabelFormatHDDNo, GetContentFrame());
+    format.formattingText = tr("Formatting HDD ");
+    format.busyText = tr("Please wait...");
+    m_pFormat = new CDiskFormatRun(*m_pCalls, format, {}, this);
+    connect(m_pFormat, &CDiskFormatRun::SignalEnded, this, &CNVRConfig::FinishFormat);
 }
 
-void CNVRConfig::RebootDevice()
+void CNVRConfig::ReleaseSearches()
 {
-    if (IsBusy())
-        return;
-    if (ShowQuestionBox(tr("Reboot"), tr("Are you sure you want to reboot NVR?"), this)
-        != QDialog::Accepted)
-        return;
-    Reboot(nullptr);
+    // A search still running stops at its next step; its thread goes with its page.
+    m_pFilePage->CancelSearch();
+    m_pLogPage->CancelSearch();
 }
 
-void CNVRConfig::ResetDevice()
+void CNVRConfig::FillLogMajorTypes()
 {
-    if (IsBusy())
-        return;
-    if (ShowQuestionBox(tr("Reset NVR"), tr("Are you sure you want to resume factory settings?"),
-                        this)
-        != QDialog::Accepted)
-        return;
-    tagJob job;
-    job.busyText = tr("Please wait...");
-    const int userID = m_userID;
-    auto pResult = std::make_shared<tagActionResult>();
-    job.work = [userID, pResult](tagNvrConfigData&) {
-        pResult->result = CDeviceConfigAccess::RestoreFactorySettings(userID);
-        if (pResult->result <= 0)
-            pResult->error = CDeviceConfigAccess::LastError();
-    };
-    job.finish = [this, pResult](tagNvrConfigData&) {
-        const QString name = GetNVRName();
-        if (pResult->result <= 0) {
-            ShowEventInformation(name + " "
-                                 + (IsPrivilegeError(pResult->error)
-                                        ? tr("No privilege to resume factory settings!")
-                                        : tr("Resume factory default failed!")));
-            return;
-        }
-        if (ShowQuestionBox(tr("Information"),
-                            tr("Resume factory default successful, reboot to make all changes "
-                               "take effect, reboot now?"),
-                            this)
-            == QDialog::Accepted)
-            Reboot(nullptr);
-    };
-    job.ended = [this](DeviceCallEnd) {
-        ShowEventInformation(GetNVRName() + " " + tr("Resume factory default failed!"));
-    };
-    RunJob(std::move(job));
+    const CDeviceTypeAbility* pTypes = m_context.Module<CDeviceTypeAbility>();
+    const std::uint16_t type = m_pData->TypeCode();
+    m_pLogPage->FillLogMajorTypes([pTypes, type](int code) {
+        return pTypes != nullptr && pTypes->SupportsLogMajorType(type, code);
+    });
 }

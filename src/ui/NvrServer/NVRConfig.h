@@ -1,7 +1,12 @@
 #pragma once
 
+#include "ui/ConfigPages/DeviceUpkeep.h"
+#include "ui/ConfigPages/DiskFormatRun.h"
+#include "ui/ConfigPages/RemoteFilePage.h"
+#include "ui/ConfigPages/RemoteLogPage.h"
 #include "ui/NvrServer/NvrConfigData.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/RemoteConfigDialogs/PageReads.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/Progress.h"
 #include "ui/Public/Table/TreeViewItem.h"
@@ -55,16 +60,12 @@ public:
     int UserID() const { return m_userID; }
     Ui_NVRWndConfig& Form() { return m_form; }
     Vantic::tagNvrConfigData& Data() { return *m_pData; }
-    bool IsPageRead(Vantic::NvrConfigPage page) const { return m_pagesRead[std::size_t(page)]; }
+    bool IsPageRead(Vantic::NvrConfigPage page) const { return m_pageReads.IsRead(std::size_t(page)); }
     // Whether an NVR call of the dialog is running or waiting (tests wait for it to end).
-    bool IsBusy() const { return m_pJob != nullptr || !m_pendingJobs.empty(); }
+    bool IsBusy() const { return m_pCalls->IsBusy(); }
     // NVR calls the dialog has started (tests count the reads of a page).
-    int CallsStarted() const { return m_callsStarted; }
-
-    // The busy view appears when a call runs longer than this.
-    static constexpr int kBusyDelayMs = 300;
-    // A call that does not end in this time ends as failed.
-    static constexpr int kCallTimeoutMs = 30000;
+    int CallsStarted() const { return m_pCalls->Started(); }
+    CDeviceCallQueue& Calls() const { return *m_pCalls; }
 
 public slots:
     void ClickDeviceConfigSlot(int row);
@@ -82,8 +83,8 @@ public slots:
     void SetDeviceInfo();
     bool CheckValueValid();
     void OnClose();
-    void RebootDevice();
-    void ResetDevice();
+    void RebootDevice() { m_pUpkeep->RebootDevice(); }
+    void ResetDevice() { m_pUpkeep->ResetDevice(); }
 
     void AddRemoteUser();
     void ModifyRemoteUser();
@@ -100,18 +101,14 @@ public slots:
     void OnShowRecordTempNVR();
     void ClickedCopytoBtn();
 
-    void QueryRemoteFile();
-    void OnSetFileInfoToView(const QList<CTreeViewItem*>& items, int delivered, int total);
-    void OnSetFileInfoNullToView();
-    void OnCancelFindFile();
+    void QueryRemoteFile() { m_pFilePage->QueryRemoteFile(); }
+    void OnCancelFindFile() { m_pFilePage->CancelSearch(); }
     void OnRecordFileListClick(const QModelIndex& index);
 
-    void QueryModeChange();
-    void MainTypeChange();
-    void QueryRemoteLog();
-    void OnSetLogInfoToView(const QList<CTreeViewItem*>& items, int delivered, int total);
-    void OnSetLogInfoNullToView();
-    void OnCancelFindLog();
+    void QueryModeChange() { m_pLogPage->QueryModeChange(); }
+    void MainTypeChange() { m_pLogPage->MainTypeChange(); }
+    void QueryRemoteLog() { m_pLogPage->QueryRemoteLog(); }
+    void OnCancelFindLog() { m_pLogPage->CancelSearch(); }
 
     void FormatHDD();
     void FormatOnTimer();
@@ -125,26 +122,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void customEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using DataPtr = std::shared_ptr<Vantic::tagNvrConfigData>;
-    struct tagJob
-    {
-        QString busyText;
-        // Runs on the pool with a copy of the data.
-        std::function<void(Vantic::tagNvrConfigData&)> work;
-        // Runs on the GUI thread with that copy once the work has returned.
-        std::function<void(Vantic::tagNvrConfigData&)> finish;
-        // Cancel or time-out.
-        std::function<void(DeviceCallEnd)> ended;
-    };
-    void RunJob(tagJob job);
-    void EndJob();
-    void StartNextJob();
-    void ShowBusyView();
-
+    // The pages the configuration dialogs share: upkeep, files, log and the disk format.
+    void BuildPages();
+    void TakeOpening(const Vantic::tagNvrConfigData& data);
     void InitialControls();
     void InitialMembers();
     void ConnectSignals();
@@ -162,9 +144,7 @@ private:
     void ShowDeviceInfo_Exception();
     void ShowDeviceInfo_Channel();
     void ShowDeviceInfo_File();
-    void ShowDeviceInfo_Log();
     void FillLogMajorTypes();
-    void AddLogMajorType(const QString& text, int value);
     // Stops the searches; a thread still running goes once it has ended.
     void ReleaseSearches();
     QString GetIPCListSelectItemInfo() const;
@@ -178,11 +158,8 @@ private:
     void ShowChannelSchedule();
     void ShowExceptionAction(int type);
     void SetDeviceInfo_Exception();
-    // Starts the disk at the format position, or ends the run past the last one.
-    void FormatSignalHDD();
-    void FinishFormat();
+    void FinishFormat(const CDiskFormatRun::tagOutcome& outcome);
     void RefreshHDDInfo(const std::vector<int>& numbers);
-    void AddFormatFailure();
     void FillUserRow(int row, int entry, bool afterAdd);
     // The users page's editor on an entry; true when it was accepted.
     bool EditUser(int mode, int entry);
@@ -192,7 +169,6 @@ private:
     // Collects, writes the changed blocks and reports; after runs once the report is done.
     void SaveAndReport(std::function<void()> after);
     void CheckSaveState();
-    void Reboot(std::function<void()> after);
     void FieldError(QLineEdit* field, const QString& text, int row);
     std::string LoginUserName() const;
     void ShowInformation(const QString& text);
@@ -205,15 +181,14 @@ private:
     CBusinessInterfaceMgr* m_pMessages = nullptr; // not owned; may be null
     int m_userID = -1;
     std::unique_ptr<Vantic::tagNvrConfigData> m_pData;
-    Vantic::NvrPagesRead m_pagesRead{};
+    CPageReads<Vantic::NVR_PAGE_COUNT> m_pageReads;
     bool m_bClosing = false;
-    int m_callsStarted = 0;
 
-    QPointer<CDeviceCall> m_pJob;
-    std::deque<tagJob> m_pendingJobs;
-    QPointer<ChaseDialog> m_pBusyView;
-    QTimer* m_pBusyTimer = nullptr; // child
-    QString m_busyText;
+    CDeviceCallQueue* m_pCalls = nullptr;   // child: the dialog's NVR calls, in order
+    CDeviceUpkeep* m_pUpkeep = nullptr;     // child: reboot and factory reset
+    CRemoteFilePage* m_pFilePage = nullptr; // child: the Files page's search
+    CRemoteLogPage* m_pLogPage = nullptr;   // child: the Log page's search
+    CDiskFormatRun* m_pFormat = nullptr;    // child: the HDD page's format run
 
     // User page: whether the logged-in NVR user manages every user, and that user's entry.
     bool m_bUserAdministrator = true;
@@ -222,31 +197,18 @@ private:
     // Schedule page: the 1-based channel whose schedule it shows, -1 before.
     int m_currentScheduleChannel = -1;
 
-    // Files page: the search worker, the player and the channel of the last search.
-    std::unique_ptr<RemoteFileSearchThread> m_pFileSearchThread;
-    std::unique_ptr<RemoteLogSearchThread> m_pLogSearchThread;
+    // Files page: the player.
     CRemotePlayWnd* m_pRemotePlayWnd = nullptr; // child
-    QPointer<CProgress> m_pProgress;
-    int m_lastRecordChannel = -1;
 
     // Exception page: the exception type shown.
     int m_currentExceptionType = 2;
 
-    // HDD page: the disks of the running format, its position, failures, handle and poll.
+    // HDD page: the disks of the running format.
     std::vector<int> m_formatDisks;
-    std::size_t m_formatPosition = 0;
-    QStringList m_formatFailures;
-    int m_formatHandle = -1;
-    bool m_bFormatRunning = false;
-    bool m_bFormatPolling = false;
-    qint64 m_formatFailingSinceMs = -1;
-    QTimer* m_pFormatTimer = nullptr; // child
 
 public:
-    bool IsFormatting() const { return m_bFormatRunning; }
-    RemoteFileSearchThread* FileSearchThread() const { return m_pFileSearchThread.get(); }
-    RemoteLogSearchThread* LogSearchThread() const { return m_pLogSearchThread.get(); }
+    bool IsFormatting() const { return m_pFormat->IsRunning(); }
+    RemoteFileSearchThread* FileSearchThread() const { return m_pFilePage->SearchThread(); }
+    RemoteLogSearchThread* LogSearchThread() const { return m_pLogPage->SearchThread(); }
     CRemotePlayWnd* RemotePlayer() const { return m_pRemotePlayWnd; }
-    // A progress query that keeps failing this long ends the disk as failed.
-    static constexpr qint64 kFormatGiveUpMs = 30000;
 };

@@ -148,7 +148,7 @@ void CNVRConfig::AddIPC()
             tr("IPC ") + QStringLiteral("%1").arg(entry - first + 1, 2, 10, QLatin1Char('0')));
         pItem->setData(Qt::UserRole, entry);
         list->addItem(pItem);
-        if (m_pagesRead[NVR_PAGE_SCHEDULE]) {
+        if (m_pageReads.IsRead(NVR_PAGE_SCHEDULE)) {
             QComboBox* channels = m_form.m_pComboBoxChannel;
             int listed = 0;
             for (int item = 0; item < channels->count(); ++item)
@@ -174,7 +174,7 @@ void CNVRConfig::DeleteIPC()
     const int entry = pItem->data(Qt::UserRole).toInt();
     CNvrConfigLogic::DeleteIPChannel(*m_pData, entry);
     delete list->takeItem(row);
-    if (m_pagesRead[NVR_PAGE_SCHEDULE]) {
+    if (m_pageReads.IsRead(NVR_PAGE_SCHEDULE)) {
         QComboBox* channels = m_form.m_pComboBoxChannel;
         const int at = channels->findData(entry);
         if (at >= 0)

@@ -7,10 +7,6 @@
 #include "ui/Public/Table/TableView.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
-#include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
-
-#include <QDateTime>
-#include <QTimer>
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
@@ -41,10 +37,8 @@ void CNVRConfig::ShowDeviceInfo_HDD()
 
 void CNVRConfig::FormatHDD()
 {
-    if (IsBusy() || m_bFormatRunning)
+    if (IsBusy() || m_pFormat->IsRunning())
         return;
-    m_formatDisks.clear();
-    m_formatFailures.clear();
     CTableView* table = m_form.m_pHDDTreeView;
     std::vector<int> rows;
     for (int row = 0; row < table->RowCount(); ++row) {
@@ -60,33 +54,38 @@ void CNVRConfig::FormatHDD()
                         tr("Formatting erases all data on the selected disk. Continue?"), this)
         != QDialog::Accepted)
         return;
+    std::vector<CDiskFormatRun::tagDisk> disks;
     for (int row : rows) {
         const int number = table->GetItemText(row, 0).toInt() - 1;
         if (number >= 0)
-            m_formatDisks.push_back(number);
+            disks.push_back({number, number});
     }
-    m_formatPosition = 0;
-    FormatSignalHDD();
+    m_formatDisks.clear();
+    for (const CDiskFormatRun::tagDisk& disk : disks)
+        m_formatDisks.push_back(disk.number);
+    m_pFormat->Start(m_userID, std::move(disks));
 }
 
-void CNVRConfig::AddFormatFailure()
+void CNVRConfig::FormatOnTimer()
 {
-    m_formatFailures.push_back(tr("Hard disk ")
-                               + QString::number(m_formatDisks[m_formatPosition] + 1) + " ");
+    m_pFormat->Poll();
 }
 
-void CNVRConfig::FinishFormat()
+void CNVRConfig::FinishFormat(const CDiskFormatRun::tagOutcome& outcome)
 {
     Ui_NVRWndConfig& f = m_form;
-    m_bFormatRunning = false;
-    GetContentFrame()->setEnabled(true);
-    f.m_pHDDFromatBtn->setEnabled(true);
     const QString name = GetNVRName();
+    if (outcome.privilegeRefused) {
+        ShowEventInformation(name + " " + tr("No privilege to format HDD."));
+        return;
+    }
     const std::vector<int> disks = m_formatDisks;
-    if (!m_formatFailures.isEmpty()) {
+    if (!outcome.failed.empty()) {
         RefreshHDDInfo(disks);
-        ShowEventInformation(name + " " + m_formatFailures.join(QString())
-                             + tr(" HDD formatting failed!"));
+        QString failures;
+        for (int disk : outcome.failed)
+            failures += tr("Hard disk ") + QString::number(disk + 1) + " ";
+        ShowEventInformation(name + " " + failures + tr(" HDD formatting failed!"));
     } else {
         f.m_pLabelFormatHDDNo->setText(tr("Format Completed"));
         if (ShowQuestionBox(tr("Information"),
@@ -95,7 +94,8 @@ void CNVRConfig::FinishFormat()
                             this)
             == QDialog::Accepted) {
             QPointer<CNVRConfig> self(this);
-            Reboot([self, disks] {
+            m_pUpkeep->Reboot({tr("No privilege to reboot NVR."), tr("Reboot failed!")},
+                              [self, disks](bool) {
                 if (!self.isNull())
                     self->RefreshHDDInfo(disks);
             });
@@ -104,150 +104,23 @@ void CNVRConfig::FinishFormat()
     f.m_pLabelFormatHDDNo->clear();
 }
 
-void CNVRConfig::FormatSignalHDD()
-{
-    if (m_formatPosition >= m_formatDisks.size()) {
-        FinishFormat();
-        return;
-    }
-    const int userID = m_userID;
-    const int number = m_formatDisks[m_formatPosition];
-    auto pResult = std::make_shared<std::pair<int, std::uint32_t>>(-1, 0);
-    tagJob job;
-    job.busyText = tr("Please wait...");
-    job.work = [userID, number, pResult](tagNvrConfigData&) {
-        pResult->first = CDeviceMaintenanceAccess::FormatDisk(userID, number);
-        if (pResult->first < 0)
-            pResult->second = CDeviceMaintenanceAccess::LastError();
-    };
-    job.finish = [this, pResult](tagNvrConfigData&) {
-        Ui_NVRWndConfig& f = m_form;
-        m_formatHandle = pResult->first;
-        if (m_formatHandle < 0) {
-            if (pResult->second == 2 || pResult->second == 13) {
-                ShowEventInformation(GetNVRName() + " " + tr("No privilege to format HDD."));
-                m_bFormatRunning = false;
-                GetContentFrame()->setEnabled(true);
-                f.m_pHDDFromatBtn->setEnabled(true);
-                return;
-            }
-            AddFormatFailure();
-        } else {
-            f.m_pHDDProgressBar->setValue(0);
-        }
-        m_bFormatRunning = true;
-        m_formatFailingSinceMs = -1;
-        f.m_pHDDFromatBtn->setEnabled(false);
-        GetContentFrame()->setEnabled(false);
-        if (m_pFormatTimer == nullptr) {
-            m_pFormatTimer = new QTimer(this);
-            connect(m_pFormatTimer, &QTimer::timeout, this, &CNVRConfig::FormatOnTimer);
-        }
-        m_pFormatTimer->start(1000);
-    };
-    job.ended = [this](DeviceCallEnd) {
-        // A start that did not answer counts as failed; a handle it returns later is closed
-        // by the library's side when the login goes.
-        AddFormatFailure();
-        ++m_formatPosition;
-        FormatSignalHDD();
-    };
-    RunJob(std::move(job));
-}
-
-void CNVRConfig::FormatOnTimer()
-{
-    if (m_bFormatPolling)
-        return;
-    const auto nextDisk = [this] {
-        m_pFormatTimer->stop();
-        ++m_formatPosition;
-        FormatSignalHDD();
-    };
-    if (m_formatHandle < 0) {
-        nextDisk();
-        return;
-    }
-    m_bFormatPolling = true;
-    const int handle = m_formatHandle;
-    struct tagPoll
-    {
-        bool answered = false;
-        int disk = 0;
-        int percent = 0;
-        int status = 0;
-    };
-    auto pPoll = std::make_shared<tagPoll>();
-    const auto failed = [this, handle, nextDisk] {
-        // The NVR stopped answering about this disk: after a while it counts as failed.
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        if (m_formatFailingSinceMs < 0)
-            m_formatFailingSinceMs = now;
-        if (now - m_formatFailingSinceMs < kFormatGiveUpMs)
-            return;
-        DeviceCallDetail::Start([handle] { CDeviceMaintenanceAccess::CloseFormat(handle); });
-        m_formatHandle = -1;
-        AddFormatFailure();
-        nextDisk();
-    };
-    RunDeviceCall(this,
-                  [handle, pPoll](const CDeviceCallToken&) {
-                      pPoll->answered = CDeviceMaintenanceAccess::FormatProgress(
-                          handle, &pPoll->disk, &pPoll->percent, &pPoll->status);
-                  })
-        .OnResult([this, pPoll, handle, failed, nextDisk]() {
-            m_bFormatPolling = false;
-            if (m_formatHandle != handle)
-                return;
-            if (!pPoll->answered) {
-                failed();
-                return;
-            }
-            m_formatFailingSinceMs = -1;
-            Ui_NVRWndConfig& f = m_form;
-            f.m_pLabelFormatHDDNo->setText(
-                tr("Formatting HDD ") + QString::number(m_formatDisks[m_formatPosition] + 1));
-            if (pPoll->status == CDeviceMaintenanceAccess::FormatRunning) {
-                f.m_pHDDProgressBar->setValue(pPoll->percent);
-                return;
-            }
-            DeviceCallDetail::Start([handle] { CDeviceMaintenanceAccess::CloseFormat(handle); });
-            m_formatHandle = -1;
-            if (pPoll->status == CDeviceMaintenanceAccess::FormatDone) {
-                f.m_pHDDProgressBar->setValue(100);
-            } else {
-                if (pPoll->status == CDeviceMaintenanceAccess::FormatAbnormal)
-                    f.m_pHDDProgressBar->setValue(pPoll->percent);
-                AddFormatFailure();
-            }
-            nextDisk();
-        })
-        .OnEnd([this, failed](DeviceCallEnd) {
-            m_bFormatPolling = false;
-            failed();
-        })
-        .Timeout(kCallTimeoutMs)
-        .Start();
-}
-
 void CNVRConfig::RefreshHDDInfo(const std::vector<int>& numbers)
 {
     if (numbers.empty())
         return;
     const int userID = m_userID;
     auto pFresh = std::make_shared<ConfigBlock<DiskTable::kBytes>>();
-    auto pRead = std::make_shared<bool>(false);
-    tagJob job;
-    job.busyText = tr("Reading...");
-    job.work = [userID, pFresh, pRead](tagNvrConfigData&) {
-        *pRead = CDeviceConfigAccess::Read(userID, DeviceRecord::Disks, 0, *pFresh) == 0;
-    };
-    job.finish = [this, pFresh, pRead, numbers](tagNvrConfigData&) {
-        if (!*pRead)
-            return;
-        CNvrConfigLogic::KeepWordAfterFormat(m_pData->disks, *pFresh, numbers);
-        m_pData->disks = *pFresh;
-        ShowDeviceInfo_HDD();
-    };
-    RunJob(std::move(job));
+    m_pCalls
+        ->Call([userID, pFresh] {
+            return CDeviceConfigAccess::Read(userID, DeviceRecord::Disks, 0, *pFresh) == 0;
+        })
+        .Busy(tr("Reading..."))
+        .OnResult([this, pFresh, numbers](bool read) {
+            if (!read)
+                return;
+            CNvrConfigLogic::KeepWordAfterFormat(m_pData->disks, *pFresh, numbers);
+            m_pData->disks = *pFresh;
+            ShowDeviceInfo_HDD();
+        })
+        .Start();
 }

@@ -56,7 +56,7 @@ void CNVRConfig::ShowDeviceInfo_Schedule()
 
 void CNVRConfig::GetChannelSchedule()
 {
-    if (m_pagesRead[NVR_PAGE_SCHEDULE] && !IsBusy())
+    if (m_pageReads.IsRead(NVR_PAGE_SCHEDULE) && !IsBusy())
         ShowChannelSchedule();
 }
 
@@ -78,7 +78,7 @@ void CNVRConfig::ShowChannelSchedule()
 
 void CNVRConfig::OnShowRecordTempNVR()
 {
-    if (!m_pagesRead[NVR_PAGE_SCHEDULE] || IsBusy())
+    if (!m_pageReads.IsRead(NVR_PAGE_SCHEDULE) || IsBusy())
         return;
     const int record = CurrentScheduleRecord();
     m_currentScheduleChannel = record + 1;
@@ -98,7 +98,7 @@ void CNVRConfig::OnShowRecordTempNVR()
 
 void CNVRConfig::ClickedCopytoBtn()
 {
-    if (!m_pagesRead[NVR_PAGE_SCHEDULE] || IsBusy())
+    if (!m_pageReads.IsRead(NVR_PAGE_SCHEDULE) || IsBusy())
         return;
     QComboBox* channels = m_form.m_pComboBoxChannel;
     const int current = channels->currentIndex();

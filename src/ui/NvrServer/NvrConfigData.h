@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DeviceConfig/DeviceConfigData.h"
+#include "module/InfoMgr/CapabilitySet/ConfigBlockPair.h"
 #include "ui/Public/Schedule/ScheduleTypes.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"

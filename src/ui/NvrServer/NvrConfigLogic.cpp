@@ -1,6 +1,9 @@
 #include "ui/NvrServer/NvrConfigData.h"
 
+#include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
+
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
+#include "module/InfoMgr/CapabilitySet/IPChannelRecords.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QCoreApplication>
@@ -153,8 +156,6 @@ void CNvrConfigLogic::SaveExceptions(int userID, tagNvrConfigData& data)
 }
 
 namespace {
-constexpr std::uint32_t kExceptionAudio = 0x2;
-constexpr std::uint32_t kExceptionUpload = 0x4;
 
 std::uint32_t ExceptionMask(const tagNvrConfigData& data, int type)
 {
@@ -166,12 +167,12 @@ std::uint32_t ExceptionMask(const tagNvrConfigData& data, int type)
 
 bool CNvrConfigLogic::ExceptionAudio(const tagNvrConfigData& data, int type)
 {
-    return (ExceptionMask(data, type) & kExceptionAudio) != 0;
+    return (ExceptionMask(data, type) & ExceptionTable::kMaskAudio) != 0;
 }
 
 bool CNvrConfigLogic::ExceptionUpload(const tagNvrConfigData& data, int type)
 {
-    return (ExceptionMask(data, type) & kExceptionUpload) != 0;
+    return (ExceptionMask(data, type) & ExceptionTable::kMaskUpload) != 0;
 }
 
 void CNvrConfigLogic::StoreExceptionAction(tagNvrConfigData& data, int type, bool audio,
@@ -179,21 +180,13 @@ void CNvrConfigLogic::StoreExceptionAction(tagNvrConfigData& data, int type, boo
 {
     if (type < 0 || type >= ExceptionTable::kEntryCount)
         return;
-    const std::uint32_t bits = (audio ? kExceptionAudio : 0) | (upload ? kExceptionUpload : 0);
-    const std::uint32_t mask = ExceptionMask(data, type) & ~(kExceptionAudio | kExceptionUpload);
+    using namespace ExceptionTable;
+    const std::uint32_t bits = (audio ? kMaskAudio : 0) | (upload ? kMaskUpload : 0);
+    const std::uint32_t mask = ExceptionMask(data, type) & ~(kMaskAudio | kMaskUpload);
     SetU32(data.exceptions.W(), ExceptionTable::Entry(type) + ExceptionTable::kMask, mask | bits);
 }
 
 namespace {
-constexpr std::size_t kScheduleEnabled = 4;
-constexpr std::size_t kAllDay = 8;       // 4 bytes a day: 16-bit flag, type byte
-constexpr std::size_t kSegments = 36;    // 64 bytes a day: 8 segments of 8 bytes
-constexpr std::size_t kSegmentsBytes = 448;
-constexpr std::size_t kDayBytes = 64;
-constexpr std::size_t kSegmentBytes = 8;
-constexpr int kScheduleDays = 7;
-constexpr int kDaySegments = 8;
-constexpr std::size_t kIPChannelCount = 12;
 
 int EditorType(std::uint8_t recordType)
 {
@@ -213,25 +206,9 @@ bool ValidRecord(int record)
 }
 } // namespace
 
-namespace {
-constexpr std::size_t kStartChannel = 16;
-// Kind 1: through a stream-media server.
-constexpr std::size_t kStreamSourceAddress = 228;
-constexpr std::size_t kStreamSourceIPv6 = 244;
-constexpr std::size_t kStreamSourcePort = 372;
-constexpr std::size_t kStreamSourceChannel = 374;
-constexpr std::size_t kStreamSourceDomain = 384;
-// Kind 2: through an IP server; kind 5: through DDNS.
-constexpr std::size_t kIPServerSerial = 194;
-constexpr std::size_t kIPServerChannel = 290;
-constexpr std::size_t kDdnsSerial = 112;
-constexpr std::size_t kDdnsChannel = 208;
-constexpr std::size_t kDeviceDomain = 52;
-} // namespace
-
 int CNvrConfigLogic::FirstListedEntry(const tagNvrConfigData& data)
 {
-    const std::uint32_t start = U32(data.ipParams.W(), kStartChannel);
+    const std::uint32_t start = U32(data.ipParams.W(), IPParams::kFirstDigital);
     return start == 0 ? 0 : int(std::min<std::uint32_t>(start - 1, IPParams::kChannels));
 }
 
@@ -309,7 +286,7 @@ bool CNvrConfigLogic::MatchesCamera(const tagNvrConfigData& data, int entry,
         if (U16(record, IPParams::kDevicePort) != camera.port
             || source[6] != std::uint8_t(camera.channelNo))
             return false;
-        const std::string domain = Text(record, kDeviceDomain, 64);
+        const std::string domain = Text(record, IPDevice::kDomain, 64);
         if (link && camera.loginType == 1)
             return camera.address == domain;
         return camera.address == IPv4(record, IPParams::kDeviceAddress)
@@ -317,21 +294,21 @@ bool CNvrConfigLogic::MatchesCamera(const tagNvrConfigData& data, int entry,
                || camera.address == domain;
     }
     case 1:
-        return U16(source, kStreamSourcePort) == camera.port
-               && source[kStreamSourceChannel] == std::uint8_t(camera.channelNo)
-               && (camera.address == Text(source, kStreamSourceAddress, 16)
-                   || camera.address == Text(source, kStreamSourceIPv6, 128)
-                   || camera.address == Text(source, kStreamSourceDomain, 64));
+        return U16(source, StreamSource::kMediaSourcePort) == camera.port
+               && source[StreamSource::kMediaSourceChannel] == std::uint8_t(camera.channelNo)
+               && (camera.address == Text(source, StreamSource::kMediaSourceAddress, 16)
+                   || camera.address == Text(source, StreamSource::kMediaSourceIPv6, 128)
+                   || camera.address == Text(source, StreamSource::kMediaSourceDomain, 64));
     case 2:
         if (use != NvrCameraMatch::Information && camera.loginType != 2)
             return false;
-        return Text(source, kIPServerSerial, 48) == camera.serial
-               && source[kIPServerChannel] == std::uint8_t(camera.channelNo);
+        return Text(source, StreamSource::kSerial, 48) == camera.serial
+               && source[StreamSource::kServerChannel] == std::uint8_t(camera.channelNo);
     case 5:
         if (use != NvrCameraMatch::Information && camera.loginType != 3)
             return false;
-        return Text(source, kDdnsSerial, 48) == camera.serial
-               && source[kDdnsChannel] == std::uint8_t(camera.channelNo);
+        return Text(source, StreamSource::kDdnsSerial, 48) == camera.serial
+               && source[StreamSource::kDdnsChannel] == std::uint8_t(camera.channelNo);
     default:
         return false;
     }
@@ -349,42 +326,12 @@ int CNvrConfigLogic::FindCameraEntry(const tagNvrConfigData& data, const tagNvrC
 }
 
 namespace {
-// Kind 1 fields besides the source device's.
-constexpr std::size_t kStreamServerInUse = 8;
-constexpr std::size_t kStreamServerAddress = 12;
-constexpr std::size_t kStreamServerPort = 156;
-constexpr std::size_t kStreamServerProtocol = 158;
-constexpr std::size_t kStreamSourceProtocol = 375;
-constexpr std::size_t kStreamSourceStreamType = 376;
-constexpr std::size_t kStreamSourceUser = 448;
-constexpr std::size_t kStreamSourcePassword = 480;
-// Kind 2.
-constexpr std::size_t kIPServerInUse = 4;
-constexpr std::size_t kIPServerAddress = 8;
-constexpr std::size_t kIPServerPort = 152;
-constexpr std::size_t kIPServerNameLength = 154;
-constexpr std::size_t kIPServerName = 156;
-constexpr std::size_t kIPServerSerialLength = 188;
-constexpr std::size_t kIPServerUser = 242;
-constexpr std::size_t kIPServerPassword = 274;
-// Kind 5.
-constexpr std::size_t kDdnsInUse = 4;
-constexpr std::size_t kDdnsAddress = 8;
-constexpr std::size_t kDdnsPort = 72;
-constexpr std::size_t kDdnsAliasLength = 74;
-constexpr std::size_t kDdnsAlias = 76;
-constexpr std::size_t kDdnsSerialLength = 108;
-constexpr std::size_t kDdnsUser = 160;
-constexpr std::size_t kDdnsPassword = 192;
-// IP-device record.
-constexpr std::size_t kDeviceUser = 4;
-constexpr std::size_t kDevicePassword = 36;
 
 bool IsFreeEntry(const std::uint8_t* source)
 {
     switch (source[IPParams::kSourceKind]) {
     case 0: return source[IPParams::kSourceDevice] == 0;
-    case 1: return source[kStreamServerInUse] == 0;
+    case 1: return source[StreamSource::kMediaServerInUse] == 0;
     case 2:
     case 5: return source[4] == 0;
     default: return false;
@@ -417,29 +364,29 @@ int CNvrConfigLogic::AddCamera(tagNvrConfigData& data, const tagNvrNewCamera& ca
         if (!camera.smsFound)
             return -1;
         source[0] = 1;
-        source[kStreamServerInUse] = 1;
-        SetText(source, kStreamServerAddress, 16, camera.smsAddress);
-        SetU16(source, kStreamServerPort, camera.smsPort);
-        source[kStreamServerProtocol] = std::uint8_t(camera.smsProtocol);
+        source[StreamSource::kMediaServerInUse] = 1;
+        SetText(source, StreamSource::kMediaServerAddress, 16, camera.smsAddress);
+        SetU16(source, StreamSource::kMediaServerPort, camera.smsPort);
+        source[StreamSource::kMediaServerProtocol] = std::uint8_t(camera.smsProtocol);
         const QString address = QString::fromStdString(camera.address);
         if (IsValidUnicastIPv4(address)) {
-            SetText(source, kStreamSourceAddress, 16, camera.address);
-            SetText(source, kStreamSourceDomain, 64, std::string());
+            SetText(source, StreamSource::kMediaSourceAddress, 16, camera.address);
+            SetText(source, StreamSource::kMediaSourceDomain, 64, std::string());
         } else if (IsValidIPv6(address)) {
-            SetText(source, kStreamSourceIPv6, 128, camera.address);
-            SetText(source, kStreamSourceDomain, 64, std::string());
+            SetText(source, StreamSource::kMediaSourceIPv6, 128, camera.address);
+            SetText(source, StreamSource::kMediaSourceDomain, 64, std::string());
         } else {
-            SetText(source, kStreamSourceAddress, 16, std::string());
-            SetText(source, kStreamSourceIPv6, 16, std::string());
-            SetText(source, kStreamSourceDomain, 64, camera.address);
+            SetText(source, StreamSource::kMediaSourceAddress, 16, std::string());
+            SetText(source, StreamSource::kMediaSourceIPv6, 16, std::string());
+            SetText(source, StreamSource::kMediaSourceDomain, 64, camera.address);
         }
-        SetU16(source, kStreamSourcePort, camera.port);
-        source[kStreamSourceChannel] = channel;
-        source[kStreamSourceProtocol] = std::uint8_t(camera.protocol);
-        source[kStreamSourceStreamType] = std::uint8_t(camera.streamType);
+        SetU16(source, StreamSource::kMediaSourcePort, camera.port);
+        source[StreamSource::kMediaSourceChannel] = channel;
+        source[StreamSource::kMediaSourceProtocol] = std::uint8_t(camera.protocol);
+        source[StreamSource::kMediaSourceStreamType] = std::uint8_t(camera.streamType);
         source[377] = 0;
-        SetText(source, kStreamSourceUser, 32, camera.userName);
-        SetText(source, kStreamSourcePassword, 16, camera.password);
+        SetText(source, StreamSource::kMediaSourceUser, 32, camera.userName);
+        SetText(source, StreamSource::kMediaSourcePassword, 16, camera.password);
         return entry;
     }
     switch (camera.loginType) {
@@ -456,7 +403,7 @@ int CNvrConfigLogic::AddCamera(tagNvrConfigData& data, const tagNvrNewCamera& ca
             const bool same = camera.loginType == 0
                                   ? camera.address == IPv4(device, IPParams::kDeviceAddress)
                                         || camera.address == IPv6(device, IPParams::kDeviceAddress)
-                                  : camera.address == Text(device, kDeviceDomain, 64);
+                                  : camera.address == Text(device, IPDevice::kDomain, 64);
             if (same)
                 match = record;
         }
@@ -476,16 +423,16 @@ int CNvrConfigLogic::AddCamera(tagNvrConfigData& data, const tagNvrNewCamera& ca
             device[0] = 1;
             device[1] = 0;
             device[2] = 0;
-            SetText(device, kDeviceUser, 32, camera.userName);
-            SetText(device, kDevicePassword, 16, camera.password);
-            SetText(device, kDeviceDomain, 64, std::string());
+            SetText(device, IPDevice::kUser, 32, camera.userName);
+            SetText(device, IPDevice::kPassword, 16, camera.password);
+            SetText(device, IPDevice::kDomain, 64, std::string());
             if (camera.loginType == 0) {
                 if (IsValidIPv6(QString::fromStdString(camera.address)))
                     SetIPv6(device, IPParams::kDeviceAddress, camera.address);
                 else
                     SetIPv4(device, IPParams::kDeviceAddress, camera.address);
             } else {
-                SetText(device, kDeviceDomain, 64, camera.address);
+                SetText(device, IPDevice::kDomain, 64, camera.address);
                 SetIPv4(device, IPParams::kDeviceAddress, std::string());
             }
             SetU16(device, IPParams::kDevicePort, camera.port);
@@ -497,29 +444,30 @@ int CNvrConfigLogic::AddCamera(tagNvrConfigData& data, const tagNvrNewCamera& ca
     }
     case 2:
         source[0] = 2;
-        source[kIPServerInUse] = 1;
-        SetText(source, kIPServerAddress, 16, camera.ipServerAddress);
-        SetU16(source, kIPServerPort, 7071);
-        SetText(source, kIPServerName, 32, camera.deviceName);
-        SetU16(source, kIPServerNameLength, FieldLength(source, kIPServerName, 32));
-        SetText(source, kIPServerSerial, 48, camera.serial);
-        SetU16(source, kIPServerSerialLength, FieldLength(source, kIPServerSerial, 48));
-        SetText(source, kIPServerUser, 32, camera.userName);
-        SetText(source, kIPServerPassword, 16, camera.password);
-        source[kIPServerChannel] = channel;
+        source[StreamSource::kEnable] = 1;
+        SetText(source, StreamSource::kServerAddress, 16, camera.ipServerAddress);
+        SetU16(source, StreamSource::kServerPort, 7071);
+        SetText(source, StreamSource::kName, 32, camera.deviceName);
+        SetU16(source, StreamSource::kNameLength, FieldLength(source, StreamSource::kName, 32));
+        SetText(source, StreamSource::kSerial, 48, camera.serial);
+        SetU16(source, StreamSource::kSerialLength, FieldLength(source, StreamSource::kSerial, 48));
+        SetText(source, StreamSource::kServerUser, 32, camera.userName);
+        SetText(source, StreamSource::kServerPassword, 16, camera.password);
+        source[StreamSource::kServerChannel] = channel;
         return entry;
     case 3:
         source[0] = 5;
-        source[kDdnsInUse] = 1;
-        SetText(source, kDdnsAddress, 64, camera.ipServerAddress);
-        SetU16(source, kDdnsPort, 80);
-        SetText(source, kDdnsAlias, 32, camera.deviceName);
-        SetU16(source, kDdnsAliasLength, FieldLength(source, kDdnsAlias, 32));
-        SetText(source, kDdnsSerial, 48, camera.serial);
-        SetU16(source, kDdnsSerialLength, FieldLength(source, kDdnsSerial, 48));
-        SetText(source, kDdnsUser, 32, camera.userName);
-        SetText(source, kDdnsPassword, 16, camera.password);
-        source[kDdnsChannel] = channel;
+        source[StreamSource::kEnable] = 1;
+        SetText(source, StreamSource::kDdnsAddress, 64, camera.ipServerAddress);
+        SetU16(source, StreamSource::kDdnsPort, 80);
+        SetText(source, StreamSource::kDomain, 32, camera.deviceName);
+        SetU16(source, StreamSource::kDomainLength, FieldLength(source, StreamSource::kDomain, 32));
+        SetText(source, StreamSource::kDdnsSerial, 48, camera.serial);
+        SetU16(source, StreamSource::kDdnsSerialLength,
+               FieldLength(source, StreamSource::kDdnsSerial, 48));
+        SetText(source, StreamSource::kDdnsUser, 32, camera.userName);
+        SetText(source, StreamSource::kDdnsPassword, 16, camera.password);
+        source[StreamSource::kDdnsChannel] = channel;
         return entry;
     default:
         return -1;
@@ -549,7 +497,7 @@ void CNvrConfigLogic::ReadSchedules(int userID, tagNvrConfigData& data)
 
 int CNvrConfigLogic::IPChannelCount(const tagNvrConfigData& data)
 {
-    return int(std::min<std::uint32_t>(U32(data.ipParams.W(), kIPChannelCount),
+    return int(std::min<std::uint32_t>(U32(data.ipParams.W(), IPParams::kIPChannelCount),
                                        std::uint32_t(IPParams::kChannels)));
 }
 
@@ -576,13 +524,14 @@ std::vector<int> CNvrConfigLogic::OfferedIPEntries(const tagNvrConfigData& data)
 
 void CNvrConfigLogic::SaveSchedules(int userID, tagNvrConfigData& data)
 {
+    using namespace NvrScheduleRecord;
     bool failed = false;
     for (int entry = 0; entry < IPParams::kChannels; ++entry) {
         auto& schedule = data.schedules[std::size_t(entry)];
         // A schedule never read is never written.
         if (!IsIPChannelInUse(data, entry) || !schedule.valid)
             continue;
-        SetU32(schedule.W(), kScheduleEnabled, 1);
+        SetU32(schedule.W(), kEnabled, 1);
         if (CNvrConfigAccess::WriteRecordSchedule(userID, entry + 1, schedule.work) == 0)
             schedule.Accept();
         else
@@ -593,11 +542,12 @@ void CNvrConfigLogic::SaveSchedules(int userID, tagNvrConfigData& data)
 
 ScheduleMap CNvrConfigLogic::ScheduleForEditor(tagNvrConfigData& data, int record)
 {
+    using namespace NvrScheduleRecord;
     ScheduleMap week;
     if (!ValidRecord(record))
         record = 0;
     std::uint8_t* block = data.schedules[std::size_t(record)].W();
-    for (int day = 0; day < kScheduleDays; ++day) {
+    for (int day = 0; day < kDays; ++day) {
         std::uint8_t* segments = block + kSegments + kDayBytes * std::size_t(day);
         const std::size_t allDay = kAllDay + 4 * std::size_t(day);
         if (U16(block, allDay) != 0) {
@@ -608,9 +558,7 @@ ScheduleMap CNvrConfigLogic::ScheduleForEditor(tagNvrConfigData& data, int recor
         std::vector<ScheduleSegment>& list = week[day];
         for (int slot = 0; slot < kDaySegments; ++slot) {
             const std::uint8_t* at = segments + kSegmentBytes * std::size_t(slot);
-            const QTime start(at[0] % 24, at[1] % 60);
-            const QTime end = at[2] >= 24 ? QTime(23, 59, 59) : QTime(at[2], at[3] % 60);
-            list.emplace_back(start, end, EditorType(at[4]));
+            list.push_back(CDeviceScheduleConvert::SegmentFromBytes(at, EditorType(at[4])));
         }
     }
     return week;
@@ -618,11 +566,12 @@ ScheduleMap CNvrConfigLogic::ScheduleForEditor(tagNvrConfigData& data, int recor
 
 void CNvrConfigLogic::StoreSchedule(tagNvrConfigData& data, int record, const ScheduleMap& week)
 {
+    using namespace NvrScheduleRecord;
     if (!ValidRecord(record))
         return;
     std::uint8_t* block = data.schedules[std::size_t(record)].W();
     std::memset(block + kSegments, 0, kSegmentsBytes);
-    for (int day = 0; day < kScheduleDays; ++day) {
+    for (int day = 0; day < kDays; ++day) {
         SetU16(block, kAllDay + 4 * std::size_t(day), 0);
         const auto found = week.find(day);
         if (found == week.end())
@@ -634,15 +583,7 @@ void CNvrConfigLogic::StoreSchedule(tagNvrConfigData& data, int record, const Sc
             if (slot >= kDaySegments)
                 break;
             std::uint8_t* at = segments + kSegmentBytes * std::size_t(slot++);
-            at[0] = std::uint8_t(segment.GetStartTime().hour());
-            at[1] = std::uint8_t(segment.GetStartTime().minute());
-            if (segment.GetEndTime() == QTime(23, 59, 59)) {
-                at[2] = 24;
-                at[3] = 0;
-            } else {
-                at[2] = std::uint8_t(segment.GetEndTime().hour());
-                at[3] = std::uint8_t(segment.GetEndTime().minute());
-            }
+            CDeviceScheduleConvert::SegmentToBytes(segment, at);
             at[4] = RecordType(segment.GetType());
         }
     }
@@ -650,6 +591,7 @@ void CNvrConfigLogic::StoreSchedule(tagNvrConfigData& data, int record, const Sc
 
 void CNvrConfigLogic::CopySchedule(tagNvrConfigData& data, int fromRecord, int toRecord)
 {
+    using namespace NvrScheduleRecord;
     if (!ValidRecord(fromRecord) || !ValidRecord(toRecord) || fromRecord == toRecord)
         return;
     const std::uint8_t* from = data.schedules[std::size_t(fromRecord)].W();

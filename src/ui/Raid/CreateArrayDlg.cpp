@@ -5,7 +5,7 @@
 #include "RaidMessages.h"
 
 #include "module/InfoMgr/CapabilitySet/RaidAccess.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/ToolTip.h"
@@ -101,14 +101,12 @@ void CCreateArrayDlg::OnUpDateArraySize()
     const Raid::ArrayOperation operation = BuildArrayParam();
     const int userID = m_userID;
     const int request = ++m_sizeRequest;
-    ++m_pendingSizes;
-    RunDeviceCall(this, [userID, operation] { return CRaidAccess::ArraySize(userID, operation); })
+    CDeviceCallQueue::Of(this)
+        .Call([userID, operation] { return CRaidAccess::ArraySize(userID, operation); })
         .OnResult([this, request](std::uint64_t capacity) {
-            --m_pendingSizes;
             if (request == m_sizeRequest)
                 m_pForm->m_pCapacityLabel->setText(QString::number(Raid::ToGB(capacity)));
         })
-        .OnEnd([this](DeviceCallEnd) { --m_pendingSizes; })
         .Start();
 }
 
@@ -126,7 +124,8 @@ void CCreateArrayDlg::OnDiskListDataChanged(const QModelIndex& index)
 
 void CCreateArrayDlg::OnOK()
 {
-    if (m_bCreating)
+    // A create on its way keeps Confirm disabled; capacity answers still due do not matter.
+    if (!ConfirmButton()->isEnabled())
         return;
     QLineEdit* pEdit = m_pForm->m_pNameEdit;
     if (pEdit->text().trimmed().isEmpty()) {
@@ -136,11 +135,10 @@ void CCreateArrayDlg::OnOK()
     }
     const Raid::ArrayOperation operation = BuildArrayParam();
     const int userID = m_userID;
-    m_bCreating = true;
     ConfirmButton()->setEnabled(false);
-    RunDeviceCall(this, [userID, operation] { return CRaidAccess::CreateArray(userID, operation); })
+    CDeviceCallQueue::Of(this)
+        .Call([userID, operation] { return CRaidAccess::CreateArray(userID, operation); })
         .OnResult([this](RaidResult result) {
-            m_bCreating = false;
             ConfirmButton()->setEnabled(true);
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to create array!"), result.error, this);
@@ -150,7 +148,6 @@ void CCreateArrayDlg::OnOK()
             RefreshPhysicalDisks();
         })
         .OnEnd([this](DeviceCallEnd) {
-            m_bCreating = false;
             ConfirmButton()->setEnabled(true);
         })
         .Start();
@@ -163,14 +160,13 @@ void CCreateArrayDlg::RefreshPhysicalDisks()
         Raid::DiskListBlock block{};
         RaidResult result;
     };
-    ++m_pendingSizes;
-    RunDeviceCall(this, [userID] {
-        auto pRead = std::make_shared<Read>();
-        pRead->result = CRaidAccess::ReadDisks(userID, pRead->block);
-        return pRead;
-    })
+    CDeviceCallQueue::Of(this)
+        .Call([userID] {
+            auto pRead = std::make_shared<Read>();
+            pRead->result = CRaidAccess::ReadDisks(userID, pRead->block);
+            return pRead;
+        })
         .OnResult([this](std::shared_ptr<Read> pRead) {
-            --m_pendingSizes;
             if (!pRead->result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to get the information of physical disk!"),
                                               pRead->result.error, this);
@@ -179,7 +175,6 @@ void CCreateArrayDlg::RefreshPhysicalDisks()
             m_disks = Raid::DecodeDisks(pRead->block);
             FillDialog();
         })
-        .OnEnd([this](DeviceCallEnd) { --m_pendingSizes; })
         .Start();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Raid/RaidConfig.h"
 
@@ -29,7 +30,7 @@ public:
 
     Ui_CCreateArrayDlgClass& Form() { return *m_pForm; }
     CRaidMessages& Messages() { return *m_pMessages; }
-    bool IsBusy() const { return m_bCreating || m_pendingSizes > 0; }
+    bool IsBusy() const { return CDeviceCallQueue::IsBusyFor(this); }
     // The request the form stands for now.
     Vantic::Raid::ArrayOperation BuildArrayParam() const;
 
@@ -53,8 +54,6 @@ private:
     int m_levelMask = 0;
     const Vantic::RaidAbility* m_pAbility = nullptr; // not owned
     std::vector<Vantic::Raid::PhysicalDisk> m_disks;
-    bool m_bCreating = false;
     bool m_bFilling = false; // the disk list is being rebuilt
-    int m_pendingSizes = 0;
     int m_sizeRequest = 0; // only the newest capacity answer is shown
 };

@@ -4,7 +4,7 @@
 #include "RaidMessages.h"
 
 #include "module/InfoMgr/CapabilitySet/RaidAccess.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/RegExpValidator.h"
@@ -148,7 +148,7 @@ void CCreateVirtualDiskDlg::UpdateSelection()
 
 void CCreateVirtualDiskDlg::OnCreate()
 {
-    if (m_bBusy)
+    if (IsBusy())
         return;
     Ui_CCreateVirtualDiskDlgClass& f = *m_pForm;
     const QString name = f.m_pNameEdit->text().trimmed();
@@ -173,10 +173,9 @@ void CCreateVirtualDiskDlg::OnCreate()
     request.capacity = Raid::FromGB(capacity.toULongLong());
     request.name = Raid::NameField(NameBytes(name, Raid::kNameBytes));
     const int userID = m_userID;
-    m_bBusy = true;
-    RunDeviceCall(this, [userID, request] { return CRaidAccess::CreateVirtualDisk(userID, request); })
+    CDeviceCallQueue::Of(this)
+        .Call([userID, request] { return CRaidAccess::CreateVirtualDisk(userID, request); })
         .OnResult([this](RaidResult result) {
-            m_bBusy = false;
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to create virtual disk!"), result.error,
                                               this);
@@ -185,13 +184,12 @@ void CCreateVirtualDiskDlg::OnCreate()
             m_pMessages->Information(tr("Create virtual disk succeed."), this);
             RefreshData();
         })
-        .OnEnd([this](DeviceCallEnd) { m_bBusy = false; })
         .Start();
 }
 
 void CCreateVirtualDiskDlg::OnDelete()
 {
-    if (m_bBusy)
+    if (IsBusy())
         return;
     const int spaceId = GetCurrentSpaceId();
     if (spaceId < 0)
@@ -203,10 +201,9 @@ void CCreateVirtualDiskDlg::OnDelete()
         return;
     const int userID = m_userID;
     const auto id = static_cast<std::uint16_t>(spaceId);
-    m_bBusy = true;
-    RunDeviceCall(this, [userID, id] { return CRaidAccess::DeleteVirtualDisk(userID, id); })
+    CDeviceCallQueue::Of(this)
+        .Call([userID, id] { return CRaidAccess::DeleteVirtualDisk(userID, id); })
         .OnResult([this](RaidResult result) {
-            m_bBusy = false;
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to delete virtual disk!"), result.error,
                                               this);
@@ -215,7 +212,6 @@ void CCreateVirtualDiskDlg::OnDelete()
             m_pMessages->Information(tr("Delete virtual disk succeed."), this);
             RefreshData();
         })
-        .OnEnd([this](DeviceCallEnd) { m_bBusy = false; })
         .Start();
 }
 
@@ -229,16 +225,15 @@ void CCreateVirtualDiskDlg::RefreshData()
     };
     const int userID = m_userID;
     const std::uint16_t arrayId = m_array.id;
-    m_bBusy = true;
-    RunDeviceCall(this, [userID, arrayId] {
-        auto pRead = std::make_shared<Read>();
-        pRead->spaces = CRaidAccess::ReadSpaces(userID, arrayId, pRead->spaceBlock);
-        if (pRead->spaces.ok)
-            pRead->vds = CRaidAccess::ReadVirtualDisks(userID, pRead->vdBlock);
-        return pRead;
-    })
+    CDeviceCallQueue::Of(this)
+        .Call([userID, arrayId] {
+            auto pRead = std::make_shared<Read>();
+            pRead->spaces = CRaidAccess::ReadSpaces(userID, arrayId, pRead->spaceBlock);
+            if (pRead->spaces.ok)
+                pRead->vds = CRaidAccess::ReadVirtualDisks(userID, pRead->vdBlock);
+            return pRead;
+        })
         .OnResult([this](std::shared_ptr<Read> pRead) {
-            m_bBusy = false;
             if (!pRead->spaces.ok) {
                 m_pMessages->FailureWithError(
                     tr("Failed to get array capacity allocation information!"), pRead->spaces.error,
@@ -256,6 +251,5 @@ void CCreateVirtualDiskDlg::RefreshData()
             m_vds = Raid::DecodeVirtualDisks(m_vdBlock);
             RefreshList();
         })
-        .OnEnd([this](DeviceCallEnd) { m_bBusy = false; })
         .Start();
 }

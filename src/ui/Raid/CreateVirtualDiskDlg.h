@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Raid/RaidConfig.h"
 
@@ -30,7 +31,7 @@ public:
 
     Ui_CCreateVirtualDiskDlgClass& Form() { return *m_pForm; }
     CRaidMessages& Messages() { return *m_pMessages; }
-    bool IsBusy() const { return m_bBusy; }
+    bool IsBusy() const { return CDeviceCallQueue::IsBusyFor(this); }
     // The space id the current row shows; -1 without one.
     int GetCurrentSpaceId() const;
 
@@ -55,5 +56,4 @@ private:
     std::vector<Vantic::Raid::VirtualDisk> m_vds;
     std::vector<Vantic::Raid::Space> m_spaces;
     std::vector<int> m_rowSpaces; // the space entry each row shows
-    bool m_bBusy = false;
 };

@@ -4,7 +4,7 @@
 #include "RaidMessages.h"
 
 #include "module/InfoMgr/CapabilitySet/RaidAccess.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/PushButton.h"
 
 #include <QTimer>
@@ -79,7 +79,7 @@ Raid::ArrayOperation CMigrateArrayDlg::BuildRequest() const
 
 void CMigrateArrayDlg::OnOK()
 {
-    if (m_bBusy)
+    if (IsBusy())
         return;
     const Raid::ArrayOperation operation = BuildRequest();
     if (operation.disks.empty()) {
@@ -87,16 +87,16 @@ void CMigrateArrayDlg::OnOK()
         return;
     }
     const int userID = m_userID;
-    m_bBusy = true;
-    RunDeviceCall(this, [userID, operation] { return CRaidAccess::MigrateArray(userID, operation); })
+    CDeviceCallQueue::Of(this)
+        .Call([userID, operation] { return CRaidAccess::MigrateArray(userID, operation); })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
-                m_bBusy = false;
                 m_pMessages->FailureWithError(tr("Failed to migrate array!"), result.error, this);
                 return;
             }
+            // Nothing more is sent while the notice waits.
+            ConfirmButton()->setEnabled(false);
             QTimer::singleShot(1000, this, [this] {
-                m_bBusy = false;
                 m_pMessages->Information(
                     QObject::tr("Array start to migrate, during the migrate process please do not "
                                 "pull out the physical disks.After migration completes, please "
@@ -105,6 +105,5 @@ void CMigrateArrayDlg::OnOK()
                 accept();
             });
         })
-        .OnEnd([this](DeviceCallEnd) { m_bBusy = false; })
         .Start();
 }

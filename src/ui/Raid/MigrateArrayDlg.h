@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Raid/RaidConfig.h"
 
@@ -26,7 +27,7 @@ public:
 
     Ui_CMigrateArrayDlgClass& Form() { return *m_pForm; }
     CRaidMessages& Messages() { return *m_pMessages; }
-    bool IsBusy() const { return m_bBusy; }
+    bool IsBusy() const { return CDeviceCallQueue::IsBusyFor(this); }
     // The request the form stands for now; no disks when none is ticked.
     Vantic::Raid::ArrayOperation BuildRequest() const;
 
@@ -39,5 +40,4 @@ private:
     int m_userID = -1;
     Vantic::Raid::Array m_array;
     std::vector<Vantic::Raid::PhysicalDisk> m_disks;
-    bool m_bBusy = false;
 };

@@ -12,7 +12,7 @@
 #include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/Public/Utilities/TextUtil.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
@@ -66,27 +66,13 @@ private:
     CRaidConfigDlg* m_pDialog = nullptr; // not owned; null once detached
 };
 
-template <class Work, class Done>
-void CRaidConfigDlg::Call(Work work, Done done)
-{
-    ++m_pending;
-    RunDeviceCall(this, std::move(work))
-        .Lane(m_pLane)
-        .OnResult([this, done = std::move(done)](auto result) mutable {
-            --m_pending;
-            done(std::move(result));
-        })
-        .OnEnd([this](DeviceCallEnd) { --m_pending; })
-        .Start();
-}
-
 CRaidConfigDlg::CRaidConfigDlg(CUiContext& context, int userID, QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true)
     , m_context(context)
     , m_pForm(std::make_unique<Ui_CRaidConfigDlgClass>())
     , m_pMessages(std::make_unique<CRaidMessages>(context))
     , m_userID(userID)
-    , m_pLane(CDeviceCallLane::Create())
+    , m_pCalls(new CDeviceCallQueue(this))
     , m_pRelay(std::make_shared<CStateRelay>(this))
 {
     Ui_CRaidConfigDlgClass& f = *m_pForm;
@@ -250,44 +236,59 @@ void CRaidConfigDlg::OnTabWidgetChanged(int index)
     }
 }
 
+std::function<void(DeviceCallEnd)> CRaidConfigDlg::Unanswered()
+{
+    // A call that did not answer leaves the page as it was; the time-out is said.
+    return [this](DeviceCallEnd end) {
+        if (end == DeviceCallEnd::TimedOut)
+            m_pMessages->Failure(CDeviceCallQueue::NoAnswerText(), this);
+    };
+}
+
 // ---- Lists ----
 
 void CRaidConfigDlg::ReadPhysicalDiskList(std::function<void(bool)> then)
 {
     const int userID = m_userID;
     using Read = std::pair<RaidResult, std::shared_ptr<Raid::DiskListBlock>>;
-    Call([userID] {
-             auto pBlock = std::make_shared<Raid::DiskListBlock>();
-             return Read(CRaidAccess::ReadDisks(userID, *pBlock), pBlock);
-         },
-         [this, then = std::move(then)](Read read) {
-             if (read.first.ok)
-                 m_logic.SetDisks(*read.second);
-             else
-                 m_pMessages->FailureWithError(tr("Failed to get the information of physical disk!"),
-                                               read.first.error, this);
-             if (then)
-                 then(read.first.ok);
-         });
+    m_pCalls
+        ->Call([userID] {
+            auto pBlock = std::make_shared<Raid::DiskListBlock>();
+            return Read(CRaidAccess::ReadDisks(userID, *pBlock), pBlock);
+        })
+        .OnResult([this, then = std::move(then)](Read read) {
+            if (read.first.ok)
+                m_logic.SetDisks(*read.second);
+            else
+                m_pMessages->FailureWithError(tr("Failed to get the information of physical disk!"),
+                                              read.first.error, this);
+            if (then)
+                then(read.first.ok);
+        })
+        .OnEnd(Unanswered())
+        .Start();
 }
 
 void CRaidConfigDlg::ReadArrayList(std::function<void(bool)> then)
 {
     const int userID = m_userID;
     using Read = std::pair<RaidResult, std::shared_ptr<Raid::ArrayListBlock>>;
-    Call([userID] {
-             auto pBlock = std::make_shared<Raid::ArrayListBlock>();
-             return Read(CRaidAccess::ReadArrays(userID, *pBlock), pBlock);
-         },
-         [this, then = std::move(then)](Read read) {
-             if (read.first.ok)
-                 m_logic.SetArrays(*read.second);
-             else
-                 m_pMessages->FailureWithError(tr("Failed to get the information of array!"),
-                                               read.first.error, this);
-             if (then)
-                 then(read.first.ok);
-         });
+    m_pCalls
+        ->Call([userID] {
+            auto pBlock = std::make_shared<Raid::ArrayListBlock>();
+            return Read(CRaidAccess::ReadArrays(userID, *pBlock), pBlock);
+        })
+        .OnResult([this, then = std::move(then)](Read read) {
+            if (read.first.ok)
+                m_logic.SetArrays(*read.second);
+            else
+                m_pMessages->FailureWithError(tr("Failed to get the information of array!"),
+                                              read.first.error, this);
+            if (then)
+                then(read.first.ok);
+        })
+        .OnEnd(Unanswered())
+        .Start();
 }
 
 void CRaidConfigDlg::ShowTable(CTableView* pTable, const std::vector<QStringList>& rows)
@@ -371,25 +372,28 @@ void CRaidConfigDlg::RefreshVirtualDisks()
     SetPageButtonsEnabled(PageVirtualDisks, false);
     const int userID = m_userID;
     using Read = std::pair<RaidResult, std::shared_ptr<Raid::VirtualDiskListBlock>>;
-    Call([userID] {
-             auto pBlock = std::make_shared<Raid::VirtualDiskListBlock>();
-             return Read(CRaidAccess::ReadVirtualDisks(userID, *pBlock), pBlock);
-         },
-         [this](Read read) {
-             Ui_CRaidConfigDlgClass& f = *m_pForm;
-             f.m_pRaidConfigTableWgt->currentWidget()->setEnabled(read.first.ok);
-             if (!read.first.ok) {
-                 m_pMessages->FailureWithError(tr("Failed to get the information of virtual disk!"),
-                                               read.first.error, this);
-                 return;
-             }
-             m_logic.SetVirtualDisks(*read.second);
-             ShowTable(f.m_pVirtualDiskList, m_logic.VirtualDiskRows());
-             if (f.m_pVirtualDiskList->GetRowCount() > 0) {
-                 f.m_pVirtualDiskList->setCurrentIndex(f.m_pVirtualDiskList->GetIndex(0, 0));
-                 UpdateVirtualDiskButtons();
-             }
-         });
+    m_pCalls
+        ->Call([userID] {
+            auto pBlock = std::make_shared<Raid::VirtualDiskListBlock>();
+            return Read(CRaidAccess::ReadVirtualDisks(userID, *pBlock), pBlock);
+        })
+        .OnResult([this](Read read) {
+            Ui_CRaidConfigDlgClass& f = *m_pForm;
+            f.m_pRaidConfigTableWgt->currentWidget()->setEnabled(read.first.ok);
+            if (!read.first.ok) {
+                m_pMessages->FailureWithError(tr("Failed to get the information of virtual disk!"),
+                                              read.first.error, this);
+                return;
+            }
+            m_logic.SetVirtualDisks(*read.second);
+            ShowTable(f.m_pVirtualDiskList, m_logic.VirtualDiskRows());
+            if (f.m_pVirtualDiskList->GetRowCount() > 0) {
+                f.m_pVirtualDiskList->setCurrentIndex(f.m_pVirtualDiskList->GetIndex(0, 0));
+                UpdateVirtualDiskButtons();
+            }
+        })
+        .OnEnd(Unanswered())
+        .Start();
 }
 
 int CRaidConfigDlg::CurrentRow(CTableView* pTable) const
@@ -488,14 +492,17 @@ void CRaidConfigDlg::OnSetSpareClick()
         request.arrayId = 0; // a zero-filled record with the disk and type 0
         request.type = Raid::SpareNone;
         const int userID = m_userID;
-        Call([userID, request] { return CRaidAccess::SetSpare(userID, request); },
-             [this](RaidResult result) {
-                 if (result.ok)
-                     RefreshPhysicalDisks();
-                 else
-                     m_pMessages->FailureWithError(tr("Failed to set the disk as Non-spare disk!"),
-                                                   result.error, this);
-             });
+        m_pCalls
+            ->Call([userID, request] { return CRaidAccess::SetSpare(userID, request); })
+            .OnResult([this](RaidResult result) {
+                if (result.ok)
+                    RefreshPhysicalDisks();
+                else
+                    m_pMessages->FailureWithError(tr("Failed to set the disk as Non-spare disk!"),
+                                                  result.error, this);
+            })
+            .OnEnd(Unanswered())
+            .Start();
         break;
     }
     case CRaidConfigLogic::SpareButton::SetSpare:
@@ -518,17 +525,21 @@ void CRaidConfigDlg::OnRescan()
 {
     const int userID = m_userID;
     const std::shared_ptr<CStateRelay> pRelay = m_pRelay;
-    Call([userID, pRelay] {
-             std::uint32_t error = 0;
-             return CRaidAccess::StartRescan(
-                 userID, [pRelay](std::uint32_t state) { pRelay->Post(true, static_cast<long>(state)); },
-                 &error);
-         },
-         [this](std::shared_ptr<CRaidAccess::CStateWatch> pWatch) {
-             // The start's own result is not reported: the states tell the rest.
-             if (pWatch != nullptr)
-                 m_pRescanWatch = std::move(pWatch);
-         });
+    m_pCalls
+        ->Call([userID, pRelay] {
+            std::uint32_t error = 0;
+            return CRaidAccess::StartRescan(
+                userID,
+                [pRelay](std::uint32_t state) { pRelay->Post(true, static_cast<long>(state)); },
+                &error);
+        })
+        .OnResult([this](std::shared_ptr<CRaidAccess::CStateWatch> pWatch) {
+            // The start's own result is not reported: the states tell the rest.
+            if (pWatch != nullptr)
+                m_pRescanWatch = std::move(pWatch);
+        })
+        .OnEnd(Unanswered())
+        .Start();
 }
 
 void CRaidConfigDlg::OnRescanInfo(long state)
@@ -562,15 +573,18 @@ void CRaidConfigDlg::OnDeleteArray()
         return;
     const int userID = m_userID;
     const std::uint16_t id = m_logic.Arrays()[static_cast<std::size_t>(row)].id;
-    Call([userID, id] { return CRaidAccess::DeleteArray(userID, id); },
-         [this](RaidResult result) {
-             if (!result.ok) {
-                 m_pMessages->FailureWithError(tr("Failed to delete array!"), result.error, this);
-                 return;
-             }
-             m_pMessages->Information(tr("Delete array succeed."), this);
-             RefreshArrays();
-         });
+    m_pCalls
+        ->Call([userID, id] { return CRaidAccess::DeleteArray(userID, id); })
+        .OnResult([this](RaidResult result) {
+            if (!result.ok) {
+                m_pMessages->FailureWithError(tr("Failed to delete array!"), result.error, this);
+                return;
+            }
+            m_pMessages->Information(tr("Delete array succeed."), this);
+            RefreshArrays();
+        })
+        .OnEnd(Unanswered())
+        .Start();
 }
 
 void CRaidConfigDlg::OnRebuildArray()
@@ -619,38 +633,41 @@ void CRaidConfigDlg::OnCreateVirtualDisk()
         Raid::VirtualDiskListBlock vdBlock{};
         Raid::SpaceListBlock spaceBlock{};
     };
-    Call([userID, id = array.id] {
-             auto pRead = std::make_shared<Read>();
-             pRead->vds = CRaidAccess::ReadVirtualDisks(userID, pRead->vdBlock);
-             if (pRead->vds.ok)
-                 pRead->spaces = CRaidAccess::ReadSpaces(userID, id, pRead->spaceBlock);
-             return pRead;
-         },
-         [this, array](std::shared_ptr<Read> pRead) {
-             if (!pRead->vds.ok) {
-                 m_pMessages->FailureWithError(tr("Failed to get the information of virtual disk!"),
-                                               pRead->vds.error, this);
-                 return;
-             }
-             if (!pRead->spaces.ok) {
-                 m_pMessages->FailureWithError(
-                     tr("Failed to get array capacity allocation information!"), pRead->spaces.error,
-                     this);
-                 return;
-             }
-             m_logic.SetVirtualDisks(pRead->vdBlock);
-             CCreateVirtualDiskDlg dialog(m_context, m_userID, array, pRead->vdBlock,
-                                          pRead->spaceBlock, m_logic.Ability(), this);
-             dialog.SetTitle(tr("Create Virtual Disk"));
-             if (RunDialog(dialog) == QDialog::Accepted)
-                 RefreshArrays();
-             Ui_CRaidConfigDlgClass& f = *m_pForm;
-             ShowTable(f.m_pArrayList, m_logic.ArrayRows());
-             if (f.m_pArrayList->GetRowCount() > 0) {
-                 f.m_pArrayList->setCurrentIndex(f.m_pArrayList->GetIndex(0, 0));
-                 UpdateArrayButtons();
-             }
-         });
+    m_pCalls
+        ->Call([userID, id = array.id] {
+            auto pRead = std::make_shared<Read>();
+            pRead->vds = CRaidAccess::ReadVirtualDisks(userID, pRead->vdBlock);
+            if (pRead->vds.ok)
+                pRead->spaces = CRaidAccess::ReadSpaces(userID, id, pRead->spaceBlock);
+            return pRead;
+        })
+        .OnResult([this, array](std::shared_ptr<Read> pRead) {
+            if (!pRead->vds.ok) {
+                m_pMessages->FailureWithError(tr("Failed to get the information of virtual disk!"),
+                                              pRead->vds.error, this);
+                return;
+            }
+            if (!pRead->spaces.ok) {
+                m_pMessages->FailureWithError(
+                    tr("Failed to get array capacity allocation information!"), pRead->spaces.error,
+                    this);
+                return;
+            }
+            m_logic.SetVirtualDisks(pRead->vdBlock);
+            CCreateVirtualDiskDlg dialog(m_context, m_userID, array, pRead->vdBlock,
+                                         pRead->spaceBlock, m_logic.Ability(), this);
+            dialog.SetTitle(tr("Create Virtual Disk"));
+            if (RunDialog(dialog) == QDialog::Accepted)
+                RefreshArrays();
+            Ui_CRaidConfigDlgClass& f = *m_pForm;
+            ShowTable(f.m_pArrayList, m_logic.ArrayRows());
+            if (f.m_pArrayList->GetRowCount() > 0) {
+                f.m_pArrayList->setCurrentIndex(f.m_pArrayList->GetIndex(0, 0));
+                UpdateArrayButtons();
+            }
+        })
+        .OnEnd(Unanswered())
+        .Start();
 }
 
 void CRaidConfigDlg::OnUnplugSavely()
@@ -661,17 +678,20 @@ void CRaidConfigDlg::OnUnplugSavely()
     const int userID = m_userID;
     const std::uint16_t id = m_logic.Arrays()[static_cast<std::size_t>(row)].id;
     const std::shared_ptr<CStateRelay> pRelay = m_pRelay;
-    Call([userID, id, pRelay] {
-             std::uint32_t error = 0;
-             return CRaidAccess::StartUnplug(
-                 userID, id,
-                 [pRelay](std::uint32_t state) { pRelay->Post(false, static_cast<long>(state)); },
-                 &error);
-         },
-         [this](std::shared_ptr<CRaidAccess::CStateWatch> pWatch) {
-             if (pWatch != nullptr)
-                 m_pUnplugWatch = std::move(pWatch);
-         });
+    m_pCalls
+        ->Call([userID, id, pRelay] {
+            std::uint32_t error = 0;
+            return CRaidAccess::StartUnplug(
+                userID, id,
+                [pRelay](std::uint32_t state) { pRelay->Post(false, static_cast<long>(state)); },
+                &error);
+        })
+        .OnResult([this](std::shared_ptr<CRaidAccess::CStateWatch> pWatch) {
+            if (pWatch != nullptr)
+                m_pUnplugWatch = std::move(pWatch);
+        })
+        .OnEnd(Unanswered())
+        .Start();
 }
 
 void CRaidConfigDlg::OnUnplugSavelyInfo(long state)
@@ -700,15 +720,19 @@ void CRaidConfigDlg::OnFixVirtualDisk()
         return;
     const int userID = m_userID;
     const std::uint16_t id = m_logic.VirtualDisks()[static_cast<std::size_t>(row)].id;
-    Call([userID, id] { return CRaidAccess::RepairVirtualDisk(userID, id); },
-         [this](RaidResult result) {
-             if (!result.ok) {
-                 m_pMessages->FailureWithError(tr("Failed to fix virtual disk!"), result.error, this);
-                 return;
-             }
-             m_pMessages->Information(tr("Fix virtual disk succeed."), this);
-             RefreshVirtualDisks();
-         });
+    m_pCalls
+        ->Call([userID, id] { return CRaidAccess::RepairVirtualDisk(userID, id); })
+        .OnResult([this](RaidResult result) {
+            if (!result.ok) {
+                m_pMessages->FailureWithError(tr("Failed to fix virtual disk!"), result.error,
+                                              this);
+                return;
+            }
+            m_pMessages->Information(tr("Fix virtual disk succeed."), this);
+            RefreshVirtualDisks();
+        })
+        .OnEnd(Unanswered())
+        .Start();
 }
 
 void CRaidConfigDlg::OnDeleteVirtualDisk()
@@ -723,16 +747,19 @@ void CRaidConfigDlg::OnDeleteVirtualDisk()
         return;
     const int userID = m_userID;
     const std::uint16_t id = m_logic.VirtualDisks()[static_cast<std::size_t>(row)].id;
-    Call([userID, id] { return CRaidAccess::DeleteVirtualDisk(userID, id); },
-         [this](RaidResult result) {
-             if (!result.ok) {
-                 m_pMessages->FailureWithError(tr("Failed to delete virtual disk!"), result.error,
-                                               this);
-                 return;
-             }
-             m_pMessages->Information(tr("Delete virtual disk succeed."), this);
-             RefreshVirtualDisks();
-         });
+    m_pCalls
+        ->Call([userID, id] { return CRaidAccess::DeleteVirtualDisk(userID, id); })
+        .OnResult([this](RaidResult result) {
+            if (!result.ok) {
+                m_pMessages->FailureWithError(tr("Failed to delete virtual disk!"), result.error,
+                                              this);
+                return;
+            }
+            m_pMessages->Information(tr("Delete virtual disk succeed."), this);
+            RefreshVirtualDisks();
+        })
+        .OnEnd(Unanswered())
+        .Start();
 }
 
 // ---- Closing ----
@@ -760,23 +787,26 @@ void CRaidConfigDlg::RefreshAdapter()
 {
     const int userID = m_userID;
     using Read = std::pair<RaidResult, Raid::AdapterBlock>;
-    Call([userID] {
-             Read read;
-             read.first = CRaidAccess::ReadAdapter(userID, read.second);
-             return read;
-         },
-         [this](Read read) {
-             QWidget* pPage = m_pForm->tab_4;
-             if (!read.first.ok) {
-                 m_pMessages->FailureWithError(tr("Failed to get the information of RAID adapter!"),
-                                               read.first.error, this);
-                 pPage->setEnabled(false);
-                 return;
-             }
-             m_adapter = read.second;
-             pPage->setEnabled(true);
-             ShowAdapterInfo();
-         });
+    m_pCalls
+        ->Call([userID] {
+            Read read;
+            read.first = CRaidAccess::ReadAdapter(userID, read.second);
+            return read;
+        })
+        .OnResult([this](Read read) {
+            QWidget* pPage = m_pForm->tab_4;
+            if (!read.first.ok) {
+                m_pMessages->FailureWithError(tr("Failed to get the information of RAID adapter!"),
+                                              read.first.error, this);
+                pPage->setEnabled(false);
+                return;
+            }
+            m_adapter = read.second;
+            pPage->setEnabled(true);
+            ShowAdapterInfo();
+        })
+        .OnEnd(Unanswered())
+        .Start();
 }
 
 void CRaidConfigDlg::ShowAdapterInfo()
@@ -810,21 +840,24 @@ void CRaidConfigDlg::OnAutoRebuildStateChanged()
     m_adapter = Raid::WithAutoRebuild(m_adapter, on);
     const int userID = m_userID;
     const Raid::AdapterBlock record = m_adapter;
-    Call([userID, record] { return CRaidAccess::WriteAdapter(userID, record); },
-         [this, before, on](RaidResult result) {
-             if (result.ok) {
-                 m_pMessages->Information(tr("Save RAID adapter information succeed."), this);
-                 return;
-             }
-             QCheckBox* pCheck = m_pForm->m_pAutoRebuildCheckBtn;
-             {
-                 const QSignalBlocker block(pCheck);
-                 pCheck->setChecked(!on);
-             }
-             m_adapter = before;
-             m_pMessages->FailureWithError(tr("Failed to save RAID adapter information!"),
-                                           result.error, this);
-         });
+    m_pCalls
+        ->Call([userID, record] { return CRaidAccess::WriteAdapter(userID, record); })
+        .OnResult([this, before, on](RaidResult result) {
+            if (result.ok) {
+                m_pMessages->Information(tr("Save RAID adapter information succeed."), this);
+                return;
+            }
+            QCheckBox* pCheck = m_pForm->m_pAutoRebuildCheckBtn;
+            {
+                const QSignalBlocker block(pCheck);
+                pCheck->setChecked(!on);
+            }
+            m_adapter = before;
+            m_pMessages->FailureWithError(tr("Failed to save RAID adapter information!"),
+                                          result.error, this);
+        })
+        .OnEnd(Unanswered())
+        .Start();
 }
 
 void CRaidConfigDlg::OnUpgradeClick()
@@ -836,25 +869,37 @@ void CRaidConfigDlg::OnUpgradeClick()
     const int userID = m_userID;
     using Start = std::pair<int, std::uint32_t>;
     f.m_pUpgradeBtn->setEnabled(false);
-    Call([userID, path] {
-             Start start;
-             start.first = CRaidAccess::StartAdapterUpgrade(userID, path, &start.second);
-             return start;
-         },
-         [this](Start start) {
-             Ui_CRaidConfigDlgClass& form = *m_pForm;
-             if (start.first < 0) {
-                 form.m_pUpgradeBtn->setEnabled(true);
-                 m_pMessages->FailureWithError(tr("Upgrade failed!"), start.second, this);
-                 return;
-             }
-             m_upgradeHandle = start.first;
-             m_logic.SetUpgradeRunning(true);
-             form.m_pUpgradeProgressBar->setValue(0);
-             form.m_pRaidConfigTableWgt->setEnabled(false);
-             SetClosingEnabled(false);
-             m_pUpgradeTimer->start(1000);
-         });
+    m_pCalls
+        ->Call([userID, path] {
+            Start start;
+            start.first = CRaidAccess::StartAdapterUpgrade(userID, path, &start.second);
+            return start;
+        })
+        .OnResult([this](Start start) {
+            Ui_CRaidConfigDlgClass& form = *m_pForm;
+            if (start.first < 0) {
+                form.m_pUpgradeBtn->setEnabled(true);
+                m_pMessages->FailureWithError(tr("Upgrade failed!"), start.second, this);
+                return;
+            }
+            m_upgradeHandle = start.first;
+            m_logic.SetUpgradeRunning(true);
+            form.m_pUpgradeProgressBar->setValue(0);
+            form.m_pRaidConfigTableWgt->setEnabled(false);
+            SetClosingEnabled(false);
+            m_pUpgradeTimer->start(1000);
+        })
+        .OnEnd([this](DeviceCallEnd) {
+            m_pForm->m_pUpgradeBtn->setEnabled(true);
+            m_pMessages->Failure(tr("Upgrade failed!"), this);
+        })
+        // An upgrade nobody follows any more is closed on the library's side.
+        .OnDiscard([](Start& start) {
+            const int handle = start.first;
+            if (handle >= 0)
+                RunDeviceWorkDetached([handle] { CDeviceMaintenanceAccess::CloseUpgrade(handle); });
+        })
+        .Start();
 }
 
 void CRaidConfigDlg::OnUpgradeTimer()
@@ -864,44 +909,50 @@ void CRaidConfigDlg::OnUpgradeTimer()
     m_bUpgradePolling = true;
     const int handle = m_upgradeHandle;
     using Poll = std::pair<int, int>; // state, progress
-    Call([handle] {
-             Poll poll;
-             poll.first = CDeviceMaintenanceAccess::UpgradeStateOf(handle);
-             poll.second = poll.first == 2 ? CDeviceMaintenanceAccess::UpgradeProgress(handle) : 0;
-             return poll;
-         },
-         [this](Poll poll) {
-             m_bUpgradePolling = false;
-             if (m_upgradeHandle < 0)
-                 return;
-             const CRaidConfigLogic::UpgradeStep step =
-                 CRaidConfigLogic::OnUpgradeState(poll.first, poll.second);
-             Ui_CRaidConfigDlgClass& f = *m_pForm;
-             f.m_pUpgradeProgressBar->setValue(step.progress);
-             if (!step.ended)
-                 return;
-             if (!step.failure.isEmpty())
-                 m_pMessages->Failure(step.failure, this);
-             f.m_pUpgradeBtn->setEnabled(true);
-             SetClosingEnabled(true);
-             const int closing = m_upgradeHandle;
-             RunDeviceWorkDetached([closing] { CDeviceMaintenanceAccess::CloseUpgrade(closing); });
-             m_upgradeHandle = -1;
-             m_logic.SetUpgradeRunning(false);
-             m_pUpgradeTimer->stop();
-             f.m_pRaidConfigTableWgt->setEnabled(true);
-             if (!step.offerReboot
-                 || !m_pMessages->Ask(tr("Information"),
-                                      tr("Upgrade is successful, please reboot remote device."),
-                                      this))
-                 return;
-             const int userID = m_userID;
-             Call([userID] { return CRemoteCfgApi::RebootDVR(userID); },
-                  [this](int result) {
-                      if (result < 1)
-                          m_pMessages->Failure(tr("Reboot failed!"), this);
-                      else
-                          m_pMessages->Information(tr("Reboot successful."), this);
-                  });
-         });
+    m_pCalls
+        ->Call([handle] {
+            Poll poll;
+            poll.first = CDeviceMaintenanceAccess::UpgradeStateOf(handle);
+            poll.second = poll.first == 2 ? CDeviceMaintenanceAccess::UpgradeProgress(handle) : 0;
+            return poll;
+        })
+        .OnResult([this](Poll poll) {
+            m_bUpgradePolling = false;
+            if (m_upgradeHandle < 0)
+                return;
+            const CRaidConfigLogic::UpgradeStep step =
+                CRaidConfigLogic::OnUpgradeState(poll.first, poll.second);
+            Ui_CRaidConfigDlgClass& f = *m_pForm;
+            f.m_pUpgradeProgressBar->setValue(step.progress);
+            if (!step.ended)
+                return;
+            if (!step.failure.isEmpty())
+                m_pMessages->Failure(step.failure, this);
+            f.m_pUpgradeBtn->setEnabled(true);
+            SetClosingEnabled(true);
+            const int closing = m_upgradeHandle;
+            RunDeviceWorkDetached([closing] { CDeviceMaintenanceAccess::CloseUpgrade(closing); });
+            m_upgradeHandle = -1;
+            m_logic.SetUpgradeRunning(false);
+            m_pUpgradeTimer->stop();
+            f.m_pRaidConfigTableWgt->setEnabled(true);
+            if (!step.offerReboot
+                || !m_pMessages->Ask(tr("Information"),
+                                     tr("Upgrade is successful, please reboot remote device."),
+                                     this))
+                return;
+            const int userID = m_userID;
+            m_pCalls->Call([userID] { return CRemoteCfgApi::RebootDVR(userID); })
+                .OnResult([this](int result) {
+                    if (result < 1)
+                        m_pMessages->Failure(tr("Reboot failed!"), this);
+                    else
+                        m_pMessages->Information(tr("Reboot successful."), this);
+                })
+                .OnEnd([this](DeviceCallEnd) { m_pMessages->Failure(tr("Reboot failed!"), this); })
+                .Start();
+        })
+        // A poll that did not answer is asked again at the next tick.
+        .OnEnd([this](DeviceCallEnd) { m_bUpgradePolling = false; })
+        .Start();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Raid/RaidConfig.h"
 #include "ui/Raid/RaidConfigLogic.h"
@@ -11,7 +12,6 @@
 #include <functional>
 #include <memory>
 
-class CDeviceCallLane;
 class CRaidMessages;
 class CTableView;
 class CUiContext;
@@ -40,7 +40,8 @@ public:
     CRaidMessages& Messages() { return *m_pMessages; }
     const CRaidConfigLogic& Logic() const { return m_logic; }
     // Device calls on their way.
-    bool IsBusy() const { return m_pending > 0; }
+    bool IsBusy() const { return m_pCalls->IsBusy(); }
+    CDeviceCallQueue& Calls() const { return *m_pCalls; }
 
     // How a sub-dialog is run (tests replace it); the default runs it modally.
     using DialogRunner = std::function<int(QDialog& dialog)>;
@@ -97,9 +98,8 @@ private:
     void ShowAdapterInfo();
     int CurrentRow(CTableView* pTable) const;
     void SetClosingEnabled(bool enabled);
-    // Runs work on the dialog's lane and hands its result to done on the GUI thread.
-    template <class Work, class Done>
-    void Call(Work work, Done done);
+    // The end of a call that did not answer.
+    std::function<void(DeviceCallEnd)> Unanswered();
     int RunDialog(QDialog& dialog);
 
     CUiContext& m_context; // not owned
@@ -109,8 +109,7 @@ private:
     int m_userID = -1;
     int m_abilityError = 0;
     bool m_hideInterfaceType = false;
-    std::shared_ptr<CDeviceCallLane> m_pLane;
-    int m_pending = 0;
+    CDeviceCallQueue* m_pCalls = nullptr; // child: the dialog's device calls, in order
     std::shared_ptr<CStateRelay> m_pRelay; // shared with the library's report thread
     std::shared_ptr<Vantic::CRaidAccess::CStateWatch> m_pRescanWatch;
     std::shared_ptr<Vantic::CRaidAccess::CStateWatch> m_pUnplugWatch;

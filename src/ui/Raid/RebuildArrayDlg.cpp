@@ -4,7 +4,7 @@
 #include "RaidMessages.h"
 
 #include "module/InfoMgr/CapabilitySet/RaidAccess.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/PushButton.h"
 
 #include <QTimer>
@@ -41,7 +41,7 @@ CRebuildArrayDlg::~CRebuildArrayDlg() = default;
 
 void CRebuildArrayDlg::OnOK()
 {
-    if (m_bBusy)
+    if (IsBusy())
         return;
     QComboBox* pDisks = m_pForm->m_pDiskCmb;
     if (pDisks->currentIndex() < 0) {
@@ -57,21 +57,20 @@ void CRebuildArrayDlg::OnOK()
     operation.arrayId = m_array.id;
     operation.disks = {m_disks[position].number};
     const int userID = m_userID;
-    m_bBusy = true;
-    RunDeviceCall(this, [userID, operation] { return CRaidAccess::RebuildArray(userID, operation); })
+    CDeviceCallQueue::Of(this)
+        .Call([userID, operation] { return CRaidAccess::RebuildArray(userID, operation); })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
-                m_bBusy = false;
                 m_pMessages->FailureWithError(tr("Failed to rebuild array!"), result.error, this);
                 return;
             }
             // The device takes a moment before its lists show the rebuild.
+            // Nothing more is sent while the notice waits.
+            ConfirmButton()->setEnabled(false);
             QTimer::singleShot(1000, this, [this] {
-                m_bBusy = false;
                 m_pMessages->Information(tr("Rebuild array succeed."), this);
                 accept();
             });
         })
-        .OnEnd([this](DeviceCallEnd) { m_bBusy = false; })
         .Start();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Raid/RaidConfig.h"
 
@@ -23,7 +24,7 @@ public:
 
     Ui_CRebuildArrayDlgClass& Form() { return *m_pForm; }
     CRaidMessages& Messages() { return *m_pMessages; }
-    bool IsBusy() const { return m_bBusy; }
+    bool IsBusy() const { return CDeviceCallQueue::IsBusyFor(this); }
 
 public slots:
     void OnOK();
@@ -34,5 +35,4 @@ private:
     int m_userID = -1;
     Vantic::Raid::Array m_array;
     std::vector<Vantic::Raid::PhysicalDisk> m_disks;
-    bool m_bBusy = false;
 };

@@ -4,7 +4,7 @@
 #include "RaidMessages.h"
 
 #include "module/InfoMgr/CapabilitySet/RaidAccess.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/PushButton.h"
 
 #include <algorithm>
@@ -54,7 +54,7 @@ CSetSpareDlg::~CSetSpareDlg() = default;
 
 void CSetSpareDlg::OnOK()
 {
-    if (m_bBusy)
+    if (IsBusy())
         return;
     Raid::SpareRequest request;
     request.disk = m_disk;
@@ -73,10 +73,9 @@ void CSetSpareDlg::OnOK()
         request.arrayId = m_arrays[chosen].id;
     }
     const int userID = m_userID;
-    m_bBusy = true;
-    RunDeviceCall(this, [userID, request] { return CRaidAccess::SetSpare(userID, request); })
+    CDeviceCallQueue::Of(this)
+        .Call([userID, request] { return CRaidAccess::SetSpare(userID, request); })
         .OnResult([this](RaidResult result) {
-            m_bBusy = false;
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to set spare disk!"), result.error, this);
                 return;
@@ -84,6 +83,5 @@ void CSetSpareDlg::OnOK()
             m_pMessages->Information(tr("Set spare disk succeed."), this);
             accept();
         })
-        .OnEnd([this](DeviceCallEnd) { m_bBusy = false; })
         .Start();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Raid/RaidConfig.h"
 
@@ -26,7 +27,7 @@ public:
 
     Ui_CSetSpareDlgClass& Form() { return *m_pForm; }
     CRaidMessages& Messages() { return *m_pMessages; }
-    bool IsBusy() const { return m_bBusy; }
+    bool IsBusy() const { return CDeviceCallQueue::IsBusyFor(this); }
     QRadioButton* ArrayButton(int index) const { return m_arrayButtons[static_cast<std::size_t>(index)]; }
 
 public slots:
@@ -39,5 +40,4 @@ private:
     std::uint16_t m_disk = 0;
     std::vector<Vantic::Raid::Array> m_arrays;
     std::vector<QRadioButton*> m_arrayButtons; // the form's, in order
-    bool m_bBusy = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
 
 #include <QString>
@@ -8,18 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-// The pieces of the ATM frame-format record that the packet, transaction and trigger
-// dialogs edit, by offset in the record.
-namespace AtmFramePieces {
-constexpr std::size_t kIdent = 192;         // packet identification, 40 bytes
-constexpr std::size_t kIdentBytes = 40;
-constexpr std::size_t kFilter = 232;        // packet filter, 32 bytes
-constexpr std::size_t kFilterBytes = 32;
-constexpr std::size_t kRules = 264;         // card number, 12 actions, amount, serial number
-constexpr std::size_t kRulesBytes = 1368;
-constexpr std::size_t kTrigger = 1632;      // trigger channels, 80 bytes
-constexpr std::size_t kTriggerBytes = 80;
-} // namespace AtmFramePieces
+namespace AtmFramePieces = Vantic::AtmFramePieces;
 
 // The fixed-width texts of the record. Read and written in the same codec, so a text the
 // operator leaves as shown goes back byte for byte.

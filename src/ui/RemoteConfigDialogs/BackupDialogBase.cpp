@@ -1,6 +1,6 @@
 #include "ui/RemoteConfigDialogs/BackupDialogBase.h"
 
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/PushButton.h"
 
 #include <QComboBox>
@@ -12,7 +12,6 @@ using Vantic::CBackupAccess;
 using Vantic::tagBackupDisk;
 
 namespace {
-constexpr int kBackupCallTimeoutMs = 15000;
 constexpr int kBackupPollMs = 1000;
 
 struct tagBackupStarted {
@@ -89,7 +88,7 @@ void CBackupDialogBase::LoadDiskList()
             --m_waiting;
             ReportNoDiskList();
         })
-        .Timeout(kBackupCallTimeoutMs)
+        .Timeout(kScreenCallTimeoutMs)
         .Start();
 }
 
@@ -143,7 +142,7 @@ void CBackupDialogBase::RefreshFreeSpace(std::function<void(bool)> done)
             LoadDiskList();
             done(false);
         })
-        .Timeout(kBackupCallTimeoutMs)
+        .Timeout(kScreenCallTimeoutMs)
         .Start();
 }
 
@@ -207,7 +206,7 @@ void CBackupDialogBase::Begin()
                 DeviceCallDetail::Start([handle] { CBackupAccess::Stop(handle); });
             }
         })
-        .Timeout(kBackupCallTimeoutMs)
+        .Timeout(kScreenCallTimeoutMs)
         .Start();
 }
 
@@ -237,7 +236,7 @@ void CBackupDialogBase::PollBackup()
             }
         })
         .OnEnd([this](DeviceCallEnd) { m_polling = false; })
-        .Timeout(kBackupCallTimeoutMs)
+        .Timeout(kScreenCallTimeoutMs)
         .Start();
 }
 

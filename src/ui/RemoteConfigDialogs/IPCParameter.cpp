@@ -4,7 +4,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ClientLanguageMgr.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
@@ -293,7 +293,7 @@ void CIPCParameter::OnChannelChanged(int index)
             ReadEnded(number);
         })
         .OnEnd([this, number](DeviceCallEnd) { ReadEnded(number); })
-        .Timeout(30000)
+        .Timeout(kScreenCallTimeoutMs)
         .Start();
 }
 

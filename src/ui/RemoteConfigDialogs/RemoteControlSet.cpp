@@ -3,7 +3,7 @@
 #include "ui_RemoteControlSet.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/MessageBox.h"
@@ -15,8 +15,6 @@
 using Vantic::CRemoteControlAccess;
 
 namespace {
-// A device that does not answer a button press within this time counts as failed.
-constexpr int kRemoteCommandTimeoutMs = 15000;
 } // namespace
 
 CRemoteControlSet::CRemoteControlSet(CUiContext& context, QWidget* parent)
@@ -138,6 +136,6 @@ void CRemoteControlSet::Send(const CRemoteControlEdit::Request& request)
     })
         .OnResult([done, command](int result) { done(command, result == 0); })
         .OnEnd([done, command](DeviceCallEnd) { done(command, false); })
-        .Timeout(kRemoteCommandTimeoutMs)
+        .Timeout(kScreenCallTimeoutMs)
         .Start();
 }

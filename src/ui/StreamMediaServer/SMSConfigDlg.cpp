@@ -58,19 +58,18 @@ CSMSConfigDlg::CSMSConfigDlg(CUiContext& context, const CHandle<CSMS>& hSMS, QWi
         QString::number(m_context.ModuleContext().GetServerPorts().SMSState));
 
     // The ports come once the server has answered; until then the fields stay empty.
-    m_pRunning = RunDeviceCall(this, [hSMS] { return CSmsEditCase::ReadPorts(hSMS); })
-                     .OnResult([this](const CSmsEditCase::ReadOutcome& read) {
-                         m_pRunning = nullptr;
-                         if (!read.read && !m_hSMS.Empty())
-                             m_context.Business()->ShowErrorCode(
-                                 static_cast<int>(read.error >> 32),
-                                 static_cast<int>(read.error & 0xFFFFFFFFu), ServerName(),
-                                 QString(), parentWidget());
-                         m_pForm->m_pListenLEdit->setText(QString::number(read.ports.listen));
-                         m_pForm->m_pUPoolLEdit->setText(QString::number(read.ports.upper));
-                         m_pForm->m_pLPoolLEdit->setText(QString::number(read.ports.lower));
-                     })
-                     .Start();
+    CDeviceCallQueue::Of(this)
+        .Call([hSMS] { return CSmsEditCase::ReadPorts(hSMS); })
+        .OnResult([this](const CSmsEditCase::ReadOutcome& read) {
+            if (!read.read && !m_hSMS.Empty())
+                m_context.Business()->ShowErrorCode(static_cast<int>(read.error >> 32),
+                                                    static_cast<int>(read.error & 0xFFFFFFFFu),
+                                                    ServerName(), QString(), parentWidget());
+            m_pForm->m_pListenLEdit->setText(QString::number(read.ports.listen));
+            m_pForm->m_pUPoolLEdit->setText(QString::number(read.ports.upper));
+            m_pForm->m_pLPoolLEdit->setText(QString::number(read.ports.lower));
+        })
+        .Start();
 
     m_pGroups = new GroupComboModel(false);
     m_pGroups->setParent(this);
@@ -229,16 +228,12 @@ bool CSMSConfigDlg::StoreBindings()
 
 void CSMSConfigDlg::accept()
 {
-    if (m_pRunning != nullptr)
+    if (IsBusy())
         return;
     // The server is asked again: what it runs with now decides what changed.
-    m_pRunning = RunDeviceCall(this, [hSMS = m_hSMS] { return CSmsEditCase::ReadPorts(hSMS); })
-                     .OnResult([this](const CSmsEditCase::ReadOutcome& server) {
-                         m_pRunning = nullptr;
-                         Save(server);
-                     })
-                     .Busy(BusyDeviceWork::WaitText(), this, true)
-                     .Start();
+    RunBehindBusyDialog(this, [hSMS = m_hSMS] { return CSmsEditCase::ReadPorts(hSMS); }, this)
+        .OnResult([this](const CSmsEditCase::ReadOutcome& server) { Save(server); })
+        .Start();
 }
 
 void CSMSConfigDlg::Save(const CSmsEditCase::ReadOutcome& server)
@@ -255,11 +250,9 @@ void CSMSConfigDlg::Save(const CSmsEditCase::ReadOutcome& server)
         return;
     }
     const bool bindingsStored = StoreBindings();
-    m_pRunning =
-        RunDeviceCall(this,
-                      [hSMS = m_hSMS, ports] { return CSmsEditCase::WritePorts(hSMS, ports); })
+    RunBehindBusyDialog(
+        this, [hSMS = m_hSMS, ports] { return CSmsEditCase::WritePorts(hSMS, ports); }, this)
             .OnResult([this, bindingsStored](const CSmsEditCase::WriteOutcome& written) {
-                m_pRunning = nullptr;
                 if (written.written) {
                     QDialog::accept();
                     m_context.Business()->ShowInformation(
@@ -275,6 +268,9 @@ void CSMSConfigDlg::Save(const CSmsEditCase::ReadOutcome& server)
                                                     static_cast<int>(written.error & 0xFFFFFFFFu),
                                                     name, second, this);
             })
-            .Busy(BusyDeviceWork::WaitText(), this, false)
+            // What the server took is unknown: the dialog stays open to save again.
+            .OnEnd([this](DeviceCallEnd end) {
+                ReportUnanswered(m_context.Business(), ServerName(), end, this);
+            })
             .Start();
 }

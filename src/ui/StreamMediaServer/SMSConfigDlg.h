@@ -5,7 +5,7 @@
 
 #include "SmsEditCase.h"
 
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 
 #include "module/InfoMgr/SMSMgr/SMS.h"
@@ -32,7 +32,7 @@ public:
 
     const Ui_SMSConfigUi& Form() const { return *m_pForm; }
     // A read or a save is waiting on the server.
-    bool IsBusy() const { return m_pRunning != nullptr; }
+    bool IsBusy() const { return CDeviceCallQueue::IsBusyFor(this); }
 
 public slots:
     // Confirm: saves what changed (the server is asked again first).
@@ -61,5 +61,4 @@ private:
     int m_groupRow = 0;
     // Child row within the current group -> through this server.
     std::map<unsigned int, bool> m_bindings;
-    QPointer<CDeviceCall> m_pRunning; // the read or save in flight (a child)
 };

@@ -1,7 +1,7 @@
 #include "ui/Tvwall/TvwallView.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/Repolish.h"
 #include "ui/Tree/GroupModel.h"
@@ -72,7 +72,7 @@ TvwallView::TvwallView(CUiContext& context, QWidget* parent)
     : CBaseFrame(context, parent)
     , m_context(context)
     , m_pUi(std::make_unique<Ui::TvwallViewClass>())
-    , m_pLane(CDeviceCallLane::Create())
+    , m_pCalls(new CDeviceCallQueue(this))
 {
     m_pUi->setupUi(this);
     m_pPtzPanel = new CPTZControlWnd(context, this, CPTZControlTarget::TvwallMode);
@@ -263,33 +263,9 @@ void TvwallView::BuildTreeMenu()
     connect(m_pShrinkAction, &QAction::triggered, this, &TvwallView::OnMenuTriggered);
 }
 
-template <class R, class Work, class Done>
-void TvwallView::RunOnLane(Work work, Done done)
-{
-    ++m_nRunning;
-    QPointer<TvwallView> self(this);
-    RunDeviceCall(this, std::move(work))
-        .Lane(m_pLane)
-        .OnResult([this, done = std::move(done)](R result) mutable {
-            --m_nRunning;
-            done(std::move(result));
-        })
-        .OnEnd([self](DeviceCallEnd) {
-            if (self)
-                --self->m_nRunning;
-        })
-        .Start();
-}
-
-template <class Work>
-void TvwallView::QueueOnLane(Work work)
-{
-    RunDeviceCall(this, std::move(work)).Lane(m_pLane).Start();
-}
-
 bool TvwallView::IsBusy() const
 {
-    return m_nRunning > 0;
+    return m_pCalls->IsBusy();
 }
 
 void TvwallView::StartLoading()
@@ -297,9 +273,10 @@ void TvwallView::StartLoading()
     if (m_pCtrl == nullptr)
         return;
     Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
-    RunOnLane<std::vector<MonitorInfo>>(
-        [pCtrl]() { return TvwallLayoutLogic::LoadWall(*pCtrl, true); },
-        [this](std::vector<MonitorInfo> monitors) { ShowLoaded(monitors); });
+    m_pCalls
+        ->Call([pCtrl]() { return TvwallLayoutLogic::LoadWall(*pCtrl, true); })
+        .OnResult([this](std::vector<MonitorInfo> monitors) { ShowLoaded(monitors); })
+        .Start();
 }
 
 void TvwallView::ShowLoaded(const std::vector<MonitorInfo>& monitors)
@@ -694,19 +671,25 @@ void TvwallView::OnBtnMonitorSaveClick()
     if (kind == TVWALL_CHANGE_NONE) {
         // Nothing to write; the end still waits for the control work queued before it (a
         // removed decoder), so a finished save always means the control is up to date.
-        RunOnLane<bool>([]() { return true; }, [this](bool) {
-            OnBtnGoOperClick();
-            emit SignalSaveEnded(true);
-        });
+        m_pCalls
+            ->Call([]() { return true; })
+            .OnResult([this](bool) {
+                OnBtnGoOperClick();
+                emit SignalSaveEnded(true);
+            })
+            .OnEnd([this](DeviceCallEnd) { emit SignalSaveEnded(false); })
+            .Start();
         return;
     }
     std::vector<MonitorInfo> copies;
     for (const MonitorInfo* info : WallMonitors())
         copies.emplace_back(*info);
     Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
-    RunOnLane<TvwallLayoutLogic::SaveOutcome>(
-        [pCtrl, copies, kind]() { return TvwallLayoutLogic::SaveWall(*pCtrl, copies, kind); },
-        [this](TvwallLayoutLogic::SaveOutcome outcome) {
+    m_pCalls
+        ->Call([pCtrl, copies, kind]() {
+            return TvwallLayoutLogic::SaveWall(*pCtrl, copies, kind);
+        })
+        .OnResult([this](TvwallLayoutLogic::SaveOutcome outcome) {
             if (!outcome.saved) {
                 if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
                     const uint64_t code = outcome.errorCode;
@@ -739,7 +722,18 @@ void TvwallView::OnBtnMonitorSaveClick()
                     -1, false, -1);
             OnBtnGoOperClick();
             emit SignalSaveEnded(true);
-        });
+        })
+        // What the decoders took is unknown: the saved layout stays, and the next save
+        // writes it all again.
+        .OnEnd([this](DeviceCallEnd) {
+            if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
+                pBusiness->ShowEventInformation(
+                    tr("Dynamic decode configuration save failed!") + " "
+                        + CDeviceCallQueue::NoAnswerText(),
+                    this);
+            emit SignalSaveEnded(false);
+        })
+        .Start();
 }
 
 void TvwallView::OnBtnCancelClick()
@@ -765,7 +759,7 @@ void TvwallView::RestoreMonitors(const std::vector<MonitorInfo>& monitors)
         for (const MonitorInfo* info : wall)
             copies.emplace_back(*info);
         Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
-        QueueOnLane([pCtrl, copies]() mutable {
+        m_pCalls->Post([pCtrl, copies]() mutable {
             std::vector<MonitorInfo*> pointers;
             for (MonitorInfo& info : copies)
                 pointers.push_back(&info);
@@ -785,7 +779,7 @@ void TvwallView::AddDecoder(const CHandle<CDecoder>& hDecoder)
         return;
     if (m_pCtrl != nullptr) {
         Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
-        QueueOnLane([pCtrl, hDecoder]() { pCtrl->AddDecoder(hDecoder); });
+        m_pCalls->Post([pCtrl, hDecoder]() { pCtrl->AddDecoder(hDecoder); });
     }
     if (m_pDecoderModel != nullptr)
         m_pDecoderModel->AddDecoder(hDecoder);
@@ -801,7 +795,7 @@ void TvwallView::RemoveDecoder(const CHandle<CDecoder>& hDecoder)
         return;
     if (m_pCtrl != nullptr) {
         Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
-        QueueOnLane([pCtrl, hDecoder]() { pCtrl->RemoveDecoder(hDecoder); });
+        m_pCalls->Post([pCtrl, hDecoder]() { pCtrl->RemoveDecoder(hDecoder); });
     }
     std::vector<int> monitorNos;
     m_pScene->GetDecoderMonitorNos(row, monitorNos);
@@ -961,21 +955,25 @@ void TvwallView::RunWindowJob(const MonitorInfo& monitor, WindowJob job,
     const int monitorNo = monitor.GetMonitorNo();
     // A copied record forgets its selected window: it travels beside it.
     const int selected = monitor.GetSelectedWindow();
-    RunOnLane<Outcome>(
-        [pCtrl, copy = MonitorInfo(monitor), selected, job]() mutable {
+    m_pCalls
+        ->Call([pCtrl, copy = MonitorInfo(monitor), selected, job]() mutable {
             copy.SetSelectedWindow(selected);
             Outcome outcome;
             outcome.result = job(*pCtrl, copy);
             outcome.monitor = copy;
             return outcome;
-        },
-        [this, monitorNo, done](Outcome outcome) {
+        })
+        .OnResult([this, monitorNo, done](Outcome outcome) {
             MonitorInfo* wall = FindWallMonitor(monitorNo);
             if (wall != nullptr && outcome.result == Vantic::TVWALL_RESULT_OK)
                 TakeWindowStates(outcome.monitor, *wall);
             done(outcome.result, wall);
             emit SignalWindowOperationEnded(outcome.result);
-        });
+        })
+        .OnEnd([this](DeviceCallEnd) {
+            emit SignalWindowOperationEnded(Vantic::TVWALL_RESULT_FAILED);
+        })
+        .Start();
 }
 
 void TvwallView::ShowPlayingCameras(int monitorNo, int window)
@@ -987,14 +985,14 @@ void TvwallView::ShowPlayingCameras(int monitorNo, int window)
     const int decoderIndex = info->GetDecoderIndex();
     const int outputIndex = info->GetOutputIndex();
     Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
-    RunDeviceCall(this,
-                  [pCtrl, decoding, decoderIndex, outputIndex, window]() {
-                      std::vector<CHandle<Vantic::CStream>> streams;
-                      if (decoding)
-                          pCtrl->GetWindowStreamsOf(streams, decoderIndex, outputIndex, window);
-                      return streams;
-                  })
-        .Lane(m_pLane)
+    m_pCalls
+        ->Call([pCtrl, decoding, decoderIndex, outputIndex, window]() {
+            std::vector<CHandle<Vantic::CStream>> streams;
+            if (decoding)
+                pCtrl->GetWindowStreamsOf(streams, decoderIndex, outputIndex, window);
+            return streams;
+        })
+        .InBackground()
         .OnResult([this](std::vector<CHandle<Vantic::CStream>> streams) {
             if (auto* pCameras = qobject_cast<CTvwallStreamModel*>(
                     m_context.Models()->GetModel(MODEL_TVWALL_STREAM)))
@@ -1266,7 +1264,7 @@ void TvwallView::SetWindowMode(const MonitorInfo* info, int window, int mode)
     if (info == nullptr || window < 0 || window >= info->GetWindowCount() || m_pCtrl == nullptr)
         return;
     Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
-    QueueOnLane([pCtrl, copy = MonitorInfo(*info), window, mode]() mutable {
+    m_pCalls->Post([pCtrl, copy = MonitorInfo(*info), window, mode]() mutable {
         pCtrl->SetWindowRole(&copy, window, mode);
     });
 }
@@ -1341,12 +1339,13 @@ void TvwallView::BuildPtzControl(
     std::function<void(std::shared_ptr<Vantic::CTvwallPTZControl>)> then)
 {
     const int selected = monitor.GetSelectedWindow();
-    RunOnLane<std::shared_ptr<Vantic::CTvwallPTZControl>>(
-        [copy = MonitorInfo(monitor), selected]() mutable {
+    m_pCalls
+        ->Call([copy = MonitorInfo(monitor), selected]() mutable {
             copy.SetSelectedWindow(selected);
             return std::make_shared<Vantic::CTvwallPTZControl>(&copy);
-        },
-        std::move(then));
+        })
+        .OnResult(std::move(then))
+        .Start();
 }
 
 void TvwallView::PauseCyclingWindow(const MonitorInfo& monitor)
@@ -1405,8 +1404,11 @@ void TvwallView::LoginOutputDecoder(const QModelIndex& index, std::function<void
     if (hDecoder.Empty()
         || m_pDecoderModel->GetDecoderOutput(index.parent().row(), index.row()).Empty())
         return;
-    RunOnLane<bool>([hDecoder]() { return hDecoder->Login(); },
-                    [then](bool loggedIn) { then(loggedIn); });
+    m_pCalls
+        ->Call([hDecoder]() { return hDecoder->Login(); })
+        .OnResult([then](bool loggedIn) { then(loggedIn); })
+        .OnEnd([then](DeviceCallEnd) { then(false); })
+        .Start();
 }
 
 void TvwallView::DecoderGroupItemRightClicked(QModelIndex& index)
@@ -1454,17 +1456,18 @@ void TvwallView::DecoderOutputModify(QModelIndex& index)
     };
     Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
     const QPersistentModelIndex item(index);
-    RunOnLane<Display>(
-        [pCtrl, hDecoder, hOutput]() {
+    m_pCalls
+        ->Call([pCtrl, hDecoder, hOutput]() {
             Display display;
             display.read = pCtrl->GetOutputFormat(hDecoder, hOutput, display.standard,
                                                   display.resolution);
             return display;
-        },
-        [this, item](Display display) {
+        })
+        .OnResult([this, item](Display display) {
             if (display.read && item.isValid())
                 RunOutputDialog(item, display.standard, display.resolution);
-        });
+        })
+        .Start();
 }
 
 void TvwallView::RunOutputDialog(const QPersistentModelIndex& item, int videoStandard,
@@ -1497,14 +1500,14 @@ void TvwallView::RunOutputDialog(const QPersistentModelIndex& item, int videoSta
         bool modified = false;
         uint64_t errorCode = 0;
     };
-    RunOnLane<Written>(
-        [pCtrl, hDecoder, hOutput, name, standard, chosen]() {
+    m_pCalls
+        ->Call([pCtrl, hDecoder, hOutput, name, standard, chosen]() {
             Written written;
             written.modified = pCtrl->ModifyOutput(hDecoder, hOutput, name, standard, chosen);
             written.errorCode = pCtrl->GetErrorCode();
             return written;
-        },
-        [this, item, hDecoder, name, monitorNo](Written written) {
+        })
+        .OnResult([this, item, hDecoder, name, monitorNo](Written written) {
             if (!written.modified) {
                 // The decoder kept its settings, and the output its name.
                 if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
@@ -1528,5 +1531,7 @@ void TvwallView::RunOutputDialog(const QPersistentModelIndex& item, int videoSta
             m_pScene->SetMonitorName(monitorNo, QString::fromStdString(caption));
             m_layout.RenameSaved(monitorNo, caption);
             emit SignalOutputModified(true);
-        });
+        })
+        .OnEnd([this](DeviceCallEnd) { emit SignalOutputModified(false); })
+        .Start();
 }

@@ -18,7 +18,7 @@
 
 class CDecoderOutputDialog;
 class CDeviceCall;
-class CDeviceCallLane;
+class CDeviceCallQueue;
 class CPTZControlWnd;
 class CTvwallDecoderFollower;
 class CUiContext;
@@ -195,12 +195,6 @@ private:
     // outputs are looked at again once it has logged in.
     void RenameDecoder(const Vantic::CHandle<Vantic::CDecoder>& hDecoder);
     void RunOutputDialog(const QPersistentModelIndex& index, int videoStandard, int resolution);
-    // Runs work for the page on its lane; the page is busy until the result is in.
-    template <class R, class Work, class Done>
-    void RunOnLane(Work work, Done done);
-    // Book-keeping on the control, behind the page's device calls; not busy meanwhile.
-    template <class Work>
-    void QueueOnLane(Work work);
 
     CUiContext& m_context; // not owned
     std::unique_ptr<Ui::TvwallViewClass> m_pUi;
@@ -214,8 +208,8 @@ private:
     QAction* m_pShrinkAction = nullptr; // the menu's
     TvwallGroupModel* m_pDecoderModel = nullptr; // the model registry's
     Vantic::CTvwallCtrl* m_pCtrl = nullptr;       // the module context's
-    std::shared_ptr<CDeviceCallLane> m_pLane;
-    int m_nRunning = 0;
+    // The page's device calls, in order; book-keeping on the control goes behind them.
+    CDeviceCallQueue* m_pCalls = nullptr; // child
     int m_nButtonState = ButtonsNoWindow;
     // The camera tree reports the marks the page set: no new marks from that report.
     bool m_bInCameraUpdate = false;

@@ -186,7 +186,8 @@ TEST_F(StreamConfigAccessCameraTest, ALaterSaveCallsOffTheFirstAndReportsOfALeft
     const std::int32_t second = page.Logic().AccessCfgHandle();
     ASSERT_GE(second, 0);
     EXPECT_NE(second, first);
-    // The first handle was closed by the second save.
+    // The first handle was closed by the second save (off the GUI thread).
+    ASSERT_TRUE(SettleDeviceCalls());
     EXPECT_EQ(DLK_CloseLongCfgHandle(first), 0);
 
     // The page moves to the other camera (dropping the unsent edit) before the first one

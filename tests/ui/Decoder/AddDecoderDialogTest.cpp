@@ -281,21 +281,32 @@ TEST_F(AddDecoderDialogTest, BatchModeAddsEachDeviceAndReportsTheFailures)
     EXPECT_FALSE(Decoders()->GetDecoderByAddress("127.0.0.1", Port("DEC-28")).Empty());
 }
 
-// The add waits on the decoder behind the busy view; the window keeps painting.
+// The add waits on the decoder behind the busy view; the window keeps painting. Cancel ends
+// the wait at once, and a second Confirm does not add the decoder twice.
 TEST_F(AddDecoderDialogTest, AStalledDecoderDoesNotFreezeTheDialog)
 {
     CAddDecoderDialog dialog(m_ui, CHandle<CDecoder>(), nullptr);
+    dialog.show();
     Fill(&dialog, "Slow", "127.0.0.1", QString::number(Port("DEC-28")), "admin", "12345");
     ASSERT_TRUE(Site().Simulator().SetStalled("DEC-28", true));
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { dialog.ConfirmButton()->click(); },
-                           [&] { return !dialog.IsBusy(); }, 300));
+                           [&] { return !dialog.IsBusy(); }, 500));
     EXPECT_LOOP_KEPT_TURNING(probe);
-    // A second Confirm while it waits starts nothing.
+    ChaseDialog* pBusy = VisibleBusyView();
+    ASSERT_NE(pBusy, nullptr);
+    EXPECT_TRUE(pBusy->CancelButton()->isVisible());
+    pBusy->reject();
+    EXPECT_FALSE(dialog.IsBusy());
+    EXPECT_NE(dialog.result(), QDialog::Accepted) << "the dialog stays open";
+    // A second Confirm adds nothing: the cancelled add is still with the decoder.
     dialog.ConfirmButton()->click();
+    EXPECT_FALSE(dialog.IsBusy());
     Site().Simulator().SetStalled("DEC-28", false);
+    ASSERT_TRUE(WaitUntil([&] { return !CDeviceCallQueue::Of(&dialog).HasAbandonedWork(); },
+                          30000));
     Settle(&dialog);
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    // The cancelled add went through; only the wait for it was given up.
     EXPECT_EQ(DecoderList()->rowCount(), 1);
 }
 

@@ -3,6 +3,8 @@
 // sent again, a stalled decoder keeps the window painting, and closing offers the save.
 #include "DecoderFixture.h"
 
+#include "ui/Public/ChaseDialog.h"
+
 #include "ui/Decoder/DecoderConfig.h"
 #include "ui_DecodeWndConfig.h"
 #include "ui/Public/Table/TableView.h"
@@ -61,13 +63,13 @@ protected:
     bool Visit(Logic::Page page)
     {
         Form().m_pListWidget->setCurrentRow(page);
-        return WaitUntil([&] { return !m_pDialog->IsReading(); }, 30000);
+        return WaitUntil([&] { return !m_pDialog->IsBusy(); }, 30000);
     }
     bool Save()
     {
         HideNotices();
         m_pDialog->ClickSaveBtn();
-        return WaitUntil([&] { return !m_pDialog->IsSaving(); }, 30000);
+        return WaitUntil([&] { return !m_pDialog->IsBusy(); }, 30000);
     }
     template <std::size_t N>
     ConfigBlock<N> Stored(DeviceRecord record, int number = -1)
@@ -319,8 +321,9 @@ TEST_F(DecoderConfigSaveTest, AnUnreadUserTableAndAMissingRightWriteNothing)
     EXPECT_EQ(Calls("set:1101"), generalWrites);
 }
 
-// The save runs while the decoder does not answer: the window keeps painting, and the
-// save ends when the decoder answers again.
+// The save runs while the decoder does not answer: the window keeps painting behind the busy
+// view; Cancel ends the wait at once, and the next save waits for the cancelled one to come
+// back before it writes again.
 TEST_F(DecoderConfigSaveTest, AStalledDecoderKeepsTheWindowPainting)
 {
     ASSERT_NE(Open(), nullptr);
@@ -328,12 +331,22 @@ TEST_F(DecoderConfigSaveTest, AStalledDecoderKeepsTheWindowPainting)
     Choose(Form().m_pcomboBox_Parity, 2);
     ASSERT_TRUE(Site().Simulator().SetStalled("DEC-28", true));
     CEventLoopGapProbe probe;
-    EXPECT_FALSE(probe.Run([&] { m_pDialog->ClickSaveBtn(); },
-                           [&] { return !m_pDialog->IsSaving(); }, 300));
+    ASSERT_TRUE(probe.Run([&] { m_pDialog->ClickSaveBtn(); },
+                          [] { return VisibleBusyView() != nullptr; }, 10000));
     EXPECT_LOOP_KEPT_TURNING(probe);
-    EXPECT_TRUE(m_pDialog->IsSaving());
+    ChaseDialog* pBusy = VisibleBusyView();
+    EXPECT_TRUE(pBusy->CancelButton()->isVisible());
+    HideNotices();
+    pBusy->reject();
+    EXPECT_FALSE(m_pDialog->IsBusy());
+    EXPECT_EQ(NoticeText(), "Wall Save failed! Error item:Cancelled.");
+
+    const int started = m_pDialog->Calls().Started();
+    m_pDialog->ClickSaveBtn();
+    ASSERT_TRUE(WaitUntil([&] { return m_pDialog->Calls().Started() == started + 1; }));
+    EXPECT_TRUE(m_pDialog->IsBusy()) << "the second save waits for the first";
     Site().Simulator().SetStalled("DEC-28", false);
-    ASSERT_TRUE(WaitUntil([&] { return !m_pDialog->IsSaving(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !m_pDialog->IsBusy(); }, 30000));
     EXPECT_EQ(Stored<492>(DeviceRecord::RS232)[10], 2);
 }
 

@@ -111,24 +111,24 @@ TEST_F(DecoderConfigTest, APageIsReadOnceBehindTheBusyView)
         ASSERT_TRUE(Site().Simulator().SetStalled("DEC-28", true));
         CEventLoopGapProbe probe;
         EXPECT_FALSE(probe.Run([&] { pList->setCurrentRow(CDecoderConfigLogic::PageNetwork); },
-                               [&] { return !dialog.IsReading(); }, 300));
+                               [&] { return !dialog.IsBusy(); }, 300));
         EXPECT_LOOP_KEPT_TURNING(probe);
         EXPECT_EQ(dialog.Form().m_pStackedWidget->currentIndex(),
                   CDecoderConfigLogic::PageNetwork);
         Site().Simulator().SetStalled("DEC-28", false);
-        EXPECT_TRUE(WaitUntil([&] { return !dialog.IsReading(); }, 30000));
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 30000));
         EXPECT_FALSE(dialog.Logic().IsPageNotLoaded(CDecoderConfigLogic::PageNetwork));
         EXPECT_TRUE(dialog.Logic().Working().networkRead);
 
         // Back and forth: nothing more is asked of the decoder.
         pList->setCurrentRow(CDecoderConfigLogic::PageGeneral);
-        EXPECT_TRUE(WaitUntil([&] { return !dialog.IsReading(); }, 30000));
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 30000));
         EXPECT_FALSE(dialog.Form().m_plineEdit_DeviceName->text().isEmpty());
         ASSERT_TRUE(Site().Simulator().SetStalled("DEC-28", true));
         pList->setCurrentRow(CDecoderConfigLogic::PageNetwork);
-        EXPECT_FALSE(dialog.IsReading());
+        EXPECT_FALSE(dialog.IsBusy());
         pList->setCurrentRow(CDecoderConfigLogic::PageStatus);
-        EXPECT_FALSE(dialog.IsReading());
+        EXPECT_FALSE(dialog.IsBusy());
         Site().Simulator().SetStalled("DEC-28", false);
     }));
 }
@@ -142,7 +142,7 @@ TEST_F(DecoderConfigTest, TheReadPagesShowWhatTheDecoderHolds)
         for (int row : {int(CDecoderConfigLogic::PageNetwork), int(CDecoderConfigLogic::PageUser),
                         int(CDecoderConfigLogic::PageOther)}) {
             ui.m_pListWidget->setCurrentRow(row);
-            ASSERT_TRUE(WaitUntil([&] { return !dialog.IsReading(); }, 30000));
+            ASSERT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 30000));
         }
         EXPECT_EQ(ui.m_pcomboBox_NICType->currentText(), "10M/100M/1000M Auto");
         EXPECT_EQ(ui.m_plineEdit_IPAddress->text(), "127.0.0.1");

@@ -5,8 +5,8 @@
 #include "support/CatalogueTexts.h"
 
 #include "ui/Decoder/DecoderConfig.h"
-#include "ui/Decoder/DecoderLogSearch.h"
-#include "ui/Decoder/DecoderUpkeep.h"
+#include "ui/ConfigPages/DeviceUpkeep.h"
+#include "ui/ConfigPages/RemoteLogPage.h"
 #include "ui_DecodeWndConfig.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/Table/TableView.h"
@@ -118,7 +118,7 @@ TEST_F(DecoderUpkeepTest, AnUpgradeEndsWithWhatTheDecoderFoundInTheFile)
     std::unique_ptr<CDecoderConfig> pDialog = Open("DEC-28", "Wall");
     ASSERT_NE(pDialog, nullptr);
     Ui::DecodeWndConfig& ui = pDialog->Form();
-    CDecoderUpkeep& upkeep = pDialog->Upkeep();
+    CDeviceUpkeep& upkeep = pDialog->Upkeep();
     struct Case {
         QByteArray file;
         int state;
@@ -135,7 +135,7 @@ TEST_F(DecoderUpkeepTest, AnUpgradeEndsWithWhatTheDecoderFoundInTheFile)
         QStringList questions;
         CModalDriver driver(Answer(false, &questions));
         int ended = -100;
-        const auto connection = QObject::connect(&upkeep, &CDecoderUpkeep::SignalUpgradeEnded,
+        const auto connection = QObject::connect(&upkeep, &CDeviceUpkeep::SignalUpgradeEnded,
                                                  [&ended](int state) { ended = state; });
         const int before = m_pEvents->rowCount();
         Choose(ui, Firmware(c.file));
@@ -184,7 +184,8 @@ TEST(DecoderUpkeepStates, UnknownStatesEndSilently)
                           Case{-1, true, "Decoder upgrade failed!"},
                           Case{4, true, "Receive data from the device failure or other unknown "
                                         "errors."}}) {
-        const CDecoderUpkeep::StateOutcome outcome = CDecoderUpkeep::OutcomeOf(c.state);
+        const CDeviceUpkeep::StateOutcome outcome =
+            CDeviceUpkeep::OutcomeOf(c.state, CDecoderConfig::UpkeepTexts());
         EXPECT_EQ(outcome.ends, c.ends) << c.state;
         EXPECT_FALSE(outcome.succeeded) << c.state;
         EXPECT_EQ(outcome.failure.toStdString(), c.failure) << c.state;
@@ -240,7 +241,7 @@ TEST_F(DecoderUpkeepTest, AStalledDecoderKeepsTheDialogPainting)
 {
     std::unique_ptr<CDecoderConfig> pDialog = Open("DEC-28", "Wall");
     ASSERT_NE(pDialog, nullptr);
-    CDecoderUpkeep& upkeep = pDialog->Upkeep();
+    CDeviceUpkeep& upkeep = pDialog->Upkeep();
     Choose(pDialog->Form(), Firmware(OwnFirmware(0)));
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-28", "upgrade", true));
     CEventLoopGapProbe probe;
@@ -264,10 +265,10 @@ TEST_F(DecoderUpkeepTest, RebootAndResetReportTheDecodersAnswer)
     std::unique_ptr<CDecoderConfig> pDialog = Open("DEC-28", "Wall");
     ASSERT_NE(pDialog, nullptr);
     Ui::DecodeWndConfig& ui = pDialog->Form();
-    CDecoderUpkeep& upkeep = pDialog->Upkeep();
+    CDeviceUpkeep& upkeep = pDialog->Upkeep();
     const auto run = [&](QPushButton* pButton) {
         int ended = 0;
-        const auto connection = QObject::connect(&upkeep, &CDecoderUpkeep::SignalActionEnded,
+        const auto connection = QObject::connect(&upkeep, &CDeviceUpkeep::SignalActionEnded,
                                                  [&ended] { ++ended; });
         pButton->click();
         EXPECT_TRUE(WaitUntil([&] { return ended > 0; }, 10000));
@@ -326,7 +327,7 @@ TEST_F(DecoderUpkeepTest, AStalledRebootKeepsTheDialogPainting)
     CModalDriver driver(Answer(true));
     ASSERT_TRUE(Site().Simulator().SetStalled("DEC-28", true));
     bool ended = false;
-    QObject::connect(&pDialog->Upkeep(), &CDecoderUpkeep::SignalActionEnded,
+    QObject::connect(&pDialog->Upkeep(), &CDeviceUpkeep::SignalActionEnded,
                      [&ended] { ended = true; });
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { pDialog->Form().m_pRebootBtn->click(); },
@@ -348,7 +349,7 @@ protected:
         ASSERT_NE(m_pDialog, nullptr);
         Ui::DecodeWndConfig& ui = m_pDialog->Form();
         ui.m_pListWidget->setCurrentRow(CDecoderConfigLogic::PageLog);
-        ASSERT_TRUE(WaitUntil([&] { return !m_pDialog->IsReading(); }, 30000));
+        ASSERT_TRUE(WaitUntil([&] { return !m_pDialog->IsBusy(); }, 30000));
     }
     void TearDown() override
     {
@@ -356,7 +357,7 @@ protected:
         DecoderUpkeepTest::TearDown();
     }
     Ui::DecodeWndConfig& Ui() { return m_pDialog->Form(); }
-    CDecoderLogSearch& Search() { return m_pDialog->LogSearch(); }
+    CRemoteLogPage& Search() { return m_pDialog->LogSearch(); }
     static void SelectData(QComboBox* pList, int value)
     {
         pList->setCurrentIndex(pList->findData(value));
@@ -408,8 +409,8 @@ TEST_F(DecoderLogSearchTest, TheFiltersFollowTheModeAndTheDecodersType)
     EXPECT_EQ(pMinors->itemData(pMinors->count() - 1).toInt(), 144);
     const std::pair<int, std::size_t> sizes[] = {{0, 1}, {1, 7}, {2, 12}, {3, 67}, {4, 10}, {5, 0}};
     for (const auto& [major, size] : sizes)
-        EXPECT_EQ(CDecoderLogSearch::MinorTypes(major).size(), size) << major;
-    EXPECT_EQ(CDecoderLogSearch::MinorTypes(4).back().first, 169);
+        EXPECT_EQ(CDecoderConfig::LogMinorTypes(major).size(), size) << major;
+    EXPECT_EQ(CDecoderConfig::LogMinorTypes(4).back().first, 169);
 }
 
 // The Log page's texts, its lists' entries and every minor type are in the catalogue.
@@ -423,7 +424,7 @@ TEST_F(DecoderLogSearchTest, TheLogPageShowsOnlyCataloguedTexts)
             entries << pList->itemText(i);
     }
     for (int major = 0; major <= 4; ++major) {
-        for (const auto& type : CDecoderLogSearch::MinorTypes(major))
+        for (const auto& type : CDecoderConfig::LogMinorTypes(major))
             entries << type.second;
     }
     const QAbstractItemModel* pRows = Ui().m_pLogTreeView->model();
@@ -510,7 +511,7 @@ TEST_F(DecoderLogSearchTest, ASecondSearchWaitsAndCancelOrCloseEndsTheFirst)
     Ui().m_pLogSearchBtn->click();
     ASSERT_TRUE(WaitUntil([&] { return Search().SearchThread()->isRunning(); }, 10000));
     int refused = 0;
-    QObject::connect(&Search(), &CDecoderLogSearch::SignalSearchRefused, [&refused] { ++refused; });
+    QObject::connect(&Search(), &CRemoteLogPage::SignalSearchRefused, [&refused] { ++refused; });
     const int finds = Calls("DEC-201", "find");
     Ui().m_pLogSearchBtn->click();
     EXPECT_EQ(refused, 1);
@@ -523,14 +524,14 @@ TEST_F(DecoderLogSearchTest, ASecondSearchWaitsAndCancelOrCloseEndsTheFirst)
     SearchToTheEnd();
     EXPECT_GT(Rows(), 0);
 
-    // Held again, and the dialog goes: its close waits a bounded time.
+    // Held again, and the dialog goes: its close does not wait for the decoder.
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-201", "findnext", true));
     Ui().m_pLogSearchBtn->click();
     ASSERT_TRUE(WaitUntil([&] { return Search().SearchThread()->isRunning(); }, 10000));
     QElapsedTimer closing;
     closing.start();
     m_pDialog.reset();
-    EXPECT_LT(closing.elapsed(), CDecoderLogSearch::kStopWaitMs + 1000);
+    EXPECT_LT(closing.elapsed(), 3000);
     Site().Simulator().SetCommandStalled("DEC-201", "findnext", false);
 }
 

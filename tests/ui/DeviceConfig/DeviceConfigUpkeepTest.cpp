@@ -299,15 +299,51 @@ TEST_F(DeviceConfigUpkeepTest, AStalledDeviceKeepsTheWindowPaintingWhileTheDialo
                           [] { return VisibleBusyView() != nullptr; }, 10000));
     EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_TRUE(pDialog->IsBusy());
+    ASSERT_TRUE(VisibleBusyView()->CancelButton()->isVisible()) << "the wait offers Cancel";
     VisibleBusyView()->reject();
-    ASSERT_TRUE(WaitIdle());
+    // Cancel ends the wait at once, with the device still holding the write.
+    EXPECT_FALSE(pDialog->IsBusy());
+    EXPECT_TRUE(pDialog->Calls().HasAbandonedWork());
     const QStringList events = EventTexts(eventsBefore + 1);
     ASSERT_FALSE(events.isEmpty());
-    EXPECT_TRUE(events.first().startsWith("IPC-E Save failed! Error item:"))
-        << events.first().toStdString();
+    EXPECT_EQ(events.first(), "IPC-E Save failed! Error item:Cancelled.");
     Site().Simulator().SetCommandStalled("IPC-E", "set:1101", false);
+    ASSERT_TRUE(WaitUntil([&] { return !pDialog->Calls().HasAbandonedWork(); }, 20000));
     // Nothing was taken as written: the next save sends the name again.
     ASSERT_TRUE(Save());
+    EXPECT_EQ(pDialog->LastSaveReport().writes, 1);
+}
+
+// A save cancelled while the device holds it is still written by the device; the save after
+// it goes to the device only once the first has come back, so the newer name is the one kept.
+TEST_F(DeviceConfigUpkeepTest, ASaveAfterACancelledOneWaitsForItAndLandsLast)
+{
+    CDeviceConfig* pDialog = Open("IPC-E");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    const int writes = Calls("IPC-E", "set:1101");
+    const int held = Calls("IPC-E", "held:set:1101");
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-E", "set:1101", true));
+    pDialog->Form().m_plineEdit_DeviceName->setText("First");
+    pDialog->ClickSaveBtn();
+    ASSERT_TRUE(WaitUntil([] { return VisibleBusyView() != nullptr; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return Calls("IPC-E", "held:set:1101") == held + 1; }, 10000));
+    VisibleBusyView()->reject();
+    ASSERT_FALSE(pDialog->IsBusy());
+
+    pDialog->Form().m_plineEdit_DeviceName->setText("Second");
+    CEventLoopGapProbe probe;
+    ASSERT_TRUE(probe.Run([&] { pDialog->ClickSaveBtn(); },
+                          [] { return VisibleBusyView() != nullptr; }, 10000));
+    EXPECT_LOOP_KEPT_TURNING(probe);
+    // The second save waits behind the first: the device has not seen it.
+    EXPECT_TRUE(pDialog->IsBusy());
+    EXPECT_EQ(Calls("IPC-E", "held:set:1101"), held + 1);
+    Site().Simulator().SetCommandStalled("IPC-E", "set:1101", false);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Calls("IPC-E", "set:1101"), writes + 2);
+    const auto stored = Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters);
+    EXPECT_EQ(Text(stored.data(), DeviceParams::kName, 32), "Second");
     EXPECT_EQ(pDialog->LastSaveReport().writes, 1);
 }
 

@@ -1,6 +1,8 @@
 // The add and modify device dialog against the simulated site.
 #include "DeviceManageFixture.h"
 
+#include "support/EventLoopGapProbe.h"
+
 #include "ui/ImportRelated/AddDvrDialog.h"
 #include "ui/ImportRelated/ModifyPasswordDialog.h"
 #include "ui/LiveDialogs/BroadCastWidget.h"
@@ -111,6 +113,33 @@ TEST_F(AddDvrDialogTest, AddsByAddressDomainAndDeviceId)
     // The account is offered again by the next dialog.
     CAddDvrDialog next(m_ui, Vantic::CHandle<Vantic::CDevice>(), nullptr);
     EXPECT_EQ(Field(&next, "m_pUserNameLEdit")->text(), "admin");
+}
+
+// The add logs the device in behind a busy view that offers no Cancel while the login runs;
+// a stalled device leaves the window painting, and the add goes on once it answers.
+TEST_F(AddDvrDialogTest, AStalledDeviceLeavesTheDialogPaintingBehindItsBusyView)
+{
+    CAddDvrDialog dialog(m_ui, Vantic::CHandle<Vantic::CDevice>(), nullptr);
+    dialog.show();
+    dialog.SetDeviceAddress("127.0.0.1", QString::number(Port("DVR-1")));
+    Fill(dialog, "Slow", "admin", "12345");
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
+    CModalDriver driver;
+    CEventLoopGapProbe probe;
+    probe.Start();
+    dialog.ConfirmButton()->click();
+    ASSERT_TRUE(WaitUntil([] { return VisibleBusyView() != nullptr; }, 10000));
+    // The login goes on with the device held; the loop keeps turning meanwhile.
+    QTest::qWait(500);
+    probe.Stop();
+    EXPECT_LOOP_KEPT_TURNING(probe);
+    ASSERT_NE(VisibleBusyView(), nullptr);
+    EXPECT_FALSE(VisibleBusyView()->CancelButton()->isVisible());
+    EXPECT_TRUE(dialog.IsBusy());
+    Site().Simulator().SetStalled("DVR-1", false);
+    Settle(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(DeviceMgr()->GetDeviceByName("Slow").Empty());
 }
 
 TEST_F(AddDvrDialogTest, AWrongPasswordIsToldAndNothingIsListedUntilItIsRight)

@@ -72,9 +72,8 @@ TEST_F(DeviceDialogsTest, LoginThreadReportsTheLoginAndAlwaysEnds)
     QObject receiver;
     for (const bool expected : {false, true}) {
         std::optional<bool> loggedIn;
-        ASSERT_NE(CAddDvrLoginThread::LoginBehindBusyDialog(
-                      &receiver, hDevice, [&](bool ok) { loggedIn = ok; }, nullptr),
-                  nullptr);
+        CAddDvrLoginThread::LoginBehindBusyDialog(
+            &receiver, hDevice, [&](bool ok) { loggedIn = ok; }, nullptr);
         EXPECT_NE(VanticTest::VisibleBusyView(), nullptr);
         ASSERT_TRUE(WaitUntil([&] { return loggedIn.has_value(); }, 15000));
         EXPECT_EQ(*loggedIn, expected);

@@ -1,6 +1,10 @@
 // The add and modify NVR dialog against the simulated site.
 #include "NvrServerFixture.h"
 
+#include "ui/Public/ChaseDialog.h"
+
+#include "module/InfoMgr/NVRMgr/NVRMgr.h"
+
 using namespace VanticTest;
 using Vantic::CHandle;
 using Vantic::CNVR;
@@ -236,20 +240,34 @@ TEST_F(NvrServerTest, CancelledBatchAddKeepsWhatItAddedAndReportsNothing)
     EXPECT_NE(NoticeText(), "Add succeed!");
 }
 
-// The add waits on the NVR's login off the GUI thread.
+// The add waits on the NVR's login off the GUI thread, behind a busy view with Cancel; a
+// cancelled add is not added twice.
 TEST_F(NvrServerTest, AStalledNVRDoesNotHoldTheWindow)
 {
     ASSERT_TRUE(Site().Simulator().SetStalled("NVRS-1", true));
     CAddNvrDialog dialog(m_ui, CHandle<CNVR>(), nullptr);
+    dialog.show();
     Fill(dialog, "Slow", "127.0.0.1", QString::number(Port("NVRS-1")), "admin", "12345");
-    CModalDriver driver;
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { dialog.ConfirmButton()->click(); },
-                           [&] { return !dialog.IsBusy(); }, 300));
+                           [&] { return !dialog.IsBusy(); }, 500));
     EXPECT_LOOP_KEPT_TURNING(probe);
+    ChaseDialog* pBusy = VisibleBusyView();
+    ASSERT_NE(pBusy, nullptr);
+    EXPECT_TRUE(pBusy->CancelButton()->isVisible());
+    pBusy->reject();
+    EXPECT_FALSE(dialog.IsBusy());
+    // A second Confirm adds nothing: the cancelled add is still with the NVR.
+    dialog.ConfirmButton()->click();
+    EXPECT_FALSE(dialog.IsBusy());
     Site().Simulator().SetStalled("NVRS-1", false);
+    ASSERT_TRUE(WaitUntil([&] { return !CDeviceCallQueue::Of(&dialog).HasAbandonedWork(); },
+                          30000));
     Settle(dialog);
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(m_ui.Module<Vantic::CNVRMgr>()->GetNVRByName("Slow").Empty());
+    std::vector<CHandle<CNVR>> nvrs;
+    m_ui.Module<Vantic::CNVRMgr>()->GetAllNVRs(nvrs);
+    EXPECT_EQ(nvrs.size(), 1u);
 }
 
 } // namespace

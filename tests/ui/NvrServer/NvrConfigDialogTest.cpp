@@ -211,19 +211,26 @@ TEST_F(CNvrConfigDialogTest, AStalledNvrLeavesTheWindowLiveAndCancelEndsTheWait)
     ASSERT_NE(pDialog, nullptr);
     ASSERT_TRUE(Site().Simulator().SetStalled(QString::fromLatin1(kNvr), true));
     CEventLoopGapProbe probe;
-    probe.Start();
-    pDialog->Form().m_pListWidget->setCurrentRow(NVR_PAGE_NETWORK);
-    ChaseDialog* pBusy = nullptr;
-    ASSERT_TRUE(WaitUntil([&] {
-        pBusy = pDialog->findChild<ChaseDialog*>();
-        return pBusy != nullptr && pBusy->isVisible();
-    }, 5000));
-    probe.Stop();
+    ASSERT_TRUE(probe.Run([&] { pDialog->Form().m_pListWidget->setCurrentRow(NVR_PAGE_NETWORK); },
+                          [] { return VisibleBusyView() != nullptr; }, 5000));
     EXPECT_LOOP_KEPT_TURNING(probe);
+    ChaseDialog* pBusy = VisibleBusyView();
+    EXPECT_TRUE(pBusy->CancelButton()->isVisible());
     pBusy->reject();
-    EXPECT_TRUE(WaitIdle(5000));
+    // The wait ends at once; the read is still with the NVR.
+    EXPECT_FALSE(pDialog->IsBusy());
+    EXPECT_TRUE(pDialog->Calls().HasAbandonedWork());
     EXPECT_EQ(pDialog->Form().m_pStackedWidget->currentWidget(), pDialog->Form().page_3);
+
+    // The next page's read waits behind the abandoned one, behind its own busy view.
+    const int started = pDialog->CallsStarted();
+    pDialog->Form().m_pListWidget->setCurrentRow(NVR_PAGE_USER);
+    ASSERT_TRUE(WaitUntil([] { return VisibleBusyView() != nullptr; }, 5000));
+    EXPECT_EQ(pDialog->CallsStarted(), started + 1);
     Site().Simulator().SetStalled(QString::fromLatin1(kNvr), false);
+    EXPECT_TRUE(WaitIdle(30000));
+    EXPECT_FALSE(pDialog->Calls().HasAbandonedWork());
+    EXPECT_GT(pDialog->Form().m_pUserTreeView->RowCount(), 0);
 }
 
 TEST_F(CNvrConfigDialogTest, TheOpenerShowsTheDialogForAListedNvrAndSaysWhenItCannot)

@@ -16,8 +16,10 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -413,6 +415,59 @@ TEST(ScheduleWidget, EditingTemplatesChecksNamesAndSavesThroughTheStore)
     EXPECT_EQ(store.templates[5].name, "Weekend");
     EXPECT_EQ(store.templates[3].dayWrites, 7);
     ASSERT_EQ(store.templates[3].days[0].size(), 1u);
+}
+
+// Installed for one test: the few Czech captions the next test looks for.
+class CzechCaptions : public QTranslator
+{
+public:
+    CzechCaptions() { QCoreApplication::installTranslator(this); }
+    ~CzechCaptions() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "ScheduleWidget") != 0)
+            return {};
+        if (qstrcmp(source, "Template %1") == 0)
+            return QStringLiteral("Šablona %1");
+        if (qstrcmp(source, "Continuous") == 0)
+            return QStringLiteral("Nepřetržitě");
+        return {};
+    }
+};
+
+// The names a new database gives its templates and the type buttons follow the client's
+// language; a name the operator gave stays as typed, and renaming one template writes that
+// name only: the seeded names stay in the store as they were.
+TEST(ScheduleWidget, SeededNamesAndTypeButtonsFollowTheLanguage)
+{
+    MemoryStore store;
+    for (int index = 0; index < IScheduleTemplateStore::kTemplateCount; ++index)
+        store.templates[size_t(index)].name = "Template " + std::to_string(index % 11 + 1);
+    store.templates[4].name = "Weekend";
+    {
+        CzechCaptions czech;
+        ScheduleWidget editor(&store, ScheduleWidget::RecordKind | ScheduleWidget::ConfirmEnabled,
+                              nullptr);
+        EXPECT_EQ(editor.TypeButton(1)->text(), "Nepřetržitě");
+        EXPECT_EQ(editor.TemplateButtons()[3]->GetText(), "Šablona 4");
+        EXPECT_EQ(editor.TemplateButtons()[4]->GetText(), "Weekend");
+
+        editor.TemplateButtons()[3]->OnSetSelected();
+        editor.EditTemplateButton()->click();
+        ASSERT_TRUE(editor.IsEditMode());
+        editor.TemplateButtons()[5]->SetText("Night");
+        editor.ConfirmButton()->click();
+        EXPECT_FALSE(editor.IsEditMode());
+    }
+    EXPECT_EQ(store.templates[5].name, "Night");
+    EXPECT_EQ(store.templates[3].name, "Template 4");
+    EXPECT_EQ(store.templates[3].nameWrites, 0);
+    EXPECT_EQ(store.templates[4].nameWrites, 0);
+
+    // Without a translation the seeded name shows as stored.
+    ScheduleWidget english(&store, ScheduleWidget::RecordKind, nullptr);
+    EXPECT_EQ(english.TemplateButtons()[3]->GetText(), "Template 4");
 }
 
 TEST(ScheduleWidget, AlarmKindDrawsAlarmSegments)

@@ -105,8 +105,7 @@ TEST_F(ArrayDialogsTest, RebuildGoesOntoTheFreeDiskPicked)
     EXPECT_TRUE(dialog.Messages().Shown().last().startsWith("Failed to rebuild array! "));
     f.m_pDiskCmb->setCurrentIndex(2);
     QTest::mouseClick(dialog.ConfirmButton(), Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 5000));
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_TRUE(WaitUntil([&] { return dialog.result() == QDialog::Accepted; }, 5000));
     EXPECT_EQ(dialog.Messages().Shown().last(), "Rebuild array succeed.");
     const Raid::Array rebuilding = Arrays().at(0);
     EXPECT_EQ(rebuilding.task.type, 1);

@@ -150,6 +150,7 @@ TEST(VanticApplicationTest, TheUnlockDialogTakesInputAndStaysOnTop)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QDialog unlock(&window);
+    unlock.setWindowTitle(QStringLiteral("Unlock"));
     unlock.resize(200, 100);
     QComboBox users(&unlock);
     users.addItems({"root", "operator"});
@@ -164,12 +165,12 @@ TEST(VanticApplicationTest, TheUnlockDialogTakesInputAndStaysOnTop)
     Wheel(unlock, users.geometry().center());
     EXPECT_EQ(users.currentIndex(), 1);
     users.showPopup();
-    QTest::qWait(50);
-    EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(VanticTest::WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
     users.hidePopup();
 
     // A window that opens by itself (an alarm preview) goes under the dialog.
     QDialog preview(&window);
+    preview.setWindowTitle(QStringLiteral("Preview"));
     preview.resize(300, 200);
     preview.show();
     EXPECT_TRUE(VanticTest::WaitUntil([&] { return QApplication::activeWindow() == &unlock; }));

@@ -88,6 +88,8 @@ public:
     QJsonObject Status();
     // Samples received by broadcast members so far.
     std::uint64_t BroadcastBytes() const { return m_broadcastBytes; }
+    // Formats and upgrades started and not closed yet.
+    int OpenMaintenanceJobs();
     std::vector<PtzCommand> PtzCommands();
     // The programmed outputs' windows with the raw sources of their decode channels, as
     // (address, port, channel); in CSimDecodeWall.cpp.

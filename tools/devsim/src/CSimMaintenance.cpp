@@ -41,6 +41,12 @@ int JobPercent(std::chrono::steady_clock::time_point start, int seconds)
 
 } // namespace
 
+int CSimDevice::OpenMaintenanceJobs()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_jobs.size());
+}
+
 bool CSimDevice::IsMaintenance(Op op)
 {
     return op >= Op::FormatStart && op <= Op::ConfigFileSet;

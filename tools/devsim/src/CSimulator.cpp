@@ -446,6 +446,12 @@ std::uint64_t CSimulator::BroadcastBytes(const QString& device) const
     return found != nullptr ? found->BroadcastBytes() : 0;
 }
 
+int CSimulator::OpenMaintenanceJobs(const QString& device) const
+{
+    CSimDevice* found = Find(device);
+    return found != nullptr ? found->OpenMaintenanceJobs() : -1;
+}
+
 std::vector<PtzCommand> CSimulator::PtzCommands(const QString& device) const
 {
     CSimDevice* found = Find(device);

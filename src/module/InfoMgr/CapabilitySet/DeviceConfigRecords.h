@@ -77,6 +77,7 @@ constexpr std::size_t kTypeNameBytes = 24;
 namespace IPParams {
 constexpr std::size_t kBytes = 50792;
 constexpr std::size_t kAnalogCount = 8;     // u32
+constexpr std::size_t kIPChannelCount = 12; // u32: the IP channels the block declares
 constexpr std::size_t kFirstDigital = 16;   // u32
 constexpr std::size_t kAnalogEnable = 20;   // 64 bytes
 constexpr std::size_t kDevices = 84;        // 64 entries of 296 bytes
@@ -262,6 +263,7 @@ constexpr std::size_t kDayBytes = 32;
 namespace AlarmInBlock {
 constexpr std::size_t kBytes = 1020;
 constexpr std::size_t kName = 4;            // 32 bytes
+constexpr std::size_t kNameBytes = 32;
 constexpr std::size_t kContact = 36;        // u8: 0 NO, 1 NC
 constexpr std::size_t kHandling = 37;       // u8
 constexpr std::size_t kLinkage = 40;        // 100 bytes: mask u32 and 96 output switches
@@ -299,6 +301,7 @@ constexpr std::size_t kPIRRecordBytes = 264;
 constexpr std::size_t kWirelessRecordBytes = 232;
 constexpr std::size_t kEmergencyRecordBytes = 232;
 constexpr std::size_t kRecordName = 0;      // 32 bytes
+constexpr std::size_t kRecordNameBytes = 32;
 constexpr std::size_t kRecordEnable = 32;   // u8 (PIR and wireless)
 constexpr std::size_t kEmergencyEnable = 0; // u8
 inline std::size_t Entry(int index) { return kEntries + kEntryBytes * std::size_t(index); }
@@ -310,6 +313,10 @@ constexpr std::size_t kEntries = 4;
 constexpr std::size_t kEntryBytes = 100;
 constexpr int kEntryCount = 32;
 constexpr std::size_t kMask = 0;            // u32
+constexpr std::uint32_t kMaskAudio = 0x2;   // the audible warning
+constexpr std::uint32_t kMaskUpload = 0x4;  // the upload to the alarm centre
+constexpr std::uint32_t kMaskAlarmOutput = 0x8;
+constexpr std::uint32_t kMaskEmail = 0x10;
 constexpr std::size_t kOutputs = 4;         // 96 bytes
 inline std::size_t Entry(int kind) { return kEntries + kEntryBytes * std::size_t(kind); }
 } // namespace ExceptionTable
@@ -391,6 +398,19 @@ constexpr std::size_t kAddressBytes = 16;
 constexpr std::size_t kPort = 184;          // u16
 constexpr std::size_t kProtocol = 188;      // u32
 } // namespace AtmFrame
+
+// The pieces of the ATM frame-format record that the packet, transaction and trigger
+// dialogs edit, by offset in the record.
+namespace AtmFramePieces {
+constexpr std::size_t kIdent = 192;         // packet identification, 40 bytes
+constexpr std::size_t kIdentBytes = 40;
+constexpr std::size_t kFilter = 232;        // packet filter, 32 bytes
+constexpr std::size_t kFilterBytes = 32;
+constexpr std::size_t kRules = 264;         // card number, 12 actions, amount, serial number
+constexpr std::size_t kRulesBytes = 1368;
+constexpr std::size_t kTrigger = 1632;      // trigger channels, 80 bytes
+constexpr std::size_t kTriggerBytes = 80;
+} // namespace AtmFramePieces
 
 namespace AtmProtocolList {
 constexpr std::size_t kBytes = 36920;

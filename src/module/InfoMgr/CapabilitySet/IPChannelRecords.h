@@ -30,6 +30,21 @@ constexpr std::size_t kType = 0;          // u8
 constexpr std::size_t kEnable = 4;        // u8 (types 2 and 5); online flag for type 0
 constexpr std::size_t kDevice = 5;        // u8: IP device id, 1-based
 constexpr std::size_t kDirectChannel = 6; // u8: channel on the IP device (type 0)
+// Through a stream-media server (type 1).
+constexpr int kMediaServer = 1;
+constexpr std::size_t kMediaServerInUse = 8;       // u8
+constexpr std::size_t kMediaServerAddress = 12;    // address field
+constexpr std::size_t kMediaServerPort = 156;      // u16
+constexpr std::size_t kMediaServerProtocol = 158;  // u8
+constexpr std::size_t kMediaSourceAddress = 228;   // 16 bytes of dotted text
+constexpr std::size_t kMediaSourceIPv6 = 244;      // 128 bytes
+constexpr std::size_t kMediaSourcePort = 372;      // u16
+constexpr std::size_t kMediaSourceChannel = 374;   // u8
+constexpr std::size_t kMediaSourceProtocol = 375;  // u8
+constexpr std::size_t kMediaSourceStreamType = 376; // u8
+constexpr std::size_t kMediaSourceDomain = 384;    // 64 bytes
+constexpr std::size_t kMediaSourceUser = 448;      // 32 bytes
+constexpr std::size_t kMediaSourcePassword = 480;  // 16 bytes
 // Through an IP server (type 2).
 constexpr std::size_t kServerAddress = 8; // 16 bytes
 constexpr std::size_t kServerAddressBytes = 16;

@@ -4,6 +4,18 @@
 
 namespace Vantic {
 
+// A channel's record schedule on the NVR server (CNvrConfigAccess::kScheduleBytes).
+namespace NvrScheduleRecord {
+constexpr std::size_t kEnabled = 4;      // u32
+constexpr std::size_t kAllDay = 8;       // 4 bytes a day: 16-bit flag, type byte
+constexpr std::size_t kSegments = 36;    // 64 bytes a day: 8 segments of 8 bytes
+constexpr std::size_t kSegmentsBytes = 448;
+constexpr std::size_t kDayBytes = 64;
+constexpr std::size_t kSegmentBytes = 8;
+constexpr int kDays = 7;
+constexpr int kDaySegments = 8;
+} // namespace NvrScheduleRecord
+
 // The NVR server's records that the device configuration access does not carry: the
 // device parameters with the older short block as fallback, and the record schedule of a
 // channel. Results: 0 success, -1 failure; the buffer is left as it was when a read fails.

@@ -29,8 +29,20 @@ CDeviceCall::CDeviceCall(QObject* receiver, const tagDeviceCallOptions& options,
         connect(m_pTimeout, &QTimer::timeout, this, [this] { End(DeviceCallEnd::TimedOut); });
         m_pTimeout->start(options.timeoutMs);
     }
-    if (!options.busyText.isEmpty())
+    if (options.busyText.isEmpty())
+        return;
+    if (options.busyDelayMs <= 0) {
         ShowBusyView(options);
+        return;
+    }
+    // A device that answers at once shows no busy view at all.
+    auto* pDelay = new QTimer(this);
+    pDelay->setSingleShot(true);
+    connect(pDelay, &QTimer::timeout, this, [this, options] {
+        if (!m_bEnded)
+            ShowBusyView(options);
+    });
+    pDelay->start(options.busyDelayMs);
 }
 
 CDeviceCall::~CDeviceCall()

@@ -46,6 +46,7 @@ struct tagDeviceCallOptions
     QString busyText;              // shown in the busy view; empty: no view
     QWidget* pBusyParent = nullptr; // not owned; the receiver's window when null
     bool busyCancel = true;        // the view offers Cancel
+    int busyDelayMs = 0;           // the view shows once the call has run this long
 };
 
 // The GUI-side end of one running device call: a child of its receiver, so it goes
@@ -157,6 +158,42 @@ struct Done
 };
 template <class R>
 using Result = std::conditional_t<std::is_void_v<R>, Done, R>;
+
+// work(const CDeviceCallToken&) or work(), returning a result or nothing, as the one form
+// the runner calls: a token in, a result out.
+template <class Work>
+auto WithToken(Work work)
+{
+    constexpr bool takesToken = std::is_invocable_v<Work&, const CDeviceCallToken&>;
+    using Raw = typename std::conditional_t<takesToken,
+                                            std::invoke_result<Work&, const CDeviceCallToken&>,
+                                            std::invoke_result<Work&>>::type;
+    using R = Result<Raw>;
+    return std::function<R(const CDeviceCallToken&)>(
+        [work = std::move(work)](const CDeviceCallToken& token) mutable -> R {
+            if constexpr (takesToken && std::is_void_v<Raw>) {
+                work(token);
+                return R{};
+            } else if constexpr (takesToken) {
+                return work(token);
+            } else if constexpr (std::is_void_v<Raw>) {
+                work();
+                return R{};
+            } else {
+                return work();
+            }
+        });
+}
+
+// f(R), or f() for work that returns nothing, as a handler of the result.
+template <class R, class F>
+std::function<void(R)> ResultHandler(F onResult)
+{
+    if constexpr (std::is_invocable_v<F&, R>)
+        return std::function<void(R)>(std::move(onResult));
+    else
+        return [f = std::move(onResult)](R) mutable { f(); };
+}
 } // namespace DeviceCallDetail
 
 // Builds and starts one call: RunDeviceCall(receiver, work).OnResult(f).Start().
@@ -178,10 +215,7 @@ public:
     template <class F>
     CDeviceCallStarter& OnResult(F onResult)
     {
-        if constexpr (std::is_invocable_v<F&, R>)
-            m_onResult = std::move(onResult);
-        else
-            m_onResult = [f = std::move(onResult)](R) mutable { f(); };
+        m_onResult = DeviceCallDetail::ResultHandler<R>(std::move(onResult));
         return *this;
     }
     // Cancelled or TimedOut (Finished comes through OnResult).
@@ -210,6 +244,11 @@ public:
         m_options.busyText = text;
         m_options.pBusyParent = parent;
         m_options.busyCancel = cancel;
+        return *this;
+    }
+    CDeviceCallStarter& BusyDelay(int delayMs)
+    {
+        m_options.busyDelayMs = delayMs;
         return *this;
     }
     // Runs the work behind the lane's earlier calls; null: no lane.
@@ -286,23 +325,7 @@ ChaseDialog* OpenBusyView(QWidget* parent, const QString& text, bool cancel);
 template <class Work>
 auto RunDeviceCall(QObject* receiver, Work work)
 {
-    constexpr bool takesToken = std::is_invocable_v<Work&, const CDeviceCallToken&>;
-    using Raw = typename std::conditional_t<takesToken,
-                                            std::invoke_result<Work&, const CDeviceCallToken&>,
-                                            std::invoke_result<Work&>>::type;
-    using R = DeviceCallDetail::Result<Raw>;
-    return CDeviceCallStarter<R>(receiver, [work = std::move(work)](
-                                               const CDeviceCallToken& token) mutable -> R {
-        if constexpr (takesToken && std::is_void_v<Raw>) {
-            work(token);
-            return R{};
-        } else if constexpr (takesToken) {
-            return work(token);
-        } else if constexpr (std::is_void_v<Raw>) {
-            work();
-            return R{};
-        } else {
-            return work();
-        }
-    });
+    auto withToken = DeviceCallDetail::WithToken(std::move(work));
+    using R = typename decltype(withToken)::result_type;
+    return CDeviceCallStarter<R>(receiver, std::move(withToken));
 }

@@ -38,6 +38,15 @@ QIcon LegendIcon(const char* path)
     return icon;
 }
 constexpr int kCustomId = 1000;
+
+// A new database names the eleven templates of each block "Template 1" to "Template 11".
+// Such a name, never changed by the operator, is shown in the client's language; the
+// caption only differs on screen, so saving still writes the names the operator changed.
+QString StoredCaption(const QString& stored, int index)
+{
+    const QString seeded = QStringLiteral("Template %1").arg(index + 1);
+    return stored == seeded ? ScheduleWidget::tr("Template %1").arg(index + 1) : stored;
+}
 } // namespace
 
 ScheduleWidget::ScheduleWidget(IScheduleTemplateStore* store, int kind, QWidget* parent)
@@ -119,23 +128,23 @@ void ScheduleWidget::BuildForm()
         return button;
     };
     m_pBtnContinuous = makeButton("m_pBtnContinuous", ":/images/public/Schedule/Continuous.png",
-                                  "Continuous", 110);
-    m_pBtnEvent = makeButton("m_pBtnEvent", ":/images/public/Schedule/Event.png", "Event", 110);
+                                  tr("Continuous"), 110);
+    m_pBtnEvent = makeButton("m_pBtnEvent", ":/images/public/Schedule/Event.png", tr("Event"), 110);
     m_pBtnEvent->setIconSize(QSize(16, 16));
     m_pBtnCommand = makeButton("m_pBtnCommand", ":/images/public/Schedule/Command.png",
-                               "Command", 110);
+                               tr("Command"), 110);
     m_pBtnEventCommand = makeButton("m_pBtnEventCommand",
-                                    ":/images/public/Schedule/EventCommand.png", "EventCommand",
+                                    ":/images/public/Schedule/EventCommand.png", tr("EventCommand"),
                                     110);
-    m_pBtnOther = makeButton("m_pBtnOther", ":/images/public/Schedule/IPCOtherEvent.png", "Other",
-                             110);
-    m_pBtnMotion = new QPushButton(LegendIcon(":/images/public/Schedule/Motion.png"), "Motion",
+    m_pBtnOther = makeButton("m_pBtnOther", ":/images/public/Schedule/IPCOtherEvent.png",
+                             tr("Other"), 110);
+    m_pBtnMotion = new QPushButton(LegendIcon(":/images/public/Schedule/Motion.png"), tr("Motion"),
                                    content);
     SetHighlighted(m_pBtnMotion, false);
     m_pBtnMotion->setObjectName("m_pBtnMotion");
     m_pBtnMotion->setMinimumWidth(110);
     tools->addWidget(m_pBtnMotion);
-    m_pBtnAlarm = new QPushButton(LegendIcon(":/images/public/Schedule/Alarm.png"), "Alarm",
+    m_pBtnAlarm = new QPushButton(LegendIcon(":/images/public/Schedule/Alarm.png"), tr("Alarm"),
                                   content);
     SetHighlighted(m_pBtnAlarm, false);
     m_pBtnAlarm->setObjectName("m_pBtnAlarm");
@@ -146,7 +155,7 @@ void ScheduleWidget::BuildForm()
     m_pBtnEmpty->setIconSize(QSize(20, 20));
     m_pBtnCopy = makeButton("m_pBtnCopy", ":/images/public/Schedule/Copy.png", QString(), 0);
     tools->addItem(new QSpacerItem(10, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_pBtnEditTemp = new CPushButton("Edit", content);
+    m_pBtnEditTemp = new CPushButton(tr("Edit"), content);
     m_pBtnEditTemp->setObjectName("m_pBtnEditTemp");
     m_pBtnEditTemp->setMinimumWidth(90);
     m_pBtnEditTemp->setMaximumWidth(90);
@@ -234,7 +243,7 @@ void ScheduleWidget::InitUI()
             if (IScheduleTemplate* stored = store->GetTemplate(m_templateBase + int(i))) {
                 const std::string name = stored->GetName();
                 if (!name.empty())
-                    button->SetText(UiToolkit::ToQString(name.c_str()));
+                    button->SetText(StoredCaption(UiToolkit::ToQString(name.c_str()), int(i)));
             }
         }
         connect(button, &CRadioEditComb::SignalSelected, this,

@@ -156,6 +156,8 @@ public:
     // A disk of the device's RAID adapter stops working (its array degrades).
     bool FailRaidDisk(const QString& device, int disk);
     std::uint64_t BroadcastBytes(const QString& device) const;
+    // Formats and upgrades the device started that nobody closed yet; -1 when unknown.
+    int OpenMaintenanceJobs(const QString& device) const;
     // The PTZ commands the device received (the latest 1000); empty for an unknown device.
     std::vector<PtzCommand> PtzCommands(const QString& device) const;
     // The preset numbers stored on a channel of the device, in order.

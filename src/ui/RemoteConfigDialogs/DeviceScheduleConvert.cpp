@@ -1,4 +1,4 @@
-#include "ui/DeviceConfig/DeviceConfigSchedule.h"
+#include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
@@ -15,9 +15,7 @@ std::vector<ScheduleSegment> DaySegments(const std::uint8_t* day, int type)
     std::vector<ScheduleSegment> segments;
     for (int segment = 0; segment < Schedule::kSegments; ++segment) {
         const std::uint8_t* at = day + Schedule::kSegmentBytes * std::size_t(segment);
-        const QTime start(at[0] % 24, at[1] % 60);
-        const QTime end = at[2] >= 24 ? QTime(23, 59, 59) : QTime(at[2], at[3] % 60);
-        segments.emplace_back(start, end, type);
+        segments.push_back(CDeviceScheduleConvert::SegmentFromBytes(at, type));
     }
     return segments;
 }
@@ -29,15 +27,7 @@ void StoreDay(const std::vector<ScheduleSegment>& segments, std::uint8_t* day)
         if (slot >= Schedule::kSegments)
             break;
         std::uint8_t* at = day + Schedule::kSegmentBytes * std::size_t(slot++);
-        at[0] = std::uint8_t(segment.GetStartTime().hour());
-        at[1] = std::uint8_t(segment.GetStartTime().minute());
-        if (segment.GetEndTime() == QTime(23, 59, 59)) {
-            at[2] = 24;
-            at[3] = 0;
-        } else {
-            at[2] = std::uint8_t(segment.GetEndTime().hour());
-            at[3] = std::uint8_t(segment.GetEndTime().minute());
-        }
+        CDeviceScheduleConvert::SegmentToBytes(segment, at);
     }
 }
 
@@ -79,6 +69,26 @@ void CDeviceScheduleConvert::SetAllDay(std::uint8_t* record, std::size_t weekOff
     std::memset(record + weekOffset, 0, Schedule::kBytes);
     for (int day = 0; day < Schedule::kDays; ++day)
         record[weekOffset + Schedule::kDayBytes * std::size_t(day) + 2] = 24;
+}
+
+ScheduleSegment CDeviceScheduleConvert::SegmentFromBytes(const std::uint8_t* at, int type)
+{
+    const QTime start(at[0] % 24, at[1] % 60);
+    const QTime end = at[2] >= 24 ? QTime(23, 59, 59) : QTime(at[2], at[3] % 60);
+    return ScheduleSegment(start, end, type);
+}
+
+void CDeviceScheduleConvert::SegmentToBytes(const ScheduleSegment& segment, std::uint8_t* at)
+{
+    at[0] = std::uint8_t(segment.GetStartTime().hour());
+    at[1] = std::uint8_t(segment.GetStartTime().minute());
+    if (segment.GetEndTime() == QTime(23, 59, 59)) {
+        at[2] = 24;
+        at[3] = 0;
+    } else {
+        at[2] = std::uint8_t(segment.GetEndTime().hour());
+        at[3] = std::uint8_t(segment.GetEndTime().minute());
+    }
 }
 
 QString CDeviceScheduleConvert::InputTemplateName(int templateNumber)

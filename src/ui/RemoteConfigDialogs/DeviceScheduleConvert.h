@@ -14,6 +14,12 @@ namespace Vantic {
 // of 24 is the end of the day); the editor ends such a day at 23:59:59.
 struct CDeviceScheduleConvert
 {
+    // The four time bytes every schedule segment of a device starts with (the alarm, record
+    // and capture schedules alike): start hour, start minute, end hour, end minute. Bytes
+    // out of range fold into the day; an end hour of 24 is the editor's 23:59:59.
+    static ScheduleSegment SegmentFromBytes(const std::uint8_t* at, int type);
+    static void SegmentToBytes(const ScheduleSegment& segment, std::uint8_t* at);
+
     // Days 0 to 6 from a week at weekOffset of record; day 7 from the eight holiday segments
     // at holidayOffset of holiday when holiday is not null. Every segment gets the type.
     static ScheduleMap ToEditor(const std::uint8_t* record, std::size_t weekOffset,

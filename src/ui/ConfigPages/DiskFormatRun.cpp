@@ -1,0 +1,231 @@
+#include "ui/ConfigPages/DiskFormatRun.h"
+
+#include "ui/ConfigPages/PageCalls.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+#include <utility>
+
+using Vantic::CDeviceMaintenanceAccess;
+
+namespace {
+
+struct tagFormatStart
+{
+    int handle = -1;
+    std::uint32_t error = 0;
+};
+
+struct tagFormatPoll
+{
+    bool answered = false;
+    int disk = 0;
+    int percent = 0;
+    int status = 0;
+};
+
+void CloseFormatDetached(int handle)
+{
+    if (handle >= 0)
+        RunDeviceWorkDetached([handle] { CDeviceMaintenanceAccess::CloseFormat(handle); });
+}
+
+CDiskFormatRun::Clock SteadyClock()
+{
+    auto pClock = std::make_shared<QElapsedTimer>();
+    pClock->start();
+    return [pClock] { return pClock->elapsed(); };
+}
+
+} // namespace
+
+CDiskFormatRun::CDiskFormatRun(CDeviceCallQueue& calls, tagDiskFormatView view, Clock clock,
+                               QObject* parent)
+    : QObject(parent)
+    , m_calls(calls)
+    , m_view(std::move(view))
+    , m_clock(clock ? std::move(clock) : SteadyClock())
+    , m_pTimer(new QTimer(this))
+{
+    qRegisterMetaType<CDiskFormatRun::tagOutcome>("CDiskFormatRun::tagOutcome");
+    connect(m_pTimer, &QTimer::timeout, this, &CDiskFormatRun::Poll);
+}
+
+CDiskFormatRun::~CDiskFormatRun()
+{
+    // A format left running is let go on the device library's side.
+    CloseHandle();
+}
+
+int CDiskFormatRun::CurrentDisk() const
+{
+    return m_bRunning && m_position < m_disks.size() ? m_disks[m_position].shown : -1;
+}
+
+void CDiskFormatRun::SetLocked(bool locked)
+{
+    if (m_view.pFormatButton != nullptr)
+        m_view.pFormatButton->setEnabled(!locked);
+    if (m_view.pLocked != nullptr)
+        m_view.pLocked->setEnabled(!locked);
+}
+
+void CDiskFormatRun::CloseHandle()
+{
+    CloseFormatDetached(m_handle);
+    m_handle = -1;
+}
+
+void CDiskFormatRun::Start(int userId, std::vector<tagDisk> disks)
+{
+    if (m_bRunning)
+        return;
+    m_userId = userId;
+    m_disks = std::move(disks);
+    m_position = 0;
+    m_failed.clear();
+    m_bRunning = true;
+    // Nothing else goes to the device from the page while it formats.
+    SetLocked(true);
+    StartDisk();
+}
+
+void CDiskFormatRun::StartDisk()
+{
+    if (m_position >= m_disks.size()) {
+        Finish(false);
+        return;
+    }
+    const int userId = m_userId;
+    const int number = m_disks[m_position].number;
+    m_calls
+        .Call([userId, number] {
+            tagFormatStart start;
+            start.handle = CDeviceMaintenanceAccess::FormatDisk(userId, number);
+            start.error = CDeviceMaintenanceAccess::LastError();
+            return start;
+        })
+        .Busy(m_view.busyText)
+        .OnResult([this](const tagFormatStart& start) {
+            m_handle = start.handle;
+            if (m_handle < 0) {
+                if (ConfigPages::IsPrivilegeError(start.error)) {
+                    Finish(true);
+                    return;
+                }
+                m_failed.push_back(m_disks[m_position].shown);
+            } else if (m_view.pProgress != nullptr) {
+                m_view.pProgress->setValue(0);
+            }
+            m_failingSinceMs = -1;
+            m_pTimer->start(kPollPeriodMs);
+        })
+        // A start that did not answer counts as failed; the run goes on with the next disk.
+        .OnEnd([this](DeviceCallEnd) {
+            m_failed.push_back(m_disks[m_position].shown);
+            ++m_position;
+            StartDisk();
+        })
+        // A format that started after its wait ended is let go on the library's side.
+        .OnDiscard([](tagFormatStart& start) { CloseFormatDetached(start.handle); })
+        .Start();
+}
+
+void CDiskFormatRun::NextDisk()
+{
+    m_pTimer->stop();
+    ++m_position;
+    StartDisk();
+}
+
+void CDiskFormatRun::DiskFailed()
+{
+    m_failed.push_back(m_disks[m_position].shown);
+    NextDisk();
+}
+
+void CDiskFormatRun::Poll()
+{
+    if (!m_bRunning || m_bPolling)
+        return;
+    if (m_handle < 0) {
+        NextDisk();
+        return;
+    }
+    m_bPolling = true;
+    const int handle = m_handle;
+    const auto failed = [this, handle] {
+        // The device stopped answering about this disk: after a while it counts as failed.
+        const qint64 nowMs = m_clock();
+        if (m_failingSinceMs < 0)
+            m_failingSinceMs = nowMs;
+        if (nowMs - m_failingSinceMs < kGiveUpMs || m_handle != handle)
+            return;
+        CloseHandle();
+        DiskFailed();
+    };
+    m_calls
+        .Call([handle] {
+            tagFormatPoll poll;
+            poll.answered = CDeviceMaintenanceAccess::FormatProgress(handle, &poll.disk,
+                                                                     &poll.percent, &poll.status);
+            return poll;
+        })
+        .Beside()
+        .OnResult([this, handle, failed](const tagFormatPoll& poll) {
+            m_bPolling = false;
+            if (m_handle != handle)
+                return;
+            if (!poll.answered) {
+                failed();
+                return;
+            }
+            m_failingSinceMs = -1;
+            const int shown = m_disks[m_position].shown;
+            if (m_view.pDiskLabel != nullptr)
+                m_view.pDiskLabel->setText(m_view.formattingText
+                                           + QString::number(m_disks[m_position].number + 1));
+            if (poll.status == CDeviceMaintenanceAccess::FormatRunning) {
+                if (m_view.pProgress != nullptr)
+                    m_view.pProgress->setValue(poll.percent);
+                emit SignalProgress(shown, poll.percent);
+                return;
+            }
+            CloseHandle();
+            if (poll.status == CDeviceMaintenanceAccess::FormatDone) {
+                if (m_view.pProgress != nullptr)
+                    m_view.pProgress->setValue(100);
+                emit SignalProgress(shown, 100);
+                NextDisk();
+                return;
+            }
+            if (poll.status == CDeviceMaintenanceAccess::FormatAbnormal
+                && m_view.pProgress != nullptr)
+                m_view.pProgress->setValue(poll.percent);
+            DiskFailed();
+        })
+        .OnEnd([this, failed](DeviceCallEnd) {
+            m_bPolling = false;
+            failed();
+        })
+        .Start();
+}
+
+void CDiskFormatRun::Finish(bool privilegeRefused)
+{
+    m_pTimer->stop();
+    m_bRunning = false;
+    SetLocked(false);
+    tagOutcome outcome;
+    outcome.privilegeRefused = privilegeRefused;
+    outcome.failed = m_failed;
+    emit SignalEnded(outcome);
+}

@@ -1,0 +1,95 @@
+// Formatting a device's checked disks one after the other: each disk's format starts on the
+// dialog's call queue, its progress is polled once a second, and the next disk follows when
+// it ends. A disk the device stops answering about counts as failed once the polls have
+// failed for kGiveUpMs; a refused privilege ends the whole run. Every handle is closed: at
+// the disk's end, at the give-up, when the dialog goes, and a late one whose start nobody
+// waited for any more. Widgets are optional (tests run it without any).
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class CDeviceCallQueue;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+struct tagDiskFormatView
+{
+    QProgressBar* pProgress = nullptr;
+    QLabel* pDiskLabel = nullptr; // "Formatting HDD n"
+    QPushButton* pFormatButton = nullptr;
+    QWidget* pLocked = nullptr; // disabled while the run goes on
+    QString formattingText;    // "Formatting HDD " in the dialog's words
+    QString busyText;          // the busy view of a slow start
+};
+
+class CDiskFormatRun : public QObject
+{
+    Q_OBJECT
+public:
+    // A poll that keeps failing this long ends the disk as failed.
+    static constexpr qint64 kGiveUpMs = 30000;
+    static constexpr int kPollPeriodMs = 1000;
+
+    // One disk: the number the device formats, and the number its messages name (0-based).
+    struct tagDisk
+    {
+        int number = 0;
+        int shown = 0;
+    };
+    // How the run ended.
+    struct tagOutcome
+    {
+        bool privilegeRefused = false; // the device refused the first start that failed so
+        std::vector<int> failed;       // the shown numbers of the disks that failed
+    };
+    using Clock = std::function<qint64()>; // milliseconds, monotonic
+
+    // calls: the dialog's queue (its owner receives the answers); clock: the give-up's time
+    // (a steady clock when empty).
+    CDiskFormatRun(CDeviceCallQueue& calls, tagDiskFormatView view, Clock clock,
+                   QObject* parent);
+    ~CDiskFormatRun() override;
+
+    void Start(int userId, std::vector<tagDisk> disks);
+    bool IsRunning() const { return m_bRunning; }
+    // The device's handle of the disk being formatted; -1 between disks.
+    int Handle() const { return m_handle; }
+    // The number shown of the disk being formatted, -1 when none.
+    int CurrentDisk() const;
+    // One progress poll (the timer's tick).
+    void Poll();
+
+signals:
+    void SignalProgress(int shownDisk, int percent);
+    void SignalEnded(const CDiskFormatRun::tagOutcome& outcome);
+
+private:
+    void StartDisk();
+    void NextDisk();
+    void DiskFailed();
+    void Finish(bool privilegeRefused);
+    void SetLocked(bool locked);
+    void CloseHandle();
+
+    CDeviceCallQueue& m_calls; // not owned
+    tagDiskFormatView m_view;
+    Clock m_clock;
+    QTimer* m_pTimer = nullptr; // child
+    int m_userId = -1;
+    std::vector<tagDisk> m_disks;
+    std::size_t m_position = 0;
+    std::vector<int> m_failed;
+    int m_handle = -1;
+    bool m_bRunning = false;
+    bool m_bPolling = false;
+    qint64 m_failingSinceMs = -1;
+};

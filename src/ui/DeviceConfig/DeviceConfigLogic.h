@@ -1,0 +1,322 @@
+#pragma once
+
+#include "ui/DeviceConfig/DeviceConfigData.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Vantic {
+
+// Which copy of a record a getter reads.
+enum class ConfigCopy
+{
+    Working,
+    AsRead,
+};
+
+// A choice list's code; none when the list has no current item, and the stored code stays.
+using ChoiceCode = std::optional<int>;
+
+// ---- General ----
+
+struct tagGeneralValues
+{
+    QString name;
+    QString number; // as typed
+    ChoiceCode overwrite;
+    ChoiceCode mainScale;
+    ChoiceCode subScale;
+    bool syncIPC = false;
+    // None: the device holds neither on nor off, and the box keeps what it shows.
+    std::optional<bool> ipcPlug;
+    ChoiceCode menuOutput;
+};
+
+// What the General page offers on its device.
+struct tagGeneralLayout
+{
+    bool ipcPlug = false;
+    bool scale = true;
+    bool syncIPC = false;
+    bool menuOutput = false;
+    // The menu outputs the device lists: untranslated text and code.
+    std::vector<std::pair<const char*, int>> menuOutputs;
+};
+
+// ---- Network ----
+
+// One interface as the page shows it.
+struct tagNicValues
+{
+    ChoiceCode nicType;
+    QString address;
+    QString mask;
+    QString gateway;
+    QString mac;
+    QString mtu;
+    bool dhcp = false;
+};
+
+struct tagNetworkValues
+{
+    tagNicValues nic[2];
+    QString devicePort;
+    QString httpPort;
+    QString rtspPort;
+    QString multicast;
+    QString poeAddress;
+    // Two-port devices: 0 and 1 bond the ports (0 with a main port), 2 keeps them apart.
+    int workMode = 0;
+    int mainNic = 0;      // the main port's index, bonded mode 0
+    int defaultRoute = 0; // the default route's port, mode 2
+};
+
+// What a work mode's record shows over the page: the bonded interface, or in mode 2 both
+// interfaces with the ports and the multicast address of the multi-address record.
+struct tagWorkModeView
+{
+    int mode = 2;
+    tagNicValues nic[2];
+    bool secondNic = false;   // mode 2 with two ports
+    bool portsShown = false;  // mode 2: the ports and multicast below come from its record
+    QString devicePort;
+    QString httpPort;
+    QString multicast;
+    int mainNic = 0;
+    int defaultRoute = 0;
+};
+
+// What the Network page offers on its device.
+struct tagNetworkLayout
+{
+    bool email = false;
+    bool pppoe = false;
+    bool wifi = false;
+    bool ftp = false;
+    bool snmp = false;
+    bool upnp = false;
+    bool dst = false;
+    bool dhcp = true;          // the device can obtain its address
+    bool pppoeOn = false;      // PPPoE dials: DHCP and the gateway are off
+    bool poe = false;          // the PoE address row
+    bool mtuEditable = false;
+    bool mtuChecked = false;   // the MTU is checked on Confirm
+    bool rtspShown = false;    // the RTSP port is read and written
+    bool rtspChecked = false;  // the RTSP port is offered and checked
+    bool multiInterface = false;
+    bool fixedPorts = false;   // a device whose ports and modes are not the operator's
+};
+
+// ---- Alarm ----
+
+struct tagAlarmInValues
+{
+    QString name;
+    ChoiceCode contact;
+    bool handling = false;
+};
+
+// The auxiliary alarm the page shows: the first entry of its kind.
+enum AuxAlarmKind
+{
+    AUX_PIR = 1,
+    AUX_WIRELESS = 2,
+    AUX_EMERGENCY = 3,
+};
+struct tagAuxAlarmValues
+{
+    bool present = false; // the device has an entry of the kind
+    QString name;
+    bool enabled = false;
+};
+
+// ---- Exception ----
+
+// What an exception type does, of the actions the page shows.
+struct tagExceptionAction
+{
+    bool audio = false;
+    bool upload = false;
+    bool alarmOutput = false;
+    bool email = false;
+    std::array<bool, 96> outputs{}; // the alarm outputs it triggers, by output number
+};
+
+// ---- Other: serial ports ----
+
+struct tagSerialPortValues
+{
+    ChoiceCode baud;
+    ChoiceCode dataBits;
+    ChoiceCode stopBits;
+    ChoiceCode parity;
+    ChoiceCode flowControl;
+    ChoiceCode mode; // 3: the line settings are the device's own
+};
+
+// ---- Zero channel ----
+
+struct tagZeroChannelValues
+{
+    ChoiceCode encoding;
+    ChoiceCode bitrate;
+    ChoiceCode frameRate;
+    ChoiceCode mode;       // the split of the zero channel's picture
+    ChoiceCode dwellTime;  // the sequence's interval code
+};
+
+// ---- the value check ----
+
+enum class ConfigField
+{
+    None,
+    DeviceNumber,
+    Address,
+    SecondAddress,
+    DevicePort,
+    Mask,
+    SecondMask,
+    Gateway,
+    SecondGateway,
+    Multicast,
+    HttpPort,
+    RtspPort,
+    Mtu,
+    SecondMtu,
+    AtmAddress,
+    DstMonths,
+};
+
+// One failure of the check: the field, its page and the message (translated).
+struct tagConfigCheck
+{
+    ConfigField field = ConfigField::None;
+    ConfigPage page = PAGE_STATUS;
+    QString message;
+    bool Passed() const { return field == ConfigField::None; }
+};
+
+// The texts the check looks at, as typed, and which of them count.
+struct tagConfigValueTexts
+{
+    bool generalRead = false;
+    bool deviceNumberShown = false;
+    QString deviceNumber;
+
+    bool networkRead = false;
+    tagNetworkValues network;
+    bool secondNicShown = false;
+    bool rtspChecked = false;
+    bool mtuChecked = false;
+    bool addressIsIPv6 = false; // the device is reached over IPv6
+    bool ipcType = false;
+
+    bool atmChecked = false; // ATM page read, network input and enabled
+    QString atmAddress;
+
+    bool dstChecked = false; // Other page read with daylight saving on
+    int dstStartMonth = 0;
+    int dstEndMonth = 0;
+};
+
+// The page mapping of the device's remote configuration: what its General, Network and
+// Alarm pages show of the working (or as-read) records, and what the values the operator
+// edited make of the record bytes. No widget and no device call: the dialog shows and
+// edits values, this object turns them into bytes, the savers write them.
+class CDeviceConfigLogic
+{
+public:
+    // data outlives the logic (not owned).
+    explicit CDeviceConfigLogic(tagDeviceConfigData& data) : m_data(data) {}
+
+    tagDeviceConfigData& Data() { return m_data; }
+    const tagDeviceConfigData& Data() const { return m_data; }
+
+    // The device is reached over IPv6: its addresses show as IPv6 texts, read-only, and
+    // the IPv4 texts are not written.
+    void SetAddressIsIPv6(bool ipv6) { m_bIPv6 = ipv6; }
+    bool AddressIsIPv6() const { return m_bIPv6; }
+
+    // ---- General ----
+    tagGeneralLayout GeneralLayout() const;
+    tagGeneralValues General(ConfigCopy copy = ConfigCopy::Working) const;
+    void SetGeneral(const tagGeneralValues& values);
+
+    // ---- Network ----
+    tagNetworkLayout NetworkLayout() const;
+    // The single-interface record (and the RTSP and PoE records).
+    tagNetworkValues Network(ConfigCopy copy = ConfigCopy::Working) const;
+    // The work mode the device runs in (two-port devices), or -1.
+    int DeviceWorkMode() const;
+    tagWorkModeView WorkModeView(int mode) const;
+    // Stores the page into the network record and, on two-port devices, into the bonding or
+    // multi-address record of the chosen work mode. The advanced settings (DNS, alarm host)
+    // go along.
+    void SetNetwork(const tagNetworkValues& values);
+
+    // ---- Alarm ----
+    // The inputs and outputs the page lists: the label and the port's number (0-159 inputs,
+    // 0-95 outputs; the first 32 are the device's own).
+    std::vector<std::pair<QString, int>> AlarmInputs() const;
+    std::vector<std::pair<QString, int>> AlarmOutputs() const;
+    // Where a port comes from: "Local", the IP device's address, or "Off Line".
+    QString AlarmInSource(int input) const;
+    QString AlarmOutSource(int output) const;
+    tagAlarmInValues AlarmIn(int input, ConfigCopy copy = ConfigCopy::Working) const;
+    void SetAlarmIn(int input, const tagAlarmInValues& values);
+    // Handling switched on for an input that had none: armed all day until its schedule is
+    // edited. False when the input was handled already (nothing changes).
+    bool ArmAllDayOnHandling(int input);
+    ChoiceCode AlarmOutDelay(int output, ConfigCopy copy = ConfigCopy::Working) const;
+    void SetAlarmOutDelay(int output, ChoiceCode delay);
+    // The auxiliary alarms: whether the device offers them, the wireless alarms it has (at
+    // most 8), and the first entry of a kind (wireless: the given alarm 0-7).
+    bool HasAuxAlarms() const;
+    int WirelessAlarmCount() const;
+    tagAuxAlarmValues AuxAlarm(int kind, int wireless, ConfigCopy copy = ConfigCopy::Working) const;
+    // The emergency alarm's switch is not the operator's: only PIR and wireless store.
+    void SetAuxAlarm(int kind, int wireless, const tagAuxAlarmValues& values);
+    // The action part of an auxiliary alarm as its editor takes it (empty: none), and the
+    // edited part back; a part of another size changes nothing.
+    std::vector<std::uint8_t> AuxAction(int kind, int wireless) const;
+    bool SetAuxAction(int kind, int wireless, const std::vector<std::uint8_t>& action);
+    // What the linkage editors offer: the analog cameras and the outputs the device has.
+    int AnalogChannelCount() const;
+    std::array<bool, 96> AlarmOutputsPresent() const;
+
+    // ---- Exception ----
+    // Types 0 to 31; an unknown type shows nothing and stores nothing.
+    tagExceptionAction ExceptionAction(int type, ConfigCopy copy = ConfigCopy::Working) const;
+    // Stores the four actions the page shows (the type's other bits stay) and the switches
+    // of the listed outputs only.
+    void SetExceptionAction(int type, const tagExceptionAction& action,
+                            const std::vector<int>& listedOutputs);
+    // Types 2 and 3 (network broken, address conflict) cannot reach the alarm centre.
+    static bool ExceptionMayUpload(int type) { return type != 2 && type != 3; }
+
+    // ---- Other: serial ports ----
+    tagSerialPortValues SerialPort(int port, ConfigCopy copy = ConfigCopy::Working) const;
+    void SetSerialPort(int port, const tagSerialPortValues& values);
+
+    // ---- Zero channel ----
+    tagZeroChannelValues ZeroChannel(ConfigCopy copy = ConfigCopy::Working) const;
+    void SetZeroChannel(const tagZeroChannelValues& values);
+
+    // ---- the check before a save ----
+    static tagConfigCheck CheckValues(const tagConfigValueTexts& texts);
+
+    static constexpr int kLocalAlarmPorts = 32;
+    static constexpr int kAlarmInputs = 160;
+    static constexpr int kAlarmOutputs = 96;
+
+private:
+    tagDeviceConfigData& m_data;
+    bool m_bIPv6 = false;
+};
+
+} // namespace Vantic

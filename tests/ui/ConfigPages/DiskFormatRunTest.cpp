@@ -1,0 +1,186 @@
+// The disk-format run the configuration dialogs share, without widgets, against a simulated
+// recorder with two disks: the run formats the disks in turn, a refused privilege ends it,
+// a disk the device stops answering about is given up (on the run's own clock), and no
+// handle is left open on the device, not even one whose start nobody waited for any more.
+#include "support/EventLoopGapProbe.h"
+#include "support/site/InlineSite.h"
+
+#include "ui/ConfigPages/DiskFormatRun.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
+
+#include <devlink/Devlink.h>
+#include <devsim/CSimulator.h>
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const char* const kSite = R"({
+    "devices": [{
+        "name": "DVR-F", "role": "dvr", "typeCode": 186, "serial": "TDVRF001",
+        "users": [{"name": "admin", "password": "12345"}],
+        "analogChannels": ["One"],
+        "disks": [{"capacityMB": 1000}, {"capacityMB": 2000}],
+        "maintenance": {"formatSeconds": 1}
+    }]
+})";
+
+
+class DiskFormatRunTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pSimulator = new devsim::CSimulator();
+        QString error;
+        ASSERT_TRUE(VanticTest::StartInlineSite(*s_pSimulator, kSite, &error))
+            << error.toStdString();
+        ASSERT_TRUE(DLK_Init());
+        DLK_SetConnectTime(3000, 1);
+    }
+    static void TearDownTestSuite()
+    {
+        DLK_Cleanup();
+        delete s_pSimulator;
+        s_pSimulator = nullptr;
+    }
+    void SetUp() override
+    {
+        DLK_DEVICEINFO_V30 info{};
+        m_userId = DLK_Login_V30("127.0.0.1", s_pSimulator->DevicePort("DVR-F"), "admin",
+                                 "12345", &info);
+        ASSERT_GE(m_userId, 0);
+        m_pScreen = std::make_unique<QObject>();
+        m_pCalls = new CDeviceCallQueue(m_pScreen.get());
+        m_pRun = new CDiskFormatRun(*m_pCalls, tagDiskFormatView(), [this] { return m_nowMs; },
+                                    m_pScreen.get());
+        QObject::connect(
+            m_pRun, &CDiskFormatRun::SignalEnded,
+            [this](const CDiskFormatRun::tagOutcome& outcome) { m_outcome = outcome; });
+    }
+    void TearDown() override
+    {
+        m_pScreen.reset();
+        s_pSimulator->ClearFaults("DVR-F");
+        s_pSimulator->SetCommandStalled("DVR-F", "format", false);
+        DLK_Logout_V30(m_userId);
+    }
+    int OpenJobs() const { return s_pSimulator->OpenMaintenanceJobs("DVR-F"); }
+    bool Ended(int timeoutMs = 15000)
+    {
+        return VanticTest::TurnLoopUntil([this] { return m_outcome.has_value(); }, timeoutMs);
+    }
+
+    static devsim::CSimulator* s_pSimulator;
+    int m_userId = -1;
+    qint64 m_nowMs = 0;
+    std::unique_ptr<QObject> m_pScreen;
+    CDeviceCallQueue* m_pCalls = nullptr; // child of the screen
+    CDiskFormatRun* m_pRun = nullptr;     // child of the screen
+    std::optional<CDiskFormatRun::tagOutcome> m_outcome;
+};
+
+devsim::CSimulator* DiskFormatRunTest::s_pSimulator = nullptr;
+
+TEST_F(DiskFormatRunTest, TheDisksAreFormattedInTurnAndEveryHandleIsClosed)
+{
+    QSignalSpy progress(m_pRun, &CDiskFormatRun::SignalProgress);
+    m_pRun->Start(m_userId, {{0, 0}, {1, 1}});
+    EXPECT_TRUE(m_pRun->IsRunning());
+    ASSERT_TRUE(Ended());
+    EXPECT_FALSE(m_outcome->privilegeRefused);
+    EXPECT_TRUE(m_outcome->failed.empty());
+    EXPECT_FALSE(m_pRun->IsRunning());
+    // Each disk reached its end, the first before the second.
+    QList<int> finished;
+    for (const QList<QVariant>& signal : progress) {
+        if (signal.at(1).toInt() == 100)
+            finished << signal.at(0).toInt();
+    }
+    EXPECT_EQ(finished, (QList<int>{0, 1}));
+    EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; }));
+}
+
+// The first refusal for the privilege ends the run; a disk that fails otherwise only counts as
+// failed and the run goes on.
+TEST_F(DiskFormatRunTest, ARefusedPrivilegeEndsTheRunAndOtherRefusalsFailOneDisk)
+{
+    struct Case
+    {
+        const char* name;
+        std::uint32_t error;
+        bool privilegeRefused;
+        std::vector<int> failed;
+    };
+    const Case cases[] = {
+        {"no privilege", 13, true, {}},
+        {"another refusal", DLK_ERR_NOT_SUPPORTED, false, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_outcome.reset();
+        ASSERT_TRUE(s_pSimulator->SetFault("DVR-F", "format", c.error, 1));
+        m_pRun->Start(m_userId, {{0, 0}, {1, 1}});
+        ASSERT_TRUE(Ended());
+        EXPECT_EQ(m_outcome->privilegeRefused, c.privilegeRefused);
+        EXPECT_EQ(m_outcome->failed, c.failed);
+        EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; }));
+    }
+}
+
+// Polls the device no longer answers end the disk as failed once they have failed for the
+// give-up time on the run's clock; the disk's handle is closed then.
+TEST_F(DiskFormatRunTest, ADiskTheDeviceStopsAnsweringAboutIsGivenUp)
+{
+    m_pCalls->SetTimeoutMs(200);
+    m_pRun->Start(m_userId, {{1, 1}});
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return m_pRun->Handle() >= 0; }));
+    ASSERT_EQ(OpenJobs(), 1);
+    ASSERT_TRUE(s_pSimulator->SetCommandStalled("DVR-F", "format", true));
+    // Each turn the clock jumps: two failed polls far enough apart give the disk up.
+    ASSERT_TRUE(VanticTest::TurnLoopUntil(
+        [this] {
+            m_nowMs += CDiskFormatRun::kGiveUpMs / 2;
+            m_pRun->Poll();
+            QTest::qWait(50);
+            return m_outcome.has_value();
+        },
+        20000));
+    EXPECT_FALSE(m_outcome->privilegeRefused);
+    EXPECT_EQ(m_outcome->failed, (std::vector<int>{1}));
+    EXPECT_EQ(m_pRun->Handle(), -1);
+    s_pSimulator->SetCommandStalled("DVR-F", "format", false);
+    EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; }));
+}
+
+// A start whose wait was cancelled counts its disk as failed; the handle the device hands
+// out later is closed all the same, and so is a running one when the dialog goes.
+TEST_F(DiskFormatRunTest, NoHandleOutlivesTheWaitForItOrTheDialog)
+{
+    ASSERT_TRUE(s_pSimulator->SetCommandStalled("DVR-F", "format", true));
+    m_pRun->Start(m_userId, {{0, 0}});
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return m_pCalls->Running() != nullptr; }));
+    m_pCalls->Running()->Cancel();
+    ASSERT_TRUE(Ended());
+    EXPECT_EQ(m_outcome->failed, (std::vector<int>{0}));
+    s_pSimulator->SetCommandStalled("DVR-F", "format", false);
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return !m_pCalls->HasAbandonedWork(); }));
+    EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; })) << "the late handle was closed";
+
+    m_outcome.reset();
+    m_pRun->Start(m_userId, {{1, 1}});
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return m_pRun->Handle() >= 0; }));
+    ASSERT_EQ(OpenJobs(), 1);
+    m_pScreen.reset();
+    EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; })) << "the dialog went: closed";
+}
+
+} // namespace

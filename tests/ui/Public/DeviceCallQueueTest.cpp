@@ -1,0 +1,189 @@
+// A screen's call queue: its calls run in order, a call whose wait ended (Cancel, time-out,
+// the screen gone) leaves the next one waiting until its work has left, its result goes to
+// the discard, and a screen that refuses calls meanwhile says so.
+#include "support/EventLoopGapProbe.h"
+
+#include "ui/Public/Async/DeviceCallQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Work that blocks its worker until released, as a device call on a stalled link does.
+struct HeldWork
+{
+    std::atomic<bool> open{false};
+    std::atomic<bool> entered{false};
+    void Pass()
+    {
+        entered = true;
+        while (!open.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+};
+
+// What the works did, in the order they did it (written on the workers).
+struct Journal
+{
+    std::mutex mutex;
+    std::vector<std::string> steps;
+    void Add(const std::string& step)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        steps.push_back(step);
+    }
+    std::vector<std::string> Steps()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return steps;
+    }
+};
+
+enum class HeadEnd { Answers, Cancel, TimeOut, ScreenGoes };
+
+} // namespace
+
+// The head of the lane stalls; how its wait ends decides what the caller hears, what becomes
+// of its result and when the call behind it runs.
+TEST(DeviceCallQueueTest, TheCallBehindAStalledHeadRunsOnlyAfterTheHeadHasLeft)
+{
+    struct Case
+    {
+        const char* name;
+        HeadEnd end;
+        DeviceCallEnd heard;   // what the head's caller hears (Finished: its result)
+        bool secondDelivered;  // the screen still lives to take the second answer
+    };
+    const Case cases[] = {
+        {"the head answers", HeadEnd::Answers, DeviceCallEnd::Finished, true},
+        {"Cancel", HeadEnd::Cancel, DeviceCallEnd::Cancelled, true},
+        {"time-out", HeadEnd::TimeOut, DeviceCallEnd::TimedOut, true},
+        {"the screen goes", HeadEnd::ScreenGoes, DeviceCallEnd::Finished, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pScreen = std::make_unique<QObject>();
+        auto* pQueue = new CDeviceCallQueue(pScreen.get());
+        if (c.end == HeadEnd::TimeOut)
+            pQueue->SetTimeoutMs(200);
+        auto pHead = std::make_shared<HeldWork>();
+        auto pJournal = std::make_shared<Journal>();
+        auto pDiscarded = std::make_shared<std::atomic<int>>(0);
+        int headResult = 0;
+        std::optional<DeviceCallEnd> headEnded;
+        int secondResult = 0;
+
+        pQueue->Call([pHead, pJournal] {
+                  pJournal->Add("head");
+                  pHead->Pass();
+                  pJournal->Add("head left");
+                  return 7;
+              })
+            .OnResult([&](int value) { headResult = value; })
+            .OnEnd([&](DeviceCallEnd end) { headEnded = end; })
+            .OnDiscard([pDiscarded](int&) { ++*pDiscarded; })
+            .Start();
+        pQueue->Call([pJournal] {
+                  pJournal->Add("second");
+                  return 8;
+              })
+            .OnResult([&](int value) { secondResult = value; })
+            .Start();
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return pHead->entered.load(); }));
+        EXPECT_TRUE(pQueue->IsBusy());
+        EXPECT_EQ(pQueue->Started(), 1) << "the second waits for the head";
+
+        switch (c.end) {
+        case HeadEnd::Answers:
+            break;
+        case HeadEnd::Cancel:
+            ASSERT_NE(pQueue->Running(), nullptr);
+            pQueue->Running()->Cancel();
+            break;
+        case HeadEnd::TimeOut:
+            ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return headEnded.has_value(); }));
+            break;
+        case HeadEnd::ScreenGoes:
+            pScreen.reset();
+            pQueue = nullptr;
+            break;
+        }
+        if (c.end == HeadEnd::Cancel || c.end == HeadEnd::TimeOut) {
+            // The wait is over at once, though the work still holds the device.
+            ASSERT_TRUE(headEnded.has_value());
+            EXPECT_EQ(*headEnded, c.heard);
+            ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return pQueue->Started() == 2; }));
+            EXPECT_TRUE(pQueue->HasAbandonedWork());
+            QTest::qWait(50);
+            EXPECT_EQ(pJournal->Steps(), (std::vector<std::string>{"head"}))
+                << "the second must not run beside the abandoned head";
+        }
+
+        pHead->open = true;
+        if (c.secondDelivered) {
+            ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return secondResult == 8; }));
+            EXPECT_EQ(pJournal->Steps(),
+                      (std::vector<std::string>{"head", "head left", "second"}));
+            EXPECT_FALSE(pQueue->IsBusy());
+            EXPECT_FALSE(pQueue->HasAbandonedWork());
+        } else {
+            ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return pJournal->Steps().size() == 2; }));
+            QTest::qWait(50);
+            EXPECT_EQ(pJournal->Steps(), (std::vector<std::string>{"head", "head left"}))
+                << "a call still waiting for its turn goes with its screen";
+        }
+        const bool taken = c.end == HeadEnd::Answers;
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return taken || *pDiscarded == 1; }));
+        EXPECT_EQ(headResult, taken ? 7 : 0);
+        EXPECT_EQ(*pDiscarded, taken ? 0 : 1) << "a result nobody takes goes to its discard";
+        if (c.end == HeadEnd::Answers) {
+            EXPECT_FALSE(headEnded.has_value());
+        }
+    }
+}
+
+// An add dialog refuses a new call while a cancelled one is still with the device, and takes
+// calls again once it has left; work the screen posts runs behind the lane's calls and keeps
+// the queue idle.
+TEST(DeviceCallQueueTest, ARefusingScreenRefusesWhileAnAbandonedCallIsStillAway)
+{
+    QObject screen;
+    CDeviceCallQueue& queue = CDeviceCallQueue::Of(&screen);
+    EXPECT_EQ(&CDeviceCallQueue::Of(&screen), &queue) << "one queue per screen";
+    int refusals = 0;
+    queue.SetAfterAbandoned(CDeviceCallQueue::AfterAbandoned::Refuse, [&] { ++refusals; });
+    auto pHead = std::make_shared<HeldWork>();
+    auto pJournal = std::make_shared<Journal>();
+    queue.Call([pHead] { pHead->Pass(); }).Start();
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return pHead->entered.load(); }));
+    queue.Post([pJournal] { pJournal->Add("posted"); });
+    EXPECT_TRUE(queue.IsBusy());
+    queue.Running()->Cancel();
+    EXPECT_FALSE(CDeviceCallQueue::IsBusyFor(&screen)) << "posted work is nobody's wait";
+
+    bool ran = false;
+    queue.Call([] {}).OnResult([&] { ran = true; }).Start();
+    EXPECT_EQ(refusals, 1);
+    EXPECT_FALSE(queue.IsBusy());
+
+    pHead->open = true;
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return !queue.HasAbandonedWork(); }));
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return pJournal->Steps().size() == 1; }));
+    queue.Call([] {}).OnResult([&] { ran = true; }).Start();
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return ran; }));
+    EXPECT_EQ(refusals, 1);
+}
