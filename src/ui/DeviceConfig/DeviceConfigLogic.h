@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,13 @@ enum class ConfigCopy
     Working,
     AsRead,
 };
+
+// The bytes of one copy of a record pair.
+template <std::size_t N>
+const std::uint8_t* CopyOf(const CBlockPair<N>& pair, ConfigCopy copy)
+{
+    return copy == ConfigCopy::Working ? pair.W() : pair.R();
+}
 
 // A choice list's code; none when the list has no current item, and the stored code stays.
 using ChoiceCode = std::optional<int>;
@@ -46,6 +54,29 @@ struct tagGeneralLayout
     bool menuOutput = false;
     // The menu outputs the device lists: untranslated text and code.
     std::vector<std::pair<const char*, int>> menuOutputs;
+};
+
+// ---- Channels ----
+
+// An IP channel the page lists: its index (0-63) and whether its camera is online.
+struct tagIPChannelItem
+{
+    int index = 0;
+    bool online = false;
+};
+
+// What the page's buttons offer for the chosen IP channel.
+struct tagIPChannelChoice
+{
+    bool ownCamera = false; // online, and its camera speaks the device's own protocol
+    bool removable = true;  // a channel that chooses its network card cannot be removed
+};
+
+// The camera behind an IP channel as its address dialog shows it.
+struct tagIPCameraNet
+{
+    QString address;
+    QString port;
 };
 
 // ---- Network ----
@@ -246,6 +277,32 @@ public:
     tagGeneralLayout GeneralLayout() const;
     tagGeneralValues General(ConfigCopy copy = ConfigCopy::Working) const;
     void SetGeneral(const tagGeneralValues& values);
+
+    // ---- Channels ----
+    // The device's cameras: whether each analog channel is on (at most 64).
+    std::vector<bool> AnalogChannels(ConfigCopy copy = ConfigCopy::Working) const;
+    // Switches an analog channel on or off; an index outside the channels changes nothing.
+    void SetAnalogChannel(int index, bool enabled);
+    // The IP channels in use, up to the first entry that names no source.
+    std::vector<tagIPChannelItem> IPChannels(ConfigCopy copy = ConfigCopy::Working) const;
+    // The custom protocols are managed on device types that keep a log backup.
+    bool CustomProtocolsOffered() const;
+    tagIPChannelChoice IPChannelChoice(int index) const;
+    // Takes an accepted channel dialog's record (and a changed adding method, queued for the
+    // channel) into the working copy; the channel save writes them.
+    void TakeIPChannel(int index, const ConfigBlock<IPParams::kBytes>& block,
+                       const ConfigBlock<132>* addMode);
+    // Removes a channel: its source part, and its device entry unless another channel uses it.
+    void RemoveIPChannel(int index);
+    // The device entry (0-based) of a channel's camera, or -1; of an online one, or -1.
+    int CameraEntry(int index) const;
+    int OnlineCameraEntry(int index) const;
+    tagIPCameraNet IPCameraNet(int index) const;
+    // Queues the camera's network record and shows its address and port in the channel's entry.
+    void SetIPCameraNet(int index, const ConfigBlock<IPCNetRecord::kBytes>& record);
+    QString IPCameraPassword(int index) const;
+    // Queues the password change (old and new) and keeps the new password in the entry.
+    void SetIPCameraPassword(int index, const QString& password);
 
     // ---- Network ----
     tagNetworkLayout NetworkLayout() const;

@@ -93,6 +93,7 @@ constexpr std::size_t kSourceOnline = 4;    // u8
 constexpr std::size_t kSourceDevice = 5;    // u8: 1-based device entry, 0 none
 constexpr std::size_t kSourceServer = 8;    // text: server address or domain
 constexpr std::size_t kSourceServerBytes = 64;
+constexpr std::size_t kSourceServerIPv4Bytes = 16; // the server as dotted text
 constexpr std::size_t kSourceChannelPart = 4; // bytes 4 to 39 go with the channel
 constexpr std::size_t kSourceChannelPartBytes = 36;
 constexpr int kChannels = 64;

@@ -1,0 +1,205 @@
+// The remote configuration's page mapping without widgets or devices, for the Channels,
+// User, HDD, Status, ATM and Holiday pages: what they show of the records and the bytes
+// the edited values make.
+#include "ui/DeviceConfig/DeviceConfigLogic.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/CapabilitySet/IPChannelRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+using namespace Vantic;
+using namespace Vantic::ConfigRecord;
+
+namespace {
+
+struct tagDevice
+{
+    std::unique_ptr<tagDeviceConfigData> pData =
+        std::make_unique<tagDeviceConfigData>(*CSingleton<CDeviceTypeAbility>::GetInstance());
+    CDeviceConfigLogic logic{*pData};
+    tagDeviceConfigData& d = *pData;
+
+    tagDevice() { SetU16(d.deviceParams.W(), DeviceParams::kTypeCode, 60); }
+};
+
+// ---- Channels ----
+
+// An IP channel taking its video from a device entry (1-based), with that entry's camera.
+void AddDirectChannel(tagDeviceConfigData& d, int index, int device, bool online,
+                      std::uint8_t protocol = 0)
+{
+    std::uint8_t* ip = d.ipParams.W();
+    SetU8(ip, IPParams::Source(index) + IPParams::kSourceKind, StreamSource::kDirect);
+    SetU8(ip, IPParams::Source(index) + IPParams::kSourceDevice, std::uint8_t(device));
+    SetU8(ip, IPParams::Source(index) + IPParams::kSourceOnline, online ? 1 : 0);
+    const std::size_t entry = IPParams::Device(device - 1);
+    SetU8(ip, entry + IPDevice::kEnabled, 1);
+    SetU8(ip, entry + IPDevice::kProtocol, protocol);
+    SetText(ip, entry + IPDevice::kIPv4, IPDevice::kIPv4Bytes, "10.0.0.9");
+    SetU16(ip, entry + IPDevice::kPort, 8000);
+    SetText(ip, entry + IPDevice::kPassword, IPDevice::kPasswordBytes, "old-pass");
+}
+
+TEST(DeviceConfigPageValues, AnalogSwitchesStayWithinTheDevicesCameras)
+{
+    tagDevice device;
+    tagDeviceConfigData& d = device.d;
+    SetU8(d.deviceParams.W(), DeviceParams::kAnalogCount, 4);
+    SetU8(d.ipParams.W(), IPParams::kAnalogEnable + 1, 1);
+    d.ipParams.TakeRead(0);
+    d.deviceParams.TakeRead(0);
+    CDeviceConfigLogic& logic = device.logic;
+    EXPECT_EQ(logic.AnalogChannels(), (std::vector<bool>{false, true, false, false}));
+    logic.SetAnalogChannel(0, true);
+    logic.SetAnalogChannel(1, false);
+    EXPECT_EQ(U8(d.ipParams.W(), IPParams::kAnalogEnable), 1);
+    EXPECT_EQ(U8(d.ipParams.W(), IPParams::kAnalogEnable + 1), 0);
+    EXPECT_EQ(logic.AnalogChannels(ConfigCopy::AsRead)[1], true);
+    const auto stored = d.ipParams.work;
+    logic.SetAnalogChannel(-1, true);
+    logic.SetAnalogChannel(64, true);
+    EXPECT_EQ(d.ipParams.work, stored);
+    // A device that claims more cameras than the record holds shows the record's 64.
+    SetU8(d.deviceParams.W(), DeviceParams::kAnalogCount, 200);
+    EXPECT_EQ(logic.AnalogChannels().size(), 64u);
+}
+
+TEST(DeviceConfigPageValues, TheIPChannelListEndsAtTheFirstSourceWithoutAnAddress)
+{
+    struct Case
+    {
+        const char* name;
+        int kind;
+        const char* server;
+        std::vector<int> listed;
+    };
+    // Channel 0 is direct and online, channel 1 direct without a device (skipped), channel 2
+    // the case's kind, channel 3 direct again.
+    const Case cases[] = {
+        {"an address server with its address", StreamSource::kIPServer, "10.1.1.1", {0, 2, 3}},
+        {"an address server without one ends the list", StreamSource::kIPServer, "0.0.0.0", {0}},
+        {"a DDNS source with its name", StreamSource::kDdns, "cam.example", {0, 2, 3}},
+        {"a DDNS source without a name", StreamSource::kDdns, "", {0}},
+        {"an unknown kind", 7, "10.1.1.1", {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tagDevice device;
+        tagDeviceConfigData& d = device.d;
+        d.ipParamsRead = true;
+        AddDirectChannel(d, 0, 1, true);
+        SetU8(d.ipParams.W(), IPParams::Source(2) + IPParams::kSourceKind, std::uint8_t(c.kind));
+        SetText(d.ipParams.W(), IPParams::Source(2) + IPParams::kSourceServer,
+                IPParams::kSourceServerBytes, c.server);
+        AddDirectChannel(d, 3, 2, false);
+        std::vector<int> listed;
+        for (const tagIPChannelItem& item : device.logic.IPChannels())
+            listed.push_back(item.index);
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_TRUE(device.logic.IPChannels().front().online);
+    }
+    tagDevice unread;
+    AddDirectChannel(unread.d, 0, 1, true);
+    EXPECT_TRUE(unread.logic.IPChannels().empty());
+}
+
+TEST(DeviceConfigPageValues, ARemovedChannelKeepsADeviceEntryAnotherChannelUses)
+{
+    tagDevice device;
+    tagDeviceConfigData& d = device.d;
+    AddDirectChannel(d, 0, 1, true);
+    AddDirectChannel(d, 1, 1, true);
+    AddDirectChannel(d, 2, 3, true);
+    std::uint8_t* ip = d.ipParams.W();
+    SetU8(ip, IPParams::Source(2) + IPParams::kSourceChannelPart + IPParams::kSourceChannelPartBytes, 0x77);
+    CDeviceConfigLogic& logic = device.logic;
+
+    logic.RemoveIPChannel(0);
+    EXPECT_EQ(U8(ip, IPParams::Device(0) + IPDevice::kEnabled), 1); // channel 1 still uses it
+    EXPECT_EQ(U8(ip, IPParams::Source(0) + IPParams::kSourceDevice), 0);
+    logic.RemoveIPChannel(2);
+    EXPECT_EQ(U8(ip, IPParams::Device(2) + IPDevice::kEnabled), 0);
+    EXPECT_EQ(U16(ip, IPParams::Device(2) + IPDevice::kPort), 0);
+    // Only the channel's part of the source goes; the kind before it and what follows stay.
+    EXPECT_EQ(U8(ip, IPParams::Source(2) + IPParams::kSourceDevice), 0);
+    EXPECT_EQ(U8(ip, IPParams::Source(2) + IPParams::kSourceChannelPart
+                         + IPParams::kSourceChannelPartBytes),
+              0x77);
+    const auto stored = d.ipParams.work;
+    logic.RemoveIPChannel(64);
+    logic.RemoveIPChannel(-1);
+    EXPECT_EQ(d.ipParams.work, stored);
+}
+
+TEST(DeviceConfigPageValues, TheCameraBehindAnOnlineChannelTakesItsAddressAndPassword)
+{
+    tagDevice device;
+    tagDeviceConfigData& d = device.d;
+    AddDirectChannel(d, 0, 2, true);
+    AddDirectChannel(d, 1, 3, false);
+    CDeviceConfigLogic& logic = device.logic;
+
+    const tagIPCameraNet net = logic.IPCameraNet(0);
+    EXPECT_EQ(net.address, "10.0.0.9");
+    EXPECT_EQ(net.port, "8000");
+    ConfigBlock<IPCNetRecord::kBytes> record{};
+    SetText(record.data(), IPCNetRecord::kAddress, 16, "10.0.0.77");
+    SetU16(record.data(), IPCNetRecord::kPort, 8100);
+    logic.SetIPCameraNet(0, record);
+    const std::uint8_t* entry = d.ipParams.W() + IPParams::Device(1);
+    EXPECT_EQ(Text(entry, IPDevice::kIPv4, IPDevice::kIPv4Bytes), "10.0.0.77");
+    EXPECT_EQ(U16(entry, IPDevice::kPort), 8100);
+    ASSERT_EQ(d.ipcNetQueue.count(0), 1u);
+    EXPECT_EQ(d.ipcNetQueue[0], record);
+
+    EXPECT_EQ(logic.IPCameraPassword(0), "old-pass");
+    logic.SetIPCameraPassword(0, "new pass ");
+    const auto& change = d.ipcPasswordQueue.at(0);
+    EXPECT_EQ(Text(change.data(), IPCPasswordRecord::kOld, 16), "old-pass");
+    EXPECT_EQ(Text(change.data(), IPCPasswordRecord::kNew, 16), "new pass "); // never trimmed
+    EXPECT_EQ(Text(entry, IPDevice::kPassword, IPDevice::kPasswordBytes), "new pass ");
+
+    // An offline channel's camera is neither shown nor changed.
+    EXPECT_EQ(logic.CameraEntry(1), 2);
+    EXPECT_EQ(logic.OnlineCameraEntry(1), -1);
+    const auto stored = d.ipParams.work;
+    logic.SetIPCameraNet(1, record);
+    logic.SetIPCameraPassword(1, "x");
+    EXPECT_EQ(d.ipParams.work, stored);
+    EXPECT_EQ(d.ipcNetQueue.count(1) + d.ipcPasswordQueue.count(1), 0u);
+}
+
+TEST(DeviceConfigPageValues, OnlyTheDevicesOwnCamerasOfferTheirSettings)
+{
+    tagDevice device;
+    tagDeviceConfigData& d = device.d;
+    std::uint8_t* protocols = d.ipcProtocols.data();
+    SetU32(protocols, IPCProtocols::kCount, 2);
+    SetU32(protocols, IPCProtocols::kEntries + IPCProtocols::kEntryNumber, 4);
+    SetText(protocols, IPCProtocols::kEntries + IPCProtocols::kEntryName, 16, "ONVIF");
+    SetU32(protocols, IPCProtocols::kEntries + IPCProtocols::kEntryBytes + IPCProtocols::kEntryNumber, 9);
+    SetText(protocols, IPCProtocols::kEntries + IPCProtocols::kEntryBytes + IPCProtocols::kEntryName,
+            16, "QOV-Private");
+    AddDirectChannel(d, 0, 1, true, 9);
+    AddDirectChannel(d, 1, 2, true, 4);
+    AddDirectChannel(d, 2, 3, false, 9);
+    CDeviceConfigLogic& logic = device.logic;
+    EXPECT_TRUE(logic.IPChannelChoice(0).ownCamera);
+    EXPECT_FALSE(logic.IPChannelChoice(1).ownCamera);
+    EXPECT_FALSE(logic.IPChannelChoice(2).ownCamera);
+    EXPECT_FALSE(logic.IPChannelChoice(-1).ownCamera);
+    // A channel that chooses its network card stays.
+    EXPECT_TRUE(logic.IPChannelChoice(0).removable);
+    d.nicSelect = true;
+    d.dynAbilities[d.DigitalChannelNumber(0)].chanNICConfig.NICSelect = true;
+    EXPECT_FALSE(logic.IPChannelChoice(0).removable);
+    EXPECT_TRUE(logic.IPChannelChoice(1).removable);
+}
+
+} // namespace
