@@ -444,23 +444,12 @@ int CDeviceConfig::LoginAccountEntry() const
     const std::optional<tagDeviceData> device = DeviceInfo();
     if (!device)
         return -1;
-    const std::string account = FieldText(device->UserName);
-    for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
-        const std::size_t at = UserTable::Entry(entry);
-        if (Text(m_pData->users.W(), at + UserTable::kName, UserTable::kNameBytes) == account)
-            return entry;
-    }
-    return -1;
+    return m_logic.AccountEntry(FieldText(device->UserName));
 }
 
 bool CDeviceConfig::LoginMayChangeParameters() const
 {
-    const int entry = LoginAccountEntry();
-    if (entry < 0)
-        return true;
-    return U8(m_pData->users.W(), UserTable::Entry(entry) + UserTable::kRemoteRights
-                                      + UserTable::kRemoteParameterRight)
-           == 1;
+    return m_logic.AccountMayChangeParameters(LoginAccountEntry());
 }
 
 // ---- opening ----

@@ -79,6 +79,27 @@ struct tagIPCameraNet
     QString port;
 };
 
+// ---- User ----
+
+// One account as the User page lists it.
+struct tagUserRow
+{
+    int entry = -1;
+    QString name;
+    QString level;
+    QString address;
+    QString mac;
+};
+
+// The accounts the login account sees: an administrator (or an account the table does not
+// hold) manages them all, anybody else sees and edits only the own entry.
+struct tagUserList
+{
+    bool fullManagement = true;
+    int ownEntry = -1;
+    std::vector<tagUserRow> rows;
+};
+
 // ---- Network ----
 
 // One interface as the page shows it.
@@ -303,6 +324,34 @@ public:
     QString IPCameraPassword(int index) const;
     // Queues the password change (old and new) and keeps the new password in the entry.
     void SetIPCameraPassword(int index, const QString& password);
+
+    // ---- User ----
+    // The entry of the account named so (the bytes as the device keeps them), or -1.
+    int AccountEntry(const std::string& account) const;
+    // Whether an account may change parameters: its remote parameter right; an account the
+    // table does not hold (-1) may.
+    bool AccountMayChangeParameters(int entry) const;
+    tagUserList Users(int loginEntry) const;
+    tagUserRow UserRow(int entry) const;
+    // The device keeps a guest account: its name and the accounts' addresses stay.
+    bool GuestAccounts() const;
+    // Whether the account listed under a name may be removed (the administrator may not).
+    static bool UserRemovable(const QString& name, bool guestAccounts);
+    // The first entry without a name, or -1 when all 32 are taken.
+    int FreeUserEntry() const;
+    // The entry listed under a name, or -1.
+    int UserEntryNamed(const QString& name) const;
+    // Level 2, or entry 0 reporting no level: edited as the administrator.
+    bool IsAdministratorEntry(int entry) const;
+    // A level-2 account is never removed.
+    bool RemovalRefused(int entry) const;
+    // Whether the device reports the levels (entry 0 holds one): the level is then chosen.
+    bool UserLevelsReported() const;
+    const ConfigBlock<UserTable::kBytes>& UserTableBytes() const { return m_data.users.work; }
+    ConfigBlock<UserTable::kEntryBytes> UserEntryAt(int entry) const;
+    void SetUserEntry(int entry, const ConfigBlock<UserTable::kEntryBytes>& bytes);
+    // Empties the entry; its address reads "0.0.0.0".
+    void RemoveUser(int entry);
 
     // ---- Network ----
     tagNetworkLayout NetworkLayout() const;

@@ -202,4 +202,119 @@ TEST(DeviceConfigPageValues, OnlyTheDevicesOwnCamerasOfferTheirSettings)
     EXPECT_TRUE(logic.IPChannelChoice(1).removable);
 }
 
+// ---- User ----
+
+void AddAccount(tagDeviceConfigData& d, int entry, const char* name, std::uint8_t level)
+{
+    std::uint8_t* users = d.users.W();
+    const std::size_t at = UserTable::Entry(entry);
+    SetText(users, at + UserTable::kName, UserTable::kNameBytes, name);
+    SetU8(users, at + UserTable::kLevel, level);
+    SetIPv4(users, at + UserTable::kAddress, "10.0.0.20");
+}
+
+TEST(DeviceConfigPageValues, AnAdministratorSeesEveryAccountAndAnyoneElseOnlyItself)
+{
+    struct Case
+    {
+        const char* name;
+        const char* login;
+        std::uint8_t firstLevel;
+        bool full;
+        std::vector<int> rows;
+    };
+    // Entry 0 "admin" of the case's level, 1 "op" an operator, 3 "viewer" a guest; 2 is free.
+    const Case cases[] = {
+        {"the administrator", "admin", 2, true, {0, 1, 3}},
+        {"an operator", "op", 2, false, {1}},
+        {"a guest", "viewer", 2, false, {3}},
+        {"an account the table does not hold", "someone", 2, true, {0, 1, 3}},
+        {"no levels reported: the first account administers", "admin", 255, true, {0, 1, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tagDevice device;
+        AddAccount(device.d, 0, "admin", c.firstLevel);
+        AddAccount(device.d, 1, "op", 1);
+        AddAccount(device.d, 3, "viewer", 0);
+        CDeviceConfigLogic& logic = device.logic;
+        const tagUserList list = logic.Users(logic.AccountEntry(c.login));
+        EXPECT_EQ(list.fullManagement, c.full);
+        std::vector<int> rows;
+        for (const tagUserRow& row : list.rows)
+            rows.push_back(row.entry);
+        EXPECT_EQ(rows, c.rows);
+        if (!c.full) {
+            EXPECT_EQ(list.ownEntry, c.rows.front());
+        }
+    }
+}
+
+TEST(DeviceConfigPageValues, AccountRowsAndTheRulesOfTheirButtons)
+{
+    tagDevice device;
+    tagDeviceConfigData& d = device.d;
+    AddAccount(d, 0, "admin", 255);
+    AddAccount(d, 1, "op", 1);
+    AddAccount(d, 2, "boss", 2);
+    AddAccount(d, 4, "odd", 9);
+    SetU8(d.users.W(), UserTable::Entry(1) + UserTable::kRemoteRights + UserTable::kRemoteParameterRight, 1);
+    CDeviceConfigLogic& logic = device.logic;
+
+    const tagUserRow row = logic.UserRow(1);
+    EXPECT_EQ(row.name, "op");
+    EXPECT_EQ(row.level, "Operator");
+    EXPECT_EQ(row.address, "10.0.0.20");
+    EXPECT_EQ(row.mac, "00:00:00:00:00:00");
+    EXPECT_EQ(logic.UserRow(0).level, "Administrator"); // no level reported, first entry
+    EXPECT_TRUE(logic.UserRow(4).level.isEmpty());      // a level the device never names
+    EXPECT_EQ(logic.UserRow(32).entry, -1);
+
+    EXPECT_TRUE(logic.AccountMayChangeParameters(1));
+    EXPECT_FALSE(logic.AccountMayChangeParameters(2));
+    EXPECT_TRUE(logic.AccountMayChangeParameters(-1));
+    EXPECT_FALSE(logic.UserLevelsReported());
+    EXPECT_TRUE(logic.IsAdministratorEntry(0));
+    EXPECT_TRUE(logic.IsAdministratorEntry(2));
+    EXPECT_FALSE(logic.IsAdministratorEntry(1));
+    // Only a level-2 account is refused removal; entry 0 without a level is kept by its name.
+    EXPECT_TRUE(logic.RemovalRefused(2));
+    EXPECT_FALSE(logic.RemovalRefused(0));
+    EXPECT_FALSE(CDeviceConfigLogic::UserRemovable("admin", false));
+    EXPECT_TRUE(CDeviceConfigLogic::UserRemovable("guest", false));
+    EXPECT_FALSE(CDeviceConfigLogic::UserRemovable("guest", true));
+    EXPECT_EQ(logic.UserEntryNamed("boss"), 2);
+    EXPECT_EQ(logic.UserEntryNamed(""), -1);
+    EXPECT_EQ(logic.FreeUserEntry(), 3);
+}
+
+TEST(DeviceConfigPageValues, AnEditedAccountChangesOnlyItsEntry)
+{
+    tagDevice device;
+    tagDeviceConfigData& d = device.d;
+    AddAccount(d, 0, "admin", 2);
+    AddAccount(d, 1, "op", 1);
+    d.users.TakeRead(0);
+    CDeviceConfigLogic& logic = device.logic;
+
+    ConfigBlock<UserTable::kEntryBytes> entry = logic.UserEntryAt(1);
+    SetU8(entry.data(), UserTable::kLevel, 0);
+    logic.SetUserEntry(1, entry);
+    EXPECT_EQ(U8(d.users.W(), UserTable::Entry(1) + UserTable::kLevel), 0);
+    logic.RemoveUser(0);
+    EXPECT_EQ(U8(d.users.W(), UserTable::Entry(0) + UserTable::kName), 0);
+    EXPECT_EQ(IPv4(d.users.W(), UserTable::Entry(0) + UserTable::kAddress), "0.0.0.0");
+    EXPECT_EQ(logic.FreeUserEntry(), 0);
+    // Everything outside the two entries is as read.
+    ConfigBlock<UserTable::kBytes> expected = d.users.read;
+    std::memcpy(expected.data() + UserTable::Entry(0), d.users.W() + UserTable::Entry(0),
+                2 * UserTable::kEntryBytes);
+    EXPECT_EQ(d.users.work, expected);
+    const auto stored = d.users.work;
+    logic.SetUserEntry(32, entry);
+    logic.RemoveUser(-1);
+    EXPECT_EQ(d.users.work, stored);
+    EXPECT_EQ(logic.UserEntryAt(32), (ConfigBlock<UserTable::kEntryBytes>{}));
+}
+
 } // namespace
