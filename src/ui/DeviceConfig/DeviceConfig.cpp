@@ -873,7 +873,8 @@ bool CDeviceConfig::ChangePagetoHoliday()
         m_form.m_pHolidayTreeView->setColumnWidth(column, widths[column]);
     m_pageReads.MarkRead(PAGE_HOLIDAY);
     ReadPage(PAGE_HOLIDAY, &CDeviceConfigReader::ReadHolidays, [this] {
-        m_pHolidayModel->SetTable(m_pData->holidays.work, m_pData->holidaysRead);
+        const auto table = m_logic.Holidays();
+        m_pHolidayModel->SetTable(table.value_or(CHolidayTempModel::Table{}), table.has_value());
         const int widths[] = {40, 190, 60, 150, 150, 20};
         for (int column = 0; column < 6; ++column)
             m_form.m_pHolidayTreeView->setColumnWidth(column, widths[column]);
@@ -1013,10 +1014,8 @@ void CDeviceConfig::SetDeviceInfo()
         SetDeviceInfo_Zero();
     if (IsPageRead(PAGE_ATM))
         SetDeviceInfo_ATM();
-    if (m_pHolidayModel != nullptr && m_pHolidayModel->IsRead()) {
-        m_pData->holidays.work = m_pHolidayModel->WorkingTable();
-        m_pData->holidays.read = m_pHolidayModel->Snapshot();
-    }
+    if (m_pHolidayModel != nullptr && m_pHolidayModel->IsRead())
+        m_logic.SetHolidays(m_pHolidayModel->WorkingTable(), m_pHolidayModel->Snapshot());
 }
 
 void CDeviceConfig::SaveAndSummarize(std::function<void()> after)

@@ -222,6 +222,98 @@ struct tagZeroChannelValues
     ChoiceCode dwellTime;  // the sequence's interval code
 };
 
+// ---- Status ----
+
+// What the Status page shows of the device parameters.
+struct tagDeviceStatus
+{
+    QString typeName;
+    QString analogChannels;
+    QString disks;
+    QString alarmInputs;
+    QString alarmOutputs;
+    QString serial;
+    QString softwareVersion;
+    QString dspVersion;
+    QString panelVersion;
+    QString hardwareVersion;
+};
+
+// The traffic lines of a two-port device: the bonded port, or the ports apart.
+struct tagTrafficLines
+{
+    bool bonded = false;
+    bool secondPort = false; // ports apart, two of them
+};
+
+// The resource usage in kbit/s.
+struct tagResourceUsage
+{
+    std::uint32_t preview = 0;
+    std::uint32_t playback = 0;
+    std::uint32_t ipcModule = 0;
+};
+
+// ---- HDD ----
+
+// One disk as the HDD page lists it: from the disk table, or (a device without one) from
+// the work state, where drive, kind, group and attribute stay empty.
+struct tagDiskRow
+{
+    int number = 0; // as shown, from 1
+    QString drive;
+    QString capacity;
+    QString free;
+    int status = 0;
+    QString statusText;
+    QString kind;
+    QString group;
+    QString attribute;
+};
+
+struct tagDiskList
+{
+    bool fromTable = false;
+    bool invalidDisk = false; // a disk reports "No HDD Found"
+    std::vector<tagDiskRow> rows;
+};
+
+// What the HDD page offers on its device.
+struct tagHDDLayout
+{
+    bool raidConfig = false;
+    bool sataSasConfig = false;
+    bool logBackup = false;
+    bool deleteInvalid = false;
+    bool raidSwitchShown = false;
+    bool raidSwitchOn = false;
+};
+
+// The editable part of one disk.
+struct tagDiskAttribute
+{
+    int attribute = 0;
+    std::uint32_t group = 0;
+};
+
+// ---- ATM ----
+
+struct tagAtmValues
+{
+    bool enabled = false;
+    int inputMode = 0; // 0 network, 1 serial port, 2 ..., 3 the others
+    QString address;   // network input
+    QString port;      // serial-port input
+    std::uint32_t protocol = 0;
+};
+
+// A protocol the ATM type list offers: its name and code.
+struct tagAtmProtocol
+{
+    QString name;
+    int code = 0;
+};
+
 // ---- the value check ----
 
 enum class ConfigField
@@ -412,6 +504,60 @@ public:
     // ---- Zero channel ----
     tagZeroChannelValues ZeroChannel(ConfigCopy copy = ConfigCopy::Working) const;
     void SetZeroChannel(const tagZeroChannelValues& values);
+
+    // ---- Status ----
+    tagDeviceStatus Status() const;
+    tagTrafficLines TrafficLines() const;
+    tagResourceUsage ResourceUsage() const;
+
+    // ---- HDD ----
+    tagHDDLayout HDDLayout() const;
+    tagDiskList Disks() const;
+    bool HasDiskTable() const;
+    // The storage mode the device parameters hold (0 disk groups, 1 quota, 2 draw frame).
+    int StorageMode(ConfigCopy copy = ConfigCopy::Working) const;
+    // Stores the chosen storage mode where the page offers one; no choice keeps the stored.
+    void SetStorageMode(ChoiceCode mode);
+    // The disk table's entry of a disk number (from 0); the first entry when none has it.
+    tagDiskAttribute DiskAttribute(int disk) const;
+    // Stores a disk's attribute and group, and brings the groups in line.
+    void SetDiskAttribute(int disk, const tagDiskAttribute& values);
+    // The RAID switch record with the switch set.
+    ConfigBlock<RaidSwitchRecord::kBytes> RaidSwitch(bool on) const;
+    // The request that deletes the disks the device no longer finds.
+    static ConfigBlock<InvalidDiskRequest::kBytes> InvalidDiskDeletion();
+    // The analog cameras the group and quota editors list (at most 64).
+    int StorageChannelCount() const;
+
+    // ---- ATM ----
+    tagAtmValues Atm(ConfigCopy copy = ConfigCopy::Working) const;
+    // Disabled: only the switch is stored. Enabled: the input mode, its address or port, and
+    // the protocol (none chosen keeps the stored one).
+    void SetAtm(bool enabled, int inputMode, const QString& address, const QString& port,
+                ChoiceCode protocol);
+    // The protocols of an input mode's list ("Customize" last for modes 0 and 2), and which
+    // of them the record holds (0 for another mode or an unlisted code).
+    std::vector<tagAtmProtocol> AtmProtocols(int mode) const;
+    int AtmStoredProtocolRow(int mode, const std::vector<tagAtmProtocol>& protocols) const;
+    // The pieces the packet, transaction and trigger dialogs edit, in the working record.
+    const std::uint8_t* AtmIdent() const { return m_data.atm.W() + AtmFramePieces::kIdent; }
+    const std::uint8_t* AtmFilter() const { return m_data.atm.W() + AtmFramePieces::kFilter; }
+    const std::uint8_t* AtmRules() const { return m_data.atm.W() + AtmFramePieces::kRules; }
+    const std::uint8_t* AtmTrigger() const { return m_data.atm.W() + AtmFramePieces::kTrigger; }
+    void SetAtmPacket(const ConfigBlock<AtmFramePieces::kIdentBytes>& ident,
+                      const ConfigBlock<AtmFramePieces::kFilterBytes>& filter);
+    void SetAtmRules(const ConfigBlock<AtmFramePieces::kRulesBytes>& rules);
+    void SetAtmTrigger(const ConfigBlock<AtmFramePieces::kTriggerBytes>& trigger);
+    // The first channel number the trigger dialog counts from.
+    int FirstChannelNumber() const;
+
+    // ---- Holiday ----
+    // The holiday table the page's model shows: none when it could not be read.
+    std::optional<ConfigBlock<HolidayTable::kBytes>> Holidays() const;
+    // The model's working table and the copy it last saw confirmed; a table never read
+    // keeps the record as it was, so it is never written.
+    void SetHolidays(const ConfigBlock<HolidayTable::kBytes>& working,
+                     const ConfigBlock<HolidayTable::kBytes>& asRead);
 
     // ---- the check before a save ----
     static tagConfigCheck CheckValues(const tagConfigValueTexts& texts);

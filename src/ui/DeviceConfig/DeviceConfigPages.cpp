@@ -352,7 +352,7 @@ void CDeviceConfig::SetDeviceInfo_Other()
 void CDeviceConfig::ShowDeviceInfo_ATM()
 {
     Ui_DeviceWndConfig& f = m_form;
-    const std::uint8_t* atm = m_pData->atm.W();
+    const tagAtmValues values = m_logic.Atm();
     f.m_pcomboBox_ATM_Num->clear();
     f.m_pcomboBox_ATM_Num->addItem(QStringLiteral("ATM1"));
     f.m_pcomboBox_ATM_Num->setCurrentIndex(0);
@@ -360,8 +360,8 @@ void CDeviceConfig::ShowDeviceInfo_ATM()
     {
         const QSignalBlocker blockBox(f.m_pcheckBox_EnableATM);
         const QSignalBlocker blockMode(f.m_pcomboBox_InputMode);
-        f.m_pcheckBox_EnableATM->setChecked(U8(atm, AtmFrame::kEnable) == 1);
-        f.m_pcomboBox_InputMode->setCurrentIndex(U8(atm, AtmFrame::kInputMode));
+        f.m_pcheckBox_EnableATM->setChecked(values.enabled);
+        f.m_pcomboBox_InputMode->setCurrentIndex(values.inputMode);
     }
     OnSetATMEnable();
 }
@@ -390,17 +390,16 @@ void CDeviceConfig::OnInputModeChanged(int mode)
     if (!IsPageRead(PAGE_ATM))
         return;
     Ui_DeviceWndConfig& f = m_form;
-    const std::uint8_t* atm = m_pData->atm.W();
+    const tagAtmValues values = m_logic.Atm();
     f.m_plineEdit_IP->clear();
     f.m_plineEdit_Port->clear();
     f.m_plineEdit_IP->setEnabled(false);
     f.m_plineEdit_Port->setEnabled(false);
     if (mode == 0) {
-        f.m_plineEdit_IP->setText(QString::fromLatin1(
-            Text(atm, AtmFrame::kAddress, AtmFrame::kAddressBytes).c_str()));
+        f.m_plineEdit_IP->setText(values.address);
         f.m_plineEdit_IP->setEnabled(f.m_pcheckBox_EnableATM->isChecked());
     } else if (mode == 1) {
-        f.m_plineEdit_Port->setText(QString::number(U16(atm, AtmFrame::kPort)));
+        f.m_plineEdit_Port->setText(values.port);
         f.m_plineEdit_Port->setEnabled(f.m_pcheckBox_EnableATM->isChecked());
     }
     SetATMType(mode >= 0 && mode <= 2 ? mode : 3);
@@ -409,24 +408,11 @@ void CDeviceConfig::OnInputModeChanged(int mode)
 void CDeviceConfig::SetATMType(int mode)
 {
     QComboBox* box = m_form.m_pcomboBox_ATM_Type;
-    const std::uint8_t* list = m_pData->atmProtocols.data();
-    const std::uint8_t* atm = m_pData->atm.W();
-    const std::size_t start = AtmProtocolList::kLists[std::clamp(mode, 0, 3)];
+    const std::vector<tagAtmProtocol> protocols = m_logic.AtmProtocols(mode);
     box->clear();
-    const int count = std::min<int>(int(U32(list, start)), AtmProtocolList::kMaxEntries);
-    for (int entry = 0; entry < count; ++entry) {
-        const std::size_t at = start + 4 + AtmProtocolList::kEntryBytes * std::size_t(entry);
-        box->addItem(QString::fromLatin1(Text(list, at + AtmProtocolList::kEntryName, 32).c_str()),
-                     int(U32(list, at + AtmProtocolList::kEntryCode)));
-    }
-    if (mode == 0 || mode == 2)
-        box->addItem(tr("Customize"), int(U32(list, AtmProtocolList::kCustomCode)));
-    int current = 0;
-    if (mode == U8(atm, AtmFrame::kInputMode)) {
-        const int stored = box->findData(int(U32(atm, AtmFrame::kProtocol)));
-        current = stored >= 0 ? stored : 0;
-    }
-    box->setCurrentIndex(box->count() > 0 ? current : -1);
+    for (const tagAtmProtocol& protocol : protocols)
+        box->addItem(protocol.name, protocol.code);
+    box->setCurrentIndex(box->count() > 0 ? m_logic.AtmStoredProtocolRow(mode, protocols) : -1);
     OnATMTypeChanged(box->currentText());
 }
 
@@ -445,67 +431,44 @@ void CDeviceConfig::OnClickPacketSet()
 {
     if (!m_pData->atm.valid)
         return;
-    std::uint8_t* atm = m_pData->atm.W();
     CPacketSet dialog(m_context, this);
-    dialog.SetPacket(atm + AtmFramePieces::kIdent, atm + AtmFramePieces::kFilter);
+    dialog.SetPacket(m_logic.AtmIdent(), m_logic.AtmFilter());
     dialog.SetTitle(tr("Packet Analysis"));
     dialog.ShowPacketInfo();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const CPacketSetEdit& edit = dialog.Edit();
-    std::memcpy(atm + AtmFramePieces::kIdent, edit.IdentBlock().data(), AtmFramePieces::kIdentBytes);
-    std::memcpy(atm + AtmFramePieces::kFilter, edit.FilterBlock().data(), AtmFramePieces::kFilterBytes);
+    m_logic.SetAtmPacket(dialog.Edit().IdentBlock(), dialog.Edit().FilterBlock());
 }
 
 void CDeviceConfig::OnClickTransactionSet()
 {
     if (!m_pData->atm.valid)
         return;
-    std::uint8_t* atm = m_pData->atm.W();
     CTransactionSet dialog(m_context, this);
-    dialog.SetRules(atm + AtmFramePieces::kRules);
+    dialog.SetRules(m_logic.AtmRules());
     dialog.SetTitle(tr("Trading information Analysis"));
     dialog.ShowTransactionInfo();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(atm + AtmFramePieces::kRules, dialog.Edit().RulesBlock().data(),
-                    AtmFramePieces::kRulesBytes);
+        m_logic.SetAtmRules(dialog.Edit().RulesBlock());
 }
 
 void CDeviceConfig::OnClickChannelSet()
 {
     if (!m_pData->atm.valid)
         return;
-    std::uint8_t* atm = m_pData->atm.W();
-    const std::uint8_t* params = m_pData->deviceParams.W();
     CTriggerSet dialog(m_context, this);
-    dialog.SetTrigger(atm + AtmFramePieces::kTrigger, U8(params, DeviceParams::kAnalogCount),
-                      U8(params, DeviceParams::kFirstChannel));
+    dialog.SetTrigger(m_logic.AtmTrigger(), m_logic.AnalogChannelCount(), m_logic.FirstChannelNumber());
     dialog.SetTitle(tr("Trigger Channel"));
     dialog.ShowTriggerInfo();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(atm + AtmFramePieces::kTrigger, dialog.Edit().TriggerBlock().data(),
-                    AtmFramePieces::kTriggerBytes);
+        m_logic.SetAtmTrigger(dialog.Edit().TriggerBlock());
 }
 
 void CDeviceConfig::SetDeviceInfo_ATM()
 {
     Ui_DeviceWndConfig& f = m_form;
-    std::uint8_t* atm = m_pData->atm.W();
-    if (!f.m_pcheckBox_EnableATM->isChecked()) {
-        SetU8(atm, AtmFrame::kEnable, 0);
-        return;
-    }
-    SetU8(atm, AtmFrame::kEnable, 1);
-    const int mode = f.m_pcomboBox_InputMode->currentIndex();
-    if (mode >= 0)
-        SetU8(atm, AtmFrame::kInputMode, std::uint8_t(mode));
-    if (mode == 0)
-        SetText(atm, AtmFrame::kAddress, AtmFrame::kAddressBytes,
-                ToStdString(f.m_plineEdit_IP->text().trimmed()));
-    else if (mode == 1)
-        SetU16(atm, AtmFrame::kPort, std::uint16_t(f.m_plineEdit_Port->text().trimmed().toUInt()));
-    SetU32(atm, AtmFrame::kProtocol,
-           std::uint32_t(CurrentData(f.m_pcomboBox_ATM_Type, int(U32(atm, AtmFrame::kProtocol)))));
+    m_logic.SetAtm(f.m_pcheckBox_EnableATM->isChecked(), f.m_pcomboBox_InputMode->currentIndex(),
+                   f.m_plineEdit_IP->text(), f.m_plineEdit_Port->text(), Chosen(f.m_pcomboBox_ATM_Type));
 }
 
 // ---- Holiday ----

@@ -317,4 +317,221 @@ TEST(DeviceConfigPageValues, AnEditedAccountChangesOnlyItsEntry)
     EXPECT_EQ(logic.UserEntryAt(32), (ConfigBlock<UserTable::kEntryBytes>{}));
 }
 
+// ---- Status ----
+
+TEST(DeviceConfigPageValues, TheStatusPageShowsTheParametersAndUsage)
+{
+    tagDevice device;
+    tagDeviceConfigData& d = device.d;
+    std::uint8_t* params = d.deviceParams.W();
+    SetText(params, DeviceParams::kSerial, DeviceParams::kSerialBytes, std::string(48, 'S'));
+    SetU8(params, DeviceParams::kAnalogCount, 4);
+    SetU8(params, DeviceParams::kAlarmOutCount, 2);
+    SetU32(params, DeviceParams::kPanelVersion, 3);
+    SetU32(params, DeviceParams::kHardwareVersion, 0x1a2b);
+    const tagDeviceStatus status = device.logic.Status();
+    // A serial filling its field has no terminator and is read to the field's end only.
+    EXPECT_EQ(status.serial, QString(48, 'S'));
+    EXPECT_EQ(status.analogChannels, "4");
+    EXPECT_EQ(status.alarmOutputs, "2");
+    EXPECT_EQ(status.panelVersion, "V3");
+    EXPECT_EQ(status.hardwareVersion, "0x1a2b");
+
+    SetU8(d.multiNet.W(), MultiNetRecord::kNicCount, 2);
+    EXPECT_TRUE(device.logic.TrafficLines().secondPort);
+    SetU8(d.bonding.W(), BondingRecord::kOn, 1);
+    EXPECT_TRUE(device.logic.TrafficLines().bonded);
+    EXPECT_FALSE(device.logic.TrafficLines().secondPort);
+
+    SetU32(d.usage.data(), ResourceUsageRecord::kPlayback, 2048);
+    EXPECT_EQ(device.logic.ResourceUsage().playback, 2048u);
+}
+
+// ---- HDD ----
+
+void AddDisk(tagDeviceConfigData& d, int entry, std::uint32_t number, std::uint32_t status,
+             std::uint32_t group)
+{
+    std::uint8_t* disks = d.disks.W();
+    SetU32(disks, DiskTable::kCount, std::uint32_t(entry + 1));
+    const std::size_t at = DiskTable::Entry(entry);
+    SetU32(disks, at + DiskTable::kNumber, number);
+    SetU32(disks, at + DiskTable::kCapacity, 1000);
+    SetU32(disks, at + DiskTable::kStatus, status);
+    SetU8(disks, at + DiskTable::kDrive, 'C');
+    SetU32(disks, at + DiskTable::kGroup, group);
+}
+
+TEST(DeviceConfigPageValues, DisksComeFromTheTableOrElseFromTheWorkState)
+{
+    tagDevice device;
+    tagDeviceConfigData& d = device.d;
+    AddDisk(d, 0, 0, 0, 1);
+    AddDisk(d, 1, 3, 14, 2);
+    tagDiskList list = device.logic.Disks();
+    ASSERT_TRUE(list.fromTable);
+    ASSERT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(list.rows[1].number, 4);
+    EXPECT_EQ(list.rows[1].group, "Group02");
+    EXPECT_EQ(list.rows[0].drive, "C");
+    EXPECT_EQ(list.rows[0].statusText, "Normal Status");
+    EXPECT_TRUE(list.invalidDisk);
+    // A count beyond the table's 33 entries lists the 33.
+    SetU32(d.disks.W(), DiskTable::kCount, 1000);
+    EXPECT_EQ(device.logic.Disks().rows.size(), std::size_t(DiskTable::kEntryCount));
+
+    tagDevice noTable;
+    std::uint8_t* state = noTable.d.workState.data();
+    const std::size_t second = WorkState::kDisks + WorkState::kDiskBytes;
+    SetU32(state, second + WorkState::kVolume, 500);
+    SetU32(state, second + WorkState::kState, 6);
+    list = noTable.logic.Disks();
+    EXPECT_FALSE(list.fromTable);
+    ASSERT_EQ(list.rows.size(), 1u);
+    EXPECT_EQ(list.rows[0].number, 2);
+    EXPECT_EQ(list.rows[0].capacity, "500");
+    EXPECT_EQ(list.rows[0].statusText, "Formatting HDD ");
+    EXPECT_TRUE(list.rows[0].group.isEmpty());
+    EXPECT_FALSE(list.invalidDisk);
+}
+
+TEST(DeviceConfigPageValues, ADiskEditAndTheStorageModeWriteOnlyTheirBytes)
+{
+    tagDevice device;
+    tagDeviceConfigData& d = device.d;
+    AddDisk(d, 0, 0, 0, 1);
+    AddDisk(d, 1, 5, 0, 1);
+    SetU8(d.deviceParams.W(), DeviceParams::kStorageMode, 1);
+    d.deviceParams.TakeRead(0);
+    CDeviceConfigLogic& logic = device.logic;
+
+    EXPECT_EQ(logic.DiskAttribute(5).group, 1u);
+    logic.SetDiskAttribute(5, {2, 3});
+    const std::size_t at = DiskTable::Entry(1);
+    EXPECT_EQ(U8(d.disks.W(), at + DiskTable::kAttribute), 2);
+    EXPECT_EQ(U32(d.disks.W(), at + DiskTable::kGroup), 3u);
+    EXPECT_EQ(U32(d.disks.W(), DiskTable::Entry(0) + DiskTable::kGroup), 1u);
+    // The groups follow: group 3 got a slot.
+    EXPECT_EQ(U32(d.diskGroups.W(), DiskGroupTable::kCount), 2u);
+
+    // The storage mode is written only where the page offers one, and only as chosen.
+    logic.SetStorageMode(2);
+    EXPECT_EQ(logic.StorageMode(), 1);
+    d.storageModeApplies = true;
+    logic.SetStorageMode(std::nullopt);
+    EXPECT_EQ(logic.StorageMode(), 1);
+    logic.SetStorageMode(2);
+    EXPECT_EQ(logic.StorageMode(), 2);
+    EXPECT_EQ(logic.StorageMode(ConfigCopy::AsRead), 1);
+
+    const auto deletion = CDeviceConfigLogic::InvalidDiskDeletion();
+    EXPECT_EQ(U16(deletion.data(), InvalidDiskRequest::kSize), 40);
+    EXPECT_EQ(U8(deletion.data(), InvalidDiskRequest::kAll), 1);
+    SetU8(d.raidSwitch.data(), 30, 0x42);
+    const auto raid = logic.RaidSwitch(true);
+    EXPECT_EQ(U32(raid.data(), RaidSwitchRecord::kSwitch), 1u);
+    EXPECT_EQ(raid[30], 0x42); // the rest of the record as read
+}
+
+// ---- ATM ----
+
+TEST(DeviceConfigPageValues, TheAtmInputWritesOnlyItsModesField)
+{
+    struct Case
+    {
+        const char* name;
+        bool enabled;
+        int mode;
+        ChoiceCode protocol;
+        std::uint8_t enableByte;
+        std::uint8_t modeByte;
+        const char* address;
+        std::uint16_t port;
+        std::uint32_t storedProtocol;
+    };
+    // Stored: disabled, serial input (1), "10.0.0.1", port 9000, protocol 7.
+    const Case cases[] = {
+        {"disabled: only the switch", false, 0, 3, 0, 1, "10.0.0.1", 9000, 7},
+        {"network input: the address, trimmed", true, 0, 3, 1, 0, "10.9.9.9", 9000, 3},
+        {"serial input: the port", true, 1, 5, 1, 1, "10.0.0.1", 4100, 5},
+        {"another input: neither, no protocol chosen", true, 2, std::nullopt, 1, 2, "10.0.0.1", 9000, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tagDevice device;
+        std::uint8_t* atm = device.d.atm.W();
+        SetU8(atm, AtmFrame::kInputMode, 1);
+        SetText(atm, AtmFrame::kAddress, AtmFrame::kAddressBytes, "10.0.0.1");
+        SetU16(atm, AtmFrame::kPort, 9000);
+        SetU32(atm, AtmFrame::kProtocol, 7);
+        device.logic.SetAtm(c.enabled, c.mode, " 10.9.9.9 ", " 4100 ", c.protocol);
+        EXPECT_EQ(U8(atm, AtmFrame::kEnable), c.enableByte);
+        EXPECT_EQ(U8(atm, AtmFrame::kInputMode), c.modeByte);
+        EXPECT_EQ(Text(atm, AtmFrame::kAddress, AtmFrame::kAddressBytes), c.address);
+        EXPECT_EQ(U16(atm, AtmFrame::kPort), c.port);
+        EXPECT_EQ(U32(atm, AtmFrame::kProtocol), c.storedProtocol);
+    }
+}
+
+TEST(DeviceConfigPageValues, AtmProtocolListsAndTheStoredChoice)
+{
+    tagDevice device;
+    tagDeviceConfigData& d = device.d;
+    std::uint8_t* list = d.atmProtocols.data();
+    const std::size_t network = AtmProtocolList::kLists[0];
+    SetU32(list, network, 2);
+    SetU32(list, network + 4 + AtmProtocolList::kEntryCode, 11);
+    SetText(list, network + 4 + AtmProtocolList::kEntryName, 32, "NCR");
+    SetU32(list, network + 4 + AtmProtocolList::kEntryBytes + AtmProtocolList::kEntryCode, 12);
+    SetU32(list, AtmProtocolList::kCustomCode, 99);
+    SetU32(list, AtmProtocolList::kLists[1], 100000); // a count beyond the list
+    SetU32(d.atm.W(), AtmFrame::kProtocol, 99);
+    CDeviceConfigLogic& logic = device.logic;
+
+    const std::vector<tagAtmProtocol> protocols = logic.AtmProtocols(0);
+    ASSERT_EQ(protocols.size(), 3u);
+    EXPECT_EQ(protocols[0].name, "NCR");
+    EXPECT_EQ(protocols[2].name, "Customize");
+    EXPECT_EQ(protocols[2].code, 99);
+    EXPECT_EQ(logic.AtmStoredProtocolRow(0, protocols), 2);
+    // Another mode than the stored one starts at its first protocol.
+    EXPECT_EQ(logic.AtmStoredProtocolRow(2, logic.AtmProtocols(2)), 0);
+    EXPECT_EQ(logic.AtmProtocols(1).size(), std::size_t(AtmProtocolList::kMaxEntries));
+    EXPECT_EQ(logic.AtmProtocols(7).size(), logic.AtmProtocols(3).size());
+
+    ConfigBlock<AtmFramePieces::kTriggerBytes> trigger{};
+    trigger.fill(0x5A);
+    logic.SetAtmTrigger(trigger);
+    EXPECT_EQ(logic.AtmTrigger()[0], 0x5A);
+    EXPECT_EQ(logic.AtmTrigger()[AtmFramePieces::kTriggerBytes], 0);
+}
+
+// ---- Holiday ----
+
+TEST(DeviceConfigPageValues, AnUnreadHolidayTableIsNeitherShownNorTaken)
+{
+    tagDevice device;
+    tagDeviceConfigData& d = device.d;
+    ConfigBlock<HolidayTable::kBytes> edited{};
+    edited.fill(0x11);
+    ConfigBlock<HolidayTable::kBytes> confirmed{};
+    confirmed.fill(0x22);
+    SetU8(d.holidays.W(), HolidayTable::Entry(3) + HolidayTable::kEnable, 1);
+    const auto stored = d.holidays.work;
+
+    EXPECT_FALSE(device.logic.Holidays().has_value());
+    device.logic.SetHolidays(edited, confirmed);
+    EXPECT_EQ(d.holidays.work, stored);
+    EXPECT_FALSE(d.holidays.Changed());
+
+    d.holidaysRead = true;
+    d.holidays.TakeRead(0);
+    ASSERT_TRUE(device.logic.Holidays().has_value());
+    EXPECT_EQ(*device.logic.Holidays(), stored);
+    device.logic.SetHolidays(edited, confirmed);
+    EXPECT_EQ(d.holidays.work, edited);
+    EXPECT_EQ(d.holidays.read, confirmed);
+    EXPECT_TRUE(d.holidays.Changed());
+}
+
 } // namespace

@@ -357,6 +357,12 @@ constexpr std::size_t kSwitch = 4;          // u32
 namespace RaidAdapter {
 constexpr std::size_t kValue = 18;          // u16
 }
+// The request to delete the disks a device no longer finds (40 bytes).
+namespace InvalidDiskRequest {
+constexpr std::size_t kBytes = 40;
+constexpr std::size_t kSize = 0;            // u16: the record's size
+constexpr std::size_t kAll = 8;             // u8: 1 every invalid disk
+} // namespace InvalidDiskRequest
 namespace WorkState {
 constexpr std::size_t kDisks = 4;           // 33 entries of 12 bytes
 constexpr std::size_t kDiskBytes = 12;
@@ -412,6 +418,71 @@ constexpr std::size_t kRulesBytes = 1368;
 constexpr std::size_t kTrigger = 1632;      // trigger channels, 80 bytes
 constexpr std::size_t kTriggerBytes = 80;
 } // namespace AtmFramePieces
+
+// The packet identification piece: start and stop identifiers.
+namespace AtmIdentPiece {
+constexpr std::size_t kStartMode = 0;       // u8: 0 ASCII, 1 HEX
+constexpr std::size_t kStopMode = 1;
+constexpr std::size_t kStart = 4;           // 12 bytes of text
+constexpr std::size_t kStop = 16;           // 12 bytes of text
+constexpr std::size_t kTextBytes = 12;
+} // namespace AtmIdentPiece
+
+// The packet filter piece.
+namespace AtmFilterPiece {
+constexpr std::size_t kOn = 0;              // u8: 1 on
+constexpr std::size_t kMode = 1;            // u8: 0 ASCII, 1 HEX
+constexpr std::size_t kPosition = 2;        // u8
+constexpr std::size_t kText = 4;            // 16 bytes of text
+constexpr std::size_t kTextBytes = 16;
+} // namespace AtmFilterPiece
+
+// The rules piece: the card number's field rule, 12 trade actions' rules, then the amount's
+// and the serial number's field rules.
+namespace AtmRulesPiece {
+constexpr int kActions = 12;
+constexpr std::size_t kFieldRuleBytes = 120;
+constexpr std::size_t kActionRuleBytes = 84;
+constexpr std::size_t kCardRule = 0;
+constexpr std::size_t kActionRules = 120;
+constexpr std::size_t kAmountRule = 1128;
+constexpr std::size_t kSerialRule = 1248;
+// Fields both kinds of rule have.
+constexpr std::size_t kLocation = 0;        // u8: 0 token offset, else fixed offset
+constexpr std::size_t kFixedOffset = 4;     // u32
+constexpr std::size_t kToken = 8;           // 12 bytes of text
+constexpr std::size_t kMultiplier = 20;     // u8
+constexpr std::size_t kExtraLen = 21;       // u8
+constexpr std::size_t kTokenMode = 22;      // u8: 0 ASCII, else HEX
+constexpr std::size_t kTextBytes = 12;
+// A field rule's own fields.
+constexpr std::size_t kLengthType = 32;     // u8: 0 variable, 1 fixed, else auto
+constexpr std::size_t kFixedLength = 36;    // u32
+constexpr std::size_t kMax = 40;            // u32
+constexpr std::size_t kMin = 44;            // u32
+constexpr std::size_t kTermMode = 48;       // u8
+constexpr std::size_t kTermination = 52;    // 12 bytes of text
+constexpr std::size_t kPosition = 64;       // u32
+constexpr std::size_t kLengthValue = 68;    // u32
+constexpr std::size_t kOverlay = 80;        // u8: 1 custom position, else none
+constexpr std::size_t kX = 84;              // u32
+constexpr std::size_t kY = 88;              // u32
+constexpr std::size_t kDisplay = 100;       // 12 bytes of text
+// An action rule's own fields.
+constexpr std::size_t kActOverlay = 32;     // u8: 0 none, else custom position
+constexpr std::size_t kActX = 36;
+constexpr std::size_t kActY = 40;
+constexpr std::size_t kActCode = 52;        // 12 bytes of text
+constexpr std::size_t kActDisplay = 64;     // 12 bytes of text
+constexpr std::size_t kActMode = 76;        // u8: 0 ASCII, else HEX
+} // namespace AtmRulesPiece
+
+// The trigger piece: a flag a channel, then the delay.
+namespace AtmTriggerPiece {
+constexpr int kFlags = 64;
+constexpr std::size_t kDelay = 64;          // u32 seconds
+constexpr std::size_t kDelayOn = 68;        // u8: 1 on
+} // namespace AtmTriggerPiece
 
 namespace AtmProtocolList {
 constexpr std::size_t kBytes = 36920;
