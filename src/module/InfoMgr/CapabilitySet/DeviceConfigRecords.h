@@ -268,7 +268,17 @@ constexpr std::size_t kNameBytes = 32;
 constexpr std::size_t kContact = 36;        // u8: 0 NO, 1 NC
 constexpr std::size_t kHandling = 37;       // u8
 constexpr std::size_t kLinkage = 40;        // 100 bytes: mask u32 and 96 output switches
+constexpr std::size_t kMask = 40;           // u32: the handling actions
+constexpr std::size_t kOutputs = 44;        // 96 output flags
 constexpr std::size_t kSchedule = 140;
+// What the input sets off per camera, 64 bytes each.
+constexpr std::size_t kRecord = 364;        // recording flags by channel index
+constexpr std::size_t kPresetOn = 428;
+constexpr std::size_t kPreset = 492;
+constexpr std::size_t kPatrolOn = 748;
+constexpr std::size_t kPatrol = 812;
+constexpr std::size_t kPatternOn = 876;
+constexpr std::size_t kPattern = 940;
 } // namespace AlarmInBlock
 
 namespace AlarmOutBlock {
@@ -277,6 +287,18 @@ constexpr std::size_t kName = 4;
 constexpr std::size_t kDelay = 36;          // u32
 constexpr std::size_t kSchedule = 40;
 } // namespace AlarmOutBlock
+
+// The network-disk table: a size, then the disks (NAS shares and IP SAN targets).
+namespace NetDiskTable {
+constexpr std::size_t kBytes = 5508;
+constexpr std::size_t kEntryBytes = 344;
+constexpr std::size_t kType = 0;            // u8: 0 NAS, 1 IP SAN
+constexpr std::size_t kAddress = 4;         // 16 bytes, dotted text
+constexpr std::size_t kAddressBytes = 16;
+constexpr std::size_t kPath = 148;          // 128 bytes, language codec
+constexpr std::size_t kPathBytes = 128;
+constexpr std::size_t Entry(int entry) { return 4 + kEntryBytes * std::size_t(entry); }
+} // namespace NetDiskTable
 
 namespace HolidayBlock {
 constexpr std::size_t kBytes = 276;
