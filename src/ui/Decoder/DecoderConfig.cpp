@@ -384,9 +384,9 @@ void CDecoderConfig::ShowPage(Page page)
     case Page::PageNetwork:
         ShowDeviceInfo_Network();
         // A record never read offers nothing to edit.
-        Form().pNTPBtn->setEnabled(m_logic.Working().ntpRead);
-        Form().pDDNSBtn->setEnabled(m_logic.Working().ddnsRead);
-        Form().pAdvanceBtn->setEnabled(m_logic.Working().networkRead);
+        Form().pNTPBtn->setEnabled(m_logic.Blocks().ntp.valid);
+        Form().pDDNSBtn->setEnabled(m_logic.Blocks().ddns.valid);
+        Form().pAdvanceBtn->setEnabled(m_logic.Blocks().network.valid);
         break;
     case Page::PageOther:
         ShowDeviceInfo_Other();

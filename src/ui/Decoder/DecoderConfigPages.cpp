@@ -102,8 +102,8 @@ void CDecoderConfig::ShowDeviceInfo_Alarm()
     ShowAlarmInAction(m_alarmIn);
     ShowAlarmOutAction(m_alarmOut);
     // Without its records the page has nothing to edit.
-    ui.m_pcomboBox_AlarmIn->setEnabled(m_logic.Working().alarmInputsRead);
-    ui.m_pcomboBox_AlarmOut->setEnabled(m_logic.Working().alarmOutputsRead);
+    ui.m_pcomboBox_AlarmIn->setEnabled(m_logic.Blocks().alarmInputs.valid);
+    ui.m_pcomboBox_AlarmOut->setEnabled(m_logic.Blocks().alarmOutputs.valid);
 }
 
 void CDecoderConfig::ShowAlarmInAction(int block)
@@ -193,8 +193,8 @@ void CDecoderConfig::ShowScheduleName(Port port)
 
 void CDecoderConfig::EditSchedule(Port port)
 {
-    const bool read = port == Port::Input ? m_logic.Working().alarmInputsRead
-                                          : m_logic.Working().alarmOutputsRead;
+    const bool read = port == Port::Input ? m_logic.Blocks().alarmInputs.valid
+                                          : m_logic.Blocks().alarmOutputs.valid;
     if (!read)
         return;
     const int block = port == Port::Input ? m_alarmIn : m_alarmOut;
@@ -227,14 +227,14 @@ void CDecoderConfig::OnShowAlarmOutSchedule()
 
 void CDecoderConfig::ShowAlarmInActionDlg()
 {
-    if (!m_logic.Working().alarmInputsRead)
+    if (!m_logic.Blocks().alarmInputs.valid)
         return;
     // The dialog edits the record as the page shows it.
     StoreAlarmIn();
     CAlarmActionEdit::Sources sources;
-    sources.analogCount = m_logic.Working().device[Vantic::DeviceParams::kAnalogCount];
-    if (!m_logic.Working().alarmOutputs.ipTable.empty())
-        sources.ipAlarmOut = m_logic.Working().alarmOutputs.ipTable.data();
+    sources.analogCount = m_logic.Blocks().device.work[Vantic::DeviceParams::kAnalogCount];
+    if (!m_logic.Blocks().alarmOutputs.work.ipTable.empty())
+        sources.ipAlarmOut = m_logic.Blocks().alarmOutputs.work.ipTable.data();
     sources.outputExists = m_logic.OutputsPresent();
     CAlarmAction dialog(this);
     dialog.SetTitle(tr("Alarm In Action Settings"));
@@ -267,7 +267,7 @@ void CDecoderConfig::ShowDeviceInfo_Exception()
     }
     m_exceptionKind = CurrentValue(ui.m_pcomboBox_ExceptionType).value_or(0);
     ShowExceptionAction(m_exceptionKind);
-    ui.m_pcomboBox_ExceptionType->setEnabled(m_logic.Working().exceptionsRead);
+    ui.m_pcomboBox_ExceptionType->setEnabled(m_logic.Blocks().exceptions.valid);
 }
 
 void CDecoderConfig::ShowExceptionAction(int kind)
@@ -345,12 +345,12 @@ void CDecoderConfig::AddRemoteUser()
     CRemoteUser dialog(m_context, this);
     dialog.SetTitle(tr("User Parameters"));
     CRemoteUserEdit::Table table{};
-    table = m_logic.Working().users;
+    table = m_logic.Blocks().users.work;
     dialog.SetUserTable(table);
     dialog.SetDeviceType(m_logic.DeviceType());
-    dialog.SetAnalogCount(m_logic.Working().device[Vantic::DeviceParams::kAnalogCount]);
-    if (m_logic.Working().ipParametersRead)
-        dialog.SetIPParamsV31(m_logic.Working().ipParameters.data());
+    dialog.SetAnalogCount(m_logic.Blocks().device.work[Vantic::DeviceParams::kAnalogCount]);
+    if (m_logic.Blocks().ipParameters.valid)
+        dialog.SetIPParamsV31(m_logic.Blocks().ipParameters.work.data());
     dialog.SetMode(CRemoteUserEdit::Add);
     dialog.SetTypeSelectable(m_logic.UserLevelsReported());
     dialog.ShowRemoteUserInfo();
@@ -381,12 +381,12 @@ void CDecoderConfig::ModifyRemoteUser()
         return;
     CRemoteUser dialog(m_context, this);
     dialog.SetTitle(tr("User Parameters"));
-    dialog.SetUserTable(m_logic.Working().users);
+    dialog.SetUserTable(m_logic.Blocks().users.work);
     dialog.SetEntry(m_logic.UserEntryAt(entry));
     dialog.SetDeviceType(m_logic.DeviceType());
-    dialog.SetAnalogCount(m_logic.Working().device[Vantic::DeviceParams::kAnalogCount]);
-    if (m_logic.Working().ipParametersRead)
-        dialog.SetIPParamsV31(m_logic.Working().ipParameters.data());
+    dialog.SetAnalogCount(m_logic.Blocks().device.work[Vantic::DeviceParams::kAnalogCount]);
+    if (m_logic.Blocks().ipParameters.valid)
+        dialog.SetIPParamsV31(m_logic.Blocks().ipParameters.work.data());
     dialog.SetMode(mode);
     dialog.ShowRemoteUserInfo();
     if (dialog.exec() != QDialog::Accepted)
@@ -430,11 +430,11 @@ void CDecoderConfig::DeleteRemoteUser()
 
 void CDecoderConfig::ShowNTPSettingsDlg()
 {
-    if (!m_logic.Working().ntpRead)
+    if (!m_logic.Blocks().ntp.valid)
         return;
     CNTPSettings dialog(this);
     dialog.SetTitle(tr("NTP Settings"));
-    dialog.SetBlock(m_logic.Working().ntp);
+    dialog.SetBlock(m_logic.Blocks().ntp.work);
     dialog.ShowNTPInfo();
     if (dialog.exec() == QDialog::Accepted)
         m_logic.SetNtp(dialog.Block());
@@ -442,12 +442,12 @@ void CDecoderConfig::ShowNTPSettingsDlg()
 
 void CDecoderConfig::ShowDDNSSettingsDlg()
 {
-    if (!m_logic.Working().ddnsRead)
+    if (!m_logic.Blocks().ddns.valid)
         return;
     CDDNSSettings dialog(this);
     dialog.SetTitle(tr("DDNS Settings"));
     dialog.SetDeviceType(m_logic.DeviceType());
-    dialog.SetBlock(m_logic.Working().ddns);
+    dialog.SetBlock(m_logic.Blocks().ddns.work);
     dialog.ShowDDNSInfo();
     if (dialog.exec() == QDialog::Accepted)
         m_logic.SetDdns(dialog.Block());
@@ -455,7 +455,7 @@ void CDecoderConfig::ShowDDNSSettingsDlg()
 
 void CDecoderConfig::ShowAdvanceSettingsDlg()
 {
-    if (!m_logic.Working().networkRead)
+    if (!m_logic.Blocks().network.valid)
         return;
     CNetAdvanceSettings dialog(m_context, m_userId, this);
     dialog.SetTitle(tr("Advanced Settings"));
