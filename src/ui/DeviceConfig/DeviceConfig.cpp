@@ -4,6 +4,7 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/ConfigPages/PageViews.h"
+#include "ui/ConfigPages/RemoteUserPage.h"
 #include "ui/ConfigPages/SaveSummary.h"
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"

@@ -5,7 +5,8 @@
 
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 
-#include "ui/Public/MessageBox.h"
+#include "ui/ConfigPages/RemoteUserPage.h"
+
 #include "ui/Public/Table/TableView.h"
 
 
@@ -17,22 +18,51 @@ using namespace Vantic::ConfigRecord;
 
 // ---- User ----
 
-void CDeviceConfig::AddUserRow(int entry)
+tagRemoteUserRules CDeviceConfig::UserPageRules()
 {
-    CTableView* table = m_form.m_pUserTreeView;
-    const int row = table->AppendRow();
-    FillUserRow(row, entry);
-}
-
-void CDeviceConfig::FillUserRow(int row, int entry)
-{
-    CTableView* table = m_form.m_pUserTreeView;
-    const tagUserRow user = m_logic.UserRow(entry);
-    table->SetItemText(row, 0, user.name);
-    table->SetItemText(row, 1, user.level);
-    table->SetItemText(row, 2, user.address);
-    table->SetItemText(row, 3, user.mac);
-    table->SetItemData(row, 0, entry, Qt::UserRole);
+    tagRemoteUserRules rules;
+    rules.row = [this](int entry, bool) {
+        const tagUserRow user = m_logic.UserRow(entry);
+        return tagRemoteUserRow{entry, user.name, user.level, user.address, user.mac};
+    };
+    rules.freeEntry = [this] { return m_logic.FreeUserEntry(); };
+    rules.modifyTarget = [this](const tagRemoteUserSelection& selected) -> std::pair<int, int> {
+        if (!m_bFullManagement)
+            return {m_ownUserEntry, CRemoteUserEdit::ModifyOwn};
+        if (selected.row < 0)
+            return {-1, CRemoteUserEdit::Modify};
+        return {selected.entry, m_logic.IsAdministratorEntry(selected.entry)
+                                    ? CRemoteUserEdit::ModifyAdministrator
+                                    : CRemoteUserEdit::Modify};
+    };
+    rules.entryToRemove = [this](const tagRemoteUserSelection& selected) {
+        return m_logic.UserEntryNamed(selected.name);
+    };
+    rules.removalRefused = [this](int entry) { return m_logic.RemovalRefused(entry); };
+    rules.edit = [this](int mode, int entry) {
+        tagRemoteUserEditor editor;
+        editor.title = tr("User Privilege");
+        editor.table = m_logic.UserTableBytes();
+        if (mode != CRemoteUserEdit::Add)
+            editor.entry = m_logic.UserEntryAt(entry);
+        editor.deviceType = m_pData->TypeCode();
+        editor.analogCount = m_logic.AnalogChannelCount();
+        if (m_pData->ipParamsRead)
+            editor.pIPParamsV40 = m_pData->ipParams.W();
+        editor.mode = mode;
+        if (mode == CRemoteUserEdit::Add)
+            editor.typeSelectable = m_logic.UserLevelsReported();
+        editor.addressLocked = m_bGuestMode;
+        return EditRemoteUser(m_context, this, editor);
+    };
+    rules.store = [this](int entry, const CRemoteUserEdit::Entry& bytes) {
+        m_logic.SetUserEntry(entry, bytes);
+    };
+    rules.remove = [this](int entry) { m_logic.RemoveUser(entry); };
+    rules.inform = [this](const QString& text) { ShowInformation(text); };
+    rules.deleteTitle = tr("Delete User");
+    rules.deleteQuestion = tr("Are you sure you want to delete this user ?");
+    return rules;
 }
 
 void CDeviceConfig::ShowDeviceInfo_User()
@@ -51,8 +81,10 @@ void CDeviceConfig::ShowDeviceInfo_User()
         f.m_pUserModifyBtn->setEnabled(false);
         f.m_pUserRemoveBtn->setEnabled(false);
     }
+    std::vector<int> entries;
     for (const tagUserRow& row : list.rows)
-        AddUserRow(row.entry);
+        entries.push_back(row.entry);
+    m_pUsers->ShowRows(entries);
     f.m_pUserModifyBtn->setEnabled(false);
     f.m_pUserRemoveBtn->setEnabled(false);
 }
@@ -77,25 +109,19 @@ void CDeviceConfig::OnDoubleClicked(const QModelIndex&)
     ModifyRemoteUser();
 }
 
+void CDeviceConfig::AddRemoteUser()
+{
+    m_pUsers->Add();
+}
+
+void CDeviceConfig::ModifyRemoteUser()
+{
+    m_pUsers->Modify();
+}
+
 void CDeviceConfig::DeleteRemoteUser()
 {
-    Ui_DeviceWndConfig& f = m_form;
-    const QModelIndex current = f.m_pUserTreeView->currentIndex();
-    if (!current.isValid())
-        return;
-    const int row = current.row();
-    const int entry = m_logic.UserEntryNamed(f.m_pUserTreeView->GetItemText(row, 0));
-    if (entry < 0)
-        return;
-    if (m_logic.RemovalRefused(entry)) {
-        ShowInformation(QObject::tr("Can not delete administrator."));
-        return;
-    }
-    if (ShowQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user ?"), this)
-        != QDialog::Accepted)
-        return;
-    m_logic.RemoveUser(entry);
-    f.m_pUserTreeView->RemoveRow(row);
+    m_pUsers->Delete();
 }
 
 // ---- Exception ----
