@@ -46,6 +46,7 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
     , m_context(context)
 {
     m_pForm->setupUi(this);
+    m_pForm->stackedWidget->TakeChildPages();
     m_pLogic = new CStreamConfigLogic(m_context, this);
 
     // The chooser needs the group model when it is built, so the form leaves its cell.

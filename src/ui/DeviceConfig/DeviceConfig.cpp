@@ -47,8 +47,9 @@ using namespace Vantic::ConfigRecord;
 
 namespace {
 
-// The form builds each page and tab on its own and then puts it into the stack, and the
-// style-sheet style answers that move with a style change to every widget below it. A combo
+// The form builds each tab on its own and then puts it into its tab widget (the pages are
+// built in place, see CPageStack), and the style-sheet style answers that move with a style
+// change to every widget below it. A combo
 // box answers a style change by building its drop-down list, a fifth of the form's build
 // time for its fifty boxes. While the form is built, a box without its list yet does not
 // hear the change; the list, built when it first drops down, takes the style then (Qt
@@ -99,6 +100,7 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
         m_form.setupUi(GetContentFrame());
         qApp->removeEventFilter(&gate);
     }
+    m_form.m_pStackedWidget->TakeChildPages();
     BuildPages();
     setFixedSize(900, 660);
     ShowCloseBtn(true);
