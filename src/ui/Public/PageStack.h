@@ -7,9 +7,9 @@
 // on the stack or its window, that move makes the sheet style every widget of the page a
 // second time (the larger dialogs spend most of their build time on it). After the form is
 // built, TakeChildPages() puts the children into the stack in the form's order.
+// No Q_OBJECT: it adds no signals, and style-sheet selectors see it as a QStackedWidget.
 class CPageStack : public QStackedWidget
 {
-    Q_OBJECT
 public:
     explicit CPageStack(QWidget* parent = nullptr) : QStackedWidget(parent) {}
 
