@@ -6,7 +6,6 @@
 
 #include <QObject>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -101,7 +100,8 @@ void CRemoteUserPage::Add()
         return;
     m_rules.store(entry, *edited);
     CTableView* table = m_view.pTable;
-    const int row = at < 0 ? table->AppendRow() : table->InsertRow(std::min(at, table->RowCount()));
+    // A place at or past the end appends: the table inserts only before an existing row.
+    const int row = at < 0 || at >= table->RowCount() ? table->AppendRow() : table->InsertRow(at);
     if (row >= 0)
         Fill(row, entry, true);
 }

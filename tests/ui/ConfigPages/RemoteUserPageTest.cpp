@@ -118,6 +118,14 @@ TEST(RemoteUserPage, AddStoresOnlyAnAcceptedAccountAndPutsItsRowWhereTheRulesSay
     EXPECT_EQ(page.Text(2, 0), "guard");
     page.Select(1);
     EXPECT_EQ(page.pPage->Selected().entry, 5);
+
+    // A place after the last row (the NVR's: after the accounts held) is the end.
+    page.free = 6;
+    page.editedName = "dusk";
+    page.addedRow = 3;
+    page.pPage->Add();
+    ASSERT_EQ(page.table.RowCount(), 4);
+    EXPECT_EQ(page.Text(3, 0), "dusk");
 }
 
 TEST(RemoteUserPage, ModifyRefreshesTheRowsOfItsEntryAndDeleteAsksFirst)
