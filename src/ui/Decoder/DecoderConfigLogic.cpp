@@ -286,9 +286,9 @@ QString DecText(const char* text)
     return QCoreApplication::translate("CDecoderConfig", text);
 }
 
-constexpr std::size_t kPPPoEEnable = 1696;
-constexpr std::size_t kPPPoEUser = 1700;
-constexpr std::size_t kPPPoEPassword = 1732;
+constexpr std::size_t kPPPoEEnable = NetRecord::kPPPoE + PPPoEPart::kEnable;
+constexpr std::size_t kPPPoEUser = NetRecord::kPPPoE + PPPoEPart::kUser;
+constexpr std::size_t kPPPoEPassword = NetRecord::kPPPoE + PPPoEPart::kPassword;
 
 } // namespace
 
@@ -784,8 +784,10 @@ CDecoderConfigLogic::SaveReport CDecoderConfigLogic::Save(int userId, Records& r
             if (type == 200 || type == 201 || type == 202
                 || U16(now, NetRecord::kDevicePort) != U16(old, NetRecord::kDevicePort)
                 || U32(now, kPPPoEEnable) != U32(old, kPPPoEEnable)
-                || Text(now, kPPPoEUser, 32) != Text(old, kPPPoEUser, 32)
-                || Text(now, kPPPoEPassword, 16) != Text(old, kPPPoEPassword, 16))
+                || Text(now, kPPPoEUser, PPPoEPart::kUserBytes)
+                       != Text(old, kPPPoEUser, PPPoEPart::kUserBytes)
+                || Text(now, kPPPoEPassword, PPPoEPart::kPasswordBytes)
+                       != Text(old, kPPPoEPassword, PPPoEPart::kPasswordBytes))
                 report.rebootNeeded = true;
             report.written.push_back(ItemNetwork);
         }

@@ -172,6 +172,9 @@ constexpr std::size_t kBytes = 196;
 constexpr std::size_t kEnable = 0;          // u32
 constexpr std::size_t kUser = 4;            // 32 bytes
 constexpr std::size_t kPassword = 36;       // 16 bytes
+constexpr std::size_t kUserBytes = 32;
+constexpr std::size_t kPasswordBytes = 16;
+constexpr std::size_t kAddress = 52;        // an address field, the device's own
 } // namespace PPPoEPart
 
 namespace BondingRecord {
@@ -414,9 +417,31 @@ constexpr std::size_t kFrameRate = 12;      // u32
 } // namespace ZeroChannelRecord
 
 namespace ZeroSequenceRecord {
-constexpr std::size_t kMode = 4;            // u8
+constexpr std::size_t kBytes = 288;
+constexpr std::size_t kMode = 4;            // u8: 0 one picture, 1 four, 2 nine, 3 sixteen
 constexpr std::size_t kInterval = 6;        // u16
+constexpr std::size_t kOrder = 8;           // 32 channel numbers, 255 none
 } // namespace ZeroSequenceRecord
+
+// The shares of a recorder's disk space: ordinary recording, draw-frame recording, pictures.
+namespace DrawFrameRecord {
+constexpr std::size_t kBytes = 68;
+constexpr std::size_t kPicture = 4;         // u8 percent
+constexpr std::size_t kOrdinary = 5;        // u8 percent
+constexpr std::size_t kDrawFrame = 6;       // u8 percent
+} // namespace DrawFrameRecord
+
+// A channel's disk quota.
+namespace DiskQuotaRecord {
+constexpr std::size_t kBytes = 160;
+constexpr std::size_t kPictureHigh = 12;    // u32 MB, then the low half at 16
+constexpr std::size_t kRecordHigh = 60;     // u32 MB, then the low half at 64
+} // namespace DiskQuotaRecord
+
+// The job of each eSATA and miniSAS port.
+namespace PortUsageRecord {
+constexpr std::size_t kBytes = 148;
+} // namespace PortUsageRecord
 
 namespace AtmFrame {
 constexpr std::size_t kBytes = 2084;
