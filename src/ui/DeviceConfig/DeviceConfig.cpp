@@ -134,7 +134,8 @@ CDeviceConfig::~CDeviceConfig()
     ReleaseWorkers();
 }
 
-void CDeviceConfig::Open(CUiContext& context, int userID, QWidget* parent)
+void CDeviceConfig::Open(CUiContext& context, int userID, QWidget* parent,
+                         std::function<void()> onAccepted)
 {
     // The form is built once the device has answered, so a slow device keeps only the
     // busy view waiting.
@@ -142,7 +143,7 @@ void CDeviceConfig::Open(CUiContext& context, int userID, QWidget* parent)
     QObject* receiver = parent != nullptr ? static_cast<QObject*>(parent) : qApp;
     const CDeviceTypeAbility& types = *context.Module<CDeviceTypeAbility>();
     ReadOpening(types, userID, CDeviceCallQueue::Of(receiver), parent,
-                [&context, userID, page](OpeningPtr pOpening) {
+                [&context, userID, page, onAccepted](OpeningPtr pOpening) {
         const auto failed = [&context, page] {
             if (CBusinessInterfaceMgr* pMessages = context.Business())
                 pMessages->ShowEventInformation(tr("Login failed!"), page.data());
@@ -159,6 +160,7 @@ void CDeviceConfig::Open(CUiContext& context, int userID, QWidget* parent)
             return;
         }
         pDialog->SetTitle(tr("Device Parameters"));
+        pDialog->m_onAccepted = onAccepted;
         pDialog->setAttribute(Qt::WA_DeleteOnClose);
         pDialog->TakeOpening(pOpening);
         pDialog->open();
@@ -384,6 +386,7 @@ void CDeviceConfig::BuildPages()
     logTexts.noneFound = tr("No log found!");
     logTexts.privilege = tr("No query log privilege.");
     logTexts.refused = tagRemoteLogTexts::Refused::Silent;
+    logTexts.unanswered = tr("Log search failed!");
     m_pLogPage = new CRemoteLogPage(host, RemoteLogViewOf(f), logTexts);
     ForwardSearchProgress(this, &CDeviceConfig::SetProgressChanged, m_pFilePage, m_pLogPage);
 
@@ -1039,6 +1042,8 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
                 m_pHolidayModel->TakeWritten(m_pData->holidays.read);
             const tagSaveReport& report = *pReport;
             m_lastReport = report;
+            // Every record the device took is logged.
+            m_bWroteSettings = m_bWroteSettings || !report.logs.empty();
             for (const tagOperationLogEntry& entry : report.logs)
                 WriteOperationLog(entry.code, QCoreApplication::translate("QObject", entry.text));
             // The client's own alarm inputs take the names the device took.
@@ -1231,6 +1236,11 @@ void CDeviceConfig::StopSearchesAndClose()
 {
     m_bClosing = true;
     ReleaseWorkers();
+    if (m_bWroteSettings && m_onAccepted) {
+        const std::function<void()> accepted = std::move(m_onAccepted);
+        m_onAccepted = nullptr;
+        accepted();
+    }
     close();
 }
 

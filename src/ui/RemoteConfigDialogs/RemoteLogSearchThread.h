@@ -4,6 +4,8 @@
 
 #include "module/InfoMgr/CapabilitySet/RemoteSearchAccess.h"
 
+#include <QElapsedTimer>
+
 #include <vector>
 
 // Reads a device's log for one query (a normal search and a search of the disks' SMART
@@ -20,7 +22,8 @@ public:
     ~RemoteLogSearchThread() override;
 
     void SetDeviceType(int type) { m_deviceType = type; }
-    // How long a search may answer "still searching" without an entry before it ends.
+    // How long a run may hear "still searching" without an entry, over both searches,
+    // before it gives up and reports the search as failed.
     void SetSearchingLimitMs(int limitMs) { m_searchingLimitMs = limitMs; }
     static constexpr int kSearchingLimitMs = 60000;
     void SetSearchParam(int userID, int logHandle, int smartHandle, int selectMode, int majorType,
@@ -39,12 +42,15 @@ public:
 signals:
     void SetLogInfoToView(QList<CTreeViewItem*> items, int delivered, int total);
     void SetLogInfoNullToView();
+    // The device kept searching past the limit; the entries it gave came before.
+    void SetLogSearchTimedOut();
 
 protected:
     void run() override;
 
 private:
-    void ReadSearch(int handle, bool read);
+    // Reads one search to its end (false: given up at the limit) and closes it.
+    bool ReadSearch(int handle, bool read, QElapsedTimer& sinceEntry);
 
     int m_userID = -1;
     int m_deviceType = -1;

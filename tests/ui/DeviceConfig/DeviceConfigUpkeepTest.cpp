@@ -5,6 +5,7 @@
 
 #include "ui/Playback/RemotePlayWnd.h"
 #include "ui/Public/FileDialog.h"
+#include "ui/Public/Progress.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
 #include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
@@ -119,6 +120,26 @@ TEST_F(DeviceConfigUpkeepTest, DeviceLogSearchesTheNormalAndTheSmartEntries)
     QFile written(folder.filePath("device-log.xml"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().count("<Log>"), table->RowCount());
+}
+
+// A device that keeps answering "still searching" is given up on at the search's limit
+// (shortened here): the progress view closes and the search failed, it did not find nothing.
+TEST_F(DeviceConfigUpkeepTest, ADeviceLogSearchThatNeverEndsFails)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_LOG));
+    pDialog->LogSearchThread()->SetSearchingLimitMs(300);
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "findslow", 0, -1));
+    HideNotices();
+    pDialog->QueryRemoteLog();
+    ASSERT_TRUE(WaitUntil([&] { return !pDialog->IsBusy()
+                                       && !pDialog->LogSearchThread()->isRunning(); },
+                          20000));
+    EXPECT_TRUE(WaitUntil([] { return NoticeText().endsWith(" Log search failed!"); }, 5000))
+        << NoticeText().toStdString();
+    EXPECT_EQ(pDialog->Form().m_pLogTreeView->RowCount(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return pDialog->findChild<CProgress*>() == nullptr; }, 5000));
 }
 
 TEST_F(DeviceConfigUpkeepTest, FormattingADiskFollowsTheDevicesProgress)
