@@ -36,4 +36,14 @@ constexpr std::size_t kText = 8;   // 44 bytes, terminated only when shorter
 constexpr std::size_t kTextBytes = 44;
 } // namespace TextOverlay
 
+// The detection parts of the picture block (motion, tampering, video loss): fields the tabs
+// share or only one of them has.
+namespace DetectionRecord {
+constexpr std::size_t kOutputs = 96;
+constexpr std::size_t kOutputList = 4;          // after the handling mask
+constexpr std::size_t kMotionSensitivity = 6144;
+constexpr std::size_t kMotionRecordList = 6472; // 64 channel switches
+constexpr std::size_t kTamperArea = 4;          // x, y, width, height: u16 each
+} // namespace DetectionRecord
+
 } // namespace Vantic
