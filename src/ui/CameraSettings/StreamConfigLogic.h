@@ -147,11 +147,11 @@ struct tagDetectionLayout
     const char* name;         // the tab's name in messages and the log
 };
 namespace Detection {
-constexpr std::size_t kOutputs = 96;
-constexpr std::size_t kOutputList = 4; // after the mask
-constexpr std::size_t kMotionSensitivity = 6144;
-constexpr std::size_t kMotionRecordList = 6472; // 64 channel switches
-constexpr std::size_t kTamperArea = 4;          // x, y, width, height: u16 each
+using Vantic::DetectionRecord::kMotionRecordList;
+using Vantic::DetectionRecord::kMotionSensitivity;
+using Vantic::DetectionRecord::kOutputList;
+using Vantic::DetectionRecord::kOutputs;
+using Vantic::DetectionRecord::kTamperArea;
 // The layout of tab 5, 6 or 7; null for any other.
 const tagDetectionLayout* Layout(int tab);
 } // namespace Detection

@@ -6,6 +6,7 @@
 // blocks of the effect-mode calls.
 
 #include "module/InfoMgr/CapabilitySet/CameraParamCapability.h"
+#include "module/InfoMgr/CapabilitySet/CameraSettingsRecords.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
 #include "module/InfoMgr/CapabilitySet/VideoPicAbility.h"
 
@@ -38,12 +39,7 @@ enum EffectLevelDirection
 
 constexpr int kEffectModeCustom = 255;
 
-// The video-effect-mode block (read 1286, written 1287).
-namespace EffectModeBlock {
-constexpr std::size_t kBytes = 248;
-constexpr std::size_t kMode = 4;    // u16
-constexpr std::size_t kValues = 152; // six u32 in item order
-} // namespace EffectModeBlock
+namespace EffectModeBlock = Vantic::EffectModeBlock;
 using EffectModeBlockData = Vantic::ConfigBlock<EffectModeBlock::kBytes>;
 using ModeEffectRequest = Vantic::ConfigBlock<44>;
 using ModeEffectAnswer = Vantic::ConfigBlock<36>;

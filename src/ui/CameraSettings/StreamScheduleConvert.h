@@ -7,31 +7,14 @@
 
 #include "ui/Public/Schedule/ScheduleTypes.h"
 
+#include "module/InfoMgr/CapabilitySet/CameraSettingsRecords.h"
+
 #include <cstddef>
 #include <cstdint>
 
 namespace Vantic {
 
 namespace CameraRecord {
-constexpr std::size_t kBytes = 508;
-constexpr std::size_t kSwitch = 4;      // u32
-constexpr std::size_t kAllDay = 8;      // + 4 * day: u16 flag, then the u8 type
-constexpr std::size_t kSegments = 36;   // + 64 * day
-constexpr std::size_t kDuration = 492;  // u32
-constexpr std::size_t kHolidayBytes = 92;
-constexpr std::size_t kHolidayAllDay = 4;    // u16 flag, u8 type at 6
-constexpr std::size_t kHolidaySegments = 8;
-constexpr std::size_t kAdvancedBytes = 36;
-constexpr std::size_t kCaptureBytes = 596;
-constexpr std::size_t kCaptureSwitch = 4;    // u8
-constexpr std::size_t kCaptureAllDay = 8;    // + 4 * day: u8 flag, u8 type
-constexpr std::size_t kCaptureHolidayAllDay = 484;
-constexpr std::size_t kCaptureHolidaySegments = 488;
-constexpr std::size_t kPictureCaptureBytes = 1840;
-constexpr std::size_t kSegmentBytes = 8;
-constexpr std::size_t kDayBytes = 64;
-constexpr int kDays = 7;
-constexpr int kSlots = 8;
 constexpr int kHoliday = 7; // the editor's holiday row
 } // namespace CameraRecord
 

@@ -7,6 +7,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/BusyDeviceWork.h"
 #include "ui/ConfigPages/PageViews.h"
+#include "ui/ConfigPages/RemoteUserPage.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/RegExpValidator.h"
@@ -238,6 +239,8 @@ void CDecoderConfig::InitialControls()
     ui.m_pUserTreeView->SetHeaderLabels(
         {tr("User name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
     ui.m_pUserTreeView->setColumnWidth(0, 100);
+    m_pUsers = std::make_unique<CRemoteUserPage>(tagRemoteUserView{ui.m_pUserTreeView},
+                                                 UserPageRules(), this);
 
     ui.m_pcomboBox_Updatefile->SetPathType(1);
     ui.m_pcomboBox_Updatefile->SetCaption(tr("Open Upgrade File"));
@@ -384,9 +387,9 @@ void CDecoderConfig::ShowPage(Page page)
     case Page::PageNetwork:
         ShowDeviceInfo_Network();
         // A record never read offers nothing to edit.
-        Form().pNTPBtn->setEnabled(m_logic.Working().ntpRead);
-        Form().pDDNSBtn->setEnabled(m_logic.Working().ddnsRead);
-        Form().pAdvanceBtn->setEnabled(m_logic.Working().networkRead);
+        Form().pNTPBtn->setEnabled(m_logic.Blocks().ntp.valid);
+        Form().pDDNSBtn->setEnabled(m_logic.Blocks().ddns.valid);
+        Form().pAdvanceBtn->setEnabled(m_logic.Blocks().network.valid);
         break;
     case Page::PageOther:
         ShowDeviceInfo_Other();
@@ -455,10 +458,8 @@ void CDecoderConfig::ShowDeviceInfo_User()
         ui.m_pUserAddBtn->setEnabled(false);
         ui.m_pUserRemoveBtn->setEnabled(false);
     }
-    ui.m_pUserTreeView->ClearAll();
-    for (const CDecoderConfigLogic::UserRow& user : users.rows) {
-        const int row = ui.m_pUserTreeView->AppendRow();
-        if (row >= 0)
-            FillUserRow(row, user.entry);
-    }
+    std::vector<int> entries;
+    for (const CDecoderConfigLogic::UserRow& user : users.rows)
+        entries.push_back(user.entry);
+    m_pUsers->ShowRows(entries);
 }

@@ -18,6 +18,8 @@
 #include <memory>
 
 class CDecoderConfigForm;
+class CRemoteUserPage;
+struct tagRemoteUserRules;
 class QKeyEvent;
 class QModelIndex;
 class CUiContext;
@@ -97,7 +99,8 @@ private:
     void StoreException();
     void ShowScheduleName(CDecoderConfigLogic::Port port);
     void EditSchedule(CDecoderConfigLogic::Port port);
-    void FillUserRow(int row, int entry);
+    // The User page's rules for the shared remote user page.
+    tagRemoteUserRules UserPageRules();
     // The controls of the loaded pages into the working records.
     void SetDeviceInfo();
     bool CheckValueValid();
@@ -121,6 +124,7 @@ private:
 
     CUiContext& m_context; // not owned
     std::unique_ptr<CDecoderConfigForm> m_pForm;
+    std::unique_ptr<CRemoteUserPage> m_pUsers;
     CDecoderConfigLogic m_logic;
     int m_userId = -1;
     // Set by the User page: whether the login user may add and remove users.

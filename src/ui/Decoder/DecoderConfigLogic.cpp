@@ -33,23 +33,22 @@ QString BlockText(const ConfigBlock<N>& block, std::size_t offset, std::size_t w
 }
 
 template <std::size_t N>
-bool ReadInto(int userId, DeviceRecord record, ConfigBlock<N>& block)
+bool ReadInto(int userId, DeviceRecord record, CBlockPair<N>& pair)
 {
-    return CDeviceConfigAccess::Read(userId, record, -1, block) == 0;
+    pair.TakeRead(CDeviceConfigAccess::Read(userId, record, -1, pair.work));
+    return pair.valid;
 }
 
 } // namespace
 
 bool CDecoderConfigLogic::ReadOpening(int userId, Records& records)
 {
-    records.deviceRead = ReadInto(userId, DeviceRecord::DeviceParameters, records.device);
-    if (!records.deviceRead)
+    if (!ReadInto(userId, DeviceRecord::DeviceParameters, records.device))
         return false;
     // The Exception page lists the alarm outputs even when the Alarm page is never opened.
-    records.alarmOutputsRead =
-        CDeviceConfigAccess::ReadAlarmOutputs(userId, records.alarmOutputs) == 0;
-    records.ipParametersRead =
-        ReadInto(userId, DeviceRecord::IPParametersV31, records.ipParameters);
+    records.alarmOutputs.TakeRead(
+        CDeviceConfigAccess::ReadAlarmOutputs(userId, records.alarmOutputs.work));
+    ReadInto(userId, DeviceRecord::IPParametersV31, records.ipParameters);
     return true;
 }
 
@@ -57,62 +56,59 @@ void CDecoderConfigLogic::ReadPage(int userId, Page page, Records& records)
 {
     switch (page) {
     case PageNetwork:
-        records.networkRead = ReadInto(userId, DeviceRecord::Network, records.network);
-        records.ddnsRead = ReadInto(userId, DeviceRecord::DDNS, records.ddns);
-        records.ntpRead = ReadInto(userId, DeviceRecord::NTP, records.ntp);
+        ReadInto(userId, DeviceRecord::Network, records.network);
+        ReadInto(userId, DeviceRecord::DDNS, records.ddns);
+        ReadInto(userId, DeviceRecord::NTP, records.ntp);
         break;
     case PageAlarm:
-        records.alarmInputsRead =
-            CDeviceConfigAccess::ReadAlarmInputs(userId, records.alarmInputs) == 0;
+        records.alarmInputs.TakeRead(
+            CDeviceConfigAccess::ReadAlarmInputs(userId, records.alarmInputs.work));
         break;
     case PageUser:
-        records.usersRead = ReadInto(userId, DeviceRecord::Users, records.users);
+        ReadInto(userId, DeviceRecord::Users, records.users);
         break;
     case PageException:
-        records.exceptionsRead = ReadInto(userId, DeviceRecord::Exceptions, records.exceptions);
+        ReadInto(userId, DeviceRecord::Exceptions, records.exceptions);
         break;
     case PageOther:
-        records.rs232Read = ReadInto(userId, DeviceRecord::RS232, records.rs232);
+        ReadInto(userId, DeviceRecord::RS232, records.rs232);
         break;
     default:
         break;
     }
 }
 
+namespace {
+
+// A failed read keeps what the record held (zero until then).
+template <typename Pair>
+void AdoptRead(const Pair& from, Pair& to)
+{
+    if (from.valid)
+        to = from;
+}
+
+} // namespace
+
 void CDecoderConfigLogic::Adopt(Page page, const Records& from, Records& to)
 {
-    // A failed read keeps what the record held (zero until then).
     switch (page) {
     case PageNetwork:
-        if (from.networkRead)
-            to.network = from.network;
-        if (from.ddnsRead)
-            to.ddns = from.ddns;
-        if (from.ntpRead)
-            to.ntp = from.ntp;
-        to.networkRead = from.networkRead;
-        to.ddnsRead = from.ddnsRead;
-        to.ntpRead = from.ntpRead;
+        AdoptRead(from.network, to.network);
+        AdoptRead(from.ddns, to.ddns);
+        AdoptRead(from.ntp, to.ntp);
         break;
     case PageAlarm:
-        if (from.alarmInputsRead)
-            to.alarmInputs = from.alarmInputs;
-        to.alarmInputsRead = from.alarmInputsRead;
+        AdoptRead(from.alarmInputs, to.alarmInputs);
         break;
     case PageUser:
-        if (from.usersRead)
-            to.users = from.users;
-        to.usersRead = from.usersRead;
+        AdoptRead(from.users, to.users);
         break;
     case PageException:
-        if (from.exceptionsRead)
-            to.exceptions = from.exceptions;
-        to.exceptionsRead = from.exceptionsRead;
+        AdoptRead(from.exceptions, to.exceptions);
         break;
     case PageOther:
-        if (from.rs232Read)
-            to.rs232 = from.rs232;
-        to.rs232Read = from.rs232Read;
+        AdoptRead(from.rs232, to.rs232);
         break;
     default:
         break;
@@ -121,28 +117,20 @@ void CDecoderConfigLogic::Adopt(Page page, const Records& from, Records& to)
 
 void CDecoderConfigLogic::AdoptOpening(const Records& records)
 {
-    m_working.device = records.device;
-    m_working.deviceRead = records.deviceRead;
-    if (records.alarmOutputsRead)
-        m_working.alarmOutputs = records.alarmOutputs;
-    m_working.alarmOutputsRead = records.alarmOutputsRead;
-    if (records.ipParametersRead)
-        m_working.ipParameters = records.ipParameters;
-    m_working.ipParametersRead = records.ipParametersRead;
-    m_read.device = m_working.device;
-    m_read.alarmOutputs = m_working.alarmOutputs;
+    m_records.device = records.device;
+    AdoptRead(records.alarmOutputs, m_records.alarmOutputs);
+    AdoptRead(records.ipParameters, m_records.ipParameters);
 }
 
 void CDecoderConfigLogic::AdoptPage(Page page, const Records& records)
 {
     if (page < 0 || page >= PageCount || m_loaded.IsRead(page))
         return;
-    Adopt(page, records, m_working);
-    Adopt(page, records, m_read);
+    Adopt(page, records, m_records);
     m_loaded.MarkRead(page);
-    if (page == PageNetwork && m_working.networkRead) {
+    if (page == PageNetwork && m_records.network.valid) {
         using namespace Vantic::ConfigRecord;
-        const std::uint8_t* network = m_working.network.data();
+        const std::uint8_t* network = m_records.network.W();
         std::uint8_t* advance = m_netAdvance.data();
         std::memcpy(advance + NetAdvance::kDns1, network + NetRecord::kDns1, kAddressBytes);
         std::memcpy(advance + NetAdvance::kDns2, network + NetRecord::kDns2, kAddressBytes);
@@ -154,7 +142,7 @@ void CDecoderConfigLogic::AdoptPage(Page page, const Records& records)
 
 std::uint16_t CDecoderConfigLogic::DeviceType() const
 {
-    return static_cast<std::uint16_t>(m_working.device[138] | (m_working.device[139] << 8));
+    return static_cast<std::uint16_t>(m_records.device.work[138] | (m_records.device.work[139] << 8));
 }
 
 bool CDecoderConfigLogic::SupportsLogSearch() const
@@ -171,7 +159,7 @@ bool CDecoderConfigLogic::SupportsLogSearch() const
 
 CDecoderConfigLogic::StatusTexts CDecoderConfigLogic::Status() const
 {
-    const ConfigBlock<180>& device = m_working.device;
+    const ConfigBlock<180>& device = m_records.device.work;
     StatusTexts texts;
     texts.deviceType = BlockText(device, 140, 24);
     texts.channels = QString::number(device[124]);
@@ -189,12 +177,12 @@ CDecoderConfigLogic::StatusTexts CDecoderConfigLogic::Status() const
 
 QString CDecoderConfigLogic::DeviceName() const
 {
-    return ToQString(FieldText(m_working.device.data() + 4, 32).c_str(), TEXT_ENCODING_LANGUAGE);
+    return ToQString(FieldText(m_records.device.work.data() + 4, 32).c_str(), TEXT_ENCODING_LANGUAGE);
 }
 
 QString CDecoderConfigLogic::DeviceNumber() const
 {
-    return QString::number(BlockU32(m_working.device, 36));
+    return QString::number(BlockU32(m_records.device.work, 36));
 }
 
 namespace {
@@ -210,7 +198,7 @@ QString Address(const ConfigBlock<N>& block, std::size_t offset)
 
 CDecoderConfigLogic::NetworkValues CDecoderConfigLogic::Network() const
 {
-    const ConfigBlock<1956>& network = m_working.network;
+    const ConfigBlock<1956>& network = m_records.network.work;
     NetworkValues values;
     values.nicType = static_cast<int>(BlockU32(network, 292));
     values.address = Address(network, 4);
@@ -228,7 +216,7 @@ CDecoderConfigLogic::NetworkValues CDecoderConfigLogic::Network() const
 
 CDecoderConfigLogic::SerialValues CDecoderConfigLogic::Serial() const
 {
-    const ConfigBlock<492>& rs232 = m_working.rs232;
+    const ConfigBlock<492>& rs232 = m_records.rs232.work;
     SerialValues values;
     values.baudRate = static_cast<int>(BlockU32(rs232, 4));
     values.dataBits = rs232[8];
@@ -298,9 +286,9 @@ QString DecText(const char* text)
     return QCoreApplication::translate("CDecoderConfig", text);
 }
 
-constexpr std::size_t kPPPoEEnable = 1696;
-constexpr std::size_t kPPPoEUser = 1700;
-constexpr std::size_t kPPPoEPassword = 1732;
+constexpr std::size_t kPPPoEEnable = NetRecord::kPPPoE + PPPoEPart::kEnable;
+constexpr std::size_t kPPPoEUser = NetRecord::kPPPoE + PPPoEPart::kUser;
+constexpr std::size_t kPPPoEPassword = NetRecord::kPPPoE + PPPoEPart::kPassword;
 
 } // namespace
 
@@ -309,7 +297,7 @@ CDecoderConfigLogic::UserRow CDecoderConfigLogic::UserRowOf(int entry) const
     UserRow row;
     if (entry < 0 || entry >= kUserEntries)
         return row;
-    const ConfigBlock<25348>& users = m_working.users;
+    const ConfigBlock<25348>& users = m_records.users.work;
     const std::uint8_t* pEntry = DecUserEntry(users, entry);
     row.entry = entry;
     row.name = DecUserName(users, entry);
@@ -327,7 +315,7 @@ CDecoderConfigLogic::UserRow CDecoderConfigLogic::UserRowOf(int entry) const
 
 CDecoderConfigLogic::UserList CDecoderConfigLogic::Users(const QString& loginUser) const
 {
-    const ConfigBlock<25348>& users = m_working.users;
+    const ConfigBlock<25348>& users = m_records.users.work;
     UserList list;
     const int own = UserEntryNamed(loginUser);
     if (own >= 0 && DecOrdinaryUser(own, DecUserLevel(users, own))) {
@@ -346,7 +334,7 @@ CDecoderConfigLogic::UserList CDecoderConfigLogic::Users(const QString& loginUse
 int CDecoderConfigLogic::FreeUserEntry() const
 {
     for (int i = 0; i < kUserEntries; ++i) {
-        if (DecUserEntry(m_working.users, i)[UserTable::kName] == 0)
+        if (DecUserEntry(m_records.users.work, i)[UserTable::kName] == 0)
             return i;
     }
     return -1;
@@ -357,7 +345,7 @@ int CDecoderConfigLogic::UserEntryNamed(const QString& name) const
     if (name.isEmpty())
         return -1;
     for (int i = 0; i < kUserEntries; ++i) {
-        if (DecUserName(m_working.users, i) == name)
+        if (DecUserName(m_records.users.work, i) == name)
             return i;
     }
     return -1;
@@ -367,20 +355,20 @@ bool CDecoderConfigLogic::IsAdministratorEntry(int entry) const
 {
     if (entry < 0 || entry >= kUserEntries)
         return false;
-    const std::uint8_t level = DecUserLevel(m_working.users, entry);
+    const std::uint8_t level = DecUserLevel(m_records.users.work, entry);
     return level == 2 || (level == 255 && entry == 0);
 }
 
 bool CDecoderConfigLogic::UserLevelsReported() const
 {
-    return DecUserLevel(m_working.users, 0) != 255;
+    return DecUserLevel(m_records.users.work, 0) != 255;
 }
 
 CDecoderConfigLogic::UserEntry CDecoderConfigLogic::UserEntryAt(int entry) const
 {
     UserEntry bytes{};
     if (entry >= 0 && entry < kUserEntries)
-        std::memcpy(bytes.data(), DecUserEntry(m_working.users, entry), bytes.size());
+        std::memcpy(bytes.data(), DecUserEntry(m_records.users.work, entry), bytes.size());
     return bytes;
 }
 
@@ -388,14 +376,14 @@ void CDecoderConfigLogic::SetUserEntry(int entry, const UserEntry& bytes)
 {
     if (entry < 0 || entry >= kUserEntries || !UsersEditable())
         return;
-    std::memcpy(m_working.users.data() + UserTable::Entry(entry), bytes.data(), bytes.size());
+    std::memcpy(m_records.users.work.data() + UserTable::Entry(entry), bytes.data(), bytes.size());
 }
 
 void CDecoderConfigLogic::DeleteUserEntry(int entry)
 {
     if (entry < 0 || entry >= kUserEntries || !UsersEditable())
         return;
-    std::uint8_t* pEntry = m_working.users.data() + UserTable::Entry(entry);
+    std::uint8_t* pEntry = m_records.users.work.data() + UserTable::Entry(entry);
     std::memset(pEntry, 0, UserTable::kEntryBytes);
     SetIPv4(pEntry, UserTable::kAddress, "0.0.0.0");
 }
@@ -405,7 +393,7 @@ bool CDecoderConfigLogic::LoginMayChangeParameters(const QString& loginUser) con
     const int entry = UserEntryNamed(loginUser);
     if (entry < 0)
         return true;
-    return DecUserEntry(m_working.users, entry)[UserTable::kRemoteRights
+    return DecUserEntry(m_records.users.work, entry)[UserTable::kRemoteRights
                                                  + UserTable::kRemoteParameterRight]
            == 1;
 }
@@ -414,7 +402,7 @@ bool CDecoderConfigLogic::LoginMayChangeParameters(const QString& loginUser) con
 
 std::uint8_t* CDecoderConfigLogic::PortBlock(Records& records, Port port, int block)
 {
-    auto& ports = port == Port::Input ? records.alarmInputs.ports : records.alarmOutputs.ports;
+    auto& ports = port == Port::Input ? records.alarmInputs.work.ports : records.alarmOutputs.work.ports;
     const std::size_t bytes = port == Port::Input ? AlarmInBlock::kBytes : AlarmOutBlock::kBytes;
     const int count = port == Port::Input ? kInputs : kOutputs;
     if (block < 0 || block >= count)
@@ -430,7 +418,7 @@ std::uint8_t* CDecoderConfigLogic::PortBlock(Records& records, Port port, int bl
 const std::uint8_t* CDecoderConfigLogic::PortBlock(const Records& records, Port port, int block)
 {
     const auto& ports =
-        port == Port::Input ? records.alarmInputs.ports : records.alarmOutputs.ports;
+        port == Port::Input ? records.alarmInputs.work.ports : records.alarmOutputs.work.ports;
     const std::size_t bytes = port == Port::Input ? AlarmInBlock::kBytes : AlarmOutBlock::kBytes;
     if (block < 0 || std::size_t(block) >= ports.size()
         || ports[std::size_t(block)].size() != bytes)
@@ -441,8 +429,8 @@ const std::uint8_t* CDecoderConfigLogic::PortBlock(const Records& records, Port 
 QString CDecoderConfigLogic::PortLabel(Port port, int entry) const
 {
     const auto& table =
-        port == Port::Input ? m_working.alarmInputs.ipTable : m_working.alarmOutputs.ipTable;
-    const std::array<std::uint8_t, 32> ids = DecLinkDeviceIds(m_working.ipParameters);
+        port == Port::Input ? m_records.alarmInputs.work.ipTable : m_records.alarmOutputs.work.ipTable;
+    const std::array<std::uint8_t, 32> ids = DecLinkDeviceIds(m_records.ipParameters.work);
     const Vantic::IPChanRef ref = DecTableEntry(table, entry);
     return QString::fromStdString(port == Port::Input
                                       ? FormatIPChanLabelIn(ids.data(), ids.size(), ref)
@@ -452,13 +440,13 @@ QString CDecoderConfigLogic::PortLabel(Port port, int entry) const
 std::vector<CDecoderConfigLogic::PortEntry> CDecoderConfigLogic::AlarmInputs() const
 {
     std::vector<PortEntry> entries;
-    const auto& ports = m_working.alarmInputs.ports;
+    const auto& ports = m_records.alarmInputs.work.ports;
     for (int n = 0; n < kLocalPorts; ++n) {
         if (DecBlockPresent(ports, n))
             entries.push_back({QString("A<-%1").arg(n + 1), n});
     }
     for (int k = 0; k < kInputs - kLocalPorts; ++k) {
-        if (DecTableEntry(m_working.alarmInputs.ipTable, k).byDeviceId != 0)
+        if (DecTableEntry(m_records.alarmInputs.work.ipTable, k).byDeviceId != 0)
             entries.push_back({PortLabel(Port::Input, k), kLocalPorts + k});
     }
     return entries;
@@ -467,13 +455,13 @@ std::vector<CDecoderConfigLogic::PortEntry> CDecoderConfigLogic::AlarmInputs() c
 std::vector<CDecoderConfigLogic::PortEntry> CDecoderConfigLogic::AlarmOutputs() const
 {
     std::vector<PortEntry> entries;
-    const auto& ports = m_working.alarmOutputs.ports;
+    const auto& ports = m_records.alarmOutputs.work.ports;
     for (int n = 0; n < kLocalPorts; ++n) {
         if (DecBlockPresent(ports, n))
             entries.push_back({QString("A->%1").arg(n + 1), n});
     }
     for (int k = 0; k < kOutputs - kLocalPorts; ++k) {
-        if (DecTableEntry(m_working.alarmOutputs.ipTable, k).byDeviceId != 0)
+        if (DecTableEntry(m_records.alarmOutputs.work.ipTable, k).byDeviceId != 0)
             entries.push_back({PortLabel(Port::Output, k), kLocalPorts + k});
     }
     return entries;
@@ -490,7 +478,7 @@ QString CDecoderConfigLogic::PortSource(const std::vector<std::uint8_t>& ipTable
     if (device > 32)
         return QString();
     return QString::fromLatin1(
-        IPv4(m_working.ipParameters.data(), 4 + 296 * std::size_t(device - 1) + 116).c_str());
+        IPv4(m_records.ipParameters.work.data(), 4 + 296 * std::size_t(device - 1) + 116).c_str());
 }
 
 CDecoderConfigLogic::AlarmInValues CDecoderConfigLogic::AlarmIn(int block) const
@@ -498,8 +486,8 @@ CDecoderConfigLogic::AlarmInValues CDecoderConfigLogic::AlarmIn(int block) const
     AlarmInValues values;
     if (block < 0 || block >= kInputs)
         return values;
-    values.source = PortSource(m_working.alarmInputs.ipTable, block);
-    if (const std::uint8_t* data = PortBlock(m_working, Port::Input, block)) {
+    values.source = PortSource(m_records.alarmInputs.work.ipTable, block);
+    if (const std::uint8_t* data = PortBlock(m_records, Port::Input, block)) {
         values.name =
             ToQString(Text(data, AlarmInBlock::kName, 32).c_str(), TEXT_ENCODING_LANGUAGE);
         values.type = data[AlarmInBlock::kContact];
@@ -511,9 +499,9 @@ CDecoderConfigLogic::AlarmInValues CDecoderConfigLogic::AlarmIn(int block) const
 void CDecoderConfigLogic::StoreAlarmIn(int block, const QString& name, std::optional<int> type,
                                        bool enabled)
 {
-    if (!m_working.alarmInputsRead)
+    if (!m_records.alarmInputs.valid)
         return;
-    std::uint8_t* data = PortBlock(m_working, Port::Input, block);
+    std::uint8_t* data = PortBlock(m_records, Port::Input, block);
     if (data == nullptr)
         return;
     SetText(data, AlarmInBlock::kName, 32, ToStdString(name.trimmed(), TEXT_ENCODING_LANGUAGE));
@@ -527,24 +515,24 @@ CDecoderConfigLogic::AlarmOutValues CDecoderConfigLogic::AlarmOut(int block) con
     AlarmOutValues values;
     if (block < 0 || block >= kOutputs)
         return values;
-    values.source = PortSource(m_working.alarmOutputs.ipTable, block);
-    if (const std::uint8_t* data = PortBlock(m_working, Port::Output, block))
+    values.source = PortSource(m_records.alarmOutputs.work.ipTable, block);
+    if (const std::uint8_t* data = PortBlock(m_records, Port::Output, block))
         values.delay = int(U32(data, AlarmOutBlock::kDelay));
     return values;
 }
 
 void CDecoderConfigLogic::StoreAlarmOut(int block, std::optional<int> delay)
 {
-    if (!m_working.alarmOutputsRead || !delay)
+    if (!m_records.alarmOutputs.valid || !delay)
         return;
-    if (std::uint8_t* data = PortBlock(m_working, Port::Output, block))
+    if (std::uint8_t* data = PortBlock(m_records, Port::Output, block))
         SetU32(data, AlarmOutBlock::kDelay, std::uint32_t(*delay));
 }
 
 ScheduleMap CDecoderConfigLogic::AlarmSchedule(Port port, int block) const
 {
     static const std::vector<std::uint8_t> kEmpty(AlarmInBlock::kBytes, 0);
-    const std::uint8_t* data = PortBlock(m_working, port, block);
+    const std::uint8_t* data = PortBlock(m_records, port, block);
     return Vantic::CDeviceScheduleConvert::ToEditor(
         data != nullptr ? data : kEmpty.data(),
         port == Port::Input ? AlarmInBlock::kSchedule : AlarmOutBlock::kSchedule, nullptr, 0);
@@ -552,9 +540,9 @@ ScheduleMap CDecoderConfigLogic::AlarmSchedule(Port port, int block) const
 
 void CDecoderConfigLogic::SetAlarmSchedule(Port port, int block, const ScheduleMap& schedule)
 {
-    if (!(port == Port::Input ? m_working.alarmInputsRead : m_working.alarmOutputsRead))
+    if (!(port == Port::Input ? m_records.alarmInputs.valid : m_records.alarmOutputs.valid))
         return;
-    if (std::uint8_t* data = PortBlock(m_working, port, block))
+    if (std::uint8_t* data = PortBlock(m_records, port, block))
         Vantic::CDeviceScheduleConvert::FromEditor(
             schedule, data, port == Port::Input ? AlarmInBlock::kSchedule : AlarmOutBlock::kSchedule,
             nullptr, 0);
@@ -563,16 +551,16 @@ void CDecoderConfigLogic::SetAlarmSchedule(Port port, int block, const ScheduleM
 ConfigBlock<1020> CDecoderConfigLogic::AlarmInRecord(int block) const
 {
     ConfigBlock<1020> bytes{};
-    if (const std::uint8_t* data = PortBlock(m_working, Port::Input, block))
+    if (const std::uint8_t* data = PortBlock(m_records, Port::Input, block))
         std::memcpy(bytes.data(), data, bytes.size());
     return bytes;
 }
 
 void CDecoderConfigLogic::SetAlarmInRecord(int block, const ConfigBlock<1020>& bytes)
 {
-    if (!m_working.alarmInputsRead)
+    if (!m_records.alarmInputs.valid)
         return;
-    if (std::uint8_t* data = PortBlock(m_working, Port::Input, block))
+    if (std::uint8_t* data = PortBlock(m_records, Port::Input, block))
         std::memcpy(data, bytes.data(), bytes.size());
 }
 
@@ -580,7 +568,7 @@ std::array<bool, CDecoderConfigLogic::kOutputs> CDecoderConfigLogic::OutputsPres
 {
     std::array<bool, kOutputs> present{};
     for (int n = 0; n < kOutputs; ++n)
-        present[std::size_t(n)] = DecBlockPresent(m_working.alarmOutputs.ports, n);
+        present[std::size_t(n)] = DecBlockPresent(m_records.alarmOutputs.work.ports, n);
     return present;
 }
 
@@ -599,7 +587,7 @@ CDecoderConfigLogic::ExceptionValues CDecoderConfigLogic::Exception(int kind) co
     ExceptionValues values;
     if (kind < 0 || kind >= ExceptionTable::kEntryCount)
         return values;
-    const std::uint8_t* entry = m_working.exceptions.data() + ExceptionTable::Entry(kind);
+    const std::uint8_t* entry = m_records.exceptions.work.data() + ExceptionTable::Entry(kind);
     const std::uint32_t mask = U32(entry, ExceptionTable::kMask);
     values.audio = (mask & 0x02) != 0;
     values.upload = (mask & 0x04) != 0;
@@ -612,9 +600,9 @@ CDecoderConfigLogic::ExceptionValues CDecoderConfigLogic::Exception(int kind) co
 void CDecoderConfigLogic::StoreException(int kind, bool audio, bool upload, bool alarmOut,
                                          const std::vector<std::pair<int, bool>>& flags)
 {
-    if (!m_working.exceptionsRead || kind < 0 || kind >= ExceptionTable::kEntryCount)
+    if (!m_records.exceptions.valid || kind < 0 || kind >= ExceptionTable::kEntryCount)
         return;
-    std::uint8_t* entry = m_working.exceptions.data() + ExceptionTable::Entry(kind);
+    std::uint8_t* entry = m_records.exceptions.work.data() + ExceptionTable::Entry(kind);
     SetU32(entry, ExceptionTable::kMask,
            (audio ? 0x02u : 0u) | (upload ? 0x04u : 0u) | (alarmOut ? 0x08u : 0u));
     for (const auto& [flag, linked] : flags) {
@@ -627,7 +615,7 @@ void CDecoderConfigLogic::StoreException(int kind, bool audio, bool upload, bool
 
 void CDecoderConfigLogic::StoreGeneral(const QString& name, const std::optional<QString>& number)
 {
-    std::uint8_t* device = m_working.device.data();
+    std::uint8_t* device = m_records.device.work.data();
     SetText(device, DeviceParams::kName, DeviceParams::kNameBytes,
             ToStdString(name.trimmed(), TEXT_ENCODING_LANGUAGE));
     if (number)
@@ -636,9 +624,9 @@ void CDecoderConfigLogic::StoreGeneral(const QString& name, const std::optional<
 
 void CDecoderConfigLogic::StoreNetwork(const NetworkInput& input)
 {
-    if (!m_working.networkRead)
+    if (!m_records.network.valid)
         return;
-    std::uint8_t* network = m_working.network.data();
+    std::uint8_t* network = m_records.network.work.data();
     if (input.nicType)
         SetU32(network, NetRecord::kNicType, std::uint32_t(*input.nicType));
     SetIPv4(network, NetRecord::kAddress, input.address.trimmed().toStdString());
@@ -656,9 +644,9 @@ void CDecoderConfigLogic::StoreNetwork(const NetworkInput& input)
 
 void CDecoderConfigLogic::StoreSerial(const SerialInput& input)
 {
-    if (!m_working.rs232Read)
+    if (!m_records.rs232.valid)
         return;
-    std::uint8_t* rs232 = m_working.rs232.data();
+    std::uint8_t* rs232 = m_records.rs232.work.data();
     const std::size_t port = RS232Record::Port(0);
     if (input.baudRate)
         SetU32(rs232, port + RS232Record::kBaud, std::uint32_t(*input.baudRate));
@@ -692,7 +680,7 @@ CDecoderConfigLogic::Refusal CDecoderConfigLogic::Check(const CheckInput& input)
             return refuse(Field::DeviceNumber, PageGeneral,
                           QT_TRANSLATE_NOOP("CDecoderConfig", "Device NO. range is 1-255."));
     }
-    if (!IsPageNotLoaded(PageNetwork) && m_working.networkRead) {
+    if (!IsPageNotLoaded(PageNetwork) && m_records.network.valid) {
         if (!IsValidUnicastIPv4(input.address.trimmed()))
             return refuse(Field::Address, PageNetwork,
                           QT_TRANSLATE_NOOP("CDecoderConfig", "IP address is not correct."));
@@ -728,33 +716,34 @@ namespace {
 
 // One record: written when it was read and differs from its read copy.
 template <std::size_t N>
-bool DecSaveRecord(int userId, Vantic::DeviceRecord record, bool wasRead,
-                   const ConfigBlock<N>& working, ConfigBlock<N>& read, int& result, int& writes)
+bool DecSaveRecord(int userId, Vantic::DeviceRecord record, CBlockPair<N>& pair, int& result,
+                   int& writes)
 {
-    if (!wasRead || working == read)
+    if (!pair.Changed())
         return false;
     ++writes;
-    result = Vantic::CDeviceConfigAccess::Write(userId, record, -1, working);
+    result = Vantic::CDeviceConfigAccess::Write(userId, record, -1, pair.work);
     if (result != 0)
         return false;
-    read = working;
+    pair.Accept();
     return true;
 }
 
 // A set of alarm inputs or outputs, each record compared and written by itself; the set's
 // read copies are refreshed only when every write of it went through.
-bool DecSavePorts(int userId, Vantic::DeviceRecord record, bool wasRead,
-               const Vantic::AlarmPortBlocks& working, Vantic::AlarmPortBlocks& read, int count,
-               int& result, int& writes, bool* typeChanged)
+bool DecSavePorts(int userId, Vantic::DeviceRecord record,
+                  CDecoderConfigLogic::PortBlocksPair& pair, int count, int& result, int& writes,
+                  bool* typeChanged)
 {
     result = 0;
-    if (!wasRead)
+    if (!pair.valid)
         return false;
+    const auto& working = pair.work.ports;
     bool changed = false;
-    for (int index = 0; index < count && std::size_t(index) < working.ports.size(); ++index) {
-        const std::vector<std::uint8_t>& block = working.ports[std::size_t(index)];
+    for (int index = 0; index < count && std::size_t(index) < working.size(); ++index) {
+        const std::vector<std::uint8_t>& block = working[std::size_t(index)];
         const std::vector<std::uint8_t>* pOld =
-            std::size_t(index) < read.ports.size() ? &read.ports[std::size_t(index)] : nullptr;
+            std::size_t(index) < pair.read.size() ? &pair.read[std::size_t(index)] : nullptr;
         if (pOld != nullptr && *pOld == block)
             continue;
         changed = true;
@@ -769,71 +758,68 @@ bool DecSavePorts(int userId, Vantic::DeviceRecord record, bool wasRead,
     }
     if (!changed || result != 0)
         return false;
-    read.ports = working.ports;
+    pair.read = working;
     return true;
 }
 
 } // namespace
 
-CDecoderConfigLogic::SaveReport CDecoderConfigLogic::Save(int userId, const Records& working,
-                                                          Records& read, const LoadedPages& loaded)
+CDecoderConfigLogic::SaveReport CDecoderConfigLogic::Save(int userId, Records& records,
+                                                          const LoadedPages& loaded)
 {
     using Vantic::DeviceRecord;
     SaveReport report;
     auto& r = report.results;
-    const std::uint16_t type = U16(working.device.data(), DeviceParams::kTypeCode);
+    const std::uint16_t type = U16(records.device.W(), DeviceParams::kTypeCode);
     if (loaded[PageGeneral]
-        && DecSaveRecord(userId, DeviceRecord::DeviceParameters, working.deviceRead, working.device,
-                      read.device, r[ItemGeneral], report.writes))
+        && DecSaveRecord(userId, DeviceRecord::DeviceParameters, records.device, r[ItemGeneral],
+                         report.writes))
         report.written.push_back(ItemGeneral);
     if (loaded[PageNetwork]) {
-        const ConfigBlock<1956> before = read.network;
-        if (DecSaveRecord(userId, DeviceRecord::Network, working.networkRead, working.network,
-                       read.network, r[ItemNetwork], report.writes)) {
-            const std::uint8_t* now = working.network.data();
+        const ConfigBlock<1956> before = records.network.read;
+        if (DecSaveRecord(userId, DeviceRecord::Network, records.network, r[ItemNetwork],
+                          report.writes)) {
+            const std::uint8_t* now = records.network.W();
             const std::uint8_t* old = before.data();
             if (type == 200 || type == 201 || type == 202
                 || U16(now, NetRecord::kDevicePort) != U16(old, NetRecord::kDevicePort)
                 || U32(now, kPPPoEEnable) != U32(old, kPPPoEEnable)
-                || Text(now, kPPPoEUser, 32) != Text(old, kPPPoEUser, 32)
-                || Text(now, kPPPoEPassword, 16) != Text(old, kPPPoEPassword, 16))
+                || Text(now, kPPPoEUser, PPPoEPart::kUserBytes)
+                       != Text(old, kPPPoEUser, PPPoEPart::kUserBytes)
+                || Text(now, kPPPoEPassword, PPPoEPart::kPasswordBytes)
+                       != Text(old, kPPPoEPassword, PPPoEPart::kPasswordBytes))
                 report.rebootNeeded = true;
             report.written.push_back(ItemNetwork);
         }
-        if (DecSaveRecord(userId, DeviceRecord::NTP, working.ntpRead, working.ntp, read.ntp,
-                       r[ItemNtp], report.writes))
+        if (DecSaveRecord(userId, DeviceRecord::NTP, records.ntp, r[ItemNtp], report.writes))
             report.written.push_back(ItemNtp);
-        if (DecSaveRecord(userId, DeviceRecord::DDNS, working.ddnsRead, working.ddns, read.ddns,
-                       r[ItemDdns], report.writes))
+        if (DecSaveRecord(userId, DeviceRecord::DDNS, records.ddns, r[ItemDdns], report.writes))
             report.written.push_back(ItemDdns);
     }
     if (loaded[PageAlarm]) {
-        if (DecSavePorts(userId, DeviceRecord::AlarmOutput, working.alarmOutputsRead,
-                      working.alarmOutputs, read.alarmOutputs, kOutputs, r[ItemAlarmOut],
-                      report.writes, nullptr))
+        if (DecSavePorts(userId, DeviceRecord::AlarmOutput, records.alarmOutputs, kOutputs,
+                         r[ItemAlarmOut], report.writes, nullptr))
             report.written.push_back(ItemAlarmOut);
         bool typeChanged = false;
-        if (DecSavePorts(userId, DeviceRecord::AlarmInput, working.alarmInputsRead,
-                      working.alarmInputs, read.alarmInputs, kInputs, r[ItemAlarmIn],
-                      report.writes, &typeChanged)) {
+        if (DecSavePorts(userId, DeviceRecord::AlarmInput, records.alarmInputs, kInputs,
+                         r[ItemAlarmIn], report.writes, &typeChanged)) {
             report.rebootNeeded = report.rebootNeeded || typeChanged;
             report.written.push_back(ItemAlarmIn);
         }
     }
     if (loaded[PageUser]
-        && DecSaveRecord(userId, DeviceRecord::Users, working.usersRead, working.users, read.users,
-                      r[ItemUser], report.writes))
+        && DecSaveRecord(userId, DeviceRecord::Users, records.users, r[ItemUser], report.writes))
         report.written.push_back(ItemUser);
     if (loaded[PageException]
-        && DecSaveRecord(userId, DeviceRecord::Exceptions, working.exceptionsRead, working.exceptions,
-                      read.exceptions, r[ItemException], report.writes))
+        && DecSaveRecord(userId, DeviceRecord::Exceptions, records.exceptions, r[ItemException],
+                         report.writes))
         report.written.push_back(ItemException);
     if (loaded[PageOther]) {
         const std::size_t mode = RS232Record::Port(0) + RS232Record::kMode;
-        const std::uint32_t modeBefore = U32(read.rs232.data(), mode);
-        if (DecSaveRecord(userId, DeviceRecord::RS232, working.rs232Read, working.rs232, read.rs232,
-                       r[ItemOther], report.writes)) {
-            if (U32(working.rs232.data(), mode) != modeBefore)
+        const std::uint32_t modeBefore = U32(records.rs232.R(), mode);
+        if (DecSaveRecord(userId, DeviceRecord::RS232, records.rs232, r[ItemOther],
+                          report.writes)) {
+            if (U32(records.rs232.W(), mode) != modeBefore)
                 report.rebootNeeded = true;
             report.written.push_back(ItemOther);
         }
@@ -841,34 +827,30 @@ CDecoderConfigLogic::SaveReport CDecoderConfigLogic::Save(int userId, const Reco
     return report;
 }
 
-void CDecoderConfigLogic::TakeSaved(const Records& read)
+void CDecoderConfigLogic::TakeSaved(const Records& saved)
 {
-    m_read.device = read.device;
-    m_read.network = read.network;
-    m_read.ntp = read.ntp;
-    m_read.ddns = read.ddns;
-    m_read.alarmOutputs.ports = read.alarmOutputs.ports;
-    m_read.alarmInputs.ports = read.alarmInputs.ports;
-    m_read.users = read.users;
-    m_read.exceptions = read.exceptions;
-    m_read.rs232 = read.rs232;
+    // Only the as-read copies: edits made while the save ran stay in the working copies.
+    m_records.device.read = saved.device.read;
+    m_records.network.read = saved.network.read;
+    m_records.ntp.read = saved.ntp.read;
+    m_records.ddns.read = saved.ddns.read;
+    m_records.alarmOutputs.read = saved.alarmOutputs.read;
+    m_records.alarmInputs.read = saved.alarmInputs.read;
+    m_records.users.read = saved.users.read;
+    m_records.exceptions.read = saved.exceptions.read;
+    m_records.rs232.read = saved.rs232.read;
 }
 
 bool CDecoderConfigLogic::AnyChanged() const
 {
-    const Records& w = m_working;
-    const Records& r = m_read;
+    const Records& b = m_records;
     const auto page = [this](Page p) { return m_loaded.IsRead(p); };
-    return (page(PageGeneral) && w.device != r.device)
-           || (page(PageNetwork)
-               && ((w.networkRead && w.network != r.network) || (w.ntpRead && w.ntp != r.ntp)
-                   || (w.ddnsRead && w.ddns != r.ddns)))
-           || (page(PageAlarm)
-               && ((w.alarmInputsRead && w.alarmInputs.ports != r.alarmInputs.ports)
-                   || (w.alarmOutputsRead && w.alarmOutputs.ports != r.alarmOutputs.ports)))
-           || (page(PageUser) && w.usersRead && w.users != r.users)
-           || (page(PageException) && w.exceptionsRead && w.exceptions != r.exceptions)
-           || (page(PageOther) && w.rs232Read && w.rs232 != r.rs232);
+    return (page(PageGeneral) && b.device.Changed())
+           || (page(PageNetwork) && (b.network.Changed() || b.ntp.Changed() || b.ddns.Changed()))
+           || (page(PageAlarm) && (b.alarmInputs.Changed() || b.alarmOutputs.Changed()))
+           || (page(PageUser) && b.users.Changed())
+           || (page(PageException) && b.exceptions.Changed())
+           || (page(PageOther) && b.rs232.Changed());
 }
 
 QString CDecoderConfigLogic::FailedItems(const SaveReport& report)

@@ -2,13 +2,14 @@
 // parameters, the alarm outputs and the IP-channel parameters when the dialog opens, every
 // other page's records on the page's first visit, once. Reads run on the device-call pool
 // (ReadOpening, ReadPage); the dialog adopts what they return on the GUI thread. Each
-// record keeps a working copy and, where saving compares, the copy as read.
+// record keeps a working copy and the copy as read.
 #pragma once
 
 #include "ui/RemoteConfigDialogs/PageReads.h"
 #include "ui/NetworkSettings/NetAdvanceSettingsLogic.h"
 #include "ui/Public/Schedule/ScheduleTypes.h"
 
+#include "module/InfoMgr/CapabilitySet/ConfigBlockPair.h"
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 
 #include <QString>
@@ -30,29 +31,37 @@ public:
 
     static constexpr std::uint16_t kMultiInterfaceType = 201;
 
+    // The alarm inputs or outputs of a decoder: the blocks the page edits (with the IP alarm
+    // table read beside them) and the blocks as last read or written.
+    struct PortBlocksPair
+    {
+        Vantic::AlarmPortBlocks work;
+        std::vector<std::vector<std::uint8_t>> read;
+        bool valid = false; // read at least once: only such a set is written
+
+        bool Changed() const { return valid && work.ports != read; }
+        void TakeRead(int result)
+        {
+            read = work.ports;
+            if (result == 0)
+                valid = true;
+        }
+    };
+
+    // Each record as the page edits it and as the decoder last held it; a record never read
+    // is never written.
     struct Records
     {
-        Vantic::ConfigBlock<180> device{};
-        Vantic::ConfigBlock<1956> network{};
-        Vantic::ConfigBlock<1900> ddns{};
-        Vantic::ConfigBlock<80> ntp{};
-        Vantic::AlarmPortBlocks alarmInputs;
-        Vantic::AlarmPortBlocks alarmOutputs;
-        Vantic::ConfigBlock<25348> users{};
-        Vantic::ConfigBlock<3204> exceptions{};
-        Vantic::ConfigBlock<492> rs232{};
-        Vantic::ConfigBlock<10660> ipParameters{};
-        // Which reads succeeded: a record never read is never written.
-        bool deviceRead = false;
-        bool networkRead = false;
-        bool ddnsRead = false;
-        bool ntpRead = false;
-        bool alarmInputsRead = false;
-        bool alarmOutputsRead = false;
-        bool usersRead = false;
-        bool exceptionsRead = false;
-        bool rs232Read = false;
-        bool ipParametersRead = false;
+        Vantic::CBlockPair<180> device;
+        Vantic::CBlockPair<1956> network;
+        Vantic::CBlockPair<1900> ddns;
+        Vantic::CBlockPair<80> ntp;
+        PortBlocksPair alarmInputs;
+        PortBlocksPair alarmOutputs;
+        Vantic::CBlockPair<25348> users;
+        Vantic::CBlockPair<3204> exceptions;
+        Vantic::CBlockPair<492> rs232;
+        Vantic::CBlockPair<10660> ipParameters;
     };
 
     // Worker side. The opening read: false when the device parameters cannot be read (then
@@ -67,8 +76,7 @@ public:
     void AdoptPage(Page page, const Records& records);
     // True until the page's records were read and shown once.
     bool IsPageNotLoaded(Page page) const { return !m_loaded.IsRead(page); }
-    const Records& Working() const { return m_working; }
-    const Records& AsRead() const { return m_read; }
+    const Records& Blocks() const { return m_records; }
 
     // What the device parameters say.
     std::uint16_t DeviceType() const;
@@ -137,7 +145,7 @@ public:
     UserRow UserRowOf(int entry) const;
     // The user table can be edited only when it was read: a table never read would
     // overwrite the decoder's users.
-    bool UsersEditable() const { return m_working.usersRead; }
+    bool UsersEditable() const { return m_records.users.valid; }
     // The first entry without a name; -1 when all 32 are taken.
     int FreeUserEntry() const;
     // The entry whose name is name; -1 for none.
@@ -237,8 +245,8 @@ public:
     const CNetAdvanceSettingsLogic::Block& NetAdvance() const { return m_netAdvance; }
     void SetNetAdvance(const CNetAdvanceSettingsLogic::Block& block) { m_netAdvance = block; }
     // The sub-dialogs' records.
-    void SetNtp(const ConfigBlock<80>& block) { m_working.ntp = block; }
-    void SetDdns(const ConfigBlock<1900>& block) { m_working.ddns = block; }
+    void SetNtp(const ConfigBlock<80>& block) { m_records.ntp.work = block; }
+    void SetDdns(const ConfigBlock<1900>& block) { m_records.ddns.work = block; }
 
     // Checking, in the order the dialog checks its loaded pages.
     enum class Field { None, DeviceName, DeviceNumber, Address, Port, Mask, Gateway, AlarmInName };
@@ -275,10 +283,9 @@ public:
     LoadedPages Loaded() const;
     // Worker side: writes every changed record of the loaded pages that was read, and
     // refreshes read's copy of each record the decoder took.
-    static SaveReport Save(int userId, const Records& working, Records& read,
-                           const LoadedPages& loaded);
-    // GUI side: the copies as the decoder now holds them.
-    void TakeSaved(const Records& read);
+    static SaveReport Save(int userId, Records& records, const LoadedPages& loaded);
+    // GUI side: the as-read copies of a save's records, as the decoder now holds them.
+    void TakeSaved(const Records& saved);
     // Whether a loaded page holds a change the decoder has not taken.
     bool AnyChanged() const;
     // The summary's failed items, in its order ("General Network ...").
@@ -293,8 +300,7 @@ private:
     static std::uint8_t* PortBlock(Records& records, Port port, int block);
     static const std::uint8_t* PortBlock(const Records& records, Port port, int block);
 
-    Records m_working;
-    Records m_read;
+    Records m_records;
     CNetAdvanceSettingsLogic::Block m_netAdvance = CNetAdvanceSettingsLogic::DefaultBlock();
     // The status page shows what the opening read.
     CPageReads<PageCount> m_loaded = [] {

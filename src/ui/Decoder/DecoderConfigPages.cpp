@@ -17,7 +17,7 @@
 #include "ui/Public/Schedule/ScheduleWidget.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/RemoteConfigDialogs/AlarmAction.h"
-#include "ui/RemoteConfigDialogs/RemoteUser.h"
+#include "ui/ConfigPages/RemoteUserPage.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 
@@ -103,8 +103,8 @@ void CDecoderConfig::ShowDeviceInfo_Alarm()
     ShowAlarmInAction(m_alarmIn);
     ShowAlarmOutAction(m_alarmOut);
     // Without its records the page has nothing to edit.
-    ui.m_pcomboBox_AlarmIn->setEnabled(m_logic.Working().alarmInputsRead);
-    ui.m_pcomboBox_AlarmOut->setEnabled(m_logic.Working().alarmOutputsRead);
+    ui.m_pcomboBox_AlarmIn->setEnabled(m_logic.Blocks().alarmInputs.valid);
+    ui.m_pcomboBox_AlarmOut->setEnabled(m_logic.Blocks().alarmOutputs.valid);
 }
 
 void CDecoderConfig::ShowAlarmInAction(int block)
@@ -194,8 +194,8 @@ void CDecoderConfig::ShowScheduleName(Port port)
 
 void CDecoderConfig::EditSchedule(Port port)
 {
-    const bool read = port == Port::Input ? m_logic.Working().alarmInputsRead
-                                          : m_logic.Working().alarmOutputsRead;
+    const bool read = port == Port::Input ? m_logic.Blocks().alarmInputs.valid
+                                          : m_logic.Blocks().alarmOutputs.valid;
     if (!read)
         return;
     const int block = port == Port::Input ? m_alarmIn : m_alarmOut;
@@ -228,14 +228,14 @@ void CDecoderConfig::OnShowAlarmOutSchedule()
 
 void CDecoderConfig::ShowAlarmInActionDlg()
 {
-    if (!m_logic.Working().alarmInputsRead)
+    if (!m_logic.Blocks().alarmInputs.valid)
         return;
     // The dialog edits the record as the page shows it.
     StoreAlarmIn();
     CAlarmActionEdit::Sources sources;
-    sources.analogCount = m_logic.Working().device[Vantic::DeviceParams::kAnalogCount];
-    if (!m_logic.Working().alarmOutputs.ipTable.empty())
-        sources.ipAlarmOut = m_logic.Working().alarmOutputs.ipTable.data();
+    sources.analogCount = m_logic.Blocks().device.work[Vantic::DeviceParams::kAnalogCount];
+    if (!m_logic.Blocks().alarmOutputs.work.ipTable.empty())
+        sources.ipAlarmOut = m_logic.Blocks().alarmOutputs.work.ipTable.data();
     sources.outputExists = m_logic.OutputsPresent();
     CAlarmAction dialog(this);
     dialog.SetTitle(tr("Alarm In Action Settings"));
@@ -268,7 +268,7 @@ void CDecoderConfig::ShowDeviceInfo_Exception()
     }
     m_exceptionKind = CurrentValue(ui.m_pcomboBox_ExceptionType).value_or(0);
     ShowExceptionAction(m_exceptionKind);
-    ui.m_pcomboBox_ExceptionType->setEnabled(m_logic.Working().exceptionsRead);
+    ui.m_pcomboBox_ExceptionType->setEnabled(m_logic.Blocks().exceptions.valid);
 }
 
 void CDecoderConfig::ShowExceptionAction(int kind)
@@ -321,82 +321,63 @@ void CDecoderConfig::SetExceptionAlarmOutState()
 
 // ---- Users ----
 
-void CDecoderConfig::FillUserRow(int row, int entry)
+tagRemoteUserRules CDecoderConfig::UserPageRules()
 {
-    CTableView* pTable = Form().m_pUserTreeView;
-    const CDecoderConfigLogic::UserRow user = m_logic.UserRowOf(entry);
-    pTable->SetItemText(row, 0, user.name);
-    pTable->SetItemText(row, 1, user.level);
-    pTable->SetItemText(row, 2, user.address);
-    pTable->SetItemText(row, 3, user.mac);
-    // The row finds its entry by number: names are the device's text, not ours.
-    pTable->SetItemData(row, 0, entry, Qt::UserRole);
+    tagRemoteUserRules rules;
+    rules.row = [this](int entry, bool) {
+        const CDecoderConfigLogic::UserRow user = m_logic.UserRowOf(entry);
+        return tagRemoteUserRow{entry, user.name, user.level, user.address, user.mac};
+    };
+    // A table never read offers nothing to edit.
+    rules.mayAdd = [this] { return m_logic.UsersEditable() && m_administrator; };
+    rules.freeEntry = [this] { return m_logic.FreeUserEntry(); };
+    rules.modifyTarget = [this](const tagRemoteUserSelection& selected) -> std::pair<int, int> {
+        if (!m_logic.UsersEditable() || selected.row < 0)
+            return {-1, CRemoteUserEdit::Modify};
+        if (!m_administrator)
+            return {m_ownUserEntry, CRemoteUserEdit::ModifyOwn};
+        return {selected.entry, m_logic.IsAdministratorEntry(selected.entry)
+                                    ? CRemoteUserEdit::ModifyAdministrator
+                                    : CRemoteUserEdit::Modify};
+    };
+    rules.mayRemove = [this] { return m_logic.UsersEditable() && m_administrator; };
+    rules.entryToRemove = [](const tagRemoteUserSelection& selected) { return selected.entry; };
+    rules.removalRefused = [this](int entry) { return m_logic.IsAdministratorEntry(entry); };
+    rules.edit = [this](int mode, int entry) {
+        tagRemoteUserEditor editor;
+        editor.title = tr("User Parameters");
+        editor.table = m_logic.Blocks().users.work;
+        if (mode != CRemoteUserEdit::Add)
+            editor.entry = m_logic.UserEntryAt(entry);
+        editor.deviceType = m_logic.DeviceType();
+        editor.analogCount = m_logic.Blocks().device.work[Vantic::DeviceParams::kAnalogCount];
+        if (m_logic.Blocks().ipParameters.valid)
+            editor.pIPParamsV31 = m_logic.Blocks().ipParameters.work.data();
+        editor.mode = mode;
+        if (mode == CRemoteUserEdit::Add)
+            editor.typeSelectable = m_logic.UserLevelsReported();
+        return EditRemoteUser(m_context, this, editor);
+    };
+    rules.store = [this](int entry, const CRemoteUserEdit::Entry& bytes) {
+        m_logic.SetUserEntry(entry, bytes);
+    };
+    rules.remove = [this](int entry) { m_logic.DeleteUserEntry(entry); };
+    rules.inform = [this](const QString& text) {
+        m_context.Business()->ShowInformation(text, this);
+    };
+    rules.deleteTitle = tr("Delete User");
+    rules.deleteQuestion = tr("Are you sure you want to delete this user?");
+    return rules;
 }
 
 void CDecoderConfig::AddRemoteUser()
 {
-    if (!m_logic.UsersEditable() || !m_administrator)
-        return;
-    const int entry = m_logic.FreeUserEntry();
-    if (entry < 0) {
-        m_context.Business()->ShowInformation(
-            QObject::tr("User number already achieved maximum."), this);
-        return;
-    }
-    CRemoteUser dialog(m_context, this);
-    dialog.SetTitle(tr("User Parameters"));
-    CRemoteUserEdit::Table table{};
-    table = m_logic.Working().users;
-    dialog.SetUserTable(table);
-    dialog.SetDeviceType(m_logic.DeviceType());
-    dialog.SetAnalogCount(m_logic.Working().device[Vantic::DeviceParams::kAnalogCount]);
-    if (m_logic.Working().ipParametersRead)
-        dialog.SetIPParamsV31(m_logic.Working().ipParameters.data());
-    dialog.SetMode(CRemoteUserEdit::Add);
-    dialog.SetTypeSelectable(m_logic.UserLevelsReported());
-    dialog.ShowRemoteUserInfo();
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_logic.SetUserEntry(entry, dialog.Entry());
-    const int row = Form().m_pUserTreeView->AppendRow();
-    if (row >= 0)
-        FillUserRow(row, entry);
+    m_pUsers->Add();
 }
 
 void CDecoderConfig::ModifyRemoteUser()
 {
-    if (!m_logic.UsersEditable())
-        return;
-    CTableView* pTable = Form().m_pUserTreeView;
-    const QModelIndex current = pTable->currentIndex();
-    if (!current.isValid())
-        return;
-    int entry = m_ownUserEntry;
-    int mode = CRemoteUserEdit::ModifyOwn;
-    if (m_administrator) {
-        entry = pTable->GetItemData(current.row(), 0, Qt::UserRole).toInt();
-        mode = m_logic.IsAdministratorEntry(entry) ? CRemoteUserEdit::ModifyAdministrator
-                                                   : CRemoteUserEdit::Modify;
-    }
-    if (entry < 0 || entry >= Vantic::UserTable::kEntryCount)
-        return;
-    CRemoteUser dialog(m_context, this);
-    dialog.SetTitle(tr("User Parameters"));
-    dialog.SetUserTable(m_logic.Working().users);
-    dialog.SetEntry(m_logic.UserEntryAt(entry));
-    dialog.SetDeviceType(m_logic.DeviceType());
-    dialog.SetAnalogCount(m_logic.Working().device[Vantic::DeviceParams::kAnalogCount]);
-    if (m_logic.Working().ipParametersRead)
-        dialog.SetIPParamsV31(m_logic.Working().ipParameters.data());
-    dialog.SetMode(mode);
-    dialog.ShowRemoteUserInfo();
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_logic.SetUserEntry(entry, dialog.Entry());
-    for (int row = 0; row < pTable->RowCount(); ++row) {
-        if (pTable->GetItemData(row, 0, Qt::UserRole).toInt() == entry)
-            FillUserRow(row, entry);
-    }
+    m_pUsers->Modify();
 }
 
 void CDecoderConfig::OnDoubleClicked(const QModelIndex&)
@@ -406,36 +387,18 @@ void CDecoderConfig::OnDoubleClicked(const QModelIndex&)
 
 void CDecoderConfig::DeleteRemoteUser()
 {
-    if (!m_logic.UsersEditable() || !m_administrator)
-        return;
-    CTableView* pTable = Form().m_pUserTreeView;
-    const QModelIndex current = pTable->currentIndex();
-    if (!current.isValid())
-        return;
-    const int row = current.row();
-    const int entry = pTable->GetItemData(row, 0, Qt::UserRole).toInt();
-    if (entry < 0 || entry >= Vantic::UserTable::kEntryCount)
-        return;
-    if (m_logic.IsAdministratorEntry(entry)) {
-        m_context.Business()->ShowInformation(QObject::tr("Can not delete administrator."), this);
-        return;
-    }
-    if (ShowQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user?"), this)
-        != QDialog::Accepted)
-        return;
-    m_logic.DeleteUserEntry(entry);
-    pTable->RemoveRow(row);
+    m_pUsers->Delete();
 }
 
 // ---- The network services ----
 
 void CDecoderConfig::ShowNTPSettingsDlg()
 {
-    if (!m_logic.Working().ntpRead)
+    if (!m_logic.Blocks().ntp.valid)
         return;
     CNTPSettings dialog(m_context, this);
     dialog.SetTitle(tr("NTP Settings"));
-    dialog.SetBlock(m_logic.Working().ntp);
+    dialog.SetBlock(m_logic.Blocks().ntp.work);
     dialog.ShowNTPInfo();
     if (dialog.exec() == QDialog::Accepted)
         m_logic.SetNtp(dialog.Block());
@@ -443,12 +406,12 @@ void CDecoderConfig::ShowNTPSettingsDlg()
 
 void CDecoderConfig::ShowDDNSSettingsDlg()
 {
-    if (!m_logic.Working().ddnsRead)
+    if (!m_logic.Blocks().ddns.valid)
         return;
     CDDNSSettings dialog(m_context, this);
     dialog.SetTitle(tr("DDNS Settings"));
     dialog.SetDeviceType(m_logic.DeviceType());
-    dialog.SetBlock(m_logic.Working().ddns);
+    dialog.SetBlock(m_logic.Blocks().ddns.work);
     dialog.ShowDDNSInfo();
     if (dialog.exec() == QDialog::Accepted)
         m_logic.SetDdns(dialog.Block());
@@ -456,7 +419,7 @@ void CDecoderConfig::ShowDDNSSettingsDlg()
 
 void CDecoderConfig::ShowAdvanceSettingsDlg()
 {
-    if (!m_logic.Working().networkRead)
+    if (!m_logic.Blocks().network.valid)
         return;
     CNetAdvanceSettings dialog(m_context, m_userId, this);
     dialog.SetTitle(tr("Advanced Settings"));

@@ -40,8 +40,7 @@ std::optional<int> ListValue(const QComboBox* pList)
 // GUI thread's.
 struct SaveJob
 {
-    Logic::Records working;
-    Logic::Records read;
+    Logic::Records records;
     Logic::LoadedPages loaded{};
     Logic::SaveReport report;
 };
@@ -196,16 +195,15 @@ void CDecoderConfig::SaveDeviceInfo(std::function<void()> after)
 {
     SetDeviceInfo();
     auto pJob = std::make_shared<SaveJob>();
-    pJob->working = m_logic.Working();
-    pJob->read = m_logic.AsRead();
+    pJob->records = m_logic.Blocks();
     pJob->loaded = m_logic.Loaded();
     m_pCalls
         ->Call([userId = m_userId, pJob] {
-            pJob->report = Logic::Save(userId, pJob->working, pJob->read, pJob->loaded);
+            pJob->report = Logic::Save(userId, pJob->records, pJob->loaded);
         })
         .Busy(BusyDeviceWork::WaitText())
         .OnResult([this, pJob, after] {
-            m_logic.TakeSaved(pJob->read);
+            m_logic.TakeSaved(pJob->records);
             for (Logic::SaveItem item : pJob->report.written)
                 WriteOperationLog(Logic::OperationLogType(item),
                                   QCoreApplication::translate("QObject",

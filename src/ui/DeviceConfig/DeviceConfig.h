@@ -30,6 +30,8 @@ class CErrorTextMgr;
 class CUiContext;
 class Ui_DeviceWndConfig;
 class CHolidayTempModel;
+class CRemoteUserPage;
+struct tagRemoteUserRules;
 class CPicturePlayWnd;
 class CRemotePlayWnd;
 class ChaseDialog;
@@ -369,8 +371,8 @@ private:
     void FinishFormat(const CDiskFormatRun::tagOutcome& outcome);
     void RefreshDisksAfterFormat();
     void SaveChannelsNow(std::function<void()> after);
-    void AddUserRow(int entry);
-    void FillUserRow(int row, int entry);
+    // The User page's rules for the shared remote user page.
+    tagRemoteUserRules UserPageRules();
 
     // The generated form; only this library's sources (and tests) include its header.
     std::unique_ptr<Ui_DeviceWndConfig> m_pForm;
@@ -458,6 +460,7 @@ private:
     int m_currentPictureRow = 0;
     int m_pictureCount = 0;
     std::unique_ptr<Vantic::CPictureSearch> m_pPictureSearch;
+    std::unique_ptr<CRemoteUserPage> m_pUsers;
     std::unique_ptr<RemoteSnapshotSearchThread> m_pSnapshotThread;
     QPointer<CProgress> m_pProgress;
     CRemotePlayWnd* m_pRemotePlayWnd = nullptr;   // child

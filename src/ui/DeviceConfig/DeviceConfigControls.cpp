@@ -4,6 +4,8 @@
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui_DeviceWndConfig.h"
 
+#include "ui/ConfigPages/RemoteUserPage.h"
+
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/InfoRichText.h"
 #include "ui/Public/IntValidator.h"
@@ -316,6 +318,8 @@ void CDeviceConfig::InitialControlsUser()
     SetupTable(f.m_pUserTreeView,
                {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")},
                {100});
+    m_pUsers = std::make_unique<CRemoteUserPage>(tagRemoteUserView{f.m_pUserTreeView},
+                                                 UserPageRules(), this);
 }
 
 void CDeviceConfig::InitialControlsChannels()

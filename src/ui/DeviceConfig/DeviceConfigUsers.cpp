@@ -5,11 +5,10 @@
 
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 
-#include "ui/Public/MessageBox.h"
+#include "ui/ConfigPages/RemoteUserPage.h"
+
 #include "ui/Public/Table/TableView.h"
 
-#include "module/Public/Utilities/ModuleUtil.h"
-#include "module/Public/Utilities/TextUtil.h"
 
 #include <array>
 #include <cstring>
@@ -17,85 +16,75 @@
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
 
-namespace {
-
-QString LevelText(int entry, std::uint8_t level)
-{
-    switch (level) {
-    case 0:
-    case 3:
-        return CDeviceConfig::tr("Guest");
-    case 1:
-        return CDeviceConfig::tr("Operator");
-    case 2:
-        return CDeviceConfig::tr("Administrator");
-    case 255:
-        return entry == 0 ? CDeviceConfig::tr("Administrator") : CDeviceConfig::tr("Guest");
-    default:
-        return QString();
-    }
-}
-
-bool IsAdministratorLevel(int entry, std::uint8_t level)
-{
-    return level == 2 || (level == 255 && entry == 0);
-}
-
-QString EntryName(const std::uint8_t* users, int entry)
-{
-    return ToQString(
-        Text(users, UserTable::Entry(entry) + UserTable::kName, UserTable::kNameBytes).c_str());
-}
-
-
-} // namespace
-
 // ---- User ----
 
-void CDeviceConfig::AddUserRow(int entry)
+tagRemoteUserRules CDeviceConfig::UserPageRules()
 {
-    CTableView* table = m_form.m_pUserTreeView;
-    const int row = table->AppendRow();
-    FillUserRow(row, entry);
-}
-
-void CDeviceConfig::FillUserRow(int row, int entry)
-{
-    CTableView* table = m_form.m_pUserTreeView;
-    const std::uint8_t* users = m_pData->users.W();
-    const std::size_t at = UserTable::Entry(entry);
-    table->SetItemText(row, 0, EntryName(users, entry));
-    table->SetItemText(row, 1, LevelText(entry, U8(users, at + UserTable::kLevel)));
-    table->SetItemText(row, 2, QString::fromLatin1(IPv4(users, at + UserTable::kAddress).c_str()));
-    table->SetItemText(row, 3, QString::fromLatin1(MacText(users, at + UserTable::kMac).c_str()));
-    table->SetItemData(row, 0, entry, Qt::UserRole);
+    tagRemoteUserRules rules;
+    rules.row = [this](int entry, bool) {
+        const tagUserRow user = m_logic.UserRow(entry);
+        return tagRemoteUserRow{entry, user.name, user.level, user.address, user.mac};
+    };
+    rules.freeEntry = [this] { return m_logic.FreeUserEntry(); };
+    rules.modifyTarget = [this](const tagRemoteUserSelection& selected) -> std::pair<int, int> {
+        if (!m_bFullManagement)
+            return {m_ownUserEntry, CRemoteUserEdit::ModifyOwn};
+        if (selected.row < 0)
+            return {-1, CRemoteUserEdit::Modify};
+        return {selected.entry, m_logic.IsAdministratorEntry(selected.entry)
+                                    ? CRemoteUserEdit::ModifyAdministrator
+                                    : CRemoteUserEdit::Modify};
+    };
+    rules.entryToRemove = [this](const tagRemoteUserSelection& selected) {
+        return m_logic.UserEntryNamed(selected.name);
+    };
+    rules.removalRefused = [this](int entry) { return m_logic.RemovalRefused(entry); };
+    rules.edit = [this](int mode, int entry) {
+        tagRemoteUserEditor editor;
+        editor.title = tr("User Privilege");
+        editor.table = m_logic.UserTableBytes();
+        if (mode != CRemoteUserEdit::Add)
+            editor.entry = m_logic.UserEntryAt(entry);
+        editor.deviceType = m_pData->TypeCode();
+        editor.analogCount = m_logic.AnalogChannelCount();
+        if (m_pData->ipParamsRead)
+            editor.pIPParamsV40 = m_pData->ipParams.W();
+        editor.mode = mode;
+        if (mode == CRemoteUserEdit::Add)
+            editor.typeSelectable = m_logic.UserLevelsReported();
+        editor.addressLocked = m_bGuestMode;
+        return EditRemoteUser(m_context, this, editor);
+    };
+    rules.store = [this](int entry, const CRemoteUserEdit::Entry& bytes) {
+        m_logic.SetUserEntry(entry, bytes);
+    };
+    rules.remove = [this](int entry) { m_logic.RemoveUser(entry); };
+    rules.inform = [this](const QString& text) { ShowInformation(text); };
+    rules.deleteTitle = tr("Delete User");
+    rules.deleteQuestion = tr("Are you sure you want to delete this user ?");
+    return rules;
 }
 
 void CDeviceConfig::ShowDeviceInfo_User()
 {
     Ui_DeviceWndConfig& f = m_form;
-    tagDeviceConfigData& data = *m_pData;
     // The stored levels are shown as they are; only an edited entry is ever written.
-    m_bGuestMode = data.HasSoftware() && data.basic.software.GuestUser;
+    m_bGuestMode = m_logic.GuestAccounts();
     f.m_pUserTreeView->ClearAll();
     if (!DeviceInfo())
         return;
-    const int own = LoginAccountEntry();
-    const std::uint8_t* users = data.users.W();
-    if (own >= 0 && !IsAdministratorLevel(own, U8(users, UserTable::Entry(own) + UserTable::kLevel))) {
-        m_bFullManagement = false;
-        m_ownUserEntry = own;
+    const tagUserList list = m_logic.Users(LoginAccountEntry());
+    m_bFullManagement = list.fullManagement;
+    if (!list.fullManagement) {
+        m_ownUserEntry = list.ownEntry;
         f.m_pUserAddBtn->setEnabled(false);
         f.m_pUserModifyBtn->setEnabled(false);
         f.m_pUserRemoveBtn->setEnabled(false);
-        AddUserRow(own);
-        return;
     }
-    m_bFullManagement = true;
-    for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
-        if (U8(users, UserTable::Entry(entry) + UserTable::kName) != 0)
-            AddUserRow(entry);
-    }
+    std::vector<int> entries;
+    for (const tagUserRow& row : list.rows)
+        entries.push_back(row.entry);
+    m_pUsers->ShowRows(entries);
     f.m_pUserModifyBtn->setEnabled(false);
     f.m_pUserRemoveBtn->setEnabled(false);
 }
@@ -112,7 +101,7 @@ void CDeviceConfig::OnSelectionChanged(const QItemSelection&, const QItemSelecti
         return;
     }
     const QString name = f.m_pUserTreeView->GetItemText(current.row(), 0);
-    f.m_pUserRemoveBtn->setEnabled(name != "admin" && !(m_bGuestMode && name == "guest"));
+    f.m_pUserRemoveBtn->setEnabled(CDeviceConfigLogic::UserRemovable(name, m_bGuestMode));
 }
 
 void CDeviceConfig::OnDoubleClicked(const QModelIndex&)
@@ -120,33 +109,19 @@ void CDeviceConfig::OnDoubleClicked(const QModelIndex&)
     ModifyRemoteUser();
 }
 
+void CDeviceConfig::AddRemoteUser()
+{
+    m_pUsers->Add();
+}
+
+void CDeviceConfig::ModifyRemoteUser()
+{
+    m_pUsers->Modify();
+}
+
 void CDeviceConfig::DeleteRemoteUser()
 {
-    Ui_DeviceWndConfig& f = m_form;
-    const QModelIndex current = f.m_pUserTreeView->currentIndex();
-    if (!current.isValid())
-        return;
-    const int row = current.row();
-    const std::string name = ToStdString(f.m_pUserTreeView->GetItemText(row, 0));
-    std::uint8_t* users = m_pData->users.W();
-    int entry = -1;
-    for (int candidate = 0; candidate < UserTable::kEntryCount && entry < 0; ++candidate) {
-        if (Text(users, UserTable::Entry(candidate) + UserTable::kName, UserTable::kNameBytes) == name
-            && !name.empty())
-            entry = candidate;
-    }
-    if (entry < 0)
-        return;
-    if (U8(users, UserTable::Entry(entry) + UserTable::kLevel) == 2) {
-        ShowInformation(QObject::tr("Can not delete administrator."));
-        return;
-    }
-    if (ShowQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user ?"), this)
-        != QDialog::Accepted)
-        return;
-    std::memset(users + UserTable::Entry(entry), 0, UserTable::kEntryBytes);
-    SetIPv4(users, UserTable::Entry(entry) + UserTable::kAddress, "0.0.0.0");
-    f.m_pUserTreeView->RemoveRow(row);
+    m_pUsers->Delete();
 }
 
 // ---- Exception ----

@@ -6,13 +6,6 @@ namespace Vantic {
 
 using namespace ConfigRecord;
 
-namespace {
-
-constexpr std::size_t kPPPoEUserBytes = 32;
-constexpr std::size_t kPPPoEPasswordBytes = 16;
-
-} // namespace
-
 bool CPPPOESettingsLogic::Enabled(const Block& block)
 {
     return U32(block.data(), PPPoEPart::kEnable) != 0;
@@ -25,13 +18,13 @@ QString CPPPOESettingsLogic::Address(const Block& block)
 
 QString CPPPOESettingsLogic::UserName(const Block& block)
 {
-    return ToQString(Text(block.data(), PPPoEPart::kUser, kPPPoEUserBytes).c_str(),
+    return ToQString(Text(block.data(), PPPoEPart::kUser, PPPoEPart::kUserBytes).c_str(),
                      TEXT_ENCODING_LANGUAGE);
 }
 
 QString CPPPOESettingsLogic::Password(const Block& block)
 {
-    return ToQString(Text(block.data(), PPPoEPart::kPassword, kPPPoEPasswordBytes).c_str(),
+    return ToQString(Text(block.data(), PPPoEPart::kPassword, PPPoEPart::kPasswordBytes).c_str(),
                      TEXT_ENCODING_LANGUAGE);
 }
 
@@ -71,9 +64,9 @@ CPPPOESettingsLogic::tagRefusal CPPPOESettingsLogic::Confirm(Block& block, const
     SetU32(data, PPPoEPart::kEnable, input.enabled ? 1 : 0);
     if (!input.enabled)
         return {};
-    SetText(data, PPPoEPart::kUser, kPPPoEUserBytes,
+    SetText(data, PPPoEPart::kUser, PPPoEPart::kUserBytes,
             ToStdString(input.userName.trimmed(), TEXT_ENCODING_LANGUAGE));
-    SetText(data, PPPoEPart::kPassword, kPPPoEPasswordBytes,
+    SetText(data, PPPoEPart::kPassword, PPPoEPart::kPasswordBytes,
             ToStdString(input.password, TEXT_ENCODING_LANGUAGE));
     return {};
 }

@@ -14,7 +14,7 @@ class CPPPOESettingsLogic
 {
 public:
     static constexpr std::size_t kBytes = PPPoEPart::kBytes;
-    static constexpr std::size_t kAddress = 52; // an address field, the device's own
+    static constexpr std::size_t kAddress = PPPoEPart::kAddress;
     using Block = ConfigBlock<kBytes>;
     enum Field
     {

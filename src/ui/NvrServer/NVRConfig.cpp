@@ -12,6 +12,7 @@
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/ToolTip.h"
 #include "ui/ConfigPages/PageViews.h"
+#include "ui/ConfigPages/RemoteUserPage.h"
 #include "ui/ConfigPages/SaveSummary.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"

@@ -29,6 +29,8 @@ class QLineEdit;
 class QTimer;
 class Ui_NVRWndConfig;
 class CRemotePlayWnd;
+class CRemoteUserPage;
+struct tagRemoteUserRules;
 class RemoteFileSearchThread;
 class RemoteLogSearchThread;
 
@@ -160,9 +162,8 @@ private:
     void SetDeviceInfo_Exception();
     void FinishFormat(const CDiskFormatRun::tagOutcome& outcome);
     void RefreshHDDInfo(const std::vector<int>& numbers);
-    void FillUserRow(int row, int entry, bool afterAdd);
-    // The users page's editor on an entry; true when it was accepted.
-    bool EditUser(int mode, int entry);
+    // The User page's rules for the shared remote user page.
+    tagRemoteUserRules UserPageRules();
 
     // The checks of Save that come before the value check; false when one failed (shown).
     bool CheckSaveAllowed();
@@ -181,6 +182,7 @@ private:
     CBusinessInterfaceMgr* m_pMessages = nullptr; // not owned; may be null
     int m_userID = -1;
     std::unique_ptr<Vantic::tagNvrConfigData> m_pData;
+    std::unique_ptr<CRemoteUserPage> m_pUsers;
     CPageReads<Vantic::NVR_PAGE_COUNT> m_pageReads;
     bool m_bClosing = false;
 

@@ -2,6 +2,7 @@
 // collect, and the network sub-dialogs.
 #include "ui/NvrServer/NVRConfig.h"
 #include "ui_NVRWndConfig.h"
+#include "ui/ConfigPages/RemoteUserPage.h"
 
 #include "ui/NetworkSettings/DDNSSettings.h"
 #include "ui/NetworkSettings/NTPSettings.h"
@@ -122,6 +123,8 @@ void CNVRConfig::InitialControls()
     f.m_pUserTreeView->SetHeaderLabels(
         {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
     f.m_pUserTreeView->setColumnWidth(0, 100);
+    m_pUsers = std::make_unique<CRemoteUserPage>(tagRemoteUserView{f.m_pUserTreeView},
+                                                 UserPageRules(), this);
 
     // Schedule.
     f.m_pComboBoxSchedule->clear();

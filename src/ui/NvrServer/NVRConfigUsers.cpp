@@ -4,9 +4,8 @@
 #include "ui_NVRWndConfig.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
-#include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
-#include "ui/RemoteConfigDialogs/RemoteUser.h"
+#include "ui/ConfigPages/RemoteUserPage.h"
 
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
@@ -30,15 +29,86 @@ std::string EntryName(const std::uint8_t* users, int entry)
 
 } // namespace
 
-void CNVRConfig::FillUserRow(int row, int entry, bool afterAdd)
+tagRemoteUserRules CNVRConfig::UserPageRules()
 {
-    CTableView* table = m_form.m_pUserTreeView;
-    const std::uint8_t* users = m_pData->users.W();
-    const std::size_t at = UserTable::Entry(entry);
-    table->SetItemText(row, 0, ToQString(EntryName(users, entry).c_str()));
-    table->SetItemText(row, 1, CNvrConfigLogic::LevelText(entry, Level(users, entry), afterAdd));
-    table->SetItemText(row, 2, QString::fromLatin1(IPv4(users, at + UserTable::kAddress).c_str()));
-    table->SetItemText(row, 3, QString::fromLatin1(MacText(users, at + UserTable::kMac).c_str()));
+    tagRemoteUserRules rules;
+    rules.row = [this](int entry, bool afterAdd) {
+        const std::uint8_t* users = m_pData->users.W();
+        const std::size_t at = UserTable::Entry(entry);
+        return tagRemoteUserRow{
+            entry, ToQString(EntryName(users, entry).c_str()),
+            CNvrConfigLogic::LevelText(entry, Level(users, entry), afterAdd),
+            QString::fromLatin1(IPv4(users, at + UserTable::kAddress).c_str()),
+            QString::fromLatin1(MacText(users, at + UserTable::kMac).c_str())};
+    };
+    rules.freeEntry = [this] {
+        const std::uint8_t* users = m_pData->users.W();
+        for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
+            if (U8(users, UserTable::Entry(entry) + UserTable::kName) == 0)
+                return entry;
+        }
+        return -1;
+    };
+    // A new account goes after the accounts the table holds.
+    rules.addedRow = [this] {
+        const std::uint8_t* users = m_pData->users.W();
+        int used = 0;
+        for (int entry = 0; entry < UserTable::kEntryCount; ++entry)
+            used += U8(users, UserTable::Entry(entry) + UserTable::kName) != 0 ? 1 : 0;
+        return used;
+    };
+    rules.modifyTarget = [this](const tagRemoteUserSelection& selected) -> std::pair<int, int> {
+        if (!m_bUserAdministrator)
+            return {m_ownUserEntry, CRemoteUserEdit::ModifyOwn};
+        if (selected.row < 0)
+            return {-1, CRemoteUserEdit::Modify};
+        const std::string name = ToStdString(selected.name, TEXT_ENCODING_LANGUAGE);
+        const std::uint8_t* users = m_pData->users.W();
+        for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
+            if (!name.empty() && EntryName(users, entry) == name.substr(0, UserTable::kNameBytes))
+                return {entry, CNvrConfigLogic::IsAdministrator(entry, Level(users, entry))
+                                   ? CRemoteUserEdit::ModifyAdministrator
+                                   : CRemoteUserEdit::Modify};
+        }
+        return {-1, CRemoteUserEdit::Modify};
+    };
+    rules.entryToRemove = [this](const tagRemoteUserSelection& selected) {
+        const std::string name = ToStdString(selected.name);
+        const std::uint8_t* users = m_pData->users.W();
+        for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
+            if (!name.empty() && EntryName(users, entry) == name)
+                return entry;
+        }
+        return -1;
+    };
+    rules.removalRefused = [this](int entry) { return Level(m_pData->users.W(), entry) == 2; };
+    rules.edit = [this](int mode, int entry) {
+        tagNvrConfigData& data = *m_pData;
+        const std::uint8_t* users = data.users.W();
+        tagRemoteUserEditor editor;
+        editor.title = tr("User Parameters");
+        std::memcpy(editor.table.data(), users, editor.table.size());
+        if (mode != CRemoteUserEdit::Add) {
+            CRemoteUserEdit::Entry record{};
+            std::memcpy(record.data(), users + UserTable::Entry(entry), record.size());
+            editor.entry = record;
+        }
+        editor.deviceType = data.TypeCode();
+        editor.analogCount = U8(data.deviceParams.W(), DeviceParams::kAnalogCount);
+        if (data.ipParams.valid)
+            editor.pIPParamsV40 = data.ipParams.W();
+        editor.mode = mode;
+        editor.typeSelectable = Level(users, 0) != 255;
+        return EditRemoteUser(m_context, this, editor);
+    };
+    rules.store = [this](int entry, const CRemoteUserEdit::Entry& bytes) {
+        std::memcpy(m_pData->users.W() + UserTable::Entry(entry), bytes.data(), bytes.size());
+    };
+    rules.remove = [this](int entry) { CNvrConfigLogic::DeleteUser(*m_pData, entry); };
+    rules.inform = [this](const QString& text) { ShowInformation(text); };
+    rules.deleteTitle = tr("Delete User");
+    rules.deleteQuestion = tr("Are you sure you want to delete this user?");
+    return rules;
 }
 
 void CNVRConfig::ShowDeviceInfo_User()
@@ -55,15 +125,17 @@ void CNVRConfig::ShowDeviceInfo_User()
         f.m_pUserAddBtn->setEnabled(false);
         f.m_pUserRemoveBtn->setEnabled(false);
         f.m_pUserModifyBtn->setEnabled(true);
-        FillUserRow(f.m_pUserTreeView->AppendRow(), own, false);
+        m_pUsers->ShowRows({own});
         return;
     }
     m_bUserAdministrator = true;
     m_ownUserEntry = own;
+    std::vector<int> entries;
     for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
         if (U8(users, UserTable::Entry(entry) + UserTable::kName) != 0)
-            FillUserRow(f.m_pUserTreeView->AppendRow(), entry, false);
+            entries.push_back(entry);
     }
+    m_pUsers->ShowRows(entries);
     f.m_pUserAddBtn->setEnabled(true);
     f.m_pUserModifyBtn->setEnabled(false);
     f.m_pUserRemoveBtn->setEnabled(false);
@@ -85,111 +157,17 @@ void CNVRConfig::OnDoubleClicked(const QModelIndex&)
     ModifyRemoteUser();
 }
 
-bool CNVRConfig::EditUser(int mode, int entry)
-{
-    tagNvrConfigData& data = *m_pData;
-    std::uint8_t* users = data.users.W();
-    CRemoteUser dialog(m_context, this);
-    dialog.SetTitle(tr("User Parameters"));
-    CRemoteUserEdit::Table table{};
-    std::memcpy(table.data(), users, table.size());
-    dialog.SetUserTable(table);
-    if (mode != CRemoteUserEdit::Add) {
-        CRemoteUserEdit::Entry record{};
-        std::memcpy(record.data(), users + UserTable::Entry(entry), record.size());
-        dialog.SetEntry(record);
-    }
-    dialog.SetDeviceType(data.TypeCode());
-    dialog.SetAnalogCount(U8(data.deviceParams.W(), DeviceParams::kAnalogCount));
-    if (data.ipParams.valid)
-        dialog.SetIPParamsV40(data.ipParams.W());
-    dialog.SetMode(mode);
-    dialog.SetTypeSelectable(Level(users, 0) != 255);
-    dialog.ShowRemoteUserInfo();
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    std::memcpy(users + UserTable::Entry(entry), dialog.Entry().data(), UserTable::kEntryBytes);
-    return true;
-}
-
 void CNVRConfig::AddRemoteUser()
 {
-    const std::uint8_t* users = m_pData->users.W();
-    int slot = -1;
-    int used = 0;
-    for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
-        if (U8(users, UserTable::Entry(entry) + UserTable::kName) != 0)
-            ++used;
-        else if (slot < 0)
-            slot = entry;
-    }
-    if (slot < 0) {
-        ShowInformation(QObject::tr("User number already achieved maximum."));
-        return;
-    }
-    if (!EditUser(CRemoteUserEdit::Add, slot))
-        return;
-    CTableView* table = m_form.m_pUserTreeView;
-    const int row = table->InsertRow(std::min(used, table->model()->rowCount()));
-    FillUserRow(row, slot, true);
+    m_pUsers->Add();
 }
 
 void CNVRConfig::ModifyRemoteUser()
 {
-    CTableView* table = m_form.m_pUserTreeView;
-    const QModelIndex current = table->currentIndex();
-    int entry = -1;
-    int mode = CRemoteUserEdit::ModifyOwn;
-    if (m_bUserAdministrator) {
-        if (!current.isValid())
-            return;
-        const std::string name =
-            ToStdString(table->GetItemText(current.row(), 0), TEXT_ENCODING_LANGUAGE);
-        const std::uint8_t* users = m_pData->users.W();
-        for (int candidate = 0; candidate < UserTable::kEntryCount && entry < 0; ++candidate) {
-            if (!name.empty() && EntryName(users, candidate) == name.substr(0, UserTable::kNameBytes))
-                entry = candidate;
-        }
-        if (entry < 0)
-            return;
-        const std::uint8_t level = Level(users, entry);
-        mode = CNvrConfigLogic::IsAdministrator(entry, level) ? CRemoteUserEdit::ModifyAdministrator
-                                                              : CRemoteUserEdit::Modify;
-    } else {
-        entry = m_ownUserEntry;
-        if (entry < 0)
-            return;
-    }
-    if (!EditUser(mode, entry))
-        return;
-    const int row = current.isValid() ? current.row() : 0;
-    if (row < table->model()->rowCount())
-        FillUserRow(row, entry, false);
+    m_pUsers->Modify();
 }
 
 void CNVRConfig::DeleteRemoteUser()
 {
-    CTableView* table = m_form.m_pUserTreeView;
-    const QModelIndex current = table->currentIndex();
-    if (!current.isValid())
-        return;
-    const int row = current.row();
-    const std::string name = ToStdString(table->GetItemText(row, 0));
-    const std::uint8_t* users = m_pData->users.W();
-    int entry = -1;
-    for (int candidate = 0; candidate < UserTable::kEntryCount && entry < 0; ++candidate) {
-        if (!name.empty() && EntryName(users, candidate) == name)
-            entry = candidate;
-    }
-    if (entry < 0)
-        return;
-    if (Level(users, entry) == 2) {
-        ShowInformation(QObject::tr("Can not delete administrator."));
-        return;
-    }
-    if (ShowQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user?"), this)
-        != QDialog::Accepted)
-        return;
-    CNvrConfigLogic::DeleteUser(*m_pData, entry);
-    table->RemoveRow(row);
+    m_pUsers->Delete();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+
 #include <QString>
 
 #include <array>
@@ -17,9 +19,9 @@ public:
         Monitor = 0x001, Audio = 0x002, UploadCenter = 0x004, AlarmOutput = 0x008, Email = 0x010,
         WirelessSounder = 0x020, PictureToFtp = 0x200,
     };
-    static constexpr std::size_t kPirBytes = 264;
-    static constexpr std::size_t kWirelessBytes = 232;
-    static constexpr std::size_t kEmergencyBytes = 232;
+    static constexpr std::size_t kPirBytes = Vantic::AuxAlarm::kPIRRecordBytes;
+    static constexpr std::size_t kWirelessBytes = Vantic::AuxAlarm::kWirelessRecordBytes;
+    static constexpr std::size_t kEmergencyBytes = Vantic::AuxAlarm::kEmergencyRecordBytes;
 
     struct Row {
         QString text;

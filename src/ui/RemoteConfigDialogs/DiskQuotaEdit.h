@@ -13,10 +13,10 @@
 class CDiskQuotaEdit
 {
 public:
-    static constexpr std::size_t kRecordBytes = 160;
+    static constexpr std::size_t kRecordBytes = Vantic::DiskQuotaRecord::kBytes;
     static constexpr int kSlots = 64;
-    static constexpr std::size_t kPictureHigh = 12; // u32 MB, then the low half at 16
-    static constexpr std::size_t kRecordHigh = 60;  // u32 MB, then the low half at 64
+    static constexpr std::size_t kPictureHigh = Vantic::DiskQuotaRecord::kPictureHigh;
+    static constexpr std::size_t kRecordHigh = Vantic::DiskQuotaRecord::kRecordHigh;
     using Record = Vantic::ConfigBlock<kRecordBytes>;
 
     struct Channel {

@@ -13,10 +13,10 @@
 class CDrawFrameEdit
 {
 public:
-    static constexpr std::size_t kBytes = 68;
-    static constexpr std::size_t kPicture = 4;  // u8 percent
-    static constexpr std::size_t kOrdinary = 5; // u8 percent
-    static constexpr std::size_t kDrawFrame = 6; // u8 percent
+    static constexpr std::size_t kBytes = Vantic::DrawFrameRecord::kBytes;
+    static constexpr std::size_t kPicture = Vantic::DrawFrameRecord::kPicture;
+    static constexpr std::size_t kOrdinary = Vantic::DrawFrameRecord::kOrdinary;
+    static constexpr std::size_t kDrawFrame = Vantic::DrawFrameRecord::kDrawFrame;
     using Record = Vantic::ConfigBlock<kBytes>;
 
     enum Share { Ordinary = 0, DrawFrame = 1, Picture = 2 };

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
 
 // The job of each eSATA and miniSAS port of a recorder: record/snapshot or backup.
 class CPortUsageEdit
 {
 public:
-    static constexpr std::size_t kBytes = 148;
+    static constexpr std::size_t kBytes = Vantic::PortUsageRecord::kBytes;
     using Record = Vantic::ConfigBlock<kBytes>;
     enum class Port { ESata, MiniSas };
     static constexpr int kESataPorts = 16;

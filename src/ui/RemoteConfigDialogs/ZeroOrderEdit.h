@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
 
 #include <QString>
@@ -13,9 +14,9 @@ class CZeroOrderEdit
 {
 public:
     static constexpr int kPositions = 32;
-    static constexpr std::size_t kBytes = 288;
-    static constexpr std::size_t kMode = 4;   // u8: 0 one picture, 1 four, 2 nine, 3 sixteen
-    static constexpr std::size_t kOrder = 8;  // 32 channel numbers, 255 none
+    static constexpr std::size_t kBytes = Vantic::ZeroSequenceRecord::kBytes;
+    static constexpr std::size_t kMode = Vantic::ZeroSequenceRecord::kMode;
+    static constexpr std::size_t kOrder = Vantic::ZeroSequenceRecord::kOrder;
     using Record = Vantic::ConfigBlock<kBytes>;
     struct Item {
         QString text;

@@ -12,9 +12,20 @@ namespace {
 
 using Logic = CDecoderConfigLogic;
 
+// What a read hands over: each record's as-read copy is what was read.
+Logic::Records Answered(Logic::Records records)
+{
+    const auto blocks = [](auto&... pairs) { ((pairs.read = pairs.work), ...); };
+    blocks(records.device, records.network, records.ddns, records.ntp, records.users,
+           records.exceptions, records.rs232, records.ipParameters);
+    records.alarmInputs.read = records.alarmInputs.work.ports;
+    records.alarmOutputs.read = records.alarmOutputs.work.ports;
+    return records;
+}
+
 void PutUser(Logic::Records& records, int entry, const char* name, std::uint8_t level)
 {
-    std::uint8_t* pEntry = records.users.data() + 4 + entry * 792;
+    std::uint8_t* pEntry = records.users.work.data() + 4 + entry * 792;
     std::memcpy(pEntry, name, std::strlen(name));
     std::memcpy(pEntry + 624, "10.0.0.7", 8);
     const std::uint8_t mac[6] = {0x00, 0x1a, 0x2b, 0x3c, 0x4d, 0xff};
@@ -31,9 +42,9 @@ TEST(DecoderConfigLogic, TheUserPageListsWhatTheLoginUserMaySee)
     PutUser(records, 2, "guest", 0);
     PutUser(records, 3, "lost", 255);
     PutUser(records, 4, "boss", 2);
-    records.usersRead = true;
+    records.users.valid = true;
     Logic logic;
-    logic.AdoptPage(Logic::PageUser, records);
+    logic.AdoptPage(Logic::PageUser, Answered(records));
     struct Case {
         const char* login;
         bool administrator;
@@ -70,41 +81,42 @@ TEST(DecoderConfigLogic, APageIsAdoptedOnceAndAFailedReadStaysUnread)
     Logic logic;
     EXPECT_FALSE(logic.IsPageNotLoaded(Logic::PageStatus));
     Logic::Records failed;
-    failed.rs232[4] = 9; // what a failed read must not bring in
+    failed.rs232.work[4] = 9; // what a failed read must not bring in
     logic.AdoptPage(Logic::PageOther, failed);
     EXPECT_FALSE(logic.IsPageNotLoaded(Logic::PageOther));
-    EXPECT_FALSE(logic.Working().rs232Read);
+    EXPECT_FALSE(logic.Blocks().rs232.valid);
     EXPECT_EQ(logic.Serial().baudRate, 0);
 
     Logic::Records read;
-    read.rs232[4] = 9;
-    read.rs232Read = true;
-    logic.AdoptPage(Logic::PageOther, read);
+    read.rs232.work[4] = 9;
+    read.rs232.valid = true;
+    logic.AdoptPage(Logic::PageOther, Answered(read));
     EXPECT_EQ(logic.Serial().baudRate, 0);
 }
 
 // Records as a decoder answers them: the pages loaded that the test names.
 Logic Loaded(const Logic::Records& source, std::initializer_list<Logic::Page> pages)
 {
+    const Logic::Records answered = Answered(source);
     Logic logic;
-    logic.AdoptOpening(source);
+    logic.AdoptOpening(answered);
     for (Logic::Page page : pages)
-        logic.AdoptPage(page, source);
+        logic.AdoptPage(page, answered);
     return logic;
 }
 
 Logic::Records ReadRecords(std::uint16_t type = 28)
 {
     Logic::Records records;
-    records.deviceRead = records.networkRead = records.ntpRead = records.ddnsRead = true;
-    records.alarmInputsRead = records.alarmOutputsRead = records.usersRead = true;
-    records.exceptionsRead = records.rs232Read = records.ipParametersRead = true;
-    records.device[138] = std::uint8_t(type & 0xFF);
-    records.device[139] = std::uint8_t(type >> 8);
-    records.alarmInputs.ports.assign(160, std::vector<std::uint8_t>(1020, 0));
-    records.alarmOutputs.ports.assign(96, std::vector<std::uint8_t>(280, 0));
-    records.alarmInputs.ipTable.assign(2564, 0);
-    records.alarmOutputs.ipTable.assign(1284, 0);
+    records.device.valid = records.network.valid = records.ntp.valid = records.ddns.valid = true;
+    records.alarmInputs.valid = records.alarmOutputs.valid = records.users.valid = true;
+    records.exceptions.valid = records.rs232.valid = records.ipParameters.valid = true;
+    records.device.work[138] = std::uint8_t(type & 0xFF);
+    records.device.work[139] = std::uint8_t(type >> 8);
+    records.alarmInputs.work.ports.assign(160, std::vector<std::uint8_t>(1020, 0));
+    records.alarmOutputs.work.ports.assign(96, std::vector<std::uint8_t>(280, 0));
+    records.alarmInputs.work.ipTable.assign(2564, 0);
+    records.alarmOutputs.work.ipTable.assign(1284, 0);
     return records;
 }
 
@@ -172,13 +184,13 @@ TEST(DecoderConfigLogic, TheChecksRefuseWhatTheDecoderCannotTake)
 TEST(DecoderConfigLogic, ExceptionRowsKeepTheirFlagIndex)
 {
     Logic::Records records = ReadRecords();
-    records.device[117] = 2; // an output count that does not match the outputs present
+    records.device.work[117] = 2; // an output count that does not match the outputs present
     for (int output : {0, 1, 3})
-        Present(records.alarmOutputs.ports[std::size_t(output)]);
-    records.alarmOutputs.ipTable[4] = 1; // IP output entry 0 on IP device 1
-    records.alarmOutputs.ipTable[5] = 2;
-    records.ipParameters[9508 + 1] = 1;  // channel link 1 uses IP device 1
-    std::uint8_t* kind4 = records.exceptions.data() + 4 + 4 * 100;
+        Present(records.alarmOutputs.work.ports[std::size_t(output)]);
+    records.alarmOutputs.work.ipTable[4] = 1; // IP output entry 0 on IP device 1
+    records.alarmOutputs.work.ipTable[5] = 2;
+    records.ipParameters.work[9508 + 1] = 1;  // channel link 1 uses IP device 1
+    std::uint8_t* kind4 = records.exceptions.work.data() + 4 + 4 * 100;
     kind4[0] = 0x13;
     kind4[4 + 2] = 1; // a flag of an output that is not listed
     Logic logic = Loaded(records, {Logic::PageException});
@@ -196,16 +208,16 @@ TEST(DecoderConfigLogic, ExceptionRowsKeepTheirFlagIndex)
     EXPECT_FALSE(shown.alarmOut);
 
     logic.StoreException(4, true, true, false, {{0, false}, {1, false}, {3, true}, {32, true}});
-    const std::uint8_t* stored = logic.Working().exceptions.data() + 4 + 4 * 100;
+    const std::uint8_t* stored = logic.Blocks().exceptions.work.data() + 4 + 4 * 100;
     EXPECT_EQ(stored[0], 0x06);
     EXPECT_EQ(stored[4 + 3], 1);
     EXPECT_EQ(stored[4 + 32], 1);
     EXPECT_EQ(stored[4 + 2], 1); // not listed: kept
     // Kinds and flags out of range change nothing.
-    const auto before = logic.Working().exceptions;
+    const auto before = logic.Blocks().exceptions.work;
     logic.StoreException(32, true, true, true, {});
     logic.StoreException(4, false, false, false, {{96, true}, {-1, true}});
-    EXPECT_EQ(std::memcmp(before.data() + 4 + 100 * 5, logic.Working().exceptions.data() + 4 + 100 * 5,
+    EXPECT_EQ(std::memcmp(before.data() + 4 + 100 * 5, logic.Blocks().exceptions.work.data() + 4 + 100 * 5,
                           3204 - 4 - 500),
               0);
 }
@@ -215,13 +227,13 @@ TEST(DecoderConfigLogic, ExceptionRowsKeepTheirFlagIndex)
 TEST(DecoderConfigLogic, AlarmInputsOfIPDevicesAndTheirSource)
 {
     Logic::Records records = ReadRecords();
-    Present(records.alarmInputs.ports[0]);
-    records.alarmInputs.ipTable[4 + 20 * 0] = 3;  // IP device 3, input 2
-    records.alarmInputs.ipTable[4 + 20 * 0 + 1] = 2;
-    records.alarmInputs.ipTable[4 + 20 * 1] = 40; // beyond the 32 IP devices
-    records.ipParameters[9508 + 36 * 4 + 1] = 3;  // channel link 5 is the first on device 3
-    records.ipParameters[9508 + 36 * 6 + 1] = 3;
-    std::memcpy(records.ipParameters.data() + 4 + 296 * 2 + 116, "10.1.1.3", 8);
+    Present(records.alarmInputs.work.ports[0]);
+    records.alarmInputs.work.ipTable[4 + 20 * 0] = 3;  // IP device 3, input 2
+    records.alarmInputs.work.ipTable[4 + 20 * 0 + 1] = 2;
+    records.alarmInputs.work.ipTable[4 + 20 * 1] = 40; // beyond the 32 IP devices
+    records.ipParameters.work[9508 + 36 * 4 + 1] = 3;  // channel link 5 is the first on device 3
+    records.ipParameters.work[9508 + 36 * 6 + 1] = 3;
+    std::memcpy(records.ipParameters.work.data() + 4 + 296 * 2 + 116, "10.1.1.3", 8);
     Logic logic = Loaded(records, {Logic::PageAlarm});
     const std::vector<Logic::PortEntry> inputs = logic.AlarmInputs();
     ASSERT_EQ(inputs.size(), 3u);
@@ -235,11 +247,11 @@ TEST(DecoderConfigLogic, AlarmInputsOfIPDevicesAndTheirSource)
     EXPECT_EQ(logic.AlarmIn(160).name, QString());
 
     // A type without a list value keeps the decoder's.
-    records.alarmInputs.ports[0][36] = 1;
+    records.alarmInputs.work.ports[0][36] = 1;
     logic = Loaded(records, {Logic::PageAlarm});
     logic.StoreAlarmIn(0, "  Gate  ", std::nullopt, true);
     logic.StoreAlarmIn(200, "x", 0, false);
-    const std::vector<std::uint8_t>& gate = logic.Working().alarmInputs.ports[0];
+    const std::vector<std::uint8_t>& gate = logic.Blocks().alarmInputs.work.ports[0];
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(gate.data() + 4)), "Gate");
     EXPECT_EQ(gate[36], 1);
     EXPECT_EQ(gate[37], 1);
@@ -250,18 +262,18 @@ TEST(DecoderConfigLogic, AlarmInputsOfIPDevicesAndTheirSource)
 TEST(DecoderConfigLogic, StoresKeepWhatHasNoValue)
 {
     Logic::Records records = ReadRecords();
-    records.rs232[4] = 11;
-    records.rs232[12] = 2;
-    records.network[292] = 3;
-    records.network[1050] = 255;
-    std::memcpy(records.network.data() + 1052, "8.8.8.8", 7);
+    records.rs232.work[4] = 11;
+    records.rs232.work[12] = 2;
+    records.network.work[292] = 3;
+    records.network.work[1050] = 255;
+    std::memcpy(records.network.work.data() + 1052, "8.8.8.8", 7);
     Logic logic = Loaded(records, {Logic::PageNetwork, Logic::PageOther});
     Logic::SerialInput serial;
     serial.parity = 2;
     logic.StoreSerial(serial);
-    EXPECT_EQ(logic.Working().rs232[4], 11);
-    EXPECT_EQ(logic.Working().rs232[12], 2);
-    EXPECT_EQ(logic.Working().rs232[10], 2);
+    EXPECT_EQ(logic.Blocks().rs232.work[4], 11);
+    EXPECT_EQ(logic.Blocks().rs232.work[12], 2);
+    EXPECT_EQ(logic.Blocks().rs232.work[10], 2);
 
     auto advance = logic.NetAdvance();
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(advance.data())), "8.8.8.8");
@@ -272,9 +284,9 @@ TEST(DecoderConfigLogic, StoresKeepWhatHasNoValue)
     network.obtainAuto = true;
     network.port = "8000";
     logic.StoreNetwork(network);
-    EXPECT_EQ(logic.Working().network[292], 3);
-    EXPECT_EQ(logic.Working().network[1050], 255);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(logic.Working().network.data() + 1196)),
+    EXPECT_EQ(logic.Blocks().network.work[292], 3);
+    EXPECT_EQ(logic.Blocks().network.work[1050], 255);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(logic.Blocks().network.work.data() + 1196)),
               "1.1.1.1");
     EXPECT_TRUE(logic.AnyChanged());
 }
@@ -283,7 +295,7 @@ TEST(DecoderConfigLogic, StoresKeepWhatHasNoValue)
 TEST(DecoderConfigLogic, AnUnreadUserTableIsNotEdited)
 {
     Logic::Records records = ReadRecords();
-    records.usersRead = false;
+    records.users.valid = false;
     Logic logic = Loaded(records, {Logic::PageUser});
     EXPECT_FALSE(logic.UsersEditable());
     Logic::UserEntry entry{};
@@ -291,7 +303,7 @@ TEST(DecoderConfigLogic, AnUnreadUserTableIsNotEdited)
     logic.SetUserEntry(0, entry);
     logic.DeleteUserEntry(1);
     EXPECT_FALSE(logic.AnyChanged());
-    EXPECT_EQ(logic.Working().users[4], 0);
+    EXPECT_EQ(logic.Blocks().users.work[4], 0);
 }
 
 // A user deleted from the middle frees exactly its entry for the next add; with no level

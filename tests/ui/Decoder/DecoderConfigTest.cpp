@@ -118,7 +118,7 @@ TEST_F(DecoderConfigTest, APageIsReadOnceBehindTheBusyView)
         Site().Simulator().SetStalled("DEC-28", false);
         EXPECT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 30000));
         EXPECT_FALSE(dialog.Logic().IsPageNotLoaded(CDecoderConfigLogic::PageNetwork));
-        EXPECT_TRUE(dialog.Logic().Working().networkRead);
+        EXPECT_TRUE(dialog.Logic().Blocks().network.valid);
 
         // Back and forth: nothing more is asked of the decoder.
         pList->setCurrentRow(CDecoderConfigLogic::PageGeneral);
