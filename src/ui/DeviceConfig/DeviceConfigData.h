@@ -159,6 +159,13 @@ struct tagDeviceConfigData
     CBlockPair<HolidayTable::kBytes> holidays;
     bool holidaysRead = false;
 
+    // ---- why a page's own records could not be read ----
+    // 0: they were; else the device library's error number of the first that failed
+    // (kReadRefused when it named none). A page whose records were not read is shown with
+    // the reason and neither checked nor saved.
+    static constexpr std::uint32_t kReadRefused = 0xFFFFFFFFu;
+    std::array<std::uint32_t, PAGE_COUNT> pageReadErrors{};
+
     // ---- what the pages' collectors decided, for the savers ----
     int workMode = 0;               // the work-mode selector's index (Network)
     bool addressIsIPv6 = false;     // the device is reached over IPv6

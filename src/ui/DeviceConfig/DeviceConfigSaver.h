@@ -76,6 +76,8 @@ struct tagSaveReport
     // Alarm inputs the device accepted with a new name: number, name in the device's text.
     std::vector<std::pair<int, std::string>> renamedInputs;
     int writes = 0; // records sent to the device
+    // The device library's reason for the first write it refused (0: none refused).
+    std::uint32_t failureError = 0;
 };
 
 // Which pages a save covers (those visited), and whether the device is still known to the

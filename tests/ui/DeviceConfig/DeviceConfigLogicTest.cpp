@@ -3,6 +3,7 @@
 // the log file.
 #include "DeviceConfigFixture.h"
 
+#include "ui/DeviceConfig/DeviceConfigLogic.h"
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/DeviceConfig/DeviceConfigSaver.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
@@ -101,6 +102,51 @@ TEST_F(DeviceConfigLogicTest, ARereadKeepsTheReadCopyWhenItFails)
     EXPECT_TRUE(data.ipParams.Changed());
     EXPECT_TRUE(CDeviceConfigReader::RereadIPChannels(userID, data));
     EXPECT_FALSE(data.ipParams.Changed());
+}
+
+TEST_F(DeviceConfigLogicTest, ARefusedNetworkRecordIsNoSourceForTheOtherPortRecords)
+{
+    // A two-port recorder that refuses its network record but gives the one of each port.
+    const int userID = LoginSite("DVR-H");
+    ASSERT_GE(userID, 0);
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:1000", DLK_ERR_NO_RIGHT, -1));
+    auto pData = ReadPage(userID, &CDeviceConfigReader::ReadNetwork);
+    CDeviceConfigReader::ReadGeneral(userID, *pData);
+    ASSERT_FALSE(pData->net.valid);
+    ASSERT_TRUE(pData->multiNet.valid);
+    EXPECT_EQ(pData->pageReadErrors[PAGE_NETWORK], 0u);
+    const auto ports = Stored<MultiNetRecord::kBytes>(DeviceRecord::MultiNetwork);
+    ASSERT_EQ(IPv4(ports.data(), MultiNetRecord::Entry(0) + NicEntry::kDns1), "8.8.8.8");
+
+    // The General page renamed, the Network page shown and collected as it came.
+    CDeviceConfigLogic logic(*pData);
+    tagGeneralValues general = logic.General();
+    general.name = "Lobby-Main";
+    logic.SetGeneral(general);
+    const tagWorkModeView view = logic.WorkModeView(logic.DeviceWorkMode());
+    ASSERT_EQ(view.mode, 2);
+    tagNetworkValues network = logic.Network();
+    network.workMode = view.mode;
+    network.nic[0] = view.nic[0];
+    network.nic[1] = view.nic[1];
+    network.devicePort = view.devicePort;
+    network.httpPort = view.httpPort;
+    network.multicast = view.multicast;
+    network.defaultRoute = view.defaultRoute;
+    logic.SetNetwork(network);
+
+    tagSavePlan plan = Plan(PAGE_GENERAL);
+    plan.visited[PAGE_NETWORK] = true;
+    const int portWrites = Calls("DVR-H", "set:1162");
+    const tagSaveReport report = CDeviceConfigSaver::Save(userID, *pData, plan);
+    EXPECT_EQ(report.writes, 1);
+    EXPECT_EQ(report.results.network, 0);
+    EXPECT_FALSE(report.rebootNeeded);
+    EXPECT_EQ(Calls("DVR-H", "set:1162"), portWrites);
+    EXPECT_EQ(Stored<MultiNetRecord::kBytes>(DeviceRecord::MultiNetwork), ports);
+    EXPECT_EQ(Text(Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters).data(),
+                   DeviceParams::kName, 32),
+              "Lobby-Main");
 }
 
 TEST(DeviceConfigDiskGroups, GroupsFollowTheDisksSortedWithinSixteenSlots)

@@ -121,7 +121,10 @@ TEST_F(DeviceConfigPagesTest, AlarmInputNameReachesTheClientOnlyWhenTheDeviceToo
     EXPECT_TRUE(pDialog->LastSaveReport().renamedInputs.empty());
     const QStringList events = EventTexts(eventsBefore + 1);
     ASSERT_FALSE(events.isEmpty());
-    EXPECT_EQ(events.first(), "DVR-H Save failed! Error item:Alarm In ");
+    // The device's reason follows the items.
+    EXPECT_EQ(events.first().toStdString(), "DVR-H Save failed! Error item:Alarm In. Error code is 2.(No "
+                                            "privilege. The registered user has no permission "
+                                            "to perform the current operation of the device.)");
     EXPECT_EQ(Raw<AlarmInBlock::kBytes>(1024, 32), before);
 
     // Taken: the device's record and the client's input have the name.
