@@ -106,6 +106,8 @@ public:
     CPageReadNotice* ReadNotice() const { return m_pReadNotice; }
     // Whether a device call of the dialog is running or waiting (tests wait for it to end).
     bool IsBusy() const { return m_pCalls->IsBusy(); }
+    // Whether the Files page's picture search runs.
+    bool IsSearchingPictures() const;
     CDeviceCallQueue& Calls() const { return *m_pCalls; }
     // The last save's report (tests and the benchmark).
     const Vantic::tagSaveReport& LastSaveReport() const { return m_lastReport; }

@@ -298,6 +298,11 @@ CProgress* OpenProgress(CDeviceConfig* pDialog, void (CDeviceConfig::*cancel)())
 
 } // namespace
 
+bool CDeviceConfig::IsSearchingPictures() const
+{
+    return m_pSnapshotThread && m_pSnapshotThread->isRunning();
+}
+
 void CDeviceConfig::OnSnapshotSearchClick()
 {
     Ui_DeviceWndConfig& f = m_form;
@@ -485,7 +490,7 @@ void CDeviceConfig::OnExportPicture()
     if (!device)
         return;
     CExportPicture dialog(m_context, pictures, totalBytes, m_userID,
-                          CharArrayToQString(device->Address), m_form.m_pcomboBoxChannel->currentText(),
+                          CharArrayToQString(device->Address), m_form.m_pSnapshotChannelCmb->currentText(),
                           this);
     if (dialog.exec() == QDialog::Accepted)
         WriteOperationLog(1216, QObject::tr("Remote SnapshotFile Backup"));
