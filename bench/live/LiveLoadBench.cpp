@@ -10,8 +10,9 @@
 // second subscriber of each pooled connection keeps the blocks (from a key frame on, its
 // copying counted on the client's side); afterwards `ffmpeg -threads 1 -f null` decodes each
 // capture in steady state (a run over it three times less a run over it once, so ffmpeg's
-// start-up is not counted); the reaped children's CPU per frame beside the client's, and as
-// cores at the frame rate the client painted.
+// start-up is not counted) with the loop filter the live decoders leave out for the tiles;
+// the reaped children's CPU per frame beside the client's, and as cores at the frame rate the
+// client painted.
 //
 // Drop: with the other fifteen windows playing, window 0 stops, and a drop starts its camera
 // again (the play window's preview start, which the page's UiStartStreamPreview calls):
@@ -33,7 +34,7 @@
 #include "support/appdir/TempAppDir.h"
 
 #include "../support/BenchSupport.h"
-#include "../support/StreamFrames.h"
+#include "../support/LiveYardsticks.h"
 #include "LivePageWindows.h"
 
 #include <devlink/Devlink.h>
@@ -284,33 +285,32 @@ bool MeasureLoad(CLivePage& page)
     for (int i = 0; i < kWindows; ++i)
         wrappers[static_cast<size_t>(i)]->Stop(taps[static_cast<size_t>(i)].get());
 
-    // ffmpeg on the same frames, one stream after the other.
-    double ffmpegCpu = 0.0;
+    // ffmpeg on the same frames, one stream after the other, with the loop filter the live
+    // decoders leave out for the tiles.
+    const QWidget* videoFrame = QWidget::find(page.windows.front()->GetVideoWndId());
+    const QSize tile = videoFrame != nullptr ? videoFrame->size() : QSize();
+    std::vector<CaptureFile> files;
     std::size_t capturedFrames = 0;
-    const QString capture =
-        QDir(page.site.StateFolder()).filePath(QStringLiteral("capture-live.ts"));
-    for (auto& tap : taps) {
-        const std::vector<std::uint8_t> bytes = tap->Bytes();
-        const std::size_t frames = VideoFrames(bytes);
-        QFile file(capture);
-        if (frames == 0 || !file.open(QIODevice::WriteOnly)
-            || file.write(reinterpret_cast<const char*>(bytes.data()),
-                          static_cast<qint64>(bytes.size()))
-                   != static_cast<qint64>(bytes.size())) {
-            std::fprintf(stderr, "bench_live_load: no capture (%zu frames)\n", frames);
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        const std::vector<std::uint8_t> bytes = taps[i]->Bytes();
+        CaptureFile file;
+        file.path = QDir(page.site.StateFolder()).filePath(QStringLiteral("capture-live-%1.ts").arg(i));
+        file.frames = WriteTransportStream(bytes, file.path);
+        file.skip = framedeck::LiveLoopFilterSkip(704, 576, tile.width(), tile.height(),
+                                                  GroupFrames(CapturedUnits(bytes)));
+        files.push_back(file);
+        if (file.frames == 0) {
+            std::fprintf(stderr, "bench_live_load: no capture\n");
             return false;
         }
-        file.close();
-        QByteArray error;
-        const double decodeSeconds = FfmpegSteadyDecodeCpuSeconds(capture, &error);
-        if (decodeSeconds < 0) {
-            std::fprintf(stderr, "ffmpeg failed: %s\n", error.constData());
-            return false;
-        }
-        ffmpegCpu += decodeSeconds;
-        capturedFrames += frames;
+        capturedFrames += file.frames;
     }
-    QFile::remove(capture);
+    const double ffmpegMsPerFrame = FfmpegSteadyMsPerFrame(files, DecoderCpu());
+    for (const CaptureFile& file : files)
+        QFile::remove(file.path);
+    if (ffmpegMsPerFrame <= 0)
+        return false;
+    const double ffmpegCpu = ffmpegMsPerFrame * static_cast<double>(capturedFrames) / 1000.0;
 
     const double cores = (cpu1 - cpu0) / seconds;
     const double minRate = *std::min_element(rates.begin(), rates.end());
@@ -323,7 +323,6 @@ bool MeasureLoad(CLivePage& page)
     // painted: the two sides compare per frame, and ffmpeg's cores are for as many frames
     // per second as the client painted.
     const double clientMsPerFrame = (cpu1 - cpu0) * 1000.0 / paintedFrames;
-    const double ffmpegMsPerFrame = ffmpegCpu * 1000.0 / static_cast<double>(capturedFrames);
     const double ffmpegCores = ffmpegMsPerFrame / 1000.0 * paintedFrames / seconds;
     std::printf("16 x 704x576 sub-streams: client %.3f cores over %.1f s (whole process, painting "
                 "included), %.0f frames painted, per window %.1f to %.1f per second; ffmpeg "

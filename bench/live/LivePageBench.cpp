@@ -7,12 +7,14 @@
 //
 // Sixteen tiles: the sixteen 704x576 sub-streams of a DVR in the 4x4 split. 6 s of each
 // camera's frames are kept first (by a second subscriber of each pooled connection; the
-// cameras' loops run round in 4 s); then sixteen bare decoders (libavcodec, one thread each,
-// the skip settings the live decoders use for tiles of that size) decode them at the frame
-// rate beside the live page, and after 3 s, for 10 s: the CPU of the whole process less the
-// bare decoders' threads (receiving, decoding, scaling, painting, the GUI thread) per frame
-// painted, against the bare decoders' CPU per frame, in the same seconds under the same
-// load.
+// cameras' loops run round in 4 s). The yardstick is `ffmpeg -threads 1` decoding them in
+// steady state, one capture after the other, as a process of its own on one of this
+// program's processors, with the loop filter the live decoders leave out for the tile on the
+// cameras' groups of pictures; it runs with the page stopped, once before the page's measure
+// and once after it (their mean counts). The page's measure, after 3 s of play, for 10 s: the
+// CPU of the whole process (receiving, decoding, scaling, painting, the GUI thread) per frame
+// painted. Beside it, labelled paced, sixteen libavcodec decoders fed the captures at the
+// frame rate, alone.
 //
 // The operator's clicks: a window selected, the split changed to 1, 4, 9 and 16 windows,
 // full screen and back, each held 2 s once it has settled for half a second: the paints a
@@ -20,8 +22,8 @@
 // CPU per frame painted.
 //
 // One full-screen 1080p stream: a 1080p camera alone on the page, full screen; CPU of the
-// whole process per frame painted over 10 s against a bare decoder beside it on its frames,
-// in the same way.
+// whole process per frame painted over 10 s against ffmpeg on its frames in the same way, the
+// live decoding thread, ffmpeg and the paced decoder on one processor.
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainViewMulit.h"
@@ -45,6 +47,7 @@
 #include "support/appdir/TestContext.h"
 
 #include "../support/BenchSupport.h"
+#include "../support/LiveYardsticks.h"
 #include "LivePageWindows.h"
 
 #include <devlink/Devlink.h>
@@ -57,10 +60,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-}
 
 #include <algorithm>
 #include <atomic>
@@ -166,88 +165,6 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
-// The video access units of a capture, from its first key frame on.
-std::vector<streamformat::AccessUnit> CapturedUnits(const std::vector<std::uint8_t>& bytes)
-{
-    streamformat::StreamParser parser;
-    parser.SetHeader(streamformat::StreamHeader{});
-    parser.Input(bytes.data(), bytes.size());
-    parser.Flush();
-    std::vector<streamformat::AccessUnit> units;
-    streamformat::AccessUnit unit;
-    while (parser.Next(&unit)) {
-        if (unit.kind == streamformat::AccessUnit::Video && (unit.keyFrame || !units.empty()))
-            units.push_back(unit);
-    }
-    return units;
-}
-
-// A bare decoder: libavcodec on one thread of its own with the skip settings of the live
-// decoder it stands beside, fed a capture's units at the stream's frame rate (from the start
-// again at its end: the first is a key frame), so that it runs in the same seconds and under
-// the same load as the live side: both share the machine, its caches and its processors.
-class CBareDecoder
-{
-public:
-    CBareDecoder(std::vector<streamformat::AccessUnit> units, bool withoutLoopFilter)
-        : m_units(std::move(units)), m_withoutLoopFilter(withoutLoopFilter)
-    {
-        m_thread = std::thread([this] { Run(); });
-        pthread_getcpuclockid(m_thread.native_handle(), &m_clock);
-    }
-    ~CBareDecoder() { Stop(); }
-    void Stop()
-    {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    double CpuSeconds() const
-    {
-        timespec now = {};
-        clock_gettime(m_clock, &now);
-        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-    }
-    long long Frames() const { return m_frames.load(); }
-
-private:
-    void Run()
-    {
-        pthread_setname_np(pthread_self(), "bare-decoder");
-        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
-        AVCodecContext* context = avcodec_alloc_context3(codec);
-        context->thread_count = 1;
-        if (m_withoutLoopFilter)
-            context->skip_loop_filter = AVDISCARD_ALL;
-        avcodec_open2(context, codec, nullptr);
-        AVPacket* packet = av_packet_alloc();
-        AVFrame* frame = av_frame_alloc();
-        auto next = std::chrono::steady_clock::now();
-        for (std::size_t i = 0; !m_stop && !m_units.empty(); i = (i + 1) % m_units.size()) {
-            av_new_packet(packet, static_cast<int>(m_units[i].data.size()));
-            std::memcpy(packet->data, m_units[i].data.data(), m_units[i].data.size());
-            avcodec_send_packet(context, packet);
-            av_packet_unref(packet);
-            while (avcodec_receive_frame(context, frame) == 0) {
-                ++m_frames;
-                av_frame_unref(frame);
-            }
-            next += std::chrono::milliseconds(1000 / kFramesPerSecond);
-            std::this_thread::sleep_until(next);
-        }
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&context);
-    }
-
-    std::vector<streamformat::AccessUnit> m_units;
-    const bool m_withoutLoopFilter = false;
-    std::atomic<bool> m_stop{false};
-    std::atomic<long long> m_frames{0};
-    clockid_t m_clock = CLOCK_THREAD_CPUTIME_ID;
-    std::thread m_thread;
-};
-
 struct CLivePage
 {
     CBenchSite site{VANTIC_DEVSIM_PROGRAM, kSiteJson, QStringLiteral("vantic-bench-live-page")};
@@ -340,6 +257,12 @@ struct CLivePage
             paints[pWnd] = std::move(count);
         }
         PumpFor(300);
+        return PlayGroup();
+    }
+
+    // The sixteen cameras in the sixteen windows, until each shows video.
+    bool PlayGroup()
+    {
         if (!page->RequestGroupPreview(hGroup, true)) {
             std::fprintf(stderr, "bench_live_page: the group does not play\n");
             return false;
@@ -402,8 +325,8 @@ struct CLivePage
 struct Stretch
 {
     double seconds = 0.0;
-    double cpuSeconds = 0.0; // the client's: the bare decoders' threads are not counted
-    double bareCpuSeconds = 0.0;
+    double cpuSeconds = 0.0; // the client's: the paced decoders' threads are not counted
+    double bareCpuSeconds = 0.0; // the paced decoders'
     double bareFrames = 0.0;
     double videoFrames = 0.0;
     double maxOwnPerSecond = 0.0;
@@ -412,7 +335,7 @@ struct Stretch
 };
 
 Stretch Measure(CLivePage& page, int milliseconds,
-                const std::vector<std::unique_ptr<CBareDecoder>>& bare = {})
+                const std::vector<std::unique_ptr<CPacedDecoder>>& bare = {})
 {
     std::map<CPreviewPlayWnd*, std::pair<std::uint64_t, std::uint64_t>> before;
     for (auto& entry : page.paints)
@@ -442,7 +365,7 @@ Stretch Measure(CLivePage& page, int milliseconds,
     stretch.seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     const QMap<QString, double> threadsAfter = ThreadCpuSecondsByName();
     for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it) {
-        if (it.key() != QStringLiteral("bare-decoder"))
+        if (it.key() != QStringLiteral("paced-decoder"))
             stretch.threads[it.key()] = it.value() - threadsBefore.value(it.key());
     }
     // The GUI thread carries the program's name, as unnamed threads do: told apart.
@@ -503,10 +426,63 @@ struct Captures
     }
 };
 
+// The captures written for ffmpeg, with the loop filter the live decoders leave out for the
+// tile on each camera's groups of pictures; the captures' units in *units.
+std::vector<CaptureFile> WriteCaptures(CLivePage& page, Captures& captures, const QString& name,
+                                       const QSize& picture, const QSize& tile,
+                                       std::vector<std::vector<streamformat::AccessUnit>>* units)
+{
+    std::vector<CaptureFile> files;
+    for (std::size_t i = 0; i < captures.taps.size(); ++i) {
+        const std::vector<std::uint8_t> bytes = captures.taps[i]->Bytes();
+        CaptureFile file;
+        file.path = QDir(page.site.StateFolder()).filePath(QStringLiteral("%1-%2.ts").arg(name).arg(i));
+        file.frames = WriteTransportStream(bytes, file.path);
+        units->push_back(CapturedUnits(bytes));
+        file.skip = framedeck::LiveLoopFilterSkip(picture.width(), picture.height(), tile.width(),
+                                                  tile.height(), GroupFrames(units->back()));
+        if (file.frames == 0)
+            return {};
+        files.push_back(file);
+    }
+    return files;
+}
+
+void RemoveCaptures(const std::vector<CaptureFile>& files)
+{
+    for (const CaptureFile& file : files)
+        QFile::remove(file.path);
+}
+
+// The paced decoders alone (the page stopped) for kCaptureSeconds after a second: their CPU
+// and frames in *stretch.
+void MeasurePaced(const std::vector<std::vector<streamformat::AccessUnit>>& units,
+                  const std::vector<CaptureFile>& files, int cpu, Stretch* stretch)
+{
+    std::vector<std::unique_ptr<CPacedDecoder>> paced;
+    for (std::size_t i = 0; i < units.size(); ++i)
+        paced.push_back(std::make_unique<CPacedDecoder>(units[i], files[i].skip,
+                                                        kFramesPerSecond, cpu));
+    PumpFor(1000);
+    double cpu0 = 0.0;
+    long long frames0 = 0;
+    for (const auto& decoder : paced) {
+        cpu0 += decoder->CpuSeconds();
+        frames0 += decoder->Frames();
+    }
+    PumpFor(kCaptureSeconds * 1000);
+    stretch->bareCpuSeconds = -cpu0;
+    stretch->bareFrames = static_cast<double>(-frames0);
+    for (const auto& decoder : paced) {
+        stretch->bareCpuSeconds += decoder->CpuSeconds();
+        stretch->bareFrames += static_cast<double>(decoder->Frames());
+    }
+}
+
 bool MeasureSixteen(CLivePage& page)
 {
-    // The frames for the bare decoders first (keeping them is not the client's work): 6 s
-    // of each camera, whose loop runs round in 4 s.
+    // The frames for ffmpeg first (keeping them is not the client's work): 6 s of each
+    // camera, whose loop runs round in 4 s.
     Captures captures;
     for (const CHandle<CStream>& hStream : page.streams)
         captures.Add(page.dvrUser, page.site.Port(QStringLiteral("DVR-16")), hStream,
@@ -518,34 +494,53 @@ bool MeasureSixteen(CLivePage& page)
     captures.Stop();
     const QWidget* videoFrame = QWidget::find(page.Shown().front()->GetVideoWndId());
     const QSize tile = videoFrame != nullptr ? videoFrame->size() : QSize();
-    // The live decoders leave the loop filter out for tiles of a quarter of the picture.
-    const bool withoutLoopFilter = tile.width() * 4 <= 704 && tile.height() * 4 <= 576;
-    std::vector<std::unique_ptr<CBareDecoder>> bare;
-    for (auto& tap : captures.taps)
-        bare.push_back(std::make_unique<CBareDecoder>(CapturedUnits(tap->Bytes()),
-                                                      withoutLoopFilter));
+    std::vector<std::vector<streamformat::AccessUnit>> units;
+    const std::vector<CaptureFile> files
+        = WriteCaptures(page, captures, QStringLiteral("sixteen"), QSize(704, 576), tile, &units);
+    if (files.size() != static_cast<std::size_t>(kWindows))
+        return false;
+    // ffmpeg with the page stopped, before and after the page's own measure, on one of the
+    // processors the page's decoders run on.
+    const int cpu = DecoderCpu();
+    page.page->StopAllPreview();
+    PumpFor(500);
+    const double ffmpegBeforeMs = FfmpegSteadyMsPerFrame(files, cpu);
+    if (ffmpegBeforeMs <= 0 || !page.PlayGroup())
+        return false;
     PumpFor(kWarmSeconds * 1000);
     const double load = LoadAverage();
-    const Stretch stretch = Measure(page, kMeasureSeconds * 1000, bare);
-    bare.clear();
-    if (stretch.videoFrames <= 0 || stretch.bareFrames <= 0)
+    const Stretch stretch = Measure(page, kMeasureSeconds * 1000);
+    page.page->StopAllPreview();
+    PumpFor(500);
+    const double ffmpegAfterMs = FfmpegSteadyMsPerFrame(files, cpu);
+    Stretch paced;
+    MeasurePaced(units, files, -1, &paced); // spread as the page's decoders are
+    RemoveCaptures(files);
+    // The clicks that follow need the page playing again.
+    if (ffmpegAfterMs <= 0 || stretch.videoFrames <= 0 || paced.bareFrames <= 0
+        || !page.PlayGroup())
         return false;
     const double clientMs = stretch.cpuSeconds * 1000.0 / stretch.videoFrames;
-    const double bareMs = stretch.bareCpuSeconds * 1000.0 / stretch.bareFrames;
-    const double ratio = clientMs / bareMs;
+    const double ffmpegMs = (ffmpegBeforeMs + ffmpegAfterMs) / 2.0;
+    const double pacedMs = paced.bareCpuSeconds * 1000.0 / paced.bareFrames;
+    const double ratio = clientMs / ffmpegMs;
     std::printf("16 x 704x576 in the 4x4 split of a 1920x1080 page (tiles %dx%d, %s): client "
                 "%.3f cores, %.0f frames painted in %.1f s, %.2f ms CPU per frame (whole "
-                "process); 16 bare decoders%s in the same seconds: %.2f ms per frame over %.0f "
-                "frames; ratio %.2f; load %.1f\n  by thread, ms per frame:%s\n",
+                "process); ffmpeg -threads 1 in steady state on the same frames (loop filter "
+                "skipped: %s) on processor %d: %.2f ms per frame (%.2f before, %.2f after); "
+                "ratio %.2f; the paced decoders alone: %.2f ms per frame; load %.1f\n  by "
+                "thread, ms per frame:%s\n",
                 tile.width(), tile.height(), OnRealDisplay() ? "X" : "offscreen",
                 stretch.cpuSeconds / stretch.seconds, stretch.videoFrames, stretch.seconds,
-                clientMs, withoutLoopFilter ? " without loop filter" : "", bareMs,
-                stretch.bareFrames, ratio, load, qPrintable(ThreadText(stretch)));
-    Result("live page 16 x 704x576, 16-split of 1920x1080: client / 16 bare decoders, CPU per "
-           "frame",
+                clientMs, LoopFilterSkipName(files.front().skip), cpu, ffmpegMs, ffmpegBeforeMs,
+                ffmpegAfterMs, ratio, pacedMs, load, qPrintable(ThreadText(stretch)));
+    Result("live page 16 x 704x576, 16-split of 1920x1080: client / ffmpeg -threads 1 steady "
+           "state, CPU per frame",
            ratio, "x", "<= 1.5", ratio <= kTargetSixteen);
     Result("  client, whole process", clientMs, "ms/frame", "-", true);
-    Result("  bare decoders", bareMs, "ms/frame", "-", true);
+    Result("  ffmpeg -threads 1 steady state", ffmpegMs, "ms/frame", "-", true);
+    Result("  paced: client / 16 libavcodec decoders fed at 25 fps alone", clientMs / pacedMs,
+           "x", "-", true);
     Result("  frames painted a second, each window", stretch.videoFrames / 16.0 / stretch.seconds,
            "fps", "-", true);
     return true;
@@ -621,7 +616,10 @@ bool MeasureFullScreen(CLivePage& page)
     PumpFor(500);
     page.page->SetSplitType(splitNamed("1x1-1"));
     CPreviewPlayWnd* pWnd = page.Shown().front();
-    if (!page.page->UiStartStreamPreview(page.hFullHd, pWnd) || !page.WaitShowing(1, 120000))
+    auto play = [&] {
+        return page.page->UiStartStreamPreview(page.hFullHd, pWnd) && page.WaitShowing(1, 120000);
+    };
+    if (!play())
         return false;
     page.page->ToggleFullScreen();
     Captures captures;
@@ -632,31 +630,56 @@ bool MeasureFullScreen(CLivePage& page)
     PumpFor(kCaptureSeconds * 1000);
     captures.SetCapturing(false);
     captures.Stop();
-    std::vector<std::unique_ptr<CBareDecoder>> bare;
-    bare.push_back(
-        std::make_unique<CBareDecoder>(CapturedUnits(captures.taps.front()->Bytes()), false));
-    PumpFor(kWarmSeconds * 1000);
-    const double load = LoadAverage();
-    const Stretch stretch = Measure(page, kMeasureSeconds * 1000, bare);
-    bare.clear();
     const QWidget* videoFrame = QWidget::find(pWnd->GetVideoWndId());
     const QSize video = videoFrame != nullptr ? videoFrame->size() : QSize();
+    std::vector<std::vector<streamformat::AccessUnit>> units;
+    const std::vector<CaptureFile> files = WriteCaptures(
+        page, captures, QStringLiteral("full-screen"), QSize(1920, 1080), video, &units);
+    if (files.size() != 1)
+        return false;
+    // The live decoder, ffmpeg and the paced decoder on one processor, as in the media
+    // benchmark; ffmpeg with the stream stopped, before and after.
+    int cpu = DecoderCpu();
+    pWnd->StopPreview();
+    PumpFor(500);
+    const double ffmpegBeforeMs = FfmpegSteadyMsPerFrame(files, cpu);
+    if (ffmpegBeforeMs <= 0 || !play())
+        return false;
+    const pid_t decoder = ThreadNamed(
+        QStringLiteral("rndr-port-%1").arg(pWnd->GetPreviewStream()->GetPlayPort()));
+    if (decoder == 0 || cpu < 0 || !PinThread(decoder, cpu))
+        cpu = -1;
+    PumpFor(kWarmSeconds * 1000);
+    const double load = LoadAverage();
+    const Stretch stretch = Measure(page, kMeasureSeconds * 1000);
+    pWnd->StopPreview();
+    PumpFor(500);
+    const double ffmpegAfterMs = FfmpegSteadyMsPerFrame(files, cpu);
+    Stretch paced;
+    MeasurePaced(units, files, cpu, &paced);
+    RemoveCaptures(files);
     page.page->ExitFullScreen();
-    if (stretch.videoFrames <= 0 || stretch.bareFrames <= 0)
+    if (ffmpegAfterMs <= 0 || stretch.videoFrames <= 0 || paced.bareFrames <= 0)
         return false;
     const double clientMs = stretch.cpuSeconds * 1000.0 / stretch.videoFrames;
-    const double bareMs = stretch.bareCpuSeconds * 1000.0 / stretch.bareFrames;
-    const double ratio = clientMs / bareMs;
+    const double ffmpegMs = (ffmpegBeforeMs + ffmpegAfterMs) / 2.0;
+    const double pacedMs = paced.bareCpuSeconds * 1000.0 / paced.bareFrames;
+    const double ratio = clientMs / ffmpegMs;
     std::printf("1080p full screen (video %dx%d, %s): %.0f frames painted in %.1f s, %.2f ms "
-                "CPU per frame (whole process); bare decoder %.2f ms per frame; ratio %.2f; "
-                "load %.1f\n  by thread, ms per frame:%s\n",
+                "CPU per frame (whole process); ffmpeg -threads 1 in steady state on the same "
+                "frames on processor %d: %.2f ms per frame (%.2f before, %.2f after); ratio "
+                "%.2f; the paced decoder alone: %.2f ms per frame; load %.1f\n  by thread, ms "
+                "per frame:%s\n",
                 video.width(), video.height(), OnRealDisplay() ? "X" : "offscreen",
-                stretch.videoFrames, stretch.seconds, clientMs, bareMs, ratio, load,
-                qPrintable(ThreadText(stretch)));
-    Result("one full-screen 1080p stream: client / bare decoder, CPU per frame", ratio, "x",
-           "<= 1.3", ratio <= kTargetFullScreen);
+                stretch.videoFrames, stretch.seconds, clientMs, cpu, ffmpegMs, ffmpegBeforeMs,
+                ffmpegAfterMs, ratio, pacedMs, load, qPrintable(ThreadText(stretch)));
+    Result("one full-screen 1080p stream: client / ffmpeg -threads 1 steady state, CPU per "
+           "frame",
+           ratio, "x", "<= 1.3", ratio <= kTargetFullScreen);
     Result("  client, whole process (full screen)", clientMs, "ms/frame", "-", true);
-    Result("  bare decoder (1080p)", bareMs, "ms/frame", "-", true);
+    Result("  ffmpeg -threads 1 steady state (1080p)", ffmpegMs, "ms/frame", "-", true);
+    Result("  paced: client / libavcodec fed at 25 fps alone (1080p)", clientMs / pacedMs, "x",
+           "-", true);
     return true;
 }
 

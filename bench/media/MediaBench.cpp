@@ -6,21 +6,19 @@
 //
 //   bench_media        all cases, then one "RESULT" line per measure for bench/run-all
 //
-// Live path against a bare decoder, in one run, steady state against steady state: the
-// live side is the CPU of the whole process (receiving, parsing, decoding, scaling, handing
-// over and painting on the GUI thread) less the bare decoder's thread, over 10 s once both
-// sides have run for two seconds, per frame it decoded in them (frames that arrived, less
-// those its play stream refused or could not decode for a gap, less the growth of what
-// waits in its buffer); the GUI thread's share is reported apart as well. The bare side
-// decodes the same stream (captured from the same connection just before) with libavcodec
-// on a thread of its own, paced at the frame rate, in the same 10 s, with the skip settings
-// the live decoder uses for that tile (a tile of a quarter of the picture or less decodes
-// without the loop filter, as the live side does for groups of 30 frames or less): CPU of
-// that thread per frame it decoded. Both sides share the seconds and so the machine's load;
-// the live decoding thread and the bare decoder also share one processor (not the
-// simulator's), so both decode with the same caches, clock and neighbours: on a busy machine
-// two threads on different processors decode the same frames up to a fifth apart, more
-// than the whole difference the figure is after.
+// Live path against ffmpeg, in one run, steady state against steady state: the live side is
+// the CPU of the whole process (receiving, parsing, decoding, scaling, handing over and
+// painting on the GUI thread) over 10 s once it has run for two seconds, per frame it decoded
+// in them (frames that arrived, less those its play stream refused or could not decode for a
+// gap, less the growth of what waits in its buffer); the GUI thread's share is reported apart
+// as well. The yardstick is `ffmpeg -threads 1` decoding the same stream (6 s captured from
+// the same connection just before) in steady state as a process of its own, on the processor
+// the live decoding thread is kept to, once before the live side and once after it (their mean
+// counts, so both sides share the machine's load); it leaves out the loop filter that the live
+// decoder leaves out for that tile on a stream with those groups of pictures (the client's own
+// rule). Beside it, labelled paced, libavcodec in this process fed the same frames at the frame
+// rate, alone on that processor: a decoder that sleeps between frames, as every live one does,
+// finds its caches cold and costs more per frame than one decoding back to back.
 // The simulator's own CPU is read from /proc for its process while it serves 64 sub
 // streams or 16 main streams to this process, which only counts what arrives.
 //
@@ -34,6 +32,7 @@
 #include "streamformat/StreamParser.h"
 
 #include "../support/BenchSupport.h"
+#include "../support/LiveYardsticks.h"
 
 #include <benchmark/benchmark.h>
 #include <devlink/Devlink.h>
@@ -55,10 +54,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-}
-
 #include <algorithm>
 #include <cstring>
 #include <atomic>
@@ -77,7 +72,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kMeasureSeconds = 10;
-constexpr int kFrameIntervalMs = 40;
+constexpr int kCaptureSeconds = 6;
+constexpr int kFramesPerSecond = 25;
+constexpr int kHdWidth = 1920;
+constexpr int kHdHeight = 1080;
 
 // Bit rates are the simulator's defaults for the sizes: 6 Mbit/s at 1080p, 768 kbit/s at
 // 704x576.
@@ -87,6 +85,10 @@ const char* const kSiteJson = R"({
         {"name": "IPC-HD", "role": "ipc", "serial": "BENCHIPC0001",
          "users": [{"name": "admin", "password": "bench123"}],
          "analogChannels": ["Full HD"], "mainSize": [1920, 1080], "subSize": [160, 120]},
+        {"name": "IPC-HD-2S", "role": "ipc", "serial": "BENCHIPC0002",
+         "users": [{"name": "admin", "password": "bench123"}],
+         "analogChannels": ["Full HD, 2 s groups"], "mainSize": [1920, 1080],
+         "subSize": [160, 120], "groupFrames": 50},
         {"name": "DVR-16", "role": "dvr", "serial": "BENCHDVR0016",
          "users": [{"name": "admin", "password": "bench123"}],
          "analogChannels": 16, "mainSize": [704, 576], "subSize": [160, 120]},
@@ -121,19 +123,22 @@ public:
         if (!m_site.Start())
             return false;
         m_hdUser = m_site.Login(QStringLiteral("IPC-HD"), "admin", "bench123");
+        m_longGroupsUser = m_site.Login(QStringLiteral("IPC-HD-2S"), "admin", "bench123");
         m_dvrUser = m_site.Login(QStringLiteral("DVR-16"), "admin", "bench123");
         m_nvrUser = m_site.Login(QStringLiteral("NVR-64"), "admin", "bench123");
-        return m_hdUser >= 0 && m_dvrUser >= 0 && m_nvrUser >= 0;
+        return m_hdUser >= 0 && m_longGroupsUser >= 0 && m_dvrUser >= 0 && m_nvrUser >= 0;
     }
     void Stop()
     {
-        for (int32_t user : {m_hdUser, m_dvrUser, m_nvrUser}) {
+        for (int32_t user : {m_hdUser, m_longGroupsUser, m_dvrUser, m_nvrUser}) {
             if (user >= 0)
                 DLK_Logout_V30(user);
         }
         m_site.Stop();
     }
     int32_t HdUser() const { return m_hdUser; }
+    // The 1080p camera whose groups of pictures are two seconds long.
+    int32_t LongGroupsHdUser() const { return m_longGroupsUser; }
     int32_t DvrUser() const { return m_dvrUser; }
     int32_t NvrUser() const { return m_nvrUser; }
     qint64 Pid() const { return m_site.Pid(); }
@@ -143,6 +148,7 @@ private:
     VanticBench::CBenchSite m_site{VANTIC_DEVSIM_PROGRAM, kSiteJson,
                                    QStringLiteral("vantic-bench-media")};
     int32_t m_hdUser = -1;
+    int32_t m_longGroupsUser = -1;
     int32_t m_dvrUser = -1;
     int32_t m_nvrUser = -1;
 };
@@ -241,6 +247,18 @@ public:
     streamformat::StreamParser m_parser;
     uint64_t m_frames = 0;
 };
+
+// Adds a subscriber to the pooled connection of the camera's main stream (channel 1) that a
+// preview of it already holds.
+void Subscribe(CRealStreamWrapper& wrapper, CRealStreamImpl* subscriber, int32_t userId)
+{
+    tagRealStreamParam param;
+    param.iUserID = userId;
+    param.iChannel = 1;
+    param.iStreamType = 0;
+    bool bAdded = false;
+    wrapper.Start(bAdded, subscriber, param);
+}
 
 // Runs the GUI thread's event loop (the tiles paint there) for a while, sleeping between
 // events as the client's loop does.
@@ -345,12 +363,7 @@ void BM_LivePath1080p(benchmark::State& state)
         }
         CArrivalTap tap;
         CRealStreamWrapper tapWrapper;
-        tagRealStreamParam param;
-        param.iUserID = g_pSite->HdUser();
-        param.iChannel = 1;
-        param.iStreamType = 0;
-        bool bAdded = false;
-        tapWrapper.Start(bAdded, &tap, param); // shares the preview's connection
+        Subscribe(tapWrapper, &tap, g_pSite->HdUser()); // shares the preview's connection
         PumpFor(std::chrono::seconds(1));
         const std::shared_ptr<PortTrace> trace = Trace(play.previews[0]->GetPlayPort());
         tap.Begin();
@@ -410,129 +423,6 @@ void BM_LivePath1080p(benchmark::State& state)
 }
 BENCHMARK(BM_LivePath1080p)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The video access units of a capture, from its first key frame on.
-std::vector<streamformat::AccessUnit> CapturedUnits(const std::vector<uint8_t>& bytes)
-{
-    streamformat::StreamParser parser;
-    parser.Input(bytes.data(), bytes.size());
-    std::vector<streamformat::AccessUnit> units;
-    streamformat::AccessUnit unit;
-    while (parser.Next(&unit)) {
-        if (unit.kind == streamformat::AccessUnit::Video && (unit.keyFrame || !units.empty()))
-            units.push_back(unit);
-    }
-    return units;
-}
-
-// Keeps a thread (0: the calling one) to one processor.
-bool PinThread(pid_t thread, int cpu)
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    CPU_SET(cpu, &set);
-    return sched_setaffinity(thread, sizeof set, &set) == 0;
-}
-
-// The thread of this process with that name; 0 when there is none.
-pid_t ThreadNamed(const QString& name)
-{
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && QString::fromUtf8(comm.readAll()).trimmed() == name)
-            return static_cast<pid_t>(task.toInt());
-    }
-    return 0;
-}
-
-// The processor both decoders of a comparison share: the first this program may use that
-// is not the simulator's; -1 when there is no such.
-int DecoderCpu()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return -1;
-    const int simulatorCpu = VanticBench::CBenchSite::LastAllowedCpu();
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-        if (CPU_ISSET(cpu, &set) && cpu != simulatorCpu)
-            return cpu;
-    }
-    return -1;
-}
-
-// The bare decoder: libavcodec on one thread of its own, fed the captured units at the
-// stream's frame rate (from the start again at the end: the first is a key frame), so it
-// runs in the same seconds, under the same load, as the live path it is compared with.
-class CBareDecoder
-{
-public:
-    // withoutLoopFilter: as the live decoder runs for a tile of a quarter of the picture;
-    // cpu: the processor to decode on (-1: any).
-    explicit CBareDecoder(std::vector<streamformat::AccessUnit> units,
-                          bool withoutLoopFilter = false, int cpu = -1)
-        : m_units(std::move(units)), m_withoutLoopFilter(withoutLoopFilter), m_cpu(cpu)
-    {
-        m_thread = std::thread([this] { Run(); });
-        pthread_getcpuclockid(m_thread.native_handle(), &m_clock);
-    }
-    ~CBareDecoder() { Stop(); }
-    void Stop()
-    {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    // The decoding thread's CPU so far, read from any thread.
-    double CpuSeconds() const
-    {
-        timespec now = {};
-        clock_gettime(m_clock, &now);
-        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-    }
-    long long Frames() const { return m_frames.load(); }
-
-private:
-    void Run()
-    {
-        pthread_setname_np(pthread_self(), "bare-decoder");
-        if (m_cpu >= 0)
-            PinThread(0, m_cpu);
-        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
-        AVCodecContext* context = avcodec_alloc_context3(codec);
-        context->thread_count = 1;
-        if (m_withoutLoopFilter)
-            context->skip_loop_filter = AVDISCARD_ALL;
-        avcodec_open2(context, codec, nullptr);
-        AVPacket* packet = av_packet_alloc();
-        AVFrame* frame = av_frame_alloc();
-        Clock::time_point next = Clock::now();
-        for (size_t i = 0; !m_stop && !m_units.empty(); i = (i + 1) % m_units.size()) {
-            av_new_packet(packet, static_cast<int>(m_units[i].data.size()));
-            std::memcpy(packet->data, m_units[i].data.data(), m_units[i].data.size());
-            avcodec_send_packet(context, packet);
-            av_packet_unref(packet);
-            while (avcodec_receive_frame(context, frame) == 0) {
-                ++m_frames;
-                av_frame_unref(frame);
-            }
-            next += std::chrono::milliseconds(kFrameIntervalMs);
-            std::this_thread::sleep_until(next);
-        }
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&context);
-    }
-
-    std::vector<streamformat::AccessUnit> m_units;
-    const bool m_withoutLoopFilter = false;
-    const int m_cpu = -1;
-    std::atomic<bool> m_stop{false};
-    std::atomic<long long> m_frames{0};
-    clockid_t m_clock = CLOCK_THREAD_CPUTIME_ID;
-    std::thread m_thread;
-};
-
 // A third subscriber of the pooled connection while the figures are taken, called for each
 // block right after the preview (subscribers are called in the order they came): counts the
 // frames the live side really had to decode (the simulator sends a frame per block). A block
@@ -588,92 +478,114 @@ private:
 
 struct LiveFigures
 {
+    QSize tile;
     double livePerFrameMs = 0.0;
     double paintPerFrameMs = 0.0;
-    double barePerFrameMs = 0.0;
+    double ffmpegBeforeMs = 0.0; // per frame, before and after the live side
+    double ffmpegAfterMs = 0.0;
+    double pacedPerFrameMs = 0.0;
     double liveFps = 0.0;
-    double bareFps = 0.0;
     double arrivedFps = 0.0;
     uint64_t refusedBlocks = 0;
     uint64_t skippedBlocks = 0;
     double backlogGrowthFrames = 0.0;
+    int groupFrames = 0;
+    framedeck::LoopFilterSkip skip = framedeck::LoopFilterSkip::None;
     double load = 0.0;
-    int decoderCpu = -1; // the processor both decoders shared; -1 when not pinned
+    int decoderCpu = -1; // the processor every decoder of the comparison ran on; -1 not pinned
     QString threads; // ms per frame by thread name
-};
-std::map<int, LiveFigures> g_liveFigures; // by tile width
 
-// The live path as live view runs it (no tracing) beside the bare decoder on the same
-// stream. Argument: the tile's width (16:9).
-void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
+    double FfmpegPerFrameMs() const { return (ffmpegBeforeMs + ffmpegAfterMs) / 2.0; }
+};
+std::vector<LiveFigures> g_liveFigures;
+
+// Captures the camera's stream for kCaptureSeconds from the connection of a preview into a
+// tile of that size (the header first); empty when the preview shows nothing.
+std::vector<uint8_t> CaptureHdStream(int32_t userId, const QSize& tileSize)
 {
-    const int tileWidth = static_cast<int>(state.range(0));
-    const QSize tileSize(tileWidth, tileWidth * 9 / 16);
+    LivePlay play;
+    if (!StartPreviews(play, userId, 1, TRACE_NONE, tileSize))
+        return {};
+    CArrivalTap tap;
+    CRealStreamWrapper tapWrapper;
+    Subscribe(tapWrapper, &tap, userId); // shares the preview's connection
+    PumpFor(std::chrono::milliseconds(200));
+    tap.Begin();
+    PumpFor(std::chrono::seconds(kCaptureSeconds));
+    tap.End();
+    tapWrapper.Stop(&tap);
+    StopPreviews(play);
+    std::lock_guard<std::mutex> guard(tap.m_lock);
+    return std::move(tap.m_bytes);
+}
+
+// The live path as live view runs it (no tracing) into a tile, against ffmpeg -threads 1 on
+// the frames of the same stream in steady state, before and after it, on the processor the
+// live decoding thread is kept to; then, as a figure beside it, the paced decoder alone on
+// that processor for as long. Arguments: the tile's width and height; 1 for the camera whose
+// groups of pictures last two seconds.
+void BM_LivePathAgainstFfmpeg1080p(benchmark::State& state)
+{
     LiveFigures figures;
+    figures.tile = QSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const int32_t userId = state.range(2) != 0 ? g_pSite->LongGroupsHdUser() : g_pSite->HdUser();
     for (auto _ : state) {
-        LivePlay play;
-        if (!StartPreviews(play, g_pSite->HdUser(), 1, TRACE_NONE, tileSize)) {
-            state.SkipWithError("the preview did not show frames");
+        const std::vector<uint8_t> capture = CaptureHdStream(userId, figures.tile);
+        const std::vector<streamformat::AccessUnit> units = VanticBench::CapturedUnits(capture);
+        const QString path = QDir(g_pSite->StateFolder())
+                                 .filePath(QStringLiteral("capture-%1x%2-%3.ts")
+                                               .arg(figures.tile.width())
+                                               .arg(figures.tile.height())
+                                               .arg(state.range(2)));
+        VanticBench::CaptureFile file{path, VanticBench::WriteTransportStream(capture, path)};
+        if (units.empty() || file.frames == 0) {
+            state.SkipWithError("no frames were captured");
             return;
         }
-        // First the stream is captured for the bare decoder (6 s, outside the measurement).
-        CArrivalTap tap;
-        CRealStreamWrapper tapWrapper;
-        tagRealStreamParam param;
-        param.iUserID = g_pSite->HdUser();
-        param.iChannel = 1;
-        param.iStreamType = 0;
-        bool bAdded = false;
-        tapWrapper.Start(bAdded, &tap, param); // shares the preview's connection
-        PumpFor(std::chrono::milliseconds(200));
-        tap.Begin();
-        PumpFor(std::chrono::seconds(6));
-        tap.End();
-        tapWrapper.Stop(&tap);
-        // The live decoder leaves the loop filter out for a tile of a quarter of the
-        // picture or less (its groups of pictures are 25 frames); the bare one does the same.
-        const bool withoutLoopFilter = tileSize.width() * 4 <= 1920 && tileSize.height() * 4 <= 1080;
+        // The client's own rule for the tile and the stream's groups of pictures, on every side.
+        figures.groupFrames = VanticBench::GroupFrames(units);
+        figures.skip = framedeck::LiveLoopFilterSkip(kHdWidth, kHdHeight, figures.tile.width(),
+                                                     figures.tile.height(), figures.groupFrames);
+        file.skip = figures.skip;
+        figures.decoderCpu = VanticBench::DecoderCpu();
+        figures.ffmpegBeforeMs = VanticBench::FfmpegSteadyMsPerFrame({file}, figures.decoderCpu);
+
+        LivePlay play;
+        if (figures.ffmpegBeforeMs <= 0
+            || !StartPreviews(play, userId, 1, TRACE_NONE, figures.tile)) {
+            state.SkipWithError("ffmpeg failed or the preview did not show frames");
+            return;
+        }
         const int port = play.previews[0]->GetPlayPort();
-        // Both decoders on one processor (see the top of this file).
-        const pid_t liveDecoder = ThreadNamed(QStringLiteral("rndr-port-%1").arg(port));
-        int decoderCpu = DecoderCpu();
-        if (liveDecoder == 0 || decoderCpu < 0 || !PinThread(liveDecoder, decoderCpu))
-            decoderCpu = -1;
-        figures.decoderCpu = decoderCpu;
-        CBareDecoder bare(CapturedUnits(tap.m_bytes), withoutLoopFilter, decoderCpu);
+        const pid_t liveDecoder = VanticBench::ThreadNamed(QStringLiteral("rndr-port-%1").arg(port));
+        if (liveDecoder == 0 || figures.decoderCpu < 0
+            || !VanticBench::PinThread(liveDecoder, figures.decoderCpu))
+            figures.decoderCpu = -1;
         CBlockCounter counter(port);
         CRealStreamWrapper counterWrapper;
-        counterWrapper.Start(bAdded, &counter, param);
+        Subscribe(counterWrapper, &counter, userId);
         PumpFor(std::chrono::seconds(2));
-        // Both run now; the window counts both.
         const uint64_t arrivedBefore = counter.Blocks();
         const uint64_t bytesBefore = counter.Bytes();
         const uint64_t decodableBefore = counter.Decodable();
         const uint64_t refusedBefore = counter.Refused();
         const uint64_t skippedBefore = counter.Skipped();
         const double backlogBefore = RNDR_GetSourceBufferRemain(port);
-        const long long bareFramesBefore = bare.Frames();
-        const double bareBefore = bare.CpuSeconds();
         const Clock::time_point wallBefore = Clock::now();
         const QMap<QString, double> threadsBefore = VanticBench::ThreadCpuSecondsByName();
         const double cpuBefore = ProcessCpuSeconds();
         const double guiBefore = ThreadCpuSeconds(); // this is the GUI thread
         PumpFor(std::chrono::seconds(kMeasureSeconds));
         const double gui = ThreadCpuSeconds() - guiBefore;
+        const double cpu = ProcessCpuSeconds() - cpuBefore;
         const QMap<QString, double> threadsAfter = VanticBench::ThreadCpuSecondsByName();
-        const double process = ProcessCpuSeconds() - cpuBefore;
-        const double bareCpu = bare.CpuSeconds() - bareBefore;
-        const long long bareFrames = bare.Frames() - bareFramesBefore;
         const double backlogAfter = RNDR_GetSourceBufferRemain(port);
         const uint64_t arrived = counter.Blocks() - arrivedBefore;
         const uint64_t bytes = counter.Bytes() - bytesBefore;
         const uint64_t decodable = counter.Decodable() - decodableBefore;
         const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
-        bare.Stop();
         counterWrapper.Stop(&counter);
         StopPreviews(play);
-        // The live side is the whole process, painting included, less the bare decoder.
-        const double cpu = process - bareCpu;
         state.SetIterationTime(cpu);
         // Frames still waiting in the play stream's buffer at the end, beyond those waiting
         // at the start, were not decoded in the window (at the window's mean frame size).
@@ -686,37 +598,60 @@ void BM_LivePathAgainstBareDecoder1080p(benchmark::State& state)
         figures.skippedBlocks = counter.Skipped() - skippedBefore;
         figures.arrivedFps = static_cast<double>(arrived) / wall;
         figures.liveFps = decoded / wall;
-        figures.bareFps = static_cast<double>(bareFrames) / wall;
         figures.livePerFrameMs = cpu * 1000.0 / frames;
         figures.paintPerFrameMs = gui * 1000.0 / frames;
-        figures.barePerFrameMs = bareFrames > 0 ? bareCpu * 1000.0 / bareFrames : 0.0;
-        // Where the live side's time goes, per frame and thread (the GUI thread and the
+        // Where the live side's time goes, per frame and thread (the GUI thread is "gui";
         // unnamed ones carry the program's name).
         figures.threads.clear();
         for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it) {
             const double spent = it.value() - threadsBefore.value(it.key());
-            if (it.key() != QStringLiteral("bare-decoder") && spent > 0.0)
+            if (spent > 0.0)
                 figures.threads += QStringLiteral(" %1 %2;").arg(it.key()).arg(spent * 1000.0 / frames, 0, 'f', 2);
         }
         figures.load = LoadAverage();
+
+        figures.ffmpegAfterMs = VanticBench::FfmpegSteadyMsPerFrame({file}, figures.decoderCpu);
+        QFile::remove(path);
+        if (figures.ffmpegAfterMs <= 0) {
+            state.SkipWithError("ffmpeg failed");
+            return;
+        }
+        // Paced, alone on the same processor: one second to settle, then the same frames.
+        VanticBench::CPacedDecoder paced(units, figures.skip, kFramesPerSecond,
+                                         figures.decoderCpu);
+        PumpFor(std::chrono::seconds(1));
+        const double pacedCpuBefore = paced.CpuSeconds();
+        const long long pacedFramesBefore = paced.Frames();
+        PumpFor(std::chrono::seconds(kCaptureSeconds));
+        const double pacedCpu = paced.CpuSeconds() - pacedCpuBefore;
+        const long long pacedFrames = paced.Frames() - pacedFramesBefore;
+        paced.Stop();
+        figures.pacedPerFrameMs
+            = pacedFrames > 0 ? pacedCpu * 1000.0 / static_cast<double>(pacedFrames) : 0.0;
     }
-    g_liveFigures[tileWidth] = figures;
+    g_liveFigures.push_back(figures);
     state.counters["live_ms_per_frame"] = figures.livePerFrameMs;
     state.counters["paint_ms_per_frame"] = figures.paintPerFrameMs;
-    state.counters["bare_decoder_ms_per_frame"] = figures.barePerFrameMs;
+    state.counters["ffmpeg_ms_per_frame"] = figures.FfmpegPerFrameMs();
+    state.counters["paced_ms_per_frame"] = figures.pacedPerFrameMs;
     state.counters["live_fps"] = figures.liveFps;
-    state.counters["bare_fps"] = figures.bareFps;
     state.counters["arrived_fps"] = figures.arrivedFps;
     state.counters["refused_blocks"] = static_cast<double>(figures.refusedBlocks);
     state.counters["skipped_blocks"] = static_cast<double>(figures.skippedBlocks);
     state.counters["backlog_growth_frames"] = figures.backlogGrowthFrames;
-    state.counters["ratio"] = figures.barePerFrameMs > 0
-                                  ? figures.livePerFrameMs / figures.barePerFrameMs
+    state.counters["group_frames"] = figures.groupFrames;
+    state.counters["ratio"] = figures.FfmpegPerFrameMs() > 0
+                                  ? figures.livePerFrameMs / figures.FfmpegPerFrameMs()
                                   : 0.0;
 }
-BENCHMARK(BM_LivePathAgainstBareDecoder1080p)
-    ->Arg(480)
-    ->Arg(1920)
+// The whole picture; a third; a quarter; one window of the 16-split of a 1920x1080 page; a
+// quarter on a camera whose groups are too long to leave unfiltered.
+BENCHMARK(BM_LivePathAgainstFfmpeg1080p)
+    ->Args({1920, 1080, 0})
+    ->Args({640, 360, 0})
+    ->Args({480, 270, 0})
+    ->Args({423, 228, 0})
+    ->Args({480, 270, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
@@ -893,41 +828,53 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const double load = LoadAverage();
-    for (const auto& entry : g_liveFigures) {
-        const LiveFigures& f = entry.second;
-        if (f.barePerFrameMs <= 0)
+    for (const LiveFigures& f : g_liveFigures) {
+        const double ffmpegMs = f.FfmpegPerFrameMs();
+        if (ffmpegMs <= 0)
             continue;
-        const double ratio = f.livePerFrameMs / f.barePerFrameMs;
-        const bool smallTile = entry.first * 4 <= 1920;
+        const double ratio = f.livePerFrameMs / ffmpegMs;
+        const bool smallTile = f.tile.width() * 2 < kHdWidth;
         const double target = smallTile ? 1.1 : 1.15;
-        const std::string name = "live path 1080p 6 Mbit/s -> " + std::to_string(entry.first)
-                                 + " tile (whole process" + (VanticBench::OnRealDisplay() ? ", X" : ", offscreen")
-                                 + ") / bare decoder" + (smallTile ? " without loop filter" : "")
+        // Which tile, and the camera's groups where they are too long to leave unfiltered.
+        const std::string tile = std::to_string(f.tile.width()) + "x"
+                                 + std::to_string(f.tile.height()) + " tile"
+                                 + (f.groupFrames > 30 ? ", groups of "
+                                                             + std::to_string(f.groupFrames)
+                                                       : "");
+        const std::string skip = f.skip == framedeck::LoopFilterSkip::None
+                                     ? ""
+                                     : std::string(", loop filter skipped: ")
+                                           + VanticBench::LoopFilterSkipName(f.skip);
+        const std::string name = "live path 1080p 6 Mbit/s -> " + tile + " (whole process"
+                                 + (VanticBench::OnRealDisplay() ? ", X" : ", offscreen")
+                                 + ") / ffmpeg -threads 1 steady state" + skip
                                  + ", CPU per frame";
-        std::printf("%s: %.3f / %.3f ms (of it painting: %.3f ms), load %.1f; frames a second: "
-                    "%.1f arrived, %.1f decoded live, %.1f decoded bare; the live side fell "
-                    "behind: %llu blocks refused, %llu more up to a key frame\n",
-                    name.c_str(), f.livePerFrameMs, f.barePerFrameMs, f.paintPerFrameMs, f.load,
-                    f.arrivedFps, f.liveFps, f.bareFps,
+        std::printf("%s: %.3f / %.3f ms (ffmpeg %.3f before, %.3f after; of the live side "
+                    "painting %.3f ms), load %.1f; groups of %d frames; frames a second: %.1f "
+                    "arrived, %.1f decoded live; the live side fell behind: %llu blocks "
+                    "refused, %llu more up to a key frame\n",
+                    name.c_str(), f.livePerFrameMs, ffmpegMs, f.ffmpegBeforeMs, f.ffmpegAfterMs,
+                    f.paintPerFrameMs, f.load, f.groupFrames, f.arrivedFps, f.liveFps,
                     static_cast<unsigned long long>(f.refusedBlocks),
                     static_cast<unsigned long long>(f.skippedBlocks));
         std::printf("  by thread, ms per frame:%s\n", qPrintable(f.threads));
         if (f.decoderCpu >= 0)
-            std::printf("  both decoders on processor %d\n", f.decoderCpu);
+            std::printf("  the live decoder, ffmpeg and the paced decoder on processor %d\n",
+                        f.decoderCpu);
         else
             std::printf("  the decoders could not be kept to one processor\n");
         Result(name.c_str(), ratio, "x", smallTile ? "<= 1.1" : "<= 1.15", ratio <= target);
-        Result(("  live path, " + std::to_string(entry.first) + " tile").c_str(),
-               f.livePerFrameMs, "ms/frame", "-", true);
-        Result(("  bare decoder (libavcodec, 1 thread), beside the " + std::to_string(entry.first)
-                + " tile")
-                   .c_str(),
-               f.barePerFrameMs, "ms/frame", "-", true);
-        Result(("  GUI thread (painting the " + std::to_string(entry.first) + " tile)").c_str(),
-               f.paintPerFrameMs, "ms/frame", "-", true);
-        Result(("  frames not decoded live (fell behind), " + std::to_string(entry.first)
-                + " tile")
-                   .c_str(),
+        Result(("  live path, " + tile).c_str(), f.livePerFrameMs, "ms/frame", "-", true);
+        Result(("  ffmpeg -threads 1 steady state, beside the " + tile).c_str(),
+               ffmpegMs, "ms/frame", "-", true);
+        if (f.pacedPerFrameMs > 0)
+            Result(("  paced: live path / libavcodec fed at 25 fps alone on that processor, "
+                    + tile)
+                       .c_str(),
+                   f.livePerFrameMs / f.pacedPerFrameMs, "x", "-", true);
+        Result(("  GUI thread (painting the " + tile + ")").c_str(), f.paintPerFrameMs,
+               "ms/frame", "-", true);
+        Result(("  frames not decoded live (fell behind), " + tile).c_str(),
                static_cast<double>(f.refusedBlocks + f.skippedBlocks), "frames", "-", true);
     }
     if (g_simulatorFigures.count(1)) {

@@ -95,16 +95,30 @@ inline double ChildrenCpuSeconds()
            + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// Keeps a thread (0: the calling one) to one processor.
+inline bool PinThread(pid_t thread, int cpu)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    return sched_setaffinity(thread, sizeof set, &set) == 0;
+}
+
 // `ffmpeg -threads 1` decoding a file to nothing, frame by frame as they come (no frames
-// added or dropped to keep a rate): the CPU seconds of that child, or -1 (its error text in
-// *error) when it fails.
-inline double FfmpegDecodeCpuSeconds(const QString& path, QByteArray* error)
+// added or dropped to keep a rate), with the decoder's loop-filter skip (its
+// -skip_loop_filter value), on that processor (-1: any): the CPU seconds of that child, or -1
+// (its error text in *error) when it fails.
+inline double FfmpegDecodeCpuSeconds(const QString& path, QByteArray* error,
+                                     const char* skipLoopFilter = "default", int cpu = -1)
 {
     const double before = ChildrenCpuSeconds();
     QProcess ffmpeg;
+    if (cpu >= 0)
+        ffmpeg.setChildProcessModifier([cpu] { PinThread(0, cpu); });
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"),
                   QStringLiteral("error"), QStringLiteral("-threads"), QStringLiteral("1"),
+                  QStringLiteral("-skip_loop_filter"), QString::fromLatin1(skipLoopFilter),
                   QStringLiteral("-i"), path, QStringLiteral("-vsync"), QStringLiteral("0"),
                   QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
     if (!ffmpeg.waitForFinished(300000) || ffmpeg.exitStatus() != QProcess::NormalExit
@@ -120,7 +134,9 @@ inline double FfmpegDecodeCpuSeconds(const QString& path, QByteArray* error)
 // after the other in a file beside it; the content starts at a key frame) less a run over it
 // once leaves two passes of decoding without the program's start-up and its first opening of
 // the decoder. CPU seconds of one pass, or -1.
-inline double FfmpegSteadyDecodeCpuSeconds(const QString& path, QByteArray* error)
+inline double FfmpegSteadyDecodeCpuSeconds(const QString& path, QByteArray* error,
+                                           const char* skipLoopFilter = "default",
+                                           int cpu = -1)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -134,8 +150,9 @@ inline double FfmpegSteadyDecodeCpuSeconds(const QString& path, QByteArray* erro
         || thrice.write(content) != content.size() || thrice.write(content) != content.size())
         return -1.0;
     thrice.close();
-    const double once = FfmpegDecodeCpuSeconds(path, error);
-    const double threeTimes = once >= 0 ? FfmpegDecodeCpuSeconds(thricePath, error) : -1.0;
+    const double once = FfmpegDecodeCpuSeconds(path, error, skipLoopFilter, cpu);
+    const double threeTimes
+        = once >= 0 ? FfmpegDecodeCpuSeconds(thricePath, error, skipLoopFilter, cpu) : -1.0;
     QFile::remove(thricePath);
     if (once < 0 || threeTimes < 0)
         return -1.0;

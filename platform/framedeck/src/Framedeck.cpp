@@ -273,3 +273,13 @@ void framedeck::ProbeUnit(int port, std::uint64_t pts, bool decoded, const std::
     if (g_probe != nullptr)
         g_probe(port, pts, decoded, data, sizeBytes, g_probeUser);
 }
+
+framedeck::LoopFilterSkip framedeck::LiveLoopFilterSkip(int pictureWidth, int pictureHeight,
+                                                        int tileWidth, int tileHeight,
+                                                        int groupFrames)
+{
+    const Detail detail = Port::DetailFor(true, false, QSize(tileWidth, tileHeight),
+                                          QSize(pictureWidth, pictureHeight));
+    return VideoDecoder::SettledLoopFilterSkip(
+        detail, groupFrames > 0 ? static_cast<std::uint64_t>(groupFrames) : 0);
+}

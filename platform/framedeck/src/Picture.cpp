@@ -15,9 +15,10 @@ namespace yuv {
 
 // Video-range 4:2:0 to RGB32 without scaling, as the scaler converts it (BT.601, each chroma
 // sample for two pixels of two rows), in 16-bit fixed point with six fractional bits; the
-// vector code and the per-pixel code give the same values. 256 bits wide, with each chroma
-// sample's terms worked out once for the four pixels it covers: the conversion runs on the
-// GUI thread for every frame of every window, and at 1080p it is most of that thread's work.
+// vector code and the per-pixel code give the same values. 256 bits wide (512 where the
+// processor has it), with each chroma sample's terms worked out once for the four pixels it
+// covers: the conversion runs on the GUI thread for every frame of every window, and at 1080p
+// it is most of that thread's work.
 namespace {
 
 // Luma as a 0.16 multiplier of the sample repeated in both bytes (y * 257): 255/219 * 64.
@@ -221,12 +222,141 @@ __attribute__((target("avx2"))) inline int Blocks(const std::uint8_t* const luma
     return x;
 }
 
+// The same 512 bits wide, where the processor has it: a 64-pixel block in two halves of 32
+// whose 128-bit lanes k hold pixels 4k-4k+3, 16+4k-19+4k (half 0) and 32+4k-35+4k, 48+4k-51+4k
+// (half 1), the order the packing and interleaving within lanes undo, as above.
+struct ChromaTerms512 {
+    __m512i red[2];
+    __m512i green[2]; // subtracted
+    __m512i blue[2];
+};
+
+// Lane k of 32 chroma samples widened to 16 bits: samples 2k, 2k+1, 8+2k, 9+2k, 16+2k,
+// 17+2k, 24+2k, 25+2k, the samples of the pixels its lane of each half holds.
+alignas(64) constexpr std::int16_t kChromaOrder512[32] = {
+    0, 1, 8, 9, 16, 17, 24, 25, 2, 3, 10, 11, 18, 19, 26, 27,
+    4, 5, 12, 13, 20, 21, 28, 29, 6, 7, 14, 15, 22, 23, 30, 31};
+
+__attribute__((target("avx512f,avx512bw"))) inline __m512i ChromaSamples512(
+    const std::uint8_t* samples)
+{
+    const __m512i widened = _mm512_cvtepu8_epi16(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(samples)));
+    const __m512i ordered = _mm512_permutexvar_epi16(
+        _mm512_load_si512(reinterpret_cast<const void*>(kChromaOrder512)), widened);
+    return _mm512_sub_epi16(_mm512_slli_epi16(ordered, 6), _mm512_set1_epi16(128 * 64));
+}
+
+__attribute__((target("avx512f,avx512bw"))) inline void SpreadToPixels512(__m512i terms,
+                                                                       __m512i out[2])
+{
+    out[0] = _mm512_unpacklo_epi16(terms, terms);
+    out[1] = _mm512_unpackhi_epi16(terms, terms);
+}
+
+__attribute__((target("avx512f,avx512bw"))) inline ChromaTerms512 Chroma32(
+    const std::uint8_t* u, const std::uint8_t* v)
+{
+    const __m512i offset = _mm512_set1_epi16(kLumaOffset);
+    const __m512i uq = ChromaSamples512(u);
+    const __m512i vq = ChromaSamples512(v);
+    ChromaTerms512 terms;
+    SpreadToPixels512(
+        _mm512_adds_epi16(
+            _mm512_adds_epi16(vq, _mm512_mulhrs_epi16(vq, _mm512_set1_epi16(kRedFromVLessOne))),
+            offset),
+        terms.red);
+    SpreadToPixels512(
+        _mm512_subs_epi16(
+            _mm512_adds_epi16(_mm512_mulhrs_epi16(uq, _mm512_set1_epi16(kGreenFromU)),
+                              _mm512_mulhrs_epi16(vq, _mm512_set1_epi16(kGreenFromV))),
+            offset),
+        terms.green);
+    SpreadToPixels512(
+        _mm512_adds_epi16(
+            _mm512_adds_epi16(_mm512_adds_epi16(uq, uq),
+                              _mm512_mulhrs_epi16(uq, _mm512_set1_epi16(kBlueFromULessTwo))),
+            offset),
+        terms.blue);
+    return terms;
+}
+
+// Dwords (four pixels each) k, 4+k, 8+k, 12+k into lane k.
+alignas(64) constexpr std::int32_t kLumaOrder512[16] = {0, 4, 8, 12, 1, 5, 9, 13,
+                                                        2, 6, 10, 14, 3, 7, 11, 15};
+
+__attribute__((target("avx512f,avx512bw"))) inline void Row64(const std::uint8_t* y,
+                                                             const ChromaTerms512& chroma,
+                                                             std::uint8_t* out)
+{
+    // The zero-masked form with every lane kept: the plain one trips GCC 12's warning about
+    // its own undefined register.
+    const __m512i samples = _mm512_maskz_permutexvar_epi32(
+        0xFFFF, _mm512_load_si512(reinterpret_cast<const void*>(kLumaOrder512)),
+        _mm512_loadu_si512(reinterpret_cast<const void*>(y)));
+    const __m512i scale = _mm512_set1_epi16(static_cast<std::int16_t>(kLumaScale));
+    const __m512i luma[2] = {
+        _mm512_mulhi_epu16(_mm512_unpacklo_epi8(samples, samples), scale),
+        _mm512_mulhi_epu16(_mm512_unpackhi_epi8(samples, samples), scale)};
+    __m512i red[2];
+    __m512i green[2];
+    __m512i blue[2];
+    for (int half = 0; half < 2; ++half) {
+        red[half] = _mm512_srai_epi16(_mm512_adds_epi16(luma[half], chroma.red[half]), 6);
+        green[half] = _mm512_srai_epi16(_mm512_subs_epi16(luma[half], chroma.green[half]), 6);
+        blue[half] = _mm512_srai_epi16(_mm512_adds_epi16(luma[half], chroma.blue[half]), 6);
+    }
+    const __m512i r = _mm512_packus_epi16(red[0], red[1]);
+    const __m512i g = _mm512_packus_epi16(green[0], green[1]);
+    const __m512i b = _mm512_packus_epi16(blue[0], blue[1]);
+    const __m512i alpha = _mm512_set1_epi8(static_cast<char>(0xFF));
+    const __m512i blueGreenLow = _mm512_unpacklo_epi8(b, g);
+    const __m512i blueGreenHigh = _mm512_unpackhi_epi8(b, g);
+    const __m512i redAlphaLow = _mm512_unpacklo_epi8(r, alpha);
+    const __m512i redAlphaHigh = _mm512_unpackhi_epi8(r, alpha);
+    auto* target = reinterpret_cast<char*>(out);
+    _mm512_storeu_si512(target, _mm512_unpacklo_epi16(blueGreenLow, redAlphaLow));        // 0-15
+    _mm512_storeu_si512(target + 64, _mm512_unpackhi_epi16(blueGreenLow, redAlphaLow));   // 16-31
+    _mm512_storeu_si512(target + 128, _mm512_unpacklo_epi16(blueGreenHigh, redAlphaHigh)); // 32-47
+    _mm512_storeu_si512(target + 192, _mm512_unpackhi_epi16(blueGreenHigh, redAlphaHigh)); // 48-63
+}
+
+// The whole 64-pixel blocks of one or two rows from x (even) on; returns where they end.
+__attribute__((target("avx512f,avx512bw"))) int Blocks512(
+    const std::uint8_t* const luma[2], const std::uint8_t* u, const std::uint8_t* v, int rows,
+    int x, int left, int end, std::uint8_t* const line[2])
+{
+    for (; x + 64 <= end; x += 64) {
+        _mm_prefetch(reinterpret_cast<const char*>(u + x / 2 + kPrefetchSourceBytes / 2),
+                     _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(v + x / 2 + kPrefetchSourceBytes / 2),
+                     _MM_HINT_T0);
+        for (int row = 0; row < rows; ++row) {
+            const char* output
+                = reinterpret_cast<const char*>(line[row] + 4 * (x - left) + kPrefetchOutputBytes);
+            _mm_prefetch(reinterpret_cast<const char*>(luma[row] + x + kPrefetchSourceBytes),
+                         _MM_HINT_T0);
+            for (int ahead = 0; ahead < 4; ++ahead)
+                _mm_prefetch(output + ahead * kCacheLineBytes, _MM_HINT_T0);
+        }
+        const ChromaTerms512 chroma = Chroma32(u + x / 2, v + x / 2);
+        Row64(luma[0] + x, chroma, line[0] + 4 * (x - left));
+        if (rows > 1)
+            Row64(luma[1] + x, chroma, line[1] + 4 * (x - left));
+    }
+    return x;
+}
+
+using WideBlocks = int (*)(const std::uint8_t* const luma[2], const std::uint8_t* u,
+                           const std::uint8_t* v, int rows, int x, int left, int end,
+                           std::uint8_t* const line[2]);
+
 } // namespace
 
 // One row, or two rows that share their chroma samples (the first even), of a rect.
 __attribute__((target("avx2"))) static void ConvertRowsAvx2(
     const std::uint8_t* const planes[3], const int strides[3], int y, int rows, int left,
-    int width, std::uint8_t* out, int outStride)
+    int width, std::uint8_t* out, int outStride, WideBlocks wideBlocks)
 {
     const std::uint8_t* luma[2] = {planes[0] + static_cast<std::ptrdiff_t>(y) * strides[0],
                                    planes[0] + static_cast<std::ptrdiff_t>(y + 1) * strides[0]};
@@ -243,6 +373,8 @@ __attribute__((target("avx2"))) static void ConvertRowsAvx2(
         ++x;
     }
     const int firstBlock = x;
+    if (wideBlocks != nullptr)
+        x = wideBlocks(luma, u, v, rows, x, left, end, line);
     x = Blocks(luma, u, v, rows, x, left, end, line);
     // The row's last pixels as one more block ending there, over pixels already done (they
     // come out the same), rather than one by one.
@@ -261,14 +393,15 @@ __attribute__((target("avx2"))) static void ConvertRowsAvx2(
 
 __attribute__((target("avx2"))) static void ConvertRectAvx2(
     const std::uint8_t* const planes[3], const int strides[3], const QRect& rect,
-    std::uint8_t* out, int outStride)
+    std::uint8_t* out, int outStride, WideBlocks wideBlocks)
 {
     int row = 0;
     while (row < rect.height()) {
         const int y = rect.top() + row;
         const int rows = y % 2 == 0 && row + 1 < rect.height() ? 2 : 1;
         ConvertRowsAvx2(planes, strides, y, rows, rect.left(), rect.width(),
-                        out + static_cast<std::ptrdiff_t>(row) * outStride, outStride);
+                        out + static_cast<std::ptrdiff_t>(row) * outStride, outStride,
+                        wideBlocks);
         row += rows;
     }
 }
@@ -292,10 +425,13 @@ void ConvertRect(const std::uint8_t* const planes[3], const int strides[3], cons
                  std::uint8_t* out, int outStride)
 {
     static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    static const WideBlocks wideBlocks
+        = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") ? &Blocks512
+                                                                                : nullptr;
     if (rect.isEmpty())
         return;
     if (hasAvx2)
-        ConvertRectAvx2(planes, strides, rect, out, outStride);
+        ConvertRectAvx2(planes, strides, rect, out, outStride, wideBlocks);
     else
         ConvertRectScalar(planes, strides, rect, out, outStride);
 }

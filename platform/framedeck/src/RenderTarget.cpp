@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QThread>
 
+#include <algorithm>
+#include <vector>
+
 namespace framedeck {
 
 bool RunOnGuiThread(std::function<void()> work)
@@ -118,21 +121,108 @@ void RenderSink::Refresh()
     ScheduleUpdate();
 }
 
+namespace {
+
+// The render sinks with a frame to paint, painted in one turn of the GUI thread's loop. A
+// sink alone paints its widget at once; sinks that got frames in the same moment are marked
+// for painting together and each window holding them paints them in one go (one paint and
+// one flush). Either way no paint waits for a second turn of the loop (a wake-up and a poll).
+class FramesToPaint {
+public:
+    static FramesToPaint& Instance()
+    {
+        static FramesToPaint instance;
+        return instance;
+    }
+
+    // False without a QApplication.
+    bool Add(std::weak_ptr<RenderSink> sink)
+    {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (qobject_cast<QApplication*>(app) == nullptr)
+            return false;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_watchedApplication != app) {
+            // An application that goes with paints still asked for takes them along: the
+            // sinks may ask again of the next one.
+            m_watchedApplication = app;
+            QObject::connect(app, &QObject::destroyed, [this] { Forget(); });
+        }
+        m_sinks.push_back(std::move(sink));
+        // Always queued, even on the GUI thread: a paint must not start inside whatever
+        // handler asked for it.
+        if (m_sinks.size() == 1)
+            QMetaObject::invokeMethod(app, [this] { PaintAll(); }, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    std::vector<std::weak_ptr<RenderSink>> TakeSinks()
+    {
+        std::vector<std::weak_ptr<RenderSink>> sinks;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        sinks.swap(m_sinks);
+        return sinks;
+    }
+
+    void Forget()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_watchedApplication = nullptr;
+        }
+        for (const std::weak_ptr<RenderSink>& weak : TakeSinks()) {
+            if (std::shared_ptr<RenderSink> sink = weak.lock())
+                sink->TakePaintRequest();
+        }
+    }
+
+    void PaintAll()
+    {
+        std::vector<QPointer<QWidget>> widgets;
+        for (const std::weak_ptr<RenderSink>& weak : TakeSinks()) {
+            if (std::shared_ptr<RenderSink> sink = weak.lock()) {
+                if (QWidget* widget = sink->TakePaintRequest())
+                    widgets.emplace_back(widget);
+            }
+        }
+        if (widgets.size() == 1) {
+            widgets.front()->repaint();
+            return;
+        }
+        std::vector<QPointer<QWidget>> windows;
+        for (const QPointer<QWidget>& widget : widgets) {
+            widget->update();
+            QWidget* window = widget->window();
+            if (std::find(windows.begin(), windows.end(), window) == windows.end())
+                windows.emplace_back(window);
+        }
+        for (const QPointer<QWidget>& window : windows) {
+            if (window)
+                QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::weak_ptr<RenderSink>> m_sinks;
+    QCoreApplication* m_watchedApplication = nullptr; // not owned; compared, never used
+};
+
+} // namespace
+
 void RenderSink::ScheduleUpdate()
 {
-    // One queued repaint at a time: the widget takes the newest frame anyway.
+    // One paint waiting at a time: the widget takes the newest frame anyway.
     if (m_updatePending.exchange(true))
         return;
-    std::weak_ptr<RenderSink> weak = shared_from_this();
-    const bool queued = RunOnGuiThread([weak] {
-        if (std::shared_ptr<RenderSink> sink = weak.lock()) {
-            sink->m_updatePending = false;
-            if (sink->m_pWidget)
-                sink->m_pWidget->update();
-        }
-    });
-    if (!queued)
+    if (!FramesToPaint::Instance().Add(weak_from_this()))
         m_updatePending = false;
+}
+
+QWidget* RenderSink::TakePaintRequest()
+{
+    m_updatePending = false;
+    return m_pWidget.data();
 }
 
 void RenderSink::SetDrawCallback(RNDR_DrawCallback callback, void* user)

@@ -51,6 +51,10 @@ public:
     // Frames drawn by the widget.
     std::uint64_t DrawnFrames() const { return m_drawn.load(); }
 
+    // GUI thread: the widget that is to paint the newest frame (nullptr when there is none);
+    // a frame pushed from now on asks for another paint.
+    QWidget* TakePaintRequest();
+
 private:
     friend class RenderWidget;
 

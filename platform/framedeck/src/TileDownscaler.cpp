@@ -94,13 +94,62 @@ __attribute__((target("avx2"))) int SampleLineAvx2(const std::uint8_t* upper,
     return x;
 }
 
+// The rounded mean of the 2x2 samples from each column on, from first to end - 1, in two
+// rows: the first pass of the columns no regular step serves, 32 columns at a time.
+__attribute__((target("avx2"))) void BoxRowAvx2(const std::uint8_t* upper,
+                                               const std::uint8_t* lower, int first, int end,
+                                               std::uint8_t* means)
+{
+    const __m256i two = _mm256_set1_epi16(2);
+    // Within each 128-bit half: the means starting at even columns, then those at odd ones.
+    const __m256i interleave = _mm256_setr_epi8(0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14,
+                                                7, 15, 0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13,
+                                                6, 14, 7, 15);
+    int at = first;
+    // The odd pairs read one column past the block.
+    for (; at + 33 <= end; at += 32) {
+        const __m256i even
+            = _mm256_srli_epi16(_mm256_add_epi16(PairSums(upper + at, lower + at), two), 2);
+        const __m256i odd = _mm256_srli_epi16(
+            _mm256_add_epi16(PairSums(upper + at + 1, lower + at + 1), two), 2);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(means + (at - first)),
+                            _mm256_shuffle_epi8(_mm256_packus_epi16(even, odd), interleave));
+    }
+    for (; at + 1 < end; ++at)
+        means[at - first] = static_cast<std::uint8_t>(
+            (upper[at] + upper[at + 1] + lower[at] + lower[at + 1] + 2) >> 2);
+}
+
+// The second pass: each output's mean picked from the row of means, a block of outputs at
+// a time from a 16-byte window. Returns the first output not done: a block that would write
+// beyond the line is left to the caller.
+__attribute__((target("avx2"))) int PickMeansAvx2(const std::uint8_t* means,
+                                                  const std::vector<PickBlock>& blocks,
+                                                  int width, std::uint8_t* line)
+{
+    for (const PickBlock& block : blocks) {
+        if (block.output + 16 > width)
+            return block.output;
+        const __m128i window
+            = _mm_loadu_si128(reinterpret_cast<const __m128i*>(means + block.window));
+        // The bytes past the block's outputs are written over by the next block.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(line + block.output),
+                         _mm_shuffle_epi8(window, _mm_load_si128(
+                                                      reinterpret_cast<const __m128i*>(block.shuffle))));
+    }
+    return width;
+}
+
 void SamplePlane(const std::uint8_t* source, std::ptrdiff_t stride, const int* columns,
-                 int step, const int* rows, int width, int height, std::uint8_t* out,
-                 std::ptrdiff_t outStride)
+                 const std::vector<PickBlock>& blocks, int step, const int* rows, int width,
+                 int height, std::uint8_t* out, std::ptrdiff_t outStride,
+                 std::vector<std::uint8_t>* means)
 {
     static const bool hasAvx2 = __builtin_cpu_supports("avx2");
     const int first = columns[0];
     const int end = columns[width - 1] + 2;
+    if (hasAvx2 && step == 0)
+        means->resize(static_cast<std::size_t>(end - first) + 16); // a window read past the end
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* upper = source + rows[y] * stride;
         const std::uint8_t* lower = upper + stride;
@@ -112,11 +161,35 @@ void SamplePlane(const std::uint8_t* source, std::ptrdiff_t stride, const int* c
             }
         }
         std::uint8_t* line = out + y * outStride;
-        const int done
-            = hasAvx2 && step != 0 ? SampleLineAvx2(upper, lower, first, step, width, end, line)
-                                   : 0;
+        int done = 0;
+        if (hasAvx2 && step != 0) {
+            done = SampleLineAvx2(upper, lower, first, step, width, end, line);
+        } else if (hasAvx2) {
+            BoxRowAvx2(upper, lower, first, end, means->data());
+            done = PickMeansAvx2(means->data(), blocks, width, line);
+        }
         SampleLine(upper, lower, columns, done, width, line);
     }
+}
+
+// Blocks of up to 16 outputs whose columns lie within 16 bytes, from the first on.
+std::vector<PickBlock> PickBlocks(const std::vector<int>& columns)
+{
+    std::vector<PickBlock> blocks;
+    const int first = columns.empty() ? 0 : columns.front();
+    for (std::size_t x = 0; x < columns.size();) {
+        PickBlock block;
+        block.window = columns[x] - first;
+        block.output = static_cast<int>(x);
+        int count = 0;
+        while (x < columns.size() && count < 16 && columns[x] - first - block.window < 16) {
+            block.shuffle[count] = static_cast<std::int8_t>(columns[x] - first - block.window);
+            ++count;
+            ++x;
+        }
+        blocks.push_back(block);
+    }
+    return blocks;
 }
 
 // 2 or 4 when the columns are that far apart throughout (tiles of half or a quarter of the
@@ -176,6 +249,7 @@ void TileDownscaler::Prepare(const Geometry& geometry)
                         plane.height, chromaFrameHeight, &plane.rows);
         }
         plane.step = RegularStep(plane.columns);
+        plane.blocks = plane.step == 0 ? PickBlocks(plane.columns) : std::vector<PickBlock>();
     }
 }
 
@@ -196,7 +270,8 @@ void TileDownscaler::Sample(const AVFrame* frame, int left, int top, int width, 
     for (int index = 0; index < 3; ++index) {
         const Plane& plane = m_planes[index];
         SamplePlane(frame->data[index], frame->linesize[index], plane.columns.data(),
-                    plane.step, plane.rows.data(), plane.width, plane.height, planes[index], strides[index]);
+                    plane.blocks, plane.step, plane.rows.data(), plane.width, plane.height,
+                    planes[index], strides[index], &m_means);
     }
 }
 

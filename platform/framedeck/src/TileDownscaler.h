@@ -2,7 +2,10 @@
 // every tile pixel is the mean of the 2x2 source pixels at its centre, written into a
 // 4:2:0 picture of the tile's size that the caller provides. A general scaler
 // filters every source line at full width first, which costs a good part of a decode at
-// 1080p; this reads two source lines per tile line and touches no other pixel.
+// 1080p; this reads two source lines per tile line and touches no other pixel. Halves and
+// quarters are read 32 pixels at a time; other sizes (a third, a 16-split's window) take the
+// 2x2 means of the two lines at every column first, 32 at a time, and pick each output's from
+// them a 16-byte window at a time.
 #pragma once
 
 #include <QSize>
@@ -13,6 +16,14 @@
 struct AVFrame;
 
 namespace framedeck {
+
+// Outputs whose means lie within 16 bytes of a line's means: its first output, the window's
+// first mean, and each output's mean in the window.
+struct PickBlock {
+    int window = 0;
+    int output = 0;
+    alignas(16) std::int8_t shuffle[16] = {};
+};
 
 class TileDownscaler {
 public:
@@ -27,6 +38,7 @@ public:
 private:
     struct Plane {
         std::vector<int> columns; // first of the two source columns of each output column
+        std::vector<PickBlock> blocks; // without a regular step: how the means are picked
         std::vector<int> rows;    // first of the two source rows of each output row
         int step = 0;             // columns this far apart throughout (2 or 4), else 0
         int width = 0;
@@ -48,6 +60,7 @@ private:
     Geometry m_geometry;
     bool m_prepared = false;
     Plane m_planes[3];
+    std::vector<std::uint8_t> m_means; // a line's 2x2 means, for columns of no regular step
 };
 
 } // namespace framedeck

@@ -63,6 +63,18 @@ void VideoDecoder::SetBFramesToDrop(std::uint32_t count)
                                           : AVDISCARD_BIDIR;
 }
 
+bool VideoDecoder::LeavesGroupsUnfiltered(Detail detail, std::uint64_t groupUnits)
+{
+    return detail == Detail::NoFilter && groupUnits > 0 && groupUnits <= kMaxUnfilteredGroupUnits;
+}
+
+LoopFilterSkip VideoDecoder::SettledLoopFilterSkip(Detail detail, std::uint64_t groupUnits)
+{
+    if (LeavesGroupsUnfiltered(detail, groupUnits))
+        return LoopFilterSkip::All;
+    return detail == Detail::Exact ? LoopFilterSkip::None : LoopFilterSkip::Unreferenced;
+}
+
 void VideoDecoder::StartGroup()
 {
     if (m_keySeen)
@@ -72,8 +84,7 @@ void VideoDecoder::StartGroup()
     ForgetGroup();
     m_referencesInexact = false;
     // Only groups known to be short: the previous one tells.
-    m_groupKept = m_detail == Detail::NoFilter && m_lastGroupUnits > 0
-                  && m_lastGroupUnits <= kMaxUnfilteredGroupUnits;
+    m_groupKept = LeavesGroupsUnfiltered(m_detail, m_lastGroupUnits);
 }
 
 void VideoDecoder::ForgetGroup()

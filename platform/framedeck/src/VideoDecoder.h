@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AvHolders.h"
+#include "framedeck/FramedeckProbe.h"
 #include "streamformat/StreamParser.h"
 
 #include <cstddef>
@@ -65,6 +66,11 @@ public:
     // about a second at the usual frame rates. The drift grows with the group, and so does
     // the work of decoding it again for an exact picture.
     static constexpr std::uint64_t kMaxUnfilteredGroupUnits = 30;
+
+    // Whether groups of that length (0: not known) are decoded without any loop filter.
+    static bool LeavesGroupsUnfiltered(Detail detail, std::uint64_t groupUnits);
+    // The loop filter left out once the decoder has seen a whole group of that length.
+    static LoopFilterSkip SettledLoopFilterSkip(Detail detail, std::uint64_t groupUnits);
 
 private:
     bool EnsureOpen();

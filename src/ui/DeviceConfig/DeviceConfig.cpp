@@ -471,23 +471,12 @@ int CDeviceConfig::LoginAccountEntry() const
     const std::optional<tagDeviceData> device = DeviceInfo();
     if (!device)
         return -1;
-    const std::string account = FieldText(device->UserName);
-    for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
-        const std::size_t at = UserTable::Entry(entry);
-        if (Text(m_pData->users.W(), at + UserTable::kName, UserTable::kNameBytes) == account)
-            return entry;
-    }
-    return -1;
+    return m_logic.AccountEntry(FieldText(device->UserName));
 }
 
 bool CDeviceConfig::LoginMayChangeParameters() const
 {
-    const int entry = LoginAccountEntry();
-    if (entry < 0)
-        return true;
-    return U8(m_pData->users.W(), UserTable::Entry(entry) + UserTable::kRemoteRights
-                                      + UserTable::kRemoteParameterRight)
-           == 1;
+    return m_logic.AccountMayChangeParameters(LoginAccountEntry());
 }
 
 // ---- opening ----
@@ -961,7 +950,8 @@ bool CDeviceConfig::ChangePagetoHoliday()
             m_form.m_pHolidayTreeView->setColumnWidth(column, widths[column]);
     }
     ReadPage(PAGE_HOLIDAY, &CDeviceConfigReader::ReadHolidays, [this, widths] {
-        m_pHolidayModel->SetTable(m_pData->holidays.work, m_pData->holidaysRead);
+        const auto table = m_logic.Holidays();
+        m_pHolidayModel->SetTable(table.value_or(CHolidayTempModel::Table{}), table.has_value());
         for (int column = 0; column < 6; ++column)
             m_form.m_pHolidayTreeView->setColumnWidth(column, widths[column]);
     });
@@ -1105,10 +1095,8 @@ void CDeviceConfig::SetDeviceInfo()
         SetDeviceInfo_Zero();
     if (IsPageRead(PAGE_ATM))
         SetDeviceInfo_ATM();
-    if (m_pHolidayModel != nullptr && m_pHolidayModel->IsRead()) {
-        m_pData->holidays.work = m_pHolidayModel->WorkingTable();
-        m_pData->holidays.read = m_pHolidayModel->Snapshot();
-    }
+    if (m_pHolidayModel != nullptr && m_pHolidayModel->IsRead())
+        m_logic.SetHolidays(m_pHolidayModel->WorkingTable(), m_pHolidayModel->Snapshot());
 }
 
 void CDeviceConfig::SaveAndSummarize(std::function<void()> after)

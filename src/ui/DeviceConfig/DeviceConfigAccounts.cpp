@@ -15,33 +15,26 @@ using namespace Vantic::ConfigRecord;
 
 void CDeviceConfig::AddRemoteUser()
 {
-    tagDeviceConfigData& data = *m_pData;
-    std::uint8_t* users = data.users.W();
-    int slot = -1;
-    for (int entry = 0; entry < UserTable::kEntryCount && slot < 0; ++entry) {
-        if (U8(users, UserTable::Entry(entry) + UserTable::kName) == 0)
-            slot = entry;
-    }
+    const int slot = m_logic.FreeUserEntry();
     if (slot < 0) {
         ShowInformation(QObject::tr("User number already achieved maximum."));
         return;
     }
+    tagDeviceConfigData& data = *m_pData;
     CRemoteUser dialog(m_context, this);
     dialog.SetTitle(tr("User Privilege"));
-    CRemoteUserEdit::Table table{};
-    std::memcpy(table.data(), users, table.size());
-    dialog.SetUserTable(table);
+    dialog.SetUserTable(m_logic.UserTableBytes());
     dialog.SetDeviceType(data.TypeCode());
-    dialog.SetAnalogCount(U8(data.deviceParams.W(), DeviceParams::kAnalogCount));
+    dialog.SetAnalogCount(m_logic.AnalogChannelCount());
     if (data.ipParamsRead)
         dialog.SetIPParamsV40(data.ipParams.W());
     dialog.SetMode(CRemoteUserEdit::Add);
-    dialog.SetTypeSelectable(U8(users, UserTable::Entry(0) + UserTable::kLevel) != 255);
+    dialog.SetTypeSelectable(m_logic.UserLevelsReported());
     dialog.SetAddressLocked(m_bGuestMode);
     dialog.ShowRemoteUserInfo();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    std::memcpy(users + UserTable::Entry(slot), dialog.Entry().data(), UserTable::kEntryBytes);
+    m_logic.SetUserEntry(slot, dialog.Entry());
     AddUserRow(slot);
 }
 
@@ -50,33 +43,23 @@ void CDeviceConfig::ModifyRemoteUser()
     tagDeviceConfigData& data = *m_pData;
     CTableView* list = m_form.m_pUserTreeView;
     const QModelIndex current = list->currentIndex();
-    int slot = -1;
+    int slot = m_ownUserEntry;
     int mode = CRemoteUserEdit::ModifyOwn;
     if (m_bFullManagement) {
         if (!current.isValid())
             return;
         slot = list->model()->index(current.row(), 0).data(Qt::UserRole).toInt();
-        if (slot < 0 || slot >= UserTable::kEntryCount)
-            return;
-        const int level = U8(data.users.W(), UserTable::Entry(slot) + UserTable::kLevel);
-        mode = level == 2 || (level == 255 && slot == 0) ? CRemoteUserEdit::ModifyAdministrator
-                                                         : CRemoteUserEdit::Modify;
-    } else {
-        slot = m_ownUserEntry;
-        if (slot < 0 || slot >= UserTable::kEntryCount)
-            return;
+        mode = m_logic.IsAdministratorEntry(slot) ? CRemoteUserEdit::ModifyAdministrator
+                                                  : CRemoteUserEdit::Modify;
     }
-    std::uint8_t* users = data.users.W();
+    if (slot < 0 || slot >= UserTable::kEntryCount)
+        return;
     CRemoteUser dialog(m_context, this);
     dialog.SetTitle(tr("User Privilege"));
-    CRemoteUserEdit::Table table{};
-    std::memcpy(table.data(), users, table.size());
-    CRemoteUserEdit::Entry entry{};
-    std::memcpy(entry.data(), users + UserTable::Entry(slot), entry.size());
-    dialog.SetUserTable(table);
-    dialog.SetEntry(entry);
+    dialog.SetUserTable(m_logic.UserTableBytes());
+    dialog.SetEntry(m_logic.UserEntryAt(slot));
     dialog.SetDeviceType(data.TypeCode());
-    dialog.SetAnalogCount(U8(data.deviceParams.W(), DeviceParams::kAnalogCount));
+    dialog.SetAnalogCount(m_logic.AnalogChannelCount());
     if (data.ipParamsRead)
         dialog.SetIPParamsV40(data.ipParams.W());
     dialog.SetMode(mode);
@@ -84,7 +67,7 @@ void CDeviceConfig::ModifyRemoteUser()
     dialog.ShowRemoteUserInfo();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    std::memcpy(users + UserTable::Entry(slot), dialog.Entry().data(), UserTable::kEntryBytes);
+    m_logic.SetUserEntry(slot, dialog.Entry());
     for (int row = 0; row < list->RowCount(); ++row) {
         if (list->model()->index(row, 0).data(Qt::UserRole).toInt() == slot)
             FillUserRow(row, slot);
@@ -96,7 +79,7 @@ void CDeviceConfig::ZeroChannelSet()
     tagDeviceConfigData& data = *m_pData;
     CZeroOrder dialog(m_context, this);
     dialog.SetTitle(tr("Channel sequence Settings"));
-    dialog.SetAnalogCount(U8(data.deviceParams.W(), DeviceParams::kAnalogCount));
+    dialog.SetAnalogCount(m_logic.AnalogChannelCount());
     if (data.ipParamsRead)
         dialog.SetIPParamsV40(data.ipParams.W());
     CZeroOrderEdit::Record record{};

@@ -31,65 +31,6 @@ using namespace Vantic::ConfigRecord;
 using DeviceConfigUi::CurrentData;
 using DeviceConfigUi::SelectByData;
 
-namespace {
-
-// A progress that cannot be asked for this long ends the disk as failed.
-
-QString DiskStatusText(std::uint32_t status)
-{
-    switch (status) {
-    case 0: return CDeviceConfig::tr("Normal Status");
-    case 1: return CDeviceConfig::tr("Raw");
-    case 2: return CDeviceConfig::tr("Error");
-    case 3: return CDeviceConfig::tr("SMART State");
-    case 4: return CDeviceConfig::tr("Unmatched");
-    case 5: return CDeviceConfig::tr("Sleep");
-    case 6: return CDeviceConfig::tr("Off Line");
-    case 7: return CDeviceConfig::tr("Normal and Scalable");
-    case 14: return CDeviceConfig::tr("No HDD Found ");
-    default: return QString();
-    }
-}
-
-QString WorkStateText(std::uint32_t state)
-{
-    switch (state) {
-    case 0: return CDeviceConfig::tr("Active");
-    case 1: return CDeviceConfig::tr("Hibernation");
-    case 2: return CDeviceConfig::tr("Error");
-    case 3: return CDeviceConfig::tr("Hibernation Error");
-    case 4: return CDeviceConfig::tr("Raw");
-    case 5: return CDeviceConfig::tr("Off Line");
-    case 6: return CDeviceConfig::tr("Formatting HDD ");
-    case 14: return CDeviceConfig::tr("No HDD Found ");
-    default: return QString();
-    }
-}
-
-QString AttributeText(std::uint8_t attribute)
-{
-    switch (attribute) {
-    case 0: return CDeviceConfig::tr("Read-Write");
-    case 1: return CDeviceConfig::tr("Redundant Disk");
-    case 2: return CDeviceConfig::tr("Read-only Disk");
-    default: return QString();
-    }
-}
-
-QString DiskKindText(std::uint8_t kind)
-{
-    switch (kind) {
-    case 0: return CDeviceConfig::tr("Local");
-    case 1: return CDeviceConfig::tr("ESATA");
-    case 2: return CDeviceConfig::tr("NAS");
-    case 3: return CDeviceConfig::tr("iSCSI");
-    case 4: return CDeviceConfig::tr("Virtual Disk");
-    default: return QString();
-    }
-}
-
-} // namespace
-
 void CDeviceConfig::ShowHDDStorageMode()
 {
     Ui_DeviceWndConfig& f = m_form;
@@ -119,56 +60,47 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
     Ui_DeviceWndConfig& f = m_form;
     tagDeviceConfigData& data = *m_pData;
     const std::uint16_t type = data.TypeCode();
-    const std::uint8_t* params = data.deviceParams.W();
-    const bool raidBit = data.Types().HasSupportBit5(U8(params, DeviceParams::kSupport));
-    f.m_pRaidConfigBtn->setVisible(data.raidAbility.present || raidBit);
-    f.m_pSATASASConfigBtn->setVisible(
-        data.HasHardware() && (data.basic.hardware.eSATANum != 0 || data.basic.hardware.miniSASNum != 0));
-    f.m_pLogBackupBtn->setVisible(data.Types().SupportsLogBackup(type));
-    const bool deleteInvalid = data.HasSoftware() && data.basic.software.DelInvalidDisk;
-    f.m_pHDDDeleteBtn->setVisible(deleteInvalid);
+    const tagHDDLayout layout = m_logic.HDDLayout();
+    f.m_pRaidConfigBtn->setVisible(layout.raidConfig);
+    f.m_pSATASASConfigBtn->setVisible(layout.sataSasConfig);
+    f.m_pLogBackupBtn->setVisible(layout.logBackup);
+    f.m_pHDDDeleteBtn->setVisible(layout.deleteInvalid);
     f.m_pHDDDeleteBtn->setEnabled(false);
     {
         const QSignalBlocker block(f.m_pcheckBoxRaid);
-        f.m_pcheckBoxRaid->setVisible(data.raidSwitchRead);
-        f.m_pcheckBoxRaid->setChecked(data.raidSwitchRead
-                                      && U32(data.raidSwitch.data(), RaidSwitchRecord::kSwitch) == 1);
+        f.m_pcheckBoxRaid->setVisible(layout.raidSwitchShown);
+        f.m_pcheckBoxRaid->setChecked(layout.raidSwitchOn);
     }
-    data.lastStorageMode = U8(params, DeviceParams::kStorageMode);
+    const int mode = m_logic.StorageMode();
+    data.lastStorageMode = mode;
     {
         const QSignalBlocker block(f.m_pcomboBox_StorageMode);
-        SelectByData(f.m_pcomboBox_StorageMode, data.lastStorageMode);
+        SelectByData(f.m_pcomboBox_StorageMode, mode);
     }
     OnShowStorageMode(f.m_pcomboBox_StorageMode->currentIndex());
-    if (data.raidSwitchRead)
-        f.m_pRaidConfigBtn->setVisible(U32(data.raidSwitch.data(), RaidSwitchRecord::kSwitch) == 1);
 
     CTableView* table = f.m_pHDDTreeView;
-    const std::uint8_t* disks = data.disks.W();
-    const int count = std::min<int>(int(U32(disks, DiskTable::kCount)), DiskTable::kEntryCount);
-    bool invalidDisk = false;
+    const tagDiskList disks = m_logic.Disks();
     table->ClearAll();
     for (int column = 0; column < 8; ++column)
         table->setColumnHidden(column, false);
-    if (count != 0) {
-        for (int entry = 0; entry < count; ++entry) {
-            const std::size_t at = DiskTable::Entry(entry);
-            const int row = table->AppendRow();
-            table->SetItemText(row, 0, QString::number(U32(disks, at + DiskTable::kNumber) + 1));
-            table->SetItemCheckState(row, 0, false);
-            table->SetItemText(row, 1, QString(QChar(U8(disks, at + DiskTable::kDrive))));
-            table->SetItemText(row, 2, QString::number(U32(disks, at + DiskTable::kCapacity)));
-            table->SetItemText(row, 3, QString::number(U32(disks, at + DiskTable::kFree)));
-            const std::uint32_t status = U32(disks, at + DiskTable::kStatus);
-            table->SetItemText(row, 4, DiskStatusText(status));
-            table->SetItemData(row, 4, int(status), Qt::UserRole);
-            invalidDisk = invalidDisk || status == 14;
-            table->SetItemText(row, 5, DiskKindText(U8(disks, at + DiskTable::kKind)));
-            table->SetItemText(row, 6, tr("Group") + QStringLiteral("%1").arg(
-                                                          U32(disks, at + DiskTable::kGroup), 2, 10,
-                                                          QLatin1Char('0')));
-            table->SetItemText(row, 7, AttributeText(U8(disks, at + DiskTable::kAttribute)));
+    for (const tagDiskRow& disk : disks.rows) {
+        const int row = table->AppendRow();
+        table->SetItemText(row, 0, QString::number(disk.number));
+        table->SetItemCheckState(row, 0, false);
+        if (disks.fromTable)
+            table->SetItemText(row, 1, disk.drive);
+        table->SetItemText(row, 2, disk.capacity);
+        table->SetItemText(row, 3, disk.free);
+        table->SetItemText(row, 4, disk.statusText);
+        table->SetItemData(row, 4, disk.status, Qt::UserRole);
+        if (disks.fromTable) {
+            table->SetItemText(row, 5, disk.kind);
+            table->SetItemText(row, 6, disk.group);
+            table->SetItemText(row, 7, disk.attribute);
         }
+    }
+    if (disks.fromTable) {
         if (type == 200) {
             table->setColumnHidden(6, true);
             table->setColumnHidden(7, true);
@@ -180,27 +112,9 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
         f.m_pHDDFromatBtn->setEnabled(false);
         for (int column : {1, 5, 6, 7})
             table->setColumnHidden(column, true);
-        bool any = false;
-        const std::uint8_t* state = data.workState.data();
-        for (int disk = 0; disk < DiskTable::kEntryCount; ++disk) {
-            const std::size_t at = WorkState::kDisks + WorkState::kDiskBytes * std::size_t(disk);
-            if (U32(state, at + WorkState::kVolume) == 0)
-                continue;
-            any = true;
-            const int row = table->AppendRow();
-            table->SetItemText(row, 0, QString::number(disk + 1));
-            table->SetItemCheckState(row, 0, false);
-            table->SetItemText(row, 2, QString::number(U32(state, at + WorkState::kVolume)));
-            table->SetItemText(row, 3, QString::number(U32(state, at + WorkState::kFree)));
-            const std::uint32_t value = U32(state, at + WorkState::kState);
-            table->SetItemText(row, 4, WorkStateText(value));
-            table->SetItemData(row, 4, int(value), Qt::UserRole);
-            invalidDisk = invalidDisk || value == 14;
-        }
-        if (any)
+        if (!disks.rows.empty())
             f.m_pHDDFromatBtn->setEnabled(true);
     }
-    const int mode = U8(params, DeviceParams::kStorageMode);
     QAbstractButton* modeButton = mode == 0   ? static_cast<QAbstractButton*>(f.m_pHDDGroupBtn)
                                   : mode == 1 ? static_cast<QAbstractButton*>(f.m_pQuotaBtn)
                                   : mode == 2 ? static_cast<QAbstractButton*>(f.m_pDrawFrameBtn)
@@ -215,7 +129,7 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
               static_cast<QWidget*>(f.m_pLogBackupBtn)})
             widget->hide();
     }
-    if (invalidDisk && deleteInvalid)
+    if (disks.invalidDisk && layout.deleteInvalid)
         f.m_pHDDDeleteBtn->setEnabled(true);
 }
 
@@ -235,13 +149,12 @@ void CDeviceConfig::OnShowStorageMode(int index)
 void CDeviceConfig::EnableHDDButton(const QModelIndex&)
 {
     m_form.m_pHDDFromatBtn->setEnabled(true);
-    m_form.m_pHDDModBtn->setEnabled(U32(m_pData->disks.W(), DiskTable::kCount) != 0);
+    m_form.m_pHDDModBtn->setEnabled(m_logic.HasDiskTable());
 }
 
 void CDeviceConfig::ModifyHDD()
 {
     Ui_DeviceWndConfig& f = m_form;
-    tagDeviceConfigData& data = *m_pData;
     CTableView* table = f.m_pHDDTreeView;
     const QModelIndex current = table->currentIndex();
     if (!current.isValid())
@@ -252,25 +165,16 @@ void CDeviceConfig::ModifyHDD()
     const int disk = table->GetItemText(current.row(), 0).toInt() - 1;
     if (disk < 0)
         return;
-    std::uint8_t* disks = data.disks.W();
-    const int count = std::min<int>(int(U32(disks, DiskTable::kCount)), DiskTable::kEntryCount);
-    int entry = 0;
-    for (int i = 0; i < count; ++i) {
-        if (int(U32(disks, DiskTable::Entry(i) + DiskTable::kNumber)) == disk)
-            entry = i;
-    }
-    const std::size_t at = DiskTable::Entry(entry);
+    const tagDiskAttribute stored = m_logic.DiskAttribute(disk);
     CHDDAttribute editor(m_context, this);
     editor.SetTitle(tr("HDD Attribute Settings"));
     // The attribute is offered only in the group storage mode.
-    editor.SetDisk(disk, U8(disks, at + DiskTable::kAttribute), U32(disks, at + DiskTable::kGroup),
+    editor.SetDisk(disk, std::uint8_t(stored.attribute), stored.group,
                    CurrentData(f.m_pcomboBox_StorageMode, -1) != 0);
     editor.ShowHDDAttribute();
     if (editor.exec() != QDialog::Accepted)
         return;
-    SetU8(disks, at + DiskTable::kAttribute, std::uint8_t(editor.Attribute()));
-    SetU32(disks, at + DiskTable::kGroup, editor.Group());
-    UpdateDiskGroups(data.disks.work, data.diskGroups.work);
+    m_logic.SetDiskAttribute(disk, {int(editor.Attribute()), editor.Group()});
     ShowDeviceInfo_HDD();
     f.m_pHDDModBtn->setEnabled(false);
     for (int row = 0; row < table->RowCount() && row < int(checks.size()); ++row)
@@ -283,7 +187,7 @@ void CDeviceConfig::ShowHDDGroupDlg()
     CHDDGroupAttribute editor(m_context, this);
     editor.SetTitle(tr("HDD Group Settings"));
     editor.SetGroupTable(data.diskGroups.work,
-                         std::min<int>(U8(data.deviceParams.W(), DeviceParams::kAnalogCount), 64),
+                         m_logic.StorageChannelCount(),
                          data.ipParamsRead ? data.ipParams.W() : nullptr);
     editor.ShowHDDGroupInfo();
     if (editor.exec() == QDialog::Accepted)
@@ -298,7 +202,7 @@ void CDeviceConfig::OnQuotaBtnClick()
         quotas.push_back(pair.work);
     CDiskQuotaCfg editor(m_context, this);
     editor.SetTitle(tr("Quota Settings"));
-    editor.SetQuotaCfg(quotas, std::min<int>(U8(data.deviceParams.W(), DeviceParams::kAnalogCount), 64),
+    editor.SetQuotaCfg(quotas, m_logic.StorageChannelCount(),
                        data.ipParamsRead ? data.ipParams.W() : nullptr, data.disks.W());
     if (editor.exec() != QDialog::Accepted)
         return;
@@ -419,8 +323,7 @@ void CDeviceConfig::OnRaidEnabled()
         restore();
         return;
     }
-    ConfigBlock<RaidSwitchRecord::kBytes> record = m_pData->raidSwitch;
-    SetU32(record.data(), RaidSwitchRecord::kSwitch, wanted ? 1 : 0);
+    const ConfigBlock<RaidSwitchRecord::kBytes> record = m_logic.RaidSwitch(wanted);
     const int userID = m_userID;
     auto pResult = std::make_shared<int>(-1);
     m_pCalls
@@ -447,9 +350,7 @@ void CDeviceConfig::OnRaidEnabled()
 
 void CDeviceConfig::OnDeleteHDD()
 {
-    ConfigBlock<40> record{};
-    SetU16(record.data(), 0, 40);
-    SetU8(record.data(), 8, 1);
+    const ConfigBlock<InvalidDiskRequest::kBytes> record = CDeviceConfigLogic::InvalidDiskDeletion();
     const int userID = m_userID;
     auto pResult = std::make_shared<int>(-1);
     const DataPtr pCopy = DataCopy();
@@ -476,13 +377,7 @@ void CDeviceConfig::OnDeleteHDD()
 
 void CDeviceConfig::SetDeviceInfo_HDD()
 {
-    tagDeviceConfigData& data = *m_pData;
-    if (!data.storageModeApplies || m_form.m_pcomboBox_StorageMode->currentIndex() < 0)
-        return;
-    std::uint8_t* params = data.deviceParams.W();
-    SetU8(params, DeviceParams::kStorageMode,
-          std::uint8_t(CurrentData(m_form.m_pcomboBox_StorageMode,
-                                   U8(params, DeviceParams::kStorageMode))));
+    m_logic.SetStorageMode(DeviceConfigUi::Chosen(m_form.m_pcomboBox_StorageMode));
 }
 
 // ---- formatting ----

@@ -59,11 +59,10 @@ tagIPCParameterInput IPCParameterInput(const tagDeviceConfigData& data, int user
 }
 
 // Takes an accepted channel dialog's edits into the working copy, queued until Save.
-void TakeIPCParameter(tagDeviceConfigData& data, const CIPCParameter& dialog, int index)
+void TakeIPCParameter(CDeviceConfigLogic& logic, const CIPCParameter& dialog, int index)
 {
-    if (dialog.AddModeChanged() && dialog.CurrentAddMode() != nullptr)
-        data.nicQueue[index + data.firstDigitalChannel] = *dialog.CurrentAddMode();
-    data.ipParams.work = dialog.Block();
+    const bool addMode = dialog.AddModeChanged() && dialog.CurrentAddMode() != nullptr;
+    logic.TakeIPChannel(index, dialog.Block(), addMode ? dialog.CurrentAddMode() : nullptr);
 }
 
 } // namespace
@@ -82,7 +81,7 @@ void CDeviceConfig::AddIPC()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int index = dialog.ChannelIndex();
-    TakeIPCParameter(data, dialog, index);
+    TakeIPCParameter(m_logic, dialog, index);
     auto* pItem = new QListWidgetItem(IPChannelText(index), m_form.m_pDigitalView);
     pItem->setIcon(QIcon(":/images/DeviceConfig/Digital_Channel_disable.png"));
     pItem->setData(Qt::UserRole, index);
@@ -101,7 +100,7 @@ void CDeviceConfig::ModifyIPC()
     dialog.FillControls();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    TakeIPCParameter(data, dialog, index);
+    TakeIPCParameter(m_logic, dialog, index);
 }
 
 void CDeviceConfig::OnShowCustomProCfg()
@@ -118,55 +117,37 @@ void CDeviceConfig::OnShowCustomProCfg()
 void CDeviceConfig::OnShowIPCConfig()
 {
     const int index = ChosenIPChannel(m_form.m_pDigitalView, false);
-    tagDeviceConfigData& data = *m_pData;
-    const int device = data.SourceDevice(index) - 1;
-    if (index < 0 || device < 0 || device >= IPParams::kChannels)
+    if (index < 0 || m_logic.CameraEntry(index) < 0)
         return;
-    if (!data.SourceOnline(index)) {
+    if (!m_pData->SourceOnline(index)) {
         ShowEventInformation(GetDeviceName() + " " + tr("The channel is offline."));
         return;
     }
-    const std::uint8_t* entry = data.ipParams.W() + IPParams::Device(device);
+    const tagIPCameraNet net = m_logic.IPCameraNet(index);
     CIPCConfig dialog(m_context, this);
     dialog.SetTitle(tr("IPC Net Parameter Config"));
-    dialog.SetNetInfo(QString::fromLatin1(Text(entry, IPDevice::kIPv4, IPDevice::kIPv4Bytes).c_str()),
-                      QString::number(U16(entry, IPDevice::kPort)),
-                      m_form.m_pDigitalView->selectedItems().first()->text());
+    dialog.SetNetInfo(net.address, net.port, m_form.m_pDigitalView->selectedItems().first()->text());
     dialog.ShowNetInfo();
     if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
         return;
-    const CIPCCameraEdit::NetRecord& record = dialog.NetRecord();
-    data.ipcNetQueue[index] = record;
-    std::uint8_t* writable = data.ipParams.W() + IPParams::Device(device);
-    std::memcpy(writable + IPDevice::kIPv4, record.data() + IPCNetRecord::kAddress, IPDevice::kIPv4Bytes);
-    SetU16(writable, IPDevice::kPort, U16(record.data(), IPCNetRecord::kPort));
+    m_logic.SetIPCameraNet(index, dialog.NetRecord());
     SaveChannelsNow([this] { ShowDeviceInfo_Channel(); });
 }
 
 void CDeviceConfig::OnShowIPCPasswordCfg()
 {
     const int index = ChosenIPChannel(m_form.m_pDigitalView, true);
-    tagDeviceConfigData& data = *m_pData;
-    const int device = data.SourceDevice(index) - 1;
-    if (index < 0 || device < 0 || device >= IPParams::kChannels)
+    if (index < 0 || m_logic.CameraEntry(index) < 0)
         return;
-    if (!data.SourceOnline(index)) {
+    if (!m_pData->SourceOnline(index)) {
         ShowEventInformation(GetDeviceName() + " " + tr("The channel is offline."));
         return;
     }
-    std::uint8_t* entry = data.ipParams.W() + IPParams::Device(device);
     CIPCPawwsord dialog(m_context, this);
     dialog.SetTitle(tr("IPC Password Config"));
-    dialog.SetChannelInfo(m_form.m_pDigitalView->currentItem()->text(),
-                          ToQString(Text(entry, IPDevice::kPassword, IPDevice::kPasswordBytes).c_str()));
+    dialog.SetChannelInfo(m_form.m_pDigitalView->currentItem()->text(), m_logic.IPCameraPassword(index));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    ConfigBlock<IPCPasswordRecord::kBytes> record{};
-    std::memcpy(record.data() + IPCPasswordRecord::kOld, entry + IPDevice::kPassword,
-                IPCPasswordRecord::kPasswordBytes);
-    const std::string password = ToStdString(dialog.GetNewPassword());
-    SetText(record.data(), IPCPasswordRecord::kNew, IPCPasswordRecord::kPasswordBytes, password);
-    data.ipcPasswordQueue[index] = record;
-    SetText(entry, IPDevice::kPassword, IPDevice::kPasswordBytes, password);
+    m_logic.SetIPCameraPassword(index, dialog.GetNewPassword());
     SaveChannelsNow([this] { ShowDeviceInfo_Channel(); });
 }

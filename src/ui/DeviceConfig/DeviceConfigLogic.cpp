@@ -28,12 +28,6 @@ QString Tr(const char* text)
 
 constexpr std::uint16_t kFixedPortsType = 2301;
 
-template <std::size_t N>
-const std::uint8_t* Bytes(const CBlockPair<N>& pair, ConfigCopy copy)
-{
-    return copy == ConfigCopy::Working ? pair.W() : pair.R();
-}
-
 int Code(ChoiceCode code, int stored)
 {
     return code ? *code : stored;
@@ -189,19 +183,19 @@ tagGeneralLayout CDeviceConfigLogic::GeneralLayout() const
 
 tagGeneralValues CDeviceConfigLogic::General(ConfigCopy copy) const
 {
-    const std::uint8_t* params = Bytes(m_data.deviceParams, copy);
-    const std::uint8_t* scale = Bytes(m_data.scale, copy);
+    const std::uint8_t* params = CopyOf(m_data.deviceParams, copy);
+    const std::uint8_t* scale = CopyOf(m_data.scale, copy);
     tagGeneralValues values;
     values.name = DeviceText(Text(params, DeviceParams::kName, DeviceParams::kNameBytes));
     values.number = QString::number(U32(params, DeviceParams::kDeviceNumber));
     values.overwrite = int(U32(params, DeviceParams::kOverwrite));
     values.mainScale = int(U32(scale, ScaleRecord::kMain));
     values.subScale = int(U32(scale, ScaleRecord::kSub));
-    values.syncIPC = U8(Bytes(m_data.syncIPC, copy), SyncIPCRecord::kEnable) == 1;
+    values.syncIPC = U8(CopyOf(m_data.syncIPC, copy), SyncIPCRecord::kEnable) == 1;
     const std::uint8_t plug = U8(params, DeviceParams::kIPCPlug);
     if (plug == 0 || plug == 1)
         values.ipcPlug = plug == 1;
-    values.menuOutput = U8(Bytes(m_data.menuOutput, copy), MenuOutputRecord::kMode);
+    values.menuOutput = U8(CopyOf(m_data.menuOutput, copy), MenuOutputRecord::kMode);
     return values;
 }
 
@@ -270,7 +264,7 @@ tagNetworkLayout CDeviceConfigLogic::NetworkLayout() const
 tagNetworkValues CDeviceConfigLogic::Network(ConfigCopy copy) const
 {
     const tagDeviceConfigData& data = m_data;
-    const std::uint8_t* net = Bytes(data.net, copy);
+    const std::uint8_t* net = CopyOf(data.net, copy);
     const bool ipv6 = m_bIPv6;
     tagNetworkValues values;
     tagNicValues& nic = values.nic[0];
@@ -285,9 +279,9 @@ tagNetworkValues CDeviceConfigLogic::Network(ConfigCopy copy) const
     values.httpPort = QString::number(U16(net, NetRecord::kHttpPort));
     values.multicast = MulticastText(net, NetRecord::kMulticast);
     if (!data.HasBasic() || data.basic.software.RtspSupport)
-        values.rtspPort = QString::number(U16(Bytes(data.rtsp, copy), RtspRecord::kPort));
+        values.rtspPort = QString::number(U16(CopyOf(data.rtsp, copy), RtspRecord::kPort));
     if (data.nicSelect)
-        values.poeAddress = AddressText(Bytes(data.poe, copy), PoERecord::kAddress, ipv6);
+        values.poeAddress = AddressText(CopyOf(data.poe, copy), PoERecord::kAddress, ipv6);
     if (U32(net, NetRecord::kPPPoE + PPPoEPart::kEnable) == 1)
         nic.dhcp = false;
     return values;
@@ -512,7 +506,7 @@ tagAlarmInValues CDeviceConfigLogic::AlarmIn(int input, ConfigCopy copy) const
     tagAlarmInValues values;
     if (input < 0 || std::size_t(input) >= m_data.alarmIn.size())
         return values;
-    const std::uint8_t* block = Bytes(m_data.alarmIn[std::size_t(input)], copy);
+    const std::uint8_t* block = CopyOf(m_data.alarmIn[std::size_t(input)], copy);
     values.name = DeviceText(Text(block, AlarmInBlock::kName, AlarmInBlock::kNameBytes));
     values.contact = U8(block, AlarmInBlock::kContact);
     values.handling = U8(block, AlarmInBlock::kHandling) != 0;
@@ -546,7 +540,7 @@ ChoiceCode CDeviceConfigLogic::AlarmOutDelay(int output, ConfigCopy copy) const
 {
     if (output < 0 || std::size_t(output) >= m_data.alarmOut.size())
         return std::nullopt;
-    return int(U32(Bytes(m_data.alarmOut[std::size_t(output)], copy), AlarmOutBlock::kDelay));
+    return int(U32(CopyOf(m_data.alarmOut[std::size_t(output)], copy), AlarmOutBlock::kDelay));
 }
 
 void CDeviceConfigLogic::SetAlarmOutDelay(int output, ChoiceCode delay)
@@ -576,7 +570,7 @@ int CDeviceConfigLogic::WirelessAlarmCount() const
 tagAuxAlarmValues CDeviceConfigLogic::AuxAlarm(int kind, int wireless, ConfigCopy copy) const
 {
     tagAuxAlarmValues values;
-    const std::uint8_t* aux = Bytes(m_data.auxAlarm, copy);
+    const std::uint8_t* aux = CopyOf(m_data.auxAlarm, copy);
     const std::size_t at = AuxRecord(aux, kind, wireless);
     if (at == std::string::npos)
         return values;
@@ -645,7 +639,7 @@ tagExceptionAction CDeviceConfigLogic::ExceptionAction(int type, ConfigCopy copy
     tagExceptionAction action;
     if (type < 0 || type >= ExceptionTable::kEntryCount)
         return action;
-    const std::uint8_t* table = Bytes(m_data.exceptions, copy);
+    const std::uint8_t* table = CopyOf(m_data.exceptions, copy);
     const std::size_t entry = ExceptionTable::Entry(type);
     const std::uint32_t mask = U32(table, entry + ExceptionTable::kMask);
     action.audio = (mask & ExceptionTable::kMaskAudio) != 0;
@@ -685,7 +679,7 @@ tagSerialPortValues CDeviceConfigLogic::SerialPort(int port, ConfigCopy copy) co
     tagSerialPortValues values;
     if (port < 0 || port >= RS232Record::kPortCount)
         return values;
-    const std::uint8_t* rs232 = Bytes(m_data.rs232, copy);
+    const std::uint8_t* rs232 = CopyOf(m_data.rs232, copy);
     const std::size_t at = RS232Record::Port(port);
     values.baud = int(U32(rs232, at + RS232Record::kBaud));
     values.dataBits = U8(rs232, at + RS232Record::kDataBits);
@@ -720,8 +714,8 @@ void CDeviceConfigLogic::SetSerialPort(int port, const tagSerialPortValues& valu
 
 tagZeroChannelValues CDeviceConfigLogic::ZeroChannel(ConfigCopy copy) const
 {
-    const std::uint8_t* zero = Bytes(m_data.zeroChannel, copy);
-    const std::uint8_t* sequence = Bytes(m_data.zeroSequence, copy);
+    const std::uint8_t* zero = CopyOf(m_data.zeroChannel, copy);
+    const std::uint8_t* sequence = CopyOf(m_data.zeroSequence, copy);
     tagZeroChannelValues values;
     values.encoding = U8(zero, ZeroChannelRecord::kEncoding);
     values.bitrate = int(U32(zero, ZeroChannelRecord::kBitrate));

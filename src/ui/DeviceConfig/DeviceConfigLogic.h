@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,13 @@ enum class ConfigCopy
     Working,
     AsRead,
 };
+
+// The bytes of one copy of a record pair.
+template <std::size_t N>
+const std::uint8_t* CopyOf(const CBlockPair<N>& pair, ConfigCopy copy)
+{
+    return copy == ConfigCopy::Working ? pair.W() : pair.R();
+}
 
 // A choice list's code; none when the list has no current item, and the stored code stays.
 using ChoiceCode = std::optional<int>;
@@ -46,6 +54,50 @@ struct tagGeneralLayout
     bool menuOutput = false;
     // The menu outputs the device lists: untranslated text and code.
     std::vector<std::pair<const char*, int>> menuOutputs;
+};
+
+// ---- Channels ----
+
+// An IP channel the page lists: its index (0-63) and whether its camera is online.
+struct tagIPChannelItem
+{
+    int index = 0;
+    bool online = false;
+};
+
+// What the page's buttons offer for the chosen IP channel.
+struct tagIPChannelChoice
+{
+    bool ownCamera = false; // online, and its camera speaks the device's own protocol
+    bool removable = true;  // a channel that chooses its network card cannot be removed
+};
+
+// The camera behind an IP channel as its address dialog shows it.
+struct tagIPCameraNet
+{
+    QString address;
+    QString port;
+};
+
+// ---- User ----
+
+// One account as the User page lists it.
+struct tagUserRow
+{
+    int entry = -1;
+    QString name;
+    QString level;
+    QString address;
+    QString mac;
+};
+
+// The accounts the login account sees: an administrator (or an account the table does not
+// hold) manages them all, anybody else sees and edits only the own entry.
+struct tagUserList
+{
+    bool fullManagement = true;
+    int ownEntry = -1;
+    std::vector<tagUserRow> rows;
 };
 
 // ---- Network ----
@@ -170,6 +222,98 @@ struct tagZeroChannelValues
     ChoiceCode dwellTime;  // the sequence's interval code
 };
 
+// ---- Status ----
+
+// What the Status page shows of the device parameters.
+struct tagDeviceStatus
+{
+    QString typeName;
+    QString analogChannels;
+    QString disks;
+    QString alarmInputs;
+    QString alarmOutputs;
+    QString serial;
+    QString softwareVersion;
+    QString dspVersion;
+    QString panelVersion;
+    QString hardwareVersion;
+};
+
+// The traffic lines of a two-port device: the bonded port, or the ports apart.
+struct tagTrafficLines
+{
+    bool bonded = false;
+    bool secondPort = false; // ports apart, two of them
+};
+
+// The resource usage in kbit/s.
+struct tagResourceUsage
+{
+    std::uint32_t preview = 0;
+    std::uint32_t playback = 0;
+    std::uint32_t ipcModule = 0;
+};
+
+// ---- HDD ----
+
+// One disk as the HDD page lists it: from the disk table, or (a device without one) from
+// the work state, where drive, kind, group and attribute stay empty.
+struct tagDiskRow
+{
+    int number = 0; // as shown, from 1
+    QString drive;
+    QString capacity;
+    QString free;
+    int status = 0;
+    QString statusText;
+    QString kind;
+    QString group;
+    QString attribute;
+};
+
+struct tagDiskList
+{
+    bool fromTable = false;
+    bool invalidDisk = false; // a disk reports "No HDD Found"
+    std::vector<tagDiskRow> rows;
+};
+
+// What the HDD page offers on its device.
+struct tagHDDLayout
+{
+    bool raidConfig = false;
+    bool sataSasConfig = false;
+    bool logBackup = false;
+    bool deleteInvalid = false;
+    bool raidSwitchShown = false;
+    bool raidSwitchOn = false;
+};
+
+// The editable part of one disk.
+struct tagDiskAttribute
+{
+    int attribute = 0;
+    std::uint32_t group = 0;
+};
+
+// ---- ATM ----
+
+struct tagAtmValues
+{
+    bool enabled = false;
+    int inputMode = 0; // 0 network, 1 serial port, 2 ..., 3 the others
+    QString address;   // network input
+    QString port;      // serial-port input
+    std::uint32_t protocol = 0;
+};
+
+// A protocol the ATM type list offers: its name and code.
+struct tagAtmProtocol
+{
+    QString name;
+    int code = 0;
+};
+
 // ---- the value check ----
 
 enum class ConfigField
@@ -247,6 +391,60 @@ public:
     tagGeneralValues General(ConfigCopy copy = ConfigCopy::Working) const;
     void SetGeneral(const tagGeneralValues& values);
 
+    // ---- Channels ----
+    // The device's cameras: whether each analog channel is on (at most 64).
+    std::vector<bool> AnalogChannels(ConfigCopy copy = ConfigCopy::Working) const;
+    // Switches an analog channel on or off; an index outside the channels changes nothing.
+    void SetAnalogChannel(int index, bool enabled);
+    // The IP channels in use, up to the first entry that names no source.
+    std::vector<tagIPChannelItem> IPChannels(ConfigCopy copy = ConfigCopy::Working) const;
+    // The custom protocols are managed on device types that keep a log backup.
+    bool CustomProtocolsOffered() const;
+    tagIPChannelChoice IPChannelChoice(int index) const;
+    // Takes an accepted channel dialog's record (and a changed adding method, queued for the
+    // channel) into the working copy; the channel save writes them.
+    void TakeIPChannel(int index, const ConfigBlock<IPParams::kBytes>& block,
+                       const ConfigBlock<132>* addMode);
+    // Removes a channel: its source part, and its device entry unless another channel uses it.
+    void RemoveIPChannel(int index);
+    // The device entry (0-based) of a channel's camera, or -1; of an online one, or -1.
+    int CameraEntry(int index) const;
+    int OnlineCameraEntry(int index) const;
+    tagIPCameraNet IPCameraNet(int index) const;
+    // Queues the camera's network record and shows its address and port in the channel's entry.
+    void SetIPCameraNet(int index, const ConfigBlock<IPCNetRecord::kBytes>& record);
+    QString IPCameraPassword(int index) const;
+    // Queues the password change (old and new) and keeps the new password in the entry.
+    void SetIPCameraPassword(int index, const QString& password);
+
+    // ---- User ----
+    // The entry of the account named so (the bytes as the device keeps them), or -1.
+    int AccountEntry(const std::string& account) const;
+    // Whether an account may change parameters: its remote parameter right; an account the
+    // table does not hold (-1) may.
+    bool AccountMayChangeParameters(int entry) const;
+    tagUserList Users(int loginEntry) const;
+    tagUserRow UserRow(int entry) const;
+    // The device keeps a guest account: its name and the accounts' addresses stay.
+    bool GuestAccounts() const;
+    // Whether the account listed under a name may be removed (the administrator may not).
+    static bool UserRemovable(const QString& name, bool guestAccounts);
+    // The first entry without a name, or -1 when all 32 are taken.
+    int FreeUserEntry() const;
+    // The entry listed under a name, or -1.
+    int UserEntryNamed(const QString& name) const;
+    // Level 2, or entry 0 reporting no level: edited as the administrator.
+    bool IsAdministratorEntry(int entry) const;
+    // A level-2 account is never removed.
+    bool RemovalRefused(int entry) const;
+    // Whether the device reports the levels (entry 0 holds one): the level is then chosen.
+    bool UserLevelsReported() const;
+    const ConfigBlock<UserTable::kBytes>& UserTableBytes() const { return m_data.users.work; }
+    ConfigBlock<UserTable::kEntryBytes> UserEntryAt(int entry) const;
+    void SetUserEntry(int entry, const ConfigBlock<UserTable::kEntryBytes>& bytes);
+    // Empties the entry; its address reads "0.0.0.0".
+    void RemoveUser(int entry);
+
     // ---- Network ----
     tagNetworkLayout NetworkLayout() const;
     // The single-interface record (and the RTSP and PoE records).
@@ -306,6 +504,60 @@ public:
     // ---- Zero channel ----
     tagZeroChannelValues ZeroChannel(ConfigCopy copy = ConfigCopy::Working) const;
     void SetZeroChannel(const tagZeroChannelValues& values);
+
+    // ---- Status ----
+    tagDeviceStatus Status() const;
+    tagTrafficLines TrafficLines() const;
+    tagResourceUsage ResourceUsage() const;
+
+    // ---- HDD ----
+    tagHDDLayout HDDLayout() const;
+    tagDiskList Disks() const;
+    bool HasDiskTable() const;
+    // The storage mode the device parameters hold (0 disk groups, 1 quota, 2 draw frame).
+    int StorageMode(ConfigCopy copy = ConfigCopy::Working) const;
+    // Stores the chosen storage mode where the page offers one; no choice keeps the stored.
+    void SetStorageMode(ChoiceCode mode);
+    // The disk table's entry of a disk number (from 0); the first entry when none has it.
+    tagDiskAttribute DiskAttribute(int disk) const;
+    // Stores a disk's attribute and group, and brings the groups in line.
+    void SetDiskAttribute(int disk, const tagDiskAttribute& values);
+    // The RAID switch record with the switch set.
+    ConfigBlock<RaidSwitchRecord::kBytes> RaidSwitch(bool on) const;
+    // The request that deletes the disks the device no longer finds.
+    static ConfigBlock<InvalidDiskRequest::kBytes> InvalidDiskDeletion();
+    // The analog cameras the group and quota editors list (at most 64).
+    int StorageChannelCount() const;
+
+    // ---- ATM ----
+    tagAtmValues Atm(ConfigCopy copy = ConfigCopy::Working) const;
+    // Disabled: only the switch is stored. Enabled: the input mode, its address or port, and
+    // the protocol (none chosen keeps the stored one).
+    void SetAtm(bool enabled, int inputMode, const QString& address, const QString& port,
+                ChoiceCode protocol);
+    // The protocols of an input mode's list ("Customize" last for modes 0 and 2), and which
+    // of them the record holds (0 for another mode or an unlisted code).
+    std::vector<tagAtmProtocol> AtmProtocols(int mode) const;
+    int AtmStoredProtocolRow(int mode, const std::vector<tagAtmProtocol>& protocols) const;
+    // The pieces the packet, transaction and trigger dialogs edit, in the working record.
+    const std::uint8_t* AtmIdent() const { return m_data.atm.W() + AtmFramePieces::kIdent; }
+    const std::uint8_t* AtmFilter() const { return m_data.atm.W() + AtmFramePieces::kFilter; }
+    const std::uint8_t* AtmRules() const { return m_data.atm.W() + AtmFramePieces::kRules; }
+    const std::uint8_t* AtmTrigger() const { return m_data.atm.W() + AtmFramePieces::kTrigger; }
+    void SetAtmPacket(const ConfigBlock<AtmFramePieces::kIdentBytes>& ident,
+                      const ConfigBlock<AtmFramePieces::kFilterBytes>& filter);
+    void SetAtmRules(const ConfigBlock<AtmFramePieces::kRulesBytes>& rules);
+    void SetAtmTrigger(const ConfigBlock<AtmFramePieces::kTriggerBytes>& trigger);
+    // The first channel number the trigger dialog counts from.
+    int FirstChannelNumber() const;
+
+    // ---- Holiday ----
+    // The holiday table the page's model shows: none when it could not be read.
+    std::optional<ConfigBlock<HolidayTable::kBytes>> Holidays() const;
+    // The model's working table and the copy it last saw confirmed; a table never read
+    // keeps the record as it was, so it is never written.
+    void SetHolidays(const ConfigBlock<HolidayTable::kBytes>& working,
+                     const ConfigBlock<HolidayTable::kBytes>& asRead);
 
     // ---- the check before a save ----
     static tagConfigCheck CheckValues(const tagConfigValueTexts& texts);

@@ -93,47 +93,42 @@ void CDeviceConfig::SetDeviceInfo_General()
 void CDeviceConfig::ShowDeviceInfo_Channel()
 {
     Ui_DeviceWndConfig& f = m_form;
-    tagDeviceConfigData& data = *m_pData;
     f.m_pAnalogView->clear();
     f.m_pDigitalView->clear();
-    f.m_pProManageBtn->setVisible(data.Types().SupportsLogBackup(data.TypeCode()));
-    const std::uint8_t* ip = data.ipParams.W();
-    const int analog = std::min<int>(U8(data.deviceParams.W(), DeviceParams::kAnalogCount), 64);
-    for (int i = 0; i < analog; ++i) {
+    f.m_pProManageBtn->setVisible(m_logic.CustomProtocolsOffered());
+    const std::vector<bool> analog = m_logic.AnalogChannels();
+    for (int i = 0; i < int(analog.size()); ++i) {
         const QString text = Numbered(tr("Camera "), i + 1);
         auto* pItem = new QListWidgetItem(text, f.m_pAnalogView);
-        const bool enabled = U8(ip, IPParams::kAnalogEnable + std::size_t(i)) != 0;
-        pItem->setIcon(QIcon(enabled ? ":/images/DeviceConfig/Analog_Channel.png"
-                                     : ":/images/DeviceConfig/Analog_Channel_disable.png"));
+        pItem->setIcon(QIcon(analog[std::size_t(i)] ? ":/images/DeviceConfig/Analog_Channel.png"
+                                                    : ":/images/DeviceConfig/Analog_Channel_disable.png"));
         pItem->setSizeHint(QSize(60, 80));
         pItem->setToolTip(text);
         pItem->setData(Qt::UserRole, i);
     }
-    for (int j = 0; j < IPParams::kChannels && data.ipParamsRead; ++j) {
-        const std::size_t source = IPParams::Source(j);
-        const std::uint8_t kind = U8(ip, source + IPParams::kSourceKind);
-        if (kind == 0) {
-            if (U8(ip, source + IPParams::kSourceDevice) == 0)
-                continue;
-        } else if (kind == 2) {
-            const std::string server = Text(ip, source + IPParams::kSourceServer, 16);
-            if (server.empty() || server == "0.0.0.0")
-                break;
-        } else if (kind == 5) {
-            if (Text(ip, source + IPParams::kSourceServer, IPParams::kSourceServerBytes).empty())
-                break;
-        } else {
-            break;
-        }
-        auto* pItem = new QListWidgetItem(Numbered(tr("IP Camera "), j + 1), f.m_pDigitalView);
-        pItem->setIcon(QIcon(U8(ip, source + IPParams::kSourceOnline) != 0
-                                 ? ":/images/DeviceConfig/Digital_Channel.png"
-                                 : ":/images/DeviceConfig/Digital_Channel_disable.png"));
-        pItem->setData(Qt::UserRole, j);
+    for (const tagIPChannelItem& channel : m_logic.IPChannels()) {
+        auto* pItem = new QListWidgetItem(Numbered(tr("IP Camera "), channel.index + 1), f.m_pDigitalView);
+        pItem->setIcon(QIcon(channel.online ? ":/images/DeviceConfig/Digital_Channel.png"
+                                            : ":/images/DeviceConfig/Digital_Channel_disable.png"));
+        pItem->setData(Qt::UserRole, channel.index);
     }
     f.m_pAnalogView->setCurrentRow(0);
     f.m_pDigitalView->setCurrentRow(0);
 }
+
+namespace {
+
+// The analog channel a list entry stands for, and whether it is on; -1 outside the channels.
+std::pair<int, bool> AnalogEntry(const CDeviceConfigLogic& logic, const QListWidgetItem* pItem)
+{
+    const int index = pItem->data(Qt::UserRole).toInt();
+    const std::vector<bool> analog = logic.AnalogChannels();
+    if (index < 0 || index >= int(analog.size()))
+        return {-1, false};
+    return {index, analog[std::size_t(index)]};
+}
+
+} // namespace
 
 void CDeviceConfig::SlotAnalogSelectionChanged(const QItemSelection&, const QItemSelection&)
 {
@@ -141,9 +136,7 @@ void CDeviceConfig::SlotAnalogSelectionChanged(const QItemSelection&, const QIte
     m_form.m_pAnalogChannelBtn->setEnabled(!selected.isEmpty());
     if (selected.isEmpty())
         return;
-    const int index = selected.first()->data(Qt::UserRole).toInt();
-    const bool enabled =
-        U8(m_pData->ipParams.W(), IPParams::kAnalogEnable + std::size_t(index)) != 0;
+    const bool enabled = AnalogEntry(m_logic, selected.first()).second;
     m_form.m_pAnalogChannelBtn->setText(enabled ? tr("Disable") : tr("Enable"));
 }
 
@@ -153,12 +146,11 @@ void CDeviceConfig::SetAnalogChannel()
     if (selected.isEmpty())
         return;
     QListWidgetItem* pItem = selected.first();
-    const int index = pItem->data(Qt::UserRole).toInt();
-    if (index < 0 || index >= 64)
+    const auto [index, enabled] = AnalogEntry(m_logic, pItem);
+    if (index < 0)
         return;
-    std::uint8_t* ip = m_pData->ipParams.W();
-    const bool enable = U8(ip, IPParams::kAnalogEnable + std::size_t(index)) == 0;
-    SetU8(ip, IPParams::kAnalogEnable + std::size_t(index), enable ? 1 : 0);
+    const bool enable = !enabled;
+    m_logic.SetAnalogChannel(index, enable);
     pItem->setIcon(QIcon(enable ? ":/images/DeviceConfig/Analog_Channel.png"
                                 : ":/images/DeviceConfig/Analog_Channel_disable.png"));
     m_form.m_pAnalogChannelBtn->setText(enable ? tr("Disable") : tr("Enable"));
@@ -167,41 +159,19 @@ void CDeviceConfig::SetAnalogChannel()
 void CDeviceConfig::SlotDigitalSelectionChanged(const QItemSelection&, const QItemSelection&)
 {
     Ui_DeviceWndConfig& f = m_form;
-    tagDeviceConfigData& data = *m_pData;
     const QList<QListWidgetItem*> selected = f.m_pDigitalView->selectedItems();
     const bool any = !selected.isEmpty();
     f.m_pDigitalModifyBtn->setEnabled(any);
     f.m_pDigitalRemBtn->setEnabled(any);
-    const int index = any ? selected.first()->data(Qt::UserRole).toInt() : -1;
-    const int device = data.SourceDevice(index);
-    // The device's own cameras speak the protocol whose name holds "qov".
-    std::uint32_t ownProtocol = 0;
-    const std::uint8_t* protocols = data.ipcProtocols.data();
-    const int count = std::min<int>(int(U32(protocols, IPCProtocols::kCount)),
-                                    IPCProtocols::kMaxEntries);
-    for (int entry = 0; entry < count; ++entry) {
-        const std::size_t at = IPCProtocols::kEntries + IPCProtocols::kEntryBytes * std::size_t(entry);
-        if (QString::fromLatin1(Text(protocols, at + IPCProtocols::kEntryName, 16).c_str())
-                .contains(QStringLiteral("qov"), Qt::CaseInsensitive)) {
-            ownProtocol = U32(protocols, at + IPCProtocols::kEntryNumber);
-            break;
-        }
-    }
-    // Device references beyond the 64 entries of the record name no camera.
-    const bool ownCamera =
-        any && data.SourceOnline(index) && device != 0 && device <= IPParams::kChannels
-        && U8(data.ipParams.W(), IPParams::Device(device - 1) + IPParams::kDeviceProtocol)
-               == ownProtocol;
-    const std::uint16_t type = data.TypeCode();
+    const tagIPChannelChoice choice =
+        m_logic.IPChannelChoice(any ? selected.first()->data(Qt::UserRole).toInt() : -1);
+    const std::uint16_t type = m_pData->TypeCode();
     if (m_pData->Types().SupportsIPCNetCfg(type))
-        f.m_pIPCNetCfgBtn->setEnabled(ownCamera);
+        f.m_pIPCNetCfgBtn->setEnabled(any && choice.ownCamera);
     if (m_pData->Types().SupportsIPCPasswordCfg(type))
-        f.m_pIPCPasswordCfgBtn->setEnabled(ownCamera);
-    if (any && data.nicSelect) {
-        const auto found = data.dynAbilities.find(data.DigitalChannelNumber(index));
-        if (found != data.dynAbilities.end())
-            f.m_pDigitalRemBtn->setEnabled(!found->second.chanNICConfig.NICSelect);
-    }
+        f.m_pIPCPasswordCfgBtn->setEnabled(any && choice.ownCamera);
+    if (any && !choice.removable)
+        f.m_pDigitalRemBtn->setEnabled(false);
 }
 
 void CDeviceConfig::DeleteIPC()
@@ -217,20 +187,11 @@ void CDeviceConfig::DeleteIPC()
     const int index = pItem->data(Qt::UserRole).toInt();
     if (index < 0 || index >= IPParams::kChannels)
         return;
-    tagDeviceConfigData& data = *m_pData;
-    std::uint8_t* ip = data.ipParams.W();
-    const int device = data.SourceDevice(index);
-    bool shared = false;
-    for (int other = 0; other < IPParams::kChannels; ++other)
-        shared = shared || (other != index && data.SourceDevice(other) == device);
-    if (device != 0 && device <= IPParams::kChannels && !shared)
-        std::memset(ip + IPParams::Device(device - 1), 0, IPParams::kDeviceBytes);
-    std::memset(ip + IPParams::Source(index) + IPParams::kSourceChannelPart, 0,
-                IPParams::kSourceChannelPartBytes);
+    m_logic.RemoveIPChannel(index);
     const int row = f.m_pDigitalView->row(pItem);
     delete f.m_pDigitalView->takeItem(row);
     if (IsPageRead(PAGE_FILES)) {
-        const int value = data.firstDigitalChannel - 1 + index;
+        const int value = m_pData->firstDigitalChannel - 1 + index;
         if (f.m_pcomboBoxChannel->currentData().toInt() == value)
             f.m_pFileTableView->ClearAll();
         for (QComboBox* box : {static_cast<QComboBox*>(f.m_pcomboBoxChannel),
@@ -391,7 +352,7 @@ void CDeviceConfig::SetDeviceInfo_Other()
 void CDeviceConfig::ShowDeviceInfo_ATM()
 {
     Ui_DeviceWndConfig& f = m_form;
-    const std::uint8_t* atm = m_pData->atm.W();
+    const tagAtmValues values = m_logic.Atm();
     f.m_pcomboBox_ATM_Num->clear();
     f.m_pcomboBox_ATM_Num->addItem(QStringLiteral("ATM1"));
     f.m_pcomboBox_ATM_Num->setCurrentIndex(0);
@@ -399,8 +360,8 @@ void CDeviceConfig::ShowDeviceInfo_ATM()
     {
         const QSignalBlocker blockBox(f.m_pcheckBox_EnableATM);
         const QSignalBlocker blockMode(f.m_pcomboBox_InputMode);
-        f.m_pcheckBox_EnableATM->setChecked(U8(atm, AtmFrame::kEnable) == 1);
-        f.m_pcomboBox_InputMode->setCurrentIndex(U8(atm, AtmFrame::kInputMode));
+        f.m_pcheckBox_EnableATM->setChecked(values.enabled);
+        f.m_pcomboBox_InputMode->setCurrentIndex(values.inputMode);
     }
     OnSetATMEnable();
 }
@@ -429,17 +390,16 @@ void CDeviceConfig::OnInputModeChanged(int mode)
     if (!IsPageRead(PAGE_ATM))
         return;
     Ui_DeviceWndConfig& f = m_form;
-    const std::uint8_t* atm = m_pData->atm.W();
+    const tagAtmValues values = m_logic.Atm();
     f.m_plineEdit_IP->clear();
     f.m_plineEdit_Port->clear();
     f.m_plineEdit_IP->setEnabled(false);
     f.m_plineEdit_Port->setEnabled(false);
     if (mode == 0) {
-        f.m_plineEdit_IP->setText(QString::fromLatin1(
-            Text(atm, AtmFrame::kAddress, AtmFrame::kAddressBytes).c_str()));
+        f.m_plineEdit_IP->setText(values.address);
         f.m_plineEdit_IP->setEnabled(f.m_pcheckBox_EnableATM->isChecked());
     } else if (mode == 1) {
-        f.m_plineEdit_Port->setText(QString::number(U16(atm, AtmFrame::kPort)));
+        f.m_plineEdit_Port->setText(values.port);
         f.m_plineEdit_Port->setEnabled(f.m_pcheckBox_EnableATM->isChecked());
     }
     SetATMType(mode >= 0 && mode <= 2 ? mode : 3);
@@ -448,24 +408,11 @@ void CDeviceConfig::OnInputModeChanged(int mode)
 void CDeviceConfig::SetATMType(int mode)
 {
     QComboBox* box = m_form.m_pcomboBox_ATM_Type;
-    const std::uint8_t* list = m_pData->atmProtocols.data();
-    const std::uint8_t* atm = m_pData->atm.W();
-    const std::size_t start = AtmProtocolList::kLists[std::clamp(mode, 0, 3)];
+    const std::vector<tagAtmProtocol> protocols = m_logic.AtmProtocols(mode);
     box->clear();
-    const int count = std::min<int>(int(U32(list, start)), AtmProtocolList::kMaxEntries);
-    for (int entry = 0; entry < count; ++entry) {
-        const std::size_t at = start + 4 + AtmProtocolList::kEntryBytes * std::size_t(entry);
-        box->addItem(QString::fromLatin1(Text(list, at + AtmProtocolList::kEntryName, 32).c_str()),
-                     int(U32(list, at + AtmProtocolList::kEntryCode)));
-    }
-    if (mode == 0 || mode == 2)
-        box->addItem(tr("Customize"), int(U32(list, AtmProtocolList::kCustomCode)));
-    int current = 0;
-    if (mode == U8(atm, AtmFrame::kInputMode)) {
-        const int stored = box->findData(int(U32(atm, AtmFrame::kProtocol)));
-        current = stored >= 0 ? stored : 0;
-    }
-    box->setCurrentIndex(box->count() > 0 ? current : -1);
+    for (const tagAtmProtocol& protocol : protocols)
+        box->addItem(protocol.name, protocol.code);
+    box->setCurrentIndex(box->count() > 0 ? m_logic.AtmStoredProtocolRow(mode, protocols) : -1);
     OnATMTypeChanged(box->currentText());
 }
 
@@ -484,67 +431,44 @@ void CDeviceConfig::OnClickPacketSet()
 {
     if (!m_pData->atm.valid)
         return;
-    std::uint8_t* atm = m_pData->atm.W();
     CPacketSet dialog(m_context, this);
-    dialog.SetPacket(atm + AtmFramePieces::kIdent, atm + AtmFramePieces::kFilter);
+    dialog.SetPacket(m_logic.AtmIdent(), m_logic.AtmFilter());
     dialog.SetTitle(tr("Packet Analysis"));
     dialog.ShowPacketInfo();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const CPacketSetEdit& edit = dialog.Edit();
-    std::memcpy(atm + AtmFramePieces::kIdent, edit.IdentBlock().data(), AtmFramePieces::kIdentBytes);
-    std::memcpy(atm + AtmFramePieces::kFilter, edit.FilterBlock().data(), AtmFramePieces::kFilterBytes);
+    m_logic.SetAtmPacket(dialog.Edit().IdentBlock(), dialog.Edit().FilterBlock());
 }
 
 void CDeviceConfig::OnClickTransactionSet()
 {
     if (!m_pData->atm.valid)
         return;
-    std::uint8_t* atm = m_pData->atm.W();
     CTransactionSet dialog(m_context, this);
-    dialog.SetRules(atm + AtmFramePieces::kRules);
+    dialog.SetRules(m_logic.AtmRules());
     dialog.SetTitle(tr("Trading information Analysis"));
     dialog.ShowTransactionInfo();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(atm + AtmFramePieces::kRules, dialog.Edit().RulesBlock().data(),
-                    AtmFramePieces::kRulesBytes);
+        m_logic.SetAtmRules(dialog.Edit().RulesBlock());
 }
 
 void CDeviceConfig::OnClickChannelSet()
 {
     if (!m_pData->atm.valid)
         return;
-    std::uint8_t* atm = m_pData->atm.W();
-    const std::uint8_t* params = m_pData->deviceParams.W();
     CTriggerSet dialog(m_context, this);
-    dialog.SetTrigger(atm + AtmFramePieces::kTrigger, U8(params, DeviceParams::kAnalogCount),
-                      U8(params, DeviceParams::kFirstChannel));
+    dialog.SetTrigger(m_logic.AtmTrigger(), m_logic.AnalogChannelCount(), m_logic.FirstChannelNumber());
     dialog.SetTitle(tr("Trigger Channel"));
     dialog.ShowTriggerInfo();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(atm + AtmFramePieces::kTrigger, dialog.Edit().TriggerBlock().data(),
-                    AtmFramePieces::kTriggerBytes);
+        m_logic.SetAtmTrigger(dialog.Edit().TriggerBlock());
 }
 
 void CDeviceConfig::SetDeviceInfo_ATM()
 {
     Ui_DeviceWndConfig& f = m_form;
-    std::uint8_t* atm = m_pData->atm.W();
-    if (!f.m_pcheckBox_EnableATM->isChecked()) {
-        SetU8(atm, AtmFrame::kEnable, 0);
-        return;
-    }
-    SetU8(atm, AtmFrame::kEnable, 1);
-    const int mode = f.m_pcomboBox_InputMode->currentIndex();
-    if (mode >= 0)
-        SetU8(atm, AtmFrame::kInputMode, std::uint8_t(mode));
-    if (mode == 0)
-        SetText(atm, AtmFrame::kAddress, AtmFrame::kAddressBytes,
-                ToStdString(f.m_plineEdit_IP->text().trimmed()));
-    else if (mode == 1)
-        SetU16(atm, AtmFrame::kPort, std::uint16_t(f.m_plineEdit_Port->text().trimmed().toUInt()));
-    SetU32(atm, AtmFrame::kProtocol,
-           std::uint32_t(CurrentData(f.m_pcomboBox_ATM_Type, int(U32(atm, AtmFrame::kProtocol)))));
+    m_logic.SetAtm(f.m_pcheckBox_EnableATM->isChecked(), f.m_pcomboBox_InputMode->currentIndex(),
+                   f.m_plineEdit_IP->text(), f.m_plineEdit_Port->text(), Chosen(f.m_pcomboBox_ATM_Type));
 }
 
 // ---- Holiday ----

@@ -237,7 +237,7 @@ void CDeviceConfig::FillFileChannels()
     for (QComboBox* box : {static_cast<QComboBox*>(f.m_pcomboBoxChannel),
                            static_cast<QComboBox*>(f.m_pSnapshotChannelCmb)}) {
         box->clear();
-        const int analog = std::min<int>(U8(data.deviceParams.W(), DeviceParams::kAnalogCount), 64);
+        const int analog = int(m_logic.AnalogChannels().size());
         for (int i = 0; i < analog; ++i)
             box->addItem(tr("Camera ") + QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')), i);
         for (int j = 0; j < IPParams::kChannels && data.ipParamsRead; ++j) {

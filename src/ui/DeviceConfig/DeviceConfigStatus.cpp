@@ -41,32 +41,24 @@ constexpr std::size_t kConfigPathBytes = 255;
 void CDeviceConfig::ShowDeviceInfo_Status()
 {
     Ui_DeviceWndConfig& f = m_form;
-    const std::uint8_t* params = m_pData->deviceParams.W();
-    f.m_plineEdit_DeviceType->setText(ToQString(
-        Text(params, DeviceParams::kTypeName, DeviceParams::kTypeNameBytes).c_str(),
-        TEXT_ENCODING_LOCAL));
-    f.m_plineEdit_ChannelNumber->setText(QString::number(U8(params, DeviceParams::kAnalogCount)));
-    f.m_plineEdit_HDDNumber->setText(QString::number(U8(params, DeviceParams::kDiskCount)));
-    f.m_plineEdit_AlarmInNumber->setText(QString::number(U8(params, DeviceParams::kAlarmInCount)));
-    f.m_plineEdit_AlarmOutNumber->setText(
-        QString::number(U8(params, DeviceParams::kAlarmOutCount)));
-    f.m_plineEdit_SerialNumber->setText(QString::fromLatin1(
-        Text(params, DeviceParams::kSerial, DeviceParams::kSerialBytes).c_str()));
-    f.m_plabel_Version->setText(QString::fromStdString(CDeviceConfigAccess::FormatSoftwareVersion(
-        U32(params, DeviceParams::kSoftwareVersion), U32(params, DeviceParams::kSoftwareBuild))));
-    f.m_plabel_EncodeVersion->setText(QString::fromStdString(CDeviceConfigAccess::FormatDSPVersion(
-        U32(params, DeviceParams::kDspVersion), U32(params, DeviceParams::kDspBuild))));
-    f.m_plabel_PanelVersion->setText(
-        QStringLiteral("V%1").arg(U32(params, DeviceParams::kPanelVersion)));
-    f.m_plabel_HardwareVersion->setText(
-        QStringLiteral("0x%1").arg(U32(params, DeviceParams::kHardwareVersion), 0, 16));
+    const tagDeviceStatus status = m_logic.Status();
+    f.m_plineEdit_DeviceType->setText(status.typeName);
+    f.m_plineEdit_ChannelNumber->setText(status.analogChannels);
+    f.m_plineEdit_HDDNumber->setText(status.disks);
+    f.m_plineEdit_AlarmInNumber->setText(status.alarmInputs);
+    f.m_plineEdit_AlarmOutNumber->setText(status.alarmOutputs);
+    f.m_plineEdit_SerialNumber->setText(status.serial);
+    f.m_plabel_Version->setText(status.softwareVersion);
+    f.m_plabel_EncodeVersion->setText(status.dspVersion);
+    f.m_plabel_PanelVersion->setText(status.panelVersion);
+    f.m_plabel_HardwareVersion->setText(status.hardwareVersion);
 
     // Traffic lines: the flow tests the opening started (bonding types only).
     const std::uint16_t type = m_pData->TypeCode();
     if (m_pData->Types().SupportsNetBonding(type)) {
-        const bool bonded = U8(m_pData->bonding.W(), BondingRecord::kOn) != 0;
-        f.label_36->setText(bonded ? tr("bonding:") : tr("LAN1:"));
-        const bool second = !bonded && U8(m_pData->multiNet.W(), MultiNetRecord::kNicCount) == 2;
+        const tagTrafficLines lines = m_logic.TrafficLines();
+        f.label_36->setText(lines.bonded ? tr("bonding:") : tr("LAN1:"));
+        const bool second = lines.secondPort;
         f.label_37->setVisible(second && m_flowHandles[1] >= 0);
         f.m_pLan2FlowLable->setVisible(second && m_flowHandles[1] >= 0);
         f.label_42->setVisible(second);
@@ -141,13 +133,13 @@ void CDeviceConfig::UpdateResourceUsage()
 
 void CDeviceConfig::ShowDeviceInfo_Usage()
 {
-    const std::uint8_t* usage = m_pData->usage.data();
+    const tagResourceUsage usage = m_logic.ResourceUsage();
     const auto rate = [](std::uint32_t kbps) {
         return QString::number(double(kbps) / 1024.0, 'f', 2) + tr(" Mbps");
     };
-    m_form.m_plabel_Preview->setText(rate(U32(usage, ResourceUsageRecord::kPreview)));
-    m_form.m_plabel_Playback->setText(rate(U32(usage, ResourceUsageRecord::kPlayback)));
-    m_form.m_plabel_IPCModule->setText(rate(U32(usage, ResourceUsageRecord::kIPCModule)));
+    m_form.m_plabel_Preview->setText(rate(usage.preview));
+    m_form.m_plabel_Playback->setText(rate(usage.playback));
+    m_form.m_plabel_IPCModule->setText(rate(usage.ipcModule));
 }
 
 // ---- configuration file ----

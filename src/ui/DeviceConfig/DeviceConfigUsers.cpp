@@ -8,47 +8,12 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
 
-#include "module/Public/Utilities/ModuleUtil.h"
-#include "module/Public/Utilities/TextUtil.h"
 
 #include <array>
 #include <cstring>
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
-
-namespace {
-
-QString LevelText(int entry, std::uint8_t level)
-{
-    switch (level) {
-    case 0:
-    case 3:
-        return CDeviceConfig::tr("Guest");
-    case 1:
-        return CDeviceConfig::tr("Operator");
-    case 2:
-        return CDeviceConfig::tr("Administrator");
-    case 255:
-        return entry == 0 ? CDeviceConfig::tr("Administrator") : CDeviceConfig::tr("Guest");
-    default:
-        return QString();
-    }
-}
-
-bool IsAdministratorLevel(int entry, std::uint8_t level)
-{
-    return level == 2 || (level == 255 && entry == 0);
-}
-
-QString EntryName(const std::uint8_t* users, int entry)
-{
-    return ToQString(
-        Text(users, UserTable::Entry(entry) + UserTable::kName, UserTable::kNameBytes).c_str());
-}
-
-
-} // namespace
 
 // ---- User ----
 
@@ -62,40 +27,32 @@ void CDeviceConfig::AddUserRow(int entry)
 void CDeviceConfig::FillUserRow(int row, int entry)
 {
     CTableView* table = m_form.m_pUserTreeView;
-    const std::uint8_t* users = m_pData->users.W();
-    const std::size_t at = UserTable::Entry(entry);
-    table->SetItemText(row, 0, EntryName(users, entry));
-    table->SetItemText(row, 1, LevelText(entry, U8(users, at + UserTable::kLevel)));
-    table->SetItemText(row, 2, QString::fromLatin1(IPv4(users, at + UserTable::kAddress).c_str()));
-    table->SetItemText(row, 3, QString::fromLatin1(MacText(users, at + UserTable::kMac).c_str()));
+    const tagUserRow user = m_logic.UserRow(entry);
+    table->SetItemText(row, 0, user.name);
+    table->SetItemText(row, 1, user.level);
+    table->SetItemText(row, 2, user.address);
+    table->SetItemText(row, 3, user.mac);
     table->SetItemData(row, 0, entry, Qt::UserRole);
 }
 
 void CDeviceConfig::ShowDeviceInfo_User()
 {
     Ui_DeviceWndConfig& f = m_form;
-    tagDeviceConfigData& data = *m_pData;
     // The stored levels are shown as they are; only an edited entry is ever written.
-    m_bGuestMode = data.HasSoftware() && data.basic.software.GuestUser;
+    m_bGuestMode = m_logic.GuestAccounts();
     f.m_pUserTreeView->ClearAll();
     if (!DeviceInfo())
         return;
-    const int own = LoginAccountEntry();
-    const std::uint8_t* users = data.users.W();
-    if (own >= 0 && !IsAdministratorLevel(own, U8(users, UserTable::Entry(own) + UserTable::kLevel))) {
-        m_bFullManagement = false;
-        m_ownUserEntry = own;
+    const tagUserList list = m_logic.Users(LoginAccountEntry());
+    m_bFullManagement = list.fullManagement;
+    if (!list.fullManagement) {
+        m_ownUserEntry = list.ownEntry;
         f.m_pUserAddBtn->setEnabled(false);
         f.m_pUserModifyBtn->setEnabled(false);
         f.m_pUserRemoveBtn->setEnabled(false);
-        AddUserRow(own);
-        return;
     }
-    m_bFullManagement = true;
-    for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
-        if (U8(users, UserTable::Entry(entry) + UserTable::kName) != 0)
-            AddUserRow(entry);
-    }
+    for (const tagUserRow& row : list.rows)
+        AddUserRow(row.entry);
     f.m_pUserModifyBtn->setEnabled(false);
     f.m_pUserRemoveBtn->setEnabled(false);
 }
@@ -112,7 +69,7 @@ void CDeviceConfig::OnSelectionChanged(const QItemSelection&, const QItemSelecti
         return;
     }
     const QString name = f.m_pUserTreeView->GetItemText(current.row(), 0);
-    f.m_pUserRemoveBtn->setEnabled(name != "admin" && !(m_bGuestMode && name == "guest"));
+    f.m_pUserRemoveBtn->setEnabled(CDeviceConfigLogic::UserRemovable(name, m_bGuestMode));
 }
 
 void CDeviceConfig::OnDoubleClicked(const QModelIndex&)
@@ -127,25 +84,17 @@ void CDeviceConfig::DeleteRemoteUser()
     if (!current.isValid())
         return;
     const int row = current.row();
-    const std::string name = ToStdString(f.m_pUserTreeView->GetItemText(row, 0));
-    std::uint8_t* users = m_pData->users.W();
-    int entry = -1;
-    for (int candidate = 0; candidate < UserTable::kEntryCount && entry < 0; ++candidate) {
-        if (Text(users, UserTable::Entry(candidate) + UserTable::kName, UserTable::kNameBytes) == name
-            && !name.empty())
-            entry = candidate;
-    }
+    const int entry = m_logic.UserEntryNamed(f.m_pUserTreeView->GetItemText(row, 0));
     if (entry < 0)
         return;
-    if (U8(users, UserTable::Entry(entry) + UserTable::kLevel) == 2) {
+    if (m_logic.RemovalRefused(entry)) {
         ShowInformation(QObject::tr("Can not delete administrator."));
         return;
     }
     if (ShowQuestionBox(tr("Delete User"), tr("Are you sure you want to delete this user ?"), this)
         != QDialog::Accepted)
         return;
-    std::memset(users + UserTable::Entry(entry), 0, UserTable::kEntryBytes);
-    SetIPv4(users, UserTable::Entry(entry) + UserTable::kAddress, "0.0.0.0");
+    m_logic.RemoveUser(entry);
     f.m_pUserTreeView->RemoveRow(row);
 }
 

@@ -36,7 +36,7 @@ CAlarmActionEdit::CAlarmActionEdit(const Block& block, const Sources& sources)
     const std::uint8_t* data = m_block.data();
     for (int n = 0; n < kLocalOutputs; ++n) {
         if (m_sources.outputExists[std::size_t(n)])
-            m_outputRows.push_back({QStringLiteral("A->%1").arg(n + 1), n, U8(data, kOutputs + std::size_t(n)) != 0});
+            m_outputRows.push_back({QStringLiteral("A->%1").arg(n + 1), n, U8(data, AlarmInBlock::kOutputs + std::size_t(n)) != 0});
     }
     m_localOutputRows = int(m_outputRows.size());
     if (m_sources.ipAlarmOut != nullptr) {
@@ -59,12 +59,12 @@ CAlarmActionEdit::CAlarmActionEdit(const Block& block, const Sources& sources)
                     ? FormatIPChanLabelOut(deviceIds.data(), deviceIds.size(), ref)
                     : FormatIPChanLabelOutById(ref));
             const int flag = kLocalOutputs + k++;
-            m_outputRows.push_back({label, flag, U8(data, kOutputs + std::size_t(flag)) != 0});
+            m_outputRows.push_back({label, flag, U8(data, AlarmInBlock::kOutputs + std::size_t(flag)) != 0});
         }
     }
     for (int c = 0; c < std::min(m_sources.analogCount, kChannels); ++c)
         m_cameraRows.push_back({CameraText(QT_TRANSLATE_NOOP("CAlarmAction", "Camera "), c + 1), c,
-                                U8(data, kRecord + std::size_t(c)) != 0});
+                                U8(data, AlarmInBlock::kRecord + std::size_t(c)) != 0});
     if (m_sources.ipParams != nullptr) {
         const int first = int(U32(m_sources.ipParams, IPParams::kFirstDigital));
         for (int j = 0; j < IPParams::kChannels; ++j) {
@@ -73,14 +73,14 @@ CAlarmActionEdit::CAlarmActionEdit(const Block& block, const Sources& sources)
             if (SourceDevice(m_sources.ipParams, j) == 0 || index < 0 || index >= kChannels)
                 continue;
             m_cameraRows.push_back({CameraText(QT_TRANSLATE_NOOP("CAlarmAction", "IP Camera "), j + 1),
-                                    index, U8(data, kRecord + std::size_t(index)) != 0});
+                                    index, U8(data, AlarmInBlock::kRecord + std::size_t(index)) != 0});
         }
     }
 }
 
 std::uint32_t CAlarmActionEdit::Mask() const
 {
-    return U32(m_block.data(), kMask);
+    return U32(m_block.data(), AlarmInBlock::kMask);
 }
 
 CAlarmActionEdit::Ptz CAlarmActionEdit::PtzOf(int channel) const
@@ -90,12 +90,12 @@ CAlarmActionEdit::Ptz CAlarmActionEdit::PtzOf(int channel) const
         return ptz;
     const std::uint8_t* data = m_block.data();
     const std::size_t c = std::size_t(channel);
-    ptz.preset = U8(data, kPresetOn + c) != 0;
-    ptz.patrol = U8(data, kPatrolOn + c) != 0;
-    ptz.pattern = U8(data, kPatternOn + c) != 0;
-    ptz.presetNumber = Clamp(U8(data, kPreset + c), 1, 255);
-    ptz.patrolNumber = Clamp(U8(data, kPatrol + c), 1, 16);
-    ptz.patternNumber = Clamp(U8(data, kPattern + c), 1, 6);
+    ptz.preset = U8(data, AlarmInBlock::kPresetOn + c) != 0;
+    ptz.patrol = U8(data, AlarmInBlock::kPatrolOn + c) != 0;
+    ptz.pattern = U8(data, AlarmInBlock::kPatternOn + c) != 0;
+    ptz.presetNumber = Clamp(U8(data, AlarmInBlock::kPreset + c), 1, 255);
+    ptz.patrolNumber = Clamp(U8(data, AlarmInBlock::kPatrol + c), 1, 16);
+    ptz.patternNumber = Clamp(U8(data, AlarmInBlock::kPattern + c), 1, 6);
     return ptz;
 }
 
@@ -105,12 +105,12 @@ void CAlarmActionEdit::SetPtz(int channel, const Ptz& ptz)
         return;
     std::uint8_t* data = m_block.data();
     const std::size_t c = std::size_t(channel);
-    SetU8(data, kPresetOn + c, ptz.preset ? 1 : 0);
-    SetU8(data, kPatrolOn + c, ptz.patrol ? 1 : 0);
-    SetU8(data, kPatternOn + c, ptz.pattern ? 1 : 0);
-    SetU8(data, kPreset + c, std::uint8_t(Clamp(ptz.presetNumber, 1, 255)));
-    SetU8(data, kPatrol + c, std::uint8_t(Clamp(ptz.patrolNumber, 1, 16)));
-    SetU8(data, kPattern + c, std::uint8_t(Clamp(ptz.patternNumber, 1, 6)));
+    SetU8(data, AlarmInBlock::kPresetOn + c, ptz.preset ? 1 : 0);
+    SetU8(data, AlarmInBlock::kPatrolOn + c, ptz.patrol ? 1 : 0);
+    SetU8(data, AlarmInBlock::kPatternOn + c, ptz.pattern ? 1 : 0);
+    SetU8(data, AlarmInBlock::kPreset + c, std::uint8_t(Clamp(ptz.presetNumber, 1, 255)));
+    SetU8(data, AlarmInBlock::kPatrol + c, std::uint8_t(Clamp(ptz.patrolNumber, 1, 16)));
+    SetU8(data, AlarmInBlock::kPattern + c, std::uint8_t(Clamp(ptz.patternNumber, 1, 6)));
 }
 
 void CAlarmActionEdit::Save(std::uint32_t mask, const std::vector<bool>& outputMarks,
@@ -118,21 +118,21 @@ void CAlarmActionEdit::Save(std::uint32_t mask, const std::vector<bool>& outputM
 {
     std::uint8_t* data = m_block.data();
     const std::uint32_t known = Monitor | Audio | UploadCenter | AlarmOutput | Email | PictureToFtp;
-    SetU32(data, kMask, mask & known);
+    SetU32(data, AlarmInBlock::kMask, mask & known);
     auto mark = [](const std::vector<bool>& marks, std::size_t row) {
         return row < marks.size() && marks[row];
     };
     // The IP rows follow the local rows actually listed, whatever the device's output count.
     for (int row = 0; row < m_localOutputRows; ++row)
-        SetU8(data, kOutputs + std::size_t(m_outputRows[std::size_t(row)].index), mark(outputMarks, std::size_t(row)));
+        SetU8(data, AlarmInBlock::kOutputs + std::size_t(m_outputRows[std::size_t(row)].index), mark(outputMarks, std::size_t(row)));
     for (int k = 0; k < 64; ++k)
-        SetU8(data, kOutputs + std::size_t(kLocalOutputs + k),
+        SetU8(data, AlarmInBlock::kOutputs + std::size_t(kLocalOutputs + k),
               mark(outputMarks, std::size_t(m_localOutputRows + k)));
 
     const int analog = std::min(m_sources.analogCount, kChannels);
     std::size_t row = 0;
     for (int c = 0; c < analog; ++c)
-        SetU8(data, kRecord + std::size_t(c), mark(cameraMarks, row++));
+        SetU8(data, AlarmInBlock::kRecord + std::size_t(c), mark(cameraMarks, row++));
     if (m_sources.ipParams != nullptr) {
         const int first = int(U32(m_sources.ipParams, IPParams::kFirstDigital));
         for (int j = 0; j < IPParams::kChannels; ++j) {
@@ -140,7 +140,7 @@ void CAlarmActionEdit::Save(std::uint32_t mask, const std::vector<bool>& outputM
             if (index < 0 || index >= kChannels)
                 continue;
             const bool listed = SourceDevice(m_sources.ipParams, j) != 0;
-            SetU8(data, kRecord + std::size_t(index), listed && mark(cameraMarks, row++));
+            SetU8(data, AlarmInBlock::kRecord + std::size_t(index), listed && mark(cameraMarks, row++));
         }
     }
 }

@@ -15,7 +15,7 @@
 class CAlarmActionEdit
 {
 public:
-    static constexpr std::size_t kBlockBytes = 1020;
+    static constexpr std::size_t kBlockBytes = Vantic::AlarmInBlock::kBytes;
     using Block = Vantic::ConfigBlock<kBlockBytes>;
 
     // Handling mask bits.
@@ -23,15 +23,6 @@ public:
         Monitor = 0x001, Audio = 0x002, UploadCenter = 0x004, AlarmOutput = 0x008, Email = 0x010,
         PictureToFtp = 0x200,
     };
-    static constexpr std::size_t kMask = 40;
-    static constexpr std::size_t kOutputs = 44;      // 96 flags
-    static constexpr std::size_t kRecord = 364;      // 64 flags by channel index
-    static constexpr std::size_t kPresetOn = 428;
-    static constexpr std::size_t kPreset = 492;
-    static constexpr std::size_t kPatrolOn = 748;
-    static constexpr std::size_t kPatrol = 812;
-    static constexpr std::size_t kPatternOn = 876;
-    static constexpr std::size_t kPattern = 940;
     static constexpr int kChannels = 64;
     static constexpr int kLocalOutputs = 32;
 

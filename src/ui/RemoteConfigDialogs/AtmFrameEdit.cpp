@@ -11,39 +11,10 @@
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
+// The rules' fields, named as the record header names them.
+using namespace Vantic::AtmRulesPiece;
 
 namespace {
-
-// Field offsets shared by both kinds of rule.
-constexpr std::size_t kLocation = 0;      // u8: 0 token offset, else fixed offset
-constexpr std::size_t kFixedOffset = 4;   // u32
-constexpr std::size_t kToken = 8;         // 12 bytes of text
-constexpr std::size_t kMultiplier = 20;   // u8
-constexpr std::size_t kExtraLen = 21;     // u8
-constexpr std::size_t kTokenMode = 22;    // u8: 0 ASCII, else HEX
-constexpr std::size_t kTextBytes = 12;
-
-// A field rule's own fields.
-constexpr std::size_t kLengthType = 32;   // u8: 0 variable, 1 fixed, else auto
-constexpr std::size_t kFixedLength = 36;  // u32
-constexpr std::size_t kMax = 40;          // u32
-constexpr std::size_t kMin = 44;          // u32
-constexpr std::size_t kTermMode = 48;     // u8
-constexpr std::size_t kTermination = 52;  // 12 bytes of text
-constexpr std::size_t kPosition = 64;     // u32
-constexpr std::size_t kLengthValue = 68;  // u32
-constexpr std::size_t kOverlay = 80;      // u8: 1 custom position, else none
-constexpr std::size_t kX = 84;            // u32
-constexpr std::size_t kY = 88;            // u32
-constexpr std::size_t kDisplay = 100;     // 12 bytes of text
-
-// An action rule's own fields.
-constexpr std::size_t kActOverlay = 32;   // u8: 0 none, else custom position
-constexpr std::size_t kActX = 36;
-constexpr std::size_t kActY = 40;
-constexpr std::size_t kActCode = 52;      // 12 bytes of text
-constexpr std::size_t kActDisplay = 64;   // 12 bytes of text
-constexpr std::size_t kActMode = 76;      // u8: 0 ASCII, else HEX
 
 // A choice stored as a byte: left as read when the form still shows what the byte showed,
 // so a code the form cannot show is not rewritten by looking at it.
@@ -151,14 +122,14 @@ tagPacketForm CPacketSetEdit::Form() const
     const std::uint8_t* ident = m_ident.data();
     const std::uint8_t* filter = m_filter.data();
     tagPacketForm form;
-    form.start = CAtmText::Read(ident + kStart, kIdTextBytes);
-    form.startHex = IsOne(ident, kStartMode) != 0;
-    form.stop = CAtmText::Read(ident + kStop, kIdTextBytes);
-    form.stopHex = IsOne(ident, kStopMode) != 0;
-    form.filterOn = IsOne(filter, kFilterOn) != 0;
-    form.filter = CAtmText::Read(filter + kFilterText, kFilterTextBytes);
-    form.position = Number(U8(filter, kPosition));
-    form.filterHex = IsOne(filter, kFilterMode) != 0;
+    form.start = CAtmText::Read(ident + AtmIdentPiece::kStart, AtmIdentPiece::kTextBytes);
+    form.startHex = IsOne(ident, AtmIdentPiece::kStartMode) != 0;
+    form.stop = CAtmText::Read(ident + AtmIdentPiece::kStop, AtmIdentPiece::kTextBytes);
+    form.stopHex = IsOne(ident, AtmIdentPiece::kStopMode) != 0;
+    form.filterOn = IsOne(filter, AtmFilterPiece::kOn) != 0;
+    form.filter = CAtmText::Read(filter + AtmFilterPiece::kText, AtmFilterPiece::kTextBytes);
+    form.position = Number(U8(filter, AtmFilterPiece::kPosition));
+    form.filterHex = IsOne(filter, AtmFilterPiece::kMode) != 0;
     return form;
 }
 
@@ -188,16 +159,16 @@ void CPacketSetEdit::Store(const tagPacketForm& form)
 {
     std::uint8_t* ident = m_ident.data();
     std::uint8_t* filter = m_filter.data();
-    StoreChoice(ident, kStartMode, form.startHex ? 1 : 0, IsOne(ident, kStartMode));
-    CAtmText::Write(ident + kStart, kIdTextBytes, form.start);
-    StoreChoice(ident, kStopMode, form.stopHex ? 1 : 0, IsOne(ident, kStopMode));
-    CAtmText::Write(ident + kStop, kIdTextBytes, form.stop);
-    StoreChoice(filter, kFilterOn, form.filterOn ? 1 : 0, IsOne(filter, kFilterOn));
+    StoreChoice(ident, AtmIdentPiece::kStartMode, form.startHex ? 1 : 0, IsOne(ident, AtmIdentPiece::kStartMode));
+    CAtmText::Write(ident + AtmIdentPiece::kStart, AtmIdentPiece::kTextBytes, form.start);
+    StoreChoice(ident, AtmIdentPiece::kStopMode, form.stopHex ? 1 : 0, IsOne(ident, AtmIdentPiece::kStopMode));
+    CAtmText::Write(ident + AtmIdentPiece::kStop, AtmIdentPiece::kTextBytes, form.stop);
+    StoreChoice(filter, AtmFilterPiece::kOn, form.filterOn ? 1 : 0, IsOne(filter, AtmFilterPiece::kOn));
     if (!form.filterOn)
         return;
-    StoreChoice(filter, kFilterMode, form.filterHex ? 1 : 0, IsOne(filter, kFilterMode));
-    CAtmText::Write(filter + kFilterText, kFilterTextBytes, form.filter);
-    SetU8(filter, kPosition, ByteOf(form.position));
+    StoreChoice(filter, AtmFilterPiece::kMode, form.filterHex ? 1 : 0, IsOne(filter, AtmFilterPiece::kMode));
+    CAtmText::Write(filter + AtmFilterPiece::kText, AtmFilterPiece::kTextBytes, form.filter);
+    SetU8(filter, AtmFilterPiece::kPosition, ByteOf(form.position));
 }
 
 // ---- transaction fields ----
@@ -390,7 +361,7 @@ void CTriggerSetEdit::Set(const std::uint8_t* block, int channelCount, int start
 int CTriggerSetEdit::Rows() const
 {
     // The block has a flag for the first 64 channels only.
-    return std::min(m_channelCount, kFlags);
+    return std::min(m_channelCount, AtmTriggerPiece::kFlags);
 }
 
 QString CTriggerSetEdit::RowText(int row) const
@@ -401,17 +372,17 @@ QString CTriggerSetEdit::RowText(int row) const
 
 bool CTriggerSetEdit::Flag(int row) const
 {
-    return row >= 0 && row < kFlags && U8(m_block.data(), std::size_t(row)) == 1;
+    return row >= 0 && row < AtmTriggerPiece::kFlags && U8(m_block.data(), std::size_t(row)) == 1;
 }
 
 bool CTriggerSetEdit::DelayOn() const
 {
-    return U8(m_block.data(), kDelayOn) == 1;
+    return U8(m_block.data(), AtmTriggerPiece::kDelayOn) == 1;
 }
 
 QString CTriggerSetEdit::DelayText() const
 {
-    return DelayOn() ? Number(U32(m_block.data(), kDelay)) : QString();
+    return DelayOn() ? Number(U32(m_block.data(), AtmTriggerPiece::kDelay)) : QString();
 }
 
 CTriggerSetEdit::Refusal CTriggerSetEdit::Check(bool delayOn, const QString& delayText)
@@ -427,7 +398,7 @@ void CTriggerSetEdit::Store(const std::vector<bool>& marks, bool delayOn, const 
     const int rows = std::min(Rows(), int(marks.size()));
     for (int row = 0; row < rows; ++row)
         StoreChoice(block, std::size_t(row), marks[std::size_t(row)] ? 1 : 0, IsOne(block, std::size_t(row)));
-    StoreChoice(block, kDelayOn, delayOn ? 1 : 0, IsOne(block, kDelayOn));
+    StoreChoice(block, AtmTriggerPiece::kDelayOn, delayOn ? 1 : 0, IsOne(block, AtmTriggerPiece::kDelayOn));
     if (delayOn)
-        SetU32(block, kDelay, delayText.toUInt());
+        SetU32(block, AtmTriggerPiece::kDelay, delayText.toUInt());
 }

@@ -43,16 +43,6 @@ class CPacketSetEdit
 public:
     using Ident = Vantic::ConfigBlock<AtmFramePieces::kIdentBytes>;
     using Filter = Vantic::ConfigBlock<AtmFramePieces::kFilterBytes>;
-    static constexpr std::size_t kStartMode = 0;   // u8: 0 ASCII, 1 HEX
-    static constexpr std::size_t kStopMode = 1;
-    static constexpr std::size_t kStart = 4;       // 12 bytes of text
-    static constexpr std::size_t kStop = 16;       // 12 bytes of text
-    static constexpr std::size_t kIdTextBytes = 12;
-    static constexpr std::size_t kFilterOn = 0;    // u8: 1 on
-    static constexpr std::size_t kFilterMode = 1;  // u8: 0 ASCII, 1 HEX
-    static constexpr std::size_t kPosition = 2;    // u8
-    static constexpr std::size_t kFilterText = 4;  // 16 bytes of text
-    static constexpr std::size_t kFilterTextBytes = 16;
 
     enum class Field { None, Start, Stop, Filter, Position };
     struct Refusal {
@@ -100,14 +90,6 @@ public:
     using Rules = Vantic::ConfigBlock<AtmFramePieces::kRulesBytes>;
     static constexpr int kMainTypes = 4; // card number, trade action, amount, serial number
     static constexpr int kSubTypes = 10; // the trade actions shown; two more are carried
-    static constexpr int kActions = 12;
-    static constexpr std::size_t kFieldRuleBytes = 120;
-    static constexpr std::size_t kActionRuleBytes = 84;
-    // Rule offsets in the piece.
-    static constexpr std::size_t kCardRule = 0;
-    static constexpr std::size_t kActionRules = 120;
-    static constexpr std::size_t kAmountRule = 1128;
-    static constexpr std::size_t kSerialRule = 1248;
 
     enum class Field {
         None, FixedOffset, Token, Multiplier, ExtraLen, Fixed, Min, Max, Termination,
@@ -150,9 +132,6 @@ class CTriggerSetEdit
 {
 public:
     using Block = Vantic::ConfigBlock<AtmFramePieces::kTriggerBytes>;
-    static constexpr int kFlags = 64;
-    static constexpr std::size_t kDelay = 64;    // u32 seconds
-    static constexpr std::size_t kDelayOn = 68;  // u8: 1 on
 
     struct Refusal {
         bool refused = false;

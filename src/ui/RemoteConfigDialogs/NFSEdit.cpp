@@ -18,12 +18,12 @@ CNFSEdit::CNFSEdit(const Table& table, bool ipSan)
     , m_ipSan(ipSan)
 {
     for (int r = 0; r < kRows; ++r) {
-        const std::size_t at = Entry(r);
+        const std::size_t at = NetDiskTable::Entry(r);
         Row row;
-        row.ip = QString::fromLatin1(Text(m_table.data(), at + kAddress, kAddressBytes).c_str());
-        row.path = ToQString(Text(m_table.data(), at + kPath, kPathBytes).c_str(),
+        row.ip = QString::fromLatin1(Text(m_table.data(), at + NetDiskTable::kAddress, NetDiskTable::kAddressBytes).c_str());
+        row.path = ToQString(Text(m_table.data(), at + NetDiskTable::kPath, NetDiskTable::kPathBytes).c_str(),
                              TEXT_ENCODING_LANGUAGE);
-        row.type = ipSan && U8(m_table.data(), at + kType) == 1 ? 1 : 0;
+        row.type = ipSan && U8(m_table.data(), at + NetDiskTable::kType) == 1 ? 1 : 0;
         m_shown.push_back(row);
     }
 }
@@ -78,10 +78,10 @@ CNFSEdit::Refusal CNFSEdit::Apply(std::vector<Row> rows)
         const Row& shown = m_shown[std::size_t(r)];
         if (row == Row{shown.ip.trimmed(), shown.path.trimmed(), shown.type})
             continue;
-        const std::size_t at = Entry(r);
-        SetText(m_table.data(), at + kAddress, kAddressBytes, row.ip.toLatin1().toStdString());
-        SetText(m_table.data(), at + kPath, kPathBytes, ToStdString(row.path, TEXT_ENCODING_LANGUAGE));
-        SetU8(m_table.data(), at + kType, std::uint8_t(row.type));
+        const std::size_t at = NetDiskTable::Entry(r);
+        SetText(m_table.data(), at + NetDiskTable::kAddress, NetDiskTable::kAddressBytes, row.ip.toLatin1().toStdString());
+        SetText(m_table.data(), at + NetDiskTable::kPath, NetDiskTable::kPathBytes, ToStdString(row.path, TEXT_ENCODING_LANGUAGE));
+        SetU8(m_table.data(), at + NetDiskTable::kType, std::uint8_t(row.type));
     }
     m_shown = rows;
     return {};

@@ -13,16 +13,8 @@
 class CNFSEdit
 {
 public:
-    static constexpr std::size_t kBytes = 5508;
     static constexpr int kRows = 8;
-    static constexpr std::size_t kEntryBytes = 344;
-    static constexpr std::size_t kType = 0;      // u8: 0 NAS, 1 IP SAN
-    static constexpr std::size_t kAddress = 4;   // 16 bytes, dotted text
-    static constexpr std::size_t kAddressBytes = 16;
-    static constexpr std::size_t kPath = 148;    // 128 bytes, language codec
-    static constexpr std::size_t kPathBytes = 128;
-    static std::size_t Entry(int row) { return 4 + kEntryBytes * std::size_t(row); }
-    using Table = Vantic::ConfigBlock<kBytes>;
+    using Table = Vantic::ConfigBlock<Vantic::NetDiskTable::kBytes>;
 
     struct Row {
         QString ip;

@@ -96,7 +96,8 @@ TEST(FrameConverter, SmallTilesLookLikeTheWholePictureScaled)
 TEST(FrameConverter, SmallTilesTakeTheRoundedMeanOfTheFourSamplesAtEachCentre)
 {
     // Tiles of a half and a quarter (read 32 pixels at a time), widths that leave a tail,
-    // sizes whose columns are not evenly spaced, and a region away from the corner.
+    // a third and sizes whose columns are not evenly spaced (their means picked from windows),
+    // and a region away from the corner.
     const struct
     {
         QSize source;
@@ -105,6 +106,9 @@ TEST(FrameConverter, SmallTilesTakeTheRoundedMeanOfTheFourSamplesAtEachCentre)
     } cases[] = {{{1920, 1080}, {0, 0, 1920, 1080}, {480, 270}},
                  {{1920, 1080}, {0, 0, 1920, 1080}, {960, 540}},
                  {{1920, 1080}, {0, 0, 1920, 1080}, {478, 268}},
+                 {{1920, 1080}, {0, 0, 1920, 1080}, {640, 360}},
+                 {{1920, 1080}, {0, 0, 1920, 1080}, {423, 228}},
+                 {{704, 576}, {0, 0, 704, 576}, {17, 9}},
                  {{800, 400}, {0, 0, 800, 400}, {200, 100}},
                  {{704, 576}, {0, 0, 704, 576}, {352, 288}},
                  {{1920, 1080}, {64, 36, 1792, 1008}, {448, 252}},

@@ -11,7 +11,9 @@
 #include <QSet>
 #include <QWidget>
 
+#include <memory>
 #include <thread>
+#include <vector>
 
 using namespace VanticTest;
 
@@ -196,6 +198,69 @@ TEST(FramedeckRender, APictureIsPaintedInPlaceOnlyWhereThePaintReachesAndNotAgai
     EXPECT_TRUE(RNDR_Stop(port));
     EXPECT_TRUE(RNDR_CloseStream(port));
     EXPECT_TRUE(RNDR_FreePort(port));
+}
+
+TEST(FramedeckRender, TilesAskingAtOnceAreEachPaintedOnceAndNotInsideTheCallThatAsked)
+{
+    // A split of four tiles in one window and a tile in another, as the live view has them.
+    const TestStream stream = MakeTestStream(176, 144, 4, 25);
+    QWidget split;
+    split.resize(352, 288);
+    QWidget other;
+    other.resize(176, 144);
+    std::vector<std::unique_ptr<QWidget>> tiles;
+    for (int i = 0; i < 4; ++i) {
+        tiles.push_back(std::make_unique<QWidget>(&split));
+        tiles.back()->setGeometry((i % 2) * 176, (i / 2) * 144, 176, 144);
+    }
+    split.show();
+    other.show();
+    const WId windows[] = {tiles[0]->winId(), tiles[1]->winId(), tiles[2]->winId(),
+                           tiles[3]->winId(), other.winId()};
+    std::vector<int> ports;
+    std::vector<std::unique_ptr<DrawLog>> logs;
+    for (const WId window : windows) {
+        int port = -1;
+        ASSERT_TRUE(RNDR_GetPort(&port));
+        logs.push_back(std::make_unique<DrawLog>());
+        ASSERT_TRUE(RNDR_RegisterDrawFun(port, &OnDraw, logs.back().get()));
+        ASSERT_TRUE(RNDR_OpenStream(port, stream.bytes.data(), streamformat::kHeaderSize, 1 << 20));
+        ASSERT_TRUE(RNDR_Play(port, window));
+        FeedAll(port, stream);
+        ports.push_back(port);
+    }
+    const std::uint32_t last = RNDR_PackTime(stream.frameTimesMs.back());
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        for (std::size_t i = 0; i < ports.size(); ++i) {
+            if (RNDR_GetSpecialData(ports[i]) != last || logs[i]->calls == 0)
+                return false;
+        }
+        return true;
+    }));
+    // Settled: the last pictures have been painted.
+    WaitUntil([] {
+        QCoreApplication::processEvents();
+        return false;
+    }, 300);
+
+    std::vector<int> before;
+    for (const auto& log : logs)
+        before.push_back(log->calls);
+    for (const int port : ports)
+        ASSERT_TRUE(RNDR_RefreshPlay(port));
+    // Nothing paints inside the calls that asked; the loop then paints every tile once.
+    for (std::size_t i = 0; i < logs.size(); ++i)
+        EXPECT_EQ(logs[i]->calls, before[i]) << "tile " << i;
+    QCoreApplication::processEvents();
+    for (std::size_t i = 0; i < logs.size(); ++i)
+        EXPECT_EQ(logs[i]->calls, before[i] + 1) << "tile " << i;
+
+    for (const int port : ports) {
+        EXPECT_TRUE(RNDR_Stop(port));
+        EXPECT_TRUE(RNDR_CloseStream(port));
+        EXPECT_TRUE(RNDR_FreePort(port));
+    }
 }
 
 TEST(FramedeckRender, AWindowClosedBeforeTheStreamLeavesThePortWorking)

@@ -7,6 +7,7 @@
 #include "VideoDecoder.h"
 
 #include "framedeck/Framedeck.h"
+#include "framedeck/FramedeckProbe.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,42 @@ std::map<std::uint64_t, DecodedFrame> DecodeAll(const std::vector<CodedUnit>& un
     return frames;
 }
 
+// Every unit through a bare libavcodec decoder that leaves out that much loop filter.
+std::map<std::uint64_t, framedeck::FramePtr> BareDecodeAll(const std::vector<CodedUnit>& units,
+                                                LoopFilterSkip skip)
+{
+    std::map<std::uint64_t, framedeck::FramePtr> frames;
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+    AVCodecContext* context = avcodec_alloc_context3(codec);
+    context->thread_count = 1;
+    context->skip_loop_filter = skip == LoopFilterSkip::All            ? AVDISCARD_ALL
+                                : skip == LoopFilterSkip::Unreferenced ? AVDISCARD_NONREF
+                                                                       : AVDISCARD_DEFAULT;
+    if (avcodec_open2(context, codec, nullptr) < 0) {
+        avcodec_free_context(&context);
+        return frames;
+    }
+    PacketPtr packet = AllocPacket();
+    auto receive = [&] {
+        for (framedeck::FramePtr frame = AllocFrame(); avcodec_receive_frame(context, frame.get()) == 0;
+             frame = AllocFrame())
+            frames[static_cast<std::uint64_t>(frame->best_effort_timestamp)] = std::move(frame);
+    };
+    for (const CodedUnit& unit : units) {
+        av_new_packet(packet.get(), static_cast<int>(unit.data.size()));
+        std::memcpy(packet->data, unit.data.data(), unit.data.size());
+        packet->pts = unit.pts * 3600;
+        packet->dts = packet->pts;
+        avcodec_send_packet(context, packet.get());
+        av_packet_unref(packet.get());
+        receive();
+    }
+    avcodec_send_packet(context, nullptr);
+    receive();
+    avcodec_free_context(&context);
+    return frames;
+}
+
 // Every picture a port's display callback hands out, by its time stamp.
 struct HandedOut {
     std::mutex lock;
@@ -268,6 +305,61 @@ TEST(ReducedDetail, ShortGroupsSkipEveryLoopFilterAndAnExactPictureIsExactAtOnce
         }
         EXPECT_EQ(differing > 0, c.someFramesDiffer) << differing << " frames differ";
     }
+}
+
+// The benchmarks give their yardsticks the loop filter the live decoder leaves out once it
+// has seen a whole group: that rule and the decoder must agree frame for frame.
+TEST(ReducedDetail, TheSettledSkipRuleIsWhatTheDecoderLeavesOutAfterItsFirstGroup)
+{
+    constexpr int kFrames = 48;
+    constexpr int kShortGroup = 8;
+    const int longGroup = static_cast<int>(VideoDecoder::kMaxUnfilteredGroupUnits) + 2;
+    const std::vector<CodedUnit> shortGroups = Encode(352, 288, kFrames, kShortGroup, 0);
+    const std::vector<CodedUnit> longGroups = Encode(352, 288, kFrames, longGroup, 0);
+    const std::vector<CodedUnit> withBFrames = Encode(352, 288, kFrames, kShortGroup, 2);
+    ASSERT_EQ(shortGroups.size(), static_cast<std::size_t>(kFrames))
+        << "libx264 is needed for this test";
+    struct Case {
+        const char* what;
+        const std::vector<CodedUnit>* units;
+        int groupFrames;
+        Detail detail;
+        LoopFilterSkip skip;
+    };
+    const Case cases[] = {
+        {"quarter tile, short groups", &shortGroups, kShortGroup, Detail::NoFilter,
+         LoopFilterSkip::All},
+        {"quarter tile, long groups", &longGroups, longGroup, Detail::NoFilter,
+         LoopFilterSkip::Unreferenced},
+        {"half tile, B-frames", &withBFrames, kShortGroup, Detail::NoUnreferencedFilter,
+         LoopFilterSkip::Unreferenced},
+        {"quarter tile, short groups with B-frames", &withBFrames, kShortGroup,
+         Detail::NoFilter, LoopFilterSkip::All},
+        {"whole picture", &shortGroups, kShortGroup, Detail::Exact, LoopFilterSkip::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LoopFilterSkip skip = VideoDecoder::SettledLoopFilterSkip(
+            c.detail, static_cast<std::uint64_t>(c.groupFrames));
+        EXPECT_EQ(skip, c.skip);
+        const auto live = DecodeAll(*c.units, [&](std::size_t) { return c.detail; });
+        const auto bare = BareDecodeAll(*c.units, skip);
+        ASSERT_EQ(live.size(), static_cast<std::size_t>(kFrames));
+        ASSERT_EQ(bare.size(), static_cast<std::size_t>(kFrames));
+        int index = 0;
+        for (const auto& [pts, frame] : live) {
+            // The first group's length is not known to the decoder yet.
+            if (index++ >= c.groupFrames) {
+                EXPECT_TRUE(SamePicture(frame.frame.get(), bare.at(pts).get()))
+                    << "frame " << index - 1;
+            }
+        }
+    }
+    EXPECT_EQ(LiveLoopFilterSkip(1920, 1080, 480, 270, 25), LoopFilterSkip::All);
+    EXPECT_EQ(LiveLoopFilterSkip(1920, 1080, 480, 270, 50), LoopFilterSkip::Unreferenced);
+    EXPECT_EQ(LiveLoopFilterSkip(1920, 1080, 480, 270, 0), LoopFilterSkip::Unreferenced);
+    EXPECT_EQ(LiveLoopFilterSkip(1920, 1080, 640, 360, 25), LoopFilterSkip::Unreferenced);
+    EXPECT_EQ(LiveLoopFilterSkip(1920, 1080, 1918, 1078, 25), LoopFilterSkip::None);
 }
 
 TEST(ReducedDetail, OnlyLiveTilesFarBelowThePictureWithNoOneWantingTheWholePicture)

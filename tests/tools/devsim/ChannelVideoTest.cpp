@@ -78,21 +78,25 @@ protected:
         DLK_Cleanup();
     }
 
-    void Start()
+    void Start(const char* site = kSite)
     {
         m_simulator.Stop();
         devsim::SimulatorOptions options;
-        options.siteJson = kSite;
+        options.siteJson = site;
         options.stateFolder = m_state.path();
         options.portMode = devsim::PortMode::Ephemeral;
         options.prepareVideo = false;
         QString error;
         ASSERT_TRUE(m_simulator.Start(options, &error)) << error.toStdString();
-        DLK_DEVICEINFO_V30 info{};
-        m_user = DLK_Login_V30(m_simulator.Address().c_str(),
-                               m_simulator.DevicePort(QStringLiteral("DVR-V")), "admin", "12345",
-                               &info);
+        m_user = Login(QStringLiteral("DVR-V"));
         ASSERT_GE(m_user, 0);
+    }
+
+    std::int32_t Login(const QString& device)
+    {
+        DLK_DEVICEINFO_V30 info{};
+        return DLK_Login_V30(m_simulator.Address().c_str(), m_simulator.DevicePort(device),
+                             "admin", "12345", &info);
     }
 
     std::vector<std::uint8_t> LiveKeyFrame(std::int32_t channel, std::uint32_t streamType)
@@ -228,7 +232,10 @@ public:
         self->m_parser.Input(data, size);
         streamformat::AccessUnit unit;
         while (self->m_parser.Next(&unit)) {
-            if (unit.kind == streamformat::AccessUnit::Video && unit.keyFrame)
+            if (unit.kind != streamformat::AccessUnit::Video)
+                continue;
+            self->m_keyFlags.push_back(unit.keyFrame);
+            if (unit.keyFrame)
                 self->m_keyFrame = unit.data;
         }
     }
@@ -237,12 +244,72 @@ public:
         std::lock_guard<std::mutex> lock(m_lock);
         return m_keyFrame;
     }
+    // Of every video frame so far, whether it was a key frame.
+    std::vector<bool> KeyFlags()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_keyFlags;
+    }
 
 private:
     std::mutex m_lock;
     streamformat::StreamParser m_parser;
     std::vector<std::uint8_t> m_keyFrame;
+    std::vector<bool> m_keyFlags;
 };
+
+// How many frames apart the key frames of a live stream come.
+std::vector<int> KeyFrameDistances(std::int32_t user, int units)
+{
+    LatestKeyFrameTap tap;
+    DLK_PREVIEWINFO preview{};
+    preview.channel = 1;
+    const std::int32_t handle
+        = DLK_RealPlay_V40(user, &preview, &LatestKeyFrameTap::OnData, &tap);
+    EXPECT_GE(handle, 0);
+    VanticTest::WaitUntil(
+        [&] { return static_cast<int>(tap.KeyFlags().size()) >= units; }, 60000);
+    DLK_StopRealPlay(handle);
+    const std::vector<bool> keyFlags = tap.KeyFlags();
+    std::vector<int> distances;
+    int last = -1;
+    for (int i = 0; i < static_cast<int>(keyFlags.size()); ++i) {
+        if (!keyFlags[static_cast<std::size_t>(i)])
+            continue;
+        if (last >= 0)
+            distances.push_back(i - last);
+        last = i;
+    }
+    return distances;
+}
+
+TEST_F(ChannelVideoTest, ADevicesGroupLengthSpacesTheKeyFramesOfItsVideo)
+{
+    const char* const site = R"({
+        "frameRate": 25, "loopSeconds": 2,
+        "devices": [
+            {"name": "DVR-V", "role": "dvr", "serial": "VIDEO0001",
+             "users": [{"name": "admin", "password": "12345"}],
+             "analogChannels": ["Gate"], "mainSize": [192, 144], "subSize": [96, 72]},
+            {"name": "IPC-G", "role": "ipc", "serial": "VIDEO0002",
+             "users": [{"name": "admin", "password": "12345"}],
+             "analogChannels": ["Long groups"], "mainSize": [192, 144], "subSize": [96, 72],
+             "groupFrames": 10}
+        ]
+    })";
+    Start(site);
+    const std::int32_t longGroups = Login(QStringLiteral("IPC-G"));
+    ASSERT_GE(longGroups, 0);
+    for (const auto& [user, frames] : {std::pair{m_user, 25}, std::pair{longGroups, 10}}) {
+        SCOPED_TRACE(frames);
+        const std::vector<int> distances = KeyFrameDistances(user, 3 * frames + 1);
+        ASSERT_GE(distances.size(), 2u);
+        for (const int distance : distances)
+            EXPECT_EQ(distance, frames);
+    }
+    DLK_Logout_V30(longGroups);
+    DLK_Logout_V30(m_user);
+}
 
 // A privacy zone the client writes is burned into the channel's picture: a stream that was
 // running takes the loop made again at its next loop start, a new stream starts with it, and

@@ -66,17 +66,17 @@ TEST(AlarmActionEdit, IPOutputFlagsFollowTheLocalRowsActuallyListed)
     site.IPOutput(1, 2, 3);
     Edit::Block block = PatternedLinkage();
     for (std::size_t flag = 0; flag < 96; ++flag)
-        block[Edit::kOutputs + flag] = 0;
-    block[Edit::kOutputs + 3] = 1;  // the unread fourth output
-    block[Edit::kOutputs + 32] = 1;
-    block[Edit::kOutputs + 40] = 1; // no IP row stands for it
+        block[AlarmInBlock::kOutputs + flag] = 0;
+    block[AlarmInBlock::kOutputs + 3] = 1;  // the unread fourth output
+    block[AlarmInBlock::kOutputs + 32] = 1;
+    block[AlarmInBlock::kOutputs + 40] = 1; // no IP row stands for it
     Edit edit(block, site.sources);
     EXPECT_EQ(RowTexts(edit.OutputRows()), QStringList({"A->1", "A->2", "A->3", "D1->1", "D2->3"}));
     EXPECT_EQ(edit.LocalOutputRows(), 3);
     EXPECT_TRUE(edit.OutputRows()[3].checked);
 
     edit.Save(edit.Mask(), {true, false, false, false, true}, {});
-    const std::uint8_t* out = edit.Result().data() + Edit::kOutputs;
+    const std::uint8_t* out = edit.Result().data() + AlarmInBlock::kOutputs;
     EXPECT_EQ(out[0], 1);
     EXPECT_EQ(out[3], 1) << "an output without a row keeps its flag";
     EXPECT_EQ(out[32], 0);
@@ -98,8 +98,8 @@ TEST(AlarmActionEdit, RecordingFlagsGoToEachCameraChannelIndex)
     EXPECT_EQ(indexes, std::vector<int>({0, 1, 4, 5, 7}));
 
     edit.Save(0, {}, {true, false, false, true, true});
-    const std::uint8_t* record = edit.Result().data() + Edit::kRecord;
-    const std::uint8_t expected[8] = {1, 0, block[Edit::kRecord + 2], block[Edit::kRecord + 3], 0, 1, 0, 1};
+    const std::uint8_t* record = edit.Result().data() + AlarmInBlock::kRecord;
+    const std::uint8_t expected[8] = {1, 0, block[AlarmInBlock::kRecord + 2], block[AlarmInBlock::kRecord + 3], 0, 1, 0, 1};
     for (std::size_t c = 0; c < 8; ++c)
         EXPECT_EQ(record[c], expected[c]) << c;
 
@@ -108,8 +108,8 @@ TEST(AlarmActionEdit, RecordingFlagsGoToEachCameraChannelIndex)
     Edit lateEdit(block, late.sources);
     EXPECT_EQ(lateEdit.CameraRows().size(), 5u);
     lateEdit.Save(0, {}, {true, true, true, true, true});
-    EXPECT_EQ(lateEdit.Result()[Edit::kRecord + 63], 1);
-    for (std::size_t i = Edit::kRecord + 64; i < Edit::kBlockBytes; ++i)
+    EXPECT_EQ(lateEdit.Result()[AlarmInBlock::kRecord + 63], 1);
+    for (std::size_t i = AlarmInBlock::kRecord + 64; i < Edit::kBlockBytes; ++i)
         EXPECT_EQ(lateEdit.Result()[i], block[i]) << i;
 }
 
@@ -117,21 +117,21 @@ TEST(AlarmActionEdit, OnlyKnownActionBitsAndTouchedPtzBytesChange)
 {
     Recorder site(3, 1, {});
     Edit::Block block = PatternedLinkage();
-    SetU32(block.data(), Edit::kMask, 0xFFFFFFFF);
-    block[Edit::kPreset + 1] = 0;
-    block[Edit::kPatrol + 1] = 40;
+    SetU32(block.data(), AlarmInBlock::kMask, 0xFFFFFFFF);
+    block[AlarmInBlock::kPreset + 1] = 0;
+    block[AlarmInBlock::kPatrol + 1] = 40;
     Edit edit(block, site.sources);
     const Edit::Ptz shown = edit.PtzOf(1);
     EXPECT_EQ(shown.presetNumber, 1);
     EXPECT_EQ(shown.patrolNumber, 16);
     edit.SetPtz(1, shown);
     edit.Save(Edit::Audio | Edit::Email, {}, {false, false, false});
-    EXPECT_EQ(U32(edit.Result().data(), Edit::kMask), std::uint32_t(Edit::Audio | Edit::Email));
-    EXPECT_EQ(edit.Result()[Edit::kPreset + 1], 1);
-    EXPECT_EQ(edit.Result()[Edit::kPatrol + 1], 16);
+    EXPECT_EQ(U32(edit.Result().data(), AlarmInBlock::kMask), std::uint32_t(Edit::Audio | Edit::Email));
+    EXPECT_EQ(edit.Result()[AlarmInBlock::kPreset + 1], 1);
+    EXPECT_EQ(edit.Result()[AlarmInBlock::kPatrol + 1], 16);
     // Channels never shown keep their six bytes.
-    for (std::size_t base : {Edit::kPresetOn, Edit::kPreset, Edit::kPatrolOn, Edit::kPatrol,
-                             Edit::kPatternOn, Edit::kPattern})
+    for (std::size_t base : {AlarmInBlock::kPresetOn, AlarmInBlock::kPreset, AlarmInBlock::kPatrolOn, AlarmInBlock::kPatrol,
+                             AlarmInBlock::kPatternOn, AlarmInBlock::kPattern})
         EXPECT_EQ(edit.Result()[base + 2], block[base + 2]) << base;
 }
 
@@ -188,19 +188,19 @@ TEST_F(AlarmActionTest, ALinkageEditedFromTheAlarmPageReachesTheDeviceOnSave)
     ASSERT_TRUE(Save());
     const auto after = Raw<AlarmInBlock::kBytes>(1024, 0);
     const std::uint8_t* block = after.data();
-    EXPECT_EQ(U32(block, Edit::kMask) & (Edit::Audio | Edit::AlarmOutput), Edit::Audio | Edit::AlarmOutput);
-    EXPECT_EQ(block[Edit::kOutputs + 1], 1);
-    EXPECT_EQ(block[Edit::kRecord], 1);
-    EXPECT_EQ(block[Edit::kPresetOn], 1);
-    EXPECT_EQ(block[Edit::kPreset], 7);
-    EXPECT_EQ(block[Edit::kPatrolOn + 1], 1);
-    EXPECT_EQ(block[Edit::kPresetOn + 1], 0);
+    EXPECT_EQ(U32(block, AlarmInBlock::kMask) & (Edit::Audio | Edit::AlarmOutput), Edit::Audio | Edit::AlarmOutput);
+    EXPECT_EQ(block[AlarmInBlock::kOutputs + 1], 1);
+    EXPECT_EQ(block[AlarmInBlock::kRecord], 1);
+    EXPECT_EQ(block[AlarmInBlock::kPresetOn], 1);
+    EXPECT_EQ(block[AlarmInBlock::kPreset], 7);
+    EXPECT_EQ(block[AlarmInBlock::kPatrolOn + 1], 1);
+    EXPECT_EQ(block[AlarmInBlock::kPresetOn + 1], 0);
     // The name, the schedule and the channels never shown are as they were.
     for (std::size_t i = AlarmInBlock::kName; i < AlarmInBlock::kName + 32; ++i)
         EXPECT_EQ(after[i], before[i]) << i;
     for (std::size_t i = AlarmInBlock::kSchedule; i < AlarmInBlock::kSchedule + 224; ++i)
         EXPECT_EQ(after[i], before[i]) << i;
-    EXPECT_EQ(after[Edit::kPreset + 2], before[Edit::kPreset + 2]);
+    EXPECT_EQ(after[AlarmInBlock::kPreset + 2], before[AlarmInBlock::kPreset + 2]);
 
     // Cancel leaves the page's copy: a second save sends nothing.
     result = -1;
@@ -228,7 +228,7 @@ TEST(AlarmActionDialog, ADecoderShowsNoPtzRecordingEmailOrMonitorAndKeepsTheirBi
 {
     Recorder site(2, 33, {});
     Edit::Block block = PatternedLinkage();
-    SetU32(block.data(), Edit::kMask, 0x011); // monitor and e-mail
+    SetU32(block.data(), AlarmInBlock::kMask, 0x011); // monitor and e-mail
     for (CAlarmAction::DecoderLayout layout :
          {CAlarmAction::DecoderLayout::On, CAlarmAction::DecoderLayout::Off}) {
         const bool decoder = layout == CAlarmAction::DecoderLayout::On;
@@ -245,7 +245,7 @@ TEST(AlarmActionDialog, ADecoderShowsNoPtzRecordingEmailOrMonitorAndKeepsTheirBi
         EXPECT_TRUE(f.m_ptableWidget_Alarmout->isVisible());
         EXPECT_EQ(dialog.size() == QSize(380, 440), decoder);
         dialog.ConfirmButton()->click();
-        EXPECT_EQ(U32(dialog.GetAlarmAction().data(), Edit::kMask) & 0x011, 0x011u);
+        EXPECT_EQ(U32(dialog.GetAlarmAction().data(), AlarmInBlock::kMask) & 0x011, 0x011u);
     }
 }
 

@@ -87,13 +87,13 @@ TEST(PacketSetEdit, RefusalsInTheirOrderAndWhatIsStored)
 {
     auto ident = Patterned<AtmFramePieces::kIdentBytes>(3);
     auto filter = Patterned<AtmFramePieces::kFilterBytes>(5);
-    SetU8(ident.data(), CPacketSetEdit::kStartMode, 1);
-    SetText(ident.data(), CPacketSetEdit::kStart, 12, "02");
-    SetU8(ident.data(), CPacketSetEdit::kStopMode, 7); // shown as ASCII, kept so
-    SetText(ident.data(), CPacketSetEdit::kStop, 12, "END");
-    SetU8(filter.data(), CPacketSetEdit::kFilterOn, 0);
-    SetU8(filter.data(), CPacketSetEdit::kPosition, 7);
-    SetText(filter.data(), CPacketSetEdit::kFilterText, 16, "TXN");
+    SetU8(ident.data(), AtmIdentPiece::kStartMode, 1);
+    SetText(ident.data(), AtmIdentPiece::kStart, 12, "02");
+    SetU8(ident.data(), AtmIdentPiece::kStopMode, 7); // shown as ASCII, kept so
+    SetText(ident.data(), AtmIdentPiece::kStop, 12, "END");
+    SetU8(filter.data(), AtmFilterPiece::kOn, 0);
+    SetU8(filter.data(), AtmFilterPiece::kPosition, 7);
+    SetText(filter.data(), AtmFilterPiece::kText, 16, "TXN");
     CPacketSetEdit edit;
     edit.Set(ident.data(), filter.data());
     const tagPacketForm shown = edit.Form();
@@ -142,13 +142,13 @@ TEST(PacketSetEdit, RefusalsInTheirOrderAndWhatIsStored)
     form.filter = "other";
     edit.Store(form);
     const auto& outIdent = edit.IdentBlock();
-    EXPECT_EQ(Text(outIdent.data(), CPacketSetEdit::kStart, 12), "0D0A");
-    EXPECT_EQ(U8(outIdent.data(), CPacketSetEdit::kStopMode), 1);
+    EXPECT_EQ(Text(outIdent.data(), AtmIdentPiece::kStart, 12), "0D0A");
+    EXPECT_EQ(U8(outIdent.data(), AtmIdentPiece::kStopMode), 1);
     for (std::size_t i = 0; i < 12; ++i)
-        EXPECT_EQ(outIdent[CPacketSetEdit::kStop + i], 0) << i;
+        EXPECT_EQ(outIdent[AtmIdentPiece::kStop + i], 0) << i;
     Pieces allowed;
-    AddRange(&allowed, CPacketSetEdit::kStopMode, 1);
-    AddRange(&allowed, CPacketSetEdit::kStart, 24);
+    AddRange(&allowed, AtmIdentPiece::kStopMode, 1);
+    AddRange(&allowed, AtmIdentPiece::kStart, 24);
     ExpectChangedWithin(ident, outIdent, allowed);
     EXPECT_EQ(edit.FilterBlock(), filter);
 
@@ -159,10 +159,10 @@ TEST(PacketSetEdit, RefusalsInTheirOrderAndWhatIsStored)
     form.position = "255";
     edit.Store(form);
     const auto& outFilter = edit.FilterBlock();
-    EXPECT_EQ(U8(outFilter.data(), CPacketSetEdit::kFilterOn), 1);
-    EXPECT_EQ(U8(outFilter.data(), CPacketSetEdit::kFilterMode), 1);
-    EXPECT_EQ(U8(outFilter.data(), CPacketSetEdit::kPosition), 255);
-    EXPECT_EQ(Text(outFilter.data(), CPacketSetEdit::kFilterText, 16), "0d0A");
+    EXPECT_EQ(U8(outFilter.data(), AtmFilterPiece::kOn), 1);
+    EXPECT_EQ(U8(outFilter.data(), AtmFilterPiece::kMode), 1);
+    EXPECT_EQ(U8(outFilter.data(), AtmFilterPiece::kPosition), 255);
+    EXPECT_EQ(Text(outFilter.data(), AtmFilterPiece::kText, 16), "0d0A");
     ExpectChangedWithin(filter, outFilter, {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
     EXPECT_TRUE(edit.Changed());
 }
@@ -232,12 +232,12 @@ TEST(TransactionSetEdit, ChecksFollowTheControlsTheFormShows)
 TEST(TransactionSetEdit, OnlyTheEditedFieldsOfTheShownRuleChange)
 {
     auto rules = Patterned<AtmFramePieces::kRulesBytes>(11);
-    const std::size_t action3 = CTransactionSetEdit::kActionRules + 3 * CTransactionSetEdit::kActionRuleBytes;
+    const std::size_t action3 = AtmRulesPiece::kActionRules + 3 * AtmRulesPiece::kActionRuleBytes;
     SetU8(rules.data(), action3 + 32, 0); // overlay none
     // Codes the form cannot show: location 5, length 7, overlay 3.
-    SetU8(rules.data(), CTransactionSetEdit::kCardRule, 5);
-    SetU8(rules.data(), CTransactionSetEdit::kCardRule + 32, 7);
-    SetU8(rules.data(), CTransactionSetEdit::kCardRule + 80, 3);
+    SetU8(rules.data(), AtmRulesPiece::kCardRule, 5);
+    SetU8(rules.data(), AtmRulesPiece::kCardRule + 32, 7);
+    SetU8(rules.data(), AtmRulesPiece::kCardRule + 80, 3);
     CTransactionSetEdit edit;
     edit.Set(rules.data());
 
@@ -278,10 +278,10 @@ TEST(TransactionSetEdit, OnlyTheEditedFieldsOfTheShownRuleChange)
     serial.min = "9";
     edit.Store(3, 0, serial);
     Pieces lengthOnly;
-    AddRange(&lengthOnly, CTransactionSetEdit::kSerialRule + 32, 1);
-    AddRange(&lengthOnly, CTransactionSetEdit::kSerialRule + 36, 4);
+    AddRange(&lengthOnly, AtmRulesPiece::kSerialRule + 32, 1);
+    AddRange(&lengthOnly, AtmRulesPiece::kSerialRule + 36, 4);
     ExpectChangedWithin(before, edit.RulesBlock(), lengthOnly);
-    EXPECT_EQ(U8(edit.RulesBlock().data(), CTransactionSetEdit::kSerialRule + 32), 1);
+    EXPECT_EQ(U8(edit.RulesBlock().data(), AtmRulesPiece::kSerialRule + 32), 1);
 }
 
 TEST(TriggerSetEdit, RowsFlagsAndDelay)
@@ -289,8 +289,8 @@ TEST(TriggerSetEdit, RowsFlagsAndDelay)
     auto block = Patterned<AtmFramePieces::kTriggerBytes>(2);
     SetU8(block.data(), 0, 1);
     SetU8(block.data(), 1, 0);
-    SetU32(block.data(), CTriggerSetEdit::kDelay, 77);
-    SetU8(block.data(), CTriggerSetEdit::kDelayOn, 1);
+    SetU32(block.data(), AtmTriggerPiece::kDelay, 77);
+    SetU8(block.data(), AtmTriggerPiece::kDelayOn, 1);
     CTriggerSetEdit edit;
     edit.Set(block.data(), 12, 1);
     EXPECT_EQ(edit.Rows(), 12);
@@ -315,10 +315,10 @@ TEST(TriggerSetEdit, RowsFlagsAndDelay)
     ExpectChangedWithin(block, edit.TriggerBlock(), {0, 1, 2, 3, 64, 65, 66, 67});
     EXPECT_EQ(U8(edit.TriggerBlock().data(), 2), block[2]) << "left unchecked, an odd byte stays";
     EXPECT_EQ(U8(edit.TriggerBlock().data(), 3), 1);
-    EXPECT_EQ(U32(edit.TriggerBlock().data(), CTriggerSetEdit::kDelay), 3600u);
+    EXPECT_EQ(U32(edit.TriggerBlock().data(), AtmTriggerPiece::kDelay), 3600u);
     edit.Store({false, true, false, true}, false, "");
-    EXPECT_EQ(U8(edit.TriggerBlock().data(), CTriggerSetEdit::kDelayOn), 0);
-    EXPECT_EQ(U32(edit.TriggerBlock().data(), CTriggerSetEdit::kDelay), 3600u);
+    EXPECT_EQ(U8(edit.TriggerBlock().data(), AtmTriggerPiece::kDelayOn), 0);
+    EXPECT_EQ(U32(edit.TriggerBlock().data(), AtmTriggerPiece::kDelay), 3600u);
 
     // No channels: only the delay settings.
     edit.Set(block.data(), 0, 1);

@@ -25,18 +25,18 @@ CNFSEdit::Table Disks(const std::vector<Row>& rows)
     CNFSEdit::Table table{};
     for (std::size_t i = 0; i < table.size(); ++i)
         table[i] = std::uint8_t(0x30 + i % 9);
-    SetU32(table.data(), 0, CNFSEdit::kBytes);
+    SetU32(table.data(), 0, NetDiskTable::kBytes);
     for (int r = 0; r < CNFSEdit::kRows; ++r) {
-        const std::size_t at = CNFSEdit::Entry(r);
+        const std::size_t at = NetDiskTable::Entry(r);
         const Row row = r < int(rows.size()) ? rows[std::size_t(r)] : Row{};
-        SetU8(table.data(), at + CNFSEdit::kType, std::uint8_t(row.type));
+        SetU8(table.data(), at + NetDiskTable::kType, std::uint8_t(row.type));
         // Terminated, with the pattern after the terminator.
         const QByteArray ip = row.ip.toLatin1();
-        std::memcpy(table.data() + at + CNFSEdit::kAddress, ip.constData(), std::size_t(ip.size()));
-        table[at + CNFSEdit::kAddress + std::size_t(ip.size())] = 0;
+        std::memcpy(table.data() + at + NetDiskTable::kAddress, ip.constData(), std::size_t(ip.size()));
+        table[at + NetDiskTable::kAddress + std::size_t(ip.size())] = 0;
         const QByteArray path = row.path.toUtf8();
-        std::memcpy(table.data() + at + CNFSEdit::kPath, path.constData(), std::size_t(path.size()));
-        table[at + CNFSEdit::kPath + std::size_t(path.size())] = 0;
+        std::memcpy(table.data() + at + NetDiskTable::kPath, path.constData(), std::size_t(path.size()));
+        table[at + NetDiskTable::kPath + std::size_t(path.size())] = 0;
     }
     return table;
 }
@@ -80,8 +80,8 @@ TEST(NFSEdit, OnlyEditedRowsAreWrittenAndTextsAreBounded)
 {
     CNFSEdit::Table table = Disks({{"10.0.0.5", "/nas", 2}, {"10.0.0.6", "/san", 1}});
     // A path that fills its field has no terminator and reads as its 128 bytes.
-    std::memset(table.data() + CNFSEdit::Entry(2) + CNFSEdit::kPath, 'p', CNFSEdit::kPathBytes);
-    std::memcpy(table.data() + CNFSEdit::Entry(2) + CNFSEdit::kAddress, "10.0.0.7", 9);
+    std::memset(table.data() + NetDiskTable::Entry(2) + NetDiskTable::kPath, 'p', NetDiskTable::kPathBytes);
+    std::memcpy(table.data() + NetDiskTable::Entry(2) + NetDiskTable::kAddress, "10.0.0.7", 9);
     CNFSEdit edit(table, true);
     const std::vector<Row> shown = edit.Shown();
     EXPECT_EQ(shown[0].type, 0); // a stored 2 reads NAS
@@ -94,17 +94,17 @@ TEST(NFSEdit, OnlyEditedRowsAreWrittenAndTextsAreBounded)
     ASSERT_TRUE(edit.Apply(typed).Ok());
     const CNFSEdit::Table& out = edit.Result();
     for (int r : {0, 2, 4, 5, 6, 7}) {
-        const std::size_t at = CNFSEdit::Entry(r);
-        EXPECT_TRUE(std::equal(out.begin() + long(at), out.begin() + long(at + CNFSEdit::kEntryBytes),
+        const std::size_t at = NetDiskTable::Entry(r);
+        EXPECT_TRUE(std::equal(out.begin() + long(at), out.begin() + long(at + NetDiskTable::kEntryBytes),
                                table.begin() + long(at)))
             << r;
     }
-    EXPECT_EQ(Text(out.data(), CNFSEdit::Entry(1) + CNFSEdit::kPath, CNFSEdit::kPathBytes), "/san2");
-    EXPECT_EQ(U8(out.data(), CNFSEdit::Entry(1) + CNFSEdit::kPath + 5), 0);
-    EXPECT_EQ(U8(out.data(), CNFSEdit::Entry(1) + CNFSEdit::kType), 1);
-    EXPECT_EQ(Text(out.data(), CNFSEdit::Entry(3) + CNFSEdit::kPath, CNFSEdit::kPathBytes),
+    EXPECT_EQ(Text(out.data(), NetDiskTable::Entry(1) + NetDiskTable::kPath, NetDiskTable::kPathBytes), "/san2");
+    EXPECT_EQ(U8(out.data(), NetDiskTable::Entry(1) + NetDiskTable::kPath + 5), 0);
+    EXPECT_EQ(U8(out.data(), NetDiskTable::Entry(1) + NetDiskTable::kType), 1);
+    EXPECT_EQ(Text(out.data(), NetDiskTable::Entry(3) + NetDiskTable::kPath, NetDiskTable::kPathBytes),
               std::string(128, 'x'));
-    EXPECT_EQ(Text(out.data(), CNFSEdit::Entry(3) + CNFSEdit::kAddress, CNFSEdit::kAddressBytes),
+    EXPECT_EQ(Text(out.data(), NetDiskTable::Entry(3) + NetDiskTable::kAddress, NetDiskTable::kAddressBytes),
               "10.0.0.9");
 
     // Without IP SAN every type reads and is written NAS.
@@ -113,7 +113,7 @@ TEST(NFSEdit, OnlyEditedRowsAreWrittenAndTextsAreBounded)
     typed = nas.Shown();
     typed[1].path = QStringLiteral("/other");
     ASSERT_TRUE(nas.Apply(typed).Ok());
-    EXPECT_EQ(U8(nas.Result().data(), CNFSEdit::Entry(1) + CNFSEdit::kType), 0);
+    EXPECT_EQ(U8(nas.Result().data(), NetDiskTable::Entry(1) + NetDiskTable::kType), 0);
 }
 
 class NFSSettingsTest : public CDeviceConfigTest
@@ -155,15 +155,15 @@ TEST_F(NFSSettingsTest, ARefusalKeepsTheDialogOpenAndAnAcceptedEditIsWrittenWith
     EXPECT_EQ(seen, QStringList({"Net Disk Settings", "10.0.0.5", "/nas", "1", "NFS already exists.", "1"}));
 
     ASSERT_TRUE(Save());
-    const auto stored = Stored<CNFSEdit::kBytes>(DeviceRecord::NetDisks);
+    const auto stored = Stored<NetDiskTable::kBytes>(DeviceRecord::NetDisks);
     const std::vector<std::size_t> changed = ChangedBytes(seeded, stored);
     ASSERT_FALSE(changed.empty());
     for (std::size_t offset : changed) {
-        EXPECT_GE(offset, CNFSEdit::Entry(1));
-        EXPECT_LT(offset, CNFSEdit::Entry(2));
+        EXPECT_GE(offset, NetDiskTable::Entry(1));
+        EXPECT_LT(offset, NetDiskTable::Entry(2));
     }
-    EXPECT_EQ(Text(stored.data(), CNFSEdit::Entry(1) + CNFSEdit::kPath, CNFSEdit::kPathBytes), "/nas2");
-    EXPECT_EQ(U8(stored.data(), CNFSEdit::Entry(1) + CNFSEdit::kType), 1);
+    EXPECT_EQ(Text(stored.data(), NetDiskTable::Entry(1) + NetDiskTable::kPath, NetDiskTable::kPathBytes), "/nas2");
+    EXPECT_EQ(U8(stored.data(), NetDiskTable::Entry(1) + NetDiskTable::kType), 1);
 }
 
 } // namespace NFSSettingsSuite

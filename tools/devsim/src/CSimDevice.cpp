@@ -839,7 +839,7 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
     if (marked)
         marks = ChannelMarks(channel, size.width, size.height);
     std::shared_ptr<const VideoLoop> loop
-        = m_pVideo->Get(size.width, size.height, bitrateKbps, label, marks);
+        = m_pVideo->Get(size.width, size.height, bitrateKbps, label, marks, m_spec.groupFrames);
     if (loop == nullptr || loop->muxed.empty())
         return;
     // A loop with new marks is encoded beside the stream and taken at the loop's start.
@@ -928,7 +928,7 @@ void CSimDevice::ServeStream(int fd, const std::shared_ptr<Session>& session, At
                 marks = now;
                 remade = std::async(std::launch::async, [this, w = loop->width, h = loop->height,
                                                          bitrateKbps, label, now] {
-                    return m_pVideo->Get(w, h, bitrateKbps, label, now);
+                    return m_pVideo->Get(w, h, bitrateKbps, label, now, m_spec.groupFrames);
                 });
             }
         }

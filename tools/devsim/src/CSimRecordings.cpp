@@ -300,7 +300,8 @@ bool CSimRecordings::PublishNasShare(const std::vector<std::int32_t>& channels,
             size = spec->mainSize;
         std::shared_ptr<const VideoLoop> loop = m_pVideo->Get(
             size.width, size.height, m_spec.mainKbps,
-            ChannelLabel(m_spec.name, channel, spec != nullptr ? spec->name : QString()));
+            ChannelLabel(m_spec.name, channel, spec != nullptr ? spec->name : QString()), {},
+            m_spec.groupFrames);
         if (loop == nullptr || loop->frames.empty() || loop->muxed.size() != loop->frames.size()) {
             *error = "no video for the NAS recording";
             return false;
@@ -1043,7 +1044,7 @@ void CSimRecordings::ServePlayback(int fd, std::uint32_t playId,
         return;
     }
     std::shared_ptr<const VideoLoop> loop
-        = m_pVideo->Get(size.width, size.height, m_spec.mainKbps, label);
+        = m_pVideo->Get(size.width, size.height, m_spec.mainKbps, label, {}, m_spec.groupFrames);
     if (!alive() || loop == nullptr || loop->frames.empty())
         return;
     streamformat::StreamHeader header;

@@ -131,7 +131,8 @@ bool CSimulator::Start(const SimulatorOptions& options, QString* error)
                             size = own;
                         m_pVideo->Get(size.width, size.height,
                                       pass == 0 ? spec.subKbps : spec.mainKbps,
-                                      ChannelLabel(spec.name, number, channel->name));
+                                      ChannelLabel(spec.name, number, channel->name), {},
+                                      spec.groupFrames);
                     }
                 }
             }
@@ -365,7 +366,8 @@ bool CSimulator::PrepareVideo(const QString& device, int channelNo)
                 if (own.width > 0 && own.height > 0)
                     size = own;
                 m_pVideo->Get(size.width, size.height, main ? spec.mainKbps : spec.subKbps,
-                              ChannelLabel(spec.name, number, channel->name));
+                              ChannelLabel(spec.name, number, channel->name), {},
+                              spec.groupFrames);
             }
         }
         return true;

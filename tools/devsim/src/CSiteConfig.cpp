@@ -322,6 +322,7 @@ bool ReadDevice(const QJsonObject& object, const QString& baseFolder, DeviceSpec
         device->subSize = {subSize[0].toInt(), subSize[1].toInt()};
     device->mainKbps = qBound(0, object.value("mainKbps").toInt(0), 50000);
     device->subKbps = qBound(0, object.value("subKbps").toInt(0), 50000);
+    device->groupFrames = qBound(0, object.value("groupFrames").toInt(0), 600);
     if (object.contains("captureSizes")) {
         device->captureSizes.clear();
         for (const QJsonValue& size : object.value("captureSizes").toArray())

@@ -150,6 +150,7 @@ struct DeviceSpec {
     VideoSize subSize{352, 288};
     int mainKbps = 0;      // bit rates; 0: what a camera uses for the size
     int subKbps = 0;
+    int groupFrames = 0;   // frames from a key frame to the next; 0: a second's worth
     std::map<std::uint32_t, QByteArray> abilities; // type -> document bytes
     std::vector<RecordPatch> patches;
     DecoderSpec decoder;

@@ -94,15 +94,21 @@ QString CVideoLibrary::CachePath(const std::string& key) const
 
 std::shared_ptr<const VideoLoop> CVideoLibrary::Get(int width, int height, int bitrateKbps,
                                                     const QString& label,
-                                                    const streamformat::PictureMarks& marks)
+                                                    const streamformat::PictureMarks& marks,
+                                                    int groupFrames)
 {
+    if (groupFrames <= 0 || groupFrames == m_frameRate)
+        groupFrames = m_frameRate;
     if (bitrateKbps <= 0)
         bitrateKbps = DefaultBitrateKbps(width, height);
     const std::string key = QStringLiteral("%1x%2|%3k|%4|%5|%6").arg(width).arg(height)
                                 .arg(bitrateKbps).arg(m_frameRate).arg(m_loopSeconds)
                                 .arg(label).toStdString()
                             + (marks.Empty() ? std::string()
-                                             : "|" + marks.Key().toStdString());
+                                             : "|" + marks.Key().toStdString())
+                            // Loops with the usual groups keep the names they had.
+                            + (groupFrames == m_frameRate ? std::string()
+                                                          : "|g" + std::to_string(groupFrames));
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         Entry& entry = m_entries[key];
@@ -116,7 +122,7 @@ std::shared_ptr<const VideoLoop> CVideoLibrary::Get(int width, int height, int b
     if (!path.isEmpty())
         loop = ReadCache(path);
     if (loop == nullptr) {
-        loop = Encode(width, height, bitrateKbps, label, marks);
+        loop = Encode(width, height, bitrateKbps, label, marks, groupFrames);
         if (loop != nullptr && !path.isEmpty())
             WriteCache(path, *loop);
     }
@@ -134,13 +140,14 @@ std::shared_ptr<const VideoLoop> CVideoLibrary::Get(int width, int height, int b
 
 std::shared_ptr<VideoLoop> CVideoLibrary::Encode(int width, int height, int bitrateKbps,
                                                  const QString& label,
-                                                 const streamformat::PictureMarks& marks)
+                                                 const streamformat::PictureMarks& marks,
+                                                 int groupFrames)
 {
     streamformat::EncoderSettings settings;
     settings.width = width;
     settings.height = height;
     settings.frameRateMilli = static_cast<std::uint32_t>(m_frameRate) * 1000;
-    settings.gopFrames = m_frameRate;
+    settings.gopFrames = groupFrames;
     settings.bitrateKbps = bitrateKbps;
     settings.label = label.isEmpty()
                          ? QStringLiteral("%1x%2 %3 kbit/s").arg(width).arg(height).arg(bitrateKbps)

@@ -50,11 +50,13 @@ public:
     CVideoLibrary(const QString& cacheFolder, int frameRate, int loopSeconds);
 
     // The loop of a size, bit rate (0: DefaultBitrateKbps) and label (empty: the size and
-    // rate) and the camera's marks burned in, encoding it first when it is not cached;
-    // nullptr when the encoder fails.
+    // rate), the camera's marks burned in and groups of pictures that long (0: a second's
+    // worth of frames), encoding it first when it is not cached; nullptr when the encoder
+    // fails.
     std::shared_ptr<const VideoLoop> Get(int width, int height, int bitrateKbps = 0,
                                          const QString& label = QString(),
-                                         const streamformat::PictureMarks& marks = {});
+                                         const streamformat::PictureMarks& marks = {},
+                                         int groupFrames = 0);
 
 private:
     struct Entry {
@@ -64,7 +66,7 @@ private:
 
     std::shared_ptr<VideoLoop> Encode(int width, int height, int bitrateKbps,
                                       const QString& label,
-                                      const streamformat::PictureMarks& marks);
+                                      const streamformat::PictureMarks& marks, int groupFrames);
     std::shared_ptr<VideoLoop> ReadCache(const QString& path) const;
     void WriteCache(const QString& path, const VideoLoop& loop) const;
     QString CachePath(const std::string& key) const;

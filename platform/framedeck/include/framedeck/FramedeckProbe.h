@@ -1,5 +1,6 @@
 // Measurements for benchmarks, beside the RNDR_ calls: the video units the ports' decoding
-// threads decode and the ones they leave out (fast playback that fell behind its clock).
+// threads decode and the ones they leave out (fast playback that fell behind its clock), and
+// the loop filter a live port leaves out for a tile, so that a yardstick does the same work.
 #pragma once
 
 #include <cstddef>
@@ -15,5 +16,17 @@ using UnitProbe = void (*)(int port, std::uint64_t pts, bool decoded, const std:
 // One probe for every port; nullptr ends it. Once the call returns, the probe given before
 // is not running and will not run again.
 void SetUnitProbe(UnitProbe probe, void* user);
+
+enum class LoopFilterSkip {
+    None,         // every frame filtered
+    Unreferenced, // frames nothing refers to unfiltered
+    All,          // no frame filtered
+};
+
+// What a live port's decoder leaves out of the loop filter, once settled on the stream, for
+// pictures of that size shown in a tile of that size (nothing wanting the whole picture), on
+// a stream whose groups of pictures are groupFrames long (0: not known).
+LoopFilterSkip LiveLoopFilterSkip(int pictureWidth, int pictureHeight, int tileWidth,
+                                  int tileHeight, int groupFrames);
 
 } // namespace framedeck
