@@ -1126,7 +1126,8 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
                     pDevice->SetAlarmInName(ToStdString(text), input);
                 }
             }
-            ShowChannelSaveFailures(report);
+            // The summary names a refused IP-channel write among the items.
+            ShowChannelSaveFailures(report, false);
             CheckSaveState(report);
             if (after)
                 after();
@@ -1142,7 +1143,7 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
         .Start();
 }
 
-void CDeviceConfig::ShowChannelSaveFailures(const tagSaveReport& report)
+void CDeviceConfig::ShowChannelSaveFailures(const tagSaveReport& report, bool channels)
 {
     if (report.ipcPasswordFailed)
         ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "), this,
@@ -1150,7 +1151,7 @@ void CDeviceConfig::ShowChannelSaveFailures(const tagSaveReport& report)
     if (report.ipcNetFailed)
         ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "), this,
                        false);
-    if (report.ipChannelsFailed)
+    if (channels && report.ipChannelsFailed)
         ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
                              + tr("Channels "));
 }

@@ -339,7 +339,9 @@ private:
     void SaveAndSummarize(std::function<void()> after);
     void CheckSaveState(const Vantic::tagSaveReport& report);
     // What a channel save could not write: the cameras' passwords and addresses, the channels.
-    void ShowChannelSaveFailures(const Vantic::tagSaveReport& report);
+    // channels: a refused IP-channel write is announced here too (a save of the Channels
+    // page alone, without the summary).
+    void ShowChannelSaveFailures(const Vantic::tagSaveReport& report, bool channels);
     void StopSearchesAndClose();
     void ReleaseWorkers();
     void FieldError(QWidget* field, const QString& text, int row, bool (CDeviceConfig::*page)());

@@ -267,6 +267,14 @@ void CDeviceConfigSaver::SaveChannels(int userID, tagDeviceConfigData& data,
                      results.customProtocols, report);
 }
 
+void CDeviceConfigSaver::SaveChannelsAndReread(int userID, tagDeviceConfigData& data,
+                                               tagSaveReport& report)
+{
+    SaveChannels(userID, data, report);
+    if (!report.ipChannelsFailed)
+        CDeviceConfigReader::RereadIPChannels(userID, data);
+}
+
 void CDeviceConfigSaver::SaveNetwork(int userID, tagDeviceConfigData& data,
                                      tagSaveReport& report)
 {

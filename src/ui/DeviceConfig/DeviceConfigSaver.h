@@ -99,6 +99,11 @@ public:
 
     static void SaveGeneral(int userID, tagDeviceConfigData& data, tagSaveReport& report);
     static void SaveChannels(int userID, tagDeviceConfigData& data, tagSaveReport& report);
+    // The Channels page saved at once and read again (its Refresh, the camera dialogs): a
+    // refused IP-channel write keeps the page's edits for the next try instead of reading
+    // over them.
+    static void SaveChannelsAndReread(int userID, tagDeviceConfigData& data,
+                                      tagSaveReport& report);
     static void SaveNetwork(int userID, tagDeviceConfigData& data, tagSaveReport& report);
     static void SaveAlarm(int userID, tagDeviceConfigData& data, tagSaveReport& report);
     static void SaveUsers(int userID, tagDeviceConfigData& data, tagSaveReport& report);

@@ -13,6 +13,7 @@
 #include "ui/RemoteConfigDialogs/RemoteLogWriteThread.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/IPChannelRecords.h"
 
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -147,6 +148,34 @@ TEST_F(DeviceConfigLogicTest, ARefusedNetworkRecordIsNoSourceForTheOtherPortReco
     EXPECT_EQ(Text(Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters).data(),
                    DeviceParams::kName, 32),
               "Lobby-Main");
+}
+
+TEST_F(DeviceConfigLogicTest, ARefusedChannelSaveKeepsTheEditsForTheNextTry)
+{
+    const int userID = LoginSite("NVR-C");
+    ASSERT_GE(userID, 0);
+    tagDeviceConfigData data(Types());
+    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, data));
+    // The first camera moves to another port.
+    SetU16(data.ipParams.W(), IPParams::Device(0) + IPDevice::kPort, 8123);
+    const auto edited = data.ipParams.work;
+    ASSERT_TRUE(data.ipParams.Changed());
+    ASSERT_TRUE(Site().Simulator().SetFault("NVR-C", "set:1063", DLK_ERR_NO_RIGHT, 1));
+    const int reads = Calls("NVR-C", "get:1062");
+    tagSaveReport refused;
+    CDeviceConfigSaver::SaveChannelsAndReread(userID, data, refused);
+    EXPECT_TRUE(refused.ipChannelsFailed);
+    EXPECT_EQ(Calls("NVR-C", "get:1062"), reads);
+    EXPECT_EQ(data.ipParams.work, edited);
+    EXPECT_TRUE(data.ipParams.Changed());
+
+    // Taken on the next try, then read back.
+    tagSaveReport taken;
+    CDeviceConfigSaver::SaveChannelsAndReread(userID, data, taken);
+    EXPECT_FALSE(taken.ipChannelsFailed);
+    EXPECT_EQ(Calls("NVR-C", "get:1062"), reads + 1);
+    EXPECT_FALSE(data.ipParams.Changed());
+    EXPECT_EQ(U16(data.ipParams.W(), IPParams::Device(0) + IPDevice::kPort), 8123);
 }
 
 TEST(DeviceConfigDiskGroups, GroupsFollowTheDisksSortedWithinSixteenSlots)

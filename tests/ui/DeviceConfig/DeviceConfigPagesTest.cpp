@@ -365,8 +365,9 @@ TEST_F(DeviceConfigPagesTest, AFailedIPChannelWriteIsAnnouncedAsChannels)
     const int eventsBefore = m_pEvents->rowCount();
     ASSERT_TRUE(Save());
     const QStringList events = EventTexts(eventsBefore + 2);
-    EXPECT_TRUE(events.contains("NVR-C Save failed! Error item:Channels "));
-    EXPECT_TRUE(events.contains("NVR-C Save failed! Error item:Channels ")) << events.join("|").toStdString();
+    // Announced once, with the device's reason.
+    EXPECT_EQ(events.mid(0, events.size() - eventsBefore).filter("Error item:Channels").size(), 1)
+        << events.join("|").toStdString();
 }
 
 TEST_F(DeviceConfigPagesTest, ASelectorWithoutACurrentItemKeepsTheStoredCode)
