@@ -354,7 +354,11 @@ TEST_F(DeviceConfigPagesTest, DeletingAnIPChannelAndRefreshSendTheQueuedCameraCh
 
 TEST_F(DeviceConfigPagesTest, AFailedIPChannelWriteIsAnnouncedAsChannels)
 {
-    CDeviceConfig* pDialog = Open("NVR-C");
+    // A name beyond ASCII, as the client stores its names.
+    const std::string kName = "Hall \xe5\xa4\xa7\xe5\x8e\x85 NVR";
+    m_hDevice = ListDevice(kName, "NVR-C");
+    ASSERT_TRUE(!m_hDevice.Empty() && m_hDevice->Login());
+    CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pDialog, nullptr);
     Ui_DeviceWndConfig& f = pDialog->Form();
     ASSERT_TRUE(Visit(PAGE_CHANNELS));
@@ -365,9 +369,12 @@ TEST_F(DeviceConfigPagesTest, AFailedIPChannelWriteIsAnnouncedAsChannels)
     const int eventsBefore = m_pEvents->rowCount();
     ASSERT_TRUE(Save());
     const QStringList events = EventTexts(eventsBefore + 2);
-    // Announced once, with the device's reason.
+    // Announced once.
     EXPECT_EQ(events.mid(0, events.size() - eventsBefore).filter("Error item:Channels").size(), 1)
         << events.join("|").toStdString();
+    // The client's own name of the device, as it stores it, leads the message.
+    EXPECT_TRUE(events.first().startsWith(QString::fromStdString(kName) + " Save failed!"))
+        << events.first().toStdString();
 }
 
 TEST_F(DeviceConfigPagesTest, ASelectorWithoutACurrentItemKeepsTheStoredCode)
