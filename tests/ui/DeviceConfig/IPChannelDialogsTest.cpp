@@ -384,7 +384,7 @@ TEST_F(IPChannelDialogsTest, AChannelAddedOnTheChannelPageReachesTheRecorder)
     }
 }
 
-TEST_F(IPChannelDialogsTest, AStalledAddingMethodReadKeepsTheWindowPaintingAndConfirmWaits)
+TEST_F(IPChannelDialogsTest, AStalledAddingMethodReadKeepsTheWindowPaintingAndConfirmWaitsForIt)
 {
     ASSERT_NE(Open("NVR-C"), nullptr);
     ASSERT_TRUE(Visit(PAGE_CHANNELS));
@@ -415,10 +415,20 @@ TEST_F(IPChannelDialogsTest, AStalledAddingMethodReadKeepsTheWindowPaintingAndCo
     ASSERT_TRUE(editor.IsReading());
     Ui::IPCParameter& f = editor.Form();
     EXPECT_FALSE(f.m_plineEditPort->isEnabled()); // Plug-and-Play until the device says more
+    // Confirm waits for the read, and shows that it does.
     editor.ConfirmButton()->click();
     EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(WaitUntil([] { return VisibleBusyView() != nullptr; }, 5000));
+    EXPECT_EQ(editor.result(), 0);
     Site().Simulator().SetCommandStalled("NVR-C", "get:6124", false);
     ASSERT_TRUE(WaitUntil([&] { return !editor.IsReading(); }, 20000));
+    EXPECT_TRUE(WaitUntil([&] { return editor.result() == QDialog::Accepted; }, 5000));
+    EXPECT_EQ(VisibleBusyView(), nullptr);
+    EXPECT_FALSE(editor.AddModeChanged());
+
+    // Opened again on the method the device gave, another one is taken.
+    editor.setResult(0);
+    editor.show();
     f.m_pcomboBoxNICType->setCurrentIndex(f.m_pcomboBoxNICType->findData(1));
     EXPECT_TRUE(f.m_plineEditPort->isEnabled());
     editor.ConfirmButton()->click();
