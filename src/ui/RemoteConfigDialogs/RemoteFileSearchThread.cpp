@@ -5,6 +5,8 @@
 
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <QElapsedTimer>
+
 
 namespace {
 
@@ -41,15 +43,21 @@ bool RemoteFileSearchThread::StartSearch()
 void RemoteFileSearchThread::run()
 {
     m_records.clear();
+    // A device that keeps saying "still searching" without a file is given up on.
+    QElapsedTimer searching;
+    searching.start();
     while (!m_searchStop) {
         Vantic::tagRemoteFileRecord record;
         const int status = Vantic::CRemoteSearchAccess::FindNextFile(m_findHandle, record);
-        if (status == Vantic::REMOTE_FIND_ENTRY)
+        if (status == Vantic::REMOTE_FIND_ENTRY) {
             m_records.push_back(record);
-        else if (status == Vantic::REMOTE_FIND_SEARCHING)
+            searching.restart();
+        } else if (status == Vantic::REMOTE_FIND_SEARCHING
+                   && searching.elapsed() < m_searchingLimitMs) {
             msleep(5);
-        else
+        } else {
             m_searchStop = true;
+        }
     }
     Vantic::CRemoteSearchAccess::CloseFileSearch(m_findHandle);
     m_findHandle = -1;
