@@ -4,6 +4,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ClientLanguageMgr.h"
+#include "ui/ClientConfig/DeviceDeploymentSettings.h"
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/ChaseDialog.h"
@@ -15,27 +16,12 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/Public/Utilities/TextUtil.h"
-#include "module/Security/SecretProtector.h"
 
-#include <QSettings>
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
 
 namespace {
-
-// The operator's default camera password, kept only protected; none is built in.
-QString DefaultCameraPassword()
-{
-    const QString stored =
-        QSettings().value(QStringLiteral("RemoteConfig/DefaultCameraPassword")).toString();
-    const std::string text = stored.toStdString();
-    std::string plain;
-    if (text.empty() || !CSecretProtector::IsProtected(text)
-        || CSecretProtector::Unprotect(text, plain) != CSecretProtector::ReadProtected)
-        return QString();
-    return QString::fromStdString(plain);
-}
 
 QString ChannelText(int index)
 {
@@ -62,7 +48,7 @@ CIPCParameter::CIPCParameter(CUiContext& context, QWidget* parent)
     f.m_plineEditPort->setValidator(new CIntValidator(1, 65535, f.m_plineEditPort));
     f.m_plineEditName->setValidator(new CRegExpValidator(32, f.m_plineEditName));
     f.m_plineEditChannelNO->setValidator(new CIntValidator(1, 64, f.m_plineEditChannelNO));
-    f.m_plineEditPass->setText(DefaultCameraPassword());
+    f.m_plineEditPass->setText(m_context.Get<CDeviceDeploymentSettings>()->CameraPassword());
     for (QWidget* row : {static_cast<QWidget*>(f.labelServerAddr), static_cast<QWidget*>(f.lineEditServer),
                          static_cast<QWidget*>(f.labelDeviceName), static_cast<QWidget*>(f.lineEditDeviceName),
                          static_cast<QWidget*>(f.labelSerial), static_cast<QWidget*>(f.lineEditSerial),

@@ -2,6 +2,8 @@
 // the camera network and password dialogs, as logic and opened from the channel page.
 #include "DeviceConfigFixture.h"
 
+#include "ui/ClientConfig/DeviceDeploymentSettings.h"
+
 #include "ui/RemoteConfigDialogs/CustomProtocolEdit.h"
 #include "ui/RemoteConfigDialogs/IPCCameraEdit.h"
 #include "ui/RemoteConfigDialogs/IPCConfig.h"
@@ -333,6 +335,8 @@ TEST_F(IPChannelDialogsTest, AChannelAddedOnTheChannelPageReachesTheRecorder)
     ASSERT_TRUE(page.m_pDigitalAddBtn->isEnabled());
     const int rows = page.m_pDigitalView->count();
     const ConfigBlock<IPParams::kBytes> before = StoredIP();
+    // The deployment's camera password fills the new channel's field.
+    Ui().Get<CDeviceDeploymentSettings>()->SetCameraPassword("cam 1357");
 
     int result = -1;
     QStringList seen;
@@ -363,9 +367,9 @@ TEST_F(IPChannelDialogsTest, AChannelAddedOnTheChannelPageReachesTheRecorder)
     page.m_pDigitalAddBtn->click();
     ASSERT_TRUE(WaitUntil([&] { return result >= 0; }, 10000));
     EXPECT_EQ(result, QDialog::Accepted);
-    // No built-in camera password: the field starts empty.
     // Channel 37 chooses no network card: no adding method is offered.
-    EXPECT_EQ(seen, QStringList({"IPC Parameters", "IP Camera 05", "2", "0", "", "1", "8000", "", "1"}));
+    EXPECT_EQ(seen, QStringList({"IPC Parameters", "IP Camera 05", "2", "0", "", "1", "8000",
+                                 "cam 1357", "1"}));
     EXPECT_EQ(notices->count("This IP channel already exist."), 1);
     ASSERT_EQ(page.m_pDigitalView->count(), rows + 1);
     EXPECT_EQ(page.m_pDigitalView->currentItem()->text(), "IP Camera 05");
