@@ -7,6 +7,8 @@
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/DeviceConfig/DeviceConfigSaver.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
+#include "ui/Public/Schedule/ScheduleGrid.h"
+#include "ui/ScheduleStore/RecordScheduleStore.h"
 #include "support/TestContexts.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
 #include "ui/RemoteConfigDialogs/RemoteLogTrans.h"
@@ -176,6 +178,29 @@ TEST_F(DeviceConfigLogicTest, ARefusedChannelSaveKeepsTheEditsForTheNextTry)
     EXPECT_EQ(Calls("NVR-C", "get:1062"), reads + 1);
     EXPECT_FALSE(data.ipParams.Changed());
     EXPECT_EQ(U16(data.ipParams.W(), IPParams::Device(0) + IPDevice::kPort), 8123);
+}
+
+TEST_F(DeviceConfigLogicTest, AnAlarmScheduleTakenFromAStoredTemplateFindsItAgain)
+{
+    CRecordScheduleStore store(m_context.Context());
+    // The alarm block's day and business-day templates, as the shipped database holds them.
+    for (int number : {44, 45}) {
+        IScheduleTemplate* pTemplate = store.GetTemplate(number);
+        ASSERT_NE(pTemplate, nullptr);
+        ScheduleMap chosen;
+        for (int day = 0; day < 7; ++day) {
+            std::vector<tagScheduleTimeSpan> spans;
+            pTemplate->GetDay(spans, day);
+            for (const tagScheduleTimeSpan& span : spans)
+                chosen[day].push_back(ScheduleGrid::SpanToSegment(span));
+        }
+        // Written to the device, read back on reopening.
+        ConfigBlock<AlarmInBlock::kBytes> block{};
+        CDeviceScheduleConvert::FromEditor(chosen, block.data(), AlarmInBlock::kSchedule, nullptr, 0);
+        const ScheduleMap reread =
+            CDeviceScheduleConvert::ToEditor(block.data(), AlarmInBlock::kSchedule, nullptr, 0);
+        EXPECT_EQ(store.FindTemplate(ScheduleGrid::ScheduleToSpans(reread), 44, 11, 0), number);
+    }
 }
 
 TEST(DeviceConfigDiskGroups, GroupsFollowTheDisksSortedWithinSixteenSlots)
