@@ -110,7 +110,7 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     InitialControls();
     m_form.m_pStackedWidget->setCurrentIndex(PAGE_STATUS);
     InitialMembers();
-    m_pPictureSearch = std::make_unique<CPictureSearch>();
+    m_pPictureSearch = std::make_shared<CPictureSearch>();
     m_pSnapshotThread = std::make_unique<RemoteSnapshotSearchThread>(m_pPictureSearch.get());
     ConnectSignals();
     m_form.m_pHolidayTreeView->SetHandCursor(true);
@@ -1339,7 +1339,7 @@ void CDeviceConfig::ReleaseWorkers()
         m_pSnapshotThread->disconnect(this);
         m_pSnapshotThread->StopSearch();
         // The picture search goes after the thread that uses it.
-        auto pSearch = std::shared_ptr<CPictureSearch>(m_pPictureSearch.release());
+        auto pSearch = std::move(m_pPictureSearch);
         retire(m_pSnapshotThread.release(), [pSearch]() mutable { pSearch.reset(); });
     }
 }

@@ -484,7 +484,7 @@ private:
     bool m_bSnapshotMode = false;
     int m_currentPictureRow = 0;
     int m_pictureCount = 0;
-    std::unique_ptr<Vantic::CPictureSearch> m_pPictureSearch;
+    std::shared_ptr<Vantic::CPictureSearch> m_pPictureSearch; // shared with the viewer
     std::unique_ptr<RemoteSnapshotSearchThread> m_pSnapshotThread;
     QPointer<CProgress> m_pProgress;
     CRemotePlayWnd* m_pRemotePlayWnd = nullptr;   // child
