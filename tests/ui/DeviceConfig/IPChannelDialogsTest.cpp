@@ -330,6 +330,8 @@ protected:
 TEST_F(IPChannelDialogsTest, AChannelAddedOnTheChannelPageReachesTheRecorder)
 {
     ASSERT_NE(Open("NVR-C"), nullptr);
+    // The Files page was visited first: its channel lists take the new channel too.
+    ASSERT_TRUE(Visit(PAGE_FILES));
     ASSERT_TRUE(Visit(PAGE_CHANNELS));
     Ui_DeviceWndConfig& page = m_pDialog->Form();
     ASSERT_TRUE(page.m_pDigitalAddBtn->isEnabled());
@@ -373,6 +375,13 @@ TEST_F(IPChannelDialogsTest, AChannelAddedOnTheChannelPageReachesTheRecorder)
     EXPECT_EQ(notices->count("This IP channel already exist."), 1);
     ASSERT_EQ(page.m_pDigitalView->count(), rows + 1);
     EXPECT_EQ(page.m_pDigitalView->currentItem()->text(), "IP Camera 05");
+    const int channel = m_pDialog->Data().firstDigitalChannel - 1 + 4;
+    for (QComboBox* box : {static_cast<QComboBox*>(page.m_pcomboBoxChannel),
+                           static_cast<QComboBox*>(page.m_pSnapshotChannelCmb)}) {
+        const int at = box->findData(channel);
+        ASSERT_GE(at, 0) << box->objectName().toStdString();
+        EXPECT_EQ(box->itemText(at), "IP Camera 05");
+    }
 
     ASSERT_TRUE(Save());
     const ConfigBlock<IPParams::kBytes>& after = StoredIP();
