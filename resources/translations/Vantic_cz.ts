@@ -3072,40 +3072,60 @@
         <translation>Linkový vstup</translation>
     </message>
     <message>
-        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation>Nastavení jasu, kontrastu, sytosti a odstínu videa.</translation>
+        <source>Configure video parameters </source>
+        <translation>Nastavení parametrů videa </translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>(např. jas, odstín, kontrast, sytost atd.).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>Nastavení kvality obrazu, rozlišení a dalších parametrů videa.</translation>
     </message>
     <message>
-        <source>Configure recording and snapshot schedules.</source>
-        <translation>Nastavení plánů záznamu a snímků.</translation>
+        <source>Configure record schedule.</source>
+        <translation>Nastavení plánu záznamu.</translation>
     </message>
     <message>
-        <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>Nastavení zobrazení na obrazovce (OSD), textových překryvů a zón soukromí.</translation>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>Nastavení parametrů zobrazení včetně OSD, masky soukromí atd.</translation>
     </message>
     <message>
-        <source>Configure motion detection and its linkage.</source>
-        <translation>Nastavení detekce pohybu a reakcí na ni.</translation>
+        <source>Configure motion detection parameters </source>
+        <translation>Nastavení parametrů detekce pohybu </translation>
     </message>
     <message>
-        <source>Configure tampering detection and its linkage.</source>
-        <translation>Nastavení detekce sabotáže a reakcí na ni.</translation>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>(např. plán zastřežení, akce při alarmu, oblast detekce atd.).</translation>
     </message>
     <message>
-        <source>Configure video loss detection and its linkage.</source>
-        <translation>Nastavení detekce ztráty videa a reakcí na ni.</translation>
+        <source>Configure video tampering parameters </source>
+        <translation>Nastavení parametrů sabotáže videa </translation>
     </message>
     <message>
-        <source>Configure the PTZ decoder of the camera.</source>
-        <translation>Nastavení PTZ dekodéru kamery.</translation>
+        <source>Configure video loss detection parameters </source>
+        <translation>Nastavení parametrů detekce ztráty videa </translation>
     </message>
     <message>
-        <source>Configure how the client receives the stream.</source>
-        <translation>Nastavení příjmu streamu klientem.</translation>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>(např. doba zastřežení, akce při alarmu atd.).</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>Nastavení parametrů PTZ (např. přenosová rychlost, protokol, adresa PTZ atd.).</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>Nastavení parametrů připojení </translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>(např. protokol, typ streamu, zapnutí/vypnutí streamovacího serveru atd.).</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>Nastavení se nepodařilo načíst ze zařízení. Načtou se znovu, jakmile zařízení odpoví.</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
@@ -3798,6 +3818,21 @@ obrazu</translation>
     <message>
         <source>Record configuration</source>
         <translation>Konfigurace záznamu</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Načtení streamu se nezdařilo, probíhá opětovné připojení.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Opětovné připojení proběhlo úspěšně.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>přihlášení se nezdařilo.</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8116,10 @@ a zapíší se, až bude místo.</translation>
         <source>No import Configuration File privilege.</source>
         <translation>Chybí oprávnění k importu konfiguračního souboru.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Vzdálené nastavení</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -10342,6 +10381,10 @@ stěna</translation>
         <translation>Nebyl nalezen žádný log!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Hledání v logu se nezdařilo!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Žádné soubory logu k zálohování.</translation>
     </message>
@@ -10596,6 +10639,10 @@ stěna</translation>
     <message>
         <source>Read Again</source>
         <translation>Načíst znovu</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>Hledání souborů se nezdařilo!</translation>
     </message>
     <message>
         <source>Email Settings</source>

@@ -3072,40 +3072,60 @@
         <translation>Lijningang</translation>
     </message>
     <message>
-        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation>Helderheid, contrast, verzadiging en tint van de video aanpassen.</translation>
+        <source>Configure video parameters </source>
+        <translation>Videoparameters configureren </translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>(bijv. helderheid, tint, contrast, verzadiging, enz.).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>Beeldkwaliteit, resolutie en andere parameters van de video configureren.</translation>
     </message>
     <message>
-        <source>Configure recording and snapshot schedules.</source>
-        <translation>Opname- en momentopnameschema&apos;s configureren.</translation>
+        <source>Configure record schedule.</source>
+        <translation>Opnameschema configureren.</translation>
     </message>
     <message>
-        <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>Schermweergave, tekstoverlays en privacyzones configureren.</translation>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>Weergaveparameters configureren, zoals OSD, privacymasker, enz.</translation>
     </message>
     <message>
-        <source>Configure motion detection and its linkage.</source>
-        <translation>Bewegingsdetectie en gekoppelde acties configureren.</translation>
+        <source>Configure motion detection parameters </source>
+        <translation>Parameters voor bewegingsdetectie configureren </translation>
     </message>
     <message>
-        <source>Configure tampering detection and its linkage.</source>
-        <translation>Sabotagedetectie en gekoppelde acties configureren.</translation>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>(bijv. inschakelschema, acties bij een alarm, detectiegebied, enz.).</translation>
     </message>
     <message>
-        <source>Configure video loss detection and its linkage.</source>
-        <translation>Detectie van videoverlies en gekoppelde acties configureren.</translation>
+        <source>Configure video tampering parameters </source>
+        <translation>Parameters voor videosabotage configureren </translation>
     </message>
     <message>
-        <source>Configure the PTZ decoder of the camera.</source>
-        <translation>De PTZ-decoder van de camera configureren.</translation>
+        <source>Configure video loss detection parameters </source>
+        <translation>Parameters voor detectie van videoverlies configureren </translation>
     </message>
     <message>
-        <source>Configure how the client receives the stream.</source>
-        <translation>Configureren hoe de client de stream ontvangt.</translation>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>(bijv. inschakeltijd, acties bij een alarm, enz.).</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>PTZ-parameters configureren (bijv. baudrate, protocol, PTZ-adres, enz.).</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>Verbindingsparameters configureren </translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>(bijv. protocol, streamtype, streamingserver in-/uitschakelen, enz.).</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>De instellingen konden niet van het apparaat worden gelezen. Ze worden opnieuw gelezen zodra het antwoordt.</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
@@ -3798,6 +3818,21 @@ instellingen</translation>
     <message>
         <source>Record configuration</source>
         <translation>Opnameconfiguratie</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Stream ophalen mislukt, opnieuw verbinden.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Opnieuw verbonden.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>aanmelden mislukt.</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8116,10 @@ en geschreven zodra er ruimte is.</translation>
         <source>No import Configuration File privilege.</source>
         <translation>Geen recht om het configuratiebestand te importeren.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Externe instellingen</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -10342,6 +10381,10 @@ wand</translation>
         <translation>Geen logboek gevonden!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Logboek zoeken mislukt!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Er zijn geen logbestanden voor back-up.</translation>
     </message>
@@ -10596,6 +10639,10 @@ wand</translation>
     <message>
         <source>Read Again</source>
         <translation>Opnieuw lezen</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>Bestanden zoeken mislukt!</translation>
     </message>
     <message>
         <source>Email Settings</source>

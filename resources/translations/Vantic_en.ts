@@ -3072,40 +3072,60 @@
         <translation>line in</translation>
     </message>
     <message>
-        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation>Adjust brightness, contrast, saturation and hue of the video.</translation>
+        <source>Configure video parameters </source>
+        <translation>Configure video parameters </translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>(e.g., brightness, hue, contrast, saturation, etc.).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>Configure image quality, resolution and other parameters for the video.</translation>
     </message>
     <message>
-        <source>Configure recording and snapshot schedules.</source>
-        <translation>Configure recording and snapshot schedules.</translation>
+        <source>Configure record schedule.</source>
+        <translation>Configure record schedule.</translation>
     </message>
     <message>
-        <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>Configure the on-screen display, text overlays and privacy zones.</translation>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>Configure display parameters, including OSD, privacy mask, etc.</translation>
     </message>
     <message>
-        <source>Configure motion detection and its linkage.</source>
-        <translation>Configure motion detection and its linkage.</translation>
+        <source>Configure motion detection parameters </source>
+        <translation>Configure motion detection parameters </translation>
     </message>
     <message>
-        <source>Configure tampering detection and its linkage.</source>
-        <translation>Configure tampering detection and its linkage.</translation>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</translation>
     </message>
     <message>
-        <source>Configure video loss detection and its linkage.</source>
-        <translation>Configure video loss detection and its linkage.</translation>
+        <source>Configure video tampering parameters </source>
+        <translation>Configure video tampering parameters </translation>
     </message>
     <message>
-        <source>Configure the PTZ decoder of the camera.</source>
-        <translation>Configure the PTZ decoder of the camera.</translation>
+        <source>Configure video loss detection parameters </source>
+        <translation>Configure video loss detection parameters </translation>
     </message>
     <message>
-        <source>Configure how the client receives the stream.</source>
-        <translation>Configure how the client receives the stream.</translation>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>(e.g., arming time, alarm triggered actions, etc.).</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>Configure connection parameters </translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>(e.g., protocol, stream type, enable/disable stream media server, etc.).</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>The settings could not be read from the device. They are read again once it answers.</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
@@ -3798,6 +3818,21 @@ Settings</translation>
     <message>
         <source>Record configuration</source>
         <translation>Record configuration</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Get stream failed, begin reconnect.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Reconnect successful.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>logins failed.</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8116,10 @@ and written when there is room.</translation>
         <source>No import Configuration File privilege.</source>
         <translation>No import Configuration File privilege.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Remote setting</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -10342,6 +10381,10 @@ Wall</translation>
         <translation>No log found!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Log search failed!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>No log files can be backed up.</translation>
     </message>
@@ -10596,6 +10639,10 @@ Wall</translation>
     <message>
         <source>Read Again</source>
         <translation>Read Again</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>File search failed!</translation>
     </message>
     <message>
         <source>Email Settings</source>

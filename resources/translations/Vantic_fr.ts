@@ -3072,40 +3072,60 @@
         <translation>Ligne</translation>
     </message>
     <message>
-        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation>Régler la luminosité, le contraste, la saturation et la teinte de la vidéo.</translation>
+        <source>Configure video parameters </source>
+        <translation>Configurer les paramètres vidéo </translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>(p. ex. luminosité, teinte, contraste, saturation, etc.).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>Configurer la qualité d&apos;image, la résolution et les autres paramètres de la vidéo.</translation>
     </message>
     <message>
-        <source>Configure recording and snapshot schedules.</source>
-        <translation>Configurer les plannings d&apos;enregistrement et de capture.</translation>
+        <source>Configure record schedule.</source>
+        <translation>Configurer le planning d&apos;enregistrement.</translation>
     </message>
     <message>
-        <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>Configurer l&apos;affichage à l&apos;écran, les textes incrustés et les zones de confidentialité.</translation>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>Configurer les paramètres d&apos;affichage, dont l&apos;OSD, le masque de confidentialité, etc.</translation>
     </message>
     <message>
-        <source>Configure motion detection and its linkage.</source>
-        <translation>Configurer la détection de mouvement et ses actions liées.</translation>
+        <source>Configure motion detection parameters </source>
+        <translation>Configurer les paramètres de détection de mouvement </translation>
     </message>
     <message>
-        <source>Configure tampering detection and its linkage.</source>
-        <translation>Configurer la détection de sabotage et ses actions liées.</translation>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>(p. ex. planning d&apos;armement, actions déclenchées par l&apos;alarme, zone de détection, etc.).</translation>
     </message>
     <message>
-        <source>Configure video loss detection and its linkage.</source>
-        <translation>Configurer la détection de perte vidéo et ses actions liées.</translation>
+        <source>Configure video tampering parameters </source>
+        <translation>Configurer les paramètres de sabotage vidéo </translation>
     </message>
     <message>
-        <source>Configure the PTZ decoder of the camera.</source>
-        <translation>Configurer le décodeur PTZ de la caméra.</translation>
+        <source>Configure video loss detection parameters </source>
+        <translation>Configurer les paramètres de détection de perte vidéo </translation>
     </message>
     <message>
-        <source>Configure how the client receives the stream.</source>
-        <translation>Configurer la réception du flux par le client.</translation>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>(p. ex. heures d&apos;armement, actions déclenchées par l&apos;alarme, etc.).</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>Configurer les paramètres PTZ (p. ex. débit en bauds, protocole, adresse PTZ, etc.).</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>Configurer les paramètres de connexion </translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>(p. ex. protocole, type de flux, activation/désactivation du serveur de flux, etc.).</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>Les paramètres n&apos;ont pas pu être lus sur l&apos;appareil. Ils seront relus dès qu&apos;il répondra.</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
@@ -3798,6 +3818,21 @@ d&apos;image</translation>
     <message>
         <source>Record configuration</source>
         <translation>Configuration de l&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Échec de l&apos;obtention du flux, reconnexion en cours.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Reconnexion réussie.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>échec des connexions.</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8116,10 @@ et écrits dès qu&apos;il y a de la place.</translation>
         <source>No import Configuration File privilege.</source>
         <translation>Aucun droit d&apos;import du fichier de configuration.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Configuration à distance</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -10342,6 +10381,10 @@ TV</translation>
         <translation>Aucun journal trouvé !</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Échec de la recherche dans le journal !</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Aucun fichier journal à sauvegarder.</translation>
     </message>
@@ -10596,6 +10639,10 @@ TV</translation>
     <message>
         <source>Read Again</source>
         <translation>Relire</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>Échec de la recherche de fichiers !</translation>
     </message>
     <message>
         <source>Email Settings</source>

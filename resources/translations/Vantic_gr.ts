@@ -3072,40 +3072,60 @@
         <translation>Είσοδος γραμμής</translation>
     </message>
     <message>
-        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation>Ρύθμιση φωτεινότητας, αντίθεσης, κορεσμού και απόχρωσης του βίντεο.</translation>
+        <source>Configure video parameters </source>
+        <translation>Διαμόρφωση παραμέτρων βίντεο </translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>(π.χ. φωτεινότητα, απόχρωση, αντίθεση, κορεσμός κ.λπ.).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>Διαμόρφωση ποιότητας εικόνας, ανάλυσης και άλλων παραμέτρων του βίντεο.</translation>
     </message>
     <message>
-        <source>Configure recording and snapshot schedules.</source>
-        <translation>Διαμόρφωση προγραμμάτων εγγραφής και στιγμιότυπων.</translation>
+        <source>Configure record schedule.</source>
+        <translation>Διαμόρφωση προγράμματος εγγραφής.</translation>
     </message>
     <message>
-        <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>Διαμόρφωση ενδείξεων οθόνης, επικαλύψεων κειμένου και ζωνών απορρήτου.</translation>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>Διαμόρφωση παραμέτρων εμφάνισης, όπως OSD, μάσκα απορρήτου κ.λπ.</translation>
     </message>
     <message>
-        <source>Configure motion detection and its linkage.</source>
-        <translation>Διαμόρφωση ανίχνευσης κίνησης και των συνδεδεμένων ενεργειών.</translation>
+        <source>Configure motion detection parameters </source>
+        <translation>Διαμόρφωση παραμέτρων ανίχνευσης κίνησης </translation>
     </message>
     <message>
-        <source>Configure tampering detection and its linkage.</source>
-        <translation>Διαμόρφωση ανίχνευσης παραβίασης και των συνδεδεμένων ενεργειών.</translation>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>(π.χ. πρόγραμμα όπλισης, ενέργειες κατά τον συναγερμό, περιοχή ανίχνευσης κ.λπ.).</translation>
     </message>
     <message>
-        <source>Configure video loss detection and its linkage.</source>
-        <translation>Διαμόρφωση ανίχνευσης απώλειας βίντεο και των συνδεδεμένων ενεργειών.</translation>
+        <source>Configure video tampering parameters </source>
+        <translation>Διαμόρφωση παραμέτρων παραβίασης βίντεο </translation>
     </message>
     <message>
-        <source>Configure the PTZ decoder of the camera.</source>
-        <translation>Διαμόρφωση του αποκωδικοποιητή PTZ της κάμερας.</translation>
+        <source>Configure video loss detection parameters </source>
+        <translation>Διαμόρφωση παραμέτρων ανίχνευσης απώλειας βίντεο </translation>
     </message>
     <message>
-        <source>Configure how the client receives the stream.</source>
-        <translation>Διαμόρφωση του τρόπου λήψης της ροής από το πρόγραμμα-πελάτη.</translation>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>(π.χ. χρόνος όπλισης, ενέργειες κατά τον συναγερμό κ.λπ.).</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>Διαμόρφωση παραμέτρων PTZ (π.χ. ταχύτητα baud, πρωτόκολλο, διεύθυνση PTZ κ.λπ.).</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>Διαμόρφωση παραμέτρων σύνδεσης </translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>(π.χ. πρωτόκολλο, τύπος ροής, ενεργοποίηση/απενεργοποίηση διακομιστή ροής κ.λπ.).</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων από τη συσκευή. Θα διαβαστούν ξανά μόλις απαντήσει.</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
@@ -3798,6 +3818,21 @@ Settings</source>
     <message>
         <source>Record configuration</source>
         <translation>Διαμόρφωση εγγραφής</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Η λήψη ροής απέτυχε, γίνεται επανασύνδεση.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Η επανασύνδεση ολοκληρώθηκε.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>οι συνδέσεις απέτυχαν.</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8116,10 @@ and written when there is room.</source>
         <source>No import Configuration File privilege.</source>
         <translation>Δεν υπάρχει δικαίωμα εισαγωγής αρχείου διαμόρφωσης.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Απομακρυσμένη ρύθμιση</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -10342,6 +10381,10 @@ Wall</source>
         <translation>Δεν βρέθηκε καταγραφή!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Η αναζήτηση καταγραφής απέτυχε!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Δεν υπάρχουν αρχεία καταγραφής για αντίγραφο ασφαλείας.</translation>
     </message>
@@ -10596,6 +10639,10 @@ Wall</source>
     <message>
         <source>Read Again</source>
         <translation>Νέα ανάγνωση</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>Η αναζήτηση αρχείων απέτυχε!</translation>
     </message>
     <message>
         <source>Email Settings</source>

@@ -3072,40 +3072,60 @@
         <translation>Linea</translation>
     </message>
     <message>
-        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation>Regola luminosità, contrasto, saturazione e tonalità del video.</translation>
+        <source>Configure video parameters </source>
+        <translation>Configura i parametri video </translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>(ad es. luminosità, tonalità, contrasto, saturazione, ecc.).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>Configura qualità immagine, risoluzione e altri parametri del video.</translation>
     </message>
     <message>
-        <source>Configure recording and snapshot schedules.</source>
-        <translation>Configura la programmazione di registrazioni e istantanee.</translation>
+        <source>Configure record schedule.</source>
+        <translation>Configura la programmazione delle registrazioni.</translation>
     </message>
     <message>
-        <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>Configura la visualizzazione a schermo, i testi sovrapposti e le zone privacy.</translation>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>Configura i parametri di visualizzazione, inclusi OSD, maschera privacy, ecc.</translation>
     </message>
     <message>
-        <source>Configure motion detection and its linkage.</source>
-        <translation>Configura il rilevamento movimento e le azioni collegate.</translation>
+        <source>Configure motion detection parameters </source>
+        <translation>Configura i parametri di rilevamento del movimento </translation>
     </message>
     <message>
-        <source>Configure tampering detection and its linkage.</source>
-        <translation>Configura il rilevamento manomissione e le azioni collegate.</translation>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>(ad es. programmazione inserimento, azioni attivate dall&apos;allarme, area di rilevamento, ecc.).</translation>
     </message>
     <message>
-        <source>Configure video loss detection and its linkage.</source>
-        <translation>Configura il rilevamento perdita video e le azioni collegate.</translation>
+        <source>Configure video tampering parameters </source>
+        <translation>Configura i parametri di manomissione video </translation>
     </message>
     <message>
-        <source>Configure the PTZ decoder of the camera.</source>
-        <translation>Configura il decoder PTZ della telecamera.</translation>
+        <source>Configure video loss detection parameters </source>
+        <translation>Configura i parametri di rilevamento della perdita video </translation>
     </message>
     <message>
-        <source>Configure how the client receives the stream.</source>
-        <translation>Configura come il client riceve il flusso.</translation>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>(ad es. orari di inserimento, azioni attivate dall&apos;allarme, ecc.).</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>Configura i parametri PTZ (ad es. velocità in baud, protocollo, indirizzo PTZ, ecc.).</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>Configura i parametri di connessione </translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>(ad es. protocollo, tipo di flusso, abilitazione/disabilitazione del server di streaming, ecc.).</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>Non è stato possibile leggere le impostazioni dal dispositivo. Verranno rilette appena risponde.</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
@@ -3798,6 +3818,21 @@ immagine</translation>
     <message>
         <source>Record configuration</source>
         <translation>Configurazione registrazione</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Impossibile ottenere il flusso, riconnessione in corso.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Riconnessione riuscita.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>accessi non riusciti.</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8116,10 @@ e scritti quando c&apos;è spazio.</translation>
         <source>No import Configuration File privilege.</source>
         <translation>Nessun permesso di importare il file di configurazione.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Configurazione remota</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -10342,6 +10381,10 @@ wall</translation>
         <translation>Nessun log trovato!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Ricerca log non riuscita!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Nessun file di log di cui eseguire il backup.</translation>
     </message>
@@ -10596,6 +10639,10 @@ wall</translation>
     <message>
         <source>Read Again</source>
         <translation>Rileggi</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>Ricerca file non riuscita!</translation>
     </message>
     <message>
         <source>Email Settings</source>

@@ -3072,40 +3072,60 @@
         <translation>라인 입력</translation>
     </message>
     <message>
-        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation>영상의 밝기, 대비, 채도, 색조를 조정합니다.</translation>
+        <source>Configure video parameters </source>
+        <translation>비디오 매개변수 설정 </translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>(예: 밝기, 색조, 대비, 채도 등).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>영상의 화질, 해상도 및 기타 매개변수를 설정합니다.</translation>
     </message>
     <message>
-        <source>Configure recording and snapshot schedules.</source>
-        <translation>녹화 및 스냅샷 스케줄을 설정합니다.</translation>
+        <source>Configure record schedule.</source>
+        <translation>녹화 스케줄을 설정합니다.</translation>
     </message>
     <message>
-        <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>화면 표시(OSD), 텍스트 오버레이, 프라이버시 영역을 설정합니다.</translation>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>OSD, 프라이버시 마스크 등 표시 매개변수를 설정합니다.</translation>
     </message>
     <message>
-        <source>Configure motion detection and its linkage.</source>
-        <translation>모션 감지와 연동을 설정합니다.</translation>
+        <source>Configure motion detection parameters </source>
+        <translation>모션 감지 매개변수 설정 </translation>
     </message>
     <message>
-        <source>Configure tampering detection and its linkage.</source>
-        <translation>탬퍼링 감지와 연동을 설정합니다.</translation>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>(예: 경계 스케줄, 알람 연동 동작, 감지 영역 등).</translation>
     </message>
     <message>
-        <source>Configure video loss detection and its linkage.</source>
-        <translation>비디오 손실 감지와 연동을 설정합니다.</translation>
+        <source>Configure video tampering parameters </source>
+        <translation>비디오 탬퍼링 매개변수 설정 </translation>
     </message>
     <message>
-        <source>Configure the PTZ decoder of the camera.</source>
-        <translation>카메라의 PTZ 디코더를 설정합니다.</translation>
+        <source>Configure video loss detection parameters </source>
+        <translation>비디오 손실 감지 매개변수 설정 </translation>
     </message>
     <message>
-        <source>Configure how the client receives the stream.</source>
-        <translation>클라이언트가 스트림을 수신하는 방식을 설정합니다.</translation>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>(예: 경계 시간, 알람 연동 동작 등).</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>PTZ 매개변수를 설정합니다(예: 보드 레이트, 프로토콜, PTZ 주소 등).</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>연결 매개변수 설정 </translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>(예: 프로토콜, 스트림 유형, 스트림 미디어 서버 사용/사용 안 함 등).</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>장치에서 설정을 읽을 수 없습니다. 장치가 응답하면 다시 읽습니다.</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
@@ -3798,6 +3818,21 @@ Settings</source>
     <message>
         <source>Record configuration</source>
         <translation>녹화 설정</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>스트림을 가져오지 못했습니다. 다시 연결을 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>다시 연결했습니다.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>로그인하지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8116,10 @@ and written when there is room.</source>
         <source>No import Configuration File privilege.</source>
         <translation>설정 파일 가져오기 권한이 없습니다.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>원격 설정</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -10328,6 +10367,10 @@ Wall</source>
         <translation>찾은 로그가 없습니다!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>로그를 검색하지 못했습니다!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>백업할 로그 파일이 없습니다.</translation>
     </message>
@@ -10582,6 +10625,10 @@ Wall</source>
     <message>
         <source>Read Again</source>
         <translation>다시 읽기</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>파일을 검색하지 못했습니다!</translation>
     </message>
     <message>
         <source>Email Settings</source>

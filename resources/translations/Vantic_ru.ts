@@ -3072,40 +3072,60 @@
         <translation>Линейный вход</translation>
     </message>
     <message>
-        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation>Настройка яркости, контрастности, насыщенности и оттенка видео.</translation>
+        <source>Configure video parameters </source>
+        <translation>Настройка параметров видео </translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>(яркость, оттенок, контраст, насыщенность и т. д.).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>Настройка качества изображения, разрешения и других параметров видео.</translation>
     </message>
     <message>
-        <source>Configure recording and snapshot schedules.</source>
-        <translation>Настройка расписаний записи и снимков.</translation>
+        <source>Configure record schedule.</source>
+        <translation>Настройка расписания записи.</translation>
     </message>
     <message>
-        <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>Настройка экранной индикации (OSD), наложения текста и зон приватности.</translation>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>Настройка параметров отображения, включая OSD, маску приватности и т. д.</translation>
     </message>
     <message>
-        <source>Configure motion detection and its linkage.</source>
-        <translation>Настройка детекции движения и способа реагирования.</translation>
+        <source>Configure motion detection parameters </source>
+        <translation>Настройка параметров обнаружения движения </translation>
     </message>
     <message>
-        <source>Configure tampering detection and its linkage.</source>
-        <translation>Настройка детекции саботажа и способа реагирования.</translation>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>(расписание постановки на охрану, действия по тревоге, область обнаружения и т. д.).</translation>
     </message>
     <message>
-        <source>Configure video loss detection and its linkage.</source>
-        <translation>Настройка детекции потери видео и способа реагирования.</translation>
+        <source>Configure video tampering parameters </source>
+        <translation>Настройка параметров саботажа видео </translation>
     </message>
     <message>
-        <source>Configure the PTZ decoder of the camera.</source>
-        <translation>Настройка PTZ-декодера камеры.</translation>
+        <source>Configure video loss detection parameters </source>
+        <translation>Настройка параметров обнаружения потери видео </translation>
     </message>
     <message>
-        <source>Configure how the client receives the stream.</source>
-        <translation>Настройка приема потока клиентом.</translation>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>(время постановки на охрану, действия по тревоге и т. д.).</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>Настройка параметров PTZ (скорость передачи, протокол, адрес PTZ и т. д.).</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>Настройка параметров подключения </translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>(протокол, тип потока, включение/выключение медиасервера и т. д.).</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>Не удалось прочитать настройки с устройства. Они будут прочитаны снова, как только оно ответит.</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
@@ -3798,6 +3818,21 @@ Settings</source>
     <message>
         <source>Record configuration</source>
         <translation>Настройка записи</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Не удалось получить поток, переподключение.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Переподключение выполнено.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>не удалось войти.</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8116,10 @@ and written when there is room.</source>
         <source>No import Configuration File privilege.</source>
         <translation>Нет прав на импорт файла конфигурации.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Удаленная настройка</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -10342,6 +10381,10 @@ Wall</source>
         <translation>Записи журнала не найдены!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Ошибка поиска в журнале!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Нет файлов журнала для резервного копирования.</translation>
     </message>
@@ -10596,6 +10639,10 @@ Wall</source>
     <message>
         <source>Read Again</source>
         <translation>Прочитать снова</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>Ошибка поиска файлов!</translation>
     </message>
     <message>
         <source>Email Settings</source>

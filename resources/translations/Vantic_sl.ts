@@ -3072,40 +3072,60 @@
         <translation>Linkový vstup</translation>
     </message>
     <message>
-        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation>Nastavenie jasu, kontrastu, sýtosti a odtieňa videa.</translation>
+        <source>Configure video parameters </source>
+        <translation>Nastavenie parametrov videa </translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>(napr. jas, odtieň, kontrast, sýtosť atď.).</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>Nastavenie kvality obrazu, rozlíšenia a ďalších parametrov videa.</translation>
     </message>
     <message>
-        <source>Configure recording and snapshot schedules.</source>
-        <translation>Nastavenie plánov záznamu a snímok.</translation>
+        <source>Configure record schedule.</source>
+        <translation>Nastavenie plánu záznamu.</translation>
     </message>
     <message>
-        <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>Nastavenie zobrazenia na obrazovke (OSD), textových prekrytí a zón súkromia.</translation>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>Nastavenie parametrov zobrazenia vrátane OSD, masky súkromia atď.</translation>
     </message>
     <message>
-        <source>Configure motion detection and its linkage.</source>
-        <translation>Nastavenie detekcie pohybu a reakcií na ňu.</translation>
+        <source>Configure motion detection parameters </source>
+        <translation>Nastavenie parametrov detekcie pohybu </translation>
     </message>
     <message>
-        <source>Configure tampering detection and its linkage.</source>
-        <translation>Nastavenie detekcie sabotáže a reakcií na ňu.</translation>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>(napr. plán zastráženia, akcie pri alarme, oblasť detekcie atď.).</translation>
     </message>
     <message>
-        <source>Configure video loss detection and its linkage.</source>
-        <translation>Nastavenie detekcie straty videa a reakcií na ňu.</translation>
+        <source>Configure video tampering parameters </source>
+        <translation>Nastavenie parametrov sabotáže videa </translation>
     </message>
     <message>
-        <source>Configure the PTZ decoder of the camera.</source>
-        <translation>Nastavenie PTZ dekodéra kamery.</translation>
+        <source>Configure video loss detection parameters </source>
+        <translation>Nastavenie parametrov detekcie straty videa </translation>
     </message>
     <message>
-        <source>Configure how the client receives the stream.</source>
-        <translation>Nastavenie príjmu streamu klientom.</translation>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>(napr. čas zastráženia, akcie pri alarme atď.).</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>Nastavenie parametrov PTZ (napr. prenosová rýchlosť, protokol, adresa PTZ atď.).</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>Nastavenie parametrov pripojenia </translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>(napr. protokol, typ streamu, zapnutie/vypnutie streamovacieho servera atď.).</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>Nastavenia sa nepodarilo načítať zo zariadenia. Načítajú sa znova, keď zariadenie odpovie.</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
@@ -3798,6 +3818,21 @@ obrazu</translation>
     <message>
         <source>Record configuration</source>
         <translation>Konfigurácia záznamu</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Načítanie streamu zlyhalo, prebieha opätovné pripojenie.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Opätovné pripojenie prebehlo úspešne.</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>prihlásenie zlyhalo.</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8116,10 @@ a zapíšu sa, keď bude miesto.</translation>
         <source>No import Configuration File privilege.</source>
         <translation>Chýba oprávnenie na import konfiguračného súboru.</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Vzdialené nastavenie</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -10342,6 +10381,10 @@ stena</translation>
         <translation>Nenašiel sa žiadny záznam v denníku!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>Hľadanie v denníku zlyhalo!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>Žiadne súbory denníka na zálohovanie.</translation>
     </message>
@@ -10596,6 +10639,10 @@ stena</translation>
     <message>
         <source>Read Again</source>
         <translation>Načítať znova</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>Hľadanie súborov zlyhalo!</translation>
     </message>
     <message>
         <source>Email Settings</source>

@@ -3072,40 +3072,60 @@
         <translation>ไลน์อินพุต</translation>
     </message>
     <message>
-        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation>ปรับความสว่าง คอนทราสต์ ความอิ่มตัว และโทนสีของวิดีโอ</translation>
+        <source>Configure video parameters </source>
+        <translation>ตั้งค่าพารามิเตอร์วิดีโอ </translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>(เช่น ความสว่าง โทนสี คอนทราสต์ ความอิ่มตัวของสี เป็นต้น)</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>ตั้งค่าคุณภาพภาพ ความละเอียด และพารามิเตอร์อื่นของวิดีโอ</translation>
     </message>
     <message>
-        <source>Configure recording and snapshot schedules.</source>
-        <translation>ตั้งค่าตารางบันทึกและตารางจับภาพ</translation>
+        <source>Configure record schedule.</source>
+        <translation>ตั้งค่าตารางบันทึก</translation>
     </message>
     <message>
-        <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>ตั้งค่าการแสดงผลบนหน้าจอ (OSD) ข้อความซ้อนทับ และพื้นที่ความเป็นส่วนตัว</translation>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>ตั้งค่าพารามิเตอร์การแสดงผล รวมถึง OSD มาสก์ความเป็นส่วนตัว เป็นต้น</translation>
     </message>
     <message>
-        <source>Configure motion detection and its linkage.</source>
-        <translation>ตั้งค่าการตรวจจับการเคลื่อนไหวและการเชื่อมโยง</translation>
+        <source>Configure motion detection parameters </source>
+        <translation>ตั้งค่าพารามิเตอร์การตรวจจับการเคลื่อนไหว </translation>
     </message>
     <message>
-        <source>Configure tampering detection and its linkage.</source>
-        <translation>ตั้งค่าการตรวจจับการปิดบังและการเชื่อมโยง</translation>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>(เช่น ตารางเวลาเฝ้าระวัง การทำงานเมื่อมีสัญญาณเตือน พื้นที่ตรวจจับ เป็นต้น)</translation>
     </message>
     <message>
-        <source>Configure video loss detection and its linkage.</source>
-        <translation>ตั้งค่าการตรวจจับวิดีโอสูญหายและการเชื่อมโยง</translation>
+        <source>Configure video tampering parameters </source>
+        <translation>ตั้งค่าพารามิเตอร์การปิดบังวิดีโอ </translation>
     </message>
     <message>
-        <source>Configure the PTZ decoder of the camera.</source>
-        <translation>ตั้งค่าตัวถอดรหัส PTZ ของกล้อง</translation>
+        <source>Configure video loss detection parameters </source>
+        <translation>ตั้งค่าพารามิเตอร์การตรวจจับวิดีโอสูญหาย </translation>
     </message>
     <message>
-        <source>Configure how the client receives the stream.</source>
-        <translation>ตั้งค่าวิธีที่ไคลเอนต์รับสตรีม</translation>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>(เช่น เวลาเฝ้าระวัง การทำงานเมื่อมีสัญญาณเตือน เป็นต้น)</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>ตั้งค่าพารามิเตอร์ PTZ (เช่น อัตราบอด โปรโตคอล ที่อยู่ PTZ เป็นต้น)</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>ตั้งค่าพารามิเตอร์การเชื่อมต่อ </translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>(เช่น โปรโตคอล ชนิดสตรีม เปิด/ปิดเซิร์ฟเวอร์สตรีมมีเดีย เป็นต้น)</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>ไม่สามารถอ่านการตั้งค่าจากอุปกรณ์ได้ จะอ่านอีกครั้งเมื่ออุปกรณ์ตอบสนอง</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
@@ -3798,6 +3818,21 @@ Settings</source>
     <message>
         <source>Record configuration</source>
         <translation>การตั้งค่าการบันทึก</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>รับสตรีมไม่สำเร็จ เริ่มเชื่อมต่อใหม่</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>เชื่อมต่อใหม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>เข้าสู่ระบบไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8116,10 @@ and written when there is room.</source>
         <source>No import Configuration File privilege.</source>
         <translation>ไม่มีสิทธิ์นำเข้าไฟล์การตั้งค่า</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>ตั้งค่าระยะไกล</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -10328,6 +10367,10 @@ Wall</source>
         <translation>ไม่พบประวัติ!</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>ค้นหาประวัติไม่สำเร็จ!</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>ไม่มีไฟล์ประวัติให้สำรอง</translation>
     </message>
@@ -10582,6 +10625,10 @@ Wall</source>
     <message>
         <source>Read Again</source>
         <translation>อ่านอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>ค้นหาไฟล์ไม่สำเร็จ!</translation>
     </message>
     <message>
         <source>Email Settings</source>

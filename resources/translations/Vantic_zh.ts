@@ -3072,40 +3072,60 @@
         <translation>线路输入</translation>
     </message>
     <message>
-        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation>调节视频的亮度、对比度、饱和度和色调。</translation>
+        <source>Configure video parameters </source>
+        <translation>配置视频参数 </translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>（如亮度、色调、对比度、饱和度等）。</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>配置视频的图像质量、分辨率及其他参数。</translation>
     </message>
     <message>
-        <source>Configure recording and snapshot schedules.</source>
-        <translation>配置录像和抓图计划。</translation>
+        <source>Configure record schedule.</source>
+        <translation>配置录像计划。</translation>
     </message>
     <message>
-        <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>配置屏幕显示（OSD）、文字叠加和隐私遮盖区域。</translation>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>配置显示参数，包括OSD、隐私遮盖等。</translation>
     </message>
     <message>
-        <source>Configure motion detection and its linkage.</source>
-        <translation>配置移动侦测及其联动。</translation>
+        <source>Configure motion detection parameters </source>
+        <translation>配置移动侦测参数 </translation>
     </message>
     <message>
-        <source>Configure tampering detection and its linkage.</source>
-        <translation>配置遮挡侦测及其联动。</translation>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>（如布防计划、报警联动方式、侦测区域等）。</translation>
     </message>
     <message>
-        <source>Configure video loss detection and its linkage.</source>
-        <translation>配置视频丢失侦测及其联动。</translation>
+        <source>Configure video tampering parameters </source>
+        <translation>配置视频遮挡参数 </translation>
     </message>
     <message>
-        <source>Configure the PTZ decoder of the camera.</source>
-        <translation>配置摄像机的PTZ解码器。</translation>
+        <source>Configure video loss detection parameters </source>
+        <translation>配置视频丢失侦测参数 </translation>
     </message>
     <message>
-        <source>Configure how the client receives the stream.</source>
-        <translation>配置客户端接收码流的方式。</translation>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>（如布防时间、报警联动方式等）。</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>配置PTZ参数（如波特率、协议、PTZ地址等）。</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>配置连接参数 </translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>（如协议、码流类型、启用/禁用流媒体服务器等）。</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>无法从设备读取这些参数。设备响应后将重新读取。</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
@@ -3798,6 +3818,21 @@ Settings</source>
     <message>
         <source>Record configuration</source>
         <translation>录像配置</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>取流失败，开始重连。</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>重连成功。</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>登录失败。</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8116,10 @@ and written when there is room.</source>
         <source>No import Configuration File privilege.</source>
         <translation>无导入配置文件权限。</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>远程配置</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -10328,6 +10367,10 @@ Wall</source>
         <translation>未找到日志！</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>日志搜索失败！</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>没有可备份的日志文件。</translation>
     </message>
@@ -10582,6 +10625,10 @@ Wall</source>
     <message>
         <source>Read Again</source>
         <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>文件搜索失败！</translation>
     </message>
     <message>
         <source>Email Settings</source>

@@ -3072,40 +3072,60 @@
         <translation>線路輸入</translation>
     </message>
     <message>
-        <source>Adjust brightness, contrast, saturation and hue of the video.</source>
-        <translation>調節視訊的亮度、對比度、飽和度和色調。</translation>
+        <source>Configure video parameters </source>
+        <translation>設定視訊參數 </translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>（如亮度、色調、對比度、飽和度等）。</translation>
     </message>
     <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>設定視訊的影像品質、解析度及其他參數。</translation>
     </message>
     <message>
-        <source>Configure recording and snapshot schedules.</source>
-        <translation>設定錄影和快照排程。</translation>
+        <source>Configure record schedule.</source>
+        <translation>設定錄影排程。</translation>
     </message>
     <message>
-        <source>Configure the on-screen display, text overlays and privacy zones.</source>
-        <translation>設定螢幕顯示（OSD）、文字疊加和隱私遮罩區域。</translation>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>設定顯示參數，包括OSD、隱私遮罩等。</translation>
     </message>
     <message>
-        <source>Configure motion detection and its linkage.</source>
-        <translation>設定移動偵測及其聯動。</translation>
+        <source>Configure motion detection parameters </source>
+        <translation>設定移動偵測參數 </translation>
     </message>
     <message>
-        <source>Configure tampering detection and its linkage.</source>
-        <translation>設定遮蔽偵測及其聯動。</translation>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>（如佈防排程、警報聯動動作、偵測區域等）。</translation>
     </message>
     <message>
-        <source>Configure video loss detection and its linkage.</source>
-        <translation>設定視訊遺失偵測及其聯動。</translation>
+        <source>Configure video tampering parameters </source>
+        <translation>設定視訊遮蔽參數 </translation>
     </message>
     <message>
-        <source>Configure the PTZ decoder of the camera.</source>
-        <translation>設定攝影機的PTZ解碼器。</translation>
+        <source>Configure video loss detection parameters </source>
+        <translation>設定視訊遺失偵測參數 </translation>
     </message>
     <message>
-        <source>Configure how the client receives the stream.</source>
-        <translation>設定用戶端接收串流的方式。</translation>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>（如佈防時間、警報聯動動作等）。</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>設定PTZ參數（如鮑率、通訊協定、PTZ位址等）。</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>設定連線參數 </translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>（如通訊協定、串流類型、啟用/停用串流媒體伺服器等）。</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from the device. They are read again once it answers.</source>
+        <translation>無法從裝置讀取這些設定。裝置回應後將重新讀取。</translation>
     </message>
     <message>
         <source>Quality settings modified, do you want to save now?</source>
@@ -3798,6 +3818,21 @@ Settings</source>
     <message>
         <source>Record configuration</source>
         <translation>錄影設定</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>取得串流失敗，開始重新連線。</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>重新連線成功。</translation>
+    </message>
+    <message>
+        <source>logins failed.</source>
+        <translation>登入失敗。</translation>
     </message>
 </context>
 <context>
@@ -8081,6 +8116,10 @@ and written when there is room.</source>
         <source>No import Configuration File privilege.</source>
         <translation>無匯入設定檔權限。</translation>
     </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>遠端設定</translation>
+    </message>
 </context>
 <context>
     <name>RightCheck</name>
@@ -10328,6 +10367,10 @@ Wall</source>
         <translation>未找到日誌！</translation>
     </message>
     <message>
+        <source>Log search failed!</source>
+        <translation>日誌搜尋失敗！</translation>
+    </message>
+    <message>
         <source>No log files can be backed up.</source>
         <translation>沒有可備份的日誌檔案。</translation>
     </message>
@@ -10582,6 +10625,10 @@ Wall</source>
     <message>
         <source>Read Again</source>
         <translation>重新讀取</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>檔案搜尋失敗！</translation>
     </message>
     <message>
         <source>Email Settings</source>

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWidget>
 #include <QXmlStreamReader>
 
@@ -73,6 +75,20 @@ inline QStringList UncataloguedTexts(QWidget* pRoot, const QStringList& contexts
         }
         missing << pWidget->objectName() + ": " + text;
     };
+    // A rich-text document built around translated sentences: each paragraph counts.
+    const auto checkLabel = [&](const QWidget* pWidget, const QString& text) {
+        bool whole = false;
+        for (const QString& context : contexts)
+            whole = whole || messages.contains(context + '\n' + text);
+        if (whole || !Qt::mightBeRichText(text)) {
+            check(pWidget, text);
+            return;
+        }
+        QTextDocument document;
+        document.setHtml(text);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            check(pWidget, block.text());
+    };
     check(pRoot, pRoot->windowTitle());
     for (QWidget* pWidget : pRoot->findChildren<QWidget*>()) {
         bool skipped = false;
@@ -82,7 +98,7 @@ inline QStringList UncataloguedTexts(QWidget* pRoot, const QStringList& contexts
             continue;
         check(pWidget, pWidget->toolTip());
         if (auto* pLabel = qobject_cast<QLabel*>(pWidget))
-            check(pWidget, pLabel->text());
+            checkLabel(pWidget, pLabel->text());
         else if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget))
             check(pWidget, pButton->text());
         else if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget))

@@ -6,6 +6,9 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QStringList>
 #include <QTextDocument>
@@ -38,8 +41,8 @@ inline void CollectModelTips(const QAbstractItemModel* pModel, const QModelIndex
     }
 }
 
-// Every label, tool tip, item tool tip and text document under root (root included) that
-// would draw tag as markup; empty when all show it as the letters it is.
+// Every label, tool tip, item tool tip, scene item tool tip and text document under root
+// (root included) that would draw tag as markup; empty when all show it as the letters it is.
 inline QStringList RichTextShowing(const QWidget* root, const QString& tag)
 {
     QStringList found;
@@ -67,6 +70,15 @@ inline QStringList RichTextShowing(const QWidget* root, const QString& tag)
             CollectModelTips(pView->model(), QModelIndex(), where, tag, &found);
         if (const auto* pCombo = qobject_cast<const QComboBox*>(pWidget))
             CollectModelTips(pCombo->model(), QModelIndex(), where, tag, &found);
+        // A scene's items show their tool tips as widgets do.
+        if (const auto* pGraphics = qobject_cast<const QGraphicsView*>(pWidget)) {
+            if (pGraphics->scene() != nullptr) {
+                for (const QGraphicsItem* pItem : pGraphics->scene()->items()) {
+                    if (ShowsTagAsMarkup(pItem->toolTip(), tag))
+                        found << where + " scene item tool tip: " + pItem->toolTip();
+                }
+            }
+        }
     }
     return found;
 }

@@ -16,16 +16,28 @@
 #include "ui/StreamMediaServer/SMSManage.h"
 #include "ui/Tree/GroupModel.h"
 #include "ui/Tree/ModelMgr.h"
+#include "ui/Public/InfoRichText.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/InfoMgr/DeviceMgr/Device.h"
+#include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "module/Public/Utilities/TextUtil.h"
 #include "module/InfoMgr/UserMgr/User.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QPointer>
 #include <QDebug>
+#include <QStringList>
+#include <QTimer>
 #include <QWheelEvent>
 
+#include <utility>
+
 using namespace Vantic;
+using UiToolkit::InfoRichText;
 
 namespace {
 
@@ -34,9 +46,15 @@ constexpr int kCameraConfigRight = 5;
 // A device of this entry type is shown with its settings locked.
 constexpr int kLockedDvrType = 705;
 constexpr std::uint16_t kNoDetectionTypeCode = 32;
+// The operation-log type of a device configuration the device took.
+constexpr int kOperationLogRemoteSetting = 3;
+// How long a tab whose read failed waits before it asks the device again.
+constexpr int kReadRetryMs = 5000;
 
 // The tab buttons' look follows this property (the stylesheet draws the chosen one).
 const char* const kPageSelected = "pageSelected";
+
+const char* const kPlaceholderSpanStyle = " color:#848484;";
 
 } // namespace
 
@@ -46,6 +64,7 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
     , m_context(context)
 {
     m_pForm->setupUi(this);
+    m_pForm->stackedWidget->TakeChildPages();
     m_pLogic = new CStreamConfigLogic(m_context, this);
 
     // The chooser needs the group model when it is built, so the form leaves its cell.
@@ -97,6 +116,14 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
     connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewFailed, this,
             &CStreamConfig::OnPreviewEnded);
 
+    m_pReadRetryTimer = new QTimer(this);
+    m_pReadRetryTimer->setSingleShot(true);
+    m_pReadRetryTimer->setInterval(kReadRetryMs);
+    connect(m_pReadRetryTimer, &QTimer::timeout, this, &CStreamConfig::RetryFailedRead);
+    // A stream back from its break-off: the device answers again.
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SignalStreamRestored, this,
+            &CStreamConfig::RetryFailedRead);
+
     if (!m_pGroupStreamCmb->CurrentIndex().isValid())
         ShowEmptyConfig();
 
@@ -119,39 +146,65 @@ void CStreamConfig::InitialControls()
              m_pForm->m_pcomboBox_DrawMode, m_pForm->m_pbtnWhole, m_pForm->m_pbtnDelete,
              m_pForm->m_pbtnDeleteAll})
         pTool->hide();
+    // Each page's explanation: its first sentence, and the second where there is one.
     const struct {
         QLabel* pLabel;
-        const char* text;
+        const char* first;
+        const char* second;
     } infos[] = {
         {m_pForm->m_pPictureSettingsInfoLabel,
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure video parameters "),
          QT_TRANSLATE_NOOP("CStreamConfig",
-                           "Adjust brightness, contrast, saturation and hue of the video.")},
+                           "(e.g., brightness, hue, contrast, saturation, etc.).")},
         {m_pForm->m_pQualityInfoLabel,
          QT_TRANSLATE_NOOP("CStreamConfig",
                            "Configure image quality, resolution and other parameters for the "
-                           "video.")},
+                           "video."),
+         nullptr},
         {m_pForm->m_pScheduleInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure recording and snapshot schedules.")},
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure record schedule."), nullptr},
         {m_pForm->m_pDisplayInfoLabel,
          QT_TRANSLATE_NOOP("CStreamConfig",
-                           "Configure the on-screen display, text overlays and privacy zones.")},
+                           "Configure display parameters, including OSD, privacy mask, etc."),
+         nullptr},
         {m_pForm->m_pMotionInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure motion detection and its linkage.")},
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure motion detection parameters "),
+         QT_TRANSLATE_NOOP("CStreamConfig",
+                           "(e.g., arming schedule, alarm triggered actions, detecting area, "
+                           "etc.).")},
         {m_pForm->m_pTamperingInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure tampering detection and its linkage.")},
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure video tampering parameters "),
+         QT_TRANSLATE_NOOP("CStreamConfig",
+                           "(e.g., arming schedule, alarm triggered actions, detecting area, "
+                           "etc.).")},
         {m_pForm->m_pVideoLossInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure video loss detection and its linkage.")},
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure video loss detection parameters "),
+         QT_TRANSLATE_NOOP("CStreamConfig",
+                           "(e.g., arming time, alarm triggered actions, etc.).")},
         {m_pForm->m_pPtzInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure the PTZ decoder of the camera.")},
+         QT_TRANSLATE_NOOP("CStreamConfig",
+                           "Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, "
+                           "etc.)."),
+         nullptr},
         {m_pForm->m_pConnectInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure how the client receives the stream.")},
+         QT_TRANSLATE_NOOP("CStreamConfig", "Configure connection parameters "),
+         QT_TRANSLATE_NOOP("CStreamConfig",
+                           "(e.g., protocol, stream type, enable/disable stream media server, "
+                           "etc.).")},
     };
     for (const auto& info : infos) {
-        info.pLabel->setTextFormat(Qt::PlainText);
-        info.pLabel->setText(tr(info.text));
+        QStringList sentences{tr(info.first)};
+        if (info.second != nullptr)
+            sentences << tr(info.second);
+        info.pLabel->setTextFormat(Qt::RichText);
+        info.pLabel->setText(InfoRichText(sentences));
     }
     for (QToolButton* pButton : m_pForm->m_pConfigTypeFrm->findChildren<QToolButton*>())
         pButton->setToolTip(pButton->text());
+    m_pForm->m_pReadFailedLabel->setText(
+        tr("The settings could not be read from the device. They are read again once it "
+           "answers."));
+    m_pForm->m_pReadFailedLabel->hide();
     const struct {
         const char* name;
         int code;
@@ -159,9 +212,12 @@ void CStreamConfig::InitialControls()
     for (const auto& entry : interfaces)
         m_pForm->m_pcomboBox_InterfaceType->addItem(entry.name, entry.code);
     // Grey placeholders until the first show.
-    m_pForm->m_label_Mainstream->setText("53GB");
-    m_pForm->m_label_Substream->setText("27GB");
-    m_pPreviewWnd = new CStreamPreviewWnd(m_pForm->m_pFrameView);
+    for (const auto& [pLabel, size] : {std::pair{m_pForm->m_label_Mainstream, "53GB"},
+                                       std::pair{m_pForm->m_label_Substream, "27GB"}}) {
+        pLabel->setTextFormat(Qt::RichText);
+        pLabel->setText(InfoRichText({QString::fromLatin1(size)}, kPlaceholderSpanStyle));
+    }
+    m_pPreviewWnd = new CStreamPreviewWnd(m_context, m_pForm->m_pFrameView);
     m_pPreviewWnd->move(0, 0);
     InitialPictureControls();
     InitialScheduleControls();
@@ -286,6 +342,12 @@ void CStreamConfig::OnStreamLoaded()
 {
     const tagStreamLoad& load = m_pLogic->LoadResult();
     const CHandle<CStream>& hStream = m_pLogic->Stream();
+    if (!load.answered) {
+        // The device did not answer: the area stays locked, says so, and asks again later.
+        SetConfigEnabled(false);
+        ShowReadState();
+        return;
+    }
     if (load.handlesGone) {
         SetDeviceButtonsEnabled(false);
         SetConfigEnabled(false);
@@ -305,6 +367,8 @@ void CStreamConfig::OnStreamLoaded()
         return;
     }
     SetConfigEnabled(true);
+    // A camera without the capability disabled it; every load decides anew.
+    m_pForm->m_pBtnCCDParam->setEnabled(load.cameraParamPresent);
     m_bZeroChannel = load.channelType == kZeroChannelType;
     const bool limited = m_bZeroChannel || m_bForeignChannel;
     for (int tab = TAB_PICTURE; tab <= TAB_PTZ; ++tab)
@@ -413,6 +477,7 @@ void CStreamConfig::SetCurrentPage(int page)
     m_pCurPageBtn = pButton;
     UiToolkit::SetStyleProperty(m_pCurPageBtn, kPageSelected, true);
     ShowDrawArea(page);
+    ShowReadState();
 }
 
 void CStreamConfig::GetPageConfig(int page)
@@ -440,6 +505,36 @@ void CStreamConfig::OnTabRead(int tab)
         ShowStreamInfo_Ptz();
     else if (tab == TAB_CONNECTION)
         ShowStreamInfo_Connection();
+    ShowReadState();
+}
+
+void CStreamConfig::ShowReadState()
+{
+    if (m_pReadRetryTimer == nullptr)
+        return;
+    for (int tab = TAB_PICTURE; tab <= TAB_CONNECTION; ++tab) {
+        if (QWidget* pPage = m_pForm->stackedWidget->widget(tab - 1))
+            pPage->setEnabled(!m_pLogic->ReadFailed(tab));
+    }
+    const bool failed = m_pLogic->ReadFailed(m_nCurPage);
+    m_pForm->m_pReadFailedLabel->setVisible(failed);
+    if (failed && !m_pReadRetryTimer->isActive())
+        m_pReadRetryTimer->start();
+}
+
+void CStreamConfig::RetryFailedRead()
+{
+    if (!m_bPageShown || m_pLogic->IsLoading() || !m_pLogic->ReadFailed(m_nCurPage))
+        return;
+    m_pReadRetryTimer->stop();
+    // Without the device parameters nothing the camera showed can be trusted: all again.
+    const tagStreamLoad& load = m_pLogic->LoadResult();
+    if (!load.answered || !load.deviceRead) {
+        LoadStream(m_pLogic->Stream());
+        return;
+    }
+    // A read still on its way asks nothing more; its outcome decides again.
+    GetPageConfig(m_nCurPage);
 }
 
 void CStreamConfig::AskSaveModified()
@@ -454,21 +549,21 @@ void CStreamConfig::AskSaveModified()
     switch (m_nCurPage) {
     case TAB_QUALITY:
         // A tab still waiting for its read has nothing of the operator's in it.
-        if (m_pLogic->NeedsRead(TAB_QUALITY) || !m_pForm->stackedWidget->isEnabled())
+        if (!m_pLogic->TabWasRead(TAB_QUALITY) || !m_pForm->stackedWidget->isEnabled())
             return;
         SavePageQuality();
         question = QT_TRANSLATE_NOOP("CStreamConfig",
                                      "Quality settings modified, do you want to save now?");
         break;
     case TAB_SCHEDULE:
-        if (m_pLogic->NeedsRead(TAB_SCHEDULE) || !m_pForm->stackedWidget->isEnabled())
+        if (!m_pLogic->TabWasRead(TAB_SCHEDULE) || !m_pForm->stackedWidget->isEnabled())
             return;
         SavePageSchedule();
         question = QT_TRANSLATE_NOOP("CStreamConfig",
                                      "Record settings modified, do you want to save now?");
         break;
     case TAB_DISPLAY:
-        if (m_pLogic->NeedsRead(TAB_DISPLAY) || !m_pForm->stackedWidget->isEnabled())
+        if (!m_pLogic->TabWasRead(TAB_DISPLAY) || !m_pForm->stackedWidget->isEnabled())
             return;
         SavePageDisplay();
         question = QT_TRANSLATE_NOOP("CStreamConfig",
@@ -477,7 +572,7 @@ void CStreamConfig::AskSaveModified()
     case TAB_MOTION:
     case TAB_TAMPER:
     case TAB_VIDEO_LOSS: {
-        if (m_pLogic->NeedsRead(m_nCurPage) || !m_pForm->stackedWidget->isEnabled())
+        if (!m_pLogic->TabWasRead(m_nCurPage) || !m_pForm->stackedWidget->isEnabled())
             return;
         SavePageDetection(m_nCurPage);
         static const char* const questions[] = {
@@ -491,13 +586,13 @@ void CStreamConfig::AskSaveModified()
         break;
     }
     case TAB_CONNECTION:
-        if (m_pLogic->NeedsRead(TAB_CONNECTION) || !SavePageConnection())
+        if (!m_pLogic->TabWasRead(TAB_CONNECTION) || !SavePageConnection())
             return;
         question = QT_TRANSLATE_NOOP("CStreamConfig",
                                      "Connection settings modified, do you want to save now?");
         break;
     case TAB_PTZ:
-        if (m_pLogic->NeedsRead(TAB_PTZ) || !m_pForm->stackedWidget->isEnabled())
+        if (!m_pLogic->TabWasRead(TAB_PTZ) || !m_pForm->stackedWidget->isEnabled())
             return;
         SavePagePTZ();
         question = QT_TRANSLATE_NOOP("CStreamConfig", "PTZ settings modified, do you want to save now?");
@@ -564,15 +659,38 @@ void CStreamConfig::StopStreamPreview()
 
 // ---- Related dialogs ----
 
+bool CStreamConfig::HasDeviceConfigRight() const
+{
+    // The right may have gone since the camera was loaded.
+    return m_pLogic->UserID() >= 0
+           && m_context.Module<CUserMgr>()->HasPermission(PERMISSION_DEVICE_CONFIG,
+                                                          m_pLogic->LoadResult().deviceLSH);
+}
+
 void CStreamConfig::OnBtnDvrCfgClick()
 {
-    const int userID = m_pLogic->UserID();
-    // The right may have gone since the camera was loaded.
-    if (userID < 0
-        || !m_context.Module<CUserMgr>()->HasPermission(PERMISSION_DEVICE_CONFIG,
-                                                        m_pLogic->LoadResult().deviceLSH))
+    if (!HasDeviceConfigRight())
         return;
-    CDeviceConfig::Open(m_context, userID, this);
+    const int userID = m_pLogic->UserID();
+    CDeviceConfig::Open(m_context, userID, this, [page = QPointer<CStreamConfig>(this), userID] {
+        if (page != nullptr)
+            page->WriteRemoteSettingLog(userID);
+    });
+}
+
+void CStreamConfig::WriteRemoteSettingLog(int userID)
+{
+    // The device may have gone from the list meanwhile: then there is nothing to log.
+    const std::shared_ptr<CDevice> pDevice =
+        m_context.Module<CDeviceMgr>()->GetDeviceByUserID(userID).Lock();
+    USER_DATA user;
+    if (pDevice == nullptr || !m_context.Module<CUserMgr>()->GetCurrentUser(user))
+        return;
+    m_context.Module<CLocalLogMgr>()->InsertOperationLog(
+        pDevice->GetDeviceInfoCopy().LSH, -1, -1, QDateTime::currentSecsSinceEpoch(),
+        kOperationLogRemoteSetting,
+        ToStdString(QCoreApplication::translate("QObject", "Remote setting")), user.LSH, false,
+        -1, false, -1);
 }
 
 namespace {

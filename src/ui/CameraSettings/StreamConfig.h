@@ -23,6 +23,7 @@ class QToolButton;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 class CScheduleComBoBox;
 class CTableView;
 class ScheduleWidget;
@@ -153,6 +154,9 @@ protected:
 private slots:
     void OnStreamLoaded();
     void OnTabRead(int tab);
+    // The current tab's read failed a while ago, or the preview's stream came back: the
+    // tab (or, when the device parameters never came, the camera) is read again.
+    void RetryFailedRead();
     void OnQualitySaved(bool saved, bool reboot, const QString& cameraName);
     // A report of the access-camera request: 1 set, 2 failed, 3 in progress.
     void OnSetAccessCameraInfo(long state);
@@ -230,6 +234,13 @@ private:
     void StartStreamPreview();
     void StopStreamPreview();
     void SetDeviceButtonsEnabled(bool enabled);
+    // Tabs whose read failed are locked and the current one says so; a retry is due.
+    void ShowReadState();
+    // The Host Device and Smart Device buttons: the device is logged in and the user may
+    // configure it now.
+    bool HasDeviceConfigRight() const;
+    // The Host Device dialog closed after the device took its settings.
+    void WriteRemoteSettingLog(int userID);
     QToolButton* TabButton(int page) const;
     CGroupModel* GroupModel() const;
 
@@ -251,6 +262,7 @@ private:
     bool m_bShowingDisplay = false;
     bool m_bNeedReboot = false;
     CPTZControlWnd* m_pPTZCtrlWnd = nullptr; // child window, made on first use
+    QTimer* m_pReadRetryTimer = nullptr;      // child
     // The copy dialog's choice per tab, as child rows of the current group.
     std::array<std::vector<unsigned>, kStreamConfigTabs> m_copyRows;
 };

@@ -7,6 +7,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/CameraSettings/StreamPreviewWnd.h"
+#include "ui/Public/UiCommon.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 #include "ui/Public/Context/UiContext.h"
@@ -40,7 +41,7 @@ void ShowTemplate(QComboBox* pCombo, const QString& name)
 {
     pCombo->clear();
     pCombo->addItem(name);
-    pCombo->setToolTip(name);
+    pCombo->setToolTip(UiToolkit::PlainToolTip(name));
 }
 
 std::uint32_t EnableValue(const tagDetectionLayout& layout, const std::vector<std::uint8_t>& part)
@@ -168,7 +169,7 @@ void CStreamConfig::ShowStreamInfo_Detection(int tab)
     }
     ui.outputs->setEnabled(ui.alarmOut->isChecked() && ui.alarmOut->isEnabled());
 
-    const tagDetectionDevice& device = m_pLogic->DetectionDevice();
+    const tagDetectionDevice& device = m_pLogic->DetectionDevice(tab);
     const std::uint8_t* relays = b.part.data() + layout.handling + Detection::kOutputList;
     ui.outputs->ClearAll();
     for (int i = 0; i < 32; ++i) {
@@ -207,7 +208,7 @@ void CStreamConfig::ShowStreamInfo_Detection(int tab)
 
 bool CStreamConfig::OffersPictureToFtp() const
 {
-    const tagDetectionDevice& device = m_pLogic->DetectionDevice();
+    const tagDetectionDevice& device = m_pLogic->DetectionDevice(TAB_MOTION);
     if (device.basicValid)
         return device.uploadFtp;
     return m_context.Module<CDeviceTypeAbility>()->SupportsPictureToFtpLinkage(
@@ -352,7 +353,9 @@ void CStreamConfig::OnDetectionEnableChanged(int tab)
 void CStreamConfig::OnBtnSaveDetection(int tab)
 {
     const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock();
-    if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0)
+    // A tab whose records never came writes nothing.
+    if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0
+        || !m_pLogic->TabWasRead(tab))
         return;
     SavePageDetection(tab);
     DetectionUi(tab).save->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "ui/CameraSettings/StreamConfigLogic.h"
 
 #include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/CapabilitySet/BasicCapability.h"
@@ -29,6 +30,7 @@ const tagDetectionLayout kLayouts[] = {
 
 struct tagDetectionRead
 {
+    bool ok = false;
     tagDetectionBlocks blocks;
     tagDetectionDevice device;
     bool holidayEnabled = false;
@@ -101,12 +103,18 @@ void CStreamConfigLogic::ClearDetection()
         m_detection[i].part.assign(layout.bytes, 0);
         m_detectionRead[i] = m_detection[i];
     }
-    m_detectionDevice = tagDetectionDevice();
+    m_detectionDevice.fill(tagDetectionDevice());
 }
 
 tagDetectionBlocks& CStreamConfigLogic::DetectionBlocks(int tab)
 {
     return m_detection[std::size_t(std::clamp(tab, int(TAB_MOTION), int(TAB_VIDEO_LOSS)) - TAB_MOTION)];
+}
+
+const tagDetectionDevice& CStreamConfigLogic::DetectionDevice(int tab) const
+{
+    const int at = std::clamp(tab, int(TAB_MOTION), int(TAB_VIDEO_LOSS)) - TAB_MOTION;
+    return m_detectionDevice[std::size_t(at)];
 }
 
 const tagDetectionBlocks& CStreamConfigLogic::DetectionRead(int tab) const
@@ -129,7 +137,7 @@ void CStreamConfigLogic::ReadDetection(int tab)
 {
     const tagDetectionLayout* pLayout = Detection::Layout(tab);
     const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0 || pLayout == nullptr) {
         emit SignalTabRead(tab);
@@ -139,59 +147,62 @@ void CStreamConfigLogic::ReadDetection(int tab)
     const bool holiday = HolidaySupported();
     auto pStart = std::make_shared<tagDetectionRead>();
     pStart->blocks = DetectionBlocks(tab);
-    RunDeviceCall(this,
-                  [pStart, layout, holiday, userID, channel](const CDeviceCallToken&) {
-                      tagDetectionRead read = *pStart;
-                      // A failed read keeps what the records held.
-                      ReadPart(layout.tab, userID, channel, read.blocks.part);
-                      if (holiday)
-                          CRemoteCfgApi::GetHolidayHandleConfig(userID, channel,
-                                                                layout.holidayRead,
-                                                                read.blocks.holiday);
-                      read.holidayEnabled = CRemoteCfgApi::HasHolidayEnabled(userID);
-                      auto pOutputs = std::make_unique<AlarmOutputSettings>();
-                      if (CRemoteCfgApi::GetAlarmOutputSettings(userID, *pOutputs) == 0) {
-                          for (std::size_t i = 0; i < 32; ++i)
-                              read.device.localOutputs[i] =
-                                  ConfigRecord::U32(pOutputs->ports[i].data(), 0) != 0;
-                          for (std::size_t k = 0; k < 64; ++k) {
-                              const std::size_t at =
-                                  IPAlarmTable::kEntries + IPAlarmTable::kEntryBytes * k;
-                              read.device.ipOutputs[k] =
-                                  IPChanRef{pOutputs->ipTable[at + IPAlarmTable::kDeviceId],
-                                            pOutputs->ipTable[at + IPAlarmTable::kNumber]};
-                          }
-                      }
-                      auto pIp = std::make_unique<ConfigBlock<IPParams::kBytes>>();
-                      pIp->fill(0);
-                      if (CRemoteCfgApi::GetIPParametersV40(userID, *pIp) == 0) {
-                          read.device.firstIpChannel =
-                              int(ConfigRecord::U32(pIp->data(), IPParams::kFirstDigital));
-                          for (int k = 0; k < IPParams::kChannels; ++k)
-                              read.device.ipChannelDevices[std::size_t(k)] =
-                                  (*pIp)[IPParams::Source(k) + IPParams::kSourceDevice];
-                      }
-                      if (layout.tab == TAB_MOTION) {
-                          BasicCapability basic;
-                          int error = 0;
-                          CCapabilityApp::GetBasicCapability(basic, &error, userID);
-                          read.device.basicValid = basic.present && basic.software.present;
-                          read.device.uploadFtp = basic.software.UploadFTP;
-                      }
-                      return read;
-                  })
+    Calls()
+        .Call([pStart, layout, holiday, userID, channel,
+               stale = IsStale(serial)](const CDeviceCallToken&) {
+            tagDetectionRead read = *pStart;
+            if (stale())
+                return read;
+            // A failed read keeps what the records held.
+            read.ok = ReadPart(layout.tab, userID, channel, read.blocks.part) == 0;
+            if (holiday)
+                CRemoteCfgApi::GetHolidayHandleConfig(userID, channel,
+                                                      layout.holidayRead,
+                                                      read.blocks.holiday);
+            read.holidayEnabled = CRemoteCfgApi::HasHolidayEnabled(userID);
+            auto pOutputs = std::make_unique<AlarmOutputSettings>();
+            if (CRemoteCfgApi::GetAlarmOutputSettings(userID, *pOutputs) == 0) {
+                for (std::size_t i = 0; i < 32; ++i)
+                    read.device.localOutputs[i] =
+                        ConfigRecord::U32(pOutputs->ports[i].data(), 0) != 0;
+                for (std::size_t k = 0; k < 64; ++k) {
+                    const std::size_t at =
+                        IPAlarmTable::kEntries + IPAlarmTable::kEntryBytes * k;
+                    read.device.ipOutputs[k] =
+                        IPChanRef{pOutputs->ipTable[at + IPAlarmTable::kDeviceId],
+                                  pOutputs->ipTable[at + IPAlarmTable::kNumber]};
+                }
+            }
+            auto pIp = std::make_unique<ConfigBlock<IPParams::kBytes>>();
+            pIp->fill(0);
+            if (CRemoteCfgApi::GetIPParametersV40(userID, *pIp) == 0) {
+                read.device.firstIpChannel =
+                    int(ConfigRecord::U32(pIp->data(), IPParams::kFirstDigital));
+                for (int k = 0; k < IPParams::kChannels; ++k)
+                    read.device.ipChannelDevices[std::size_t(k)] =
+                        (*pIp)[IPParams::Source(k) + IPParams::kSourceDevice];
+            }
+            if (layout.tab == TAB_MOTION) {
+                BasicCapability basic;
+                int error = 0;
+                CCapabilityApp::GetBasicCapability(basic, &error, userID);
+                read.device.basicValid = basic.present && basic.software.present;
+                read.device.uploadFtp = basic.software.UploadFTP;
+            }
+            return read;
+        })
         .OnResult([this, serial, tab](tagDetectionRead read) {
             if (serial != m_nSerial)
                 return;
             DetectionBlocks(tab) = read.blocks;
             m_detectionRead[std::size_t(tab - TAB_MOTION)] = read.blocks;
-            m_detectionDevice = read.device;
+            m_detectionDevice[std::size_t(tab - TAB_MOTION)] = read.device;
             m_bHolidayEnabled = read.holidayEnabled;
-            emit SignalTabRead(tab);
+            FinishTabRead(tab, read.ok);
         })
         .OnEnd([this, serial, tab](DeviceCallEnd) {
             if (serial == m_nSerial)
-                emit SignalTabRead(tab);
+                FinishTabRead(tab, false);
         })
         .Start();
 }
@@ -204,7 +215,7 @@ void CStreamConfigLogic::SaveDetection(int tab)
     const tagDetectionLayout layout = *pLayout;
     const std::uint64_t serial = m_nSerial;
     const CHandle<CStream> hStream = m_hStream;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const tagDetectionBlocks blocks = DetectionBlocks(tab);
     const bool holiday = HolidaySupported();
@@ -213,20 +224,20 @@ void CStreamConfigLogic::SaveDetection(int tab)
         bool part = false;
         bool holiday = false;
     };
-    RunDeviceCall(this,
-                  [=](const CDeviceCallToken&) {
-                      tagWrite write;
-                      if (userID < 0 || channel < 0)
-                          return write;
-                      write.part = WritePart(layout.tab, userID, channel, blocks.part) == 0;
-                      if (write.part && holiday) {
-                          ConfigBlock<276> block = blocks.holiday;
-                          write.holiday = CRemoteCfgApi::SetHolidayHandleConfig(
-                                              userID, channel, layout.holidayWrite, block)
-                                          == 0;
-                      }
-                      return write;
-                  })
+    Calls()
+        .Call([=](const CDeviceCallToken&) {
+            tagWrite write;
+            if (userID < 0 || channel < 0)
+                return write;
+            write.part = WritePart(layout.tab, userID, channel, blocks.part) == 0;
+            if (write.part && holiday) {
+                ConfigBlock<276> block = blocks.holiday;
+                write.holiday = CRemoteCfgApi::SetHolidayHandleConfig(
+                                    userID, channel, layout.holidayWrite, block)
+                                == 0;
+            }
+            return write;
+        })
         .OnResult([this, serial, tab, hStream, blocks, holiday, layout](tagWrite write) {
             const std::size_t i = std::size_t(tab - TAB_MOTION);
             if (serial == m_nSerial && write.part)

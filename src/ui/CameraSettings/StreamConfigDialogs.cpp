@@ -59,7 +59,7 @@ void CStreamConfig::InitialDialogButtons()
 {
     auto target = [this] {
         const tagStreamLoad& load = m_pLogic->LoadResult();
-        return tagCameraDialogTarget{load.userID, load.channel, load.deviceName};
+        return tagCameraDialogTarget{m_pLogic->UserID(), load.channel, load.deviceName};
     };
     connect(m_pForm->m_pBtnCCDParam, &QPushButton::clicked, this, [this, target] {
         // The panel says, while it closes, what its saved changes need of the page.
@@ -74,7 +74,7 @@ void CStreamConfig::InitialDialogButtons()
                                           connectPanel, [this] { m_pLogic->RefreshVideoEffect(); });
     });
     connect(m_pForm->m_pBtnSmartDevCfg, &QPushButton::clicked, this, [this] {
-        if (m_pLogic->LoadResult().userID < 0)
+        if (!HasDeviceConfigRight())
             return;
         CameraDialogOpeners::OpenSmartDevCfg(m_context, this, m_pLogic->Stream());
     });
@@ -146,16 +146,19 @@ void CStreamConfig::RecheckCopyTargets(int tab)
 {
     if (tab < 1 || tab > kStreamConfigTabs)
         return;
-    std::vector<unsigned> rows;
-    rows.swap(m_copyRows[std::size_t(tab - 1)]);
-    // The logic drops its list when another camera loads: the rows went with it.
-    if (rows.empty() || m_pLogic->CopyTargets(tab).empty())
+    std::vector<unsigned>& rows = m_copyRows[std::size_t(tab - 1)];
+    // The logic drops its list once a save used it, or when another camera loads: the
+    // rows go with it. A save that wrote nothing keeps both, and its retry checks again.
+    if (m_pLogic->CopyTargets(tab).empty()) {
+        rows.clear();
+        return;
+    }
+    if (rows.empty())
         return;
     const CGroupModel* pModel = GroupModel();
     QStringList refused;
-    const std::vector<unsigned> allowed =
-        StreamCfgCopy::RecheckTargets(m_context, pModel, m_nGroupRow, rows, &refused);
-    m_pLogic->SetCopyTargets(tab, StreamsOfRows(pModel, m_nGroupRow, allowed));
+    rows = StreamCfgCopy::RecheckTargets(m_context, pModel, m_nGroupRow, rows, &refused);
+    m_pLogic->SetCopyTargets(tab, StreamsOfRows(pModel, m_nGroupRow, rows));
     if (!refused.isEmpty())
         ShowMessageBox(tr("Error"),
                        tr("No permission to configure, not copied to: %1").arg(refused.join(' ')),

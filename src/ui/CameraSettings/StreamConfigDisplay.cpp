@@ -9,6 +9,7 @@
 #include "ui/CameraSettings/StreamPreviewWnd.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/RegExpValidator.h"
+#include "ui/Public/UiCommon.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/Public/Utilities/TextUtil.h"
@@ -185,7 +186,7 @@ void CStreamConfig::ShowStreamInfo_Display()
         std::memcpy(text, entry + TextOverlay::kText, TextOverlay::kTextBytes);
         const QString shown = ToQString(text, TEXT_ENCODING_LANGUAGE);
         pTable->SetItemText(row, 0, shown);
-        pTable->SetItemData(row, 0, shown, Qt::ToolTipRole);
+        pTable->SetItemData(row, 0, UiToolkit::PlainToolTip(shown), Qt::ToolTipRole);
         pTable->SetItemCheckState(row, 0, ConfigRecord::U16(entry, TextOverlay::kShow) != 0);
         pTable->SetItemFlags(row, 0,
                              Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
@@ -309,7 +310,9 @@ bool CStreamConfig::SavePageDisplay()
 void CStreamConfig::OnBtnSaveDisplay()
 {
     const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock();
-    if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0)
+    // A tab whose records never came writes nothing.
+    if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0
+        || !m_pLogic->TabWasRead(TAB_DISPLAY))
         return;
     RecheckCopyTargets(TAB_DISPLAY);
     SavePageDisplay();

@@ -3,6 +3,7 @@
 #include "ui/CameraSettings/StreamConfigLogic.h"
 
 #include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
@@ -19,6 +20,7 @@ namespace {
 
 struct tagDisplayRead
 {
+    bool ok = false;
     tagDisplayBlocks blocks;
     bool textFailed = false;
     bool dateTypes = false;
@@ -90,7 +92,7 @@ bool CStreamConfigLogic::IsTextOverlayModified(const ConfigBlock<420>& working,
 void CStreamConfigLogic::ReadDisplay(int tab)
 {
     const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0) {
         emit SignalTabRead(tab);
@@ -98,22 +100,24 @@ void CStreamConfigLogic::ReadDisplay(int tab)
     }
     auto pStart = std::make_shared<tagDisplayRead>();
     pStart->blocks = m_display;
-    RunDeviceCall(this,
-                  [pStart, userID, channel](const CDeviceCallToken&) {
-                      tagDisplayRead read = *pStart;
-                      tagDisplayBlocks& b = read.blocks;
-                      CRemoteCfgApi::GetDisplayConfig(userID, channel, b.nameOSD);
-                      read.textFailed =
-                          CRemoteCfgApi::GetTextOverlayConfig(userID, channel, b.showString) != 0;
-                      CRemoteCfgApi::GetPrivacyMaskConfig(userID, channel, b.privacy);
-                      VideoPicAbility ability;
-                      int error = 0;
-                      CCapabilityApp::GetVideoPicAbility(ability, channel, std::string(), &error,
-                                                         userID);
-                      read.dateTypes = ability.OSD.OSDType.present;
-                      read.dateCodes = ability.OSD.OSDType.options;
-                      return read;
-                  })
+    Calls()
+        .Call([pStart, userID, channel, stale = IsStale(serial)](const CDeviceCallToken&) {
+            tagDisplayRead read = *pStart;
+            if (stale())
+                return read;
+            tagDisplayBlocks& b = read.blocks;
+            read.ok = CRemoteCfgApi::GetDisplayConfig(userID, channel, b.nameOSD) == 0;
+            read.textFailed =
+                CRemoteCfgApi::GetTextOverlayConfig(userID, channel, b.showString) != 0;
+            CRemoteCfgApi::GetPrivacyMaskConfig(userID, channel, b.privacy);
+            VideoPicAbility ability;
+            int error = 0;
+            CCapabilityApp::GetVideoPicAbility(ability, channel, std::string(), &error,
+                                               userID);
+            read.dateTypes = ability.OSD.OSDType.present;
+            read.dateCodes = ability.OSD.OSDType.options;
+            return read;
+        })
         .OnResult([this, serial, tab](tagDisplayRead read) {
             if (serial != m_nSerial)
                 return;
@@ -122,11 +126,11 @@ void CStreamConfigLogic::ReadDisplay(int tab)
             m_bTextOverlayFailed = read.textFailed;
             m_bDateTypes = read.dateTypes;
             m_dateTypes = std::move(read.dateCodes);
-            emit SignalTabRead(tab);
+            FinishTabRead(tab, read.ok);
         })
         .OnEnd([this, serial, tab](DeviceCallEnd) {
             if (serial == m_nSerial)
-                emit SignalTabRead(tab);
+                FinishTabRead(tab, false);
         })
         .Start();
 }
@@ -135,52 +139,52 @@ void CStreamConfigLogic::SaveDisplay()
 {
     const std::uint64_t serial = m_nSerial;
     const CHandle<CStream> hStream = m_hStream;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const tagDisplayBlocks blocks = m_display;
     const bool writeText = !m_bTextOverlayFailed;
     const std::vector<CHandle<CStream>> targets = TakeCopyTargets(TAB_DISPLAY);
     const QString cameraName = StreamName(hStream);
-    RunDeviceCall(this,
-                  [=](const CDeviceCallToken&) {
-                      tagDisplayWrite write;
-                      tagSaveOutcome& out = write.outcome;
-                      if (userID < 0 || channel < 0) {
-                          out.ok = false;
-                          out.failedCameras = cameraName + " ";
-                          return write;
-                      }
-                      tagDisplayBlocks b = blocks;
-                      // The camera's own name is written even while copies are pending:
-                      // keeping names is for the copies.
-                      write.osd = CRemoteCfgApi::SetDisplayConfig(userID, channel, b.nameOSD,
-                                                                  CRemoteCfgApi::NAME_WRITE)
-                                  == 0;
-                      write.text = !writeText
-                                   || CRemoteCfgApi::SetTextOverlayConfig(userID, channel,
-                                                                          b.showString)
-                                          == 0;
-                      write.privacy =
-                          CRemoteCfgApi::SetPrivacyMaskConfig(userID, channel, b.privacy) == 0;
-                      if (!write.osd || !write.text || !write.privacy) {
-                          out.ok = false;
-                          out.failedCameras += cameraName + " ";
-                      }
-                      for (const CHandle<CStream>& hTarget : targets) {
-                          const auto [targetUser, targetChannel] = StreamAddress(hTarget, true);
-                          if (targetChannel < 0)
-                              continue;
-                          if (CRemoteCfgApi::SetDisplayConfig(targetUser, targetChannel,
-                                                              b.nameOSD, CRemoteCfgApi::NAME_KEEP)
-                              != 0) {
-                              out.ok = false;
-                              out.failedCameras += StreamName(hTarget) + " ";
-                              continue;
-                          }
-                          write.loggedTargets.push_back(hTarget);
-                      }
-                      return write;
-                  })
+    Calls()
+        .Call([=](const CDeviceCallToken&) {
+            tagDisplayWrite write;
+            tagSaveOutcome& out = write.outcome;
+            if (userID < 0 || channel < 0) {
+                out.ok = false;
+                out.failedCameras = cameraName + " ";
+                return write;
+            }
+            tagDisplayBlocks b = blocks;
+            // The camera's own name is written even while copies are pending:
+            // keeping names is for the copies.
+            write.osd = CRemoteCfgApi::SetDisplayConfig(userID, channel, b.nameOSD,
+                                                        CRemoteCfgApi::NAME_WRITE)
+                        == 0;
+            write.text = !writeText
+                         || CRemoteCfgApi::SetTextOverlayConfig(userID, channel,
+                                                                b.showString)
+                                == 0;
+            write.privacy =
+                CRemoteCfgApi::SetPrivacyMaskConfig(userID, channel, b.privacy) == 0;
+            if (!write.osd || !write.text || !write.privacy) {
+                out.ok = false;
+                out.failedCameras += cameraName + " ";
+            }
+            for (const CHandle<CStream>& hTarget : targets) {
+                const auto [targetUser, targetChannel] = StreamAddress(hTarget);
+                if (targetChannel < 0)
+                    continue;
+                if (CRemoteCfgApi::SetDisplayConfig(targetUser, targetChannel,
+                                                    b.nameOSD, CRemoteCfgApi::NAME_KEEP)
+                    != 0) {
+                    out.ok = false;
+                    out.failedCameras += StreamName(hTarget) + " ";
+                    continue;
+                }
+                write.loggedTargets.push_back(hTarget);
+            }
+            return write;
+        })
         .OnResult([this, serial, hStream, blocks](tagDisplayWrite write) {
             // Only what reached the device becomes the as-read copy and gets its log entry.
             const bool current = serial == m_nSerial;

@@ -1,6 +1,7 @@
 #include "ui/CameraSettings/StreamConfigLogic.h"
 
 #include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/CapabilitySet/AccessCameraAccess.h"
@@ -35,6 +36,7 @@ namespace {
 // What a Quality read brings back.
 struct tagQualityRead
 {
+    bool ok = false;
     tagQualityBlocks blocks;
     std::vector<std::uint8_t> ability;
     bool accessCameraRead = false;
@@ -157,7 +159,7 @@ void CStreamConfigLogic::ClearStream()
     m_bEffectPending = false;
     m_pendingItems = 0;
     m_hStream = CHandle<CStream>();
-    ++m_nSerial;
+    NextSerial();
     m_bLoading = false;
     *m_pLoad = tagStreamLoad();
 }
@@ -208,6 +210,7 @@ void CStreamConfigLogic::InitialMembers()
     m_effectModeBlock.fill(0);
     m_effectCache.clear();
     m_tabReads.Reset();
+    m_readFailed.fill(false);
 }
 
 bool CStreamConfigLogic::NeedsRead(int tab) const
@@ -221,6 +224,39 @@ void CStreamConfigLogic::MarkRead(int tab)
         m_tabReads.MarkRead(std::size_t(tab - 1));
 }
 
+int CStreamConfigLogic::UserID() const
+{
+    if (m_pLoad->userID < 0)
+        return -1;
+    const std::shared_ptr<CStream> pStream = m_hStream.Lock();
+    const std::shared_ptr<CChannel> pChannel =
+        pStream != nullptr ? pStream->GetChannel().Lock() : nullptr;
+    const std::shared_ptr<CDevice> pDevice =
+        pChannel != nullptr ? pChannel->GetDevice() : nullptr;
+    // Between a drop and the next login the old id stands, and the device's answer says so.
+    if (pDevice == nullptr || !pDevice->IsLogin())
+        return m_pLoad->userID;
+    return pDevice->GetUserID();
+}
+
+bool CStreamConfigLogic::ReadFailed(int tab) const
+{
+    if (tab < 1 || tab > kStreamConfigTabs || tab == TAB_CONNECTION)
+        return false;
+    return m_readFailed[tab - 1] || !m_pLoad->answered
+           || (m_pLoad->userID >= 0 && !m_pLoad->deviceRead);
+}
+
+void CStreamConfigLogic::FinishTabRead(int tab, bool ok)
+{
+    if (tab >= 1 && tab <= kStreamConfigTabs) {
+        m_readFailed[tab - 1] = !ok;
+        if (!ok)
+            m_tabReads.MarkUnread(std::size_t(tab - 1));
+    }
+    emit SignalTabRead(tab);
+}
+
 void CStreamConfigLogic::MarkForRead(int tab)
 {
     if (tab >= 1)
@@ -230,68 +266,71 @@ void CStreamConfigLogic::MarkForRead(int tab)
 void CStreamConfigLogic::Load()
 {
     InitialMembers();
-    const std::uint64_t serial = ++m_nSerial;
+    const std::uint64_t serial = NextSerial();
     *m_pLoad = tagStreamLoad();
     m_bLoading = true;
     const CHandle<CStream> hStream = m_hStream;
-    RunDeviceCall(this,
-                  [hStream](const CDeviceCallToken&) {
-                      tagStreamLoad load;
-                      const std::shared_ptr<CStream> pStream = hStream.Lock();
-                      const std::shared_ptr<CChannel> pChannel =
-                          pStream != nullptr ? pStream->GetChannel().Lock() : nullptr;
-                      const std::shared_ptr<CDevice> pDevice =
-                          pChannel != nullptr ? pChannel->GetDevice() : nullptr;
-                      if (pDevice == nullptr) {
-                          load.handlesGone = true;
-                          return load;
-                      }
-                      const tagChannelData* pChannelData = pChannel->GetChannelInfo();
-                      load.channel = pChannelData->ChannelNo;
-                      load.channelType = pChannelData->ChannelType;
-                      const tagDeviceData device = pDevice->GetDeviceInfoCopy();
-                      load.deviceName = CharArrayToQString(device.Name, TEXT_ENCODING_LANGUAGE);
-                      load.dvrType = device.DVRType;
-                      load.deviceLSH = device.LSH;
-                      // A channel of a device entered by protocol is never logged in.
-                      if (load.channelType != kForeignChannelType) {
-                          if (!pDevice->IsLogin())
-                              pDevice->Login();
-                          load.userID = pDevice->GetUserID();
-                      }
-                      qDebug() << "---EC--- GetAudioVideoCompressInfo Begin";
-                      CCapabilityApp::GetAudioVideoCompressInfo(load.compressInfo, {load.channel},
-                                                                {1}, {load.channel},
-                                                                &load.abilityError, load.userID);
-                      qDebug() << "---EC--- GetAudioVideoCompressInfo End";
-                      CCapabilityApp::GetCameraParam(load.cameraParam, {load.channel},
-                                                     &load.abilityError, load.userID);
-                      load.cameraParamPresent = load.cameraParam.present;
-                      int pictureError = 0;
-                      CCapabilityApp::GetVideoPicAbility(load.videoPic, load.channel,
-                                                         std::string(), &pictureError,
-                                                         load.userID);
-                      BasicCapability basic;
-                      CCapabilityApp::GetBasicCapability(basic, &load.abilityError, load.userID);
-                      load.softwareAbility = basic.present && basic.software.present;
-                      load.needReboot = basic.software.NeedReboot;
-                      if (load.softwareAbility)
-                          load.redundancyRecord = basic.software.RedundancyRecord;
-                      if (load.userID < 0)
-                          return load;
-                      // Failed reads leave their records zero-filled.
-                      qDebug() << "---EC--- GetDeviceV40Parameters Begin";
-                      CRemoteCfgApi::GetDeviceV40Parameters(load.userID, load.deviceCfg);
-                      qDebug() << "---EC--- GetDeviceV40Parameters End";
-                      qDebug() << "---EC--- GetAudioInputParameters Begin";
-                      CRemoteCfgApi::GetAudioInputParameters(load.userID, load.channel,
-                                                             load.audioInput);
-                      qDebug() << "---EC--- GetAudioInputParameters End";
-                      qDebug() << "---EC--- GetVideoOutInfo Begin";
-                      CRemoteCfgApi::GetVideoOutInfo(load.userID, load.videoOut);
-                      qDebug() << "---EC--- GetVideoOutInfo End";
-                      return load;
-                  })
+    Calls()
+        .Call([hStream, stale = IsStale(serial)](const CDeviceCallToken&) {
+            tagStreamLoad load;
+            if (stale())
+                return load;
+            const std::shared_ptr<CStream> pStream = hStream.Lock();
+            const std::shared_ptr<CChannel> pChannel =
+                pStream != nullptr ? pStream->GetChannel().Lock() : nullptr;
+            const std::shared_ptr<CDevice> pDevice =
+                pChannel != nullptr ? pChannel->GetDevice() : nullptr;
+            if (pDevice == nullptr) {
+                load.handlesGone = true;
+                return load;
+            }
+            const tagChannelData* pChannelData = pChannel->GetChannelInfo();
+            load.channel = pChannelData->ChannelNo;
+            load.channelType = pChannelData->ChannelType;
+            const tagDeviceData device = pDevice->GetDeviceInfoCopy();
+            load.deviceName = CharArrayToQString(device.Name, TEXT_ENCODING_LANGUAGE);
+            load.dvrType = device.DVRType;
+            load.deviceLSH = device.LSH;
+            // A channel of a device entered by protocol is never logged in.
+            if (load.channelType != kForeignChannelType) {
+                if (!pDevice->IsLogin())
+                    pDevice->Login();
+                load.userID = pDevice->GetUserID();
+            }
+            qDebug() << "---EC--- GetAudioVideoCompressInfo Begin";
+            CCapabilityApp::GetAudioVideoCompressInfo(load.compressInfo, {load.channel},
+                                                      {1}, {load.channel},
+                                                      &load.abilityError, load.userID);
+            qDebug() << "---EC--- GetAudioVideoCompressInfo End";
+            CCapabilityApp::GetCameraParam(load.cameraParam, {load.channel},
+                                           &load.abilityError, load.userID);
+            load.cameraParamPresent = load.cameraParam.present;
+            int pictureError = 0;
+            CCapabilityApp::GetVideoPicAbility(load.videoPic, load.channel,
+                                               std::string(), &pictureError,
+                                               load.userID);
+            BasicCapability basic;
+            CCapabilityApp::GetBasicCapability(basic, &load.abilityError, load.userID);
+            load.softwareAbility = basic.present && basic.software.present;
+            load.needReboot = basic.software.NeedReboot;
+            if (load.softwareAbility)
+                load.redundancyRecord = basic.software.RedundancyRecord;
+            if (load.userID < 0)
+                return load;
+            // Failed reads leave their records zero-filled.
+            qDebug() << "---EC--- GetDeviceV40Parameters Begin";
+            load.deviceRead =
+                CRemoteCfgApi::GetDeviceV40Parameters(load.userID, load.deviceCfg) == 0;
+            qDebug() << "---EC--- GetDeviceV40Parameters End";
+            qDebug() << "---EC--- GetAudioInputParameters Begin";
+            CRemoteCfgApi::GetAudioInputParameters(load.userID, load.channel,
+                                                   load.audioInput);
+            qDebug() << "---EC--- GetAudioInputParameters End";
+            qDebug() << "---EC--- GetVideoOutInfo Begin";
+            CRemoteCfgApi::GetVideoOutInfo(load.userID, load.videoOut);
+            qDebug() << "---EC--- GetVideoOutInfo End";
+            return load;
+        })
         .OnResult([this, serial](tagStreamLoad load) {
             if (serial != m_nSerial)
                 return;
@@ -302,16 +341,37 @@ void CStreamConfigLogic::Load()
             emit SignalLoaded();
         })
         .OnEnd([this, serial](DeviceCallEnd) {
-            if (serial == m_nSerial)
-                m_bLoading = false;
+            if (serial != m_nSerial)
+                return;
+            // The device did not answer in time: the page says so and asks again later.
+            m_bLoading = false;
+            *m_pLoad = tagStreamLoad();
+            m_pLoad->answered = false;
+            emit SignalLoaded();
         })
         .Start();
+}
+
+CDeviceCallQueue& CStreamConfigLogic::Calls()
+{
+    return CDeviceCallQueue::Of(this);
+}
+
+std::uint64_t CStreamConfigLogic::NextSerial()
+{
+    m_pLiveSerial->store(++m_nSerial);
+    return m_nSerial;
+}
+
+std::function<bool()> CStreamConfigLogic::IsStale(std::uint64_t serial) const
+{
+    return [live = m_pLiveSerial, serial] { return live->load() != serial; };
 }
 
 void CStreamConfigLogic::ReadTab(int tab)
 {
     const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (tab == TAB_PICTURE) {
         ReadPicture(tab);
@@ -347,27 +407,32 @@ void CStreamConfigLogic::ReadTab(int tab)
     // The reads start from what the records hold: a failed read keeps it.
     auto pStart = std::make_shared<tagQualityRead>();
     pStart->blocks = m_quality;
-    RunDeviceCall(this,
-                  [pStart, userID, channel, accessCamera](const CDeviceCallToken&) {
-                      tagQualityRead read = *pStart;
-                      CRemoteCfgApi::GetCompressionConfig(userID, channel, read.blocks.compression);
-                      auto pAbility = std::make_unique<ConfigBlock<Q::kAbilityBytes>>();
-                      pAbility->fill(0);
-                      if (CRemoteCfgApi::GetCompressionAbility(userID, channel, *pAbility) == 0)
-                          read.ability.assign(pAbility->begin(), pAbility->end());
-                      CRemoteCfgApi::GetAudioCompressionConfig(userID, channel,
-                                                               read.blocks.audioEncode);
-                      CRemoteCfgApi::GetAudioInputParameters(userID, channel,
-                                                             read.blocks.audioInput);
-                      if (accessCamera) {
-                          read.blocks.accessCameraInfo[0] = 68;
-                          read.accessCameraRead =
-                              CRemoteCfgApi::GetAccessCameraInfo(userID, channel,
-                                                                 read.blocks.accessCameraInfo)
-                              == 0;
-                      }
-                      return read;
-                  })
+    Calls()
+        .Call([pStart, userID, channel, accessCamera,
+               stale = IsStale(serial)](const CDeviceCallToken&) {
+            tagQualityRead read = *pStart;
+            if (stale())
+                return read;
+            read.ok = CRemoteCfgApi::GetCompressionConfig(userID, channel,
+                                                          read.blocks.compression)
+                      == 0;
+            auto pAbility = std::make_unique<ConfigBlock<Q::kAbilityBytes>>();
+            pAbility->fill(0);
+            if (CRemoteCfgApi::GetCompressionAbility(userID, channel, *pAbility) == 0)
+                read.ability.assign(pAbility->begin(), pAbility->end());
+            CRemoteCfgApi::GetAudioCompressionConfig(userID, channel,
+                                                     read.blocks.audioEncode);
+            CRemoteCfgApi::GetAudioInputParameters(userID, channel,
+                                                   read.blocks.audioInput);
+            if (accessCamera) {
+                read.blocks.accessCameraInfo[0] = 68;
+                read.accessCameraRead =
+                    CRemoteCfgApi::GetAccessCameraInfo(userID, channel,
+                                                       read.blocks.accessCameraInfo)
+                    == 0;
+            }
+            return read;
+        })
         .OnResult([this, serial, tab](tagQualityRead read) {
             if (serial != m_nSerial)
                 return;
@@ -376,7 +441,11 @@ void CStreamConfigLogic::ReadTab(int tab)
             m_bAccessCameraRead = read.accessCameraRead;
             if (!read.ability.empty())
                 m_ability = std::move(read.ability);
-            emit SignalTabRead(tab);
+            FinishTabRead(tab, read.ok);
+        })
+        .OnEnd([this, serial, tab](DeviceCallEnd) {
+            if (serial == m_nSerial)
+                FinishTabRead(tab, false);
         })
         .Start();
 }
@@ -459,7 +528,7 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
 {
     const std::uint64_t serial = m_nSerial;
     const CHandle<CStream> hStream = m_hStream;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const tagQualityBlocks blocks = m_quality;
     const tagQualityBlocks asRead = m_qualityRead;
@@ -477,60 +546,60 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
     QString cameraName;
     if (const std::shared_ptr<CStream> pStream = hStream.Lock())
         cameraName = CharArrayToQString(pStream->GetStreamInfo().Name, TEXT_ENCODING_LANGUAGE);
-    RunDeviceCall(this,
-                  [=](const CDeviceCallToken&) {
-                      tagQualityWrite write;
-                      if (userID < 0 || channel < 0) {
-                          write.written = false;
-                          return write;
-                      }
-                      tagQualityBlocks out = blocks;
-                      if (writeCompression
-                          && CRemoteCfgApi::SetCompressionConfig(userID, channel, out.compression)
-                                 != 0) {
-                          write.written = false;
-                          return write;
-                      }
-                      if (writeInput
-                          && CRemoteCfgApi::SetAudioInputParameters(userID, channel, out.audioInput)
-                                 != 0) {
-                          write.written = false;
-                          return write;
-                      }
-                      if (writeEncode
-                          && CRemoteCfgApi::SetAudioCompressionConfig(userID, channel,
-                                                                      out.audioEncode)
-                                 != 0
-                          && encodeCounts)
-                          write.written = false;
-                      if (!write.written)
-                          return write;
-                      // The copies take the whole records, with the current camera's
-                      // audio conditions.
-                      for (const CHandle<CStream>& hTarget : targets) {
-                          const auto [targetUser, targetChannel] = StreamAddress(hTarget);
-                          tagQualityBlocks copy = blocks;
-                          const bool ok =
-                              targetUser >= 0 && targetChannel >= 0
-                              && CRemoteCfgApi::SetCompressionConfig(targetUser, targetChannel,
-                                                                     copy.compression)
-                                     == 0
-                              && (!writesInput
-                                  || CRemoteCfgApi::SetAudioInputParameters(
-                                         targetUser, targetChannel, copy.audioInput)
-                                         == 0)
-                              && (!writesEncode
-                                  || CRemoteCfgApi::SetAudioCompressionConfig(
-                                         targetUser, targetChannel, copy.audioEncode)
-                                         == 0
-                                  || !encodeCounts);
-                          if (!ok)
-                              write.failedCopies << StreamName(hTarget);
-                          else if (write.failedCopies.isEmpty())
-                              write.loggedCopies.push_back(hTarget);
-                      }
-                      return write;
-                  })
+    Calls()
+        .Call([=](const CDeviceCallToken&) {
+            tagQualityWrite write;
+            if (userID < 0 || channel < 0) {
+                write.written = false;
+                return write;
+            }
+            tagQualityBlocks out = blocks;
+            if (writeCompression
+                && CRemoteCfgApi::SetCompressionConfig(userID, channel, out.compression)
+                       != 0) {
+                write.written = false;
+                return write;
+            }
+            if (writeInput
+                && CRemoteCfgApi::SetAudioInputParameters(userID, channel, out.audioInput)
+                       != 0) {
+                write.written = false;
+                return write;
+            }
+            if (writeEncode
+                && CRemoteCfgApi::SetAudioCompressionConfig(userID, channel,
+                                                            out.audioEncode)
+                       != 0
+                && encodeCounts)
+                write.written = false;
+            if (!write.written)
+                return write;
+            // The copies take the whole records, with the current camera's
+            // audio conditions.
+            for (const CHandle<CStream>& hTarget : targets) {
+                const auto [targetUser, targetChannel] = StreamAddress(hTarget);
+                tagQualityBlocks copy = blocks;
+                const bool ok =
+                    targetUser >= 0 && targetChannel >= 0
+                    && CRemoteCfgApi::SetCompressionConfig(targetUser, targetChannel,
+                                                           copy.compression)
+                           == 0
+                    && (!writesInput
+                        || CRemoteCfgApi::SetAudioInputParameters(
+                               targetUser, targetChannel, copy.audioInput)
+                               == 0)
+                    && (!writesEncode
+                        || CRemoteCfgApi::SetAudioCompressionConfig(
+                               targetUser, targetChannel, copy.audioEncode)
+                               == 0
+                        || !encodeCounts);
+                if (!ok)
+                    write.failedCopies << StreamName(hTarget);
+                else if (write.failedCopies.isEmpty())
+                    write.loggedCopies.push_back(hTarget);
+            }
+            return write;
+        })
         .OnResult([this, serial, hStream, blocks, asRead, cameraName,
                    rewrite](tagQualityWrite write) {
             // The access camera may have changed what the camera offers: the tab shows
@@ -581,7 +650,7 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
 
 bool CStreamConfigLogic::SendAccessCameraInfo()
 {
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     // A record that never came from the camera is not sent back to it.
     if (userID < 0 || channel < 0 || !m_bAccessCameraRead)
@@ -592,12 +661,12 @@ bool CStreamConfigLogic::SendAccessCameraInfo()
     m_nAccessSerial = m_nSerial;
     m_accessCameraSent = m_quality.accessCameraInfo;
     const ConfigBlock<68> record = m_quality.accessCameraInfo;
-    RunDeviceCall(this,
-                  [userID, channel, record, request](const CDeviceCallToken&) {
-                      return CAccessCameraAccess::SendInfo(
-                          userID, channel, record, AccessCameraInfoCallback,
-                          reinterpret_cast<void*>(quintptr(request)));
-                  })
+    Calls()
+        .Call([userID, channel, record, request](const CDeviceCallToken&) {
+            return CAccessCameraAccess::SendInfo(
+                userID, channel, record, AccessCameraInfoCallback,
+                reinterpret_cast<void*>(quintptr(request)));
+        })
         .OnResult([this, request](std::int32_t handle) {
             // A later request took over meanwhile: this one is called off.
             if (request != m_nAccessRequest) {
@@ -643,14 +712,14 @@ bool CStreamConfigLogic::NeedsRebootFor(bool NeedRebootAbility::*change) const
 void CStreamConfigLogic::RefreshVideoOut(std::function<void()> done)
 {
     const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const ConfigBlock<1372> start = m_pLoad->videoOut;
-    RunDeviceCall(this,
-                  [userID, start](const CDeviceCallToken&) {
-                      ConfigBlock<1372> videoOut = start;
-                      CRemoteCfgApi::GetVideoOutInfo(userID, videoOut);
-                      return videoOut;
-                  })
+    Calls()
+        .Call([userID, start](const CDeviceCallToken&) {
+            ConfigBlock<1372> videoOut = start;
+            CRemoteCfgApi::GetVideoOutInfo(userID, videoOut);
+            return videoOut;
+        })
         .OnResult([this, serial, done](ConfigBlock<1372> videoOut) {
             if (serial != m_nSerial)
                 return;

@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,6 +32,7 @@
 #include <vector>
 
 class CDeviceCallLane;
+class CDeviceCallQueue;
 class CUiContext;
 class QTimer;
 
@@ -85,6 +87,7 @@ struct tagStreamLoad
     int deviceLSH = -1;
     QString deviceName;
     bool handlesGone = false; // the camera, its channel or device went meanwhile
+    bool answered = true;     // false: the wait ended (time-out, cancel) without an answer
     int abilityError = 0;
     bool cameraParamPresent = false;
     Vantic::tagCameraParamCapability cameraParam;
@@ -93,6 +96,7 @@ struct tagStreamLoad
     Vantic::ConfigBlock<1372> videoOut{};
     Vantic::ConfigBlock<8> audioInput{};
     Vantic::AudioVideoCompressInfoAbility compressInfo;
+    bool deviceRead = true;       // the device parameters came (every tab depends on them)
     bool softwareAbility = false; // the basic capability's software part was read
     bool redundancyRecord = true; // offered unless the software part says otherwise
     Vantic::NeedRebootAbility needReboot;
@@ -227,9 +231,14 @@ public:
     // Clears the records, marks every tab for reading and reads the camera's device
     // records on the pool: SignalLoaded follows unless another load starts first.
     void Load();
+    // The page's device calls, one after another in the order they were asked for. Work
+    // queued for a camera the page has left since asks the device nothing.
+    CDeviceCallQueue& Calls();
     bool IsLoading() const { return m_bLoading; }
     const tagStreamLoad& LoadResult() const { return *m_pLoad; }
-    int UserID() const { return m_pLoad->userID; }
+    // The login of the camera's device now: one that logged in again since the load (a
+    // restart, a dropped link) has another id. -1 when the load had none.
+    int UserID() const;
     int Channel() const { return m_pLoad->channel; }
     // The device type code of the device parameters, the key of the type predicates.
     std::uint16_t DeviceTypeCode() const;
@@ -247,6 +256,11 @@ public:
     // Reads the tab's records; SignalTabRead follows (also when a read failed: the
     // records then keep what they held).
     void ReadTab(int tab);
+    // The tab's last read failed, or the camera's device parameters did: the tab holds
+    // no device values, is not written, and reads again on its next turn.
+    bool ReadFailed(int tab) const;
+    // The tab shows what the device holds: read, and not failed. Only such a tab is saved.
+    bool TabWasRead(int tab) const { return !NeedsRead(tab) && !ReadFailed(tab); }
 
     tagQualityBlocks& Quality() { return m_quality; }
     const tagQualityBlocks& QualityRead() const { return m_qualityRead; }
@@ -368,7 +382,8 @@ public:
     // Motion, Cover and VideoLoss tabs.
     tagDetectionBlocks& DetectionBlocks(int tab);
     const tagDetectionBlocks& DetectionRead(int tab) const;
-    const tagDetectionDevice& DetectionDevice() const { return m_detectionDevice; }
+    // What the tab's own read found of the device (each tab keeps what it read).
+    const tagDetectionDevice& DetectionDevice(int tab) const;
     bool HolidaySupported() const;
     bool IsNoDetectionType() const;
     // Writes the tab's part, then its holiday handling; SignalDetectionSaved follows.
@@ -414,8 +429,7 @@ public:
     // Worker-side helpers: a camera's name, and its device login and channel number
     // (-1 where either is missing; the device is logged in when it is not).
     static QString StreamName(const Vantic::CHandle<Vantic::CStream>& hStream);
-    static std::pair<int, int> StreamAddress(const Vantic::CHandle<Vantic::CStream>& hStream,
-                                             bool login = false);
+    static std::pair<int, int> StreamAddress(const Vantic::CHandle<Vantic::CStream>& hStream);
 
 private:
     void ReadSchedule(int tab);
@@ -423,6 +437,13 @@ private:
     void ReadDetection(int tab);
     void ReadPtz(int tab);
     void ReadConnection(int tab);
+    // A tab's read ended: a failed one is read again on the tab's next turn.
+    void FinishTabRead(int tab, bool ok);
+    // A new camera load: results and queued work of the ones before are dropped.
+    std::uint64_t NextSerial();
+    // For work of the load serial: true once the page has left it, so the work asks the
+    // device nothing.
+    std::function<bool()> IsStale(std::uint64_t serial) const;
     void ClearDetection();
     void ReadPicture(int tab);
     void SendEffectSoon();
@@ -437,7 +458,11 @@ private:
     Vantic::CHandle<Vantic::CStream> m_hStream;
     std::unique_ptr<tagStreamLoad> m_pLoad;
     CPageReads<kStreamConfigTabs> m_tabReads; // by tab - 1
+    std::array<bool, kStreamConfigTabs> m_readFailed{};
     std::uint64_t m_nSerial = 0; // camera loads; older results are dropped
+    // m_nSerial as the workers see it.
+    std::shared_ptr<std::atomic<std::uint64_t>> m_pLiveSerial =
+        std::make_shared<std::atomic<std::uint64_t>>(0);
     bool m_bLoading = false;
 
     tagQualityBlocks m_quality;
@@ -461,7 +486,7 @@ private:
 
     std::array<tagDetectionBlocks, 3> m_detection;
     std::array<tagDetectionBlocks, 3> m_detectionRead;
-    tagDetectionDevice m_detectionDevice;
+    std::array<tagDetectionDevice, 3> m_detectionDevice;
 
     tagConnectionCfg m_connection;
     tagConnectionCfg m_connectionRead;

@@ -69,7 +69,7 @@ bool CStreamConfigLogic::AskModeEffect(int userID, int channel, int mode,
 void CStreamConfigLogic::ReadPicture(int tab)
 {
     const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0 || !SupportsEffectMode()) {
         RefreshVideoEffect();
@@ -79,25 +79,32 @@ void CStreamConfigLogic::ReadPicture(int tab)
     if (m_pPictureLane == nullptr)
         m_pPictureLane = CDeviceCallLane::Create();
     const EffectModeBlockData start = m_effectModeBlock;
+    struct tagModeRead
+    {
+        bool ok = false;
+        EffectModeBlockData block{};
+    };
     RunDeviceCall(this,
                   [userID, channel, start](const CDeviceCallToken&) {
                       // A failed read keeps the block as it was (zero after a camera change).
-                      EffectModeBlockData block = start;
-                      CRemoteCfgApi::GetVideoEffectModeConfig(userID, channel, block);
-                      return block;
+                      tagModeRead read;
+                      read.block = start;
+                      read.ok = CRemoteCfgApi::GetVideoEffectModeConfig(userID, channel, read.block)
+                                == 0;
+                      return read;
                   })
         .Lane(m_pPictureLane)
-        .OnResult([this, serial, tab](EffectModeBlockData block) {
+        .OnResult([this, serial, tab](tagModeRead read) {
             if (serial != m_nSerial)
                 return;
-            m_effectModeBlock = block;
-            m_nEffectMode = CStreamPictureRules::Mode(block);
+            m_effectModeBlock = read.block;
+            m_nEffectMode = CStreamPictureRules::Mode(read.block);
             RefreshVideoEffect();
-            emit SignalTabRead(tab);
+            FinishTabRead(tab, read.ok);
         })
         .OnEnd([this, serial, tab](DeviceCallEnd end) {
             if (end != DeviceCallEnd::Finished && serial == m_nSerial)
-                emit SignalTabRead(tab);
+                FinishTabRead(tab, false);
         })
         .Start();
 }
@@ -105,7 +112,7 @@ void CStreamConfigLogic::ReadPicture(int tab)
 void CStreamConfigLogic::RefreshVideoEffect()
 {
     const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0)
         return;
@@ -184,7 +191,7 @@ void CStreamConfigLogic::SendEffectSoon()
 
 void CStreamConfigLogic::SendEffect()
 {
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (m_bEffectWriting || userID < 0)
         return;
@@ -230,7 +237,7 @@ void CStreamConfigLogic::SendSingleEffect()
     while ((m_pendingItems & (1u << unsigned(item))) == 0)
         ++item;
     m_pendingItems &= ~(1u << unsigned(item));
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const SingleEffectBlock block = CStreamPictureRules::SingleItem(channel, item, m_effect);
     m_bEffectWriting = true;
@@ -266,7 +273,7 @@ void CStreamConfigLogic::SendSingleEffect()
 
 void CStreamConfigLogic::ChangeEffectMode(int mode)
 {
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0)
         return;
@@ -315,7 +322,7 @@ void CStreamConfigLogic::ChangeEffectMode(int mode)
 
 void CStreamConfigLogic::RestoreEffectDefaults()
 {
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const int mode = m_nEffectMode;
     const auto cached = m_effectCache.find(mode);

@@ -6,6 +6,7 @@
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/Log/Log.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
+#include "module/Public/Utilities/TextUtil.h"
 
 #include <chrono>
 
@@ -129,10 +130,15 @@ bool StreamConfigPreviewThread::DoStartPreview(const CHandle<CStream>& hStream, 
         const std::shared_ptr<CDevice> pDevice =
             pChannel != nullptr ? pChannel->GetDevice() : nullptr;
         // A channel of a device entered by protocol has no login to play through.
-        if (pDevice != nullptr && pChannel->GetChannelInfo()->ChannelType != kForeignChannelType
-            && (pDevice->IsLogin() || pDevice->Login())) {
-            m_pPreview->SetStream(hStream);
-            success = m_pPreview->Play(window);
+        if (pDevice != nullptr && pChannel->GetChannelInfo()->ChannelType != kForeignChannelType) {
+            if (pDevice->IsLogin() || pDevice->Login()) {
+                m_pPreview->SetStream(hStream);
+                success = m_pPreview->Play(window);
+            } else {
+                emit SignalLoginFailed(
+                    CharArrayToQString(pDevice->GetDeviceInfoCopy().Name, TEXT_ENCODING_LANGUAGE),
+                    quint64(pDevice->GetErrorCode()));
+            }
         }
     }
     if (success)

@@ -37,6 +37,8 @@ signals:
     void SignalPreviewStopped();
     void SingalPreviewStarted();
     void SingalPreviewFailed();
+    // The camera's device could not be logged in: its name and last error code.
+    void SignalLoginFailed(const QString& deviceName, quint64 errorCode);
 
 protected:
     bool InitInstance() override;

@@ -105,7 +105,9 @@ bool CStreamConfig::SavePagePTZ()
 void CStreamConfig::OnBtnSavePTZ()
 {
     const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock();
-    if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0)
+    // A tab whose records never came writes nothing.
+    if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0
+        || !m_pLogic->TabWasRead(TAB_PTZ))
         return;
     RecheckCopyTargets(TAB_PTZ);
     SavePagePTZ();

@@ -3,6 +3,7 @@
 #include "ui/CameraSettings/StreamConfigLogic.h"
 
 #include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
@@ -24,7 +25,7 @@ struct tagPtzWrite
 void CStreamConfigLogic::ReadPtz(int tab)
 {
     const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0) {
         emit SignalTabRead(tab);
@@ -32,33 +33,44 @@ void CStreamConfigLogic::ReadPtz(int tab)
     }
     const bool perChannel = DeviceTypeCode() == kPerChannelProtocolType;
     const tagPtzBlocks start = m_ptz;
-    RunDeviceCall(this,
-                  [start, userID, channel, perChannel](const CDeviceCallToken&) {
-                      tagPtzBlocks read = start;
-                      // Failed reads keep what the records held.
-                      ConfigBlock<4016> protocols{};
-                      const int listed =
-                          perChannel
-                              ? CRemoteCfgApi::GetPTZProtocolListEx(userID, channel, protocols)
-                              : CRemoteCfgApi::GetPTZProtocolList(userID, protocols);
-                      if (listed == 0)
-                          read.protocols = protocols;
-                      CRemoteCfgApi::GetPTZDecoderConfig(userID, channel, read.decoder);
-                      if (ConfigRecord::U16(read.decoder.data(), PtzRecords::kProtocol)
-                          >= PtzRecords::kMaxEntries)
-                          ConfigRecord::SetU16(read.decoder.data(), PtzRecords::kProtocol, 0);
-                      return read;
-                  })
-        .OnResult([this, serial, tab](tagPtzBlocks read) {
+    struct tagPtzRead
+    {
+        bool ok = false;
+        tagPtzBlocks blocks;
+    };
+    Calls()
+        .Call([start, userID, channel, perChannel,
+               stale = IsStale(serial)](const CDeviceCallToken&) {
+            tagPtzRead result;
+            result.blocks = start;
+            if (stale())
+                return result;
+            tagPtzBlocks& read = result.blocks;
+            // Failed reads keep what the records held.
+            ConfigBlock<4016> protocols{};
+            const int listed =
+                perChannel
+                    ? CRemoteCfgApi::GetPTZProtocolListEx(userID, channel, protocols)
+                    : CRemoteCfgApi::GetPTZProtocolList(userID, protocols);
+            if (listed == 0)
+                read.protocols = protocols;
+            result.ok =
+                CRemoteCfgApi::GetPTZDecoderConfig(userID, channel, read.decoder) == 0;
+            if (ConfigRecord::U16(read.decoder.data(), PtzRecords::kProtocol)
+                >= PtzRecords::kMaxEntries)
+                ConfigRecord::SetU16(read.decoder.data(), PtzRecords::kProtocol, 0);
+            return result;
+        })
+        .OnResult([this, serial, tab](tagPtzRead read) {
             if (serial != m_nSerial)
                 return;
-            m_ptz = read;
-            m_ptzDecoderRead = read.decoder;
-            emit SignalTabRead(tab);
+            m_ptz = read.blocks;
+            m_ptzDecoderRead = read.blocks.decoder;
+            FinishTabRead(tab, read.ok);
         })
         .OnEnd([this, serial, tab](DeviceCallEnd) {
             if (serial == m_nSerial)
-                emit SignalTabRead(tab);
+                FinishTabRead(tab, false);
         })
         .Start();
 }
@@ -67,36 +79,36 @@ void CStreamConfigLogic::SavePtz()
 {
     const std::uint64_t serial = m_nSerial;
     const CHandle<CStream> hStream = m_hStream;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const ConfigBlock<784> decoder = m_ptz.decoder;
     const std::vector<CHandle<CStream>> targets = TakeCopyTargets(TAB_PTZ);
     const QString cameraName = StreamName(hStream);
-    RunDeviceCall(this,
-                  [=](const CDeviceCallToken&) {
-                      tagPtzWrite write;
-                      ConfigBlock<784> block = decoder;
-                      write.current =
-                          CRemoteCfgApi::SetPTZDecoderConfig(userID, channel, block) == 0;
-                      if (!write.current) {
-                          write.outcome.ok = false;
-                          write.outcome.failedCameras += cameraName + " ";
-                      }
-                      for (const CHandle<CStream>& hTarget : targets) {
-                          const auto [targetUser, targetChannel] = StreamAddress(hTarget, true);
-                          if (targetChannel < 0)
-                              continue;
-                          ConfigBlock<784> copy = decoder;
-                          if (CRemoteCfgApi::SetPTZDecoderConfig(targetUser, targetChannel, copy)
-                              != 0) {
-                              write.outcome.ok = false;
-                              write.outcome.failedCameras += StreamName(hTarget) + " ";
-                              continue;
-                          }
-                          write.loggedTargets.push_back(hTarget);
-                      }
-                      return write;
-                  })
+    Calls()
+        .Call([=](const CDeviceCallToken&) {
+            tagPtzWrite write;
+            ConfigBlock<784> block = decoder;
+            write.current =
+                CRemoteCfgApi::SetPTZDecoderConfig(userID, channel, block) == 0;
+            if (!write.current) {
+                write.outcome.ok = false;
+                write.outcome.failedCameras += cameraName + " ";
+            }
+            for (const CHandle<CStream>& hTarget : targets) {
+                const auto [targetUser, targetChannel] = StreamAddress(hTarget);
+                if (targetChannel < 0)
+                    continue;
+                ConfigBlock<784> copy = decoder;
+                if (CRemoteCfgApi::SetPTZDecoderConfig(targetUser, targetChannel, copy)
+                    != 0) {
+                    write.outcome.ok = false;
+                    write.outcome.failedCameras += StreamName(hTarget) + " ";
+                    continue;
+                }
+                write.loggedTargets.push_back(hTarget);
+            }
+            return write;
+        })
         .OnResult([this, serial, hStream, decoder](tagPtzWrite write) {
             if (write.current) {
                 if (serial == m_nSerial)

@@ -157,6 +157,7 @@ void CStreamConfig::ShowStreamInfo_Quality()
     const bool accessCamera = types.SupportsAccessCamera(typeCode);
     ui.m_plabelCamInfo->setVisible(accessCamera);
     ui.m_labelCameraInfo->setVisible(accessCamera);
+    ui.m_labelCameraInfo->setTextFormat(Qt::PlainText);
     if (accessCamera)
         ui.m_labelCameraInfo->setText(DeviceText(ConfigRecord::Text(
             blocks.accessCameraInfo.data(), Q::kAccessInfoText, Q::kAccessInfoTextBytes)));
@@ -313,7 +314,7 @@ void CStreamConfig::OnBtnSaveQuality()
 {
     const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock();
     if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0
-        || m_pLogic->NeedsRead(TAB_QUALITY))
+        || !m_pLogic->TabWasRead(TAB_QUALITY))
         return;
     SavePageQuality();
     SaveQualityTab();

@@ -7,7 +7,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/CameraSettings/StreamPreviewWnd.h"
 #include "ui/PTZ/PTZControlWnd.h"
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 
@@ -90,7 +90,8 @@ void CStreamConfig::RebootDevice()
         != QDialog::Accepted)
         return;
     const int userID = m_pLogic->UserID();
-    RunDeviceCall(this, [userID](const CDeviceCallToken&) { return CRemoteCfgApi::RebootDVR(userID); })
+    m_pLogic->Calls()
+        .Call([userID] { return CRemoteCfgApi::RebootDVR(userID); })
         .OnResult([this](int result) {
             CBusinessInterfaceMgr* pMessages = m_context.Business();
             if (pMessages == nullptr)

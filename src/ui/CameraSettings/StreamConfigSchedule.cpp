@@ -9,6 +9,7 @@
 #include "ui/CameraSettings/StreamScheduleConvert.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/Schedule/ScheduleWidget.h"
+#include "ui/Public/UiCommon.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
@@ -33,7 +34,7 @@ void ShowTemplateName(QComboBox* pCombo, const QString& name)
 {
     pCombo->clear();
     pCombo->addItem(name);
-    pCombo->setToolTip(name);
+    pCombo->setToolTip(UiToolkit::PlainToolTip(name));
 }
 
 // The editor's number of a template as its button: one of eleven per group.
@@ -119,6 +120,7 @@ void CStreamConfig::ShowStreamInfo_Schedule()
     if (const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock()) {
         const std::shared_ptr<CChannel> pChannel = pStream->GetChannel().Lock();
         const std::shared_ptr<CNVR> pNvr = pChannel != nullptr ? pChannel->GetNVR().Lock() : nullptr;
+        f.label_NVRName->setTextFormat(Qt::PlainText);
         f.label_NVRName->setText(pNvr != nullptr ? ToQString(pNvr->GetNVRInfo()->Name)
                                                  : tr("Camera is not added in NVR"));
     }
@@ -264,7 +266,9 @@ void CStreamConfig::OnShowSnapshotTemp()
 void CStreamConfig::OnBtnSaveSchedule()
 {
     const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock();
-    if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0)
+    // A tab whose records never came writes nothing.
+    if (pStream == nullptr || !pStream->IsOnline() || m_pLogic->UserID() < 0
+        || !m_pLogic->TabWasRead(TAB_SCHEDULE))
         return;
     RecheckCopyTargets(TAB_SCHEDULE);
     SavePageSchedule();

@@ -5,6 +5,7 @@
 
 #include "ui/CameraSettings/StreamScheduleConvert.h"
 #include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/CapabilitySet/AlarmAbility.h"
@@ -26,6 +27,7 @@ namespace {
 
 struct tagScheduleRead
 {
+    bool ok = false;
     tagScheduleBlocks blocks;
     bool holidayEnabled = false;
     bool alarmAbility = false;
@@ -55,8 +57,7 @@ QString CStreamConfigLogic::StreamName(const CHandle<CStream>& hStream)
 }
 
 // The device login and channel number of a camera; -1 where either is missing.
-std::pair<int, int> CStreamConfigLogic::StreamAddress(const CHandle<CStream>& hStream,
-                                                      bool login)
+std::pair<int, int> CStreamConfigLogic::StreamAddress(const CHandle<CStream>& hStream)
 {
     const std::shared_ptr<CStream> pStream = hStream.Lock();
     const std::shared_ptr<CChannel> pChannel =
@@ -65,7 +66,8 @@ std::pair<int, int> CStreamConfigLogic::StreamAddress(const CHandle<CStream>& hS
         pChannel != nullptr ? pChannel->GetDevice() : nullptr;
     if (pDevice == nullptr)
         return {-1, -1};
-    if (login && !pDevice->IsLogin())
+    // A copy target's device need not be one the background login has reached yet.
+    if (!pDevice->IsLogin())
         pDevice->Login();
     return {pDevice->GetUserID(), pChannel->GetChannelInfo()->ChannelNo};
 }
@@ -114,7 +116,7 @@ std::vector<CHandle<CStream>> CStreamConfigLogic::TakeCopyTargets(int tab)
 void CStreamConfigLogic::ReadSchedule(int tab)
 {
     const std::uint64_t serial = m_nSerial;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0) {
         emit SignalTabRead(tab);
@@ -124,28 +126,30 @@ void CStreamConfigLogic::ReadSchedule(int tab)
     // A failed read keeps what the record held.
     auto pStart = std::make_shared<tagScheduleRead>();
     pStart->blocks = m_schedule;
-    RunDeviceCall(this,
-                  [pStart, userID, channel, kinds](const CDeviceCallToken&) {
-                      tagScheduleRead read = *pStart;
-                      tagScheduleBlocks& b = read.blocks;
-                      CRemoteCfgApi::GetRecordConfig(userID, channel, b.record);
-                      CRemoteCfgApi::GetRecordAdvancedConfig(userID, channel, b.recordAdvanced);
-                      if (kinds.holiday)
-                          CRemoteCfgApi::GetHolidayRecordConfig(userID, channel, b.recordHoliday);
-                      if (kinds.captureSchedule)
-                          CRemoteCfgApi::GetSnapshotScheduleConfig(userID, channel,
-                                                                   b.captureSchedule);
-                      if (kinds.pictureCapture)
-                          CRemoteCfgApi::GetSnapshotConfig(userID, channel, b.pictureCapture);
-                      read.holidayEnabled = CRemoteCfgApi::HasHolidayEnabled(userID);
-                      AlarmAbility alarm;
-                      int error = 0;
-                      CCapabilityApp::GetAlarmAbility(alarm, {channel}, &error, userID);
-                      read.alarmAbility = alarm.present;
-                      CCapabilityApp::GetJpegCaptureAbility(read.jpegCapture, channel, {}, &error,
-                                                            userID);
-                      return read;
-                  })
+    Calls()
+        .Call([pStart, userID, channel, kinds, stale = IsStale(serial)](const CDeviceCallToken&) {
+            tagScheduleRead read = *pStart;
+            if (stale())
+                return read;
+            tagScheduleBlocks& b = read.blocks;
+            read.ok = CRemoteCfgApi::GetRecordConfig(userID, channel, b.record) == 0;
+            CRemoteCfgApi::GetRecordAdvancedConfig(userID, channel, b.recordAdvanced);
+            if (kinds.holiday)
+                CRemoteCfgApi::GetHolidayRecordConfig(userID, channel, b.recordHoliday);
+            if (kinds.captureSchedule)
+                CRemoteCfgApi::GetSnapshotScheduleConfig(userID, channel,
+                                                         b.captureSchedule);
+            if (kinds.pictureCapture)
+                CRemoteCfgApi::GetSnapshotConfig(userID, channel, b.pictureCapture);
+            read.holidayEnabled = CRemoteCfgApi::HasHolidayEnabled(userID);
+            AlarmAbility alarm;
+            int error = 0;
+            CCapabilityApp::GetAlarmAbility(alarm, {channel}, &error, userID);
+            read.alarmAbility = alarm.present;
+            CCapabilityApp::GetJpegCaptureAbility(read.jpegCapture, channel, {}, &error,
+                                                  userID);
+            return read;
+        })
         .OnResult([this, serial, tab](tagScheduleRead read) {
             if (serial != m_nSerial)
                 return;
@@ -154,11 +158,11 @@ void CStreamConfigLogic::ReadSchedule(int tab)
             m_bHolidayEnabled = read.holidayEnabled;
             m_bAlarmAbility = read.alarmAbility;
             m_jpegCapture = read.jpegCapture;
-            emit SignalTabRead(tab);
+            FinishTabRead(tab, read.ok);
         })
         .OnEnd([this, serial, tab](DeviceCallEnd) {
             if (serial == m_nSerial)
-                emit SignalTabRead(tab);
+                FinishTabRead(tab, false);
         })
         .Start();
 }
@@ -167,7 +171,7 @@ void CStreamConfigLogic::SaveSchedule()
 {
     const std::uint64_t serial = m_nSerial;
     const CHandle<CStream> hStream = m_hStream;
-    const int userID = m_pLoad->userID;
+    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const tagScheduleBlocks blocks = m_schedule;
     const tagScheduleKinds kinds = ScheduleKinds();
@@ -176,102 +180,102 @@ void CStreamConfigLogic::SaveSchedule()
     const CDeviceTypeAbility* pTypes = m_context.Module<CDeviceTypeAbility>();
     const std::vector<CHandle<CStream>> targets = TakeCopyTargets(TAB_SCHEDULE);
     const QString cameraName = StreamName(hStream);
-    RunDeviceCall(this,
-                  [=](const CDeviceCallToken&) {
-                      tagScheduleWrite write;
-                      tagSaveOutcome& out = write.outcome;
-                      const auto fail = [&out](const QString& name, bool always) {
-                          if (always || out.ok)
-                              out.failedCameras += name + " ";
-                          out.ok = false;
-                      };
-                      if (userID < 0 || channel < 0) {
-                          fail(cameraName, true);
-                          return write;
-                      }
-                      tagScheduleBlocks b = blocks;
-                      write.record = CRemoteCfgApi::SetRecordConfig(userID, channel, b.record) == 0;
-                      if (!write.record)
-                          fail(cameraName, true);
-                      if (writeAdvanced) {
-                          write.advanced = CRemoteCfgApi::SetRecordAdvancedConfig(
-                                               userID, channel, b.recordAdvanced)
-                                           == 0;
-                          if (!write.advanced)
-                              fail(cameraName, true);
-                      }
-                      if (kinds.holiday) {
-                          write.holiday = CRemoteCfgApi::SetHolidayRecordConfig(
-                                              userID, channel, b.recordHoliday)
-                                          == 0;
-                          if (!write.holiday)
-                              fail(cameraName, false);
-                      }
-                      if (kinds.pictureCapture) {
-                          write.picture = CRemoteCfgApi::SetSnapshotConfig(userID, channel,
-                                                                           b.pictureCapture)
-                                          == 0;
-                          if (!write.picture)
-                              fail(cameraName, false);
-                      }
-                      if (kinds.captureSchedule) {
-                          write.capture = CRemoteCfgApi::SetSnapshotScheduleConfig(
-                                              userID, channel, b.captureSchedule)
-                                          == 0;
-                          if (!write.capture)
-                              fail(cameraName, false);
-                      }
-                      if (targets.empty())
-                          return write;
-                      // The copies record at most a minute past the event.
-                      ConfigBlock<508> record = blocks.record;
-                      const std::uint32_t duration =
-                          ConfigRecord::U32(record.data(), CameraRecord::kDuration);
-                      if (duration > 60)
-                          ConfigRecord::SetU32(record.data(), CameraRecord::kDuration, 60);
-                      bool copiesOk = true;
-                      for (const CHandle<CStream>& hTarget : targets) {
-                          const auto [targetUser, targetChannel] = StreamAddress(hTarget);
-                          const QString name = StreamName(hTarget);
-                          ConfigBlock<508> copy = record;
-                          if (targetUser < 0 || targetChannel < 0
-                              || CRemoteCfgApi::SetRecordConfig(targetUser, targetChannel, copy)
-                                     != 0) {
-                              out.failedCameras += name + " ";
-                              copiesOk = false;
-                          }
-                          ConfigBlock<180> params{};
-                          std::uint16_t type = 0;
-                          if (CRemoteCfgApi::GetDeviceV40Parameters(targetUser, params) == 0)
-                              type = ConfigRecord::U16(params.data(), DeviceParams::kTypeCode);
-                          const auto copyFailed = [&] {
-                              if (copiesOk)
-                                  out.failedCameras += name + " ";
-                              copiesOk = false;
-                          };
-                          tagScheduleBlocks c = blocks;
-                          if (pTypes->SupportsHolidaySchedule(type)
-                              && CRemoteCfgApi::SetHolidayRecordConfig(targetUser, targetChannel,
-                                                                       c.recordHoliday)
-                                     != 0)
-                              copyFailed();
-                          if (pTypes->SupportsSnapshotSchedule(type)
-                              && CRemoteCfgApi::SetSnapshotScheduleConfig(
-                                     targetUser, targetChannel, c.captureSchedule)
-                                     != 0)
-                              copyFailed();
-                          if (pTypes->SupportsSnapshotConfig(type)
-                              && CRemoteCfgApi::SetSnapshotConfig(targetUser, targetChannel,
-                                                                  c.pictureCapture)
-                                     != 0)
-                              copyFailed();
-                          if (copiesOk)
-                              write.loggedTargets.push_back(hTarget);
-                      }
-                      if (!copiesOk)
-                          out.ok = false;
-                      return write;
-                  })
+    Calls()
+        .Call([=](const CDeviceCallToken&) {
+            tagScheduleWrite write;
+            tagSaveOutcome& out = write.outcome;
+            const auto fail = [&out](const QString& name, bool always) {
+                if (always || out.ok)
+                    out.failedCameras += name + " ";
+                out.ok = false;
+            };
+            if (userID < 0 || channel < 0) {
+                fail(cameraName, true);
+                return write;
+            }
+            tagScheduleBlocks b = blocks;
+            write.record = CRemoteCfgApi::SetRecordConfig(userID, channel, b.record) == 0;
+            if (!write.record)
+                fail(cameraName, true);
+            if (writeAdvanced) {
+                write.advanced = CRemoteCfgApi::SetRecordAdvancedConfig(
+                                     userID, channel, b.recordAdvanced)
+                                 == 0;
+                if (!write.advanced)
+                    fail(cameraName, true);
+            }
+            if (kinds.holiday) {
+                write.holiday = CRemoteCfgApi::SetHolidayRecordConfig(
+                                    userID, channel, b.recordHoliday)
+                                == 0;
+                if (!write.holiday)
+                    fail(cameraName, false);
+            }
+            if (kinds.pictureCapture) {
+                write.picture = CRemoteCfgApi::SetSnapshotConfig(userID, channel,
+                                                                 b.pictureCapture)
+                                == 0;
+                if (!write.picture)
+                    fail(cameraName, false);
+            }
+            if (kinds.captureSchedule) {
+                write.capture = CRemoteCfgApi::SetSnapshotScheduleConfig(
+                                    userID, channel, b.captureSchedule)
+                                == 0;
+                if (!write.capture)
+                    fail(cameraName, false);
+            }
+            if (targets.empty())
+                return write;
+            // The copies record at most a minute past the event.
+            ConfigBlock<508> record = blocks.record;
+            const std::uint32_t duration =
+                ConfigRecord::U32(record.data(), CameraRecord::kDuration);
+            if (duration > 60)
+                ConfigRecord::SetU32(record.data(), CameraRecord::kDuration, 60);
+            bool copiesOk = true;
+            for (const CHandle<CStream>& hTarget : targets) {
+                const auto [targetUser, targetChannel] = StreamAddress(hTarget);
+                const QString name = StreamName(hTarget);
+                ConfigBlock<508> copy = record;
+                if (targetUser < 0 || targetChannel < 0
+                    || CRemoteCfgApi::SetRecordConfig(targetUser, targetChannel, copy)
+                           != 0) {
+                    out.failedCameras += name + " ";
+                    copiesOk = false;
+                }
+                ConfigBlock<180> params{};
+                std::uint16_t type = 0;
+                if (CRemoteCfgApi::GetDeviceV40Parameters(targetUser, params) == 0)
+                    type = ConfigRecord::U16(params.data(), DeviceParams::kTypeCode);
+                const auto copyFailed = [&] {
+                    if (copiesOk)
+                        out.failedCameras += name + " ";
+                    copiesOk = false;
+                };
+                tagScheduleBlocks c = blocks;
+                if (pTypes->SupportsHolidaySchedule(type)
+                    && CRemoteCfgApi::SetHolidayRecordConfig(targetUser, targetChannel,
+                                                             c.recordHoliday)
+                           != 0)
+                    copyFailed();
+                if (pTypes->SupportsSnapshotSchedule(type)
+                    && CRemoteCfgApi::SetSnapshotScheduleConfig(
+                           targetUser, targetChannel, c.captureSchedule)
+                           != 0)
+                    copyFailed();
+                if (pTypes->SupportsSnapshotConfig(type)
+                    && CRemoteCfgApi::SetSnapshotConfig(targetUser, targetChannel,
+                                                        c.pictureCapture)
+                           != 0)
+                    copyFailed();
+                if (copiesOk)
+                    write.loggedTargets.push_back(hTarget);
+            }
+            if (!copiesOk)
+                out.ok = false;
+            return write;
+        })
         .OnResult([this, serial, hStream, blocks, writeAdvanced, kinds](tagScheduleWrite write) {
             // Only what reached the device becomes the as-read copy.
             if (serial == m_nSerial) {

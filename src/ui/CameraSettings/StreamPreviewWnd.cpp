@@ -1,8 +1,11 @@
 #include "ui/CameraSettings/StreamPreviewWnd.h"
 
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/CameraSettings/StreamConfigPreviewThread.h"
 #include "ui/PlayFrame/PreviewStreamMgr.h"
+#include "ui/Public/Context/UiContext.h"
 
+#include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
 
 #include "module/Public/Utilities/TextUtil.h"
@@ -24,6 +27,8 @@ const QColor kCellColor(255, 0, 0);
 const QColor kFrameColor(255, 255, 0);
 const QColor kHandleColor(0, 0, 255);
 const QColor kPrivacyColor(130, 130, 130);
+const QColor kLostColor(255, 0, 0);
+constexpr int kLostFrameWidth = 2;
 
 // GDI-style rectangles: (left, top, right, bottom) with the right and bottom edges
 // excluded, as the device blocks count them.
@@ -62,14 +67,17 @@ QString OSDItemText(const CPreviewAreaEditor::OSDText& text)
     return ToQString(bounded, TEXT_ENCODING_LANGUAGE);
 }
 
+// A GDI-style outline: the right and bottom edges are excluded. A stroked QRect covers its
+// width plus the pen, hence the one pixel less.
 void Outline(QPainter& painter, int left, int top, int right, int bottom)
 {
-    painter.drawRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 } // namespace
 
-CStreamPreviewWnd::CStreamPreviewWnd(QWidget* parent)
+CStreamPreviewWnd::CStreamPreviewWnd(CUiContext& context, QWidget* parent)
     : QFrame(parent)
+    , m_context(context)
     , m_pPreviewMgr(new CPreviewStreamMgr())
     , m_pPlayWnd(this)
 {
@@ -86,6 +94,12 @@ CStreamPreviewWnd::CStreamPreviewWnd(QWidget* parent)
     m_font.setStyleHint(QFont::SansSerif);
     m_font.setPixelSize(16);
     m_font.setWeight(QFont::Medium);
+    // The manager reports from the thread that changed the preview's state.
+    connect(m_pPreviewMgr, &CPreviewStreamMgr::UpdatePlayStateSig, this,
+            [this](CPreviewStreamMgr::StateType state, unsigned int streamLsh) {
+                OnUpdatePreviewState(int(state), streamLsh);
+            },
+            Qt::QueuedConnection);
 }
 
 CStreamPreviewWnd::~CStreamPreviewWnd()
@@ -105,6 +119,8 @@ bool CStreamPreviewWnd::StartPreview(const CHandle<CStream>& hStream)
                 &CStreamPreviewWnd::OnPreviewStarted, Qt::QueuedConnection);
         connect(m_pThread, &StreamConfigPreviewThread::SingalPreviewFailed, this,
                 &CStreamPreviewWnd::OnPreviewFailed, Qt::QueuedConnection);
+        connect(m_pThread, &StreamConfigPreviewThread::SignalLoginFailed, this,
+                &CStreamPreviewWnd::OnLoginFailed, Qt::QueuedConnection);
         m_pThread->StartThread();
     }
     m_pThread->RequestStart(hStream, m_pPlayWnd->winId());
@@ -216,6 +232,13 @@ void CStreamPreviewWnd::DrawOverlay(QPainter& painter)
     case CPreviewAreaEditor::DRAW_PRIVACY: DrawPrivacy(painter); break;
     case CPreviewAreaEditor::DRAW_OSD: DrawOSD(painter); break;
     default: break;
+    }
+    if (m_bStreamLost) {
+        // The last picture stays; the frame says it is not live.
+        const int inset = kLostFrameWidth / 2;
+        painter.setPen(QPen(kLostColor, kLostFrameWidth));
+        painter.drawRect(QRect(inset, inset, kPicWidth - kLostFrameWidth,
+                               m_nPicHeight - kLostFrameWidth));
     }
     painter.restore();
 }
@@ -351,7 +374,71 @@ const CStreamPreviewWnd::tagOSDLayout& CStreamPreviewWnd::OSDLayout(int item)
 void CStreamPreviewWnd::ShowIdle()
 {
     m_pStateTimer->stop();
+    SetStreamLost(false);
     update();
+}
+
+bool CStreamPreviewWnd::IsStreamLost() const
+{
+    std::lock_guard<std::mutex> lock(m_mtxOverlay);
+    return m_bStreamLost;
+}
+
+void CStreamPreviewWnd::SetStreamLost(bool lost)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mtxOverlay);
+        if (m_bStreamLost == lost)
+            return;
+        m_bStreamLost = lost;
+    }
+    setToolTip(lost ? tr("Get stream failed, begin reconnect.") : QString());
+    // No frame may come to draw it: the last one is drawn again with the mark.
+    if (m_pPreview != nullptr && m_pPreview->IsPreviewing()) {
+        m_pPreview->SetDrawCallback(&CStreamPreviewWnd::DrawCallback, this);
+        m_pPreview->RefreshPlay();
+    }
+}
+
+void CStreamPreviewWnd::OnUpdatePreviewState(int state, unsigned int streamLsh)
+{
+    if (state == CBasePreview::PREVIEW_STATE_STOPPED) {
+        SetStreamLost(false);
+        return;
+    }
+    if (state != CBasePreview::PREVIEW_STATE_CONNECTED
+        && state != CBasePreview::PREVIEW_STATE_CONNECT_FAILED)
+        return;
+    // Reports for a camera no group holds (or none at all) are not told.
+    CHandle<CGroup> hGroup;
+    CHandle<CStream> hStream;
+    CGroupMgr* pGroups = m_context.Module<CGroupMgr>();
+    if (streamLsh == static_cast<unsigned int>(-1) || pGroups == nullptr
+        || !pGroups->FindStream(hGroup, hStream, int(streamLsh)))
+        return;
+    const std::shared_ptr<CStream> pStream = hStream.Lock();
+    CBusinessInterfaceMgr* pMessages = m_context.Business();
+    if (pStream == nullptr || pMessages == nullptr)
+        return;
+    const QString name = CharArrayToQString(pStream->GetStreamInfo().Name, TEXT_ENCODING_LANGUAGE);
+    if (state == CBasePreview::PREVIEW_STATE_CONNECTED) {
+        SetStreamLost(false);
+        pMessages->ShowEventInformation(name + ' ' + tr("Reconnect successful."), this);
+        emit SignalStreamRestored();
+        return;
+    }
+    SetStreamLost(true);
+    if (m_pPreview != nullptr)
+        pMessages->ShowObjectError(*m_pPreview, name, tr("Get stream failed, begin reconnect."),
+                                   this);
+}
+
+void CStreamPreviewWnd::OnLoginFailed(const QString& deviceName, quint64 errorCode)
+{
+    if (CBusinessInterfaceMgr* pMessages = m_context.Business())
+        pMessages->ShowErrorCode(int(std::uint32_t(errorCode >> 32)),
+                                 int(std::uint32_t(errorCode & 0xFFFFFFFFu)), deviceName,
+                                 tr("logins failed."), this);
 }
 
 void CStreamPreviewWnd::OnPreviewStarted()

@@ -16,6 +16,7 @@
 #include <mutex>
 
 class CPreviewStreamMgr;
+class CUiContext;
 class QTimer;
 class StreamConfigPreviewThread;
 
@@ -25,7 +26,8 @@ class CPreviewStream;
 
 // The settings page's live preview: a CIF-sized window the camera's video is rendered
 // into. Starting and stopping are requests to the preview thread; its outcome comes
-// back through OnPreview* and is passed on as the window's own signals.
+// back through OnPreview* and is passed on as the window's own signals. A stream that
+// breaks off is told (and marked on the picture) until it is back.
 class CStreamPreviewWnd : public QFrame
 {
     Q_OBJECT
@@ -34,7 +36,7 @@ public:
     static constexpr int kPalHeight = 288;
     static constexpr int kNtscHeight = 240;
 
-    explicit CStreamPreviewWnd(QWidget* parent = nullptr);
+    explicit CStreamPreviewWnd(CUiContext& context, QWidget* parent = nullptr);
     ~CStreamPreviewWnd() override;
 
     bool StartPreview(const Vantic::CHandle<Vantic::CStream>& hStream);
@@ -55,17 +57,25 @@ public:
     CPreviewAreaEditor& Editor() { return m_editor; }
     // Draws the overlay of the draw mode with the painter of a displayed frame.
     void DrawOverlay(QPainter& painter);
+    // The preview's state reports, as its manager relays them: a broken-off stream (8)
+    // and its return (7) of the camera with this key are told; -1 is no camera.
+    void OnUpdatePreviewState(int state, unsigned int streamLsh);
+    // The stream broke off and is not back yet: the picture has a red frame.
+    bool IsStreamLost() const;
 
 signals:
     void SignalPreviewStopped();
     void SingalPreviewStarted();
     void SingalPreviewFailed();
+    // The broken-off stream is back.
+    void SignalStreamRestored();
 
 private slots:
     void OnPreviewStarted();
     void OnPreviewStopped();
     void OnPreviewFailed();
     void CheckPlayState();
+    void OnLoginFailed(const QString& deviceName, quint64 errorCode);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -78,7 +88,9 @@ private:
     void DrawAreas(QPainter& painter);
     void DrawPrivacy(QPainter& painter);
     void DrawOSD(QPainter& painter);
+    void SetStreamLost(bool lost);
 
+    CUiContext& m_context;                             // not owned
     CPreviewStreamMgr* m_pPreviewMgr = nullptr;       // owned
     Vantic::CPreviewStream* m_pPreview = nullptr;      // m_pPreviewMgr's
     StreamConfigPreviewThread* m_pThread = nullptr;    // owned
@@ -99,6 +111,7 @@ private:
 
     mutable std::mutex m_mtxOverlay;
     CPreviewAreaEditor m_editor; // guarded by m_mtxOverlay
+    bool m_bStreamLost = false;  // guarded by m_mtxOverlay
     std::array<tagOSDLayout, CPreviewAreaEditor::kOSDItems> m_osdLayouts; // guarded by m_mtxOverlay
     // The second the clock text shows and that text; guarded by m_mtxOverlay.
     std::int64_t m_clockSecond = -1;

@@ -58,6 +58,14 @@ int Value(const QComboBox* pBox)
     return pBox->currentIndex() < 0 ? 0 : pBox->currentData().toInt();
 }
 
+// A list with no current item, or one the form hides, keeps the stored value.
+template <class Store>
+void StoreChosen(const QComboBox* pBox, Store store)
+{
+    if (!pBox->isHidden() && pBox->currentIndex() >= 0)
+        store(pBox->currentData().toInt());
+}
+
 bool Contains(const AbilityList& list, int value)
 {
     return list.present
@@ -545,9 +553,10 @@ void AdvancedResolutionCfg::SlotSettings()
         ShowTip(ui.m_plineEdit_IFrame, tr("I frame interval ranges from 1 to 400."));
         return;
     }
+    const bool bitrateChosen = ui.m_pcomboBox_MaxBitrate->currentIndex() >= 0;
     const int maxBitrate = Value(ui.m_pcomboBox_MaxBitrate);
     std::uint32_t bitrate = std::uint32_t(maxBitrate);
-    if (maxBitrate < 0) {
+    if (bitrateChosen && maxBitrate < 0) {
         const QString custom = ui.m_plineEdit_customise->text().trimmed();
         if (custom.isEmpty()) {
             ShowTip(ui.m_plineEdit_customise, tr("Max bit rate cannot be empty."));
@@ -562,13 +571,17 @@ void AdvancedResolutionCfg::SlotSettings()
                   | kCustomBitrate;
     }
     std::uint8_t* entry = m_block.data() + EntryOffset();
-    entry[kStreamType] = std::uint8_t(Value(ui.m_pcomboBox_StreamType));
-    entry[kBitrateType] = std::uint8_t(Value(ui.m_pcomboBox_BitrateType));
-    PutU32(entry + kBitrate, bitrate);
-    PutU32(entry + kFrameRate, std::uint32_t(Value(ui.m_pcomboBox_FrameRate)));
+    const auto storeByte = [entry](std::size_t at) {
+        return [entry, at](int value) { entry[at] = std::uint8_t(value); };
+    };
+    StoreChosen(ui.m_pcomboBox_StreamType, storeByte(kStreamType));
+    StoreChosen(ui.m_pcomboBox_BitrateType, storeByte(kBitrateType));
+    if (bitrateChosen)
+        PutU32(entry + kBitrate, bitrate);
+    StoreChosen(ui.m_pcomboBox_FrameRate,
+                [entry](int value) { PutU32(entry + kFrameRate, std::uint32_t(value)); });
     if (m_nStreamKind != ADVANCED_STREAM_EVENT) {
-        if (!ui.m_pcomboBox_FrameType->isHidden())
-            entry[kFrameType] = std::uint8_t(Value(ui.m_pcomboBox_FrameType));
+        StoreChosen(ui.m_pcomboBox_FrameType, storeByte(kFrameType));
         if (intervalEdited) {
             const std::uint16_t frames = std::uint16_t(interval.toUInt());
             entry[kIFrameInterval] = std::uint8_t(frames);
@@ -576,9 +589,10 @@ void AdvancedResolutionCfg::SlotSettings()
         }
         const bool encodingShown =
             m_nStreamKind == ADVANCED_STREAM_SUB || !ui.m_pcomboBox_VideoEncType->isHidden();
-        if (entry[kEncodingType] != kNoEncodingType && m_bEncodingList && encodingShown)
+        if (entry[kEncodingType] != kNoEncodingType && m_bEncodingList && encodingShown
+            && ui.m_pcomboBox_VideoEncType->currentIndex() >= 0)
             entry[kEncodingType] = std::uint8_t(Value(ui.m_pcomboBox_VideoEncType));
-        entry[kComplexity] = std::uint8_t(Value(ui.m_pcomboBox_VideoEncComplexity));
+        StoreChosen(ui.m_pcomboBox_VideoEncComplexity, storeByte(kComplexity));
     }
     accept();
 }

@@ -54,6 +54,8 @@ CRemoteLogPage::CRemoteLogPage(tagSearchPageHost host, tagRemoteLogView view,
             &CRemoteLogPage::PostBatch);
     connect(pThread, &RemoteLogSearchThread::SetLogInfoNullToView, this,
             [this] { NoneFound(m_texts.noneFound); });
+    connect(pThread, &RemoteLogSearchThread::SetLogSearchTimedOut, this,
+            [this] { SearchFailed(m_texts.unanswered); });
 }
 
 CRemoteLogPage::~CRemoteLogPage() = default;

@@ -47,7 +47,8 @@ struct tagRemoteLogTexts
     enum class Refused { Say, Silent, SearchAnyway };
     Refused refused = Refused::Say;
     QString failed;
-    // The failure when the device did not answer; empty: none.
+    // The failure when the device did not answer the opening, or kept searching past the
+    // thread's limit; empty: none.
     QString unanswered;
 };
 

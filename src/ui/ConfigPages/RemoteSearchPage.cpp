@@ -82,6 +82,12 @@ void CRemoteSearchPage::NoneFound(const QString& text)
     Inform(text);
 }
 
+void CRemoteSearchPage::SearchFailed(const QString& text)
+{
+    emit SetProgressChanged(ProgressInfo{1, 1});
+    Fail(text);
+}
+
 void CRemoteSearchPage::customEvent(QEvent* event)
 {
     if (int(event->type()) != m_eventType) {

@@ -66,6 +66,8 @@ protected:
     // The thread's slots: a batch of rows, and a search that found nothing.
     void PostBatch(const QList<CTreeViewItem*>& items, int delivered, int total);
     void NoneFound(const QString& text);
+    // The search ended without its answer: the progress view closes and text is the failure.
+    void SearchFailed(const QString& text);
     void SetOpening(bool opening) { m_bOpening = opening; }
 
     void customEvent(QEvent* event) override;

@@ -6,6 +6,7 @@
 #include "ui_DecodeWndConfig.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/UiCommon.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 #include "ui/NetworkSettings/DDNSSettings.h"
 #include "ui/NetworkSettings/NTPSettings.h"
@@ -188,7 +189,7 @@ void CDecoderConfig::ShowScheduleName(Port port)
                             : static_cast<QComboBox*>(Form().m_pComboboxAlarmOutSchedule);
     pField->clear();
     pField->addItem(name);
-    pField->setToolTip(name);
+    pField->setToolTip(UiToolkit::PlainToolTip(name));
 }
 
 void CDecoderConfig::EditSchedule(Port port)
@@ -212,7 +213,7 @@ void CDecoderConfig::EditSchedule(Port port)
                             : static_cast<QComboBox*>(Form().m_pComboboxAlarmOutSchedule);
     pField->clear();
     pField->addItem(name);
-    pField->setToolTip(name);
+    pField->setToolTip(UiToolkit::PlainToolTip(name));
 }
 
 void CDecoderConfig::OnShowAlarmInSchedule()
@@ -432,7 +433,7 @@ void CDecoderConfig::ShowNTPSettingsDlg()
 {
     if (!m_logic.Working().ntpRead)
         return;
-    CNTPSettings dialog(this);
+    CNTPSettings dialog(m_context, this);
     dialog.SetTitle(tr("NTP Settings"));
     dialog.SetBlock(m_logic.Working().ntp);
     dialog.ShowNTPInfo();
@@ -444,7 +445,7 @@ void CDecoderConfig::ShowDDNSSettingsDlg()
 {
     if (!m_logic.Working().ddnsRead)
         return;
-    CDDNSSettings dialog(this);
+    CDDNSSettings dialog(m_context, this);
     dialog.SetTitle(tr("DDNS Settings"));
     dialog.SetDeviceType(m_logic.DeviceType());
     dialog.SetBlock(m_logic.Working().ddns);

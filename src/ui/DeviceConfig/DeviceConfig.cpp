@@ -47,8 +47,9 @@ using namespace Vantic::ConfigRecord;
 
 namespace {
 
-// The form builds each page and tab on its own and then puts it into the stack, and the
-// style-sheet style answers that move with a style change to every widget below it. A combo
+// The form builds each tab on its own and then puts it into its tab widget (the pages are
+// built in place, see CPageStack), and the style-sheet style answers that move with a style
+// change to every widget below it. A combo
 // box answers a style change by building its drop-down list, a fifth of the form's build
 // time for its fifty boxes. While the form is built, a box without its list yet does not
 // hear the change; the list, built when it first drops down, takes the style then (Qt
@@ -99,6 +100,7 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
         m_form.setupUi(GetContentFrame());
         qApp->removeEventFilter(&gate);
     }
+    m_form.m_pStackedWidget->TakeChildPages();
     if (m_services.pDeviceMgr != nullptr)
         m_pDevice = m_services.pDeviceMgr->GetDeviceByUserID(userID).Lock();
     BuildPages();
@@ -136,7 +138,8 @@ CDeviceConfig::~CDeviceConfig()
     ReleaseWorkers();
 }
 
-void CDeviceConfig::Open(CUiContext& context, int userID, QWidget* parent)
+void CDeviceConfig::Open(CUiContext& context, int userID, QWidget* parent,
+                         std::function<void()> onAccepted)
 {
     // The form is built once the device has answered, so a slow device keeps only the
     // busy view waiting.
@@ -144,7 +147,7 @@ void CDeviceConfig::Open(CUiContext& context, int userID, QWidget* parent)
     QObject* receiver = parent != nullptr ? static_cast<QObject*>(parent) : qApp;
     const CDeviceTypeAbility& types = *context.Module<CDeviceTypeAbility>();
     ReadOpening(types, userID, CDeviceCallQueue::Of(receiver), parent,
-                [&context, userID, page](OpeningPtr pOpening) {
+                [&context, userID, page, onAccepted](OpeningPtr pOpening) {
         const auto failed = [&context, page] {
             if (CBusinessInterfaceMgr* pMessages = context.Business())
                 pMessages->ShowEventInformation(tr("Login failed!"), page.data());
@@ -161,6 +164,7 @@ void CDeviceConfig::Open(CUiContext& context, int userID, QWidget* parent)
             return;
         }
         pDialog->SetTitle(tr("Device Parameters"));
+        pDialog->m_onAccepted = onAccepted;
         pDialog->setAttribute(Qt::WA_DeleteOnClose);
         pDialog->TakeOpening(pOpening);
         pDialog->open();
@@ -371,6 +375,7 @@ void CDeviceConfig::BuildPages()
     fileTexts.busy = tr("Searching...");
     fileTexts.startAfterStop = tr("The start time should be earlier than end time.");
     fileTexts.noneFound = tr("No file found!");
+    fileTexts.unanswered = tr("File search failed!");
     fileTexts.privilege = tr("No query file privilege.");
     m_pFilePage = new CRemoteFilePage(host, RemoteFileViewOf(f), fileTexts);
     m_pFilePage->SetStarted([this] {
@@ -387,6 +392,7 @@ void CDeviceConfig::BuildPages()
     logTexts.noneFound = tr("No log found!");
     logTexts.privilege = tr("No query log privilege.");
     logTexts.refused = tagRemoteLogTexts::Refused::Silent;
+    logTexts.unanswered = tr("Log search failed!");
     m_pLogPage = new CRemoteLogPage(host, RemoteLogViewOf(f), logTexts);
     ForwardSearchProgress(this, &CDeviceConfig::SetProgressChanged, m_pFilePage, m_pLogPage);
 
@@ -1117,6 +1123,8 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
                 m_pHolidayModel->TakeWritten(m_pData->holidays.read);
             const tagSaveReport& report = *pReport;
             m_lastReport = report;
+            // Every record the device took is logged.
+            m_bWroteSettings = m_bWroteSettings || !report.logs.empty();
             for (const tagOperationLogEntry& entry : report.logs)
                 WriteOperationLog(entry.code, QCoreApplication::translate("QObject", entry.text));
             // The client's own alarm inputs take the names the device took.
@@ -1313,6 +1321,11 @@ void CDeviceConfig::StopSearchesAndClose()
 {
     m_bClosing = true;
     ReleaseWorkers();
+    if (m_bWroteSettings && m_onAccepted) {
+        const std::function<void()> accepted = std::move(m_onAccepted);
+        m_onAccepted = nullptr;
+        accepted();
+    }
     close();
 }
 

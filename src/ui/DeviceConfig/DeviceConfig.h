@@ -79,8 +79,11 @@ public:
 
     // Reads what the dialog opens with behind a busy view over parent, then builds the
     // dialog and shows it window-modal; "Login failed!" when the device cannot be read or
-    // the wait was cancelled. The dialog deletes itself when closed.
-    static void Open(CUiContext& context, int userID, QWidget* parent);
+    // the wait was cancelled. The dialog deletes itself when closed. onAccepted runs when
+    // it closes having written settings to the device (the dialog has no Confirm: a save
+    // that the device took is what it accepts).
+    static void Open(CUiContext& context, int userID, QWidget* parent,
+                     std::function<void()> onAccepted = {});
 
     // Reads the user table, the opening records and the capabilities (busy view over
     // waitParent, or over the dialog) and prepares the pages; done(true) when the dialog can
@@ -413,6 +416,8 @@ private:
     CPageReadNotice* m_pReadNotice = nullptr; // child of the page stack
     Vantic::tagSaveReport m_lastReport;
     bool m_bClosing = false;
+    bool m_bWroteSettings = false;     // a save in this opening changed the device
+    std::function<void()> m_onAccepted; // Open's hook, run once when it closes after one
 
     // The dialog's device calls, in order, behind the busy view (a child).
     CDeviceCallQueue* m_pCalls = nullptr;

@@ -3,6 +3,7 @@
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui_DeviceWndConfig.h"
 
+#include "ui/Public/UiCommon.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 
@@ -213,7 +214,7 @@ void CDeviceConfig::SetAlarmInState()
     const QString name = editor.GetTemplateName(0);
     f.m_pComboboxAlarmInSchedule->clear();
     f.m_pComboboxAlarmInSchedule->addItem(name);
-    f.m_pComboboxAlarmInSchedule->setToolTip(name);
+    f.m_pComboboxAlarmInSchedule->setToolTip(UiToolkit::PlainToolTip(name));
 }
 
 void CDeviceConfig::ShowScheduleName(bool input)
@@ -242,7 +243,7 @@ void CDeviceConfig::ShowScheduleName(bool input)
                            : static_cast<QComboBox*>(m_form.m_pComboboxAlarmOutSchedule);
     box->clear();
     box->addItem(name);
-    box->setToolTip(name);
+    box->setToolTip(UiToolkit::PlainToolTip(name));
 }
 
 void CDeviceConfig::EditSchedule(bool input)
@@ -273,7 +274,7 @@ void CDeviceConfig::EditSchedule(bool input)
     const QString name = editor.GetCheckedTemplateName();
     box->clear();
     box->addItem(name);
-    box->setToolTip(name);
+    box->setToolTip(UiToolkit::PlainToolTip(name));
     CDeviceScheduleConvert::FromEditor(edited, block, week, holidaySupport ? holiday : nullptr,
                                        HolidayBlock::kSegments);
 }

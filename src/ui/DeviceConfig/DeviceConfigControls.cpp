@@ -5,6 +5,7 @@
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/Public/ComboBox/PathComboBox.h"
+#include "ui/Public/InfoRichText.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/Table/TableView.h"
@@ -17,6 +18,7 @@
 #include <iterator>
 
 using namespace Vantic;
+using UiToolkit::InfoRichText;
 
 namespace {
 
@@ -47,28 +49,6 @@ void LimitNumber(QLineEdit* edit, int bottom, int top, const QString& tip, QObje
 void LimitBytes(QLineEdit* edit, int bytes, QObject* owner)
 {
     edit->setValidator(new CRegExpValidator(bytes, QRegularExpression(".*"), owner));
-}
-
-// The help text of a page: one paragraph per line, the first without margins.
-QString InfoText(const QStringList& lines)
-{
-    QString html = QStringLiteral(
-        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
-        "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
-        "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
-        "p, li { white-space: pre-wrap; }\n"
-        "</style></head><body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; "
-        "font-style:normal;\">\n");
-    for (int line = 0; line < lines.size(); ++line) {
-        const QString margins = line == 0 ? QStringLiteral("margin-top:0px; margin-bottom:0px;")
-                                          : QStringLiteral("margin-top:6px; margin-bottom:6px;");
-        html += QStringLiteral("<p style=\" %1 margin-left:0px; margin-right:0px; "
-                               "-qt-block-indent:0; text-indent:0px;\"><span style=\" "
-                               "font-family:'Arial'; font-size:10pt; font-weight:400; "
-                               "color:#467735;\">%2</span></p>\n")
-                    .arg(margins, lines[line].toHtmlEscaped());
-    }
-    return html + QStringLiteral("</body></html>");
 }
 
 void SetToday(QDateTimeEdit* start, QDateTimeEdit* stop)
@@ -389,28 +369,29 @@ void CDeviceConfig::InitialControlsHelpTexts()
     Ui_DeviceWndConfig& f = m_form;
     // The help texts.
     f.m_pStatusInfoLabel->setText(
-        InfoText({tr("Display device information, "),
+        InfoRichText({tr("Display device information, "),
                   tr("including device type, channel number, HDD number, etc.")}));
-    f.m_pGeneralInfoLabel->setText(InfoText({tr("Configure general parameters of device "),
+    f.m_pGeneralInfoLabel->setText(InfoRichText({tr("Configure general parameters of device "),
                                              tr("(e.g., device name, device number, etc.).")}));
-    f.m_pChannelInfoLabel->setText(InfoText(
+    f.m_pChannelInfoLabel->setText(InfoRichText(
         {tr("Configure channel parameters of a device "),
          tr("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).")}));
     f.m_pNetworkInfoLabel->setText(
-        InfoText({tr("Configure network parameters "), tr("(e.g., IP address, port, etc.).")}));
-    f.m_pAlarmInfoLabel->setText(InfoText(
+        InfoRichText({tr("Configure network parameters "), tr("(e.g., IP address, port, etc.).")}));
+    f.m_pAlarmInfoLabel->setText(InfoRichText(
         {tr("Configure alarm input/output parameters "),
          tr("(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).")}));
-    f.m_pUserInfoLabel->setText(InfoText(
+    f.m_pUserInfoLabel->setText(InfoRichText(
         {tr("Add, modify and delete the user."), tr("Assign operating permission to each user.")}));
-    f.m_pHddInfoLabel->setText(InfoText({tr("Configure HDD parameters.")}));
-    f.m_pExceptionInfoLabel->setText(
-        InfoText({tr("Configure the device exception triggered actions for each exception type.")}));
-    f.m_pFileInfoLabel->setText(InfoText({tr("Search and view the record files of a device.")}));
-    f.m_pLogInfoLabel->setText(InfoText({tr("Search and view logs.")}));
-    f.m_pOtherInfoLabel->setText(InfoText({tr("Configure other parameters. ")}));
-    f.m_pZeroInfoLabel->setText(InfoText({tr("Zero channel settings.")}));
-    f.m_pHolidayInfoLabel->setText(InfoText({tr("Holiday settings.")}));
-    f.m_pResourceUseInfoLabel->setText(InfoText({tr("Network Resource Usage.")}));
-    f.m_pATMInfoLabel->setText(InfoText({tr("Configure ATM parameters.")}));
+    f.m_pHddInfoLabel->setText(InfoRichText({tr("Configure HDD parameters.")}));
+    f.m_pExceptionInfoLabel->setText(InfoRichText(
+        {tr("Configure the device exception triggered actions for each exception type.")}));
+    f.m_pFileInfoLabel->setText(
+        InfoRichText({tr("Search and view the record files of a device.")}));
+    f.m_pLogInfoLabel->setText(InfoRichText({tr("Search and view logs.")}));
+    f.m_pOtherInfoLabel->setText(InfoRichText({tr("Configure other parameters. ")}));
+    f.m_pZeroInfoLabel->setText(InfoRichText({tr("Zero channel settings.")}));
+    f.m_pHolidayInfoLabel->setText(InfoRichText({tr("Holiday settings.")}));
+    f.m_pResourceUseInfoLabel->setText(InfoRichText({tr("Network Resource Usage.")}));
+    f.m_pATMInfoLabel->setText(InfoRichText({tr("Configure ATM parameters.")}));
 }

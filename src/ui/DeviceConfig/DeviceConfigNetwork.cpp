@@ -299,7 +299,7 @@ void CDeviceConfig::ShowNTPSettingsDlg()
         ShowInformation(tr("The NTP settings could not be read from the device."));
         return;
     }
-    CNTPSettings dialog(this);
+    CNTPSettings dialog(m_context, this);
     dialog.SetTitle(tr("NTP Settings"));
     dialog.SetBlock(m_pData->ntp.work);
     dialog.ShowNTPInfo();
@@ -398,7 +398,7 @@ void CDeviceConfig::ShowDDNSSettingsDlg()
                 ShowInformation(tr("The DDNS settings could not be read from the device."));
                 return;
             }
-            CDDNSSettings dialog(this);
+            CDDNSSettings dialog(m_context, this);
             dialog.SetTitle(tr("DDNS Settings"));
             if (data.HasSoftware()) {
                 dialog.SetUseHostTypeList(true);

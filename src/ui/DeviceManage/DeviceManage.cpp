@@ -399,7 +399,13 @@ void CDeviceManage::on_m_pConfigBtn_clicked()
             // A compression server has only its compression settings; every other device
             // the whole remote configuration.
             if (pDevice->GetDeviceInfoCopy().DVRType != kCompressionOnlyType) {
-                CDeviceConfig::Open(m_context, userId, this);
+                CUiContext* pContext = &m_context;
+                CDeviceConfig::Open(m_context, userId, this, [pContext, hDevice] {
+                    if (const std::shared_ptr<CDevice> pSet = hDevice.Lock())
+                        ImportGroup::WriteOperationLog(*pContext, ImportGroup::OplogRemoteSetting,
+                                                       tr("Remote setting"),
+                                                       pSet->GetDeviceInfoCopy().LSH);
+                });
                 return;
             }
         }

@@ -5,6 +5,7 @@
 #include "ui/Public/Table/ItemRoles.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/ToolTip.h"
+#include "ui/Public/UiCommon.h"
 #include "ui/Public/ValidateLineEdit.h"
 
 #include <QHeaderView>
@@ -151,7 +152,7 @@ void CEMapItemDialog::AddRow(uint key, const QModelIndex& index, const QString& 
     pTarget->setCheckState(Qt::Unchecked);
     pTarget->setEditable(false);
     pTarget->setData(key, kKeyRole);
-    pTarget->setToolTip(name);
+    pTarget->setToolTip(UiToolkit::PlainToolTip(name));
     // Rows keep their height when modify mode hides the taller cells beside.
     pTarget->setData(QSize(0, kRowHeight), Qt::SizeHintRole);
 

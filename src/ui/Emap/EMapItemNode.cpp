@@ -1,5 +1,7 @@
 #include "EMapItemNode.h"
 
+#include "ui/Public/UiCommon.h"
+
 #include <QAction>
 #include <QFontMetrics>
 #include <QPainterPath>
@@ -40,7 +42,7 @@ CEMapItemNode::~CEMapItemNode()
 void CEMapItemNode::SetName(const QString& name)
 {
     m_strName = name;
-    setToolTip(name);
+    setToolTip(UiToolkit::PlainToolTip(name));
     update();
 }
 

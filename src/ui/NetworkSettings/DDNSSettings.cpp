@@ -12,8 +12,9 @@
 
 using namespace Vantic;
 
-CDDNSSettings::CDDNSSettings(QWidget* parent)
+CDDNSSettings::CDDNSSettings(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true)
+    , m_context(context)
     , m_pForm(std::make_unique<Ui_DlgDDNSSettings>())
 {
     Ui_DlgDDNSSettings& f = *m_pForm;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CUiContext;
 class Ui_DlgDDNSSettings;
 
 // A device's DDNS client: the service type and, per type, its server, account and domain,
@@ -15,7 +16,7 @@ class CDDNSSettings : public CBaseDialog
 {
     Q_OBJECT
 public:
-    explicit CDDNSSettings(QWidget* parent);
+    CDDNSSettings(CUiContext& context, QWidget* parent);
     ~CDDNSSettings() override;
 
     void SetDeviceType(std::uint16_t type) { m_deviceType = type; }
@@ -44,6 +45,7 @@ private:
     void UpdateTypeFields();
     void SetControlsEnabled(bool enabled);
 
+    CUiContext& m_context; // not owned
     std::unique_ptr<Ui_DlgDDNSSettings> m_pForm;
     std::uint16_t m_deviceType = 0;
     Vantic::CDDNSSettingsLogic m_logic;

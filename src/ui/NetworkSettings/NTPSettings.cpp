@@ -14,8 +14,9 @@ using namespace Vantic;
 const char* const CNTPSettings::kPresetServers[3] = {"time.vantic.net", "pool.ntp.org",
                                                      "time.nist.gov"};
 
-CNTPSettings::CNTPSettings(QWidget* parent)
+CNTPSettings::CNTPSettings(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true)
+    , m_context(context)
     , m_pForm(std::make_unique<Ui_DlgNTPSettings>())
     , m_form(*m_pForm)
 {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CUiContext;
 class Ui_DlgNTPSettings;
 
 // The NTP client settings of a device: server, port, interval and time zone, edited in the
@@ -14,7 +15,7 @@ class CNTPSettings : public CBaseDialog
 {
     Q_OBJECT
 public:
-    explicit CNTPSettings(QWidget* parent);
+    CNTPSettings(CUiContext& context, QWidget* parent);
     ~CNTPSettings() override;
 
     void SetBlock(const Vantic::ConfigBlock<Vantic::NtpRecord::kBytes>& block);
@@ -39,6 +40,7 @@ protected:
 private:
     QWidget* FieldWidget(Vantic::CNTPSettingsLogic::Field field) const;
 
+    CUiContext& m_context; // not owned
     std::unique_ptr<Ui_DlgNTPSettings> m_pForm;
     Ui_DlgNTPSettings& m_form;
     Vantic::CNTPSettingsLogic m_logic;

@@ -267,7 +267,7 @@ void CNVRConfig::SetDeviceInfo_Network()
 
 void CNVRConfig::ShowNTPSettingsDlg()
 {
-    CNTPSettings dialog(this);
+    CNTPSettings dialog(m_context, this);
     dialog.SetTitle(tr("NTP Settings"));
     dialog.SetBlock(m_pData->ntp.work);
     dialog.ShowNTPInfo();
@@ -277,7 +277,7 @@ void CNVRConfig::ShowNTPSettingsDlg()
 
 void CNVRConfig::ShowDDNSSettingsDlg()
 {
-    CDDNSSettings dialog(this);
+    CDDNSSettings dialog(m_context, this);
     dialog.SetTitle(tr("DDNS Settings"));
     dialog.SetDeviceType(m_pData->TypeCode());
     dialog.SetBlock(m_pData->ddns.work);

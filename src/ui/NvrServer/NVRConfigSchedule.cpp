@@ -6,6 +6,7 @@
 #include "ui/NvrServer/NVRScheCopy.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/Schedule/ScheduleWidget.h"
+#include "ui/Public/UiCommon.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
@@ -73,7 +74,7 @@ void CNVRConfig::ShowChannelSchedule()
     const QString name = editor.GetTemplateName(found % 11);
     m_form.m_pComboBoxSchedule->clear();
     m_form.m_pComboBoxSchedule->addItem(name);
-    m_form.m_pComboBoxSchedule->setToolTip(name);
+    m_form.m_pComboBoxSchedule->setToolTip(UiToolkit::PlainToolTip(name));
 }
 
 void CNVRConfig::OnShowRecordTempNVR()
@@ -92,7 +93,7 @@ void CNVRConfig::OnShowRecordTempNVR()
     const QString name = editor.GetCheckedTemplateName();
     m_form.m_pComboBoxSchedule->clear();
     m_form.m_pComboBoxSchedule->addItem(name);
-    m_form.m_pComboBoxSchedule->setToolTip(name);
+    m_form.m_pComboBoxSchedule->setToolTip(UiToolkit::PlainToolTip(name));
     CNvrConfigLogic::StoreSchedule(*m_pData, record, editor.GetSchedule());
 }
 

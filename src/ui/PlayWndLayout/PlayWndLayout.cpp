@@ -3,9 +3,13 @@
 #include "ui/ClientConfig/DomElement.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QSpacerItem>
 #include <QWidget>
+
+#include <map>
 
 namespace {
 
@@ -71,10 +75,35 @@ QGridLayout* NewGrid(QWidget* container)
     return grid;
 }
 
+// The templates of one file, parsed once while the file stays as it was: a TV wall builds a
+// layout per monitor, and parsing the file for each was a good part of the wall's opening.
+// Layouts live on the GUI thread only.
+std::shared_ptr<const CLayoutTemplateSet> SharedTemplates(const QString& path)
+{
+    struct tagParsed
+    {
+        QDateTime modified;
+        qint64 size = -1;
+        std::shared_ptr<const CLayoutTemplateSet> templates;
+    };
+    static std::map<QString, tagParsed> parsed;
+    const QFileInfo file(path);
+    const QDateTime modified = file.lastModified();
+    const qint64 size = file.size();
+    auto found = parsed.find(path);
+    if (found != parsed.end() && found->second.modified == modified && found->second.size == size)
+        return found->second.templates;
+    auto templates = std::make_shared<CLayoutTemplateSet>();
+    if (!CPlayWndLayout::LoadTemplates(path, *templates))
+        return nullptr;
+    parsed[path] = tagParsed{modified, size, templates};
+    return templates;
+}
+
 } // namespace
 
 CPlayWndLayout::CPlayWndLayout()
-    : m_templates(std::make_unique<CLayoutTemplateSet>())
+    : m_templates(std::make_shared<CLayoutTemplateSet>())
 {
 }
 
@@ -82,7 +111,8 @@ CPlayWndLayout::~CPlayWndLayout() = default;
 
 void CPlayWndLayout::Init(const tagLayoutInitParam& param)
 {
-    LoadTemplates(param.templatePath, *m_templates);
+    if (auto templates = SharedTemplates(param.templatePath))
+        m_templates = std::move(templates);
     m_windows.clear();
     m_splitType = 0;
     m_current.reset();

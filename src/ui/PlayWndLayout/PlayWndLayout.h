@@ -72,6 +72,6 @@ private:
     int m_splitType = 0;
     std::optional<tagLayoutTemplate> m_current;     // copy: a reload frees the set's templates
     QWidget* m_container = nullptr;                 // not owned
-    std::unique_ptr<CLayoutTemplateSet> m_templates; // owned
+    std::shared_ptr<const CLayoutTemplateSet> m_templates; // shared by the layouts of one file
     bool m_singleWindow = false;
 };

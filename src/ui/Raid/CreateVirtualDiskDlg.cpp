@@ -40,6 +40,8 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(CUiContext& context, int userID,
     f.m_pNameEdit->setValidator(new CRegExpValidator(15, f.m_pNameEdit));
     f.m_pCapacityEdit->setMaxLength(8);
     f.m_pCapacityEdit->setValidator(new CIntValidator(1, 99999999, f.m_pCapacityEdit));
+    // The array's name is the device's text.
+    f.m_pNameLabel->setTextFormat(Qt::PlainText);
     f.m_pNameLabel->setText(NameText(array.name));
 
     static const char* const initTexts[] = {QT_TR_NOOP("Quickly Initialize"),

@@ -29,6 +29,8 @@ CMigrateArrayDlg::CMigrateArrayDlg(CUiContext& context, int userID, const Raid::
     AddContentWidget(pContent);
     setFixedSize(400, 320);
     ShowCloseBtn(true);
+    // The array's name is the device's text.
+    f.m_pNameLabel->setTextFormat(Qt::PlainText);
     f.m_pNameLabel->setText(NameText(array.name));
     if (ability != nullptr && ability->present) {
         for (int level : Raid::kLevelOrder) {

@@ -26,6 +26,8 @@ CRebuildArrayDlg::CRebuildArrayDlg(CUiContext& context, int userID, const Raid::
     AddContentWidget(pContent);
     setFixedSize(350, 260);
     ShowCloseBtn(true);
+    // The array's name is the device's text.
+    f.m_pNameLabel->setTextFormat(Qt::PlainText);
     f.m_pNameLabel->setText(NameText(array.name));
     f.m_pTypeLabel->setText(GetRaidLevelText(array.level));
     f.m_pDiskLabel->setText(DiskNumbersText(array.members));

@@ -1,6 +1,7 @@
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
 
 #include "ui/Public/Context/UiContext.h"
+#include "ui/Public/UiCommon.h"
 
 #include "ui/ClientConfig/ClientLanguageMgr.h"
 #include "ui/Public/Table/ItemRoles.h"
@@ -190,7 +191,7 @@ void CHolidayTempModel::FillRows()
         for (int column = 0; column < 5; ++column) {
             auto* pItem = new QStandardItem(texts[column]);
             pItem->setEditable(false);
-            pItem->setToolTip(texts[column]);
+            pItem->setToolTip(UiToolkit::PlainToolTip(texts[column]));
             setItem(row, column, pItem);
         }
         auto* pEdit = new QStandardItem();

@@ -6,6 +6,7 @@
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
+#include "ui/Public/UiCommon.h"
 
 CRemoteBackup::CRemoteBackup(CUiContext& context, QWidget* parent)
     : CBackupDialogBase(context, parent, Kind::Files)
@@ -57,7 +58,7 @@ QString CRemoteBackup::DiskText(const Vantic::tagBackupDisk& disk) const
 void CRemoteBackup::DiskAdded(int index)
 {
     QComboBox* list = m_pForm->m_pcomboBoxDisk;
-    list->setItemData(index, list->itemText(index), Qt::ToolTipRole);
+    list->setItemData(index, UiToolkit::PlainToolTip(list->itemText(index)), Qt::ToolTipRole);
 }
 
 QString CRemoteBackup::FreeSpaceText(int freeMB) const

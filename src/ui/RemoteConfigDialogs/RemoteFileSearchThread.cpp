@@ -46,19 +46,25 @@ void RemoteFileSearchThread::run()
     // A device that keeps saying "still searching" without a file is given up on.
     QElapsedTimer searching;
     searching.start();
-    while (!m_searchStop) {
+    bool ended = false;
+    bool timedOut = false;
+    while (!ended && !m_searchStop) {
         Vantic::tagRemoteFileRecord record;
         const int status = Vantic::CRemoteSearchAccess::FindNextFile(m_findHandle, record);
         if (status == Vantic::REMOTE_FIND_ENTRY) {
             m_records.push_back(record);
             searching.restart();
-        } else if (status == Vantic::REMOTE_FIND_SEARCHING
-                   && searching.elapsed() < m_searchingLimitMs) {
-            msleep(5);
+        } else if (status != Vantic::REMOTE_FIND_SEARCHING) {
+            ended = true;
+        } else if (searching.elapsed() >= m_searchingLimitMs) {
+            timedOut = true;
+            ended = true;
         } else {
-            m_searchStop = true;
+            msleep(5);
         }
     }
+    const bool stopped = m_searchStop && !ended;
+    m_searchStop = true;
     Vantic::CRemoteSearchAccess::CloseFileSearch(m_findHandle);
     m_findHandle = -1;
     HandOver(
@@ -72,7 +78,13 @@ void RemoteFileSearchThread::run()
         [this](const QList<CTreeViewItem*>& rows, int delivered, int total) {
             emit SetFileInfoToView(rows, delivered, total);
         },
-        [this] { emit SetFileInfoNullToView(); });
+        // A search given up is a failure, never an empty list.
+        [this, timedOut] {
+            if (!timedOut)
+                emit SetFileInfoNullToView();
+        });
+    if (timedOut && !stopped)
+        emit SetFileSearchTimedOut();
     m_sendStop = false;
     m_records.clear();
 }

@@ -1,13 +1,13 @@
 #include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
 
 #include "ui/Public/Table/TreeViewItem.h"
+#include "ui/Public/UiCommon.h"
 #include "ui/RemoteConfigDialogs/RemoteLogTrans.h"
 
 #include "module/Public/Utilities/DeviceTime.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <algorithm>
 
@@ -59,35 +59,44 @@ bool RemoteLogSearchThread::ReadsSmartSearch(int selectMode, int majorType, int 
            || ((majorType == 0 || majorType == 4) && (minorType == 0 || minorType == 162));
 }
 
-void RemoteLogSearchThread::ReadSearch(int handle, bool read)
+bool RemoteLogSearchThread::ReadSearch(int handle, bool read, QElapsedTimer& sinceEntry)
 {
     if (handle < 0)
-        return;
+        return true;
     bool ended = !read;
-    // A device that keeps saying "still searching" without an entry is given up on.
-    QElapsedTimer searching;
-    searching.start();
+    bool givenUp = false;
     while (!ended && !m_sendStop) {
         Vantic::tagDeviceLogEntry entry;
         const int status = Vantic::CRemoteSearchAccess::FindNextLog(handle, entry);
         if (status == Vantic::REMOTE_FIND_ENTRY) {
             m_entries.push_back(std::move(entry));
-            searching.restart();
-        } else if (status == Vantic::REMOTE_FIND_SEARCHING
-                   && searching.elapsed() < m_searchingLimitMs) {
-            msleep(5);
-        } else {
+            sinceEntry.restart();
+        } else if (status != Vantic::REMOTE_FIND_SEARCHING) {
             ended = true;
+        } else if (sinceEntry.elapsed() >= m_searchingLimitMs) {
+            givenUp = true;
+            ended = true;
+        } else {
+            msleep(5);
         }
     }
     Vantic::CRemoteSearchAccess::CloseLogSearch(handle);
+    return !givenUp;
 }
 
 void RemoteLogSearchThread::run()
 {
     m_entries.clear();
-    ReadSearch(m_logHandle, ReadsNormalSearch(m_selectMode, m_majorType, m_minorType));
-    ReadSearch(m_smartHandle, ReadsSmartSearch(m_selectMode, m_majorType, m_minorType));
+    // One limit for the whole run: a device that never ends its first search is not given
+    // a second wait for the other one.
+    QElapsedTimer sinceEntry;
+    sinceEntry.start();
+    const bool normalEnded = ReadSearch(
+        m_logHandle, ReadsNormalSearch(m_selectMode, m_majorType, m_minorType), sinceEntry);
+    const bool smartEnded = ReadSearch(
+        m_smartHandle, normalEnded && ReadsSmartSearch(m_selectMode, m_majorType, m_minorType),
+        sinceEntry);
+    const bool timedOut = !normalEnded || !smartEnded;
     m_logHandle = -1;
     m_smartHandle = -1;
     if (!m_sendStop) {
@@ -98,6 +107,7 @@ void RemoteLogSearchThread::run()
                                     < Vantic::DeviceTimeToTime(b.time);
                          });
         const int deviceType = m_deviceType;
+        // A search given up is a failure, never an empty log.
         HandOver(
             int(m_entries.size()), kBatchRows,
             [this, deviceType](int from, int to, int firstRow) {
@@ -109,7 +119,12 @@ void RemoteLogSearchThread::run()
             [this](const QList<CTreeViewItem*>& rows, int delivered, int total) {
                 emit SetLogInfoToView(rows, delivered, total);
             },
-            [this] { emit SetLogInfoNullToView(); });
+            [this, timedOut] {
+                if (!timedOut)
+                    emit SetLogInfoNullToView();
+            });
+        if (timedOut && !m_searchStop)
+            emit SetLogSearchTimedOut();
     }
     m_entries.clear();
 }
@@ -138,6 +153,6 @@ CTreeViewItem* RemoteLogSearchThread::BuildRow(const Vantic::tagDeviceLogEntry& 
         description.replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
     pItem->setText(8, description);
-    pItem->setToolTip(8, description);
+    pItem->setToolTip(8, UiToolkit::PlainToolTip(description));
     return pItem;
 }

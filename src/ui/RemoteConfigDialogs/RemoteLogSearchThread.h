@@ -4,6 +4,8 @@
 
 #include "module/InfoMgr/CapabilitySet/RemoteSearchAccess.h"
 
+#include <QElapsedTimer>
+
 #include <vector>
 
 // Reads a device's log for one query (a normal search and a search of the disks' SMART
@@ -36,12 +38,15 @@ public:
 signals:
     void SetLogInfoToView(QList<CTreeViewItem*> items, int delivered, int total);
     void SetLogInfoNullToView();
+    // The device kept searching past the limit; the entries it gave came before.
+    void SetLogSearchTimedOut();
 
 protected:
     void run() override;
 
 private:
-    void ReadSearch(int handle, bool read);
+    // Reads one search to its end (false: given up at the limit) and closes it.
+    bool ReadSearch(int handle, bool read, QElapsedTimer& sinceEntry);
 
     int m_userID = -1;
     int m_deviceType = -1;

@@ -4,6 +4,7 @@
 
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/PushButton.h"
+#include "ui/Public/UiCommon.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
@@ -130,7 +131,7 @@ void CZeroOrder::SetAllComboxItem(int position, int index)
         }
     }
     for (QComboBox* box : m_positions)
-        box->setToolTip(box->currentText());
+        box->setToolTip(UiToolkit::PlainToolTip(box->currentText()));
 }
 
 void CZeroOrder::SlotSettings()

@@ -124,7 +124,7 @@ void CGroupModel::OnRegistryChange(Vantic::RegistryChange change, const CHandle<
         } else if (QStandardItem* pItem = item(FindGroupRow(hGroup), 0)) {
             const QString name = GroupName(hGroup);
             pItem->setText(name);
-            pItem->setToolTip(name);
+            pItem->setToolTip(UiToolkit::PlainToolTip(name));
         }
     };
     if (QThread::currentThread() == thread())

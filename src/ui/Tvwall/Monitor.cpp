@@ -3,6 +3,7 @@
 #include "ui/BusinessRelated/UIBusiness.h"
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/Public/PushButton.h"
+#include "ui/Public/UiCommon.h"
 #include "ui/Tvwall/MonitorSubArea.h"
 
 #include <QContextMenuEvent>
@@ -55,7 +56,7 @@ Monitor::Monitor(std::unique_ptr<MonitorInfo> info, QWidget* parent)
     if (!m_pInfo)
         m_pInfo = std::make_unique<MonitorInfo>();
     setMouseTracking(true);
-    setToolTip(QString::fromStdString(m_pInfo->GetName()));
+    setToolTip(UiToolkit::PlainToolTip(QString::fromStdString(m_pInfo->GetName())));
     SetupUi();
 
     const MonitorRect rect = m_pInfo->GetRect();

@@ -1,5 +1,6 @@
 #include "ui/Tvwall/TvwallSceneReal.h"
 
+#include "ui/Public/UiCommon.h"
 #include "ui/Tvwall/TvwallLayoutLogic.h"
 #include "ui/Tvwall/TvwallSceneSelector.h"
 
@@ -151,7 +152,7 @@ void TvwallSceneReal::SetMonitorName(int monitorNo, const QString& name)
 {
     if (Monitor* monitor = FindMonitor(monitorNo)) {
         monitor->SetName(name);
-        monitor->setToolTip(name);
+        monitor->setToolTip(UiToolkit::PlainToolTip(name));
     }
 }
 

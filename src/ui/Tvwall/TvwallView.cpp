@@ -4,6 +4,7 @@
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/Repolish.h"
+#include "ui/Public/UiCommon.h"
 #include "ui/Tree/GroupModel.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Decoder/DecodeDevManage.h"
@@ -1524,7 +1525,7 @@ void TvwallView::RunOutputDialog(const QPersistentModelIndex& item, int videoSta
             const QString text = QString::fromStdString(name);
             if (item.isValid()) {
                 m_pDecoderModel->SetItemText(item, text);
-                m_pDecoderModel->setData(item, text, Qt::ToolTipRole);
+                m_pDecoderModel->setData(item, UiToolkit::PlainToolTip(text), Qt::ToolTipRole);
             }
             const std::string caption =
                 std::string(hDecoder->GetDecoderInfo()->Name) + "_" + name;

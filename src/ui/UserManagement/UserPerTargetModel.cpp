@@ -1,5 +1,6 @@
 #include "ui/UserManagement/UserPerTargetModel.h"
 
+#include "ui/Public/UiCommon.h"
 #include "ui/UserManagement/UserPerModel.h"
 
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
@@ -17,7 +18,7 @@ namespace {
 QStandardItem* NewRow(const QString& name, int key)
 {
     auto* pItem = new QStandardItem(name);
-    pItem->setToolTip(name);
+    pItem->setToolTip(UiToolkit::PlainToolTip(name));
     pItem->setEditable(false);
     pItem->setData(key, CUserPerTargetModel::KeyRole);
     return pItem;

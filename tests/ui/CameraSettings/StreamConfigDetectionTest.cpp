@@ -248,3 +248,35 @@ TEST_F(StreamDetectionTest, LeavingAnEditedDetectionTabAsksWithItsOwnText)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StreamDetectionTest, MotionsPictureToFtpSurvivesAVisitToTampering)
+{
+    // A type the FTP linkage list leaves out, on a device whose capability offers it.
+    const CDeviceTypeOverride type(
+        Site(), m_hDvr->GetUserID(), 50,
+        "<BasicCapability><SoftwareCapability><UploadFTP>1</UploadFTP>"
+        "</SoftwareCapability></BasicCapability>");
+    constexpr std::uint32_t kPictureToFtp = 0x200;
+    auto pStored = std::make_unique<ConfigBlock<6536>>();
+    pStored->fill(0);
+    ConfigRecord::SetU32(pStored->data(), 6148, kPictureToFtp);
+    ASSERT_EQ(CRemoteCfgApi::SetMotionConfig(m_hDvr->GetUserID(), 1, *pStored), 0);
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    ShowTab(page, ui.btnMotion);
+    ASSERT_TRUE(ui.m_pPicToFtpMotionCheck->isVisibleTo(&page));
+    ASSERT_TRUE(ui.m_pPicToFtpMotionCheck->isChecked());
+    ShowTab(page, ui.btnCover);
+    ShowTab(page, ui.btnMotion);
+    EXPECT_TRUE(ui.m_pPicToFtpMotionCheck->isVisibleTo(&page));
+    ui.m_pcheckBox_Motion_Audio->setChecked(true);
+    ui.m_pbtnMotionSave->click();
+    Settle(&page);
+    EXPECT_EQ(NoticeText(), "Save successful.");
+    EXPECT_EQ(ConfigRecord::U32(DeviceMotion().data(), 6148), kPictureToFtp | 0x2);
+}
+
+} // namespace

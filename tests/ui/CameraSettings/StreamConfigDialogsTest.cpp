@@ -69,6 +69,21 @@ protected:
             return true;
         };
     }
+    // The operator, who may configure the first three cameras, opens the page on a tab and
+    // picks every camera its copy dialog lists (their names in listed).
+    std::unique_ptr<CStreamConfig> OpenAndPickCopies(QToolButton* Ui::CStreamConfigClass::*tab,
+                                                     CPushButton* Ui::CStreamConfigClass::*copy,
+                                                     QStringList* listed)
+    {
+        EXPECT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+        for (int index : {0, 1, 2})
+            EXPECT_TRUE(m_pOperator->Grant(PERMISSION_CAMERA_CONFIG, Lsh(index)));
+        auto pPage = OpenPage();
+        ShowTab(*pPage, pPage->Form().*tab);
+        CModalDriver driver(PickAll(listed));
+        (pPage->Form().*copy)->click();
+        return pPage;
+    }
     bool SameStreams(const std::vector<CHandle<CStream>>& handles, std::vector<int> indexes)
     {
         if (handles.size() != indexes.size())
@@ -83,18 +98,11 @@ protected:
 
 TEST_F(StreamDialogsTest, CopyToListsConfigurableCamerasAndDropsATargetWhoseRightWent)
 {
-    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
-    for (int index : {0, 1, 2})
-        ASSERT_TRUE(m_pOperator->Grant(PERMISSION_CAMERA_CONFIG, Lsh(index)));
-    auto pPage = OpenPage();
+    QStringList listed;
+    auto pPage = OpenAndPickCopies(&Ui::CStreamConfigClass::btnShedule,
+                                   &Ui::CStreamConfigClass::m_pbtnScheduleCopy, &listed);
     CStreamConfig& page = *pPage;
     Ui::CStreamConfigClass& ui = page.Form();
-    ShowTab(page, ui.btnShedule);
-    QStringList listed;
-    {
-        CModalDriver driver(PickAll(&listed));
-        ui.m_pbtnScheduleCopy->click();
-    }
     EXPECT_EQ(listed, (QStringList{Name(1), Name(2)}));
     EXPECT_TRUE(SameStreams(page.Logic().CopyTargets(TAB_SCHEDULE), {1, 2}));
 
@@ -156,6 +164,68 @@ TEST_F(StreamDialogsTest, QualityCopiesTakeTheWholeRecordAndAFailedOneIsNamed)
     EXPECT_EQ(DeviceCompression(2), current);
     EXPECT_EQ(DeviceCompression(3), third);
     EXPECT_TRUE(page.Logic().CopyTargets(TAB_QUALITY).empty());
+}
+
+TEST_F(StreamDialogsTest, CopiesLogInATargetDeviceTheBackgroundLoginHasNotReached)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    const CHandle<CDevice> hIpc = DeviceMgr()->GetDeviceByChannel(m_streams[4]->GetChannel());
+    ASSERT_FALSE(hIpc.Empty());
+    const struct {
+        int tab;
+        QToolButton* pTab;
+        QPushButton* pSave;
+    } tabs[] = {{TAB_QUALITY, ui.btnQuality, ui.m_pbtnQalitySave},
+                {TAB_SCHEDULE, ui.btnShedule, ui.m_pbtnScheduleSave},
+                {TAB_DISPLAY, ui.btnOSD, ui.m_pbtnDisplaySave},
+                {TAB_PTZ, ui.btnPTZ, ui.m_pbtnPTZSave}};
+    for (const auto& tab : tabs) {
+        ShowTab(page, tab.pTab);
+        hIpc->Logout();
+        ASSERT_FALSE(hIpc->IsLogin());
+        page.Logic().SetCopyTargets(tab.tab, {m_streams[4]});
+        HideNotices();
+        CModalDriver driver;
+        tab.pSave->click();
+        Settle(&page);
+        EXPECT_TRUE(driver.m_texts.isEmpty()) << tab.tab << ": "
+                                              << driver.m_texts.join('|').toStdString();
+        EXPECT_EQ(NoticeText(), "Save successful.") << tab.tab;
+        EXPECT_TRUE(hIpc->IsLogin()) << tab.tab;
+    }
+}
+
+TEST_F(StreamDialogsTest, ARetriedQualitySaveChecksItsCopyTargetsAgain)
+{
+    QStringList listed;
+    auto pPage = OpenAndPickCopies(&Ui::CStreamConfigClass::btnQuality,
+                                   &Ui::CStreamConfigClass::m_pbtnQalityCopy, &listed);
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    ASSERT_EQ(listed, (QStringList{Name(1), Name(2)}));
+    const ConfigBlock<116> third = DeviceCompression(3);
+    ui.m_pcomboBox_Substream->setCurrentIndex(OtherItem(ui.m_pcomboBox_Substream));
+    // The camera's own write is refused: nothing is copied, the targets wait.
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "set:1041:1", 23, 1));
+    {
+        CModalDriver driver;
+        ui.m_pbtnQalitySave->click();
+        Settle(&page);
+    }
+    EXPECT_TRUE(SameStreams(page.Logic().CopyTargets(TAB_QUALITY), {1, 2}));
+    // The third camera's right goes before the operator tries again.
+    m_pOperator->ClearPermissions();
+    for (int index : {0, 1})
+        ASSERT_TRUE(m_pOperator->Grant(PERMISSION_CAMERA_CONFIG, Lsh(index)));
+    CModalDriver driver;
+    ui.m_pbtnQalitySave->click();
+    Settle(&page);
+    EXPECT_EQ(driver.m_texts,
+              (QStringList{"No permission to configure, not copied to: " + Name(2)}));
+    EXPECT_EQ(DeviceCompression(2), DeviceCompression(1));
+    EXPECT_EQ(DeviceCompression(3), third);
 }
 
 TEST_F(StreamDialogsTest, AdvancedRecordAndSnapshotGoBackThroughTheScheduleSave)

@@ -10,6 +10,7 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/WarningDlg.h"
 
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 
@@ -18,6 +19,35 @@
 namespace VanticTest {
 
 using namespace Vantic;
+
+// DVR-1 reports another type code (and, when given, basic capability) until it goes.
+class CDeviceTypeOverride
+{
+public:
+    CDeviceTypeOverride(CTestSite& site, int userID, std::uint16_t typeCode,
+                        const QByteArray& basic = QByteArray())
+        : m_site(site)
+        , m_userID(userID)
+    {
+        EXPECT_EQ(CRemoteCfgApi::GetDeviceV40Parameters(userID, m_saved), 0);
+        ConfigBlock<180> changed = m_saved;
+        ConfigRecord::SetU16(changed.data(), DeviceParams::kTypeCode, typeCode);
+        EXPECT_EQ(CRemoteCfgApi::SetDeviceV40Parameters(userID, changed), 0);
+        if (!basic.isEmpty()) {
+            EXPECT_TRUE(site.Simulator().SetAbility("DVR-1", 1, basic));
+        }
+    }
+    ~CDeviceTypeOverride()
+    {
+        CRemoteCfgApi::SetDeviceV40Parameters(m_userID, m_saved);
+        m_site.Simulator().SetAbility("DVR-1", 1, QByteArray());
+    }
+
+private:
+    CTestSite& m_site;
+    int m_userID;
+    ConfigBlock<180> m_saved{};
+};
 
 class StreamConfigTest : public CDeviceManageTest
 {

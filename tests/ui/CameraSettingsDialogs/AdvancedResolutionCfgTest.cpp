@@ -164,6 +164,31 @@ TEST_F(AdvancedResolutionCfgTest, MainStreamListsFollowTheResolutionAndConfirmWr
     EXPECT_EQ(after[Q::kMainStream + 18], 2);
 }
 
+// Stored values no list offers, and fields the form hides, go back as the camera had them.
+TEST_F(AdvancedResolutionCfgTest, ConfirmKeepsWhatNoListOffersAndWhatTheFormHides)
+{
+    m_block[Q::kMainStream + 0] = 3;            // stream type
+    m_block[Q::kMainStream + 2] = 5;            // bitrate type
+    PutBlockU32(m_block, Q::kMainStream + 4, 29); // a code of the Quality tab's longer table
+    PutBlockU32(m_block, Q::kMainStream + 8, 5);  // frame rate "1", not among the limits
+    m_block[Q::kMainStream + 16] = 2;           // STD_MPEG4, not offered
+    m_block[Q::kMainStream + 18] = 2;           // complexity
+    const struct {
+        const char* what;
+        const AudioVideoCompressInfoAbility* pInfo;
+    } cases[] = {{"lists from the capability", &m_info}, {"fixed lists, no complexity row", nullptr}};
+    for (const auto& c : cases) {
+        auto pDialog = Open(ADVANCED_STREAM_MAIN, c.pInfo);
+        Ui::AdvancedResolutionCfgClass& ui = pDialog->Form();
+        EXPECT_EQ(ui.m_pcomboBox_MaxBitrate->currentIndex(), -1) << c.what;
+        EXPECT_EQ(ui.m_pcomboBox_StreamType->currentIndex(), -1) << c.what;
+        EXPECT_EQ(ui.m_pcomboBox_VideoEncComplexity->isHidden(), c.pInfo == nullptr) << c.what;
+        Confirm(*pDialog);
+        ASSERT_EQ(pDialog->result(), QDialog::Accepted) << c.what;
+        EXPECT_EQ(pDialog->m_block, m_block) << c.what;
+    }
+}
+
 TEST_F(AdvancedResolutionCfgTest, ConfirmRefusesIntervalsAndCustomBitratesOutOfRange)
 {
     const struct {

@@ -552,8 +552,9 @@ TEST_F(DecoderLogSearchTest, AStalledDecoderKeepsTheDialogPainting)
 
 namespace {
 
-// A decoder that keeps answering "still searching" is given up on after the limit.
-TEST_F(DecoderLogSearchTest, ASearchThatNeverEndsIsGivenUp)
+// A decoder that keeps answering "still searching" is given up on after the limit: a
+// failure, not an empty log.
+TEST_F(DecoderLogSearchTest, ASearchThatNeverEndsFails)
 {
     Search().SearchThread()->SetSearchingLimitMs(300);
     ASSERT_TRUE(Site().Simulator().SetFault("DEC-201", "findslow", 0, -1));
@@ -561,7 +562,9 @@ TEST_F(DecoderLogSearchTest, ASearchThatNeverEndsIsGivenUp)
     SearchToTheEnd();
     Site().Simulator().ClearFaults("DEC-201");
     EXPECT_EQ(Rows(), 0);
-    EXPECT_TRUE(WaitUntil([] { return NoticeText() == "No log found!"; }, 5000));
+    EXPECT_TRUE(WaitUntil([] { return NoticeText().endsWith(" Log search failed!"); }, 5000))
+        << NoticeText().toStdString();
+    EXPECT_EQ(Search().ProgressView(), nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "ui/Playback/RemotePlayWnd.h"
 #include "ui/Public/FileDialog.h"
+#include "ui/Public/Progress.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
 #include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
@@ -84,12 +85,15 @@ TEST_F(DeviceConfigUpkeepTest, ARecordFileSearchThatNeverEndsIsGivenUp)
     pDialog->FileSearchThread()->SetSearchingLimitMs(300);
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "findslow", 0, -1));
     HideNotices();
+    const int eventsBefore = m_pEvents->rowCount();
     const QDate yesterday = QDate::currentDate().addDays(-1);
     f.m_pFileStartDateTimeEdit->setDateTime(QDateTime(yesterday, QTime(0, 0, 1)));
     f.m_pFileStopDateTimeEdit->setDateTime(QDateTime(yesterday, QTime(23, 59, 59)));
     pDialog->QueryRemoteFile();
-    EXPECT_TRUE(WaitUntil([] { return NoticeText() == "No file found!"; }, 20000))
-        << NoticeText().toStdString();
+    // Given up is a failure, as the log search says it, never an empty list.
+    EXPECT_TRUE(WaitUntil([&] { return m_pEvents->rowCount() > eventsBefore; }, 20000));
+    EXPECT_EQ(EventTexts(eventsBefore + 1).value(0), "DVR-H File search failed!");
+    EXPECT_NE(NoticeText(), "No file found!");
     Site().Simulator().ClearFaults("DVR-H");
     EXPECT_EQ(f.m_pFileTableView->RowCount(), 0);
 }
@@ -138,6 +142,26 @@ TEST_F(DeviceConfigUpkeepTest, DeviceLogSearchesTheNormalAndTheSmartEntries)
     QFile written(folder.filePath("device-log.xml"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().count("<Log>"), table->RowCount());
+}
+
+// A device that keeps answering "still searching" is given up on at the search's limit
+// (shortened here): the progress view closes and the search failed, it did not find nothing.
+TEST_F(DeviceConfigUpkeepTest, ADeviceLogSearchThatNeverEndsFails)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_LOG));
+    pDialog->LogSearchThread()->SetSearchingLimitMs(300);
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "findslow", 0, -1));
+    HideNotices();
+    pDialog->QueryRemoteLog();
+    ASSERT_TRUE(WaitUntil([&] { return !pDialog->IsBusy()
+                                       && !pDialog->LogSearchThread()->isRunning(); },
+                          20000));
+    EXPECT_TRUE(WaitUntil([] { return NoticeText().endsWith(" Log search failed!"); }, 5000))
+        << NoticeText().toStdString();
+    EXPECT_EQ(pDialog->Form().m_pLogTreeView->RowCount(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return pDialog->findChild<CProgress*>() == nullptr; }, 5000));
 }
 
 TEST_F(DeviceConfigUpkeepTest, FormattingADiskFollowsTheDevicesProgress)

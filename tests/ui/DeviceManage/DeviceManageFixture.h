@@ -10,12 +10,18 @@
 #include "ui/Public/ToolTip.h"
 #include "ui/Public/WarningDlg.h"
 #include "ui/ClientConfig/TempSettings.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/DeviceConfig/DeviceConfig.h"
 
 #include "support/EventLoopGapProbe.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace VanticTest {
@@ -69,12 +75,73 @@ protected:
         CTempSettings().Clear();
         CBusinessTest::TearDown();
     }
-    // Every device call of the screen has been answered and acted on.
+    // Every device call of the screen has been answered and acted on, those its call
+    // queues still hold for their turn too.
     static void Settle(const QObject* pScreen)
     {
         QCoreApplication::processEvents();
-        ASSERT_TRUE(WaitUntil([&] { return RunningDeviceCalls(pScreen) == 0; }, 30000));
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return RunningDeviceCalls(pScreen) == 0 && !QueuesBusy(pScreen);
+            },
+            30000));
         QCoreApplication::processEvents();
+    }
+    static bool QueuesBusy(const QObject* pScreen)
+    {
+        for (const CDeviceCallQueue* pQueue : pScreen->findChildren<CDeviceCallQueue*>()) {
+            if (pQueue->IsBusy())
+                return true;
+        }
+        return false;
+    }
+    // Opens the device parameters dialog with click; with a new name, renames the device on
+    // its General page and saves; then closes it by its title bar as the operator does.
+    // False when the dialog did not open ready or did not go.
+    static bool RunDeviceParameters(const std::function<void()>& click, const QString& newName)
+    {
+        QPointer<CDeviceConfig> pDialog;
+        const auto ready = [&] {
+            QCoreApplication::processEvents();
+            return pDialog != nullptr && !pDialog->IsBusy();
+        };
+        {
+            CModalDriver driver([&](QWidget* pModal) {
+                if (auto* pConfig = qobject_cast<CDeviceConfig*>(pModal))
+                    pDialog = pConfig;
+                return pDialog != nullptr;
+            });
+            click();
+            if (!WaitUntil(ready, 30000))
+                return false;
+        }
+        CModalDriver notices;
+        if (!newName.isEmpty()) {
+            pDialog->findChild<QListWidget*>("m_pListWidget")->setCurrentRow(Vantic::PAGE_GENERAL);
+            if (!WaitUntil(ready, 30000))
+                return false;
+            pDialog->findChild<QLineEdit*>("m_plineEdit_DeviceName")->setText(newName);
+            pDialog->ClickSaveBtn();
+            if (!WaitUntil(ready, 30000))
+                return false;
+        }
+        pDialog->OnClose();
+        return WaitUntil(
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return pDialog == nullptr;
+            },
+            30000);
+    }
+    // The "Remote setting" rows of the operation log written so far.
+    static std::vector<Vantic::tagOperationLogData> RemoteSettingRows()
+    {
+        std::vector<Vantic::tagOperationLogData> rows = WrittenOperationLogRows();
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [](const Vantic::tagOperationLogData& row) { return row.LogType != 3; }),
+                   rows.end());
+        return rows;
     }
     DeviceModel* Devices()
     {

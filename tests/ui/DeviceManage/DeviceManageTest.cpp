@@ -376,6 +376,26 @@ TEST_F(DeviceManagePageTest, UpgradeNeedsDeviceManagementAndLogsInBehindTheBusyD
     EXPECT_TRUE(hDevice->IsLogin());
 }
 
+// The device parameters dialog notes a remote setting of the device when it closes after the
+// device took a save, and only then.
+TEST_F(DeviceManagePageTest, DeviceParametersClosedAfterASaveLogsARemoteSetting)
+{
+    Vantic::CLocalLogMgr::GetInstance()->Start();
+    const Vantic::CHandle<Vantic::CDevice> hDevice = ListDevice("Lobby", "DVR-1");
+    ASSERT_FALSE(hDevice.Empty());
+    CDeviceManage page(m_ui);
+    Select(page, {0});
+    const auto click = [&] { page.on_m_pConfigBtn_clicked(); };
+    ASSERT_TRUE(RunDeviceParameters(click, QString()));
+    EXPECT_TRUE(RemoteSettingRows().empty());
+    ASSERT_TRUE(RunDeviceParameters(click, "Lobby recorder"));
+    const std::vector<Vantic::tagOperationLogData> rows = RemoteSettingRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front().DeviceLSH, hDevice->GetDeviceInfoCopy().LSH);
+    EXPECT_STREQ(rows.front().Content, "Remote setting");
+    Settle(&page);
+}
+
 // The operator (or another window) removes the device while the page waits behind
 // the busy dialog of its login, or of a read after it: no dialog opens for the gone
 // device, and only the import reports, as a failed connection.

@@ -1,13 +1,9 @@
 // Names that devices (and operators) give hold markup here: a device whose cameras are
 // called "<img src=c1>Gate" or "<b>Yard</b> & <i>Hall</i>". Every screen shows them as the
 // letters they are, never as a picture or bold text.
-#include "ui/BusinessRelated/BusinessFixture.h"
-
-#include "support/HostileText.h"
+#include "HostileNamesFixture.h"
 
 #include "module/Alarm/Core/AlarmMgr.h"
-#include "module/InfoMgr/DeviceMgr/Channel.h"
-#include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
 #include "ui/AlarmEvent/AlarmEvent.h"
@@ -21,9 +17,6 @@
 #include "ui/Playback/PlayBackWidget.h"
 #include "ui/Playback/PlaybackContext.h"
 #include "ui/Playback/PlaybackWnd.h"
-#include "ui/Tree/DeviceModel.h"
-#include "ui/Tree/GroupModel.h"
-#include "ui/Tree/PlaybackGroupModel.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -33,85 +26,7 @@
 #include <QTreeView>
 
 using namespace Vantic;
-using VanticTest::CBusinessTest;
-using VanticTest::RichTextShowing;
-
-namespace {
-
-// The operator's names for the device and the group hold markup too.
-const char* const kDeviceName = "<img src=d>DVR & <b>Lobby</b>";
-const char* const kGroupName = "<img src=g>Hall";
-const QStringList kTags{"<img", "<b>", "<table>"};
-
-class HostileNamesTest : public CBusinessTest
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        StartSite(VanticTest::SourceDir() + "/tests/support/site/sites/hostile-names.json");
-    }
-    void SetUp() override
-    {
-        CBusinessTest::SetUp();
-        ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
-        CModelMgr* pModels = m_ui.Models();
-        if (pModels->GetModel(MODEL_DEVICE) == nullptr)
-            pModels->AddModel(MODEL_DEVICE, new DeviceModel(m_ui));
-        if (pModels->GetModel(MODEL_GROUP) == nullptr)
-            pModels->AddModel(MODEL_GROUP, new CGroupModel(m_ui));
-        if (pModels->GetModel(MODEL_PLAYBACK_GROUP) == nullptr)
-            pModels->AddModel(MODEL_PLAYBACK_GROUP, new CPlaybackGroupModel(m_ui));
-        m_hDevice = DeviceMgr()->AddByAddress(kDeviceName, "127.0.0.1", Port("DVR-H"), "admin",
-                                              "12345", "");
-        ASSERT_FALSE(m_hDevice.Empty());
-        ASSERT_TRUE(m_hDevice->Login());
-        // The device list follows the registry's announcement.
-        ASSERT_TRUE(VanticTest::WaitUntil([&] { return Devices()->FindDevice(m_hDevice) >= 0; }));
-        m_hGroup = GroupMgr()->AddGroup(kGroupName);
-        ASSERT_FALSE(m_hGroup.Empty());
-        Groups()->AddGroup(m_hGroup);
-        PlaybackGroups()->AddGroup(m_hGroup);
-        for (int channel = 1; channel <= 4; ++channel)
-            m_streams.push_back(m_hGroup->AddStream(m_hDevice->GetChannelByChannelNo(channel), -1));
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        m_streams.clear();
-        CBusinessTest::TearDown();
-    }
-    static DeviceModel* Devices()
-    {
-        return dynamic_cast<DeviceModel*>(CModelMgr::GetInstance()->GetModel(MODEL_DEVICE));
-    }
-    static CGroupModel* Groups()
-    {
-        return dynamic_cast<CGroupModel*>(CModelMgr::GetInstance()->GetModel(MODEL_GROUP));
-    }
-    static CPlaybackGroupModel* PlaybackGroups()
-    {
-        return qobject_cast<CPlaybackGroupModel*>(
-            CModelMgr::GetInstance()->GetModel(MODEL_PLAYBACK_GROUP));
-    }
-    static QString NameOf(const CHandle<CStream>& hStream)
-    {
-        return QString::fromLocal8Bit(hStream->GetStreamInfo().Name);
-    }
-    // Every place under the widget that would draw one of the tags as markup.
-    static QStringList Offenders(const QWidget* pWidget)
-    {
-        QStringList found;
-        for (const QString& tag : kTags)
-            found << RichTextShowing(pWidget, tag);
-        return found;
-    }
-
-    CHandle<CDevice> m_hDevice;
-    CHandle<CGroup> m_hGroup;
-    std::vector<CHandle<CStream>> m_streams;
-};
-
-} // namespace
+using namespace VanticTest;
 
 // What the device sends holds markup (its serial), and so do the names the operator gives
 // (the device, the group); the cameras are named after their device.
@@ -136,6 +51,17 @@ TEST_F(HostileNamesTest, TheCameraTreeShowsTheNamesInItsToolTips)
     const QModelIndex camera = Groups()->GetStreamIndex(m_streams[1]);
     shown.setHtml(camera.data(Qt::ToolTipRole).toString());
     EXPECT_EQ(shown.toPlainText(), NameOf(m_streams[1]));
+
+    // A group renamed elsewhere takes its new name the same way.
+    const QString renamed = QStringLiteral("<b>Hall</b> <img src=r>2");
+    ASSERT_TRUE(m_hGroup->SetName(renamed.toStdString()));
+    ASSERT_TRUE(VanticTest::WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return Groups()->index(0, 0).data().toString() == renamed;
+    }));
+    EXPECT_EQ(Offenders(&tree), QStringList());
+    shown.setHtml(Groups()->index(0, 0).data(Qt::ToolTipRole).toString());
+    EXPECT_EQ(shown.toPlainText(), renamed);
 }
 
 TEST_F(HostileNamesTest, TheCameraStateWindowShowsTheNames)

@@ -7,6 +7,8 @@
 #include "ui/Public/PushButton.h"
 #include "ui/Public/ToolTip.h"
 
+#include "support/TestContexts.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -59,7 +61,7 @@ protected:
     CDDNSSettings& Open(const DdnsBlock& block, std::uint16_t deviceType = 0, bool useList = false,
                         std::vector<std::int32_t> list = {})
     {
-        m_pDialog = std::make_unique<CDDNSSettings>(nullptr);
+        m_pDialog = std::make_unique<CDDNSSettings>(m_contexts.Ui(), nullptr);
         m_pDialog->SetDeviceType(deviceType);
         m_pDialog->SetUseHostTypeList(useList);
         m_pDialog->SetHostTypeList(list);
@@ -69,6 +71,7 @@ protected:
         return *m_pDialog;
     }
 
+    VanticTest::CTestContexts m_contexts;
     std::unique_ptr<CDDNSSettings> m_pDialog;
 };
 

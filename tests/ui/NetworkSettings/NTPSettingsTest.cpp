@@ -7,6 +7,8 @@
 #include "ui/Public/PushButton.h"
 #include "ui/Public/ToolTip.h"
 
+#include "support/TestContexts.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -41,13 +43,14 @@ protected:
 
     CNTPSettings& Open(const NtpBlock& block)
     {
-        m_pDialog = std::make_unique<CNTPSettings>(nullptr);
+        m_pDialog = std::make_unique<CNTPSettings>(m_contexts.Ui(), nullptr);
         m_pDialog->SetBlock(block);
         m_pDialog->ShowNTPInfo();
         m_pDialog->show();
         return *m_pDialog;
     }
 
+    VanticTest::CTestContexts m_contexts;
     std::unique_ptr<CNTPSettings> m_pDialog;
 };
 
@@ -85,7 +88,7 @@ TEST(NTPZones, StoredOffsetsSelectTheirZone)
 
 TEST_F(NTPSettingsTest, StartsOnCustomizeAndShowsStoredServerByExactName)
 {
-    CNTPSettings fresh(nullptr);
+    CNTPSettings fresh(m_contexts.Ui(), nullptr);
     fresh.show();
     Ui_DlgNTPSettings& f0 = fresh.Form();
     EXPECT_EQ(f0.m_pcomboBox_Server->currentData().toInt(), -1);

@@ -85,5 +85,25 @@ TEST_F(CNvrConfigLogTest, ARefusedSearchSaysWhyAndBackwardsTimesStopTheTimedMode
     EXPECT_EQ(Calls("find"), searches);
 }
 
+// An NVR that never ends its search is given up on at the search's limit (shortened here).
+TEST_F(CNvrConfigLogTest, ASearchThatNeverEndsFails)
+{
+    CNVRConfig* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(NVR_PAGE_LOG));
+    pDialog->LogSearchThread()->SetSearchingLimitMs(300);
+    ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "findslow", 0, -1));
+    HideNotices();
+    pDialog->Form().m_pLogSearchBtn->click();
+    ASSERT_TRUE(WaitUntil([&] {
+        return !pDialog->IsBusy() && !pDialog->LogSearchThread()->isRunning()
+               && pDialog->findChild<CProgress*>() == nullptr;
+    }, 20000));
+    Site().Simulator().ClearFaults(kNvr);
+    EXPECT_TRUE(WaitUntil([] { return NoticeText().endsWith(" Log search failed!"); }, 5000))
+        << NoticeText().toStdString();
+    EXPECT_EQ(pDialog->Form().m_pLogTreeView->RowCount(), 0);
+}
+
 } // namespace
 } // namespace VanticTest

@@ -263,3 +263,34 @@ TEST(PlayWndLayoutTest, MissingTemplateFileKeepsContainerLayout)
     EXPECT_FALSE(layout.SetSplitType(2));
     EXPECT_EQ(layout.GetCurrentTemplate(), nullptr);
 }
+
+TEST(PlayWndLayoutTest, ATemplateFileChangedOnDiskIsReadAgainByTheNextLayout)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.xml"));
+    const auto writeTemplates = [&path](const QByteArray& cells) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<Root><ElementConfig><Name>1x1-1</Name><ElementItems>" + cells +
+                   "</ElementItems></ElementConfig></Root>");
+    };
+    const auto cellsOfANewLayout = [&path] {
+        QWidget container;
+        QWidget window(&container);
+        CPlayWndLayout layout;
+        tagLayoutInitParam param;
+        param.templatePath = path;
+        param.container = &container;
+        param.windows << &window;
+        param.splitType = 1;
+        layout.Init(param);
+        const tagLayoutTemplate* current = layout.GetCurrentTemplate();
+    return current ? current->GetElementCount() : -1;
+    };
+    const QByteArray cell = "<Element id=\"1\" row=\"0\" column=\"0\" rowSpan=\"1\" columnSpan=\"1\"/>";
+    writeTemplates(cell);
+    EXPECT_EQ(cellsOfANewLayout(), 1);
+    EXPECT_EQ(cellsOfANewLayout(), 1);
+    writeTemplates(cell + "<element name=\"QSpacerItem\" id=\"0\"/>");
+    EXPECT_EQ(cellsOfANewLayout(), 2);
+}

@@ -27,7 +27,7 @@ struct LogKind {
     std::uint32_t minor;
     bool channel;     // names a channel
     bool remote;      // a network user from a remote host
-    const char* text; // the description; %d is the channel
+    const char* text; // the description; %d is the channel, %s its name
 };
 
 // The rotation the entries take, by their time slot.
@@ -38,7 +38,7 @@ const LogKind g_kinds[] = {
     {1, 4, true, false, "Motion detection stopped on channel %d."},
     {4, 163, true, false, "Recording started on channel %d."},
     {3, 80, false, false, "Local login at the front panel."},
-    {2, 33, true, false, "Video signal lost on channel %d."},
+    {2, 33, true, false, "Video signal lost on channel %d (%s)."},
     {1, 1, false, false, "Alarm input 1 triggered."},
     {3, 119, false, true, "Parameters set remotely."},
     {4, 164, true, false, "Recording stopped on channel %d."},
@@ -173,6 +173,16 @@ std::uint32_t DeviceLogEntries(const DeviceSpec& spec, const std::vector<std::ui
             channel = kind.channel ? number : 0;
             if (mark != std::string::npos)
                 text.replace(mark, 2, std::to_string(number));
+            // Devices name the camera as it is named on them, in their own 8-bit text.
+            const std::size_t nameMark = text.find("%s");
+            if (!decoder && nameMark != std::string::npos) {
+                const QString& name =
+                    index < static_cast<int>(spec.analog.size())
+                        ? spec.analog[static_cast<std::size_t>(index)].name
+                        : spec.ip[static_cast<std::size_t>(index)
+                                  - spec.analog.size()].name;
+                text.replace(nameMark, 2, name.toStdString());
+            }
         }
         entries->push_back(LogEntry(when, kind.major, kind.minor, channel, kind.remote, text));
     }
