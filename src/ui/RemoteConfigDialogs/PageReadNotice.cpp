@@ -11,6 +11,10 @@ CPageReadNotice::CPageReadNotice(QWidget* stack, const QString& readAgainText)
     , m_pStack(stack)
 {
     setObjectName(QStringLiteral("PageReadNotice"));
+    // It stands over the page's own texts: opaque, and framed so it reads as a notice.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#PageReadNotice { background-color: #f6eed2;"
+                                 " border: 1px solid #c8a848; }"));
     auto* pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(10, 6, 10, 6);
     m_pText = new QLabel(this);
