@@ -34,6 +34,8 @@ CPicturePlayWnd::CPicturePlayWnd(QWidget* parent)
     , m_pUi(std::make_unique<Ui::CPicturePlayWnd>())
 {
     m_pUi->setupUi(GetContentFrame());
+    // Empty until the first picture has come.
+    m_pUi->m_pPlayLabel->clear();
     SetTitle(tr("Picture Player"));
     CifButton()->show();
     FourCifButton()->show();

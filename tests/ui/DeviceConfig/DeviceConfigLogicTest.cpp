@@ -2,6 +2,7 @@
 // simulated device, the disk groups, the schedules, the holiday table, the log texts and
 // the log file.
 #include "DeviceConfigFixture.h"
+#include "NetworkAsShown.h"
 
 #include "ui/DeviceConfig/DeviceConfigLogic.h"
 #include "ui/DeviceConfig/DeviceConfigReader.h"
@@ -128,15 +129,7 @@ TEST_F(DeviceConfigLogicTest, ARefusedNetworkRecordIsNoSourceForTheOtherPortReco
     logic.SetGeneral(general);
     const tagWorkModeView view = logic.WorkModeView(logic.DeviceWorkMode());
     ASSERT_EQ(view.mode, 2);
-    tagNetworkValues network = logic.Network();
-    network.workMode = view.mode;
-    network.nic[0] = view.nic[0];
-    network.nic[1] = view.nic[1];
-    network.devicePort = view.devicePort;
-    network.httpPort = view.httpPort;
-    network.multicast = view.multicast;
-    network.defaultRoute = view.defaultRoute;
-    logic.SetNetwork(network);
+    logic.SetNetwork(NetworkAsShown(logic, view));
 
     tagSavePlan plan = Plan(PAGE_GENERAL);
     plan.visited[PAGE_NETWORK] = true;

@@ -2,6 +2,7 @@
 // General, Network and Alarm pages show and the record bytes the edited values make, and
 // the check of the typed texts.
 #include "ui/DeviceConfig/DeviceConfigLogic.h"
+#include "NetworkAsShown.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
@@ -13,6 +14,7 @@
 #include <string>
 
 using namespace Vantic;
+using VanticTest::NetworkAsShown;
 using namespace Vantic::ConfigRecord;
 
 namespace {
@@ -185,18 +187,10 @@ TEST(DeviceConfigValues, ShownValuesStoredBackChangeNoByte)
     CDeviceConfigLogic& logic = recorder.logic;
     logic.SetGeneral(logic.General());
     // The page shows the mode's record over the single-interface one.
-    tagNetworkValues network = logic.Network();
     const tagWorkModeView view = logic.WorkModeView(logic.DeviceWorkMode());
     ASSERT_EQ(view.mode, 2);
     ASSERT_TRUE(view.secondNic);
-    network.workMode = view.mode;
-    network.nic[0] = view.nic[0];
-    network.nic[1] = view.nic[1];
-    network.devicePort = view.devicePort;
-    network.httpPort = view.httpPort;
-    network.multicast = view.multicast;
-    network.defaultRoute = view.defaultRoute;
-    logic.SetNetwork(network);
+    logic.SetNetwork(NetworkAsShown(logic, view));
     const auto value = logic.AlarmIn(0);
     logic.SetAlarmIn(0, value);
     logic.SetAlarmOutDelay(0, logic.AlarmOutDelay(0));
@@ -379,13 +373,7 @@ TEST(DeviceConfigValues, ANetworkRecordNeverReadPassesNoSettingsOn)
     CDeviceConfigLogic& logic = recorder.logic;
     const tagWorkModeView view = logic.WorkModeView(logic.DeviceWorkMode());
     ASSERT_EQ(view.mode, 2);
-    tagNetworkValues network = logic.Network();
-    network.workMode = view.mode;
-    network.nic[0] = view.nic[0];
-    network.devicePort = view.devicePort;
-    network.httpPort = view.httpPort;
-    network.multicast = view.multicast;
-    logic.SetNetwork(network);
+    logic.SetNetwork(NetworkAsShown(logic, view));
     EXPECT_FALSE(d.multiNet.Changed());
     EXPECT_EQ(IPv4(d.multiNet.W(), MultiNetRecord::Entry(0) + NicEntry::kDns1), "8.8.8.8");
     EXPECT_EQ(U16(d.multiNet.W(), MultiNetRecord::kAlarmHostPort), 7200);
