@@ -138,6 +138,10 @@
         <source>User name cannot contain the following symbol (&apos;).</source>
         <translation>Uživatelské jméno nesmí obsahovat znak (&apos;).</translation>
     </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>Byl dosažen maximální počet dekodérů.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
@@ -1511,6 +1515,10 @@
     <message>
         <source>No log to backup.</source>
         <translation>Žádné logy k zálohování.</translation>
+    </message>
+    <message>
+        <source>Please search the log again before backing it up.</source>
+        <translation>Před zálohováním logy znovu vyhledejte.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -6375,6 +6383,10 @@ Chcete jej nahradit?</translation>
     <message>
         <source>The sending was cancelled.</source>
         <translation>Odesílání bylo zrušeno.</translation>
+    </message>
+    <message>
+        <source>The mail server answered: %1</source>
+        <translation>Poštovní server odpověděl: %1</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
@@ -15708,6 +15720,10 @@ stěna</translation>
         <source>Modify HotRegion</source>
         <translation>Upravit aktivní oblast</translation>
     </message>
+    <message>
+        <source>Only the cameras of this map&apos;s group can be placed on it.</source>
+        <translation>Na tuto mapu lze umístit pouze kamery skupiny této mapy.</translation>
+    </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
@@ -16006,6 +16022,10 @@ stěna</translation>
     <message>
         <source>Failed to migrate array!</source>
         <translation>Migrace pole se nezdařila!</translation>
+    </message>
+    <message>
+        <source>This array cannot migrate to another RAID level.</source>
+        <translation>Toto pole nelze migrovat na jinou úroveň RAID.</translation>
     </message>
 </context>
 <context>
@@ -16569,6 +16589,14 @@ stěna</translation>
     <message>
         <source>Dynamic decode configuration save failed!</source>
         <translation>Uložení konfigurace dynamického dekódování se nezdařilo!</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Ukládání...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>Rozložení se stále ukládá. Stěnu bude možné znovu upravit, jakmile dekodéry odpoví.</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>

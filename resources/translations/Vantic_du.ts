@@ -138,6 +138,10 @@
         <source>User name cannot contain the following symbol (&apos;).</source>
         <translation>De gebruikersnaam mag het volgende teken niet bevatten (&apos;).</translation>
     </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>Het maximale aantal decoders is bereikt.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
@@ -1511,6 +1515,10 @@
     <message>
         <source>No log to backup.</source>
         <translation>Geen logboek om te back-uppen.</translation>
+    </message>
+    <message>
+        <source>Please search the log again before backing it up.</source>
+        <translation>Zoek het logboek opnieuw voordat u er een back-up van maakt.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -6375,6 +6383,10 @@ Wilt u het vervangen?</translation>
     <message>
         <source>The sending was cancelled.</source>
         <translation>Het verzenden is geannuleerd.</translation>
+    </message>
+    <message>
+        <source>The mail server answered: %1</source>
+        <translation>De mailserver antwoordde: %1</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
@@ -15708,6 +15720,10 @@ wand</translation>
         <source>Modify HotRegion</source>
         <translation>Hotzone wijzigen</translation>
     </message>
+    <message>
+        <source>Only the cameras of this map&apos;s group can be placed on it.</source>
+        <translation>Alleen de camera&apos;s van de groep van deze kaart kunnen erop worden geplaatst.</translation>
+    </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
@@ -16006,6 +16022,10 @@ wand</translation>
     <message>
         <source>Failed to migrate array!</source>
         <translation>Migreren van array mislukt!</translation>
+    </message>
+    <message>
+        <source>This array cannot migrate to another RAID level.</source>
+        <translation>Deze array kan niet naar een ander RAID-niveau migreren.</translation>
     </message>
 </context>
 <context>
@@ -16569,6 +16589,14 @@ wand</translation>
     <message>
         <source>Dynamic decode configuration save failed!</source>
         <translation>Opslaan van configuratie dynamisch decoderen mislukt!</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Opslaan...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>De indeling wordt nog opgeslagen. De videowand kan weer worden bewerkt zodra de decoders antwoorden.</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>

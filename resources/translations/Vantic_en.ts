@@ -138,6 +138,10 @@
         <source>User name cannot contain the following symbol (&apos;).</source>
         <translation>User name cannot contain the following symbol (&apos;).</translation>
     </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>Decoder number already achieved maximum.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
@@ -1511,6 +1515,10 @@
     <message>
         <source>No log to backup.</source>
         <translation>No log to backup.</translation>
+    </message>
+    <message>
+        <source>Please search the log again before backing it up.</source>
+        <translation>Please search the log again before backing it up.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -6375,6 +6383,10 @@ Do you want to replace it?</translation>
     <message>
         <source>The sending was cancelled.</source>
         <translation>The sending was cancelled.</translation>
+    </message>
+    <message>
+        <source>The mail server answered: %1</source>
+        <translation>The mail server answered: %1</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
@@ -15708,6 +15720,10 @@ Wall</translation>
         <source>Modify HotRegion</source>
         <translation>Modify HotRegion</translation>
     </message>
+    <message>
+        <source>Only the cameras of this map&apos;s group can be placed on it.</source>
+        <translation>Only the cameras of this map&apos;s group can be placed on it.</translation>
+    </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
@@ -16006,6 +16022,10 @@ Wall</translation>
     <message>
         <source>Failed to migrate array!</source>
         <translation>Failed to migrate array!</translation>
+    </message>
+    <message>
+        <source>This array cannot migrate to another RAID level.</source>
+        <translation>This array cannot migrate to another RAID level.</translation>
     </message>
 </context>
 <context>
@@ -16569,6 +16589,14 @@ Wall</translation>
     <message>
         <source>Dynamic decode configuration save failed!</source>
         <translation>Dynamic decode configuration save failed!</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Saving...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>The layout is still being saved. The wall can be edited again once the decoders answer.</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>

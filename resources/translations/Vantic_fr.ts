@@ -138,6 +138,10 @@
         <source>User name cannot contain the following symbol (&apos;).</source>
         <translation>Le nom d&apos;utilisateur ne peut pas contenir le symbole suivant (&apos;).</translation>
     </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>Le nombre maximal de décodeurs est atteint.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
@@ -1511,6 +1515,10 @@
     <message>
         <source>No log to backup.</source>
         <translation>Aucun journal à sauvegarder.</translation>
+    </message>
+    <message>
+        <source>Please search the log again before backing it up.</source>
+        <translation>Veuillez relancer la recherche dans le journal avant de le sauvegarder.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -6375,6 +6383,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The sending was cancelled.</source>
         <translation>L&apos;envoi a été annulé.</translation>
+    </message>
+    <message>
+        <source>The mail server answered: %1</source>
+        <translation>Le serveur de messagerie a répondu : %1</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
@@ -15708,6 +15720,10 @@ TV</translation>
         <source>Modify HotRegion</source>
         <translation>Modifier la zone active</translation>
     </message>
+    <message>
+        <source>Only the cameras of this map&apos;s group can be placed on it.</source>
+        <translation>Seules les caméras du groupe de cette carte peuvent y être placées.</translation>
+    </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
@@ -16006,6 +16022,10 @@ TV</translation>
     <message>
         <source>Failed to migrate array!</source>
         <translation>Échec de la migration de la grappe !</translation>
+    </message>
+    <message>
+        <source>This array cannot migrate to another RAID level.</source>
+        <translation>Cette grappe ne peut pas migrer vers un autre niveau RAID.</translation>
     </message>
 </context>
 <context>
@@ -16569,6 +16589,14 @@ TV</translation>
     <message>
         <source>Dynamic decode configuration save failed!</source>
         <translation>Échec de la sauvegarde de la configuration du décodage dynamique !</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Sauvegarde...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>La disposition est encore en cours de sauvegarde. Le mur TV pourra être modifié de nouveau dès que les décodeurs auront répondu.</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>

@@ -138,6 +138,10 @@
         <source>User name cannot contain the following symbol (&apos;).</source>
         <translation>Το όνομα χρήστη δεν μπορεί να περιέχει το σύμβολο (&apos;).</translation>
     </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>Ο αριθμός αποκωδικοποιητών έφτασε το μέγιστο.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
@@ -1511,6 +1515,10 @@
     <message>
         <source>No log to backup.</source>
         <translation>Δεν υπάρχει αρχείο καταγραφής για αντίγραφο ασφαλείας.</translation>
+    </message>
+    <message>
+        <source>Please search the log again before backing it up.</source>
+        <translation>Αναζητήστε ξανά το αρχείο καταγραφής πριν δημιουργήσετε αντίγραφο ασφαλείας.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -6375,6 +6383,10 @@ Do you want to replace it?</source>
     <message>
         <source>The sending was cancelled.</source>
         <translation>Η αποστολή ακυρώθηκε.</translation>
+    </message>
+    <message>
+        <source>The mail server answered: %1</source>
+        <translation>Ο διακομιστής αλληλογραφίας απάντησε: %1</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
@@ -15708,6 +15720,10 @@ Wall</source>
         <source>Modify HotRegion</source>
         <translation>Τροποποίηση ενεργής περιοχής</translation>
     </message>
+    <message>
+        <source>Only the cameras of this map&apos;s group can be placed on it.</source>
+        <translation>Μόνο οι κάμερες της ομάδας αυτού του χάρτη μπορούν να τοποθετηθούν σε αυτόν.</translation>
+    </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
@@ -16006,6 +16022,10 @@ Wall</source>
     <message>
         <source>Failed to migrate array!</source>
         <translation>Η μετάπτωση συστοιχίας απέτυχε!</translation>
+    </message>
+    <message>
+        <source>This array cannot migrate to another RAID level.</source>
+        <translation>Αυτή η συστοιχία δεν μπορεί να μεταπέσει σε άλλο επίπεδο RAID.</translation>
     </message>
 </context>
 <context>
@@ -16569,6 +16589,14 @@ Wall</source>
     <message>
         <source>Dynamic decode configuration save failed!</source>
         <translation>Η αποθήκευση της διαμόρφωσης δυναμικής αποκωδικοποίησης απέτυχε!</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Αποθήκευση...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>Η διάταξη αποθηκεύεται ακόμη. Ο τοίχος θα μπορεί να επεξεργαστεί ξανά μόλις απαντήσουν οι αποκωδικοποιητές.</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>

@@ -138,6 +138,10 @@
         <source>User name cannot contain the following symbol (&apos;).</source>
         <translation>Il nome utente non può contenere il simbolo seguente (&apos;).</translation>
     </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>È stato raggiunto il numero massimo di decoder.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
@@ -1511,6 +1515,10 @@
     <message>
         <source>No log to backup.</source>
         <translation>Nessun log di cui eseguire il backup.</translation>
+    </message>
+    <message>
+        <source>Please search the log again before backing it up.</source>
+        <translation>Cercare di nuovo nel log prima di eseguirne il backup.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -6375,6 +6383,10 @@ Sostituirlo?</translation>
     <message>
         <source>The sending was cancelled.</source>
         <translation>L&apos;invio è stato annullato.</translation>
+    </message>
+    <message>
+        <source>The mail server answered: %1</source>
+        <translation>Il server di posta ha risposto: %1</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
@@ -15708,6 +15720,10 @@ wall</translation>
         <source>Modify HotRegion</source>
         <translation>Modifica zona attiva</translation>
     </message>
+    <message>
+        <source>Only the cameras of this map&apos;s group can be placed on it.</source>
+        <translation>Su questa mappa si possono posizionare solo le telecamere del gruppo della mappa.</translation>
+    </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
@@ -16006,6 +16022,10 @@ wall</translation>
     <message>
         <source>Failed to migrate array!</source>
         <translation>Migrazione dell&apos;array non riuscita!</translation>
+    </message>
+    <message>
+        <source>This array cannot migrate to another RAID level.</source>
+        <translation>Questo array non può migrare a un altro livello RAID.</translation>
     </message>
 </context>
 <context>
@@ -16569,6 +16589,14 @@ wall</translation>
     <message>
         <source>Dynamic decode configuration save failed!</source>
         <translation>Salvataggio della configurazione di decodifica dinamica non riuscito!</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Salvataggio...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>Il layout è ancora in fase di salvataggio. Il videowall potrà essere modificato di nuovo appena i decoder rispondono.</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>

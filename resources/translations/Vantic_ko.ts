@@ -138,6 +138,10 @@
         <source>User name cannot contain the following symbol (&apos;).</source>
         <translation>사용자 이름에는 다음 기호(&apos;)를 사용할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>디코더 수가 최대치에 도달했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
@@ -1511,6 +1515,10 @@
     <message>
         <source>No log to backup.</source>
         <translation>백업할 로그가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Please search the log again before backing it up.</source>
+        <translation>백업하기 전에 로그를 다시 검색하십시오.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -6375,6 +6383,10 @@ Do you want to replace it?</source>
     <message>
         <source>The sending was cancelled.</source>
         <translation>보내기가 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>The mail server answered: %1</source>
+        <translation>메일 서버 응답: %1</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
@@ -15694,6 +15706,10 @@ Wall</source>
         <source>Modify HotRegion</source>
         <translation>핫 영역 수정</translation>
     </message>
+    <message>
+        <source>Only the cameras of this map&apos;s group can be placed on it.</source>
+        <translation>이 지도의 그룹에 속한 카메라만 이 지도에 배치할 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
@@ -15992,6 +16008,10 @@ Wall</source>
     <message>
         <source>Failed to migrate array!</source>
         <translation>어레이를 마이그레이션하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>This array cannot migrate to another RAID level.</source>
+        <translation>이 어레이는 다른 RAID 레벨로 마이그레이션할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -16555,6 +16575,14 @@ Wall</source>
     <message>
         <source>Dynamic decode configuration save failed!</source>
         <translation>동적 디코딩 설정을 저장하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>저장하는 중...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>레이아웃을 아직 저장하는 중입니다. 디코더가 응답하면 TV 월을 다시 편집할 수 있습니다.</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>

@@ -138,6 +138,10 @@
         <source>User name cannot contain the following symbol (&apos;).</source>
         <translation>Имя пользователя не может содержать символ (&apos;).</translation>
     </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>Достигнуто максимальное число декодеров.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
@@ -1511,6 +1515,10 @@
     <message>
         <source>No log to backup.</source>
         <translation>Нет журналов для резервного копирования.</translation>
+    </message>
+    <message>
+        <source>Please search the log again before backing it up.</source>
+        <translation>Выполните поиск в журнале ещё раз перед резервным копированием.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -6375,6 +6383,10 @@ Do you want to replace it?</source>
     <message>
         <source>The sending was cancelled.</source>
         <translation>Отправка отменена.</translation>
+    </message>
+    <message>
+        <source>The mail server answered: %1</source>
+        <translation>Почтовый сервер ответил: %1</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
@@ -15708,6 +15720,10 @@ Wall</source>
         <source>Modify HotRegion</source>
         <translation>Изменить горячую область</translation>
     </message>
+    <message>
+        <source>Only the cameras of this map&apos;s group can be placed on it.</source>
+        <translation>На эту карту можно поместить только камеры группы этой карты.</translation>
+    </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
@@ -16006,6 +16022,10 @@ Wall</source>
     <message>
         <source>Failed to migrate array!</source>
         <translation>Не удалось выполнить миграцию массива!</translation>
+    </message>
+    <message>
+        <source>This array cannot migrate to another RAID level.</source>
+        <translation>Этот массив нельзя перенести на другой уровень RAID.</translation>
     </message>
 </context>
 <context>
@@ -16569,6 +16589,14 @@ Wall</source>
     <message>
         <source>Dynamic decode configuration save failed!</source>
         <translation>Не удалось сохранить настройку динамического декодирования!</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Сохранение...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>Раскладка ещё сохраняется. Видеостену можно будет снова изменить, как только декодеры ответят.</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>

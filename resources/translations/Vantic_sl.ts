@@ -138,6 +138,10 @@
         <source>User name cannot contain the following symbol (&apos;).</source>
         <translation>Používateľské meno nesmie obsahovať znak (&apos;).</translation>
     </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>Bol dosiahnutý maximálny počet dekodérov.</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
@@ -1511,6 +1515,10 @@
     <message>
         <source>No log to backup.</source>
         <translation>Žiadne denníky na zálohovanie.</translation>
+    </message>
+    <message>
+        <source>Please search the log again before backing it up.</source>
+        <translation>Pred zálohovaním denníka ho znova vyhľadajte.</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -6375,6 +6383,10 @@ Chcete ho nahradiť?</translation>
     <message>
         <source>The sending was cancelled.</source>
         <translation>Odosielanie bolo zrušené.</translation>
+    </message>
+    <message>
+        <source>The mail server answered: %1</source>
+        <translation>Poštový server odpovedal: %1</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
@@ -15708,6 +15720,10 @@ stena</translation>
         <source>Modify HotRegion</source>
         <translation>Upraviť aktívnu oblasť</translation>
     </message>
+    <message>
+        <source>Only the cameras of this map&apos;s group can be placed on it.</source>
+        <translation>Na túto mapu možno umiestniť iba kamery skupiny tejto mapy.</translation>
+    </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
@@ -16006,6 +16022,10 @@ stena</translation>
     <message>
         <source>Failed to migrate array!</source>
         <translation>Migrácia poľa zlyhala!</translation>
+    </message>
+    <message>
+        <source>This array cannot migrate to another RAID level.</source>
+        <translation>Toto pole nemožno migrovať na inú úroveň RAID.</translation>
     </message>
 </context>
 <context>
@@ -16569,6 +16589,14 @@ stena</translation>
     <message>
         <source>Dynamic decode configuration save failed!</source>
         <translation>Uloženie konfigurácie dynamického dekódovania zlyhalo!</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Ukladá sa...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>Rozloženie sa stále ukladá. Stenu bude možné znova upraviť, keď dekodéry odpovedia.</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>

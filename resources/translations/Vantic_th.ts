@@ -138,6 +138,10 @@
         <source>User name cannot contain the following symbol (&apos;).</source>
         <translation>ชื่อผู้ใช้ต้องไม่มีสัญลักษณ์ต่อไปนี้ (&apos;)</translation>
     </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>จำนวนตัวถอดรหัสถึงขีดจำกัดแล้ว</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
@@ -1511,6 +1515,10 @@
     <message>
         <source>No log to backup.</source>
         <translation>ไม่มีประวัติให้สำรอง</translation>
+    </message>
+    <message>
+        <source>Please search the log again before backing it up.</source>
+        <translation>โปรดค้นหาประวัติอีกครั้งก่อนสำรอง</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -6375,6 +6383,10 @@ Do you want to replace it?</source>
     <message>
         <source>The sending was cancelled.</source>
         <translation>ยกเลิกการส่งแล้ว</translation>
+    </message>
+    <message>
+        <source>The mail server answered: %1</source>
+        <translation>เซิร์ฟเวอร์อีเมลตอบกลับ: %1</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
@@ -15694,6 +15706,10 @@ Wall</source>
         <source>Modify HotRegion</source>
         <translation>แก้ไขพื้นที่ฮอต</translation>
     </message>
+    <message>
+        <source>Only the cameras of this map&apos;s group can be placed on it.</source>
+        <translation>วางได้เฉพาะกล้องของกลุ่มของแผนที่นี้บนแผนที่นี้เท่านั้น</translation>
+    </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
@@ -15992,6 +16008,10 @@ Wall</source>
     <message>
         <source>Failed to migrate array!</source>
         <translation>ย้ายอาร์เรย์ไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>This array cannot migrate to another RAID level.</source>
+        <translation>อาร์เรย์นี้ไม่สามารถย้ายไปยังระดับ RAID อื่นได้</translation>
     </message>
 </context>
 <context>
@@ -16555,6 +16575,14 @@ Wall</source>
     <message>
         <source>Dynamic decode configuration save failed!</source>
         <translation>บันทึกการตั้งค่าถอดรหัสแบบไดนามิกไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>กำลังบันทึก...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>ยังคงบันทึกเลย์เอาต์อยู่ จะแก้ไขผนังทีวีได้อีกครั้งเมื่อตัวถอดรหัสตอบกลับ</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>

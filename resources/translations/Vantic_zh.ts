@@ -138,6 +138,10 @@
         <source>User name cannot contain the following symbol (&apos;).</source>
         <translation>用户名不能包含以下符号（&apos;）。</translation>
     </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>解码器数量已达上限。</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
@@ -1511,6 +1515,10 @@
     <message>
         <source>No log to backup.</source>
         <translation>没有可备份的日志。</translation>
+    </message>
+    <message>
+        <source>Please search the log again before backing it up.</source>
+        <translation>请重新搜索日志后再进行备份。</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -6375,6 +6383,10 @@ Do you want to replace it?</source>
     <message>
         <source>The sending was cancelled.</source>
         <translation>发送已取消。</translation>
+    </message>
+    <message>
+        <source>The mail server answered: %1</source>
+        <translation>邮件服务器回复：%1</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
@@ -15694,6 +15706,10 @@ Wall</source>
         <source>Modify HotRegion</source>
         <translation>修改热区</translation>
     </message>
+    <message>
+        <source>Only the cameras of this map&apos;s group can be placed on it.</source>
+        <translation>只有该地图所属组的摄像机才能放置在此地图上。</translation>
+    </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
@@ -15992,6 +16008,10 @@ Wall</source>
     <message>
         <source>Failed to migrate array!</source>
         <translation>迁移阵列失败！</translation>
+    </message>
+    <message>
+        <source>This array cannot migrate to another RAID level.</source>
+        <translation>该阵列无法迁移到其他RAID级别。</translation>
     </message>
 </context>
 <context>
@@ -16555,6 +16575,14 @@ Wall</source>
     <message>
         <source>Dynamic decode configuration save failed!</source>
         <translation>动态解码配置保存失败！</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>正在保存...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>布局仍在保存中。解码器应答后即可再次编辑电视墙。</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>

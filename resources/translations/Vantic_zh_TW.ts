@@ -138,6 +138,10 @@
         <source>User name cannot contain the following symbol (&apos;).</source>
         <translation>使用者名稱不能包含以下符號（&apos;）。</translation>
     </message>
+    <message>
+        <source>Decoder number already achieved maximum.</source>
+        <translation>解碼器數量已達上限。</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEvent</name>
@@ -1511,6 +1515,10 @@
     <message>
         <source>No log to backup.</source>
         <translation>沒有可備份的日誌。</translation>
+    </message>
+    <message>
+        <source>Please search the log again before backing it up.</source>
+        <translation>請重新搜尋日誌後再進行備份。</translation>
     </message>
     <message>
         <source>Writing...</source>
@@ -6375,6 +6383,10 @@ Do you want to replace it?</source>
     <message>
         <source>The sending was cancelled.</source>
         <translation>已取消傳送。</translation>
+    </message>
+    <message>
+        <source>The mail server answered: %1</source>
+        <translation>郵件伺服器回覆：%1</translation>
     </message>
     <message>
         <source>The mail could not be sent.</source>
@@ -15694,6 +15706,10 @@ Wall</source>
         <source>Modify HotRegion</source>
         <translation>修改熱區</translation>
     </message>
+    <message>
+        <source>Only the cameras of this map&apos;s group can be placed on it.</source>
+        <translation>只有此地圖所屬群組的攝影機才能放置在此地圖上。</translation>
+    </message>
 </context>
 <context>
     <name>CElectronicMapClass</name>
@@ -15992,6 +16008,10 @@ Wall</source>
     <message>
         <source>Failed to migrate array!</source>
         <translation>遷移陣列失敗！</translation>
+    </message>
+    <message>
+        <source>This array cannot migrate to another RAID level.</source>
+        <translation>此陣列無法遷移至其他RAID等級。</translation>
     </message>
 </context>
 <context>
@@ -16555,6 +16575,14 @@ Wall</source>
     <message>
         <source>Dynamic decode configuration save failed!</source>
         <translation>動態解碼設定儲存失敗！</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>正在儲存...</translation>
+    </message>
+    <message>
+        <source>The layout is still being saved. The wall can be edited again once the decoders answer.</source>
+        <translation>版面配置仍在儲存中。解碼器回應後即可再次編輯電視牆。</translation>
     </message>
     <message>
         <source>Start Dynamic Decode</source>

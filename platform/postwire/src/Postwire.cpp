@@ -26,6 +26,7 @@ namespace {
 
 thread_local std::string t_lastError;
 thread_local PW_FAILURE t_lastFailure = PW_FAILURE_NONE;
+thread_local std::string t_lastReply;
 std::mutex g_settingsMutex;
 std::string g_trustedCertificates;
 std::atomic<int> g_connectTimeoutSeconds{15};
@@ -38,6 +39,7 @@ int Fail(PW_FAILURE failure, const std::string& reason)
 {
     t_lastFailure = failure;
     t_lastError = reason;
+    t_lastReply.clear();
     return -1;
 }
 
@@ -649,6 +651,7 @@ int Send(bool implicitTls, const char* server, int port, const char* account,
     guard.curl = nullptr;
     if (result == CURLE_OK && watch.Why() == CSendWatch::None) {
         t_lastError.clear();
+        t_lastReply.clear();
         t_lastFailure = PW_FAILURE_NONE;
         return 0;
     }
@@ -662,9 +665,14 @@ int Send(bool implicitTls, const char* server, int port, const char* account,
     else
         reason = *errorBuffer != '\0' ? errorBuffer : curl_easy_strerror(result);
     // Only a reply that refused something tells why; a greeting or an "OK" does not.
-    if (replyCode >= 400 && failure != PW_FAILURE_CANCELLED && failure != PW_FAILURE_TIMEOUT)
+    const bool refused =
+        replyCode >= 400 && failure != PW_FAILURE_CANCELLED && failure != PW_FAILURE_TIMEOUT;
+    if (refused)
         reason += "; server reply: " + PrintableReply(state.lastReply);
-    return Fail(failure, reason);
+    Fail(failure, reason);
+    if (refused)
+        t_lastReply = PrintableReply(state.lastReply);
+    return -1;
 }
 
 } // namespace
@@ -755,4 +763,9 @@ const char* PW_GetLastError()
 PW_FAILURE PW_GetLastFailure()
 {
     return t_lastFailure;
+}
+
+const char* PW_GetLastReply()
+{
+    return t_lastReply.c_str();
 }

@@ -31,6 +31,10 @@ enum ErrorLibrary
     ERROR_LIBRARY_CACHESTORE = 8,
 };
 
+// The database's own number (module 1, library 0) for a write it refused: "Database logic
+// exceptions!".
+constexpr int kDatabaseRefusedError = 65537;
+
 // Module in the high 16 bits, library in the low 16 bits.
 constexpr int MakeErrorKind(int module, int library)
 {

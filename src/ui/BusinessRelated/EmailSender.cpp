@@ -91,6 +91,8 @@ tagMailOutcome TransmitMail(const tagMailAccount& account, const QByteArray& sub
         outcome.step = tagMailOutcome::Construct;
         outcome.failure = PW_FAILURE_MESSAGE;
         outcome.detail = QStringLiteral("an address or the account is longer than 63 bytes");
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][SendEmail]The mail was not built: %s",
+                   outcome.detail.toUtf8().constData());
         return outcome;
     }
     std::vector<const char*> pathTexts;
@@ -121,9 +123,12 @@ tagMailOutcome TransmitMail(const tagMailAccount& account, const QByteArray& sub
             outcome.step = tagMailOutcome::Send;
         }
     }
+    if (outcome.step == tagMailOutcome::Construct || outcome.step == tagMailOutcome::Attachments)
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][SendEmail]The mail was not built: %s", PW_GetLastError());
     if (outcome.step != tagMailOutcome::Sent) {
         outcome.failure = PW_GetLastFailure();
         outcome.detail = QString::fromUtf8(PW_GetLastError());
+        outcome.serverReply = QString::fromUtf8(PW_GetLastReply());
     }
     release_attachment(&mail);
     return outcome;
@@ -157,8 +162,10 @@ QString MailFailureText(const tagMailOutcome& outcome)
             sentence = row.text;
     }
     QString text = Tr(sentence);
-    if (!outcome.detail.isEmpty())
-        text += QStringLiteral(" (") + outcome.detail + QLatin1Char(')');
+    // The server's words cannot be translated, but they are its own and say why.
+    if (!outcome.serverReply.isEmpty())
+        text += QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("QObject", "The mail server answered: %1"))
+                                       .arg(outcome.serverReply);
     return text;
 }
 

@@ -41,8 +41,9 @@ struct tagMailOutcome
         Send = 3,        // the sending failed
     };
     Step step = Sent;
-    int failure = 0; // the mail library's PW_FAILURE
-    QString detail;  // the library's words (the server's reply among them), never the password
+    int failure = 0;     // the mail library's PW_FAILURE
+    QString detail;      // the library's words, for the log; never the password
+    QString serverReply; // the server's own reply that refused the mail, when it gave one
 };
 
 // Builds and sends one mail through the mail library on the calling thread (a worker: the
@@ -51,8 +52,9 @@ tagMailOutcome TransmitMail(const tagMailAccount& account, const QByteArray& sub
                             const QByteArray& body, const std::vector<QByteArray>& paths,
                             const std::function<bool()>& cancelled);
 
-// What failed (connection, certificate, login, time-out...) as a sentence, the library's
-// words last; shown after the error text of the failed step.
+// What failed (connection, certificate, login, time-out...) as a sentence in the
+// operator's language, with the server's own reply last where it refused the mail; shown
+// after the error text of the failed step. The library's words go to the log only.
 QString MailFailureText(const tagMailOutcome& outcome);
 
 // Whether a window may start a mail while an earlier one of it is still on its way.

@@ -193,6 +193,13 @@ bool CAddDecoderDialog::Passes(const CDecoderEditCase::Refusal& refusal)
 {
     if (refusal.Passed())
         return true;
+    // A full list says so as the list page does: with a filter on the page, the dialog
+    // opens although every row is taken, and Confirm would otherwise do nothing at all.
+    if (refusal.atLimit) {
+        m_context.Business()->ShowInformation(tr("Decoder number already achieved maximum."),
+                                              this);
+        return false;
+    }
     if (QWidget* pField = FieldWidget(refusal.field))
         ShowTip(pField, refusal.message);
     return false;

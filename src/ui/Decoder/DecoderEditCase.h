@@ -41,7 +41,7 @@ public:
     {
         Field field = Field::None; // None: the fields pass
         QString message;
-        bool atLimit = false;      // the list is full: nothing happens, nothing is said
+        bool atLimit = false;      // the list is full: the maximum message, nothing added
         bool Passed() const { return field == Field::None && !atLimit; }
     };
 

@@ -152,6 +152,9 @@ CElectronicMap::CElectronicMap(CUiContext& context, QWidget* parent)
         connect(m_pModel, &QAbstractItemModel::rowsRemoved, this, &CElectronicMap::rowsRemoved);
     connect(m_pUi->m_pSearchLineEdit, &CSearchLineEdit::SignalSearch, this,
             &CElectronicMap::OnClickSearch);
+    // The search follows the text as it is typed.
+    connect(m_pUi->m_pSearchLineEdit, &CSearchLineEdit::SignalFilterChanged, this,
+            [this](const QString&) { OnClickSearch(); });
     connect(m_pUi->m_pLocationViewWidget, &CLocationViewWidget::SignalSearchFinished, this,
             &CElectronicMap::OnCameraSearch);
     m_pUi->m_pLocationViewWidget->SetTargetView(m_pGroupsTree);
@@ -1159,6 +1162,14 @@ void CElectronicMap::DropHotspot(int groupRow, int cameraRow, int x, int y)
     const QModelIndex group = m_pModel->index(groupRow, 0);
     if (!group.isValid())
         return;
+    // A map shows its own group's cameras only: a camera of another group would get its
+    // hot spot on that group's map, away from where it was dropped.
+    if (group != m_curGroupIndex) {
+        if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
+            pBusiness->ShowInformation(
+                tr("Only the cameras of this map's group can be placed on it."), this);
+        return;
+    }
     const QModelIndex camera = m_pModel->index(cameraRow, 0, group);
     const QString name = camera.data().toString();
     if (!m_pModel->AddHotSpot(camera, name, x, y, m_defaultColor, 0))
@@ -1592,7 +1603,9 @@ bool CElectronicMap::eventFilter(QObject* watched, QEvent* event)
         if (pMouse->button() != Qt::LeftButton || pMouse->modifiers() == Qt::ControlModifier)
             return true;
         if (m_pScene->itemAt(pMouse->scenePos(), QTransform()) == m_pMapNode) {
-            m_curGroupIndex = m_pGroupsTree->currentIndex();
+            // The map shown is the tree's choice from now on (a camera row chosen in the
+            // tree would otherwise keep another map's group current).
+            m_pGroupsTree->setCurrentIndex(m_curGroupIndex);
             ClickedGroup(m_curGroupIndex);
             on_m_pBtnModifyMap_clicked();
             return true;

@@ -203,6 +203,10 @@ void CLocalLogWidget::OnGroupIndexChanged(int index)
 
 void CLocalLogWidget::on_pSearchBtn_clicked()
 {
+    // A second click while a search runs is ignored: clearing the table first would take
+    // the rows already shown, and the running search would go on filling it.
+    if (m_pSearchThread->isRunning())
+        return;
     const QDateTime start = m_pUi->pStartTime->dateTime();
     const QDateTime stop = m_pUi->pEndTime->dateTime();
     if (start > stop) {
@@ -223,8 +227,6 @@ void CLocalLogWidget::on_pSearchBtn_clicked()
         if (pCombo->currentText().isEmpty())
             return;
     }
-    if (m_pSearchThread->isRunning())
-        return;
 
     const int logType = m_pUi->pLogTypeCbox->currentData(CLogTypeModel::CodeRole).toInt();
     const int subType = m_pUi->pMinorTypeCbox->currentData(CLogSubTypeModel::CodeRole).toInt();
@@ -408,8 +410,13 @@ void CLocalLogWidget::on_pBackupBtn_clicked()
 
 void CLocalLogWidget::OnBackUp(const QString& chosenPath)
 {
-    if (chosenPath.isEmpty() || m_nDisplayedLogType == -1 || m_pWriter != nullptr)
+    if (chosenPath.isEmpty() || m_pWriter != nullptr)
         return;
+    if (m_nDisplayedLogType == -1) {
+        // The table holds no finished search whose kind of log the file could name.
+        ShowMessage(tr("Please search the log again before backing it up."));
+        return;
+    }
     QString path = chosenPath;
     if (!path.contains(QLatin1String(".xml")))
         path += QLatin1String(".xml");

@@ -72,9 +72,9 @@ Raid::ArrayOperation CMigrateArrayDlg::BuildRequest() const
             operation.disks.push_back(m_disks[static_cast<std::size_t>(position)].number);
     }
     operation.name = m_array.name;
-    // The level chosen in the list: the array's own level would migrate it to itself.
-    operation.level = static_cast<std::uint8_t>(
-        f.m_pTypeCombox->currentIndex() >= 0 ? f.m_pTypeCombox->currentData().toInt() : m_array.level);
+    // The level chosen in the list (OnOK refuses an empty one): the array's own level would
+    // migrate it to itself.
+    operation.level = static_cast<std::uint8_t>(f.m_pTypeCombox->currentData().toInt());
     operation.arrayId = m_array.id;
     return operation;
 }
@@ -83,6 +83,11 @@ void CMigrateArrayDlg::OnOK()
 {
     if (IsBusy())
         return;
+    // The device offers no level this array can go to: there is nothing to send.
+    if (m_pForm->m_pTypeCombox->currentIndex() < 0) {
+        m_pMessages->Information(tr("This array cannot migrate to another RAID level."), this);
+        return;
+    }
     const Raid::ArrayOperation operation = BuildRequest();
     if (operation.disks.empty()) {
         m_pMessages->Information(QObject::tr("Please select the physical disk."), this);

@@ -106,9 +106,9 @@ void CAddSMSDlg::OnModifySMS()
     if (!ReadFields(fields, m_hSMS))
         return;
     const QString name = CharArrayToQString(pSMS->GetSMSInfo()->Name);
-    const bool changed = pSMS->SetName(fields.name)
-                         && pSMS->SetAddress(fields.address,
-                                             static_cast<unsigned short>(fields.port));
+    // One outcome: the name, the address and the port are stored together or not at all.
+    const bool changed =
+        pSMS->Modify(fields.name, fields.address, static_cast<unsigned short>(fields.port));
     auto* pModel = dynamic_cast<SMSModel*>(m_context.Models()->GetModel(MODEL_SMS));
     if (!changed || pModel == nullptr || !pModel->UpdateSMS(m_hSMS)) {
         reject();

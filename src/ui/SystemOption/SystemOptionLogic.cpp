@@ -250,6 +250,8 @@ CSystemOptionLogic::tagOutcome CSystemOptionLogic::Save(const tagSystemOptionVal
     outcome.networkPerformanceChanged = m_params.IsNetworkPerformanceChanged();
     if (!m_params.Save())
         outcome.saveFailed = true;
+    else if (outcome.changed)
+        outcome.written = true;
 
     m_email.SetSMTPAddr(ToStdString(values.smtpServer));
     m_email.SetSMTPPort(static_cast<unsigned short>(StoredPort(values.smtpPort)));
@@ -262,6 +264,8 @@ CSystemOptionLogic::tagOutcome CSystemOptionLogic::Save(const tagSystemOptionVal
         outcome.changed = true;
         if (!m_email.Save())
             outcome.saveFailed = true;
+        else
+            outcome.written = true;
     }
     return outcome;
 }
@@ -273,6 +277,8 @@ CSystemOptionLogic::tagOutcome CSystemOptionLogic::RestoreDefaults()
     if (!m_params.IsDefault()) {
         if (!m_params.RestoreDefaults())
             outcome.saveFailed = true;
+        else
+            outcome.written = true;
         const SYSTEM_PARAM_DATA& after = *m_params.GetParamInfo();
         outcome.videoPathChanged = FieldText(before.VideoFile) != FieldText(after.VideoFile);
         outcome.playPerformanceChanged = before.PlayPerformance != after.PlayPerformance;
@@ -282,5 +288,7 @@ CSystemOptionLogic::tagOutcome CSystemOptionLogic::RestoreDefaults()
     }
     if (!m_email.RestoreDefaults())
         outcome.saveFailed = true;
+    else
+        outcome.written = true;
     return outcome;
 }

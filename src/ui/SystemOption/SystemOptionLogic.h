@@ -85,6 +85,7 @@ public:
         bool displayScaleChanged = false;
         bool autoSyncChanged = false;
         bool saveFailed = false; // a write to the database failed
+        bool written = false;    // something changed reached the database
     };
     // Free space of a folder's drive: 0 enough, 2 too little, 3 unknown.
     using SpaceCheck = std::function<int(const QString& folder, Folder kind)>;

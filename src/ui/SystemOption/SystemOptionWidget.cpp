@@ -425,7 +425,9 @@ bool CSystemOptionWidget::SaveAll()
         return true;
     }
     const QString notice = tr("Save successful.") + EffectTexts(outcome);
-    WriteOperationLog();
+    // Only what reached the database is logged as set.
+    if (outcome.written)
+        WriteOperationLog();
     if (!m_bClosing && !outcome.saveFailed && pBusiness != nullptr)
         pBusiness->ShowInformation(notice, this);
     ApplyEffects(outcome);
@@ -516,7 +518,8 @@ void CSystemOptionWidget::OnDefault()
                 this);
         }
     }
-    WriteOperationLog();
+    if (outcome.written)
+        WriteOperationLog();
 }
 
 void CSystemOptionWidget::OnClose()

@@ -192,22 +192,29 @@ bool EmapModel::ModifyMap(const QModelIndex& groupIndex, const QString& mapFileP
     return true;
 }
 
-void EmapModel::DeleteMap(const QModelIndex& groupIndex)
+bool EmapModel::DeleteMap(const QModelIndex& groupIndex)
 {
     if (!IsGroupRow(groupIndex))
-        return;
+        return false;
     const CHandle<CGroup> hGroup = GetGroup(groupIndex.row());
     const CHandle<CEmap> hEmap = MapOfGroup(hGroup);
     if (hEmap.Empty())
-        return;
+        return false;
     const int mapLsh = MapLshOf(hEmap);
     if (mapLsh < 0)
-        return;
+        return false;
+    // The map's own zones go with its row.
+    const std::size_t ownZones = HotZonesOf(hEmap).size();
     EmapMgr()->DeleteEmap(hEmap);
+    // A row the database kept keeps its map, its zones and its marks.
+    if (!MapOfGroup(hGroup).Empty())
+        return false;
     WriteMapOperationLog(Context(), LogRemoveMap, hGroup);
     RemoveMapItem(groupIndex);
     RestoreCameraIcons(groupIndex.row(), false);
-    DeleteHotZonesTo(mapLsh);
+    for (std::size_t zone = 0; zone < ownZones; ++zone)
+        WriteMapOperationLog(Context(), LogRemoveHotZone, hGroup);
+    return DeleteHotZonesTo(mapLsh);
 }
 
 void EmapModel::RestoreCameraIcons(int groupRow, bool onlyVanishedHotSpots)
@@ -229,44 +236,35 @@ void EmapModel::RestoreCameraIcons(int groupRow, bool onlyVanishedHotSpots)
 
 bool EmapModel::DeleteHotZonesTo(int mapLsh)
 {
-    const int count = GetGroupCount();
-    for (int row = 0; row < count; ++row) {
-        const CHandle<CGroup> hGroup = GetGroup(row);
-        if (hGroup.Empty())
-            return false;
-        const std::shared_ptr<CEmap> pEmap = MapOfGroup(hGroup).Lock();
-        if (pEmap == nullptr)
-            continue;
-        std::vector<CHandle<CHotZone>> zones;
-        pEmap->GetHotZones(zones);
-        for (const CHandle<CHotZone>& hZone : zones) {
-            const std::optional<Vantic::tagHotZoneData> zone = ZoneInfoOf(hZone);
-            if (!zone)
-                return false;
-            if (zone->AssociatedEMapLSH == mapLsh) {
-                pEmap->RemoveHotZone(hZone);
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-void EmapModel::OnRowsRemoved(const QModelIndex& parent, int first, int last)
-{
-    if (parent.isValid() || first != last)
-        return;
+    // Every zone that leads there goes, on whichever map it lies, each with its log row.
+    bool allGone = true;
     for (int row = 0; row < GetGroupCount(); ++row) {
         for (const CHandle<CHotZone>& hZone : HotZonesOf(MapOfRow(row))) {
             const std::optional<Vantic::tagHotZoneData> zone = ZoneInfoOf(hZone);
-            if (!zone)
-                return;
-            if (GetGroupByMapLsh(zone->AssociatedEMapLSH).Empty()) {
-                DeleteHotZonesTo(zone->AssociatedEMapLSH);
-                return;
-            }
+            if (zone && zone->AssociatedEMapLSH == mapLsh && !RemoveHotZone(index(row, 0), hZone))
+                allGone = false;
         }
     }
+    return allGone;
+}
+
+void EmapModel::OnRowsRemoved(const QModelIndex& parent, int /*first*/, int /*last*/)
+{
+    if (parent.isValid())
+        return;
+    // The zones that led to the maps of the groups just removed.
+    std::vector<int> goneMaps;
+    for (int row = 0; row < GetGroupCount(); ++row) {
+        for (const CHandle<CHotZone>& hZone : HotZonesOf(MapOfRow(row))) {
+            const std::optional<Vantic::tagHotZoneData> zone = ZoneInfoOf(hZone);
+            if (zone && GetGroupByMapLsh(zone->AssociatedEMapLSH).Empty()
+                && std::find(goneMaps.begin(), goneMaps.end(), zone->AssociatedEMapLSH)
+                       == goneMaps.end())
+                goneMaps.push_back(zone->AssociatedEMapLSH);
+        }
+    }
+    for (int mapLsh : goneMaps)
+        DeleteHotZonesTo(mapLsh);
 }
 
 bool EmapModel::GetMapInfo(const QModelIndex& groupIndex, tagEmapViewInfo& info) const

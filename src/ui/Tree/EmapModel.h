@@ -62,7 +62,8 @@ public:
 
     bool AddMap(const QModelIndex& groupIndex, const QString& mapFilePath, const QString& name);
     bool ModifyMap(const QModelIndex& groupIndex, const QString& mapFilePath, const QString& name);
-    void DeleteMap(const QModelIndex& groupIndex);
+    // False when the database kept the map or a zone that led to it.
+    bool DeleteMap(const QModelIndex& groupIndex);
     bool GetMapInfo(const QModelIndex& groupIndex, tagEmapViewInfo& info) const;
     bool GetMapHotSpots(const QModelIndex& groupIndex, tagEmapViewInfo& info,
                         QList<tagHotSpotViewInfo>& hotSpots) const;

@@ -149,6 +149,8 @@ void TvwallView::SyncDecoders()
 
 void TvwallView::RenameDecoder(const CHandle<CDecoder>& hDecoder)
 {
+    if (DeferWhileSaving([this, hDecoder] { RenameDecoder(hDecoder); }))
+        return;
     const int row = m_pDecoderModel != nullptr ? m_pDecoderModel->FindDecoder(hDecoder) : -1;
     const std::shared_ptr<CDecoder> pDecoder = hDecoder.Lock();
     if (row < 0 || pDecoder == nullptr)
@@ -266,7 +268,7 @@ void TvwallView::BuildTreeMenu()
 
 bool TvwallView::IsBusy() const
 {
-    return m_pCalls->IsBusy();
+    return m_pCalls->IsBusy() || m_bSaving;
 }
 
 void TvwallView::StartLoading()
@@ -354,10 +356,18 @@ void TvwallView::OnBtnGoOperClick()
     }
     m_nPageMode = ModeOperation;
     UpdateRight();
-    if (WallMonitors().empty() || m_pScene->GetCurrentMonitor() == nullptr) {
-        SetDecodeButtonState(ButtonsNoWindow);
-        ClearPlayingCameras();
-    }
+    ForgetGoneWindow();
+}
+
+void TvwallView::ForgetGoneWindow()
+{
+    if (!WallMonitors().empty() && m_pScene->GetCurrentMonitor() != nullptr)
+        return;
+    // No window to start, stop or steer: nothing on the wall is marked as playing.
+    ClearPlayingCameras();
+    SetDecodeButtonState(ButtonsNoWindow);
+    m_pPtzPanel->SetTvwallControl(nullptr);
+    m_pPtzPanel->hide();
 }
 
 void TvwallView::OnBtnShrinkClick()
@@ -685,56 +695,102 @@ void TvwallView::OnBtnMonitorSaveClick()
     std::vector<MonitorInfo> copies;
     for (const MonitorInfo* info : WallMonitors())
         copies.emplace_back(*info);
+    // The wall is locked until the decoders and the database answered: what they take is
+    // what the page keeps as saved.
+    SetSaving(true);
+    auto pOutcome = std::make_shared<std::optional<TvwallLayoutLogic::SaveOutcome>>();
     Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
     m_pCalls
-        ->Call([pCtrl, copies, kind]() {
-            return TvwallLayoutLogic::SaveWall(*pCtrl, copies, kind);
+        ->Call([pCtrl, copies, kind, pOutcome]() {
+            *pOutcome = TvwallLayoutLogic::SaveWall(*pCtrl, copies, kind);
+            return **pOutcome;
         })
-        .OnResult([this](TvwallLayoutLogic::SaveOutcome outcome) {
-            if (!outcome.saved) {
-                if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
-                    const uint64_t code = outcome.errorCode;
-                    pBusiness->ShowErrorCode(
-                        static_cast<int>(static_cast<uint32_t>(code >> 32)),
-                        static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)),
-                        tr("Dynamic decode configuration save failed!"), QString(), this);
-                }
-                emit SignalSaveEnded(false);
-                return;
-            }
-            // The save cleared what the windows decode; the wall shows it.
-            const std::vector<MonitorInfo*> wall = WallMonitors();
-            for (std::size_t i = 0; i < wall.size() && i < outcome.monitors.size(); ++i) {
-                for (int window = 0; window < Vantic::kMonitorMaxWindows; ++window) {
-                    wall[i]->SetWindowDecodeState(
-                        window, outcome.monitors[i].GetWindowDecodeState(window));
-                    wall[i]->SetCycleWindow(window, outcome.monitors[i].IsCycleWindow(window));
-                }
-            }
-            SaveMonitorSnapshot(wall);
-            Vantic::USER_DATA user;
-            Vantic::CUserMgr* pUsers = m_context.Module<Vantic::CUserMgr>();
-            if (pUsers != nullptr)
-                pUsers->GetCurrentUser(user);
-            if (Vantic::CLocalLogMgr* pLog = m_context.Module<Vantic::CLocalLogMgr>())
-                pLog->InsertOperationLog(
-                    -1, -1, -1, QDateTime::currentSecsSinceEpoch(), kLogLayoutSaved,
-                    QObject::tr("Dynamic Decode configuration").toStdString(), user.LSH, false,
-                    -1, false, -1);
-            OnBtnGoOperClick();
-            emit SignalSaveEnded(true);
-        })
-        // What the decoders took is unknown: the saved layout stays, and the next save
-        // writes it all again.
-        .OnEnd([this](DeviceCallEnd) {
-            if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
-                pBusiness->ShowEventInformation(
-                    tr("Dynamic decode configuration save failed!") + " "
-                        + CDeviceCallQueue::NoAnswerText(),
-                    this);
-            emit SignalSaveEnded(false);
+        .Busy(tr("Saving..."))
+        .OnResult([this](TvwallLayoutLogic::SaveOutcome outcome) { EndSave(outcome); })
+        .OnEnd([this, pOutcome](DeviceCallEnd) { AwaitAbandonedSave(pOutcome); })
+        .Start();
+}
+
+void TvwallView::AwaitAbandonedSave(
+    const std::shared_ptr<std::optional<TvwallLayoutLogic::SaveOutcome>>& pOutcome)
+{
+    // The wait ended, the save may still be with the decoders: the wall stays locked, and
+    // what they answer is what the page shows, once the save has left the lane.
+    if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
+        pBusiness->ShowInformation(tr("The layout is still being saved. The wall can be "
+                                      "edited again once the decoders answer."),
+                                   this);
+    m_pCalls->Call([pOutcome]() { return *pOutcome; })
+        .InBackground()
+        .OnResult([this](std::optional<TvwallLayoutLogic::SaveOutcome> outcome) {
+            if (outcome)
+                EndSave(*outcome);
+            else
+                SetSaving(false); // it never ran: nothing changed
         })
         .Start();
+}
+
+void TvwallView::EndSave(const TvwallLayoutLogic::SaveOutcome& outcome)
+{
+    SetSaving(false);
+    if (!outcome.saved) {
+        if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
+            const uint64_t code = outcome.errorCode;
+            pBusiness->ShowErrorCode(static_cast<int>(static_cast<uint32_t>(code >> 32)),
+                                     static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)),
+                                     tr("Dynamic decode configuration save failed!"), QString(),
+                                     this);
+        }
+        emit SignalSaveEnded(false);
+        RunAfterSave();
+        return;
+    }
+    // The save cleared what the windows decode: each monitor of the wall takes it by its
+    // number, and the saved layout is the copies that were written.
+    std::vector<MonitorInfo> saved = outcome.monitors;
+    std::vector<MonitorInfo*> pointers;
+    for (MonitorInfo& info : saved) {
+        pointers.push_back(&info);
+        MonitorInfo* wall = FindWallMonitor(info.GetMonitorNo());
+        for (int window = 0; wall != nullptr && window < Vantic::kMonitorMaxWindows; ++window) {
+            wall->SetWindowDecodeState(window, info.GetWindowDecodeState(window));
+            wall->SetCycleWindow(window, info.IsCycleWindow(window));
+        }
+    }
+    SaveMonitorSnapshot(pointers);
+    WriteOperationLog(kLogLayoutSaved, QT_TRANSLATE_NOOP("QObject", "Dynamic Decode configuration"));
+    OnBtnGoOperClick();
+    emit SignalSaveEnded(true);
+    RunAfterSave();
+}
+
+void TvwallView::SetSaving(bool saving)
+{
+    m_bSaving = saving;
+    UpdateRight();
+    // The split buttons follow the current monitor, not the rights.
+    if (saving || m_pScene->GetCurrentMonitor() == nullptr)
+        DisableDivision();
+    else
+        SelectMonitor(m_pScene->GetCurrentMonitor());
+}
+
+bool TvwallView::DeferWhileSaving(std::function<void()> work)
+{
+    if (!m_bSaving)
+        return false;
+    m_afterSave.push_back(std::move(work));
+    return true;
+}
+
+void TvwallView::RunAfterSave()
+{
+    // Decoder changes that came during the save reach the wall the save left.
+    std::vector<std::function<void()>> deferred;
+    deferred.swap(m_afterSave);
+    for (const std::function<void()>& work : deferred)
+        work();
 }
 
 void TvwallView::OnBtnCancelClick()
@@ -776,7 +832,7 @@ void TvwallView::SaveMonitorSnapshot(const std::vector<MonitorInfo*>& monitors)
 
 void TvwallView::AddDecoder(const CHandle<CDecoder>& hDecoder)
 {
-    if (hDecoder.Empty())
+    if (hDecoder.Empty() || DeferWhileSaving([this, hDecoder] { AddDecoder(hDecoder); }))
         return;
     if (m_pCtrl != nullptr) {
         Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
@@ -789,7 +845,8 @@ void TvwallView::AddDecoder(const CHandle<CDecoder>& hDecoder)
 
 void TvwallView::RemoveDecoder(const CHandle<CDecoder>& hDecoder)
 {
-    if (m_pDecoderModel == nullptr)
+    if (m_pDecoderModel == nullptr
+        || DeferWhileSaving([this, hDecoder] { RemoveDecoder(hDecoder); }))
         return;
     const int row = m_pDecoderModel->FindDecoder(hDecoder);
     if (row < 0)
@@ -809,11 +866,13 @@ void TvwallView::RemoveDecoder(const CHandle<CDecoder>& hDecoder)
     m_layout.RemoveDecoderRow(row);
     UpdateWallAvailability(WallMonitors());
     ArrangeButtonsByMonitorCount();
+    ForgetGoneWindow();
 }
 
 void TvwallView::UpdateDecoder(const CHandle<CDecoder>& hDecoder)
 {
-    if (m_pDecoderModel == nullptr)
+    if (m_pDecoderModel == nullptr
+        || DeferWhileSaving([this, hDecoder] { UpdateDecoder(hDecoder); }))
         return;
     const int row = m_pDecoderModel->FindDecoder(hDecoder);
     if (row < 0)
@@ -826,6 +885,7 @@ void TvwallView::UpdateDecoder(const CHandle<CDecoder>& hDecoder)
         m_layout.RemoveSaved(monitorNo);
     }
     ArrangeButtonsByMonitorCount();
+    ForgetGoneWindow();
     ApplyOutputModeFilter();
 }
 
@@ -851,6 +911,13 @@ void TvwallView::UpdateRight()
     const bool operate =
         pUsers != nullptr && pUsers->HasPermission(Vantic::PERMISSION_OPERATE_TVWALL, -1);
     const bool edit = m_nPageMode == ModeEdit;
+    if (m_bSaving) {
+        // Nothing on the wall changes while the decoders take the layout.
+        EnableAllControls(false);
+        m_pScene->setEnabled(false);
+        m_pScene->DisableMonitorEdit();
+        return;
+    }
     const bool usable = (screen && operate) || (screen && edit) || (operate && !edit);
     EnableAllControls(usable);
     m_pScene->setEnabled(usable);
@@ -873,8 +940,11 @@ void TvwallView::UpdateRight()
     if (screen)
         ArrangeButtonsByMonitorCount();
     if (operate) {
+        // The decoding buttons offer what the selected window allows, not all of them.
         if (const MonitorInfo* current = m_pScene->GetCurrentMonitor())
             OperatorSceneMonitorAreaClick(current->GetMonitorNo(), current->GetSelectedWindow());
+        else
+            SetDecodeButtonState(m_nButtonState);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CDecoderOutputDialog;
@@ -163,7 +164,18 @@ private:
     void BuildTreeMenu();
     void StartLoading();
     void ShowLoaded(const std::vector<Vantic::MonitorInfo>& monitors);
+    // A layout save: the wall locked until the decoders answered, even after the wait
+    // for them ended; decoder changes meanwhile wait for its end.
+    void EndSave(const TvwallLayoutLogic::SaveOutcome& outcome);
+    void AwaitAbandonedSave(
+        const std::shared_ptr<std::optional<TvwallLayoutLogic::SaveOutcome>>& pOutcome);
+    void SetSaving(bool saving);
+    bool DeferWhileSaving(std::function<void()> work);
+    void RunAfterSave();
     void SplitCurrent(int count);
+    // With no monitor on the wall or none current, the decoding buttons and the camera
+    // marks follow (a decoder removed or changed elsewhere takes its monitors along).
+    void ForgetGoneWindow();
     void EnableAllControls(bool enable);
     void ArrangeButtonsByMonitorCount();
     std::vector<Vantic::MonitorInfo*> WallMonitors() const;
@@ -214,6 +226,8 @@ private:
     // The camera tree reports the marks the page set: no new marks from that report.
     bool m_bInCameraUpdate = false;
     bool m_bLoaded = false;
+    bool m_bSaving = false;
+    std::vector<std::function<void()>> m_afterSave;
     CPTZControlWnd* m_pPtzPanel = nullptr; // child (a window of its own)
     std::unique_ptr<CTvwallDecoderFollower> m_pDecoderFollower;
 };

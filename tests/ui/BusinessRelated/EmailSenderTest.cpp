@@ -172,10 +172,10 @@ TEST_F(EmailSenderTest, RefusedLoginIsReportedWithTheServersReply)
 
     EXPECT_FALSE(Send("subject", "body"));
 
-    // The message of the error, then what failed, then the library's words.
+    // The message of the error, then what failed, then the server's own reply.
     const QString notice = NoticeText();
     EXPECT_TRUE(QRegularExpression("^Error code is 3\\.Send email failed\\. The mail server refused "
-                                   "the login\\. \\(.*535.*\\)$")
+                                   "the login\\. The mail server answered: 535 .*$")
                     .match(notice)
                     .hasMatch())
         << notice.toStdString();

@@ -162,8 +162,9 @@ TEST_F(AddDecoderDialogTest, ADeviceThatIsNoDecoderIsReportedAndStaysListed)
     EXPECT_EQ(DecoderList()->rowCount(), 1);
 }
 
-// The limit counts the list, whatever a page shows: at 64 Confirm does nothing at all.
-TEST_F(AddDecoderDialogTest, ConfirmDoesNothingOnceSixtyFourDecodersAreListed)
+// The limit counts the list, whatever a page shows: at 64 Confirm adds nothing and says
+// the list is full.
+TEST_F(AddDecoderDialogTest, ConfirmAddsNothingOnceSixtyFourDecodersAreListed)
 {
     for (int i = 0; i < CDecoderEditCase::kMaxDecoders - 1; ++i)
         ASSERT_FALSE(ListDecoder("Dec " + std::to_string(i), "10.9.0." + std::to_string(i + 1),
@@ -173,12 +174,14 @@ TEST_F(AddDecoderDialogTest, ConfirmDoesNothingOnceSixtyFourDecodersAreListed)
         CAddDecoderDialog dialog(m_ui, CHandle<CDecoder>(), nullptr);
         QSignalSpy finished(&dialog, &QDialog::finished);
         CToolTip::hideText();
+        HideNotices();
         Fill(&dialog, full ? "Second" : "First", "127.0.0.1",
              QString::number(full ? Port("DEC-201") : Port("DEC-28")), "admin", "12345");
         dialog.ConfirmButton()->click();
         Settle(&dialog);
         EXPECT_EQ(finished.count(), full ? 0 : 1);
         EXPECT_EQ(CToolTip::text(), "");
+        EXPECT_EQ(NoticeText(), full ? "Decoder number already achieved maximum." : "");
         EXPECT_EQ(DecoderList()->rowCount(), CDecoderEditCase::kMaxDecoders);
     }
 }

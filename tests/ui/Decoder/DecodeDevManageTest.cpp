@@ -130,7 +130,7 @@ TEST_F(DecodeDevManageTest, TheAddressColumnSortsByItsPaddedKey)
     EXPECT_EQ(Names(page), QStringList({"B", "A"}));
 }
 
-// The page counts the rows it shows; the dialog counts the list and stays inert.
+// The page counts the rows it shows; the dialog counts the list and says when it is full.
 TEST_F(DecodeDevManageTest, AddStopsAtSixtyFourShownRows)
 {
     for (int i = 0; i < CDecodeDevManage::kMaxDecoders; ++i)
@@ -139,6 +139,7 @@ TEST_F(DecodeDevManageTest, AddStopsAtSixtyFourShownRows)
                 .Empty());
     CDecodeDevManage page(m_ui);
     int opened = 0;
+    QString told;
     CModalDriver driver([&](QWidget* pModal) {
         auto* pDialog = qobject_cast<CAddDecoderDialog*>(pModal);
         if (pDialog == nullptr)
@@ -147,7 +148,8 @@ TEST_F(DecodeDevManageTest, AddStopsAtSixtyFourShownRows)
         Fill(pDialog, "One more", "127.0.0.1", QString::number(Port("DEC-28")), "admin",
              "12345");
         pDialog->ConfirmButton()->click();
-        // Nothing happened: the operator gives up.
+        told = NoticeText();
+        // Nothing was added: the operator gives up.
         pDialog->reject();
         return true;
     });
@@ -159,6 +161,8 @@ TEST_F(DecodeDevManageTest, AddStopsAtSixtyFourShownRows)
     page.Form().m_pSearchEdit->setText("Dec 1");
     page.OnAddbtn_clicked();
     EXPECT_EQ(opened, 1);
+    // The dialog's Confirm says the list is full.
+    EXPECT_EQ(told, "Decoder number already achieved maximum.");
     Settle(&page);
     EXPECT_EQ(DecoderList()->rowCount(), CDecodeDevManage::kMaxDecoders);
     EXPECT_TRUE(Decoders()->GetDecoderByName("One more").Empty());

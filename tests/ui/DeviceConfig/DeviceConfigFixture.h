@@ -177,6 +177,26 @@ protected:
     std::unique_ptr<CDeviceConfig> m_pDialog;
 };
 
+// The site of a recorder (DVR-P) that stores a picture every 20 s, logged in for each test.
+class CPictureSiteTest : public CDeviceConfigTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        CBusinessTest::SetUpTestSuite();
+        StopSite();
+        StartSite(SourceDir() + "/tests/ui/DeviceConfig/export-site.json");
+    }
+    void SetUp() override
+    {
+        CDeviceConfigTest::SetUp();
+        m_userID = LoginSite("DVR-P");
+        ASSERT_GE(m_userID, 0);
+    }
+
+    int m_userID = -1;
+};
+
 // The offsets at which two records differ.
 template <std::size_t N>
 std::vector<std::size_t> ChangedBytes(const Vantic::ConfigBlock<N>& before,

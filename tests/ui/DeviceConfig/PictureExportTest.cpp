@@ -39,21 +39,14 @@ TEST(ExportPicture, SizesAndNames)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-class PictureExportTest : public CDeviceConfigTest
+class PictureExportTest : public CPictureSiteTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        CBusinessTest::SetUpTestSuite();
-        StopSite();
-        StartSite(SourceDir() + "/tests/ui/DeviceConfig/export-site.json");
-    }
-
     void SetUp() override
     {
-        CDeviceConfigTest::SetUp();
-        m_userID = LoginSite("DVR-P");
-        ASSERT_GE(m_userID, 0);
+        CPictureSiteTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // Yesterday 06:00 to 06:20: a motion picture every 20 s.
         const QDate day = QDate::currentDate().addDays(-1);
         const qint64 from = QDateTime(day, QTime(6, 0)).toSecsSinceEpoch();
@@ -96,7 +89,6 @@ protected:
         return files;
     }
 
-    int m_userID = -1;
     std::vector<tagRemotePictureData> m_pictures;
     QTemporaryDir m_folder;
     std::shared_ptr<QStringList> m_notices;

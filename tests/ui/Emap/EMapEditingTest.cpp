@@ -4,6 +4,8 @@
 #include "EmapFixture.h"
 
 #include "ui/Emap/CameraNode.h"
+#include "ui/Emap/EMapAddMap.h"
+#include "ui/Emap/EMapNode.h"
 #include "ui/Emap/EMapAddHotspot.h"
 #include "ui/Emap/EMapAddRegion.h"
 #include "ui/Emap/ElectronicMap.h"
@@ -19,15 +21,15 @@
 #include "module/Alarm/Core/AlarmMgr.h"
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
-#include "module/Public/Error.h"
-#include "module/Public/ErrorImpl.h"
-#include "module/Public/ErrorMgr.h"
+#include "support/DatabaseRefusal.h"
 #include "support/EventLoopGapProbe.h"
 #include "support/UiProbes.h"
 
 #include <devsim/CSimulator.h>
 
 #include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -38,19 +40,6 @@ using namespace Vantic;
 
 namespace {
 
-// Takes module errors as the client's application does, so that a refused write
-// comes back as a failure instead of an exception.
-class CErrorTaker : public CErrorImpl
-{
-public:
-    bool HandleError(CError*) override
-    {
-        ++m_nErrors;
-        return true;
-    }
-    int m_nErrors = 0;
-};
-
 class EMapEditingTest : public VanticTest::CEmapTest
 {
 protected:
@@ -59,7 +48,6 @@ protected:
         VanticTest::CEmapTest::SetUp();
         CAlarmMgr::GetInstance()->Start();
         CLocalLogMgr::GetInstance()->Start();
-        CErrorMgr::GetInstance()->AddHandler(&m_errors);
         QObject::connect(&m_driver, &QTimer::timeout, [this] { Drive(); });
         m_driver.start(10);
     }
@@ -67,7 +55,6 @@ protected:
     {
         m_driver.stop();
         m_pPage.reset();
-        CErrorMgr::GetInstance()->RemoveHandler(&m_errors);
         CLocalLogMgr::GetInstance()->Stop();
         CAlarmMgr::GetInstance()->Stop();
         VanticTest::CEmapTest::TearDown();
@@ -134,7 +121,8 @@ protected:
     uint StreamLsh(int position) { return uint(Streams(m_hLobby)[size_t(position)]->GetStreamInfo().LSH); }
     CHandle<CStream> LobbyStream(int position) { return Streams(m_hLobby)[size_t(position)]; }
 
-    CErrorTaker m_errors;
+    // Refused writes come back as failures, as in the client.
+    VanticTest::CErrorTaker m_errors;
     QTimer m_driver;
     std::function<bool(QWidget*)> m_act;
     QPointer<QDialog> m_pLastDriven;
@@ -417,4 +405,80 @@ TEST_F(EMapEditingTest, AStalledDeviceKeepsThePagePaintingThroughAnEdit)
     Site().Simulator().SetStalled("DVR-1", false);
     EXPECT_EQ(page.HotspotNodes().size(), 2);
     EXPECT_LOOP_KEPT_TURNING(probe);
+}
+
+// A map that two others lead to goes with both their regions, each logged for the group
+// whose map it lay on.
+TEST_F(EMapEditingTest, RemovingAMapTakesEveryRegionThatLedToIt)
+{
+    const CHandle<CGroup> hOffice = GroupMgr()->AddGroup("Office");
+    const CHandle<CEmap> hLobbyMap = AddMap(m_hLobby, {"Door"});
+    const CHandle<CEmap> hYardMap = AddMap(m_hYard, {});
+    const CHandle<CEmap> hOfficeMap = AddMap(hOffice, {});
+    const int lobbyLsh = hLobbyMap->GetEmapInfo()->LSH;
+    hYardMap->AddHotZone("To lobby", 400, 300, -1, 0, lobbyLsh);
+    hYardMap->AddHotZone("Lobby again", 500, 300, -1, 0, lobbyLsh);
+    hOfficeMap->AddHotZone("To lobby", 100, 100, -1, 0, lobbyLsh);
+    hLobbyMap->AddHotZone("To office", 50, 50, -1, 0, hOfficeMap->GetEmapInfo()->LSH);
+    CElectronicMap& page = ShowPage(m_hLobby);
+    OnNextDialog<QDialog>([](QDialog& question) { question.accept(); });
+    page.on_m_pBtnRemoveMap_clicked();
+
+    EXPECT_TRUE(Emaps()->GetEmapByGroup(m_hLobby).Empty());
+    const auto zonesOf = [](const CHandle<CEmap>& hEmap) {
+        std::vector<CHandle<CHotZone>> zones;
+        hEmap->GetHotZones(zones);
+        return zones.size();
+    };
+    EXPECT_EQ(zonesOf(hYardMap), 0u);
+    EXPECT_EQ(zonesOf(hOfficeMap), 0u);
+    EXPECT_EQ(page.Form()->m_pStackedWidget->currentWidget(), page.Form()->m_pPageAddMap);
+    QList<int> groups;
+    for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows()) {
+        if (row.LogType == 1502 || row.LogType == 1508)
+            groups << row.LogType << row.GroupLSH;
+    }
+    const int lobby = m_hLobby->GetGroupInfo()->LSH;
+    const int yard = m_hYard->GetGroupInfo()->LSH;
+    const int office = hOffice->GetGroupInfo()->LSH;
+    EXPECT_EQ(groups, QList<int>({1502, lobby, 1508, lobby, 1508, yard, 1508, yard, 1508, office}));
+}
+
+// A camera of another group would get its hot spot on its own group's map, away from
+// where it was dropped: the drop is refused and says why.
+TEST_F(EMapEditingTest, ACameraOfAnotherGroupDroppedOnTheMapIsRefused)
+{
+    const CHandle<CEmap> hLobbyMap = AddMap(m_hLobby, {"Door"});
+    const CHandle<CEmap> hYardMap = AddMap(m_hYard, {});
+    CElectronicMap& page = ShowPage(m_hLobby);
+    VanticTest::HideNotices();
+    page.DropHotspot(Model()->GetGroupIndex(m_hYard).row(), 1, 640, 480);
+    EXPECT_EQ(VanticTest::NoticeText(),
+              "Only the cameras of this map's group can be placed on it.");
+    EXPECT_TRUE(hYardMap->GetHotSpotByStream(Streams(m_hYard)[0]).Empty());
+    EXPECT_EQ(page.HotspotNodes().size(), 1);
+    EXPECT_TRUE(LoggedCodes().isEmpty());
+}
+
+// A double click on the picture edits the map on show and leaves it the current group,
+// whatever row of the tree was chosen last.
+TEST_F(EMapEditingTest, ADoubleClickOnThePictureEditsTheMapOnShow)
+{
+    AddMap(m_hLobby, {"Door"});
+    CElectronicMap& page = ShowPage(m_hLobby);
+    const QModelIndex lobby = Model()->GetGroupIndex(m_hLobby);
+    page.GroupsTree()->setCurrentIndex(QModelIndex());
+    QString shownName;
+    OnNextDialog<CEMapAddMap>([&shownName](CEMapAddMap& dialog) {
+        shownName = dialog.GetMapName();
+        dialog.reject();
+    });
+    QGraphicsSceneMouseEvent doubleClick(QEvent::GraphicsSceneMouseDoubleClick);
+    doubleClick.setButton(Qt::LeftButton);
+    doubleClick.setScenePos(page.MapNode()->mapToScene(QPointF(5, 5)));
+    QCoreApplication::sendEvent(page.Scene(), &doubleClick);
+    EXPECT_EQ(m_dialogsRun, 1);
+    EXPECT_EQ(shownName, "Lobby");
+    EXPECT_EQ(page.CurrentGroupIndex(), lobby);
+    EXPECT_EQ(page.GroupsTree()->currentIndex(), lobby);
 }

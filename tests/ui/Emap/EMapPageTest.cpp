@@ -21,6 +21,7 @@
 #include "ui_ElectronicMap.h"
 
 #include "module/Alarm/Core/AlarmMgr.h"
+#include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
 #include "support/AppStyleSheet.h"
@@ -30,6 +31,9 @@
 
 #include <devsim/CSimulator.h>
 
+#include <devlink/Devlink.h>
+#include <devlink/DevlinkWire.h>
+
 #include <framedeck/Framedeck.h>
 
 #include <QGraphicsView>
@@ -37,6 +41,10 @@
 #include <QThreadPool>
 #include <QToolButton>
 #include <QJsonObject>
+#include <QMenu>
+#include <QTest>
+
+#include <cstring>
 
 using namespace Vantic;
 using VanticTest::WaitUntil;
@@ -593,4 +601,173 @@ TEST_F(EMapPageTest, TheItemsShowAtOnceAndThePictureOfTheMapLastChosenFollows)
     ASSERT_TRUE(WaitForPicture());
     EXPECT_EQ(shownSize(), QSize(1600, 1000));
     EXPECT_EQ(page.HotspotNodes().size(), 2);
+}
+
+// The hot-spot search runs as the text is typed.
+TEST_F(EMapPageTest, TheHotSpotSearchFollowsTheTypedText)
+{
+    AddMap(m_hLobby, {"Door", "Hall", "Gate"});
+    CElectronicMap& page = ShowPage();
+    QTest::keyClicks(page.Form()->m_pSearchLineEdit->Edit(), "Ga");
+    ASSERT_EQ(page.SelectedHotspots().size(), 1);
+    EXPECT_EQ(page.HotspotNodes()[page.SelectedHotspots().firstKey()]->GetName(), "Gate");
+    EXPECT_EQ(page.GroupsTree()->currentIndex(),
+              Model()->index(3, 0, Model()->GetGroupIndex(m_hLobby)));
+}
+
+// Group rows that go: rows above the shown group keep its map on show, its own row moves
+// the page to the first group.
+TEST_F(EMapPageTest, RemovedGroupRowsKeepTheShownMapOrMoveToTheFirstGroup)
+{
+    const CHandle<CGroup> hGate = GroupMgr()->AddGroup("Gate");
+    hGate->AddStream(m_channels[0], -1);
+    AddMap(m_hYard, {"Yard camera"});
+    AddMap(hGate, {"Gate camera"});
+    CElectronicMap& page = ShowPage();
+    ShowGroup(hGate);
+    ASSERT_TRUE(WaitForPicture());
+    ASSERT_EQ(page.CurrentGroupIndex().row(), 2);
+
+    GroupMgr()->DeleteGroup(m_hLobby);
+    ASSERT_TRUE(WaitUntil([this] { return Model()->rowCount() == 2; }));
+    EXPECT_EQ(page.CurrentGroupIndex().row(), 1);
+    EXPECT_EQ(page.CurrentGroupIndex().data().toString(), "Gate");
+    ASSERT_EQ(page.HotspotNodes().size(), 1);
+    EXPECT_EQ(page.HotspotNodes()[0]->GetName(), "Gate camera");
+
+    GroupMgr()->DeleteGroup(hGate);
+    ASSERT_TRUE(WaitUntil([this] { return Model()->rowCount() == 1; }));
+    EXPECT_EQ(page.CurrentGroupIndex().data().toString(), "Yard");
+    ASSERT_TRUE(WaitForPicture());
+    EXPECT_EQ(page.Form()->m_pStackedWidget->currentWidget(), page.Form()->m_pPageMap);
+    ASSERT_EQ(page.HotspotNodes().size(), 1);
+    EXPECT_EQ(page.HotspotNodes()[0]->GetName(), "Yard camera");
+}
+
+// The tree's menu opens on group rows only; its ticks say whether every group is
+// expanded or collapsed, and its entries expand or collapse them all.
+TEST_F(EMapPageTest, TheTreeMenuExpandsAndCollapsesEveryGroup)
+{
+    CElectronicMap& page = ShowPage();
+    auto* pMenu = page.findChild<QMenu*>();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_EQ(pMenu->actions().size(), 2);
+    QAction* pExpand = pMenu->actions()[0];
+    QAction* pShrink = pMenu->actions()[1];
+    const auto ticked = [](const QAction* pAction) {
+        return pAction->icon().pixmap(16).toImage()
+               == QIcon(":/images/public/CheckBox/checkbox.png").pixmap(16).toImage();
+    };
+    const QModelIndex lobby = Model()->GetGroupIndex(m_hLobby);
+    const QModelIndex yard = Model()->GetGroupIndex(m_hYard);
+    QModelIndex camera = Model()->index(0, 0, lobby);
+    page.ItemRightClicked(camera);
+    EXPECT_FALSE(pMenu->isVisible());
+
+    page.GroupsTree()->collapseAll();
+    QModelIndex group = lobby;
+    page.ItemRightClicked(group);
+    EXPECT_TRUE(pMenu->isVisible());
+    EXPECT_FALSE(ticked(pExpand));
+    EXPECT_TRUE(ticked(pShrink));
+    pMenu->hide();
+    pExpand->trigger();
+    EXPECT_TRUE(page.GroupsTree()->isExpanded(lobby));
+    EXPECT_TRUE(page.GroupsTree()->isExpanded(yard));
+    page.ItemRightClicked(group);
+    EXPECT_TRUE(ticked(pExpand));
+    EXPECT_FALSE(ticked(pShrink));
+    pMenu->hide();
+
+    page.GroupsTree()->collapse(yard);
+    page.ItemRightClicked(group);
+    EXPECT_FALSE(ticked(pExpand));
+    EXPECT_FALSE(ticked(pShrink));
+    pMenu->hide();
+    pShrink->trigger();
+    EXPECT_FALSE(page.GroupsTree()->isExpanded(lobby));
+    EXPECT_FALSE(page.GroupsTree()->isExpanded(yard));
+}
+
+// The preview window by the mouse: with click-to-steer a press in a cell moves the
+// camera that way and the release stops it; with 3D positioning a drag sends its box
+// scaled to 0..255; a digital-zoom drag over the left half shows that half.
+TEST_F(EMapPageTest, ThePreviewWindowSteersPositionsAndZoomsByTheMouse)
+{
+    CElectronicMap& page = ShowPage();
+    const CHandle<CStream> hCamera = Streams(m_hLobby)[0];
+    CCameraNode node(nullptr);
+    node.SetStream(hCamera);
+    node.SetName("Door");
+    page.PreviewMgr()->StartToPreview(&node, QPoint(100, 100));
+    CEMapPreviewPlayDlg* pWindow = page.PreviewMgr()->WindowOf(hCamera);
+    ASSERT_NE(pWindow, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return pWindow->IsPreviewing(); }, 10000));
+    QFrame* pVideo = pWindow->VideoArea();
+    const int w = pVideo->width();
+    const int h = pVideo->height();
+    const auto send = [pVideo](QEvent::Type type, QPoint pos, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(pos), pVideo->mapToGlobal(QPointF(pos)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(pVideo, &event);
+    };
+    const auto sent = [this] { return Site().Simulator().PtzCommands("DVR-1"); };
+    const std::size_t before = sent().size();
+
+    // Without click-to-steer a press sends nothing.
+    send(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {10, 10}, Qt::NoButton);
+    pWindow->ShowPTZ();
+    ASSERT_TRUE(pWindow->IsClickToSteer());
+    send(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {10, 10}, Qt::NoButton);
+    ASSERT_TRUE(WaitUntil([&] { return sent().size() == before + 2; }, 10000));
+    std::vector<devsim::PtzCommand> commands = sent();
+    EXPECT_EQ(commands[before].command, 25u); // up and left, started
+    EXPECT_EQ(commands[before].a, 0u);
+    EXPECT_EQ(commands[before + 1].a, 1u); // stopped
+
+    hCamera->GetChannel()->Set3DPosition(true);
+    send(QEvent::MouseButtonPress, {30, 20}, Qt::LeftButton);
+    send(QEvent::MouseMove, {150, 120}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {150, 120}, Qt::NoButton);
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const devsim::PtzCommand& command : sent()) {
+            if (command.kind == static_cast<std::uint32_t>(devlink::PtzKind::SelZoomIn))
+                return true;
+        }
+        return false;
+    }, 10000));
+    DLK_POINT_FRAME box{};
+    for (const devsim::PtzCommand& command : sent()) {
+        if (command.kind == static_cast<std::uint32_t>(devlink::PtzKind::SelZoomIn)
+            && command.extra.size() >= sizeof(box))
+            std::memcpy(&box, command.extra.data(), sizeof(box));
+    }
+    EXPECT_EQ(box.xTop, 30 * 255 / w);
+    EXPECT_EQ(box.yTop, 20 * 255 / h);
+    EXPECT_EQ(box.xBottom, 150 * 255 / w);
+    EXPECT_EQ(box.yBottom, 120 * 255 / h);
+    hCamera->GetChannel()->Set3DPosition(false);
+
+    pWindow->OnEZoom();
+    ASSERT_TRUE(pWindow->IsZoomOpen());
+    EXPECT_FALSE(pWindow->IsClickToSteer());
+    QWidget* pTarget = pVideo->findChildren<QWidget*>().value(0, pVideo);
+    const auto colour = [pTarget](int x, int y) {
+        return pTarget->grab().toImage().pixelColor(x, y);
+    };
+    const QColor middle = colour(w / 2, h / 4);
+    send(QEvent::MouseButtonPress, {0, 0}, Qt::LeftButton);
+    send(QEvent::MouseMove, {w / 2, h}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {w / 2, h}, Qt::NoButton);
+    EXPECT_TRUE(WaitUntil([&] {
+        const QColor edge = colour(w - 2, h / 4);
+        return std::abs(edge.red() - middle.red()) < 40
+               && std::abs(edge.green() - middle.green()) < 40
+               && std::abs(edge.blue() - middle.blue()) < 40;
+    }, 10000));
+    pWindow->OnEZoom();
+    EXPECT_FALSE(pWindow->IsZoomOpen());
 }

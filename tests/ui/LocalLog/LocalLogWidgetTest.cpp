@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <atomic>
 #include <thread>
@@ -296,4 +297,43 @@ TEST_F(LocalLogWidgetTest, ThePageKeepsPaintingWhileTheDatabaseIsHeldByAnotherWr
     writer.join();
     ASSERT_TRUE(done);
     EXPECT_LOOP_KEPT_TURNING(probe);
+}
+
+// A second click on Search while a search runs changes nothing: the rows shown stay and
+// the running search goes on filling the table.
+TEST_F(LocalLogWidgetTest, ASecondSearchClickWhileASearchRunsIsIgnored)
+{
+    AddOperationRows(1600);
+    ChooseLog(1, "Network Preview");
+    bool clicked = false;
+    bool runningAtClick = false;
+    QObject::connect(Form().pLocalLogTreeView->model(), &QAbstractItemModel::rowsInserted,
+                     m_pPage.get(), [&] {
+                         if (clicked)
+                             return;
+                         clicked = true;
+                         QTimer::singleShot(0, m_pPage.get(), [&] {
+                             runningAtClick = m_pPage->SearchThread()->isRunning();
+                             m_pPage->on_pSearchBtn_clicked();
+                         });
+                     });
+    ASSERT_TRUE(Search());
+    ASSERT_TRUE(runningAtClick);
+    ASSERT_EQ(Rows(), 500);
+    EXPECT_EQ(Cell(0, 0), "1");
+    EXPECT_EQ(m_pPage->PendingRowCount(), 1100);
+    int searches = 0;
+    for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows())
+        searches += row.LogType == 1300 ? 1 : 0;
+    EXPECT_EQ(searches, 1);
+}
+
+// A backup with no finished search on the table says so instead of doing nothing.
+TEST_F(LocalLogWidgetTest, ABackupWithoutAFinishedSearchSaysWhy)
+{
+    VanticTest::HideNotices();
+    m_pPage->OnBackUp(m_files.filePath("early.xml"));
+    EXPECT_EQ(NoticeText(), "Please search the log again before backing it up.");
+    EXPECT_EQ(m_pPage->BackupWriter(), nullptr);
+    EXPECT_FALSE(QFile::exists(m_files.filePath("early.xml")));
 }

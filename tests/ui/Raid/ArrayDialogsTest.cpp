@@ -12,6 +12,7 @@
 #include "ui_RebuildArrayDlg.h"
 #include "ui_SetSpareDlg.h"
 
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/ComboBox/ComboBox.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
@@ -140,6 +141,29 @@ TEST_F(ArrayDialogsTest, MigrationSendsTheLevelChosenInTheList)
     ASSERT_TRUE(WaitUntil([&] { return dialog.result() == QDialog::Accepted; }, 5000));
     ASSERT_TRUE(WaitUntil([&] { return Arrays().at(0).task.state != 1; }, 10000));
     EXPECT_EQ(Arrays().at(0).level, 6);
+}
+
+// A valid ability that offers no level for this array: Confirm says so and sends nothing
+// (the array's own level would migrate it to itself).
+TEST_F(ArrayDialogsTest, MigrationWithNoLevelOfferedIsRefused)
+{
+    StartSite(RaidSite(4, R"(, "arrays": [{"name": "M", "level": 1, "disks": [0, 1]}])"));
+    const RaidAbility ability("<RAID><MigrateArray><Range>1</Range></MigrateArray></RAID>");
+    const Raid::Array array = Arrays().at(0);
+    CMigrateArrayDlg dialog(m_contexts.Ui(), m_userID, array, DiskBlock(), {}, &ability, nullptr);
+    Ui_CMigrateArrayDlgClass& f = dialog.Form();
+    EXPECT_EQ(f.m_pTypeCombox->count(), 0);
+    f.m_pDiskList->model()->setData(f.m_pDiskList->model()->index(0, 0), Qt::Checked,
+                                    Qt::CheckStateRole);
+    QTest::mouseClick(dialog.ConfirmButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.Messages().Shown(),
+              QStringList{"This array cannot migrate to another RAID level."});
+    EXPECT_FALSE(dialog.IsBusy());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    // No call is on its way to the device.
+    EXPECT_EQ(CDeviceCallRunner::Instance().Pending(), 0);
+    EXPECT_EQ(Arrays().at(0).level, 1);
+    EXPECT_EQ(Arrays().at(0).task.type, 0);
 }
 
 TEST_F(ArrayDialogsTest, VirtualDisksInTheSpacesOfAnArray)

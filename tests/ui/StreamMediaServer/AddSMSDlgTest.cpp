@@ -4,6 +4,12 @@
 #include "ui/StreamMediaServer/AddSMSDlg.h"
 #include "ui_AddSMSDlg.h"
 
+#include "module/InfoMgr/DataProcess/SMSDataProcess.h"
+#include "support/DatabaseRefusal.h"
+
+#include <algorithm>
+#include <memory>
+
 using namespace VanticTest;
 using Vantic::CHandle;
 using Vantic::CSMS;
@@ -86,3 +92,56 @@ TEST_F(StreamMediaServerTest, AddDialogStoresTrimmedFieldsAndModifyTakesANewPort
 }
 
 } // namespace
+
+// A change that the manager or the database refuses stores nothing, neither the name
+// nor the address, and says so; the list shows what is stored.
+TEST_F(StreamMediaServerTest, ARefusedChangeStoresNothingAndSaysSo)
+{
+    CErrorTaker errors;
+    const CHandle<CSMS> hSMS = ListServer("Relay", "10.0.0.9", 554);
+    // The manager keeps another server on that address with port 8554.
+    ListServer("Twin", "10.0.0.9", 8554);
+    const auto listedName = [this, &hSMS] {
+        for (int row = 0; row < Servers()->rowCount(); ++row) {
+            if (Servers()->GetSMS(row) == hSMS)
+                return Servers()->index(row, 0).data().toString();
+        }
+        return QString();
+    };
+    const auto modify = [&](const char* name, const char* port) {
+        CAddSMSDlg dialog(m_ui, hSMS, nullptr);
+        dialog.Form().m_pNickLEdit->setText(name);
+        dialog.Form().m_pPortLEdit->setText(port);
+        dialog.ConfirmButton()->click();
+        return dialog.result();
+    };
+    EXPECT_EQ(modify("Relay 2", "8554"), QDialog::Rejected);
+    QStringList events = EventTexts(1);
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_TRUE(events[0].startsWith("Relay Modify stream media server failed!"))
+        << events[0].toStdString();
+    EXPECT_STREQ(hSMS->GetSMSInfo()->Name, "Relay");
+    EXPECT_EQ(hSMS->GetSMSInfo()->Port, 554);
+    EXPECT_EQ(listedName(), "Relay");
+
+    auto refusal = std::make_unique<CTableRefusal>("TInfo_SMS", QStringList{"UPDATE"});
+    ASSERT_TRUE(refusal->IsInstalled());
+    EXPECT_EQ(modify("Relay 3", "554"), QDialog::Rejected);
+    events = EventTexts(2);
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_TRUE(events[0].startsWith("Relay Modify stream media server failed!"))
+        << events[0].toStdString();
+    EXPECT_STREQ(hSMS->GetSMSInfo()->Name, "Relay");
+    refusal.reset();
+    std::vector<Vantic::tagSMSData> rows;
+    Vantic::CSMSDataProcess::Select(rows);
+    const auto stored = std::find_if(rows.begin(), rows.end(), [&](const Vantic::tagSMSData& row) {
+        return row.LSH == hSMS->GetSMSInfo()->LSH;
+    });
+    ASSERT_NE(stored, rows.end());
+    EXPECT_STREQ(stored->Name, "Relay");
+    EXPECT_EQ(stored->Port, 554);
+
+    EXPECT_EQ(modify("Relay 4", "554"), QDialog::Accepted);
+    EXPECT_EQ(listedName(), "Relay 4");
+}

@@ -1,5 +1,6 @@
 #include "../../module/InfoMgr/DeviceMgr/ResourceFixture.h"
 
+#include "support/DatabaseRefusal.h"
 #include "support/EventLoopGapProbe.h"
 #include "support/LoopbackSmtpServer.h"
 #include "support/TestEnvironment.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTranslator>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -113,6 +115,21 @@ protected:
             }
         });
         m_answer.start(10);
+    }
+    // The loopback mail server's STARTTLS options, its certificate trusted by the mail
+    // library; no certificate path when none could be made.
+    VanticTest::CLoopbackSmtpServer::tagOptions StartTlsOptions()
+    {
+        VanticTest::CLoopbackSmtpServer::tagOptions options;
+        const QString certificate = m_dir.filePath("cert.pem");
+        const QString key = m_dir.filePath("key.pem");
+        if (!VanticTest::MakeLoopbackCertificate(certificate, key))
+            return options;
+        PW_SetTrustedCertificates(certificate.toUtf8().constData());
+        options.certificatePath = certificate;
+        options.keyPath = key;
+        options.tls = VanticTest::CLoopbackSmtpServer::TlsStart;
+        return options;
     }
     void FillMail(quint16 port, bool ssl)
     {
@@ -218,6 +235,40 @@ TEST_F(SystemOptionTest, EverySettingGoesToItsRowAndComesBack)
     m_pDialog->OnSave();
     EXPECT_EQ(NoticeText(), "Save successful.");
     EXPECT_EQ(LoggedSettings(), 1);
+}
+
+// A save or a restore that the database refused says so and leaves no entry in the
+// operation log; the next save that goes through is logged.
+TEST_F(SystemOptionTest, ARefusedSaveIsNotLogged)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    Open();
+    m_pForm->m_pCmbLogRemainTime->setCurrentIndex(1);
+    FillMail(2526, false);
+    m_pDialog->OnSave();
+    ASSERT_EQ(LoggedSettings(), 1);
+    {
+        VanticTest::CErrorTaker errors;
+        const QStringList changes = {"INSERT", "UPDATE", "DELETE"};
+        VanticTest::CTableRefusal params("TCfg_SystemParam", changes);
+        VanticTest::CTableRefusal mail("TCfg_Email", changes);
+        ASSERT_TRUE(params.IsInstalled() && mail.IsInstalled());
+        m_pForm->m_pCmbLogRemainTime->setCurrentIndex(2);
+        FillMail(2525, false);
+        VanticTest::HideNotices();
+        m_pDialog->OnSave();
+        EXPECT_EQ(NoticeText(), "Save failed!");
+        EXPECT_EQ(LoggedSettings(), 1);
+        VanticTest::HideNotices();
+        m_pDialog->OnDefault();
+        EXPECT_EQ(NoticeText(), "Save failed!");
+        EXPECT_EQ(LoggedSettings(), 1);
+    }
+    m_pForm->m_pCmbLogRemainTime->setCurrentIndex(3);
+    VanticTest::HideNotices();
+    m_pDialog->OnSave();
+    EXPECT_TRUE(NoticeText().startsWith("Save successful.")) << NoticeText().toStdString();
+    EXPECT_EQ(LoggedSettings(), 2);
 }
 
 TEST_F(SystemOptionTest, ValuesOutsideTheChoicesShowNoItem)
@@ -445,14 +496,10 @@ TEST_F(SystemOptionTest, TheTestMailGoesOutPlainAndOverTlsOffTheGuiThread)
     m_pForm->m_pEditSmtpPort->clear();
     m_pDialog->OnBtnTestEmailClicked();
     EXPECT_EQ(m_pDialog->LastTip(), "SMTP port No. ranges from 1 to 65535.");
-    const QString certificate = m_dir.filePath("cert.pem");
-    const QString key = m_dir.filePath("key.pem");
-    ASSERT_TRUE(VanticTest::MakeLoopbackCertificate(certificate, key));
-    PW_SetTrustedCertificates(certificate.toUtf8().constData());
-    VanticTest::CLoopbackSmtpServer::tagOptions startTls;
-    startTls.certificatePath = certificate;
-    startTls.keyPath = key;
-    startTls.tls = VanticTest::CLoopbackSmtpServer::TlsStart;
+    VanticTest::CLoopbackSmtpServer::tagOptions startTls = StartTlsOptions();
+    ASSERT_FALSE(startTls.certificatePath.isEmpty());
+    const QString certificate = startTls.certificatePath;
+    const QString key = startTls.keyPath;
     {
         // The password goes only over the encrypted connection STARTTLS makes.
         VanticTest::CLoopbackSmtpServer server(startTls);
@@ -486,7 +533,8 @@ TEST_F(SystemOptionTest, TheTestMailGoesOutPlainAndOverTlsOffTheGuiThread)
         ASSERT_TRUE(WaitUntil([this] { return !m_pDialog->IsTestMailRunning(); }, 30000));
         const QString notice = NoticeText();
         EXPECT_TRUE(notice.startsWith("Local Parameters Settings Error code is 3.Send email "
-                                      "failed. The mail server refused the login. ("))
+                                      "failed. The mail server refused the login. The mail "
+                                      "server answered: 535 "))
             << notice.toStdString();
         EXPECT_TRUE(notice.contains("535")) << notice.toStdString();
         EXPECT_FALSE(notice.contains("s3cret"));
@@ -543,3 +591,42 @@ TEST_F(SystemOptionTest, TurningAutomaticLoginOffWarns)
 }
 
 #include "SystemOptionTest.moc"
+
+// A failed test mail speaks the operator's language: the failure in words of the
+// catalogue, the server's own reply after it, and none of the mail library's English.
+TEST_F(SystemOptionTest, AFailedTestMailIsToldInTheOperatorsLanguage)
+{
+    QTranslator french;
+    ASSERT_TRUE(french.load(VanticTest::BuildAppDir() + "/translations/Vantic_fr.qm"));
+    QCoreApplication::installTranslator(&french);
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    Open();
+    VanticTest::CLoopbackSmtpServer::tagOptions startTls = StartTlsOptions();
+    ASSERT_FALSE(startTls.certificatePath.isEmpty());
+    startTls.password = "other";
+    const QString answered =
+        QCoreApplication::translate("QObject", "The mail server answered: %1");
+    ASSERT_NE(answered, "The mail server answered: %1");
+    {
+        VanticTest::CLoopbackSmtpServer server(startTls);
+        FillMail(server.Port(), false);
+        m_pDialog->OnBtnTestEmailClicked();
+        ASSERT_TRUE(WaitUntil([this] { return !m_pDialog->IsTestMailRunning(); }, 30000));
+        const QString notice = NoticeText();
+        EXPECT_TRUE(notice.contains(
+            QCoreApplication::translate("QObject", "The mail server refused the login.")
+            + ' ' + answered.arg("535 ")))
+            << notice.toStdString();
+        EXPECT_FALSE(notice.contains("Login denied")) << notice.toStdString();
+    }
+    // Nobody listens: the sentence alone.
+    VanticTest::HideNotices();
+    FillMail(1, false);
+    m_pDialog->OnBtnTestEmailClicked();
+    ASSERT_TRUE(WaitUntil([this] { return !m_pDialog->IsTestMailRunning(); }, 30000));
+    const QString notice = NoticeText();
+    EXPECT_TRUE(notice.endsWith(QCoreApplication::translate(
+        "QObject", "The mail server could not be reached or broke the connection.")))
+        << notice.toStdString();
+    QCoreApplication::removeTranslator(&french);
+}

@@ -4,6 +4,7 @@
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "ui/PTZ/PTZControlWnd.h"
+#include "ui/Tree/TreeIcons.h"
 #include "ui/Tree/TvwallStreamModel.h"
 
 #include "support/EventLoopGapProbe.h"
@@ -321,4 +322,51 @@ TEST_F(TvwallDecodingTest, AnAlarmCameraIsDecodedOnTheAlarmWindowOnly)
     // The operator's selection stays.
     EXPECT_EQ(Record()->GetSelectedWindow(), 0);
     EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsSingle);
+}
+
+// A decoder changed or removed elsewhere takes its monitors along: with no window left
+// current, nothing can be started, stopped or steered, and no camera stays marked playing.
+TEST_F(TvwallDecodingTest, ADecoderGoneElsewhereLeavesNoWindowToDecodeOrSteer)
+{
+    auto* pCameras =
+        qobject_cast<CTvwallStreamModel*>(m_ui.Models()->GetModel(MODEL_TVWALL_STREAM));
+    ASSERT_NE(pCameras, nullptr);
+    const auto marked = [pCameras] {
+        int count = 0;
+        for (int group = 0; group < pCameras->rowCount(); ++group) {
+            const QModelIndex parent = pCameras->index(group, 0);
+            for (int row = 0; row < pCameras->rowCount(parent); ++row) {
+                const QIcon icon = pCameras->itemFromIndex(pCameras->index(row, 0, parent))->icon();
+                count += icon.cacheKey() == TreeIcons::CameraPlaying().cacheKey() ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const auto decodeOnWindow = [&] {
+        First()->SelectWindow(2);
+        ASSERT_EQ(Run([this] { m_pPage->MonitorRegionShow(GroupRow("Door"), 0, nullptr); }), 0);
+        ASSERT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsSingle);
+        ASSERT_TRUE(VanticTest::WaitUntil([&] { return marked() > 0; }));
+        m_pPage->OnBtnPtzClick();
+        ASSERT_TRUE(VanticTest::WaitUntil([this] { return m_pPage->GetPtzPanel()->isVisible(); }));
+    };
+    const auto expectNothingToDecode = [&](const char* step) {
+        EXPECT_EQ(m_pPage->GetDecodeButtonState(), TvwallView::ButtonsNoWindow) << step;
+        const Ui::TvwallViewClass& form = *m_pPage->GetForm();
+        EXPECT_FALSE(form.m_pBtnStart->isEnabled()) << step;
+        EXPECT_FALSE(form.m_pBtnStop->isEnabled()) << step;
+        EXPECT_FALSE(form.m_pBtnPtz->isEnabled()) << step;
+        EXPECT_FALSE(m_pPage->GetPtzPanel()->isVisible()) << step;
+        EXPECT_EQ(marked(), 0) << step;
+    };
+
+    decodeOnWindow();
+    m_pPage->UpdateDecoder(m_decoders[0]);
+    expectNothingToDecode("changed");
+
+    // The stored wall still holds the monitor, and the decoder still decodes there.
+    OpenPage();
+    decodeOnWindow();
+    m_pPage->RemoveDecoder(m_decoders[0]);
+    expectNothingToDecode("removed");
 }

@@ -1,6 +1,8 @@
 #include "TvwallPageFixture.h"
 
 #include "support/AppStyleSheet.h"
+#include "support/DatabaseRefusal.h"
+#include "support/UiProbes.h"
 #include "support/EventLoopGapProbe.h"
 #include "ui/Decoder/DecodeDevManage.h"
 #include "ui/Shell/PageMgr.h"
@@ -8,8 +10,13 @@
 
 #include "ui_DlgTVWallDecOut.h"
 
+#include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
+#include "ui/Public/ChaseDialog.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -456,4 +463,121 @@ TEST_F(TvwallViewTest, AKindSixDecoderKeepsItsCombinedOutputsChannelsApart)
     m_messages.clear();
     Drop(2, otherBnc, 900, 20);
     EXPECT_EQ(m_messages.value(0), "No Available Decode Channels.");
+}
+
+// While a layout save waits on a stalled decoder the wall takes no edit: a drag, a split
+// and Cancel change nothing; once the decoders answered the page keeps as saved what
+// they took, and a reopened page shows just that.
+TEST_F(TvwallViewTest, EditsAndCancelDuringAStalledSaveChangeNothing)
+{
+    const auto unstall = qScopeGuard(
+        [] { Site().Simulator().SetCommandStalled("DEC-A", kDisplayConfigSet, false); });
+    OpenPage();
+    Drop(0, 0, 10, 20);
+    Drop(0, 1, 400, 20);
+    const Ui::TvwallViewClass& form = *m_pPage->GetForm();
+    Site().Simulator().SetCommandStalled("DEC-A", kDisplayConfigSet, true);
+    QSignalSpy ended(m_pPage.get(), &TvwallView::SignalSaveEnded);
+    form.m_pBtnSave->click();
+    ASSERT_TRUE(m_pPage->IsBusy());
+    for (QAbstractButton* pButton :
+         std::initializer_list<QAbstractButton*>{form.m_pBtnSave, form.m_pBtnCancel,
+                                                 form.m_pBtnSplit4, form.m_pBtnAlignLeft,
+                                                 form.m_pBtnGoOper, form.m_pBtnDecoderManage})
+        EXPECT_FALSE(pButton->isEnabled()) << pButton->objectName().toStdString();
+    Monitor* second = m_pPage->GetScene()->GetWall()->FindMonitor(101);
+    ASSERT_NE(second, nullptr);
+    const QPoint nameBar(20, second->height() - 10);
+    const QPoint grab = second->mapToGlobal(nameBar);
+    QTest::mousePress(second, Qt::LeftButton, {}, nameBar);
+    QTest::mouseMove(second, second->mapFromGlobal(grab + QPoint(200, 300)));
+    QTest::mouseRelease(second, Qt::LeftButton, {}, second->mapFromGlobal(grab + QPoint(200, 300)));
+    QTest::mouseClick(form.m_pBtnSplit4, Qt::LeftButton);
+    QTest::mouseClick(form.m_pBtnCancel, Qt::LeftButton);
+    ASSERT_EQ(Wall().size(), 2u);
+    EXPECT_TRUE(ended.isEmpty());
+
+    Site().Simulator().SetCommandStalled("DEC-A", kDisplayConfigSet, false);
+    ASSERT_TRUE(ended.wait(10000));
+    EXPECT_TRUE(ended.at(0).at(0).toBool());
+    EXPECT_FALSE(m_pPage->IsBusy());
+    EXPECT_EQ(m_pPage->GetChangeKind(), TVWALL_CHANGE_NONE);
+    std::vector<MonitorRect> shown;
+    for (const MonitorInfo* info : Wall())
+        shown.push_back(info->GetRect());
+    EXPECT_EQ(Wall()[1]->GetWindowCount(), 1);
+
+    OpenPage();
+    ASSERT_EQ(Wall().size(), 2u);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(Wall()[i]->GetRect().GetX(), shown[i].GetX()) << i;
+        EXPECT_EQ(Wall()[i]->GetRect().GetY(), shown[i].GetY()) << i;
+        EXPECT_EQ(Wall()[i]->GetWindowCount(), 1) << i;
+    }
+}
+
+// The busy view's Cancel ends the wait, not the save: the page says so and stays locked,
+// and when the decoders answer it keeps what they took.
+TEST_F(TvwallViewTest, CancellingTheWaitOfASaveKeepsTheWallLockedUntilTheDecodersAnswer)
+{
+    const auto unstall = qScopeGuard(
+        [] { Site().Simulator().SetCommandStalled("DEC-A", kDisplayConfigSet, false); });
+    OpenPage();
+    Drop(0, 0, 10, 20);
+    m_pPage->OnBtnSplit4Click();
+    Site().Simulator().SetCommandStalled("DEC-A", kDisplayConfigSet, true);
+    QSignalSpy ended(m_pPage.get(), &TvwallView::SignalSaveEnded);
+    m_pPage->GetForm()->m_pBtnSave->click();
+    ASSERT_TRUE(VanticTest::WaitUntil([] { return VanticTest::VisibleBusyView() != nullptr; }, 10000));
+    ChaseDialog* pBusy = VanticTest::VisibleBusyView();
+    VanticTest::HideNotices();
+    pBusy->reject();
+    EXPECT_EQ(VanticTest::NoticeText(), "The layout is still being saved. The wall can be "
+                                        "edited again once the decoders answer.");
+    EXPECT_TRUE(m_pPage->IsBusy());
+    EXPECT_FALSE(m_pPage->GetForm()->m_pBtnCancel->isEnabled());
+    EXPECT_TRUE(ended.isEmpty());
+
+    Site().Simulator().SetCommandStalled("DEC-A", kDisplayConfigSet, false);
+    ASSERT_TRUE(ended.wait(10000));
+    EXPECT_TRUE(ended.at(0).at(0).toBool());
+    EXPECT_EQ(m_pPage->GetPageMode(), TvwallView::ModeOperation);
+    EXPECT_EQ(m_pPage->GetChangeKind(), TVWALL_CHANGE_NONE);
+    EXPECT_EQ(Joined(0, 0, 4), (std::vector<int>{1, 2, 3, 4}));
+}
+
+// A save whose rows the database refuses stores none of them and puts the decoders back
+// as they were; the page says so and stays in edit mode, and nothing is logged.
+TEST_F(TvwallViewTest, ASaveTheDatabaseRefusesStoresNothingAndPutsTheDecodersBack)
+{
+    VanticTest::CErrorTaker errors;
+    CLocalLogMgr::GetInstance()->Start();
+    OpenPage();
+    Drop(0, 0, 10, 20);
+    ASSERT_TRUE(Save());
+    const std::vector<int> programmed = Joined(0, 0, 4);
+    m_pPage->OnBtnGoEditClick();
+    m_pPage->OnBtnSplit4Click();
+    Drop(0, 1, 400, 20);
+    {
+        VanticTest::CTableRefusal refusal("TInfo_DecoderOutputRegion", {"INSERT"});
+        ASSERT_TRUE(refusal.IsInstalled());
+        EXPECT_FALSE(Save());
+    }
+    EXPECT_EQ(m_pPage->GetPageMode(), TvwallView::ModeEdit);
+    ASSERT_FALSE(m_messages.isEmpty());
+    EXPECT_TRUE(m_messages.last().startsWith("Dynamic decode configuration save failed! "))
+        << m_messages.last().toStdString();
+    EXPECT_EQ(Joined(0, 0, 4), programmed);
+    EXPECT_EQ(m_decoders[0]->GetOutput(0)->GetDecOutputInfo()->DivideType, 1);
+    EXPECT_EQ(m_decoders[0]->GetOutput(1)->GetDecOutputInfo()->Width, 0);
+    int saves = 0;
+    for (const tagOperationLogData& row : VanticTest::WrittenOperationLogRows())
+        saves += row.LogType == 1700 ? 1 : 0;
+    EXPECT_EQ(saves, 1);
+    CLocalLogMgr::GetInstance()->Stop();
+
+    OpenPage();
+    ASSERT_EQ(Wall().size(), 1u);
+    EXPECT_EQ(Wall()[0]->GetWindowCount(), 1);
 }

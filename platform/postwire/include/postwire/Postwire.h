@@ -89,3 +89,6 @@ void PW_SetTimeouts(int connectSeconds, int transferSeconds);
 // one); never the password.
 const char* PW_GetLastError();
 PW_FAILURE PW_GetLastFailure();
+// The server's own reply that refused the last mail (its code and words, printable);
+// empty when the failure came before or without such a reply.
+const char* PW_GetLastReply();

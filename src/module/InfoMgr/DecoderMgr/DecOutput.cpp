@@ -56,36 +56,51 @@ bool CDecOutput::SetName(const std::string& name)
     return true;
 }
 
-void CDecOutput::SetDivideType(int windowCount)
+bool CDecOutput::SetDivideType(int windowCount)
 {
     if (windowCount == m_outputData.DivideType || !IsDivideSupported(windowCount))
-        return;
+        return true;
     tagDecoderOutputData data = m_outputData;
     data.DivideType = windowCount;
-    if (CDecoderOutputDataProcess::Update(data))
-        m_outputData = data;
+    if (!CDecoderOutputDataProcess::Update(data))
+        return false;
+    m_outputData = data;
+    return true;
 }
 
-void CDecOutput::SetPosition(int x, int y)
+bool CDecOutput::SetPosition(int x, int y)
 {
     if (x == m_outputData.XPos && y == m_outputData.YPos)
-        return;
+        return true;
     tagDecoderOutputData data = m_outputData;
     data.XPos = x;
     data.YPos = y;
-    if (CDecoderOutputDataProcess::Update(data))
-        m_outputData = data;
+    if (!CDecoderOutputDataProcess::Update(data))
+        return false;
+    m_outputData = data;
+    return true;
 }
 
-void CDecOutput::SetSize(int width, int height)
+bool CDecOutput::SetSize(int width, int height)
 {
     if (width == m_outputData.Width && height == m_outputData.Height)
-        return;
+        return true;
     tagDecoderOutputData data = m_outputData;
     data.Width = width;
     data.Height = height;
-    if (CDecoderOutputDataProcess::Update(data))
-        m_outputData = data;
+    if (!CDecoderOutputDataProcess::Update(data))
+        return false;
+    m_outputData = data;
+    return true;
+}
+
+void CDecOutput::RestorePlacement(const tagDecoderOutputData& before)
+{
+    m_outputData.DivideType = before.DivideType;
+    m_outputData.XPos = before.XPos;
+    m_outputData.YPos = before.YPos;
+    m_outputData.Width = before.Width;
+    m_outputData.Height = before.Height;
 }
 
 bool CDecOutput::IsDivideSupported(int windowCount) const

@@ -42,9 +42,14 @@ public:
     void SetLogout();
 
     bool SetName(const std::string& name);
-    void SetDivideType(int windowCount);
-    void SetPosition(int x, int y);
-    void SetSize(int width, int height);
+    // Each writes its row and takes the value once the row took it; false when the
+    // database refused (an unchanged value, or a division not offered, changes nothing).
+    bool SetDivideType(int windowCount);
+    bool SetPosition(int x, int y);
+    bool SetSize(int width, int height);
+    // The division, place and size of before, in the object only: a batch of writes that
+    // the database rolled back leaves the rows as they were.
+    void RestorePlacement(const tagDecoderOutputData& before);
 
     bool IsDivideSupported(int windowCount) const;
     std::vector<int> GetDivisions() const { return m_divisions; }

@@ -29,10 +29,20 @@ bool CSMS::SetName(const std::string& name)
         return true;
     tagSMSData data = m_smsData;
     CopyTextToBuffer(data.Name, name, 64);
-    CSMSDataProcess::Update(data);
-    m_smsData = data;
+    if (!StoreRow(data))
+        return false;
     guard.Release();
     NotifyState(SMS_STATE_CHANGED);
+    return true;
+}
+
+bool CSMS::StoreRow(const tagSMSData& data)
+{
+    if (!CSMSDataProcess::Update(data)) {
+        SetError(ERROR_MODULE_DATABASE, ERROR_LIBRARY_MODULE, kDatabaseRefusedError);
+        return false;
+    }
+    m_smsData = data;
     return true;
 }
 
@@ -59,9 +69,36 @@ bool CSMS::SetAddress(const std::string& address, unsigned short port)
     }
     if (!changed)
         return true;
-    CSMSDataProcess::Update(data);
-    m_smsData = data;
+    if (!StoreRow(data))
+        return false;
     // The lock is re-entrant: RemoteConfig holds it while it calls here.
+    NotifyState(SMS_STATE_CHANGED);
+    return true;
+}
+
+bool CSMS::Modify(const std::string& name, const std::string& address, unsigned short port)
+{
+    ZRT_Guard guard(m_mutex);
+    if (name.empty() || address.empty()) {
+        SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, SMS_ERROR_EMPTY);
+        return false;
+    }
+    CSMSMgr* pServers = CSingleton<CSMSMgr>::GetInstance();
+    if (pServers->IsNameUsed(name, m_smsData.LSH)
+        || pServers->IsAddressUsed(address, port, m_smsData.LSH)) {
+        SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, SMS_ERROR_USED);
+        return false;
+    }
+    if (EqualText(m_smsData.Name, name, 64) && EqualText(m_smsData.Address, address, 64)
+        && m_smsData.Port == port)
+        return true;
+    tagSMSData data = m_smsData;
+    CopyTextToBuffer(data.Name, name, 64);
+    CopyTextToBuffer(data.Address, address, 64);
+    data.Port = port;
+    if (!StoreRow(data))
+        return false;
+    guard.Release();
     NotifyState(SMS_STATE_CHANGED);
     return true;
 }

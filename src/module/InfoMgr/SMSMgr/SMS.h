@@ -32,6 +32,9 @@ public:
     const tagSMSData* GetSMSInfo() const { return &m_smsData; }
     bool SetName(const std::string& name);
     bool SetAddress(const std::string& address, unsigned short port);
+    // Name, address and port in one write: all of them are stored, or none (a name or an
+    // address in use, or a row the database refused, changes nothing).
+    bool Modify(const std::string& name, const std::string& address, unsigned short port);
     void SetProtocol(int protocol);
     // Configures the server and takes listenPort as the record's port.
     bool RemoteConfig(unsigned short listenPort, unsigned short poolStart,
@@ -39,6 +42,9 @@ public:
     bool QueryState(int& poolStart, int& poolEnd, int& listenPort);
 
 private:
+    // Writes the row; the record takes it only once the database did.
+    bool StoreRow(const tagSMSData& data);
+
     tagSMSData m_smsData;
     ZRT_Mutex m_mutex;
 };

@@ -1,5 +1,6 @@
 #include "module/InfoMgr/TVWallMgr/TvwallCtrl.h"
 
+#include "module/InfoMgr/DataProcess/DataBaseTransaction.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
@@ -9,6 +10,8 @@
 #include "module/InfoMgr/SMSMgr/SMSMgr.h"
 #include "module/InfoMgr/TVWallMgr/TvwallMgr.h"
 #include "module/Log/Log.h"
+#include "module/Public/Error.h"
+#include "module/Public/ErrorCode.h"
 
 #include <devlink/Devlink.h>
 
@@ -335,15 +338,25 @@ bool CTvwallCtrl::ApplyDisplayConfig(const CHandle<CDecoder>& hDecoder,
     return true;
 }
 
-bool CTvwallCtrl::ProgramDecoders(const std::vector<MonitorInfo*>& monitors)
+struct CTvwallCtrl::ProgrammedOutput
 {
-    struct Programmed
-    {
-        CHandle<CDecoder> hDecoder;
-        uint32_t outputNo = 0;
-        DLK_MATRIX_DISPLAY_CFG previous{};
-    };
-    std::vector<Programmed> programmed;
+    CHandle<CDecoder> hDecoder;
+    uint32_t outputNo = 0;
+    DLK_MATRIX_DISPLAY_CFG previous{};
+};
+
+int CTvwallCtrl::StoredWindowCount(const CHandle<CDecOutput>& hOutput, int windowCount)
+{
+    // The monitor's division when the output offers it, else one window where that is
+    // offered, else what the output had.
+    if (hOutput->IsDivideSupported(windowCount))
+        return windowCount;
+    return hOutput->IsDivideSupported(1) ? 1 : hOutput->GetDecOutputInfo()->DivideType;
+}
+
+bool CTvwallCtrl::ProgramDecoders(const std::vector<MonitorInfo*>& monitors,
+                                  std::vector<ProgrammedOutput>& programmed)
+{
     std::vector<std::vector<int>> usedChannels(m_decoders.size());
     for (const MonitorInfo* pMonitor : monitors) {
         if (pMonitor == nullptr)
@@ -352,21 +365,16 @@ bool CTvwallCtrl::ProgramDecoders(const std::vector<MonitorInfo*>& monitors)
             GetOutput(pMonitor->GetDecoderIndex(), pMonitor->GetOutputIndex());
         if (hOutput.Empty())
             continue;
-        Programmed done;
+        ProgrammedOutput done;
         done.hDecoder = GetDecoder(pMonitor->GetDecoderIndex());
         done.outputNo = static_cast<uint32_t>(hOutput->GetDecOutputInfo()->OutputNo);
         const size_t decoderIndex = static_cast<size_t>(pMonitor->GetDecoderIndex());
-        // The division the save stores: the monitor's when the output offers it, else one
-        // window where that is offered, else what the output had.
-        int windowCount = pMonitor->GetWindowCount();
-        if (!hOutput->IsDivideSupported(windowCount))
-            windowCount = hOutput->IsDivideSupported(1) ? 1
-                                                        : hOutput->GetDecOutputInfo()->DivideType;
+        const int windowCount = StoredWindowCount(hOutput, pMonitor->GetWindowCount());
         if (!ApplyDisplayConfig(done.hDecoder, hOutput, windowCount,
                                 usedChannels[decoderIndex], done.previous)) {
             // The refusal's error stays; the outputs programmed so far get theirs back.
-            for (auto it = programmed.rbegin(); it != programmed.rend(); ++it)
-                DLK_MatrixSetDisplayCfg(it->hDecoder->GetUserID(), it->outputNo, &it->previous);
+            RestoreDecoders(programmed);
+            programmed.clear();
             return false;
         }
         programmed.push_back(done);
@@ -374,26 +382,29 @@ bool CTvwallCtrl::ProgramDecoders(const std::vector<MonitorInfo*>& monitors)
     return true;
 }
 
-bool CTvwallCtrl::SaveMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveType saveType)
+void CTvwallCtrl::RestoreDecoders(const std::vector<ProgrammedOutput>& programmed)
 {
-    // Nothing is stored before every decoder took its part: a refusal leaves the stored
-    // wall as it was.
-    if (saveType == TVWALL_SAVE_LAYOUT_AND_CHANNELS && !ProgramDecoders(monitors))
-        return false;
+    for (auto it = programmed.rbegin(); it != programmed.rend(); ++it)
+        DLK_MatrixSetDisplayCfg(it->hDecoder->GetUserID(), it->outputNo, &it->previous);
+}
+
+bool CTvwallCtrl::StoreMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveType saveType)
+{
+    // One batch: a refused statement rolls every row of the wall back.
+    CDataBaseTransaction batch;
+    bool stored = true;
     for (const CHandle<CDecoder>& hDecoder : m_decoders) {
         if (hDecoder.Empty())
             continue;
         std::vector<CHandle<CDecOutput>> outputs;
         hDecoder->GetOutputs(outputs);
         for (const CHandle<CDecOutput>& hOutput : outputs) {
-            hOutput->SetDivideType(1);
-            hOutput->SetPosition(0, 0);
-            hOutput->SetSize(0, 0);
+            stored = hOutput->SetDivideType(1) && stored;
+            stored = hOutput->SetPosition(0, 0) && stored;
+            stored = hOutput->SetSize(0, 0) && stored;
         }
     }
-    CDecoderMgr* pDecoderMgr = &m_decoderMgr;
-    pDecoderMgr->DeleteAllOutputRegions();
-
+    stored = m_decoderMgr.DeleteAllOutputRegions() && stored;
     for (MonitorInfo* pMonitor : monitors) {
         if (pMonitor == nullptr)
             continue;
@@ -402,22 +413,59 @@ bool CTvwallCtrl::SaveMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveTy
         if (saveType != TVWALL_SAVE_PLACES_ONLY) {
             for (int w = 0; w < pMonitor->GetWindowCount() && w < kMonitorMaxWindows; ++w) {
                 if (!hOutput.Empty())
-                    pDecoderMgr->ClearStreamsOnWall(hOutput->GetDecOutputInfo()->LSH, w);
+                    stored = m_decoderMgr.ClearStreamsOnWall(hOutput->GetDecOutputInfo()->LSH, w)
+                             && stored;
                 pMonitor->SetWindowDecodeState(w, 1);
                 pMonitor->SetCycleWindow(w, false);
             }
         }
         if (hOutput.Empty())
             continue;
-        hOutput->SetDivideType(pMonitor->GetWindowCount());
+        stored = hOutput->SetDivideType(StoredWindowCount(hOutput, pMonitor->GetWindowCount()))
+                 && stored;
         const MonitorRect& rect = pMonitor->GetRect();
-        hOutput->SetPosition(rect.GetX(), rect.GetY());
-        hOutput->SetSize(rect.GetWidth(), rect.GetHeight());
+        stored = hOutput->SetPosition(rect.GetX(), rect.GetY()) && stored;
+        stored = hOutput->SetSize(rect.GetWidth(), rect.GetHeight()) && stored;
         const int outputLSH = hOutput->GetDecOutputInfo()->LSH;
         for (int m = 0; m < pMonitor->GetWindowCount() && m < kMonitorMaxWindows; ++m) {
-            pDecoderMgr->AddOutputRegion(outputLSH, m, "",
-                                         UsageOfRole(pMonitor->GetWindowRole(m)));
+            stored = m_decoderMgr.AddOutputRegion(outputLSH, m, "",
+                                                  UsageOfRole(pMonitor->GetWindowRole(m)))
+                     && stored;
         }
+    }
+    return batch.Commit() && stored;
+}
+
+bool CTvwallCtrl::SaveMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveType saveType)
+{
+    // The decoders take their part before anything is stored: a refusal leaves the stored
+    // wall as it was.
+    std::vector<ProgrammedOutput> programmed;
+    if (saveType == TVWALL_SAVE_LAYOUT_AND_CHANNELS && !ProgramDecoders(monitors, programmed))
+        return false;
+    // What the outputs hold now, for a batch that does not commit.
+    std::vector<std::pair<CHandle<CDecOutput>, tagDecoderOutputData>> before;
+    for (const CHandle<CDecoder>& hDecoder : m_decoders) {
+        std::vector<CHandle<CDecOutput>> outputs;
+        if (!hDecoder.Empty())
+            hDecoder->GetOutputs(outputs);
+        for (const CHandle<CDecOutput>& hOutput : outputs)
+            before.emplace_back(hOutput, *hOutput->GetDecOutputInfo());
+    }
+    bool stored = false;
+    try {
+        stored = StoreMonitors(monitors, saveType);
+    } catch (const CError&) {
+        // The batch rolled back as the error passed.
+        stored = false;
+    }
+    if (!stored) {
+        // Rows, records and decoders all go back to what they were.
+        for (const auto& [hOutput, data] : before)
+            hOutput->RestorePlacement(data);
+        RestoreDecoders(programmed);
+        SetError(ERROR_MODULE_DATABASE, ERROR_LIBRARY_MODULE, kDatabaseRefusedError);
+        return false;
     }
     SetMonitors(monitors);
     return true;

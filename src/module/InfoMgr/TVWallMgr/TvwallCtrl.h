@@ -132,9 +132,17 @@ private:
     bool ApplyDisplayConfig(const CHandle<CDecoder>& hDecoder,
                             const CHandle<CDecOutput>& hOutput, int windowCount,
                             std::vector<int>& usedChannels, DLK_MATRIX_DISPLAY_CFG& previous);
+    // One output programmed by a save, with the configuration it had before.
+    struct ProgrammedOutput;
+    // The division a save gives an output for a monitor of windowCount windows.
+    static int StoredWindowCount(const CHandle<CDecOutput>& hOutput, int windowCount);
     // Programs the decoders for the monitors before anything is stored, and puts back
     // what was programmed already when one refuses.
-    bool ProgramDecoders(const std::vector<MonitorInfo*>& monitors);
+    bool ProgramDecoders(const std::vector<MonitorInfo*>& monitors,
+                         std::vector<ProgrammedOutput>& programmed);
+    void RestoreDecoders(const std::vector<ProgrammedOutput>& programmed);
+    // The monitors' rows in one batch; false when any statement or the commit failed.
+    bool StoreMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveType saveType);
     bool ReadDisplayConfig(int userId, const CHandle<CDecOutput>& hOutput,
                            DLK_MATRIX_DISPLAY_CFG& config);
     void SetLibraryError();
