@@ -28,6 +28,8 @@ void CDeviceConfig::AddRemoteUser()
     dialog.SetAnalogCount(m_logic.AnalogChannelCount());
     if (data.ipParamsRead)
         dialog.SetIPParamsV40(data.ipParams.W());
+    else if (data.ipParamsV31Read)
+        dialog.SetIPParamsV31(data.ipParamsV31.data());
     dialog.SetMode(CRemoteUserEdit::Add);
     dialog.SetTypeSelectable(m_logic.UserLevelsReported());
     dialog.SetAddressLocked(m_bGuestMode);
@@ -62,6 +64,8 @@ void CDeviceConfig::ModifyRemoteUser()
     dialog.SetAnalogCount(m_logic.AnalogChannelCount());
     if (data.ipParamsRead)
         dialog.SetIPParamsV40(data.ipParams.W());
+    else if (data.ipParamsV31Read)
+        dialog.SetIPParamsV31(data.ipParamsV31.data());
     dialog.SetMode(mode);
     dialog.SetAddressLocked(m_bGuestMode);
     dialog.ShowRemoteUserInfo();

@@ -73,6 +73,10 @@ struct tagDeviceConfigData
     CBlockPair<DeviceParams::kBytes> deviceParams;
     CBlockPair<IPParams::kBytes> ipParams;
     bool ipParamsRead = false;
+    // The older IP-channel record, read only from a device that refused the one above: the
+    // account editor lists its cameras from it. Never written.
+    ConfigBlock<IPParamsV31::kBytes> ipParamsV31{};
+    bool ipParamsV31Read = false;
     int firstDigitalChannel = 1;
     int analogChannelCount = 0;
     std::vector<CBlockPair<AlarmOutBlock::kBytes>> alarmOut;

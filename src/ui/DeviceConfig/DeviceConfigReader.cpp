@@ -85,6 +85,10 @@ bool CDeviceConfigReader::ReadOpening(int userID, tagDeviceConfigData& data)
     if (ReadPair(userID, DeviceRecord::DeviceParameters, 0, data.deviceParams) != 0)
         return false;
     data.ipParamsRead = ReadPair(userID, DeviceRecord::IPParametersV40, 0, data.ipParams) == 0;
+    // A device without the newer record may still give the older one.
+    data.ipParamsV31Read =
+        !data.ipParamsRead
+        && CDeviceConfigAccess::Read(userID, DeviceRecord::IPParametersV31, 0, data.ipParamsV31) == 0;
 
     // Channel numbers 1 to 64; a document that names another channel is not this one's.
     data.dynAbilities.clear();

@@ -13,6 +13,7 @@
 #include "support/TestContexts.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
 #include "ui/RemoteConfigDialogs/RemoteLogTrans.h"
+#include "ui/RemoteConfigDialogs/RemoteUserEdit.h"
 #include "ui/RemoteConfigDialogs/RemoteLogWriteThread.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
@@ -194,6 +195,37 @@ TEST_F(DeviceConfigLogicTest, AnAlarmScheduleTakenFromAStoredTemplateFindsItAgai
             CDeviceScheduleConvert::ToEditor(block.data(), AlarmInBlock::kSchedule, nullptr, 0);
         EXPECT_EQ(store.FindTemplate(ScheduleGrid::ScheduleToSpans(reread), 44, 11, 0), number);
     }
+}
+
+TEST_F(DeviceConfigLogicTest, ARecorderWithoutTheNewerChannelRecordListsItsCamerasFromTheOlder)
+{
+    const int userID = LoginSite("NVR-C");
+    ASSERT_GE(userID, 0);
+    // The older record as the recorder holds it: cameras behind links 1 and 3.
+    ConfigBlock<IPParamsV31::kBytes> older{};
+    for (int link : {0, 2})
+        SetU8(older.data(), IPParamsV31::kLinks + IPParamsV31::kLinkBytes * std::size_t(link)
+                                + IPParamsV31::kLinkDevice,
+              std::uint8_t(link + 1));
+    ASSERT_NE(DLK_SetDVRConfig(userID, 1061, 0, older.data(), std::uint32_t(older.size())), 0);
+    ASSERT_TRUE(Site().Simulator().SetFault("NVR-C", "get:1062", DLK_ERR_NOT_SUPPORTED, -1));
+    tagDeviceConfigData data(Types());
+    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, data));
+    EXPECT_FALSE(data.ipParamsRead);
+    ASSERT_TRUE(data.ipParamsV31Read);
+    QStringList rows;
+    for (const CRemoteUserEdit::Channel& channel : CRemoteUserEdit::Channels(0, nullptr, data.ipParamsV31.data()))
+        rows << channel.text + "=" + QString::number(channel.index);
+    EXPECT_EQ(rows, QStringList({"IP Camera 01=32", "IP Camera 03=34"}));
+
+    // A device that gives the newer record is not asked for the older one.
+    Site().Simulator().ClearFaults("NVR-C");
+    const int reads = Calls("NVR-C", "get:1060");
+    tagDeviceConfigData newer(Types());
+    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, newer));
+    EXPECT_TRUE(newer.ipParamsRead);
+    EXPECT_FALSE(newer.ipParamsV31Read);
+    EXPECT_EQ(Calls("NVR-C", "get:1060"), reads);
 }
 
 TEST(DeviceConfigDiskGroups, GroupsFollowTheDisksSortedWithinSixteenSlots)
