@@ -29,3 +29,13 @@ target_link_libraries(vantic_qt_core INTERFACE
     Qt6::Core Qt6::Xml Qt6::Network Qt6::Core5Compat Threads::Threads)
 add_library(vantic_qt_ui INTERFACE)
 target_link_libraries(vantic_qt_ui INTERFACE vantic_qt_core Qt6::Gui Qt6::Widgets)
+if(VANTIC_BUILD_TESTS)
+    # Qt's test library without the test-data folders Qt defines for each target: the suites
+    # never look for test data that way, and a definition that differs from folder to folder
+    # would keep the suites from sharing one precompiled header.
+    add_library(vantic_qt_test INTERFACE)
+    target_link_libraries(vantic_qt_test INTERFACE $<LINK_ONLY:Qt6::Test>)
+    target_include_directories(vantic_qt_test SYSTEM INTERFACE
+        $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(vantic_qt_test INTERFACE QT_TESTLIB_LIB)
+endif()

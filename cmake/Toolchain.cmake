@@ -17,6 +17,13 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
+# GCC collects its own garbage from a heap of a few MB on: a unity batch of screens or
+# suites grows to near 1 GB and pays about a sixth of its compile time in collections.
+# Collecting from 512 MB on costs a batch a fifth more memory and saves most of that.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(--param=ggc-min-expand=100 --param=ggc-min-heapsize=524288)
+endif()
+
 # LLVM's linker where it is installed: it links the test and tool programs in a fraction of
 # the CPU time of the default one, a good part of a clean build.
 include(CheckLinkerFlag)

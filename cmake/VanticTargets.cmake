@@ -24,8 +24,18 @@ function(vantic_add_subdirectories)
     endforeach()
 endfunction()
 
+# Test sources are compiled without optimisation: a test body runs once, and optimising a
+# suite's many assertions costs a fifth of its compile time. The code under test comes from
+# the libraries, optimised as the client's own. The suites' precompiled header and the test
+# main take the same level, since a precompiled header is used only at its own.
+function(vantic_compile_as_test target)
+    target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
 function(_vantic_use_pch target kind)
-    if(kind STREQUAL "UI")
+    if(kind STREQUAL "TEST")
+        target_precompile_headers(${target} REUSE_FROM vantic_pch_test)
+    elseif(kind STREQUAL "UI")
         target_precompile_headers(${target} REUSE_FROM vantic_pch_ui)
     else()
         target_precompile_headers(${target} REUSE_FROM vantic_pch_core)
@@ -64,8 +74,12 @@ function(vantic_add_test name)
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE vantic_test_support vantic_qt_ui ${ARG_LIBS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    vantic_compile_as_test(${target})
     if(NOT ARG_NO_PCH)
-        _vantic_use_pch(${target} UI)
+        _vantic_use_pch(${target} TEST)
+        # The test framework's assertions guard against a dangling else themselves; GCC 12
+        # warns of one all the same at each assertion under an if without braces.
+        target_compile_options(${target} PRIVATE -Wno-dangling-else)
     endif()
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST

@@ -9109,6 +9109,10 @@ wand</translation>
         <translation>Apparaatnr. moet tussen 1 en 255 liggen.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>De apparaatnaam mag niet leeg zijn.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>Het IP-adres is onjuist.</translation>
     </message>
@@ -13829,6 +13833,10 @@ wand</translation>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
         <translation>Poortnr. moet tussen 554 en 65535 liggen.</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>Poortnr. moet tussen 0 en 65535 liggen.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
@@ -18776,6 +18784,10 @@ wand</translation>
     <message>
         <source>Download Completed</source>
         <translation>Downloaden voltooid</translation>
+    </message>
+    <message>
+        <source>Download Completed.</source>
+        <translation>Downloaden voltooid.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>

@@ -9109,6 +9109,10 @@ Wall</translation>
         <translation>Device No. range is 1-255.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>Device name cannot be empty.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>IP address is not correct.</translation>
     </message>
@@ -13829,6 +13833,10 @@ Wall</translation>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
         <translation>Port No. ranges from 554 to 65535.</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>Port No. ranges from 0 to 65535.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
@@ -18776,6 +18784,10 @@ Wall</translation>
     <message>
         <source>Download Completed</source>
         <translation>Download Completed</translation>
+    </message>
+    <message>
+        <source>Download Completed.</source>
+        <translation>Download Completed.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>

@@ -9109,6 +9109,10 @@ TV</translation>
         <translation>Le n° d&apos;appareil doit être compris entre 1 et 255.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>Le nom de l&apos;appareil ne peut pas être vide.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>L&apos;adresse IP est incorrecte.</translation>
     </message>
@@ -13829,6 +13833,10 @@ TV</translation>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
         <translation>Le n° de port doit être compris entre 554 et 65535.</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>Le n° de port doit être compris entre 0 et 65535.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
@@ -18776,6 +18784,10 @@ TV</translation>
     <message>
         <source>Download Completed</source>
         <translation>Téléchargement terminé</translation>
+    </message>
+    <message>
+        <source>Download Completed.</source>
+        <translation>Téléchargement terminé.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>

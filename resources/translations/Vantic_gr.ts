@@ -9109,6 +9109,10 @@ Wall</source>
         <translation>Ο αρ. συσκευής πρέπει να είναι από 1 έως 255.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>Το όνομα συσκευής δεν μπορεί να είναι κενό.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>Η διεύθυνση IP δεν είναι σωστή.</translation>
     </message>
@@ -13829,6 +13833,10 @@ Wall</source>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
         <translation>Ο αρ. θύρας πρέπει να είναι από 554 έως 65535.</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>Ο αρ. θύρας πρέπει να είναι από 0 έως 65535.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
@@ -18776,6 +18784,10 @@ Wall</source>
     <message>
         <source>Download Completed</source>
         <translation>Η λήψη ολοκληρώθηκε</translation>
+    </message>
+    <message>
+        <source>Download Completed.</source>
+        <translation>Η λήψη ολοκληρώθηκε.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>

@@ -9109,6 +9109,10 @@ wall</translation>
         <translation>Il n. dispositivo deve essere compreso tra 1 e 255.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>Il nome del dispositivo non può essere vuoto.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>L&apos;indirizzo IP non è corretto.</translation>
     </message>
@@ -13829,6 +13833,10 @@ wall</translation>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
         <translation>Il n. di porta deve essere compreso tra 554 e 65535.</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>Il n. di porta deve essere compreso tra 0 e 65535.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
@@ -18776,6 +18784,10 @@ wall</translation>
     <message>
         <source>Download Completed</source>
         <translation>Download completato</translation>
+    </message>
+    <message>
+        <source>Download Completed.</source>
+        <translation>Download completato.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>

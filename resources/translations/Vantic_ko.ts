@@ -9095,6 +9095,10 @@ Wall</source>
         <translation>장치 번호 범위는 1-255입니다.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>장치 이름을 입력하십시오.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>IP 주소가 올바르지 않습니다.</translation>
     </message>
@@ -13815,6 +13819,10 @@ Wall</source>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
         <translation>포트 번호 범위는 554~65535입니다.</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>포트 번호 범위는 0~65535입니다.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
@@ -18762,6 +18770,10 @@ Wall</source>
     <message>
         <source>Download Completed</source>
         <translation>다운로드 완료</translation>
+    </message>
+    <message>
+        <source>Download Completed.</source>
+        <translation>다운로드가 완료되었습니다.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>

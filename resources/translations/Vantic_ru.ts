@@ -9109,6 +9109,10 @@ Wall</source>
         <translation>Номер устройства: 1–255.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>Имя устройства не может быть пустым.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>Неверный IP-адрес.</translation>
     </message>
@@ -13829,6 +13833,10 @@ Wall</source>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
         <translation>Номер порта: от 554 до 65535.</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>Номер порта: от 0 до 65535.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
@@ -18776,6 +18784,10 @@ Wall</source>
     <message>
         <source>Download Completed</source>
         <translation>Скачивание завершено</translation>
+    </message>
+    <message>
+        <source>Download Completed.</source>
+        <translation>Скачивание завершено.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>

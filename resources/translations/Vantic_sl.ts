@@ -9109,6 +9109,10 @@ stena</translation>
         <translation>Číslo zariadenia: 1–255.</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>Názov zariadenia nesmie byť prázdny.</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>IP adresa nie je správna.</translation>
     </message>
@@ -13829,6 +13833,10 @@ stena</translation>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
         <translation>Číslo portu: 554 až 65535.</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>Číslo portu: 0 až 65535.</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
@@ -18776,6 +18784,10 @@ stena</translation>
     <message>
         <source>Download Completed</source>
         <translation>Sťahovanie dokončené</translation>
+    </message>
+    <message>
+        <source>Download Completed.</source>
+        <translation>Sťahovanie dokončené.</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>

@@ -9095,6 +9095,10 @@ Wall</source>
         <translation>หมายเลขอุปกรณ์อยู่ในช่วง 1-255</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>ชื่ออุปกรณ์ต้องไม่ว่าง</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>
@@ -13815,6 +13819,10 @@ Wall</source>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
         <translation>หมายเลขพอร์ตอยู่ในช่วง 554 ถึง 65535</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>หมายเลขพอร์ตอยู่ในช่วง 0 ถึง 65535</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
@@ -18761,6 +18769,10 @@ Wall</source>
     </message>
     <message>
         <source>Download Completed</source>
+        <translation>ดาวน์โหลดเสร็จสมบูรณ์</translation>
+    </message>
+    <message>
+        <source>Download Completed.</source>
         <translation>ดาวน์โหลดเสร็จสมบูรณ์</translation>
     </message>
     <message>

@@ -9095,6 +9095,10 @@ Wall</source>
         <translation>设备编号范围为1～255。</translation>
     </message>
     <message>
+        <source>Device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
         <source>IP address is not correct.</source>
         <translation>IP地址不正确。</translation>
     </message>
@@ -13815,6 +13819,10 @@ Wall</source>
     <message>
         <source>Port No. ranges from 554 to 65535.</source>
         <translation>端口号范围为554～65535。</translation>
+    </message>
+    <message>
+        <source>Port No. ranges from 0 to 65535.</source>
+        <translation>端口号范围为0～65535。</translation>
     </message>
     <message>
         <source>Listen port cannot be same as private port.</source>
@@ -18762,6 +18770,10 @@ Wall</source>
     <message>
         <source>Download Completed</source>
         <translation>下载完成</translation>
+    </message>
+    <message>
+        <source>Download Completed.</source>
+        <translation>下载完成。</translation>
     </message>
     <message>
         <source>Flow control set successful.</source>

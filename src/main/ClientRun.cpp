@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -30,38 +31,49 @@ namespace {
 constexpr int kDeviceWorkEndWaitMs = 3000;
 
 int g_signalSockets[2] = {-1, -1};
+constexpr int kSignalCount = 3;
+constexpr int kSignals[kSignalCount] = {SIGTERM, SIGINT, SIGHUP};
 // Set on the GUI thread when a termination signal came before the main window was up.
 bool g_bTerminationRequested = false;
 
 void OnTerminationSignal(int)
 {
+    const int savedErrno = errno;
     const char byte = 1;
-    // Only async-signal-safe work here: the event loop picks it up.
+    // Only async-signal-safe work here: the event loop picks it up. The socket does not
+    // block: while the loop does not read (the end is under way) a flood of signals fills
+    // it, and one byte waiting is as good as many.
     [[maybe_unused]] const ssize_t written = ::write(g_signalSockets[0], &byte, 1);
+    errno = savedErrno;
 }
 
 // SIGTERM, SIGINT and SIGHUP (the session ends) close the main window, so the usual
 // shut-down runs; before the main window is up they close the dialog being shown (log-in)
-// and the start goes no further. The handlers and the socket pair last as long as the run.
+// and the start goes no further. The handlers and the socket pair last as long as the run;
+// after it the signals are let go: the process is on its way out.
 class CTerminationWatch
 {
 public:
     CTerminationWatch(CVanticApplication& app, const QWidget* const& pMainWindow)
     {
         g_bTerminationRequested = false;
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalSockets) != 0)
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0,
+                         g_signalSockets)
+            != 0)
             return;
         m_pNotifier =
             std::make_unique<QSocketNotifier>(g_signalSockets[1], QSocketNotifier::Read);
         QObject::connect(m_pNotifier.get(), &QSocketNotifier::activated, &app,
                          [&app, &pMainWindow] {
-                             char byte = 0;
-                             [[maybe_unused]] const ssize_t readBytes =
-                                 ::read(g_signalSockets[1], &byte, 1);
+                             char bytes[64];
+                             while (::read(g_signalSockets[1], bytes, sizeof(bytes)) > 0) {
+                             }
                              if (pMainWindow) {
                                  emit app.SignalCloseWindow();
                                  return;
                              }
+                             if (g_bTerminationRequested)
+                                 return; // the closer below runs already
                              g_bTerminationRequested = true;
                              // The dialog may not be shown yet: keep closing whatever modal
                              // dialog comes up.
@@ -77,14 +89,19 @@ public:
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
         for (int i = 0; i < kSignalCount; ++i)
-            m_bSaved[i] = sigaction(kSignals[i], &action, &m_saved[i]) == 0;
+            m_bInstalled[i] = sigaction(kSignals[i], &action, nullptr) == 0;
     }
     ~CTerminationWatch()
     {
-        // The handlers go before the socket they write to.
+        // The handlers go before the socket they write to. The end of the client goes on
+        // after the run (the log-out row, the pages, the module, the process's exit): a
+        // further request there would cut it short, so it is let go from now on.
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
         for (int i = 0; i < kSignalCount; ++i) {
-            if (m_bSaved[i])
-                sigaction(kSignals[i], &m_saved[i], nullptr);
+            if (m_bInstalled[i])
+                sigaction(kSignals[i], &ignore, nullptr);
         }
         m_pNotifier.reset();
         for (int& socket : g_signalSockets) {
@@ -97,11 +114,8 @@ public:
     CTerminationWatch& operator=(const CTerminationWatch&) = delete;
 
 private:
-    static constexpr int kSignalCount = 3;
-    static constexpr int kSignals[kSignalCount] = {SIGTERM, SIGINT, SIGHUP};
     std::unique_ptr<QSocketNotifier> m_pNotifier;
-    struct sigaction m_saved[kSignalCount] = {};
-    bool m_bSaved[kSignalCount] = {};
+    bool m_bInstalled[kSignalCount] = {};
 };
 
 // The hooks of the run, set while the event loop runs; exit() called then comes from inside

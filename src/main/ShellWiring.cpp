@@ -11,6 +11,7 @@
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/AlarmEvent/AlarmEventWiring.h"
 #include "ui/LiveDialogs/BroadCastWidget.h"
+#include "ui/MainView/MainViewContainer.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/EmailSender.h"
 #include "ui/ClientConfig/ClientConfigMgr.h"
@@ -143,6 +144,8 @@ QWidget* CreateMainWindow(CUiContext& ui, CClientRunState& run, CVanticApplicati
     // exposed, and the window's queued start-up work (the guide's modal dialog
     // among it) would run inside this call, before the client has started.
     run.m_pSplash.reset();
+    // The live view's windows are built once the window is up, unless a page asks first.
+    ui.MainViews()->BuildWindowsWhenIdle();
     return pWindow;
 }
 

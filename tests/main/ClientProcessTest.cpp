@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -319,6 +320,30 @@ TEST_F(ClientProcessTest, TerminationEndsInOrderTwentyTimes)
             }
         }
     }
+}
+
+// A termination asked again and again while the client ends (a session manager that
+// repeats itself, Ctrl+C held down) ends it as one request does: a clean exit and the logout
+// row, not an end cut short by the signal's default action.
+TEST_F(ClientProcessTest, TerminationAskedAgainWhileTheClientEndsDoesNotCutTheEndShort)
+{
+    QProcess client;
+    Start(client);
+    ASSERT_TRUE(WaitStarted(1)) << client.readAllStandardError().constData();
+    const auto pid = static_cast<pid_t>(client.processId());
+    QElapsedTimer clock;
+    clock.start();
+    int sent = 0;
+    // Reaped only by waitForFinished, so the pid names this client until then.
+    while (!client.waitForFinished(5) && clock.elapsed() < kProcessTimeoutMs)
+        ::kill(pid, ++sent % 2 == 0 ? SIGINT : SIGTERM);
+    ASSERT_EQ(client.state(), QProcess::NotRunning);
+    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client.exitCode(), 0);
+    EXPECT_EQ(QueryInt(m_appDir.path() + "/NetSys.db",
+                       "SELECT COUNT(*) FROM TLog_System WHERE Content = 'User Logout'"),
+              1);
+    EXPECT_EQ(VanticTest::LogCount(m_appDir.path(), "Client ends"), 1);
 }
 
 // An application folder used under another account: its device passwords were sealed under

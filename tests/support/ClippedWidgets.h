@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStringList>
@@ -32,6 +33,30 @@ inline QStringList ClippedWidgets(QWidget* pWindow)
                    || qobject_cast<QCheckBox*>(pWidget) != nullptr) {
             if (pWidget->sizeHint().width() > pWidget->width())
                 clipped << name + " cuts \"" + static_cast<QAbstractButton*>(pWidget)->text() + "\"";
+        }
+    }
+    return clipped;
+}
+
+// The header sections of a window's tables that are narrower than their text, as
+// "table: text". A stretched last section counts at the width it is given.
+inline QStringList ClippedHeaders(QWidget* pWindow)
+{
+    QCoreApplication::processEvents();
+    QStringList clipped;
+    for (QHeaderView* pHeader : pWindow->findChildren<QHeaderView*>()) {
+        if (pHeader->orientation() != Qt::Horizontal || pHeader->model() == nullptr)
+            continue;
+        pHeader->ensurePolished();
+        for (int section = 0; section < pHeader->count(); ++section) {
+            if (pHeader->isSectionHidden(section))
+                continue;
+            const QString text =
+                pHeader->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+            // The text with the header style's margins on both sides.
+            const int needed = pHeader->fontMetrics().horizontalAdvance(text) + 8;
+            if (!text.isEmpty() && pHeader->sectionSize(section) < needed)
+                clipped << pHeader->parentWidget()->objectName() + ": " + text;
         }
     }
     return clipped;

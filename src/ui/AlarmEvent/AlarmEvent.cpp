@@ -182,6 +182,11 @@ void CAlarmEvent::InitView()
             &CAlarmEvent::OnAlarmRowInserted);
     connect(m_pEventProxy, &QAbstractItemModel::rowsInserted, this,
             &CAlarmEvent::OnEventRowInserted);
+    // Queued like the event rows, so the strip ends on the latest outcome.
+    if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
+        connect(pBusiness, &CBusinessInterfaceMgr::SignalStatusShown, this,
+                &CAlarmEvent::SetInformationText, Qt::QueuedConnection);
+    }
     connect(m_pForm->pAlarmView, &QAbstractItemView::doubleClicked, this,
             &CAlarmEvent::OnDoubleClicked);
     m_pForm->pAlarmView->setColumnHidden(ALARM_COL_TVWALL, true);
@@ -350,6 +355,12 @@ void CAlarmEvent::ClosePreview()
 {
     if (m_pPreview != nullptr)
         m_pPreview->close();
+}
+
+void CAlarmEvent::OnUserLogout()
+{
+    // The previous user's outcome is not the new user's status.
+    SetInformationText(QString());
 }
 
 void CAlarmEvent::UpdateRight()

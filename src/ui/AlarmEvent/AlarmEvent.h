@@ -43,6 +43,7 @@ public:
     ~CAlarmEvent() override;
 
     int GetPageType() const override { return PageType; }
+    void OnUserLogout() override;
     void UpdateRight() override;
     bool IsContentShown() const { return m_bContentShown; }
     bool IsMaximized() const { return m_bMaximized; }

@@ -68,8 +68,10 @@ CBusinessInterfaceMgr::~CBusinessInterfaceMgr()
 
 int CBusinessInterfaceMgr::ShowInformation(const QString& text, QWidget* parent, bool isPath)
 {
-    if (!text.isEmpty())
-        emit SignalShowInformationAtScreenRightBottom(text, parent, isPath);
+    if (text.isEmpty())
+        return 0;
+    emit SignalShowInformationAtScreenRightBottom(text, parent, isPath);
+    emit SignalStatusShown(text);
     return 0;
 }
 

@@ -87,6 +87,10 @@ signals:
     void SignalShowGatheredInformation(QString text, QPointer<QWidget> parent);
     void SignalShowSnapshotAtScreenRightBottom(QString picturePath, QPointer<QWidget> parent);
     void SignalShowMessageInfo(QString caption, QString text, QPointer<QWidget> parent);
+    // The text of every notice, any thread: a status line shows the latest outcome, so a
+    // success replaces the failure before it. Connect it queued, after the event-list
+    // rows, which reach their model posted.
+    void SignalStatusShown(QString text);
 
 public slots:
     void OnShowInformationAtScreenRightBottom(QString text, QPointer<QWidget> parent,

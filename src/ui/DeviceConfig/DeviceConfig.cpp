@@ -1245,6 +1245,7 @@ bool CDeviceConfig::CheckValueValid()
     texts.generalRead = IsPageRead(PAGE_GENERAL);
     texts.deviceNumberShown = f.m_plineEdit_DeviceNumber->isVisibleTo(f.page_General);
     texts.deviceNumber = f.m_plineEdit_DeviceNumber->text();
+    texts.deviceName = f.m_plineEdit_DeviceName->text();
     texts.networkRead = IsPageRead(PAGE_NETWORK);
     if (texts.networkRead) {
         texts.network = CollectNetwork();
@@ -1276,8 +1277,8 @@ bool CDeviceConfig::CheckValueValid()
         f.m_plineEdit_DevicePort,   f.m_plineEdit_Mask,      f.m_plineEdit_Mask_6,
         f.m_plineEdit_Gateway,      f.m_plineEdit_Gateway_6, f.m_plineEdit_Multicast,
         f.m_plineEdit_HttpPort,     f.m_plineEdit_RtspPort,  f.m_plineEdit_MTU,
-        f.m_plineEdit_MTU_6,        f.m_plineEdit_IP};
-    static_assert(std::size(fields) == std::size_t(ConfigField::AtmAddress) + 1);
+        f.m_plineEdit_MTU_6,        f.m_plineEdit_IP,        f.m_plineEdit_DeviceName};
+    static_assert(std::size(fields) == std::size_t(ConfigField::DeviceName) + 1);
     bool (CDeviceConfig::*showPage)() = check.page == PAGE_GENERAL ? &CDeviceConfig::ChangePagetoGeneral
                                         : check.page == PAGE_ATM   ? &CDeviceConfig::ChangePagetoATM
                                                                    : &CDeviceConfig::ChangePagetoNetwork;

@@ -63,6 +63,7 @@ void SetupTable(CTableView* table, const QStringList& headers, const QList<int>&
     table->SetHeaderLabels(headers);
     for (int column = 0; column < widths.size(); ++column)
         table->setColumnWidth(column, widths[column]);
+    table->WidenColumnsToHeaders();
 }
 
 } // namespace

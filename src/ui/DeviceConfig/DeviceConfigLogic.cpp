@@ -749,6 +749,10 @@ tagConfigCheck CDeviceConfigLogic::CheckValues(const tagConfigValueTexts& texts)
         return tagConfigCheck{field, page, Tr(message)};
     };
     const auto number = [](const QString& text) { return text.trimmed().toInt(); };
+    // A device without a name cannot be told apart in the client's lists.
+    if (texts.generalRead && texts.deviceName.trimmed().isEmpty())
+        return fail(ConfigField::DeviceName, PAGE_GENERAL,
+                    QT_TRANSLATE_NOOP("CDeviceConfig", "Device name cannot be empty."));
     if (texts.generalRead && texts.deviceNumberShown) {
         const int value = number(texts.deviceNumber);
         if (value < 1 || value > 255)

@@ -333,6 +333,7 @@ enum class ConfigField
     Mtu,
     SecondMtu,
     AtmAddress,
+    DeviceName,
     DstMonths,
 };
 
@@ -351,6 +352,7 @@ struct tagConfigValueTexts
     bool generalRead = false;
     bool deviceNumberShown = false;
     QString deviceNumber;
+    QString deviceName;
 
     bool networkRead = false;
     tagNetworkValues network;

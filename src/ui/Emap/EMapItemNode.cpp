@@ -39,11 +39,33 @@ CEMapItemNode::~CEMapItemNode()
     delete m_pDeleteMenu;
 }
 
+namespace {
+
+QFont LabelFont(QFont font)
+{
+    font.setBold(true);
+    font.setPointSize(11);
+    return font;
+}
+
+} // namespace
+
 void CEMapItemNode::SetName(const QString& name)
 {
     m_strName = name;
     setToolTip(UiToolkit::PlainToolTip(name));
     update();
+}
+
+QRectF CEMapItemNode::LabelRect() const
+{
+    return QRectF(0, m_nHeight - m_nLabelHeight, m_nWidth, m_nLabelHeight);
+}
+
+QString CEMapItemNode::LabelText() const
+{
+    // Camera names of one device share their start; the end tells them apart.
+    return QFontMetrics(LabelFont(QFont())).elidedText(m_strName, Qt::ElideMiddle, m_nWidth);
 }
 
 void CEMapItemNode::SetListIndex(int index)
@@ -151,7 +173,7 @@ void CEMapItemNode::PopupHistory()
 
 QRectF CEMapItemNode::boundingRect() const
 {
-    return QRectF(0, 0, m_nWidth, m_nHeight);
+    return NodeRect();
 }
 
 QRectF CEMapItemNode::BadgeRect() const
@@ -165,7 +187,7 @@ QPainterPath CEMapItemNode::shape() const
     const int h = m_nHeight;
     const int label = m_nLabelHeight;
     QPainterPath path;
-    path.addRect(0, h - label, w, label);
+    path.addRect(LabelRect());
     path.addRect(w / 4, label / 4, w / 2, h - label - label / 4);
     if (m_bAlarmOn)
         path.addRect(BadgeRect());
@@ -194,13 +216,9 @@ void CEMapItemNode::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     const QPixmap& icon = m_icon;
     painter->drawPixmap(w / 2 - icon.width() / 2 + 1,
                         h / 4 + (h - label - h / 4) / 2 - icon.height() / 2 - 2, icon);
-    QFont font = painter->font();
-    font.setBold(true);
-    font.setPointSize(11);
-    painter->setFont(font);
+    painter->setFont(LabelFont(QFont()));
     painter->setPen(color);
-    const QString text = QFontMetrics(font).elidedText(m_strName, Qt::ElideRight, w);
-    painter->drawText(QRect(0, h - label, w, label), Qt::AlignCenter, text);
+    painter->drawText(LabelRect(), Qt::AlignCenter, LabelText());
 }
 
 QSizeF CEMapItemNode::SizeOnPicture() const

@@ -61,6 +61,12 @@ public:
                QWidget* widget) override;
 
     QRectF BadgeRect() const;
+    // The node's box, which its place and centre refer to.
+    QRectF NodeRect() const { return QRectF(0, 0, m_nWidth, m_nHeight); }
+    // The label under the icon, as wide as the node.
+    QRectF LabelRect() const;
+    // The label's text: the name, elided in the middle when the label cannot hold it.
+    QString LabelText() const;
 
 public slots:
     void SavePos();

@@ -42,6 +42,7 @@
 #include <QWheelEvent>
 
 #include <iterator>
+#include <memory>
 #include <utility>
 
 using namespace Vantic;
@@ -443,10 +444,27 @@ void CElectronicMap::KeepMapPicture(const tagMapPicture& loaded)
         const QPixmap& picture = m_pictures[i].picture;
         keptBytes += qint64(picture.width()) * picture.height() * qMax(picture.depth(), 8) / 8;
         if (i > 0 && (i >= kKeptMapPictures || keptBytes > kKeptMapPictureBytes)) {
+            QList<tagMapPicture> dropped;
+            std::move(m_pictures.begin() + i, m_pictures.end(), std::back_inserter(dropped));
             m_pictures.erase(m_pictures.begin() + i, m_pictures.end());
+            ReleaseMapPictures(std::move(dropped));
             break;
         }
     }
+}
+
+void CElectronicMap::ReleaseMapPictures(QList<tagMapPicture> dropped)
+{
+    // A plan's picture is a hundred megabytes and more: handing its pages back to the
+    // system takes the GUI thread tens of milliseconds, so the last reference to its
+    // pixels goes on the pool. A pixmap still shown keeps its pixels here.
+    auto pPixels = std::make_shared<QList<QImage>>();
+    for (tagMapPicture& picture : dropped) {
+        pPixels->append(picture.picture.toImage());
+        picture.picture = QPixmap();
+    }
+    dropped.clear();
+    DeviceCallDetail::Start([pPixels] { pPixels->clear(); });
 }
 
 void CElectronicMap::LoadMapPicture(const tagEmapViewInfo& info, const QSize& pictureSize)

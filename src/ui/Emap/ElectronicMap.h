@@ -168,6 +168,7 @@ private:
     static constexpr qint64 kKeptMapPictureBytes = 128LL * 1024 * 1024;
     const tagMapPicture* FindMapPicture(const tagMapPicture& key, const QSize& overviewSize);
     void KeepMapPicture(const tagMapPicture& loaded);
+    void ReleaseMapPictures(QList<tagMapPicture> dropped);
     // The picture's header gives its size, so the scene is laid out at once; the picture
     // itself is shown from the kept ones or once a worker has decoded it.
     void LoadMapPicture(const tagEmapViewInfo& info, const QSize& pictureSize);

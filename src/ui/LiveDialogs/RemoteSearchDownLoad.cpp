@@ -259,6 +259,9 @@ void CRemoteSearchDownLoad::OnDownloadState(int state, int position)
         break;
     case StateDownloadEnd:
         EndDownload();
+        // Every row says so, but the dialog may be behind the live view by now.
+        if (CBusinessInterfaceMgr* pMgr = m_context.Business())
+            pMgr->ShowInformation(tr("Download Completed."), this);
         break;
     case StateDownloadException:
         EndDownload();

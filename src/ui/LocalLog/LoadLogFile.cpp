@@ -73,6 +73,7 @@ LoadLogFile::LoadLogFile(const tagLocalLogServices& services, QWidget* parent)
     const int localWidths[] = {50, 120, 200, 90, 100, 100, 50};
     for (int column = 0; column < int(std::size(localWidths)); ++column)
         pLocal->setColumnWidth(column, localWidths[column]);
+    pLocal->WidenColumnsToHeaders();
     pLocal->header()->hide();
     pLocal->setColumnHidden(LOG_COLUMN_NOTATION, true);
 
@@ -84,6 +85,7 @@ LoadLogFile::LoadLogFile(const tagLocalLogServices& services, QWidget* parent)
     const int remoteWidths[] = {50, 120, 60, 80, 100, 85, 90, 90, 100};
     for (int column = 0; column < int(std::size(remoteWidths)); ++column)
         pRemote->setColumnWidth(column, remoteWidths[column]);
+    pRemote->WidenColumnsToHeaders();
     pRemote->hide();
     for (CTableView* pTable : {pLocal, pRemote}) {
         // Drops land on the tables' viewports; the dialog takes them.
@@ -218,6 +220,7 @@ void LoadLogFile::ShowRows(const std::shared_ptr<tagLoadedLog>& pLoaded)
         m_pUi->pViewLog->header()->show();
         m_pUi->pViewLog->setColumnHidden(LOG_COLUMN_NOTATION, !pLoaded->alarmRows);
         m_pUi->pViewLog->setColumnWidth(LOG_COLUMN_ACTION, 50);
+        m_pUi->pViewLog->WidenColumnsToHeaders();
         break;
     }
     m_pFilling = pLoaded;

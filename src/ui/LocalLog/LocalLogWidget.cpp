@@ -130,6 +130,7 @@ void CLocalLogWidget::SetUpTable()
     const int widths[] = {50, 130, 300, 120, 120, 120, 50};
     for (int column = 0; column < int(std::size(widths)); ++column)
         pTable->setColumnWidth(column, widths[column]);
+    pTable->WidenColumnsToHeaders();
     pTable->setMouseTracking(true);
     // Rows of one height: appending a batch and scrolling to it need no layout of every row.
     pTable->setUniformRowHeights(true);
@@ -243,6 +244,7 @@ void CLocalLogWidget::on_pSearchBtn_clicked()
     m_nDisplayedLogType = logType;
     m_pUi->pLocalLogTreeView->setColumnHidden(LOG_COLUMN_NOTATION, logType != 0);
     m_pUi->pLocalLogTreeView->setColumnWidth(LOG_COLUMN_ACTION, 50);
+    m_pUi->pLocalLogTreeView->WidenColumnsToHeaders();
 
     m_pSearchThread->SetSearchParam(logType, subType, userLsh, groupLsh, cameraLsh,
                                     start.toSecsSinceEpoch(), stop.toSecsSinceEpoch());

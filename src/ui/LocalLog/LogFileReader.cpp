@@ -1,6 +1,7 @@
 #include "ui/LocalLog/LogFileReader.h"
 
 #include "ui/LocalLog/LocalLogServices.h"
+#include "ui/Public/LogFileXml.h"
 
 #include "module/Log/Log.h"
 
@@ -127,7 +128,8 @@ tagLogFileRow ReadRow(CBoundedReader& reader, bool client)
             }
             reader.SkipElement();
         } else if (column >= 0) {
-            row.texts[column] = reader.ElementText();
+            const QXmlStreamAttributes attributes = reader.Reader().attributes();
+            row.texts[column] = ReadLogText(attributes, reader.ElementText());
         } else {
             reader.SkipElement();
         }

@@ -1,18 +1,17 @@
 #include "ui/LocalLog/LogWriteThread.h"
 
 #include "ui/LocalLog/LocalLogServices.h"
+#include "ui/Public/LogFileXml.h"
 #include "ui/Public/Table/TreeViewItem.h"
 #include "ui/Public/Table/TreeViewModel.h"
 
 #include "module/Log/Log.h"
 
 #include <QAbstractItemModel>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace {
 
-const char* const kTypeElements[] = {"AlarmLog", "OperationLog", "SystemLog"};
 const char* const kColumnElements[] = {"ID",          "OperationTime", "Contents", "UserName",
                                        "ServerName",  "ChannelName",   "Action",   "Notation"};
 
@@ -101,51 +100,33 @@ void CLogWriteThread::run()
 int CLogWriteThread::WriteFile(const QString& path, int logType,
                                const std::vector<tagLogFileRow>& rows)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        VANTIC_LOG(Vantic::LOG_LEVEL_ERR, "[kd][CLogWriteThread]Error: cannot write file");
-        return WRITE_OPEN_FAILED;
-    }
-    QXmlStreamWriter writer(&file);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(4);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("LogTypes"));
-    static const QString kLogs = QStringLiteral("Logs");
-    static const QString kLog = QStringLiteral("Log");
+    static const QStringList kTypes = {QStringLiteral("AlarmLog"), QStringLiteral("OperationLog"),
+                                       QStringLiteral("SystemLog")};
     static const QString kClip = QStringLiteral("ClipFileLsh");
     static const QString kCapture = QStringLiteral("CaptureLsh");
     static const QString kPixmap = QStringLiteral("Pixmap");
-    for (int type = 0; type < 3; ++type) {
-        writer.writeStartElement(QLatin1String(kTypeElements[type]));
-        if (type == logType && !rows.empty()) {
-            writer.writeStartElement(kLogs);
-            for (const tagLogFileRow& row : rows) {
-                writer.writeStartElement(kLog);
-                for (int column = 0; column < LOG_COLUMN_COUNT; ++column) {
-                    const QLatin1String name(kColumnElements[column]);
-                    if (column == LOG_COLUMN_ACTION) {
-                        writer.writeEmptyElement(name);
-                        writer.writeAttribute(kClip, row.clipKey);
-                        writer.writeAttribute(kCapture, row.snapshotKey);
-                        writer.writeAttribute(kPixmap, row.pixmap);
-                    } else {
-                        // Start and end tag also for an empty text.
-                        writer.writeTextElement(name, row.texts.value(column));
-                    }
+    const LogFileResult result = WriteLogFile(
+        path, kTypes, logType, int(rows.size()), [&rows](QXmlStreamWriter& writer, int index) {
+            const tagLogFileRow& row = rows[size_t(index)];
+            for (int column = 0; column < LOG_COLUMN_COUNT; ++column) {
+                const QLatin1String name(kColumnElements[column]);
+                if (column == LOG_COLUMN_ACTION) {
+                    writer.writeEmptyElement(name);
+                    writer.writeAttribute(kClip, row.clipKey);
+                    writer.writeAttribute(kCapture, row.snapshotKey);
+                    writer.writeAttribute(kPixmap, row.pixmap);
+                } else {
+                    WriteLogText(writer, name, row.texts.value(column));
                 }
-                writer.writeEndElement();
             }
-            writer.writeEndElement();
-        }
-        writer.writeEndElement();
-    }
-    writer.writeEndElement();
-    writer.writeEndDocument();
-    if (writer.hasError() || !file.commit()) {
+        });
+    static_assert(int(WRITE_OPEN_FAILED) == LOG_FILE_OPEN_FAILED
+                  && int(WRITE_DONE) == LOG_FILE_WRITTEN
+                  && int(WRITE_FAILED) == LOG_FILE_WRITE_FAILED);
+    if (result == LOG_FILE_OPEN_FAILED)
+        VANTIC_LOG(Vantic::LOG_LEVEL_ERR, "[kd][CLogWriteThread]Error: cannot write file");
+    else if (result == LOG_FILE_WRITE_FAILED)
         VANTIC_LOG(Vantic::LOG_LEVEL_ERR, "[kd][CLogWriteThread]Error: writing %s failed",
                    qUtf8Printable(path));
-        return WRITE_FAILED;
-    }
-    return WRITE_DONE;
+    return result;
 }

@@ -22,6 +22,9 @@
 #include <QFrame>
 #include <QStandardItem>
 #include <QThread>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace Vantic;
 
@@ -69,21 +72,46 @@ CMainViewContainer::CMainViewContainer(CUiContext& context)
         pPage->SetPtzWnd(m_pPTZWnd);
         pPage->SetStreamStateWnd(m_pStreamStateWnd);
     }
-    for (int i = 0; i < WindowCount; ++i) {
-        auto* pWnd = new CPreviewPlayWnd(m_context, i);
-        pWnd->hide();
-        pWnd->SetContainer(this);
-        pWnd->SetPoolCycleQuery([this](int poolIndex) { return IsPoolWndCycling(poolIndex); });
-        m_windows.emplace_back(pWnd);
-        // The tree icon follows every window, also one whose page has just let it go.
-        const auto updateIcon = [this](unsigned int lsh) { UpdateStreamIconByLsh(lsh); };
-        QObject::connect(pWnd, &CPreviewPlayWnd::PreviewStartSig, pWnd, updateIcon);
-        QObject::connect(pWnd, &CPreviewPlayWnd::PreviewStopSig, pWnd, updateIcon);
-        QObject::connect(pWnd, &CPreviewPlayWnd::SignalSwapWindows, pWnd,
-                         [this](int from, int to) { SwapWndStreams(from, to); });
-        qInfo("[wfe][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%d] ", i,
-              static_cast<int>(pWnd->GetVideoWndId()));
-    }
+    m_windows.resize(WindowCount);
+    m_windowBuilt.assign(WindowCount, false);
+    m_pWarmUp = new QTimer;
+    m_pWarmUp->setInterval(0);
+    QObject::connect(m_pWarmUp.data(), &QTimer::timeout, m_pWarmUp.data(), [this] {
+        // One window a turn of the loop, so the window in front keeps painting.
+        const auto next = std::find(m_windowBuilt.begin(), m_windowBuilt.end(), false);
+        if (next == m_windowBuilt.end())
+            m_pWarmUp->stop();
+        else
+            BuildPoolWnd(static_cast<int>(next - m_windowBuilt.begin()));
+    });
+}
+
+void CMainViewContainer::BuildWindowsWhenIdle()
+{
+    if (m_pWarmUp)
+        m_pWarmUp->start();
+}
+
+CPreviewPlayWnd* CMainViewContainer::BuildPoolWnd(int poolIndex)
+{
+    const auto at = static_cast<size_t>(poolIndex);
+    m_windowBuilt[at] = true;
+    auto* pWnd = new CPreviewPlayWnd(m_context, poolIndex);
+    pWnd->hide();
+    pWnd->SetContainer(this);
+    pWnd->SetPoolCycleQuery([this](int index) { return IsPoolWndCycling(index); });
+    if (m_nDisplayScale >= 0)
+        pWnd->SetDisplayScale(m_nDisplayScale);
+    m_windows[at] = pWnd;
+    // The tree icon follows every window, also one whose page has just let it go.
+    const auto updateIcon = [this](unsigned int lsh) { UpdateStreamIconByLsh(lsh); };
+    QObject::connect(pWnd, &CPreviewPlayWnd::PreviewStartSig, pWnd, updateIcon);
+    QObject::connect(pWnd, &CPreviewPlayWnd::PreviewStopSig, pWnd, updateIcon);
+    QObject::connect(pWnd, &CPreviewPlayWnd::SignalSwapWindows, pWnd,
+                     [this](int from, int to) { SwapWndStreams(from, to); });
+    qInfo("[wfe][CMainViewContainer]CPreviewPlayWnd [%d] WindowHandle [%d] ", poolIndex,
+          static_cast<int>(pWnd->GetVideoWndId()));
+    return pWnd;
 }
 
 // Pages and windows belong to the main window once shown and are deleted with it.
@@ -113,6 +141,7 @@ CMainViewContainer::~CMainViewContainer()
         delete pWnd.data();
     delete m_pPTZWnd.data();
     delete m_pStreamStateWnd.data();
+    delete m_pWarmUp.data();
 }
 
 int CMainViewContainer::GetMainViewIndex(int pageType)
@@ -179,7 +208,7 @@ void CMainViewContainer::SavePreviewStateToLog()
                      "Cycle",
                      i);
             for (int poolIndex : poolIndexes) {
-                CPreviewPlayWnd* pWnd = GetPoolWnd(poolIndex);
+                CPreviewPlayWnd* pWnd = BuiltPoolWnd(poolIndex);
                 if (pWnd == nullptr || !streamName(pWnd, name))
                     continue;
                 WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
@@ -221,6 +250,9 @@ void CMainViewContainer::StopAllMainViews()
 void CMainViewContainer::OnMainWindowClose()
 {
     m_bMainWindowClosing = true;
+    // No window is built for a client on its way out.
+    if (m_pWarmUp)
+        m_pWarmUp->stop();
     SaveSplitTypes();
     SavePreviewState();
 }
@@ -376,9 +408,11 @@ void CMainViewContainer::ApplyDisplayScale()
     const CSystemParam* pParam = m_context.Module<CSystemParamMgr>()->GetSystemParam();
     if (pParam == nullptr)
         return;
+    // Windows built later take it when they are built.
+    m_nDisplayScale = pParam->GetParamInfo()->DisplayScale;
     for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows) {
         if (pWnd)
-            pWnd->SetDisplayScale(pParam->GetParamInfo()->DisplayScale);
+            pWnd->SetDisplayScale(m_nDisplayScale);
     }
 }
 
@@ -481,8 +515,8 @@ CMainViewMulit* CMainViewContainer::OpenMainView(int pageType)
         pDonor->SetAvaliablePlayWnd(donorWindows.mid(0, keep));
         windows = donorWindows.mid(keep);
     } else {
-        for (const QPointer<CPreviewPlayWnd>& pWnd : m_windows)
-            windows.append(pWnd);
+        for (int i = 0; i < WindowCount; ++i)
+            windows.append(GetPoolWnd(i));
     }
     pPage->SetAvaliablePlayWnd(windows);
     pPage->SetOpened();
@@ -571,7 +605,7 @@ bool CMainViewContainer::SwapWndStreams(int poolIndexA, int poolIndexB)
 
 bool CMainViewContainer::IsPoolWndCycling(int poolIndex) const
 {
-    CPreviewPlayWnd* pWnd = GetPoolWnd(poolIndex);
+    CPreviewPlayWnd* pWnd = BuiltPoolWnd(poolIndex);
     if (pWnd == nullptr)
         return false;
     if (pWnd->IsCycling())
@@ -580,7 +614,17 @@ bool CMainViewContainer::IsPoolWndCycling(int poolIndex) const
     return pPage != nullptr && pPage->IsWindowCycling(pWnd);
 }
 
-CPreviewPlayWnd* CMainViewContainer::GetPoolWnd(int poolIndex) const
+CPreviewPlayWnd* CMainViewContainer::GetPoolWnd(int poolIndex)
+{
+    if (poolIndex < 0 || poolIndex >= WindowCount)
+        return nullptr;
+    // A window the main window took with it is gone for good.
+    if (!m_windowBuilt[static_cast<size_t>(poolIndex)])
+        return BuildPoolWnd(poolIndex);
+    return m_windows[static_cast<size_t>(poolIndex)].data();
+}
+
+CPreviewPlayWnd* CMainViewContainer::BuiltPoolWnd(int poolIndex) const
 {
     return poolIndex >= 0 && poolIndex < WindowCount
                ? m_windows[static_cast<size_t>(poolIndex)].data()
@@ -598,7 +642,7 @@ int CMainViewContainer::GetPoolIndex(const CPreviewPlayWnd* pWnd) const
 
 int CMainViewContainer::GetMainViewIndexOfWnd(int poolIndex) const
 {
-    CPreviewPlayWnd* pWnd = GetPoolWnd(poolIndex);
+    CPreviewPlayWnd* pWnd = BuiltPoolWnd(poolIndex);
     for (int i = 0; pWnd != nullptr && i < PageCount; ++i) {
         if (m_pages[static_cast<size_t>(i)] && m_pages[static_cast<size_t>(i)]->ContainsWindow(pWnd))
             return i;
@@ -611,7 +655,7 @@ int CMainViewContainer::GetPositionId(int poolIndex) const
     const int pageIndex = GetMainViewIndexOfWnd(poolIndex);
     if (pageIndex < 0)
         return -1;
-    return pageIndex * 1000 + GetPage(pageIndex)->IndexOfWindow(GetPoolWnd(poolIndex));
+    return pageIndex * 1000 + GetPage(pageIndex)->IndexOfWindow(BuiltPoolWnd(poolIndex));
 }
 
 int CMainViewContainer::GetPoolIndexByPositionId(int positionId) const
@@ -897,7 +941,7 @@ int CMainViewContainer::KeyboardMoveWindow(int poolIndex, int keyDirection)
 
 void CMainViewContainer::KeyboardPTZControl(int poolIndex, int command, int value, int speed)
 {
-    if (CPreviewPlayWnd* pWnd = GetPoolWnd(poolIndex))
+    if (CPreviewPlayWnd* pWnd = BuiltPoolWnd(poolIndex))
         pWnd->PreviewWndPTZControl(command, value, speed);
 }
 

@@ -21,6 +21,7 @@ class CMainviewGroupModel;
 class CPreviewPlayWnd;
 class CPTZControlWnd;
 class CStreamStateWnd;
+class QTimer;
 class QWidget;
 
 // The live view: four pages sharing 64 play windows among the open ones, and the
@@ -51,7 +52,11 @@ public:
     void OnMainViewShown(int pageType);
     bool CanOpenMainView(int pageType, bool& cycling) const;
     int GetOpenedMainViewCount() const;
-    CPreviewPlayWnd* GetPoolWnd(int poolIndex) const;
+    // The pool's window, built when first asked for (or by BuildWindowsWhenIdle).
+    CPreviewPlayWnd* GetPoolWnd(int poolIndex);
+    // Builds the windows not built yet one at a time while the event loop is idle, so the
+    // client's start does not wait for 64 windows the live view may never show.
+    void BuildWindowsWhenIdle();
     int GetPoolIndex(const CPreviewPlayWnd* pWnd) const;
     int GetMainViewIndexOfWnd(int poolIndex) const;
     int GetPositionId(int poolIndex) const;
@@ -133,12 +138,18 @@ private:
     explicit CMainViewContainer(CUiContext& context);
     ~CMainViewContainer();
     CMainViewMulit* GetFullestMainView() const;
+    CPreviewPlayWnd* BuildPoolWnd(int poolIndex);
+    // The window if it was built and is still there; an unbuilt one has no state to ask.
+    CPreviewPlayWnd* BuiltPoolWnd(int poolIndex) const;
     void UpdateStreamIconByLsh(unsigned int streamLsh);
 
     CUiContext& m_context; // not owned
     // Pages and windows are parented into the main window once shown and go with it.
     std::vector<QPointer<CMainViewMulit>> m_pages;
     std::vector<QPointer<CPreviewPlayWnd>> m_windows;
+    std::vector<bool> m_windowBuilt;
+    QPointer<QTimer> m_pWarmUp; // owned
+    int m_nDisplayScale = -1;
     QPointer<CPTZControlWnd> m_pPTZWnd;
     QPointer<CStreamStateWnd> m_pStreamStateWnd;
     QPointer<CMainViewMulit> m_pPTZPage;

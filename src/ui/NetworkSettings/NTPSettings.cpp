@@ -44,6 +44,12 @@ CNTPSettings::CNTPSettings(CUiContext& context, QWidget* parent)
     m_form.m_plineEdit_Port->setToolTip(tr("NTP port ranges from 1 to 65535."));
     m_form.m_plineEdit_Time->setValidator(new CIntValidator(1, 10080, m_form.m_plineEdit_Time));
     m_form.m_plineEdit_Time->setToolTip(tr("NTP synchronization interval ranges from 1 to 10080."));
+    // A key the range refuses says why, instead of the field quietly keeping its old text.
+    for (QLineEdit* pField : {m_form.m_plineEdit_Port, m_form.m_plineEdit_Time}) {
+        connect(pField, &QLineEdit::inputRejected, this, [pField] {
+            CToolTip::showText(pField->mapToGlobal(QPoint(0, 0)), pField->toolTip(), pField);
+        });
+    }
 
     connect(m_form.m_pcheckBox_Enable, &QCheckBox::stateChanged, this, &CNTPSettings::SetAllState);
     connect(m_form.m_pcomboBox_Zone, &QComboBox::currentIndexChanged, this,

@@ -55,6 +55,16 @@ int CSlider::LevelIndex(int value) const
     return -1;
 }
 
+void CSlider::ShowValueTip(const QPoint& cursor, const QString& text)
+{
+    // The tip window opens 2 pixels right of and 21 below the point it is given.
+    const int tipHeight = fontMetrics().height() + 6;
+    QPoint at = mapToGlobal(QPoint(width() + 2, height() / 2 - tipHeight / 2 - 21));
+    if (orientation() == Qt::Vertical)
+        at.setY(cursor.y() - tipHeight / 2 - 21);
+    CToolTip::showText(at, text, this);
+}
+
 QString CSlider::ValueText(int value) const
 {
     if (IsLevelMode())
@@ -145,7 +155,7 @@ void CSlider::mousePressEvent(QMouseEvent* event)
         }
         setSliderPosition(newValue);
         if (m_valueTip)
-            CToolTip::showText(event->globalPosition().toPoint(), tip, this);
+            ShowValueTip(event->globalPosition().toPoint(), tip);
     } else if (m_pressedPart == QStyle::SC_SliderHandle) {
         setRepeatAction(SliderNoAction);
         m_clickOffset = Position(point - handle.topLeft());
@@ -166,7 +176,7 @@ void CSlider::mouseMoveEvent(QMouseEvent* event)
     setSliderPosition(newValue);
     if (m_valueTip) {
         CToolTip::hideText();
-        CToolTip::showText(event->globalPosition().toPoint(), ValueText(newValue), this);
+        ShowValueTip(event->globalPosition().toPoint(), ValueText(newValue));
     }
 }
 
@@ -193,7 +203,7 @@ void CSlider::mouseReleaseEvent(QMouseEvent* event)
         }
     }
     if (m_valueTip)
-        CToolTip::showText(event->globalPosition().toPoint(), ValueText(value()), this);
+        ShowValueTip(event->globalPosition().toPoint(), ValueText(value()));
     update();
     m_valueAtPress = -1;
 }
@@ -201,7 +211,7 @@ void CSlider::mouseReleaseEvent(QMouseEvent* event)
 void CSlider::enterEvent(QEnterEvent* event)
 {
     if (m_valueTip)
-        CToolTip::showText(event->globalPosition().toPoint(), ValueText(value()), this);
+        ShowValueTip(event->globalPosition().toPoint(), ValueText(value()));
     QSlider::enterEvent(event);
 }
 

@@ -42,6 +42,9 @@ private:
     int ValueAt(int position) const;
     bool DrawsLevelTextsBelow() const;
     QSize WithLevelTexts(QSize size) const;
+    // The value tip beside the slider's own row, not under the cursor where it would
+    // stand beside the next row of a form.
+    void ShowValueTip(const QPoint& cursor, const QString& text);
 
     QStyle::SubControl m_pressedPart = QStyle::SC_None;
     int m_clickOffset = 0;

@@ -118,6 +118,7 @@ void CRaidConfigDlg::InitTables()
         int column = 0;
         for (int width : widths)
             pTable->setColumnWidth(column++, width);
+        pTable->WidenColumnsToHeaders();
         pTable->setRootIsDecorated(false);
     };
     setUp(f.m_pPhysicalDiskList,

@@ -2,6 +2,8 @@
 
 #include "RaidConfig.h"
 
+#include "module/Public/Utilities/TextUtil.h"
+
 #include <QCoreApplication>
 
 using namespace Vantic;
@@ -42,7 +44,7 @@ std::vector<QStringList> CRaidConfigLogic::DiskRows() const
                         CRaidConfig::NameText(disk.arrayName),
                         CRaidConfig::GetDiskRoleText(disk.role),
                         CRaidConfig::GetDiskStateText(disk.state),
-                        QString::fromLatin1(disk.model.c_str())});
+                        ToQString(disk.model.c_str(), TEXT_ENCODING_LANGUAGE)});
     }
     return rows;
 }

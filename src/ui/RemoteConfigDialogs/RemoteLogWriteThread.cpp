@@ -1,8 +1,9 @@
 #include "ui/RemoteConfigDialogs/RemoteLogWriteThread.h"
 
+#include "ui/Public/LogFileXml.h"
+
 #include <QAbstractItemModel>
 #include <QDebug>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 CRemoteLogWriteThread::CRemoteLogWriteThread(QObject* parent)
@@ -42,33 +43,17 @@ void CRemoteLogWriteThread::SetParam(const QString& filePath, const QAbstractIte
 
 void CRemoteLogWriteThread::run()
 {
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    static const QStringList kTypes = {QStringLiteral("RemoteLog")};
+    const auto writeRow = [this](QXmlStreamWriter& writer, int row) {
+        const QStringList& cells = m_rows.at(row);
+        for (int column = 0; column < cells.size(); ++column)
+            WriteLogText(writer, ColumnTags().at(column), cells.at(column));
+    };
+    const LogFileResult result =
+        WriteLogFile(m_filePath, kTypes, 0, int(m_rows.size()), writeRow);
+    static_assert(int(OpenFailed) == LOG_FILE_OPEN_FAILED && int(Written) == LOG_FILE_WRITTEN
+                  && int(WriteFailed) == LOG_FILE_WRITE_FAILED);
+    if (result == LOG_FILE_OPEN_FAILED)
         qDebug() << "Error: cannot write file";
-        emit SendWriteOver(OpenFailed);
-        return;
-    }
-    QXmlStreamWriter writer(&file);
-    writer.setAutoFormatting(true);
-    writer.writeStartDocument();
-    writer.writeStartElement("LogTypes");
-    writer.writeStartElement("RemoteLog");
-    if (!m_rows.isEmpty()) {
-        writer.writeStartElement("Logs");
-        for (const QStringList& cells : m_rows) {
-            writer.writeStartElement("Log");
-            for (int column = 0; column < cells.size(); ++column)
-                writer.writeTextElement(ColumnTags().at(column), cells.at(column));
-            writer.writeEndElement();
-        }
-        writer.writeEndElement();
-    }
-    writer.writeEndElement();
-    writer.writeEndElement();
-    writer.writeEndDocument();
-    if (writer.hasError() || !file.commit()) {
-        emit SendWriteOver(WriteFailed);
-        return;
-    }
-    emit SendWriteOver(Written);
+    emit SendWriteOver(result);
 }

@@ -335,5 +335,9 @@ void CMainWindow::closeEvent(QCloseEvent* event)
 
 void CMainWindow::OnCloseWindow()
 {
+    // A request repeated while the client ends (a second termination signal) finds the
+    // pages released already.
+    if (m_bExiting)
+        return;
     SaveAndQuit();
 }

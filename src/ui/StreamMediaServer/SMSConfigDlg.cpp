@@ -49,6 +49,11 @@ CSMSConfigDlg::CSMSConfigDlg(CUiContext& context, const CHandle<CSMS>& hSMS, QWi
                              ui.m_pLPoolLEdit}) {
         pEdit->setMaxLength(5);
         pEdit->setValidator(new CIntValidator(0, 65535, pEdit));
+        // A key the range refuses says why, instead of being dropped without a word.
+        connect(pEdit, &QLineEdit::inputRejected, this, [pEdit] {
+            CToolTip::showText(pEdit->mapToGlobal(QPoint(0, 0)),
+                               tr("Port No. ranges from 0 to 65535."), pEdit);
+        });
     }
     ui.m_pPPortLabel->hide();
     ui.m_pPPortLEdit->hide();

@@ -3,6 +3,7 @@
 #include "ui/AlarmEvent/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmPreview.h"
 #include "ui/AlarmEvent/AlarmRoles.h"
+#include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/ScreenLock.h"
 #include "ui/Public/Table/TableView.h"
 #include "support/AppStyleSheet.h"
@@ -31,6 +32,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <thread>
 
 using namespace Vantic;
 
@@ -159,6 +161,34 @@ TEST_F(AlarmEventPanelTest, HiddenRowsNeitherLabelNorTakeComments)
     panel.GetFilterBox(0)->setChecked(true);
     EXPECT_EQ(panel.GetAlarmProxy()->rowCount(), 3);
     EXPECT_EQ(panel.GetInformationLabel()->text(), latest);
+}
+
+TEST_F(AlarmEventPanelTest, TheStripShowsOnlyTheLatestOutcome)
+{
+    CAlarmEvent panel(Ui());
+    CBusinessInterfaceMgr* pBusiness = Ui().Business();
+    ASSERT_NE(pBusiness, nullptr);
+    // Everything posted so far has arrived.
+    const auto strip = [&panel] {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        return panel.GetInformationLabel()->text();
+    };
+    pBusiness->ShowEventInformation("DVR-1 Save failed! Error item:General ", &panel);
+    pBusiness->ShowInformation("Save successful.", &panel);
+    EXPECT_EQ(strip(), "Save successful.");
+
+    pBusiness->ShowInformation("Save successful.", &panel);
+    pBusiness->ShowEventInformation("Save failed!", &panel);
+    EXPECT_EQ(strip(), "Save failed!");
+
+    std::thread([pBusiness] { pBusiness->ShowInformation("Create array succeed.", nullptr); })
+        .join();
+    EXPECT_EQ(strip(), "Create array succeed.");
+
+    // A user switch starts the new user with an empty strip.
+    panel.OnUserLogout();
+    EXPECT_EQ(strip(), "");
 }
 
 TEST_F(AlarmEventPanelTest, FoldsUnfoldsAndMaximises)

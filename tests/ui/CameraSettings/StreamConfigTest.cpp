@@ -315,6 +315,40 @@ TEST_F(StreamConfigTest, WithoutTheCameraRightTheAreaStaysLocked)
     EXPECT_FALSE(pPage->GetPreviewWnd()->IsPreviewing());
 }
 
+TEST_F(StreamConfigTest, AUserSwitchBringsTheOpenPageToTheNewUsersRights)
+{
+    ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    // The page is a tab of a page window, as in the client.
+    QWidget window;
+    CDragFrameMgr* pFrames = m_ui.Get<CDragFrameMgr>();
+    pFrames->RegisterFrame(7, &window, &window);
+    pFrames->InsertType(7, 0, PAGE_CAMERA_CONFIG);
+    ASSERT_FALSE(ui.stackedWidget->isEnabled());
+    // What the login dialog does around a change of user.
+    const auto switchTo = [&](const char* name, const char* password) {
+        page.OnUserLogout();
+        ASSERT_TRUE(UserMgr()->Login(name, password));
+        page.UpdateRight();
+        Settle(&page);
+    };
+    switchTo("root", "rootpw");
+    EXPECT_TRUE(ui.stackedWidget->isEnabled());
+    EXPECT_TRUE(ui.m_pConfigTypeFrm->isEnabled());
+    EXPECT_TRUE(ui.m_pBtnDvrCfg->isEnabled());
+    EXPECT_EQ(page.Logic().UserID(), m_hDvr->GetUserID());
+    ShowTab(page, ui.btnQuality);
+    EXPECT_TRUE(ui.m_pcomboBox_Mainstream->isEnabled());
+    EXPECT_GE(ui.m_pcomboBox_Mainstream->currentIndex(), 0);
+
+    switchTo("operator", "operatorpw");
+    EXPECT_FALSE(ui.stackedWidget->isEnabled());
+    EXPECT_FALSE(ui.m_pBtnDvrCfg->isEnabled());
+    pFrames->UnregisterFrame(7);
+}
+
 TEST_F(StreamConfigTest, ChoosingAGroupItemLocksTheAreaAndShowsPicture)
 {
     auto pPage = OpenPage();

@@ -10,6 +10,8 @@
 #include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
 #include "ui/RemoteConfigDialogs/RemoteLogSearchThread.h"
 
+#include "support/AppStyleSheet.h"
+#include "support/ClippedWidgets.h"
 #include "support/EventLoopGapProbe.h"
 #include "support/FileDialogDriver.h"
 
@@ -142,6 +144,18 @@ TEST_F(DeviceConfigUpkeepTest, DeviceLogSearchesTheNormalAndTheSmartEntries)
     QFile written(folder.filePath("device-log.xml"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().count("<Log>"), table->RowCount());
+}
+
+TEST_F(DeviceConfigUpkeepTest, TheDiskAndLogTablesShowTheirHeadersWhole)
+{
+    CAppStyleSheet sheet;
+    ASSERT_TRUE(sheet.Loaded());
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_HDD));
+    ASSERT_TRUE(Visit(PAGE_LOG));
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    EXPECT_EQ((ClippedHeaders(f.m_pHDDTreeView) + ClippedHeaders(f.m_pLogTreeView)).join(", "), "");
 }
 
 // A device that keeps answering "still searching" is given up on at the search's limit

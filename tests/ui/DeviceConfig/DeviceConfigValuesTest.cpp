@@ -610,6 +610,7 @@ TEST(DeviceConfigValues, TheCheckNamesTheFirstFieldOutOfRange)
         texts.generalRead = true;
         texts.deviceNumberShown = true;
         texts.deviceNumber = "1";
+        texts.deviceName = "DVR-H";
         texts.networkRead = true;
         tagNetworkValues& net = texts.network;
         net.nic[0].address = "10.0.0.5";
@@ -638,6 +639,14 @@ TEST(DeviceConfigValues, TheCheckNamesTheFirstFieldOutOfRange)
          ConfigField::DeviceNumber},
         {"device number 256", [](tagConfigValueTexts& t) { t.deviceNumber = "256"; },
          ConfigField::DeviceNumber},
+        {"blank device name", [](tagConfigValueTexts& t) { t.deviceName = "  "; },
+         ConfigField::DeviceName},
+        {"an unread general page counts not",
+         [](tagConfigValueTexts& t) {
+             t.generalRead = false;
+             t.deviceName.clear();
+         },
+         ConfigField::None},
         {"a hidden device number counts not",
          [](tagConfigValueTexts& t) {
              t.deviceNumber = "0";

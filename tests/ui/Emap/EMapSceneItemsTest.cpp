@@ -34,8 +34,8 @@ protected:
     static QPointF Centre(const CEMapItemNode& node)
     {
         const double scale = node.parentItem()->scale();
-        return node.pos() + QPointF(node.boundingRect().width() / scale / 2,
-                                    node.boundingRect().height() / scale / 2);
+        return node.pos() + QPointF(node.NodeRect().width() / scale / 2,
+                                    node.NodeRect().height() / scale / 2);
     }
 
     QGraphicsScene m_scene;
@@ -64,6 +64,35 @@ TEST_F(EMapSceneItemsTest, NodesKeepTheirPicturePointAcrossZoom)
     }
     EXPECT_FALSE(m_pMap->SetMapScale(0));
     EXPECT_DOUBLE_EQ(m_pMap->scale(), 1.0);
+}
+
+TEST_F(EMapSceneItemsTest, LabelsShowTheNameWholeOrCutInTheMiddleWithTheNameAsTip)
+{
+    auto* pCamera = new CCameraNode(&m_view, m_pMap);
+    struct Case
+    {
+        QString name;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Gate", true},
+        {"DVR-Lobby_Camera01", false},
+        {"DVR-Warehouse Loading Bay North Camera08", false},
+    };
+    for (const Case& c : cases) {
+        pCamera->SetName(c.name);
+        EXPECT_EQ(pCamera->toolTip(), c.name);
+        const QString shown = pCamera->LabelText();
+        EXPECT_TRUE(pCamera->boundingRect().contains(pCamera->LabelRect()));
+        if (c.whole) {
+            EXPECT_EQ(shown, c.name);
+        } else {
+            // Both ends stay: the device's name and the camera's number.
+            EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(shown.startsWith("DVR")) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith("a01") || shown.endsWith("a08")) << shown.toStdString();
+        }
+    }
 }
 
 TEST_F(EMapSceneItemsTest, DraggedNodeStopsWithItsCentreOnTheEdge)

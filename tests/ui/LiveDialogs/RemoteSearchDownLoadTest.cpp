@@ -3,6 +3,7 @@
 #include "ui/BusinessRelated/BusinessFixture.h"
 
 #include "ui/LiveDialogs/RemoteSearchDownLoad.h"
+#include "support/UiProbes.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
@@ -207,8 +208,11 @@ TEST_F(RemoteSearchDownLoadTest, StatusesFollowTheDownloadStates)
     m_dialog.OnDownloadState(24, 1);
     EXPECT_EQ(Cell(2, 3), "Download Exception");
     m_dialog.OnDownloadState(26, 1);
+    VanticTest::HideNotices();
     m_dialog.OnDownloadState(23, -1);
     EXPECT_FALSE(m_dialog.GetDownloadButton()->isEnabled());
+    // The end is said even with the dialog out of sight.
+    EXPECT_EQ(VanticTest::NoticeText(), "Download Completed.");
 }
 
 TEST_F(RemoteSearchDownLoadTest, ShortSpaceDuringADownloadStopsItWithOneMessage)

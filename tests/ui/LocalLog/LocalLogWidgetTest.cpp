@@ -186,6 +186,28 @@ TEST_F(LocalLogWidgetTest, BatchesFillTheTableOnScrollAndBackupWritesTheWholeRes
     EXPECT_EQ(NoticeText(), "No log to backup.");
 }
 
+// Log texts carry device text (camera and device names, a device's messages), control
+// characters included: the backup is written and the viewer reads them back.
+TEST_F(LocalLogWidgetTest, ControlCharactersInLogTextsAreBackedUp)
+{
+    const QString text = QStringLiteral("door\a opened at Gate\x1b[1m");
+    tagOperationLogData row;
+    row.HappenTime = m_day + 5;
+    row.LogType = 200;
+    row.CurrentUserLSH = m_pRoot->GetUserInfo()->LSH;
+    std::snprintf(row.Content, sizeof(row.Content), "%s", qUtf8Printable(text));
+    COperationLogDataProcess::Insert(row);
+    ChooseLog(1, "Network Preview");
+    ASSERT_TRUE(Search());
+    ASSERT_EQ(Rows(), 1);
+    m_pPage->OnBackUp(m_files.filePath("control"));
+    ASSERT_TRUE(WaitUntil([this] { return m_pPage->BackupWriter() == nullptr; }));
+    EXPECT_EQ(NoticeText(), "Backup successful.");
+    const tagLogFileContent content = ReadLogFile(m_files.filePath("control.xml"));
+    ASSERT_EQ(content.rows.size(), 1u);
+    EXPECT_EQ(content.rows[0].texts[LOG_COLUMN_CONTENTS], text);
+}
+
 TEST_F(LocalLogWidgetTest, CancelKeepsTheRowsShownSoFar)
 {
     AddOperationRows(1600);

@@ -3,11 +3,13 @@
 #include "ui/LocalLog/LogWriteThread.h"
 #include "ui/Public/Table/TreeViewItem.h"
 #include "ui/Public/Table/TreeViewModel.h"
+#include "ui/RemoteConfigDialogs/RemoteLogWriteThread.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 
 namespace {
@@ -211,4 +213,97 @@ TEST_F(LogFileTest, AFileThatCannotBeReadWholeIsAnErrorWithoutRows)
     // As deep as a log file goes is read.
     WriteAll(Path("fine.xml"), head + "</Logs></OperationLog></LogTypes>");
     EXPECT_EQ(ReadLogFile(Path("fine.xml")).rows.size(), 1u);
+}
+
+// Device and camera names and log texts may hold characters XML 1.0 cannot: both backups
+// write them in a form the viewer reads back unchanged, and leave every other text as it was.
+TEST_F(LogFileTest, TextsXmlCannotHoldSurviveBothBackups)
+{
+    const QString texts[] = {
+        QStringLiteral("door opened") + QChar(0x07),
+        QChar(0x1B) + QStringLiteral("[31mGate"),
+        QStringLiteral("nul") + QChar(0x00) + QStringLiteral("byte"),
+        QStringLiteral("line\r\nnext\rlast"),
+        QStringLiteral("lone ") + QChar(0xD800) + QStringLiteral(" high"),
+        QStringLiteral("lone ") + QChar(0xDC00),
+        QChar(0xD83D) + QStringLiteral("x") + QChar(0xDE00),
+        QStringLiteral("non") + QChar(0xFFFE) + QChar(0xFFFF),
+        // Backslashes beside an escaped character, and what looks like an escape.
+        QStringLiteral("C:\\u0041\\") + QChar(0x1F) + QStringLiteral("\\\\u"),
+        QString::fromUtf8("pair \xF0\x9F\x98\x80 \\u0007 & <b> \t tab"),
+        QString(),
+    };
+    const int count = int(std::size(texts));
+
+    // The client's own log: every text in "Contents" and in "ChannelName".
+    CTreeViewModel model;
+    model.insertColumns(0, LOG_COLUMN_COUNT);
+    QList<CTreeViewItem*> items;
+    for (int row = 0; row < count; ++row) {
+        auto* pItem = new CTreeViewItem(nullptr);
+        pItem->InsertColumns(0, LOG_COLUMN_COUNT);
+        pItem->SetData(LOG_COLUMN_ID, Qt::DisplayRole, QString::number(row + 1));
+        pItem->SetData(LOG_COLUMN_CONTENTS, Qt::DisplayRole, texts[row]);
+        pItem->SetData(LOG_COLUMN_CHANNEL, Qt::DisplayRole, texts[count - 1 - row]);
+        items.append(pItem);
+    }
+    model.InsertItems(0, items);
+    const QString client = Path("client.xml");
+    ASSERT_EQ(CLogWriteThread::WriteFile(client, 1, CopyLogRows(model)), CLogWriteThread::WRITE_DONE);
+    const QByteArray xml = ReadAll(client);
+    // Text that needs no escape is written as older files hold it.
+    EXPECT_TRUE(xml.contains("<Contents>pair \xF0\x9F\x98\x80 \\u0007 &amp; &lt;b&gt; \t tab</Contents>"))
+        << xml.constData();
+    EXPECT_TRUE(xml.contains("<Contents Escaped=\"1\">door opened\\u0007</Contents>"));
+    for (const char control : {'\x00', '\x07', '\x1B', '\x1F', '\r'})
+        EXPECT_FALSE(xml.contains(control)) << int(control);
+    const tagLogFileContent read = ReadLogFile(client);
+    ASSERT_TRUE(read.parseError.isEmpty()) << read.parseError.toStdString();
+    ASSERT_EQ(read.rows.size(), size_t(count));
+    for (int row = 0; row < count; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(read.rows[size_t(row)].texts[LOG_COLUMN_CONTENTS], texts[row]);
+        EXPECT_EQ(read.rows[size_t(row)].texts[LOG_COLUMN_CHANNEL], texts[count - 1 - row]);
+    }
+
+    // A device's log: every text in "Description" and in "ChannelName".
+    QStandardItemModel deviceRows(count, 9);
+    for (int row = 0; row < count; ++row) {
+        deviceRows.setData(deviceRows.index(row, 0), row + 1);
+        deviceRows.setData(deviceRows.index(row, 7), texts[count - 1 - row]);
+        deviceRows.setData(deviceRows.index(row, 8), texts[row]);
+    }
+    CRemoteLogWriteThread writer;
+    QSignalSpy over(&writer, &CRemoteLogWriteThread::SendWriteOver);
+    writer.SetParam(Path("device.xml"), &deviceRows);
+    writer.start();
+    ASSERT_TRUE(over.wait(10000));
+    ASSERT_EQ(over.first().first().toInt(), int(CRemoteLogWriteThread::Written));
+    const tagLogFileContent device = ReadLogFile(Path("device.xml"));
+    ASSERT_EQ(device.kind, tagLogFileContent::KIND_DEVICE);
+    ASSERT_TRUE(device.parseError.isEmpty()) << device.parseError.toStdString();
+    ASSERT_EQ(device.rows.size(), size_t(count));
+    for (int row = 0; row < count; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(device.rows[size_t(row)].texts[7], texts[count - 1 - row]);
+        EXPECT_EQ(device.rows[size_t(row)].texts[8], texts[row]);
+    }
+}
+
+// A file that does not mark a text as escaped is read as it stands, backslashes and all.
+TEST_F(LogFileTest, OnlyMarkedTextsAreUnescaped)
+{
+    WriteAll(Path("old.xml"), "<LogTypes><RemoteLog><Logs><Log>"
+                              "<ChannelName>\\u0041\\\\</ChannelName>"
+                              "<Description Escaped=\"0\">\\u0041</Description></Log><Log>"
+                              "<ChannelName Escaped=\"1\">\\u004</ChannelName>"
+                              "<Description Escaped=\"1\">\\x\\u00e9\\</Description>"
+                              "</Log></Logs></RemoteLog></LogTypes>");
+    const tagLogFileContent content = ReadLogFile(Path("old.xml"));
+    ASSERT_EQ(content.rows.size(), 2u);
+    EXPECT_EQ(content.rows[0].texts[7], "\\u0041\\\\");
+    EXPECT_EQ(content.rows[0].texts[8], "\\u0041");
+    // Escapes the writer never makes stay as they stand.
+    EXPECT_EQ(content.rows[1].texts[7], "\\u004");
+    EXPECT_EQ(content.rows[1].texts[8], QString::fromUtf8("\\x\xC3\xA9\\"));
 }

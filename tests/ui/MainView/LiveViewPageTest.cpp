@@ -165,6 +165,48 @@ TEST(LiveViewContainerTest, AContainerTakesItsPagesAndWindowsWithIt)
     EXPECT_EQ(pNextWindow->GetContainer(), nextUi.MainViews());
 }
 
+// The client's start does not wait for the pool: a window is built when it is first asked
+// for, and the rest while the event loop is idle, each once, in pool order.
+TEST(LiveViewContainerTest, PoolWindowsAreBuiltWhenAskedForOrWhileTheLoopIsIdle)
+{
+    VanticTest::CTestContext context;
+    ASSERT_TRUE(context.IsValid());
+    CUiContext ui(context.Context());
+    CMainViewContainer* pContainer = ui.MainViews();
+    const auto built = [pContainer] {
+        QList<CPreviewPlayWnd*> windows;
+        for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+            auto* pWnd = qobject_cast<CPreviewPlayWnd*>(pWidget);
+            if (pWnd != nullptr && pWnd->GetContainer() == pContainer)
+                windows.append(pWnd);
+        }
+        return windows;
+    };
+    EXPECT_TRUE(built().isEmpty());
+    EXPECT_EQ(pContainer->GetPoolIndexByPositionId(0), -1);
+    EXPECT_FALSE(pContainer->IsPoolWndCycling(7));
+    EXPECT_TRUE(built().isEmpty());
+
+    CPreviewPlayWnd* pFifth = pContainer->GetPoolWnd(5);
+    ASSERT_NE(pFifth, nullptr);
+    EXPECT_EQ(pFifth->GetWndIndex(), 5);
+    EXPECT_EQ(pContainer->GetPoolWnd(5), pFifth);
+    EXPECT_EQ(built().size(), 1);
+    EXPECT_EQ(pContainer->GetPoolWnd(64), nullptr);
+
+    pContainer->BuildWindowsWhenIdle();
+    for (int turn = 0; turn < 1000 && built().size() < CMainViewContainer::WindowCount; ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(built().size(), CMainViewContainer::WindowCount);
+    for (int i = 0; i < CMainViewContainer::WindowCount; ++i)
+        EXPECT_EQ(pContainer->GetPoolWnd(i)->GetWndIndex(), i);
+    EXPECT_EQ(pContainer->GetPoolWnd(5), pFifth);
+    CMainViewMulit* pPage = pContainer->OpenMainView(2);
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->GetPlayWndList(), PoolWindows(pContainer, 0, CMainViewContainer::WindowCount));
+    pContainer->CloseMainView(2);
+}
+
 TEST(LiveViewContainerTest, SplitAndKeyboardMoves)
 {
     VanticTest::CTestContext context;

@@ -165,6 +165,38 @@ TEST_F(NTPSettingsTest, ConfirmRefusesAtTheFirstBadFieldAndKeepsTheBlock)
     EXPECT_EQ(U16(dialog.Block().data(), NtpRecord::kInterval), 10080);
 }
 
+TEST_F(NTPSettingsTest, AKeyTheRangeRefusesSaysWhy)
+{
+    CNTPSettings& dialog = Open(MakeNtpBlock("pool.ntp.org", 123, 60, true, 0, 0));
+    Ui_DlgNTPSettings& f = dialog.Form();
+    struct Case
+    {
+        QLineEdit* field;
+        const char* typed;
+        QString kept;
+        QString tip;
+    };
+    const Case cases[] = {
+        {f.m_plineEdit_Port, "99999", "9999", "NTP port ranges from 1 to 65535."},
+        {f.m_plineEdit_Time, "20000", "2000",
+         "NTP synchronization interval ranges from 1 to 10080."},
+    };
+    for (const Case& c : cases) {
+        CToolTip::hideText();
+        c.field->clear();
+        c.field->setFocus();
+        QTest::keyClicks(c.field, c.typed);
+        EXPECT_EQ(c.field->text(), c.kept);
+        EXPECT_TRUE(CToolTip::isVisible()) << c.typed;
+        EXPECT_EQ(CToolTip::text(), c.tip);
+    }
+    // Keys the range takes show nothing.
+    CToolTip::hideText();
+    f.m_plineEdit_Port->clear();
+    QTest::keyClicks(f.m_plineEdit_Port, "123");
+    EXPECT_FALSE(CToolTip::isVisible());
+}
+
 TEST_F(NTPSettingsTest, ConfirmStoresOnlyWhatTheOperatorCouldEdit)
 {
     // An offset no zone has survives a confirm that leaves the list alone.

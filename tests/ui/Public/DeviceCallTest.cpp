@@ -2,6 +2,7 @@
 #include "support/site/CTestSite.h"
 
 #include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/PlayerControl.h"
 
 #include <devlink/Devlink.h>
 #include <devsim/CSimulator.h>
@@ -187,4 +188,39 @@ TEST(DeviceCallTest, AReadFromAStalledDeviceLeavesTheWindowPaintingAndEndsAtTheT
     EXPECT_TRUE(WaitUntil([&] { return workReturned.load(); }, 30000));
     DLK_Logout_V30(userId);
     DLK_Cleanup();
+}
+
+// At the client's end the pool is shut down before the screens and the device library go.
+// Work asked for after that (a screen's destructor retiring its player, a stop on a lane,
+// detached work) never reaches a worker, where it would run beside the library's end: it
+// is dropped at once, and what it holds goes on the caller's thread.
+TEST(DeviceCallTest, WorkAskedForAfterTheShutDownIsDroppedOnTheCallersThread)
+{
+    CDeviceCallRunner& runner = CDeviceCallRunner::Instance();
+    struct Reopen
+    {
+        CDeviceCallRunner& runner;
+        ~Reopen() { runner.Reopen(); }
+    } reopen{runner};
+    ASSERT_TRUE(runner.Shutdown(10000));
+
+    struct Retired
+    {
+        std::atomic<Qt::HANDLE>* pGoneOn;
+        ~Retired() { *pGoneOn = QThread::currentThreadId(); }
+    };
+    std::atomic<Qt::HANDLE> goneOn{nullptr};
+    std::atomic<int> ran{0};
+    QWidget receiver;
+    {
+        CPlayerControl control;
+        control.Run([&ran] { ++ran; });
+        control.Retire(new Retired{&goneOn});
+        EXPECT_EQ(goneOn.load(), QThread::currentThreadId());
+        EXPECT_EQ(control.Pending(), 0);
+    }
+    RunDeviceWorkDetached([&ran] { ++ran; });
+    RunDeviceCall(&receiver, [&ran] { ++ran; }).Start();
+    EXPECT_EQ(runner.Pending(), 0);
+    EXPECT_EQ(ran.load(), 0);
 }

@@ -21,6 +21,7 @@
 #include "ui/Public/RankButton.h"
 #include "ui/Public/Slider.h"
 #include "ui/Public/TitleBar.h"
+#include "ui/Public/ToolLabel.h"
 #include "ui/Public/ToolTip.h"
 #include "ui/Public/ValidateLineEdit.h"
 #include "ui/Public/VanticStyle.h"
@@ -219,6 +220,25 @@ TEST(TitleBar, ButtonsInOrderAndSignals)
     EXPECT_EQ(doubleClicked.count(), 1);
 }
 
+TEST(PathComboBox, ALongPathShowsItsStartAndItsEndWithTheWholePathAsTip)
+{
+    CPathComboBox box;
+    box.resize(180, 24);
+    const QString shortPath = "/srv/pics/";
+    const QString longPath =
+        "/home/operator/.local/share/Vantic/Vantic/Pictures/DVR-Warehouse/Camera08/";
+    box.addItem(shortPath);
+    EXPECT_EQ(box.ShownText(), shortPath);
+    box.addItem(longPath);
+    box.setCurrentIndex(1);
+    const QString shown = box.ShownText();
+    EXPECT_TRUE(shown.startsWith("/home")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("Camera08/")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LT(box.fontMetrics().horizontalAdvance(shown), box.width());
+    EXPECT_EQ(box.toolTip(), longPath);
+}
+
 TEST(PathComboBox, ExtensionsAndCancel)
 {
     struct Case
@@ -318,6 +338,37 @@ TEST(LocationSearch, KeywordsAndSearchNext)
     EXPECT_EQ(view.currentIndex().data().toString(), "Gate B cam");
     search.OnSearchNext();
     EXPECT_EQ(view.currentIndex().data().toString(), "Gate A");
+}
+
+TEST(Slider, TheValueTipStandsBesideItsOwnRow)
+{
+    // Two sliders of a form, one row under the other, as on the picture settings page.
+    QWidget form;
+    form.resize(400, 80);
+    CSlider* rows[2] = {new CSlider(Qt::Horizontal, &form), new CSlider(Qt::Horizontal, &form)};
+    for (int row = 0; row < 2; ++row) {
+        rows[row]->setGeometry(20, 10 + 28 * row, 120, 20);
+        rows[row]->setRange(0, 100);
+        rows[row]->SetShowValueTip(true);
+    }
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QPoint press(60, 10);
+    QTest::mousePress(rows[0], Qt::LeftButton, Qt::NoModifier, press);
+    CToolLabel* pTip = CToolLabel::Current();
+    ASSERT_NE(pTip, nullptr);
+    ASSERT_TRUE(pTip->isVisible());
+    EXPECT_EQ(pTip->text(), QString::number(rows[0]->value()));
+    const QRect first(rows[0]->mapToGlobal(QPoint(0, 0)), rows[0]->size());
+    const QRect second(rows[1]->mapToGlobal(QPoint(0, 0)), rows[1]->size());
+    const QRect tip = pTip->geometry();
+    // Level with the pressed slider, clear of the one below, and covering neither.
+    EXPECT_GE(tip.center().y(), first.top()) << tip.center().y() << " " << first.top();
+    EXPECT_LE(tip.center().y(), first.bottom());
+    EXPECT_FALSE(tip.intersects(second));
+    EXPECT_FALSE(tip.intersects(first));
+    QTest::mouseRelease(rows[0], Qt::LeftButton, Qt::NoModifier, press);
+    CToolTip::hideText();
 }
 
 TEST(Sliders, LevelsSnapAndSpeedPositions)

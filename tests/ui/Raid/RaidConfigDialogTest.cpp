@@ -11,6 +11,8 @@
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
 
+#include "module/Public/Utilities/TextUtil.h"
+
 #include <devlink/DevlinkMaintenance.h>
 
 #include <QCheckBox>
@@ -105,6 +107,31 @@ TEST_F(RaidConfigDialogTest, DisksAreListedAndTheSpareButtonFollowsTheRow)
     EXPECT_EQ(Row(f.m_pArrayList, 0),
               (QStringList{"1", "Archive", "100 / 100", "1,2", "", "Online", "RAID1", "No Task"}));
     EXPECT_TRUE(f.m_pDeleteArrayBtn->isEnabled());
+}
+
+// Disk models and array names are device text: both take the codec of every other device
+// text, here that of a client whose language reads it as UTF-8.
+TEST_F(RaidConfigDialogTest, DiskModelsTakeTheDeviceTextCodec)
+{
+    struct Utf8Language
+    {
+        const int previous = TranslatorSetting();
+        Utf8Language() { SetTranslatorSetting(2); }
+        ~Utf8Language() { SetTranslatorSetting(previous); }
+    } utf8;
+    const QString model = QString::fromUtf8("\xE5\xB8\x8C\xE6\x8D\xB7 ST2000 \xC3\x9C");
+    const QString name = QString::fromUtf8("\xE5\xBD\x92\xE6\xA1\xA3");
+    StartSite(R"({"devices": [{"name": "RAID-1", "role": "dvr", "typeCode": 186, "serial": "TR1",
+        "users": [{"name": "admin", "password": "12345"}], "analogChannels": ["A"],
+        "raid": {"disks": [{"model": ")" + model.toStdString() + R"("}, {"model": "HD1"}],
+                 "arrays": [{"name": ")" + name.toStdString() + R"(", "level": 1,
+                             "disks": [0, 1]}]}}]})");
+    CRaidConfigDlg& dialog = Open();
+    Ui_CRaidConfigDlgClass& f = dialog.Form();
+    ASSERT_EQ(f.m_pPhysicalDiskList->GetRowCount(), 2);
+    EXPECT_EQ(f.m_pPhysicalDiskList->GetItemText(0, 5), model);
+    EXPECT_EQ(f.m_pPhysicalDiskList->GetItemText(0, 2), name);
+    EXPECT_EQ(f.m_pPhysicalDiskList->GetItemText(1, 5), "HD1");
 }
 
 TEST_F(RaidConfigDialogTest, ADeviceWithoutDisksLeavesEveryDiskButtonDisabled)

@@ -5,6 +5,7 @@
 #include "ui_SMSConfigDlg.h"
 
 #include <QTabWidget>
+#include <QTest>
 
 using namespace VanticTest;
 using Vantic::CHandle;
@@ -106,6 +107,13 @@ TEST_F(StreamMediaServerTest, BadPortsStoreNothing)
     const CSmsEditCase::ReadOutcome read = CSmsEditCase::ReadPorts(hSMS);
     EXPECT_EQ(read.ports.lower, 10000u);
     EXPECT_EQ(read.ports.upper, 10400u);
+
+    // A digit that would leave the port range is refused with the range, not dropped silently.
+    CToolTip::hideText();
+    ui.m_pUPoolLEdit->clear();
+    QTest::keyClicks(ui.m_pUPoolLEdit, "70000");
+    EXPECT_EQ(ui.m_pUPoolLEdit->text(), "7000");
+    EXPECT_EQ(CToolTip::text(), "Port No. ranges from 0 to 65535.");
 }
 
 TEST_F(StreamMediaServerTest, CamerasOfTheCurrentGroupAreBound)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -251,4 +252,22 @@ TEST_F(MonitorFixture, TheChosenWindowIsFramedBrighterOnADarkMonitor)
     monitor->SetState(Monitor::StateSelected);
     ASSERT_FALSE(window->IsHighlighted());
     EXPECT_EQ(VanticTest::Drawn(window->GetLabel()), plain);
+}
+
+TEST_F(MonitorFixture, TheOutputsNameIsLightOnTheDarkMonitor)
+{
+    VanticTest::CAppStyleSheet styleSheet;
+    ASSERT_TRUE(styleSheet.Loaded());
+    Monitor* monitor = Make(QRect(0, 0, 300, 300), 1);
+    auto* pName = monitor->findChild<QLabel*>("label");
+    ASSERT_NE(pName, nullptr);
+    ASSERT_EQ(pName->text(), "Decoder_VGA1");
+    // Some pixel of the drawn name stands well out from the monitor's grey.
+    const QImage drawn = VanticTest::Drawn(pName);
+    int light = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            light += drawn.pixelColor(x, y).lightness() > 150 ? 1 : 0;
+    }
+    EXPECT_GT(light, 0);
 }

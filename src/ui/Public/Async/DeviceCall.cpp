@@ -180,6 +180,15 @@ int CDeviceCallLane::Pending() const
 
 void CDeviceCallLane::Enqueue(std::function<void()> job)
 {
+    if (CDeviceCallRunner::Instance().IsShuttingDown()) {
+        // Dropped here with what still waits on the lane (see DeviceCallDetail::Start).
+        std::deque<std::function<void()>> dropped;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            dropped.swap(m_jobs);
+        }
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_jobs.push_back(std::move(job));
@@ -194,11 +203,13 @@ void CDeviceCallLane::Drain()
 {
     for (;;) {
         std::function<void()> job;
+        // At shut-down the rest never starts; their calls end with their receivers. They go
+        // outside the lock: what they hold may ask the lane again as it goes.
+        std::deque<std::function<void()>> dropped;
         {
             std::lock_guard<std::mutex> lock(m_lock);
             if (m_jobs.empty() || CDeviceCallRunner::Instance().IsShuttingDown()) {
-                // At shut-down the rest never starts; their calls end with their receivers.
-                m_jobs.clear();
+                dropped.swap(m_jobs);
                 m_bDraining = false;
                 return;
             }
@@ -218,6 +229,12 @@ namespace DeviceCallDetail {
 void Start(std::function<void()> job)
 {
     CDeviceCallRunner& runner = CDeviceCallRunner::Instance();
+    // Once the pool is shut down nothing starts on it any more: work asked for by screens
+    // that go after it (an object retired behind its calls) would run on a worker beside
+    // the end of the module and the device library it calls. It is dropped here, and what
+    // it holds goes on the caller's thread, in the order of the shut-down.
+    if (runner.IsShuttingDown())
+        return;
     // Counted until the job has run, or was dropped unrun at shut-down.
     struct PendingMark
     {

@@ -96,7 +96,8 @@ public:
 
     QThreadPool& Pool();
     // Drops queued work and waits up to waitMs for the running work; true when none is
-    // left. Call it once the screens are gone, before the device library goes.
+    // left. Work started after it is dropped at once, on the caller's thread. Call it once
+    // the screens are gone, before the device library goes.
     bool Shutdown(int waitMs);
     // Takes work again after a shut-down: a run of the client that starts in the same
     // process after an earlier one ended.

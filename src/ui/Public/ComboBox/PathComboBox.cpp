@@ -5,8 +5,39 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
-CPathComboBox::CPathComboBox(QWidget* parent) : QComboBox(parent) {}
+CPathComboBox::CPathComboBox(QWidget* parent) : QComboBox(parent)
+{
+    // The whole path is always one hover away.
+    connect(this, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { setToolTip(UiToolkit::PlainToolTip(text)); });
+}
+
+QString CPathComboBox::ShownText() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, field.width() - 2);
+}
+
+void CPathComboBox::paintEvent(QPaintEvent* event)
+{
+    if (isEditable()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = ShownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
 
 void CPathComboBox::SetPathType(int type)
 {

@@ -20,8 +20,12 @@ public:
 
     // The extension a save path gets from a filter such as "XML(*.xml)".
     static QString FilterExtension(const QString& filter);
+    // The path as the field shows it: cut in the middle when it is too long, so that the
+    // start of the path and its last folder or file stay in sight.
+    QString ShownText() const;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

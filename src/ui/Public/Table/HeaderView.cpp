@@ -41,6 +41,19 @@ QVariant CHeaderView::HeaderCheckState() const
                               : QVariant();
 }
 
+int CHeaderView::WholeTextWidth(int logicalIndex) const
+{
+    // paintSection starts the text 4 pixels in, and right of the box in section 0.
+    int width = sectionSizeHint(logicalIndex) + 4;
+    if (logicalIndex == 0 && HeaderCheckState().isValid()) {
+        int indentation = 0;
+        if (auto* tree = qobject_cast<QTreeView*>(m_pParentView))
+            indentation = tree->indentation();
+        width += indentation + 3 + 16 + 4;
+    }
+    return width;
+}
+
 void CHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     QRect sectionRect = rect.adjusted(4, 0, 0, 0);

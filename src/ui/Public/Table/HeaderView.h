@@ -15,6 +15,8 @@ public:
     void SetAutoCheck(bool autoCheck) { m_checkRowsOnClick = autoCheck; }
     void setModel(QAbstractItemModel* model) override;
     QRect CheckBoxRect() const { return m_checkBoxRect; }
+    // The width a section needs to show its whole text, beside the check box where it has one.
+    int WholeTextWidth(int logicalIndex) const;
 
 signals:
     void SignalCheckStateChanged(int state);

@@ -74,6 +74,19 @@ void CTableView::SetHeaderLabels(const QStringList& labels)
     }
 }
 
+void CTableView::WidenColumnsToHeaders()
+{
+    // The style sheet's header font counts, so the header is measured polished.
+    m_pHeader->ensurePolished();
+    for (int column = 0; column < m_pHeader->count(); ++column) {
+        if (m_pHeader->isSectionHidden(column))
+            continue;
+        const int needed = m_pHeader->WholeTextWidth(column);
+        if (columnWidth(column) < needed)
+            setColumnWidth(column, needed);
+    }
+}
+
 void CTableView::SetColumnCount(int count)
 {
     for (int i = 0; i < count; ++i)

@@ -23,6 +23,8 @@ public:
     using QTreeView::edit;
 
     void SetHeaderLabels(const QStringList& labels);
+    // Widens every column that is narrower than its header's whole text.
+    void WidenColumnsToHeaders();
     void SetColumnCount(int count);
     void SetHeaderText(int column, const QString& text);
     bool SetHeaderCheckState(int column, bool checked);
