@@ -86,6 +86,15 @@ void CDeviceConfig::AddIPC()
     pItem->setIcon(QIcon(":/images/DeviceConfig/Digital_Channel_disable.png"));
     pItem->setData(Qt::UserRole, index);
     m_form.m_pDigitalView->setCurrentItem(pItem);
+    // The Files page's channel lists were filled at its visit: the new channel joins them.
+    if (IsPageRead(PAGE_FILES)) {
+        const int value = data.firstDigitalChannel - 1 + index;
+        for (QComboBox* box : {static_cast<QComboBox*>(m_form.m_pcomboBoxChannel),
+                               static_cast<QComboBox*>(m_form.m_pSnapshotChannelCmb)}) {
+            if (box->findData(value) < 0)
+                box->addItem(IPChannelText(index), value);
+        }
+    }
 }
 
 void CDeviceConfig::ModifyIPC()
