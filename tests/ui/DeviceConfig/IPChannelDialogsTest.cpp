@@ -375,6 +375,9 @@ TEST_F(IPChannelDialogsTest, AChannelAddedOnTheChannelPageReachesTheRecorder)
     EXPECT_EQ(notices->count("This IP channel already exist."), 1);
     ASSERT_EQ(page.m_pDigitalView->count(), rows + 1);
     EXPECT_EQ(page.m_pDigitalView->currentItem()->text(), "IP Camera 05");
+    // Type 2201 does not refresh its cameras: the new one shows online at once.
+    EXPECT_EQ(page.m_pDigitalView->currentItem()->icon().pixmap(16).toImage(),
+              QIcon(":/images/DeviceConfig/Digital_Channel.png").pixmap(16).toImage());
     const int channel = m_pDialog->Data().firstDigitalChannel - 1 + 4;
     for (QComboBox* box : {static_cast<QComboBox*>(page.m_pcomboBoxChannel),
                            static_cast<QComboBox*>(page.m_pSnapshotChannelCmb)}) {
