@@ -5,6 +5,7 @@
 
 #include "module/InfoMgr/CapabilitySet/RaidAccess.h"
 #include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/ToolTip.h"
@@ -92,7 +93,7 @@ void CArrayQuickConfigDlg::OnOK()
     const int userID = m_userID;
     m_bStarting = true;
     ConfirmButton()->setEnabled(false);
-    RunDeviceCall(this, [userID, bytes] {
+    CDeviceCallQueue::Of(this).Call([userID, bytes] {
         StartResult result;
         result.handle = CRaidAccess::StartQuickConfig(userID, bytes, &result.error);
         return result;
@@ -117,6 +118,10 @@ void CArrayQuickConfigDlg::OnOK()
             if (end != DeviceCallEnd::Finished) {
                 m_bStarting = false;
                 ConfirmButton()->setEnabled(true);
+                if (end == DeviceCallEnd::TimedOut)
+                    m_pMessages->Failure(tr("Failed to quick create array.") + QLatin1Char(' ')
+                                             + CDeviceCallQueue::EndText(end),
+                                         this);
             }
         })
         .Start();
@@ -128,7 +133,8 @@ void CArrayQuickConfigDlg::OnQuickTimer()
         return;
     m_bPolling = true;
     const int handle = m_handle;
-    RunDeviceCall(this, [handle] {
+    // The poll runs beside the queue: it only reads the state of the creation under way.
+    CDeviceCallQueue::Of(this).Call([handle] {
         PollResult result;
         result.queried = CRaidAccess::QuickConfigState(handle, &result.state, &result.error);
         return result;
@@ -141,6 +147,7 @@ void CArrayQuickConfigDlg::OnQuickTimer()
                       result.error);
         })
         .OnEnd([this](DeviceCallEnd) { m_bPolling = false; })
+        .Beside()
         .Start();
 }
 

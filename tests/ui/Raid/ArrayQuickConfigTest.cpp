@@ -6,6 +6,7 @@
 #include "ui/Raid/RaidMessages.h"
 #include "ui_ArrayQuickConfigDlg.h"
 
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/PushButton.h"
 
 #include <QLineEdit>
@@ -143,6 +144,22 @@ TEST_F(ArrayQuickConfigTest, AStalledDeviceLeavesTheWindowPainting)
     EXPECT_TRUE(pDialog->IsCreating());
     m_simulator.SetStalled("RAID-1", false);
     ASSERT_TRUE(WaitUntil([&] { return !pDialog->IsCreating(); }, 20000));
+}
+
+TEST_F(ArrayQuickConfigTest, AStartTheDeviceNeverAnswersEndsAtTheTimeOutAndSaysSo)
+{
+    StartSite(RaidSite(3));
+    auto pDialog = Open();
+    CDeviceCallQueue::Of(pDialog.get()).SetTimeoutMs(300);
+    m_simulator.SetStalled("RAID-1", true);
+    pDialog->Form().m_pNameEdit->setText(QStringLiteral("Q"));
+    QTest::keyClick(pDialog.get(), Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([&] { return !pDialog->Messages().Shown().isEmpty(); }, 15000));
+    EXPECT_EQ(pDialog->Messages().Shown(),
+              QStringList{"Failed to quick create array. " + CDeviceCallQueue::EndText(DeviceCallEnd::TimedOut)});
+    EXPECT_FALSE(pDialog->IsCreating());
+    EXPECT_TRUE(pDialog->ConfirmButton()->isEnabled());
+    m_simulator.SetStalled("RAID-1", false);
 }
 
 } // namespace ArrayQuickConfigTestDetail
