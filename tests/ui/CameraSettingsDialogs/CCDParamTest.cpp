@@ -7,6 +7,7 @@
 
 #include "ui/CameraSettingsDialogs/CCDParam.h"
 #include "ui/CameraSettingsDialogs/CameraDialogOpeners.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/ToolTip.h"
 
@@ -460,8 +461,8 @@ TEST_F(CCDParamTest, TheOpenerRunsThePanelOrDisablesTheButton)
             pHost->CloseButton()->click();
         return true;
     });
-    CameraDialogOpeners::OpenCCDParam(m_ui, &page, &button, {m_nUserID, 1, "DVR-1"}, {},
-                                      [&] { ++closed; });
+    CameraDialogOpeners::OpenCCDParam(m_ui, CDeviceCallQueue::Of(&page), &page, &button,
+                                      {m_nUserID, 1, "DVR-1"}, {}, [&] { ++closed; });
     ASSERT_TRUE(WaitUntil(
         [&] {
             QCoreApplication::processEvents();
@@ -475,7 +476,8 @@ TEST_F(CCDParamTest, TheOpenerRunsThePanelOrDisablesTheButton)
     CHandle<CDevice> hIpc = ListDevice("IPC-1", "IPC-1");
     ASSERT_TRUE(hIpc->Login());
     HideNotices();
-    CameraDialogOpeners::OpenCCDParam(m_ui, &page, &button, {hIpc->GetUserID(), 1, "IPC-1"});
+    CameraDialogOpeners::OpenCCDParam(m_ui, CDeviceCallQueue::Of(&page), &page, &button,
+                                      {hIpc->GetUserID(), 1, "IPC-1"});
     Settle(&page);
     EXPECT_FALSE(button.isEnabled());
     EXPECT_EQ(NoticeText(), "");
@@ -496,8 +498,8 @@ TEST_F(CCDParamTest, APageThatGoesWhileThePanelIsUpTakesThePanelAlong)
         return true;
     });
     bool closed = false;
-    CameraDialogOpeners::OpenCCDParam(m_ui, pPage, nullptr, {m_nUserID, 1, "DVR-1"}, {},
-                                      [&] { closed = true; });
+    CameraDialogOpeners::OpenCCDParam(m_ui, CDeviceCallQueue::Of(pPage), pPage, nullptr,
+                                      {m_nUserID, 1, "DVR-1"}, {}, [&] { closed = true; });
     ASSERT_TRUE(WaitUntil(
         [&] {
             QCoreApplication::processEvents();
@@ -526,7 +528,8 @@ TEST_F(CCDParamTest, AStalledDeviceNeverFreezesThePanel)
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run(
         [&] {
-            CameraDialogOpeners::OpenCCDParam(m_ui, &page, nullptr, {m_nUserID, 1, "DVR-1"});
+            CameraDialogOpeners::OpenCCDParam(m_ui, CDeviceCallQueue::Of(&page), &page, nullptr,
+                                              {m_nUserID, 1, "DVR-1"});
         },
         [&] { return RunningDeviceCalls(&page) == 0; }, 300));
     EXPECT_LOOP_KEPT_TURNING(probe);
