@@ -556,4 +556,36 @@ TEST_F(CCDParamTest, AStalledDeviceNeverFreezesThePanel)
     EXPECT_EQ(DeviceBlock()[CCDField::Hue], 1);
 }
 
+TEST_F(CCDParamTest, AnOpeningReadTheDeviceNeverAnswersEndsAtTheTimeOutAndSaysSo)
+{
+    QWidget page;
+    bool opened = false;
+    CModalDriver driver([&](QWidget* pModal) {
+        auto* pHost = qobject_cast<CBaseDialog*>(pModal);
+        if (pHost == nullptr || pHost->findChild<CCDParam*>() == nullptr)
+            return false;
+        opened = true;
+        pHost->CloseButton()->click();
+        return true;
+    });
+    HideNotices();
+    CDeviceCallQueue& calls = CDeviceCallQueue::Of(&page);
+    calls.SetTimeoutMs(300);
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
+    CameraDialogOpeners::OpenCCDParam(m_ui, calls, &page, nullptr, {m_nUserID, 1, "DVR-1"});
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return !calls.IsBusy();
+        },
+        15000));
+    EXPECT_EQ(NoticeText(), "Network anomalies, DVR-1 fails to obtain capability values. "
+                                + CDeviceCallQueue::EndText(DeviceCallEnd::TimedOut));
+    Site().Simulator().SetStalled("DVR-1", false);
+    // The answer that comes late opens nothing.
+    EXPECT_TRUE(WaitUntil([&] { return !calls.HasAbandonedWork(); }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
+}
+
 } // namespace
