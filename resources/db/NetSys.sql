@@ -456,12 +456,17 @@ WITH RECURSIVE n(No) AS (SELECT 1 UNION ALL SELECT No + 1 FROM n WHERE No < 66),
 INSERT INTO TCfg_RecordSchedule (LSH, DayOfWeek, TemplateNo)
 SELECT (No - 1) * 8 + Day + 1, Day, No FROM n, d ORDER BY No, Day;
 
--- The first template of each block records all day, the second on weekdays' office hours.
+-- The first template of each block records all day, the second on weekdays' office hours
+-- (a span ends on the second before its end, as the schedule editors write them).
+-- The alarm block (templates 45 to 55) carries the alarm type (6), as the alarm schedules
+-- read from a device are built, so that such a schedule finds its template again.
 INSERT INTO TCfg_RecordingTime (BeginTime, EndTime, RecordType, RecordScheduleLSH)
-SELECT '00:00:00', '23:59:59', 0, LSH FROM TCfg_RecordSchedule
+SELECT '00:00:00', '23:59:59', CASE WHEN (TemplateNo - 1) / 11 = 4 THEN 6 ELSE 0 END, LSH
+FROM TCfg_RecordSchedule
 WHERE (TemplateNo - 1) % 11 = 0 ORDER BY LSH;
 INSERT INTO TCfg_RecordingTime (BeginTime, EndTime, RecordType, RecordScheduleLSH)
-SELECT '08:00:00', '18:00:00', 0, LSH FROM TCfg_RecordSchedule
+SELECT '08:00:00', '17:59:59', CASE WHEN (TemplateNo - 1) / 11 = 4 THEN 6 ELSE 0 END, LSH
+FROM TCfg_RecordSchedule
 WHERE (TemplateNo - 1) % 11 = 1 AND DayOfWeek < 5 ORDER BY LSH;
 
 COMMIT;

@@ -10633,6 +10633,34 @@ stěna</translation>
         <translation>Nastavení sítě nelze ze zařízení načíst.</translation>
     </message>
     <message>
+        <source>The SNMP settings could not be read from the device.</source>
+        <translation>Nastavení SNMP nelze ze zařízení načíst.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi settings could not be read from the device.</source>
+        <translation>Nastavení Wi-Fi nelze ze zařízení načíst.</translation>
+    </message>
+    <message>
+        <source>The DST settings could not be read from the device.</source>
+        <translation>Nastavení DST nelze ze zařízení načíst.</translation>
+    </message>
+    <message>
+        <source>The DDNS settings could not be read from the device.</source>
+        <translation>Nastavení DDNS nelze ze zařízení načíst.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Nastavení této stránky nelze ze zařízení načíst.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Načíst znovu</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>Hledání souborů se nezdařilo!</translation>
+    </message>
+    <message>
         <source>Email Settings</source>
         <translation>Nastavení e-mailu</translation>
     </message>
@@ -12575,6 +12603,14 @@ stěna</translation>
     <message>
         <source>No free IP device entry is left.</source>
         <translation>Nezbývá žádná volná položka IP zařízení.</translation>
+    </message>
+    <message>
+        <source>The adding method could not be read from the device.</source>
+        <translation>Způsob přidání nelze ze zařízení načíst.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Načítání...</translation>
     </message>
 </context>
 <context>

@@ -10633,6 +10633,34 @@ wand</translation>
         <translation>De netwerkinstellingen konden niet van het apparaat worden gelezen.</translation>
     </message>
     <message>
+        <source>The SNMP settings could not be read from the device.</source>
+        <translation>De SNMP-instellingen konden niet van het apparaat worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi settings could not be read from the device.</source>
+        <translation>De Wi-Fi-instellingen konden niet van het apparaat worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The DST settings could not be read from the device.</source>
+        <translation>De DST-instellingen konden niet van het apparaat worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The DDNS settings could not be read from the device.</source>
+        <translation>De DDNS-instellingen konden niet van het apparaat worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>De instellingen van deze pagina konden niet van het apparaat worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Opnieuw lezen</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>Bestanden zoeken mislukt!</translation>
+    </message>
+    <message>
         <source>Email Settings</source>
         <translation>E-mailinstellingen</translation>
     </message>
@@ -12575,6 +12603,14 @@ wand</translation>
     <message>
         <source>No free IP device entry is left.</source>
         <translation>Er is geen vrije plaats meer voor een IP-apparaat.</translation>
+    </message>
+    <message>
+        <source>The adding method could not be read from the device.</source>
+        <translation>De toevoegmethode kon niet van het apparaat worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Lezen...</translation>
     </message>
 </context>
 <context>

@@ -10633,6 +10633,34 @@ Wall</translation>
         <translation>The network settings could not be read from the device.</translation>
     </message>
     <message>
+        <source>The SNMP settings could not be read from the device.</source>
+        <translation>The SNMP settings could not be read from the device.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi settings could not be read from the device.</source>
+        <translation>The Wi-Fi settings could not be read from the device.</translation>
+    </message>
+    <message>
+        <source>The DST settings could not be read from the device.</source>
+        <translation>The DST settings could not be read from the device.</translation>
+    </message>
+    <message>
+        <source>The DDNS settings could not be read from the device.</source>
+        <translation>The DDNS settings could not be read from the device.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>The settings of this page could not be read from the device.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Read Again</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>File search failed!</translation>
+    </message>
+    <message>
         <source>Email Settings</source>
         <translation>Email Settings</translation>
     </message>
@@ -12575,6 +12603,14 @@ Wall</translation>
     <message>
         <source>No free IP device entry is left.</source>
         <translation>No free IP device entry is left.</translation>
+    </message>
+    <message>
+        <source>The adding method could not be read from the device.</source>
+        <translation>The adding method could not be read from the device.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Reading...</translation>
     </message>
 </context>
 <context>

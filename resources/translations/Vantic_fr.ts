@@ -10633,6 +10633,34 @@ TV</translation>
         <translation>Les paramètres réseau n&apos;ont pas pu être lus depuis l&apos;appareil.</translation>
     </message>
     <message>
+        <source>The SNMP settings could not be read from the device.</source>
+        <translation>Les paramètres SNMP n&apos;ont pas pu être lus depuis l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi settings could not be read from the device.</source>
+        <translation>Les paramètres Wi-Fi n&apos;ont pas pu être lus depuis l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>The DST settings could not be read from the device.</source>
+        <translation>Les paramètres DST n&apos;ont pas pu être lus depuis l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>The DDNS settings could not be read from the device.</source>
+        <translation>Les paramètres DDNS n&apos;ont pas pu être lus depuis l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Les paramètres de cette page n&apos;ont pas pu être lus depuis l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Relire</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>Échec de la recherche de fichiers !</translation>
+    </message>
+    <message>
         <source>Email Settings</source>
         <translation>Paramètres e-mail</translation>
     </message>
@@ -12575,6 +12603,14 @@ TV</translation>
     <message>
         <source>No free IP device entry is left.</source>
         <translation>Il ne reste aucune entrée libre pour un appareil IP.</translation>
+    </message>
+    <message>
+        <source>The adding method could not be read from the device.</source>
+        <translation>La méthode d&apos;ajout n&apos;a pas pu être lue depuis l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Lecture...</translation>
     </message>
 </context>
 <context>

@@ -10633,6 +10633,34 @@ Wall</source>
         <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων δικτύου από τη συσκευή.</translation>
     </message>
     <message>
+        <source>The SNMP settings could not be read from the device.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων SNMP από τη συσκευή.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi settings could not be read from the device.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων Wi-Fi από τη συσκευή.</translation>
+    </message>
+    <message>
+        <source>The DST settings could not be read from the device.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων DST από τη συσκευή.</translation>
+    </message>
+    <message>
+        <source>The DDNS settings could not be read from the device.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων DDNS από τη συσκευή.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων αυτής της σελίδας από τη συσκευή.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Νέα ανάγνωση</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>Η αναζήτηση αρχείων απέτυχε!</translation>
+    </message>
+    <message>
         <source>Email Settings</source>
         <translation>Ρυθμίσεις e-mail</translation>
     </message>
@@ -12575,6 +12603,14 @@ Wall</source>
     <message>
         <source>No free IP device entry is left.</source>
         <translation>Δεν απομένει ελεύθερη θέση για συσκευή IP.</translation>
+    </message>
+    <message>
+        <source>The adding method could not be read from the device.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της μεθόδου προσθήκης από τη συσκευή.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Ανάγνωση...</translation>
     </message>
 </context>
 <context>

@@ -10633,6 +10633,34 @@ wall</translation>
         <translation>Impossibile leggere le impostazioni di rete dal dispositivo.</translation>
     </message>
     <message>
+        <source>The SNMP settings could not be read from the device.</source>
+        <translation>Impossibile leggere le impostazioni SNMP dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi settings could not be read from the device.</source>
+        <translation>Impossibile leggere le impostazioni Wi-Fi dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>The DST settings could not be read from the device.</source>
+        <translation>Impossibile leggere le impostazioni DST dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>The DDNS settings could not be read from the device.</source>
+        <translation>Impossibile leggere le impostazioni DDNS dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Impossibile leggere le impostazioni di questa pagina dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Rileggi</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>Ricerca file non riuscita!</translation>
+    </message>
+    <message>
         <source>Email Settings</source>
         <translation>Impostazioni e-mail</translation>
     </message>
@@ -12575,6 +12603,14 @@ wall</translation>
     <message>
         <source>No free IP device entry is left.</source>
         <translation>Non resta alcuna voce libera per un dispositivo IP.</translation>
+    </message>
+    <message>
+        <source>The adding method could not be read from the device.</source>
+        <translation>Impossibile leggere il metodo di aggiunta dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Lettura...</translation>
     </message>
 </context>
 <context>

@@ -10619,6 +10619,34 @@ Wall</source>
         <translation>장치에서 네트워크 설정을 읽을 수 없습니다.</translation>
     </message>
     <message>
+        <source>The SNMP settings could not be read from the device.</source>
+        <translation>장치에서 SNMP 설정을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi settings could not be read from the device.</source>
+        <translation>장치에서 Wi-Fi 설정을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The DST settings could not be read from the device.</source>
+        <translation>장치에서 DST 설정을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The DDNS settings could not be read from the device.</source>
+        <translation>장치에서 DDNS 설정을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>장치에서 이 페이지의 설정을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>다시 읽기</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>파일을 검색하지 못했습니다!</translation>
+    </message>
+    <message>
         <source>Email Settings</source>
         <translation>이메일 설정</translation>
     </message>
@@ -12561,6 +12589,14 @@ Wall</source>
     <message>
         <source>No free IP device entry is left.</source>
         <translation>남은 IP 장치 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The adding method could not be read from the device.</source>
+        <translation>장치에서 추가 방식을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>읽는 중...</translation>
     </message>
 </context>
 <context>

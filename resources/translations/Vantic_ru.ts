@@ -10633,6 +10633,34 @@ Wall</source>
         <translation>Не удалось прочитать сетевые настройки с устройства.</translation>
     </message>
     <message>
+        <source>The SNMP settings could not be read from the device.</source>
+        <translation>Не удалось прочитать настройки SNMP с устройства.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi settings could not be read from the device.</source>
+        <translation>Не удалось прочитать настройки Wi-Fi с устройства.</translation>
+    </message>
+    <message>
+        <source>The DST settings could not be read from the device.</source>
+        <translation>Не удалось прочитать настройки DST с устройства.</translation>
+    </message>
+    <message>
+        <source>The DDNS settings could not be read from the device.</source>
+        <translation>Не удалось прочитать настройки DDNS с устройства.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Не удалось прочитать настройки этой страницы с устройства.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Прочитать снова</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>Ошибка поиска файлов!</translation>
+    </message>
+    <message>
         <source>Email Settings</source>
         <translation>Настройки e-mail</translation>
     </message>
@@ -12575,6 +12603,14 @@ Wall</source>
     <message>
         <source>No free IP device entry is left.</source>
         <translation>Не осталось свободных записей IP-устройств.</translation>
+    </message>
+    <message>
+        <source>The adding method could not be read from the device.</source>
+        <translation>Не удалось прочитать способ добавления с устройства.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Чтение...</translation>
     </message>
 </context>
 <context>

@@ -10633,6 +10633,34 @@ stena</translation>
         <translation>Nastavenia siete nemožno zo zariadenia načítať.</translation>
     </message>
     <message>
+        <source>The SNMP settings could not be read from the device.</source>
+        <translation>Nastavenia SNMP nemožno zo zariadenia načítať.</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi settings could not be read from the device.</source>
+        <translation>Nastavenia Wi-Fi nemožno zo zariadenia načítať.</translation>
+    </message>
+    <message>
+        <source>The DST settings could not be read from the device.</source>
+        <translation>Nastavenia DST nemožno zo zariadenia načítať.</translation>
+    </message>
+    <message>
+        <source>The DDNS settings could not be read from the device.</source>
+        <translation>Nastavenia DDNS nemožno zo zariadenia načítať.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Nastavenia tejto stránky nemožno zo zariadenia načítať.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Načítať znova</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>Hľadanie súborov zlyhalo!</translation>
+    </message>
+    <message>
         <source>Email Settings</source>
         <translation>Nastavenie e-mailu</translation>
     </message>
@@ -12575,6 +12603,14 @@ stena</translation>
     <message>
         <source>No free IP device entry is left.</source>
         <translation>Nezostáva žiadna voľná položka IP zariadenia.</translation>
+    </message>
+    <message>
+        <source>The adding method could not be read from the device.</source>
+        <translation>Spôsob pridania nemožno zo zariadenia načítať.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Načítava sa...</translation>
     </message>
 </context>
 <context>

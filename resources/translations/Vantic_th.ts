@@ -10619,6 +10619,34 @@ Wall</source>
         <translation>ไม่สามารถอ่านการตั้งค่าเครือข่ายจากอุปกรณ์ได้</translation>
     </message>
     <message>
+        <source>The SNMP settings could not be read from the device.</source>
+        <translation>ไม่สามารถอ่านการตั้งค่า SNMP จากอุปกรณ์ได้</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi settings could not be read from the device.</source>
+        <translation>ไม่สามารถอ่านการตั้งค่า Wi-Fi จากอุปกรณ์ได้</translation>
+    </message>
+    <message>
+        <source>The DST settings could not be read from the device.</source>
+        <translation>ไม่สามารถอ่านการตั้งค่า DST จากอุปกรณ์ได้</translation>
+    </message>
+    <message>
+        <source>The DDNS settings could not be read from the device.</source>
+        <translation>ไม่สามารถอ่านการตั้งค่า DDNS จากอุปกรณ์ได้</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>ไม่สามารถอ่านการตั้งค่าของหน้านี้จากอุปกรณ์ได้</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>อ่านอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>ค้นหาไฟล์ไม่สำเร็จ!</translation>
+    </message>
+    <message>
         <source>Email Settings</source>
         <translation>การตั้งค่าอีเมล</translation>
     </message>
@@ -12561,6 +12589,14 @@ Wall</source>
     <message>
         <source>No free IP device entry is left.</source>
         <translation>ไม่มีรายการอุปกรณ์ IP ว่างเหลืออยู่</translation>
+    </message>
+    <message>
+        <source>The adding method could not be read from the device.</source>
+        <translation>ไม่สามารถอ่านวิธีการเพิ่มจากอุปกรณ์ได้</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>กำลังอ่าน...</translation>
     </message>
 </context>
 <context>

@@ -10619,6 +10619,34 @@ Wall</source>
         <translation>无法从设备读取网络设置。</translation>
     </message>
     <message>
+        <source>The SNMP settings could not be read from the device.</source>
+        <translation>无法从设备读取SNMP设置。</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi settings could not be read from the device.</source>
+        <translation>无法从设备读取Wi-Fi设置。</translation>
+    </message>
+    <message>
+        <source>The DST settings could not be read from the device.</source>
+        <translation>无法从设备读取DST设置。</translation>
+    </message>
+    <message>
+        <source>The DDNS settings could not be read from the device.</source>
+        <translation>无法从设备读取DDNS设置。</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>无法从设备读取此页面的设置。</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>文件搜索失败！</translation>
+    </message>
+    <message>
         <source>Email Settings</source>
         <translation>邮件设置</translation>
     </message>
@@ -12561,6 +12589,14 @@ Wall</source>
     <message>
         <source>No free IP device entry is left.</source>
         <translation>没有空闲的IP设备条目。</translation>
+    </message>
+    <message>
+        <source>The adding method could not be read from the device.</source>
+        <translation>无法从设备读取添加方式。</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>正在读取...</translation>
     </message>
 </context>
 <context>

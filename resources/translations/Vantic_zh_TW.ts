@@ -10619,6 +10619,34 @@ Wall</source>
         <translation>無法從裝置讀取網路設定。</translation>
     </message>
     <message>
+        <source>The SNMP settings could not be read from the device.</source>
+        <translation>無法從裝置讀取SNMP設定。</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi settings could not be read from the device.</source>
+        <translation>無法從裝置讀取Wi-Fi設定。</translation>
+    </message>
+    <message>
+        <source>The DST settings could not be read from the device.</source>
+        <translation>無法從裝置讀取DST設定。</translation>
+    </message>
+    <message>
+        <source>The DDNS settings could not be read from the device.</source>
+        <translation>無法從裝置讀取DDNS設定。</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>無法從裝置讀取此頁面的設定。</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>重新讀取</translation>
+    </message>
+    <message>
+        <source>File search failed!</source>
+        <translation>檔案搜尋失敗！</translation>
+    </message>
+    <message>
         <source>Email Settings</source>
         <translation>郵件設定</translation>
     </message>
@@ -12561,6 +12589,14 @@ Wall</source>
     <message>
         <source>No free IP device entry is left.</source>
         <translation>沒有空閒的IP裝置項目。</translation>
+    </message>
+    <message>
+        <source>The adding method could not be read from the device.</source>
+        <translation>無法從裝置讀取新增方式。</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>正在讀取...</translation>
     </message>
 </context>
 <context>

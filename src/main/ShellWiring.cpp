@@ -15,7 +15,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/EmailSender.h"
 #include "ui/ClientConfig/ClientConfigMgr.h"
-#include "ui/ImportRelated/DeviceDeploymentSettings.h"
+#include "ui/ClientConfig/DeviceDeploymentSettings.h"
 #include "ui/LoginDevice/LoginDevice.h"
 #include "ui/ClientConfig/CustomEventTypes.h"
 #include "ui/Public/MessageBox.h"

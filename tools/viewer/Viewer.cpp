@@ -266,7 +266,8 @@ int ShowRemoteFile(QApplication& app, int32_t userId, int channel, const QDateTi
 int ShowPictures(QApplication& app, int32_t userId, int channel, const QDateTime& from,
                  const QString& shotFile, int afterMs)
 {
-    CPictureSearch search;
+    auto pSearch = std::make_shared<CPictureSearch>();
+    CPictureSearch& search = *pSearch;
     search.SetTarget(userId, channel);
     std::vector<tagRemotePictureData> pictures;
     if (!search.Search(pictures, from.toSecsSinceEpoch(), from.addDays(1).toSecsSinceEpoch(),
@@ -277,9 +278,13 @@ int ShowPictures(QApplication& app, int32_t userId, int channel, const QDateTime
         return 1;
     }
     CPicturePlayWnd viewer(nullptr);
-    viewer.SetPictureSource(&search);
+    viewer.SetPictureSource(pSearch);
     viewer.show();
-    if (!viewer.ShowPictureAt(0)) {
+    // The fetch runs beside the window: wait for it before the shot.
+    viewer.ShowPictureAt(0);
+    while (viewer.IsFetching())
+        app.processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (viewer.PictureLabel()->pixmap().isNull()) {
         std::fprintf(stderr, "the first picture could not be fetched (error 0x%llx)\n",
                      static_cast<unsigned long long>(search.GetErrorCode()));
         return 1;

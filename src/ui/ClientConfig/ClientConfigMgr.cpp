@@ -33,6 +33,7 @@ const KeySpec kKeys[ClientConfigMgr::KEY_COUNT] = {
     {"DeviceFactoryPassword", 0, 0},
     {"DdnsHosts", 0, 0},
     {"DdnsSuffix", 0, 0},
+    {"DefaultCameraPassword", 0, 0},
 };
 
 void LogSetupProblem(const QString& text)

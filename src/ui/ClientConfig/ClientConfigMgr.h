@@ -25,7 +25,8 @@ public:
         KEY_DEVICE_FACTORY_PASSWORD = 5,
         KEY_DDNS_HOSTS = 6,
         KEY_DDNS_SUFFIX = 7,
-        KEY_COUNT = 8,
+        KEY_DEFAULT_CAMERA_PASSWORD = 8,
+        KEY_COUNT = 9,
     };
 
     ClientConfigMgr();

@@ -45,6 +45,9 @@ CRemoteFilePage::CRemoteFilePage(tagSearchPageHost host, tagRemoteFileView view,
             &CRemoteFilePage::PostBatch);
     connect(pThread, &RemoteFileSearchThread::SetFileInfoNullToView, this,
             [this] { NoneFound(m_texts.noneFound); });
+    connect(pThread, &RemoteFileSearchThread::SetFileSearchTimedOut, this, [this] {
+        SearchFailed(m_texts.unanswered.isEmpty() ? m_texts.failed : m_texts.unanswered);
+    });
 }
 
 CRemoteFilePage::~CRemoteFilePage() = default;

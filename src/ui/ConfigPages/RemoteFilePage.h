@@ -32,6 +32,8 @@ struct tagRemoteFileTexts
     QString noneFound;
     QString privilege; // a refused search, after the device's name
     QString failed;    // any other refusal, and no answer; empty: none
+    // The device kept searching past the thread's limit; empty: as failed.
+    QString unanswered;
     bool checkableRows = true;
 };
 

@@ -237,6 +237,9 @@ void CDecoderConfig::ShowAlarmInActionDlg()
     if (!m_logic.Blocks().alarmOutputs.work.ipTable.empty())
         sources.ipAlarmOut = m_logic.Blocks().alarmOutputs.work.ipTable.data();
     sources.outputExists = m_logic.OutputsPresent();
+    // A decoder keeps only the older IP-channel record: its links name the IP cameras.
+    if (m_logic.Blocks().ipParameters.valid)
+        sources.ipParamsV31 = m_logic.Blocks().ipParameters.work.data();
     CAlarmAction dialog(this);
     dialog.SetTitle(tr("Alarm In Action Settings"));
     dialog.SetAlarmAction(m_logic.AlarmInRecord(m_alarmIn), sources, m_logic.DeviceType(), false,

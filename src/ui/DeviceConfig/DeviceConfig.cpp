@@ -9,6 +9,7 @@
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
+#include "ui/RemoteConfigDialogs/PageReadNotice.h"
 #include "ui/RemoteConfigDialogs/RemoteSearchEvents.h"
 #include "ui/RemoteConfigDialogs/RemoteSnapshotSearchThread.h"
 
@@ -101,14 +102,18 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
         qApp->removeEventFilter(&gate);
     }
     m_form.m_pStackedWidget->TakeChildPages();
+    if (m_services.pDeviceMgr != nullptr)
+        m_pDevice = m_services.pDeviceMgr->GetDeviceByUserID(userID).Lock();
     BuildPages();
+    m_pReadNotice = new CPageReadNotice(m_form.m_pStackedWidget, tr("Read Again"));
+    connect(m_pReadNotice, &CPageReadNotice::SignalReadAgain, this, &CDeviceConfig::ReadPageAgain);
     setFixedSize(900, 660);
     ShowCloseBtn(true);
     SetCloseBtnCloses(false);
     InitialControls();
     m_form.m_pStackedWidget->setCurrentIndex(PAGE_STATUS);
     InitialMembers();
-    m_pPictureSearch = std::make_unique<CPictureSearch>();
+    m_pPictureSearch = std::make_shared<CPictureSearch>();
     m_pSnapshotThread = std::make_unique<RemoteSnapshotSearchThread>(m_pPictureSearch.get());
     ConnectSignals();
     m_form.m_pHolidayTreeView->SetHandCursor(true);
@@ -310,6 +315,7 @@ void CDeviceConfig::ShowPage(int row)
 {
     if (row >= 0 && row < PAGE_COUNT && m_form.m_pStackedWidget->currentIndex() != row)
         m_form.m_pStackedWidget->setCurrentIndex(row);
+    UpdateReadNotice();
 }
 
 // ---- the pages the configuration dialogs share ----
@@ -370,6 +376,7 @@ void CDeviceConfig::BuildPages()
     fileTexts.busy = tr("Searching...");
     fileTexts.startAfterStop = tr("The start time should be earlier than end time.");
     fileTexts.noneFound = tr("No file found!");
+    fileTexts.unanswered = tr("File search failed!");
     fileTexts.privilege = tr("No query file privilege.");
     m_pFilePage = new CRemoteFilePage(host, RemoteFileViewOf(f), fileTexts);
     m_pFilePage->SetStarted([this] {
@@ -405,19 +412,40 @@ void CDeviceConfig::BuildPages()
 
 std::optional<tagDeviceData> CDeviceConfig::DeviceInfo() const
 {
-    if (m_services.pDeviceMgr == nullptr)
-        return std::nullopt;
-    CHandle<CDevice> hDevice = m_services.pDeviceMgr->GetDeviceByUserID(m_userID);
-    const std::shared_ptr<CDevice> pDevice = hDevice.Lock();
+    const std::shared_ptr<CDevice> pDevice = m_pDevice.lock();
     if (pDevice == nullptr)
         return std::nullopt;
     return pDevice->GetDeviceInfoCopy();
 }
 
+int CDeviceConfig::Login()
+{
+    const std::shared_ptr<CDevice> pDevice = m_pDevice.lock();
+    const int current = pDevice != nullptr ? pDevice->GetUserID() : -1;
+    // While the device is away the last login stays: its calls fail with the device's reason.
+    if (current < 0 || current == m_userID)
+        return m_userID;
+    m_userID = current;
+    m_pUpkeep->SetLogin(current);
+    m_pFilePage->SetLogin(current);
+    m_pLogPage->SetLogin(current, m_pData->TypeCode());
+    return m_userID;
+}
+
 QString CDeviceConfig::GetDeviceName() const
 {
+    // The client keeps its names in its own text, not in the device's.
     const std::optional<tagDeviceData> device = DeviceInfo();
-    return device ? CharArrayToQString(device->Name, TEXT_ENCODING_LANGUAGE) : QString();
+    return device ? CharArrayToQString(device->Name) : QString();
+}
+
+QString CDeviceConfig::DeviceErrorText(std::uint32_t error) const
+{
+    if (error == 0 || error == tagDeviceConfigData::kReadRefused || m_services.pErrorTexts == nullptr)
+        return QString();
+    return m_services.pErrorTexts->GetErrorText(
+        std::uint32_t(MakeErrorKind(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK)),
+        std::int32_t(error));
 }
 
 void CDeviceConfig::ShowInformation(const QString& text)
@@ -681,24 +709,76 @@ bool CDeviceConfig::FirstVisit(ConfigPage page)
     return m_pageReads.FirstVisit(std::size_t(page));
 }
 
-void CDeviceConfig::ReadPage(ConfigPage page, void (*read)(int, tagDeviceConfigData&),
-                             std::function<void()> show)
+void CDeviceConfig::ReadPage(ConfigPage page, PageRead read, std::function<void()> show)
 {
-    const int userID = m_userID;
+    const int userID = Login();
     const DataPtr pCopy = DataCopy();
     m_pCalls->Call([read, userID, pCopy] { read(userID, *pCopy); })
         .Busy(tr("Reading..."))
         .OnResult([this, page, show, pCopy] {
             TakePage(*m_pData, *pCopy, page);
+            const std::uint32_t error = m_pData->pageReadErrors[std::size_t(page)];
+            if (error != 0) {
+                PageUnanswered(page, DeviceErrorText(error));
+                return;
+            }
+            PageAnswered(page);
             if (show)
                 show();
         })
-        // A read that did not end shows the page as it is.
-        .OnEnd([show](DeviceCallEnd) {
-            if (show)
-                show();
+        // A page without the device's answer holds nothing to show or to save.
+        .OnEnd([this, page](DeviceCallEnd end) {
+            PageUnanswered(page, CDeviceCallQueue::EndText(end));
         })
         .Start();
+}
+
+void CDeviceConfig::PageAnswered(ConfigPage page)
+{
+    m_pageReads.MarkAnswered(std::size_t(page));
+    m_readFailures[std::size_t(page)].clear();
+    UpdateReadNotice();
+}
+
+void CDeviceConfig::PageUnanswered(ConfigPage page, const QString& reason)
+{
+    m_pageReads.MarkUnanswered(std::size_t(page));
+    QString text = tr("The settings of this page could not be read from the device.");
+    if (!reason.isEmpty())
+        text += " " + reason;
+    m_readFailures[std::size_t(page)] = text;
+    UpdateReadNotice();
+}
+
+void CDeviceConfig::UpdateReadNotice()
+{
+    QStackedWidget* pStack = m_form.m_pStackedWidget;
+    const int current = pStack->currentIndex();
+    for (int page = 0; page < PAGE_COUNT && page < pStack->count(); ++page) {
+        if (page != current)
+            pStack->widget(page)->setEnabled(m_readFailures[std::size_t(page)].isEmpty());
+    }
+    if (current < 0 || current >= PAGE_COUNT)
+        return;
+    const QString& failure = m_readFailures[std::size_t(current)];
+    if (failure.isEmpty())
+        m_pReadNotice->Release(pStack->widget(current));
+    else
+        m_pReadNotice->ShowOver(pStack->widget(current), failure);
+    // Saving from a page that holds nothing of the device's would look like saving it.
+    m_form.m_pSaveBtn->setEnabled(failure.isEmpty());
+}
+
+void CDeviceConfig::ReadPageAgain()
+{
+    const int page = m_form.m_pStackedWidget->currentIndex();
+    if (page <= PAGE_STATUS || page >= PAGE_COUNT || IsBusy()
+        || !m_pageReads.IsUnanswered(std::size_t(page)))
+        return;
+    m_pageReads.MarkUnread(std::size_t(page));
+    m_readFailures[std::size_t(page)].clear();
+    UpdateReadNotice();
+    ClickDeviceConfigSlot(page);
 }
 
 CDeviceConfig::DataPtr CDeviceConfig::DataCopy() const
@@ -789,29 +869,30 @@ bool CDeviceConfig::ChangePagetoAlarm()
 {
     if (!FirstVisit(PAGE_ALARM))
         return true;
-    const int userID = m_userID;
     auto pHoliday = std::make_shared<bool>(false);
-    const DataPtr pCopy = DataCopy();
-    m_pCalls
-        ->Call([userID, pHoliday, pCopy] {
-            CDeviceConfigReader::ReadAlarm(userID, *pCopy);
-            *pHoliday = CDeviceConfigAccess::HasHolidayEnabled(userID);
-        })
-        .Busy(tr("Reading..."))
-        .OnResult([this, pHoliday, pCopy] {
-            TakePage(*m_pData, *pCopy, PAGE_ALARM);
-            m_bHolidayEnabled = *pHoliday;
-            ShowDeviceInfo_Alarm();
-        })
-        .OnEnd([this](DeviceCallEnd) { ShowDeviceInfo_Alarm(); })
-        .Start();
+    ReadPage(PAGE_ALARM,
+             [pHoliday](int userID, tagDeviceConfigData& data) {
+                 CDeviceConfigReader::ReadAlarm(userID, data);
+                 *pHoliday = CDeviceConfigAccess::HasHolidayEnabled(userID);
+             },
+             [this, pHoliday] {
+                 m_bHolidayEnabled = *pHoliday;
+                 ShowDeviceInfo_Alarm();
+             });
     return true;
 }
 
 bool CDeviceConfig::ChangePagetoUser()
 {
-    if (FirstVisit(PAGE_USER))
+    if (!FirstVisit(PAGE_USER))
+        return true;
+    // The table came with the opening; a table the device did not give is asked for again.
+    if (m_pData->users.valid) {
+        PageAnswered(PAGE_USER);
         ShowDeviceInfo_User();
+        return true;
+    }
+    ReadPage(PAGE_USER, &CDeviceConfigReader::ReadUsers, [this] { ShowDeviceInfo_User(); });
     return true;
 }
 
@@ -819,30 +900,22 @@ bool CDeviceConfig::ChangePagetoHDD()
 {
     if (!FirstVisit(PAGE_HDD))
         return true;
-    const int userID = m_userID;
     auto pNetDisks = std::make_shared<bool>(true);
-    const DataPtr pCopy = DataCopy();
-    auto show = [this, pNetDisks] {
-        ShowHDDStorageMode();
-        ShowDeviceInfo_HDD();
-        // The network-disk command as a probe: a device that refuses it cannot set them.
-        if (!*pNetDisks)
-            m_form.m_pNFSBtn->setEnabled(false);
-        connect(m_form.m_pcheckBoxRaid, &QCheckBox::stateChanged, this,
-                &CDeviceConfig::OnRaidEnabled, Qt::UniqueConnection);
-    };
-    m_pCalls
-        ->Call([userID, pNetDisks, pCopy] {
-            CDeviceConfigReader::ReadHDD(userID, *pCopy);
-            *pNetDisks = CDeviceConfigAccess::ProbeNetDisks(userID);
-        })
-        .Busy(tr("Reading..."))
-        .OnResult([this, show, pCopy] {
-            TakePage(*m_pData, *pCopy, PAGE_HDD);
-            show();
-        })
-        .OnEnd([show](DeviceCallEnd) { show(); })
-        .Start();
+    ReadPage(PAGE_HDD,
+             [pNetDisks](int userID, tagDeviceConfigData& data) {
+                 CDeviceConfigReader::ReadHDD(userID, data);
+                 *pNetDisks = CDeviceConfigAccess::ProbeNetDisks(userID);
+             },
+             [this, pNetDisks] {
+                 ShowHDDStorageMode();
+                 ShowDeviceInfo_HDD();
+                 // The network-disk command as a probe: a device that refuses it cannot set
+                 // them.
+                 if (!*pNetDisks)
+                     m_form.m_pNFSBtn->setEnabled(false);
+                 connect(m_form.m_pcheckBoxRaid, &QCheckBox::stateChanged, this,
+                         &CDeviceConfig::OnRaidEnabled, Qt::UniqueConnection);
+             });
     return true;
 }
 
@@ -856,32 +929,36 @@ bool CDeviceConfig::ChangePagetoException()
 
 bool CDeviceConfig::ChangePagetoFiles()
 {
-    if (FirstVisit(PAGE_FILES))
-        ShowDeviceInfo_File();
+    if (!FirstVisit(PAGE_FILES))
+        return true;
+    PageAnswered(PAGE_FILES);
+    ShowDeviceInfo_File();
     return true;
 }
 
 bool CDeviceConfig::ChangePagetoLog()
 {
-    if (FirstVisit(PAGE_LOG))
-        ShowDeviceInfo_Log();
+    if (!FirstVisit(PAGE_LOG))
+        return true;
+    PageAnswered(PAGE_LOG);
+    ShowDeviceInfo_Log();
     return true;
 }
 
 bool CDeviceConfig::ChangePagetoHoliday()
 {
-    if (m_pHolidayModel != nullptr)
+    if (!FirstVisit(PAGE_HOLIDAY))
         return true;
-    m_pHolidayModel = new CHolidayTempModel(m_context, m_userID, this);
-    m_form.m_pHolidayTreeView->setModel(m_pHolidayModel);
     const int widths[] = {40, 190, 60, 150, 150, 20};
-    for (int column = 0; column < 6; ++column)
-        m_form.m_pHolidayTreeView->setColumnWidth(column, widths[column]);
-    m_pageReads.MarkRead(PAGE_HOLIDAY);
-    ReadPage(PAGE_HOLIDAY, &CDeviceConfigReader::ReadHolidays, [this] {
+    if (m_pHolidayModel == nullptr) {
+        m_pHolidayModel = new CHolidayTempModel(m_context, Login(), this);
+        m_form.m_pHolidayTreeView->setModel(m_pHolidayModel);
+        for (int column = 0; column < 6; ++column)
+            m_form.m_pHolidayTreeView->setColumnWidth(column, widths[column]);
+    }
+    ReadPage(PAGE_HOLIDAY, &CDeviceConfigReader::ReadHolidays, [this, widths] {
         const auto table = m_logic.Holidays();
         m_pHolidayModel->SetTable(table.value_or(CHolidayTempModel::Table{}), table.has_value());
-        const int widths[] = {40, 190, 60, 150, 150, 20};
         for (int column = 0; column < 6; ++column)
             m_form.m_pHolidayTreeView->setColumnWidth(column, widths[column]);
     });
@@ -910,6 +987,7 @@ bool CDeviceConfig::ChangePagetoResourceUsage()
 {
     if (!FirstVisit(PAGE_RESOURCE))
         return true;
+    PageAnswered(PAGE_RESOURCE);
     UpdateResourceUsage();
     connect(m_pUsageTimer, &QTimer::timeout, this, &CDeviceConfig::UpdateResourceUsage,
             Qt::UniqueConnection);
@@ -931,9 +1009,13 @@ void CDeviceConfig::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Select:
-        ClickSaveBtn();
+    case Qt::Key_Select: {
+        // A page without the device's answer has nothing to save, as its Save button says.
+        const int page = m_form.m_pStackedWidget->currentIndex();
+        if (page < 0 || page >= PAGE_COUNT || m_readFailures[std::size_t(page)].isEmpty())
+            ClickSaveBtn();
         return;
+    }
     default:
         CBaseDialog::keyPressEvent(event);
     }
@@ -978,14 +1060,15 @@ void CDeviceConfig::customEvent(QEvent* event)
 tagSavePlan CDeviceConfig::SavePlan() const
 {
     tagSavePlan plan;
-    plan.visited = m_pageReads.Pages();
+    // Only pages the device answered hold its settings to write back.
+    plan.visited = m_pageReads.AnsweredPages();
     plan.deviceKnown = DeviceInfo().has_value();
     return plan;
 }
 
 void CDeviceConfig::ClickSaveBtn()
 {
-    if (m_userID < 0 || IsBusy())
+    if (Login() < 0 || IsBusy())
         return;
     const std::optional<tagDeviceData> device = DeviceInfo();
     if (!device) {
@@ -993,8 +1076,7 @@ void CDeviceConfig::ClickSaveBtn()
         return;
     }
     if (!LoginMayChangeParameters()) {
-        ShowEventInformation(CharArrayToQString(device->Name, TEXT_ENCODING_LANGUAGE) + " "
-                             + tr("Save failed, Reason:No privilege."));
+        ShowEventInformation(GetDeviceName() + " " + tr("Save failed, Reason:No privilege."));
         return;
     }
     if (!CheckValueValid())
@@ -1028,7 +1110,7 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
 {
     SetDeviceInfo();
     const tagSavePlan plan = SavePlan();
-    const int userID = m_userID;
+    const int userID = Login();
     auto pReport = std::make_shared<tagSaveReport>();
     const DataPtr pCopy = DataCopy();
     m_pCalls
@@ -1047,16 +1129,14 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
             for (const tagOperationLogEntry& entry : report.logs)
                 WriteOperationLog(entry.code, QCoreApplication::translate("QObject", entry.text));
             // The client's own alarm inputs take the names the device took.
-            if (m_services.pDeviceMgr != nullptr) {
-                if (const std::shared_ptr<CDevice> pDevice =
-                        m_services.pDeviceMgr->GetDeviceByUserID(m_userID).Lock()) {
-                    for (const auto& [input, name] : report.renamedInputs) {
-                        const QString text = ToQString(name.c_str(), TEXT_ENCODING_LANGUAGE);
-                        pDevice->SetAlarmInName(ToStdString(text), input);
-                    }
+            if (const std::shared_ptr<CDevice> pDevice = m_pDevice.lock()) {
+                for (const auto& [input, name] : report.renamedInputs) {
+                    const QString text = ToQString(name.c_str(), TEXT_ENCODING_LANGUAGE);
+                    pDevice->SetAlarmInName(ToStdString(text), input);
                 }
             }
-            ShowChannelSaveFailures(report);
+            // The summary names a refused IP-channel write among the items.
+            ShowChannelSaveFailures(report, false);
             CheckSaveState(report);
             if (after)
                 after();
@@ -1072,7 +1152,7 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
         .Start();
 }
 
-void CDeviceConfig::ShowChannelSaveFailures(const tagSaveReport& report)
+void CDeviceConfig::ShowChannelSaveFailures(const tagSaveReport& report, bool channels)
 {
     if (report.ipcPasswordFailed)
         ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC Password "), this,
@@ -1080,7 +1160,7 @@ void CDeviceConfig::ShowChannelSaveFailures(const tagSaveReport& report)
     if (report.ipcNetFailed)
         ShowMessageBox(tr("Error"), tr("Save failed! Error item:") + tr("IPC NetConfig "), this,
                        false);
-    if (report.ipChannelsFailed)
+    if (channels && report.ipChannelsFailed)
         ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
                              + tr("Channels "));
 }
@@ -1127,6 +1207,12 @@ void CDeviceConfig::CheckSaveState(const tagSaveReport& report)
     add(r.rs232 != 0, tr("Other "));
     add(r.holiday != 0, tr("Holiday "));
     add(r.zero != 0, tr("ZeroCamera"));
+    // Why the device did not take them.
+    if (!failed.isEmpty()) {
+        const QString reason = DeviceErrorText(report.failureError);
+        if (!reason.isEmpty())
+            failed = failed.trimmed() + ". " + reason;
+    }
     tagSaveSummaryTexts texts;
     texts.saved = tr("Save successful.");
     texts.failedPrefix = tr("Save failed! Error item:");
@@ -1268,7 +1354,7 @@ void CDeviceConfig::ReleaseWorkers()
         m_pSnapshotThread->disconnect(this);
         m_pSnapshotThread->StopSearch();
         // The picture search goes after the thread that uses it.
-        auto pSearch = std::shared_ptr<CPictureSearch>(m_pPictureSearch.release());
+        auto pSearch = std::move(m_pPictureSearch);
         retire(m_pSnapshotThread.release(), [pSearch]() mutable { pSearch.reset(); });
     }
 }

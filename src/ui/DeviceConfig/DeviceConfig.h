@@ -32,6 +32,7 @@ class Ui_DeviceWndConfig;
 class CHolidayTempModel;
 class CRemoteUserPage;
 struct tagRemoteUserRules;
+class CPageReadNotice;
 class CPicturePlayWnd;
 class CRemotePlayWnd;
 class ChaseDialog;
@@ -43,6 +44,7 @@ class RemoteLogSearchThread;
 class RemoteSnapshotSearchThread;
 
 namespace Vantic {
+class CDevice;
 class CDeviceMgr;
 class CDeviceTypeAbility;
 class CLocalLogMgr;
@@ -91,13 +93,26 @@ public:
     void ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> done);
 
     QString GetDeviceName() const;
+    // The device's login the dialog uses: after the device logged in again, the new one.
     int UserID() const { return m_userID; }
     Ui_DeviceWndConfig& Form() { return m_form; }
     Vantic::tagDeviceConfigData& Data() { return *m_pData; }
     Vantic::CDeviceConfigLogic& Logic() { return m_logic; }
-    bool IsPageRead(Vantic::ConfigPage page) const { return m_pageReads.IsRead(std::size_t(page)); }
+    // The page was read and the device answered: it is shown, checked and saved.
+    bool IsPageRead(Vantic::ConfigPage page) const
+    {
+        return m_pageReads.HasAnswer(std::size_t(page));
+    }
+    // Why a visited page could not be read (empty when it was, or is not visited yet).
+    QString PageReadFailure(Vantic::ConfigPage page) const
+    {
+        return m_readFailures[std::size_t(page)];
+    }
+    CPageReadNotice* ReadNotice() const { return m_pReadNotice; }
     // Whether a device call of the dialog is running or waiting (tests wait for it to end).
     bool IsBusy() const { return m_pCalls->IsBusy(); }
+    // Whether the Files page's picture search runs.
+    bool IsSearchingPictures() const;
     CDeviceCallQueue& Calls() const { return *m_pCalls; }
     // The last save's report (tests and the benchmark).
     const Vantic::tagSaveReport& LastSaveReport() const { return m_lastReport; }
@@ -303,8 +318,19 @@ private:
     void ConnectSignals();
     void PrepareOpenedPages();
     bool FirstVisit(Vantic::ConfigPage page);
-    void ReadPage(Vantic::ConfigPage page, void (*read)(int, Vantic::tagDeviceConfigData&),
-                  std::function<void()> show);
+    // Reads a page's records on a copy of the data; show runs once the device answered with
+    // the page's own records, otherwise the page says why it holds nothing.
+    using PageRead = std::function<void(int userID, Vantic::tagDeviceConfigData&)>;
+    void ReadPage(Vantic::ConfigPage page, PageRead read, std::function<void()> show);
+    void PageAnswered(Vantic::ConfigPage page);
+    void PageUnanswered(Vantic::ConfigPage page, const QString& reason);
+    // The notice over the current page, and the Save button, by its read.
+    void UpdateReadNotice();
+    void ReadPageAgain();
+    // The device library's text for error (empty for none it knows).
+    QString DeviceErrorText(std::uint32_t error) const;
+    // The device's current login; the pages take a new one when the device logged in again.
+    int Login();
     // A copy of the data for a call's work to read into or write from.
     using DataPtr = std::shared_ptr<Vantic::tagDeviceConfigData>;
     DataPtr DataCopy() const;
@@ -318,7 +344,9 @@ private:
     void SaveAndSummarize(std::function<void()> after);
     void CheckSaveState(const Vantic::tagSaveReport& report);
     // What a channel save could not write: the cameras' passwords and addresses, the channels.
-    void ShowChannelSaveFailures(const Vantic::tagSaveReport& report);
+    // channels: a refused IP-channel write is announced here too (a save of the Channels
+    // page alone, without the summary).
+    void ShowChannelSaveFailures(const Vantic::tagSaveReport& report, bool channels);
     void StopSearchesAndClose();
     void ReleaseWorkers();
     void FieldError(QWidget* field, const QString& text, int row, bool (CDeviceConfig::*page)());
@@ -380,10 +408,14 @@ private:
     CUiContext& m_context; // not owned
     tagDeviceConfigServices m_services;
     int m_userID = -1;
+    // The device the dialog configures, followed through its logins.
+    std::weak_ptr<Vantic::CDevice> m_pDevice;
     std::unique_ptr<Vantic::tagDeviceConfigData> m_pData;
     // The page mapping over m_pData.
     Vantic::CDeviceConfigLogic m_logic;
     CPageReads<Vantic::PAGE_COUNT> m_pageReads;
+    std::array<QString, Vantic::PAGE_COUNT> m_readFailures;
+    CPageReadNotice* m_pReadNotice = nullptr; // child of the page stack
     Vantic::tagSaveReport m_lastReport;
     bool m_bClosing = false;
     bool m_bWroteSettings = false;     // a save in this opening changed the device
@@ -459,7 +491,7 @@ private:
     bool m_bSnapshotMode = false;
     int m_currentPictureRow = 0;
     int m_pictureCount = 0;
-    std::unique_ptr<Vantic::CPictureSearch> m_pPictureSearch;
+    std::shared_ptr<Vantic::CPictureSearch> m_pPictureSearch; // shared with the viewer
     std::unique_ptr<CRemoteUserPage> m_pUsers;
     std::unique_ptr<RemoteSnapshotSearchThread> m_pSnapshotThread;
     QPointer<CProgress> m_pProgress;

@@ -296,7 +296,9 @@ void CDeviceConfig::ShowAlarmInActionDlg()
     tagDeviceConfigData& data = *m_pData;
     CAlarmActionEdit::Sources sources;
     sources.analogCount = m_logic.AnalogChannelCount();
+    sources.deviceType = data.TypeCode();
     sources.ipParams = data.ipParamsRead ? data.ipParams.W() : nullptr;
+    sources.ipParamsV31 = data.ipParamsV31Read ? data.ipParamsV31.data() : nullptr;
     sources.ipAlarmOut = data.ipAlarmOutTable.data();
     sources.outputExists = m_logic.AlarmOutputsPresent();
     const std::uint16_t type = data.TypeCode();

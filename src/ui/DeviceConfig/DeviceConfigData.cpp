@@ -153,9 +153,13 @@ void TakePage(tagDeviceConfigData& to, const tagDeviceConfigData& from, ConfigPa
         to.holidays = from.holidays;
         to.holidaysRead = from.holidaysRead;
         break;
+    case PAGE_USER:
+        to.users = from.users;
+        break;
     default:
         break;
     }
+    to.pageReadErrors[std::size_t(page)] = from.pageReadErrors[std::size_t(page)];
 }
 
 void TakeSaved(tagDeviceConfigData& to, const tagDeviceConfigData& from)

@@ -73,6 +73,10 @@ struct tagDeviceConfigData
     CBlockPair<DeviceParams::kBytes> deviceParams;
     CBlockPair<IPParams::kBytes> ipParams;
     bool ipParamsRead = false;
+    // The older IP-channel record, read only from a device that refused the one above: the
+    // account editor lists its cameras from it. Never written.
+    ConfigBlock<IPParamsV31::kBytes> ipParamsV31{};
+    bool ipParamsV31Read = false;
     int firstDigitalChannel = 1;
     int analogChannelCount = 0;
     std::vector<CBlockPair<AlarmOutBlock::kBytes>> alarmOut;
@@ -158,6 +162,13 @@ struct tagDeviceConfigData
     // ---- Holiday: the table of the page's model, handed to a save ----
     CBlockPair<HolidayTable::kBytes> holidays;
     bool holidaysRead = false;
+
+    // ---- why a page's own records could not be read ----
+    // 0: they were; else the device library's error number of the first that failed
+    // (kReadRefused when it named none). A page whose records were not read is shown with
+    // the reason and neither checked nor saved.
+    static constexpr std::uint32_t kReadRefused = 0xFFFFFFFFu;
+    std::array<std::uint32_t, PAGE_COUNT> pageReadErrors{};
 
     // ---- what the pages' collectors decided, for the savers ----
     int workMode = 0;               // the work-mode selector's index (Network)

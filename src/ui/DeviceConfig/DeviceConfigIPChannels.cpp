@@ -83,9 +83,21 @@ void CDeviceConfig::AddIPC()
     const int index = dialog.ChannelIndex();
     TakeIPCParameter(m_logic, dialog, index);
     auto* pItem = new QListWidgetItem(IPChannelText(index), m_form.m_pDigitalView);
-    pItem->setIcon(QIcon(":/images/DeviceConfig/Digital_Channel_disable.png"));
+    // A recorder that refreshes its cameras connects the new one later: offline until a refresh.
+    pItem->setIcon(QIcon(m_services.pTypes->SupportsDigitalChannelView(data.TypeCode())
+                             ? ":/images/DeviceConfig/Digital_Channel_disable.png"
+                             : ":/images/DeviceConfig/Digital_Channel.png"));
     pItem->setData(Qt::UserRole, index);
     m_form.m_pDigitalView->setCurrentItem(pItem);
+    // The Files page's channel lists were filled at its visit: the new channel joins them.
+    if (IsPageRead(PAGE_FILES)) {
+        const int value = data.firstDigitalChannel - 1 + index;
+        for (QComboBox* box : {static_cast<QComboBox*>(m_form.m_pcomboBoxChannel),
+                               static_cast<QComboBox*>(m_form.m_pSnapshotChannelCmb)}) {
+            if (box->findData(value) < 0)
+                box->addItem(IPChannelText(index), value);
+        }
+    }
 }
 
 void CDeviceConfig::ModifyIPC()

@@ -363,11 +363,16 @@ void CDeviceConfigLogic::SetNetwork(const tagNetworkValues& values)
     if (!data.HasBasic() || data.basic.software.RtspSupport)
         SetU16(data.rtsp.W(), RtspRecord::kPort, Port16(values.rtspPort));
     SetU16(net, NetRecord::kMtu, Port16(first.mtu));
+    // The DNS servers and the alarm host come from the network record: where it was not
+    // read there is nothing of the device's to pass on, and the records keep theirs.
+    const bool advanceRead = data.netAdvance.valid;
     const std::uint8_t* advance = data.netAdvance.W();
-    std::memcpy(net + NetRecord::kDns1, advance + NetAdvance::kDns1, kAddressBytes);
-    std::memcpy(net + NetRecord::kDns2, advance + NetAdvance::kDns2, kAddressBytes);
-    std::memcpy(net + NetRecord::kAlarmHost, advance + NetAdvance::kAlarmHost, kAddressBytes);
-    SetU16(net, NetRecord::kAlarmHostPort, U16(advance, NetAdvance::kAlarmHostPort));
+    if (advanceRead) {
+        std::memcpy(net + NetRecord::kDns1, advance + NetAdvance::kDns1, kAddressBytes);
+        std::memcpy(net + NetRecord::kDns2, advance + NetAdvance::kDns2, kAddressBytes);
+        std::memcpy(net + NetRecord::kAlarmHost, advance + NetAdvance::kAlarmHost, kAddressBytes);
+        SetU16(net, NetRecord::kAlarmHostPort, U16(advance, NetAdvance::kAlarmHostPort));
+    }
     data.workMode = multiInterface ? values.workMode : 0;
     data.addressIsIPv6 = ipv6;
 
@@ -424,6 +429,8 @@ void CDeviceConfigLogic::SetNetwork(const tagNetworkValues& values)
     StoreMulticast(multi, MultiNetRecord::kMulticast, values.multicast);
     if (U8(multi, MultiNetRecord::kNicCount) == 2)
         store(1, values.nic[1]);
+    if (!advanceRead)
+        return;
     const std::size_t entry = MultiNetRecord::Entry(0);
     std::memcpy(multi + entry + NicEntry::kDns1, advance + NetAdvance::kDns1, kAddressBytes);
     std::memcpy(multi + entry + NicEntry::kDns2, advance + NetAdvance::kDns2, kAddressBytes);

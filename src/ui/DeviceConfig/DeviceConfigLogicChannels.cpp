@@ -192,7 +192,9 @@ QString CDeviceConfigLogic::IPCameraPassword(int index) const
     if (device < 0)
         return QString();
     const std::uint8_t* entry = m_data.ipParams.W() + IPParams::Device(device);
-    return ToQString(Text(entry, IPDevice::kPassword, IPDevice::kPasswordBytes).c_str());
+    // The cameras keep their passwords in the device's language text.
+    return ToQString(Text(entry, IPDevice::kPassword, IPDevice::kPasswordBytes).c_str(),
+                     TEXT_ENCODING_LANGUAGE);
 }
 
 void CDeviceConfigLogic::SetIPCameraPassword(int index, const QString& password)
@@ -204,7 +206,7 @@ void CDeviceConfigLogic::SetIPCameraPassword(int index, const QString& password)
     ConfigBlock<IPCPasswordRecord::kBytes> record{};
     std::memcpy(record.data() + IPCPasswordRecord::kOld, entry + IPDevice::kPassword,
                 IPCPasswordRecord::kPasswordBytes);
-    const std::string text = ToStdString(password);
+    const std::string text = ToStdString(password, TEXT_ENCODING_LANGUAGE);
     SetText(record.data(), IPCPasswordRecord::kNew, IPCPasswordRecord::kPasswordBytes, text);
     m_data.ipcPasswordQueue[index] = record;
     SetText(entry, IPDevice::kPassword, IPDevice::kPasswordBytes, text);

@@ -393,6 +393,11 @@ void CDeviceConfig::ShowDDNSSettingsDlg()
                 data.ddns.work = pRead->block;
                 data.ddns.TakeRead(0);
             }
+            // Neither this read nor the page's gave the record: its edits could not be saved.
+            if (!data.ddns.valid) {
+                ShowInformation(tr("The DDNS settings could not be read from the device."));
+                return;
+            }
             CDDNSSettings dialog(m_context, this);
             dialog.SetTitle(tr("DDNS Settings"));
             if (data.HasSoftware()) {
@@ -413,6 +418,10 @@ void CDeviceConfig::ShowWifiSettingsDlg()
 {
     if (Refused(m_pData->netResults.wifi)) {
         ShowInformation(QObject::tr("Device not support Wifi config."));
+        return;
+    }
+    if (!m_pData->wifi.valid) {
+        ShowInformation(tr("The Wi-Fi settings could not be read from the device."));
         return;
     }
     // The PIN and the WPS switch are read as the dialog opens; a WPS switch edited and not
@@ -494,6 +503,10 @@ void CDeviceConfig::OnShowSnmpSettingsDlg()
     tagDeviceConfigData& data = *m_pData;
     if (Refused(data.netResults.snmp)) {
         ShowInformation(QObject::tr("Device not support SNMP config."));
+        return;
+    }
+    if (!data.snmp.valid) {
+        ShowInformation(tr("The SNMP settings could not be read from the device."));
         return;
     }
     const std::vector<std::int32_t>& versions = data.basic.software.SNMPVersion;
@@ -607,6 +620,10 @@ void CDeviceConfig::ShowDSTSettingsDlg()
     // The row shows only for a device that did not refuse the rule.
     if (!m_pData->dstRead)
         return;
+    if (!m_pData->dst.valid) {
+        ShowInformation(tr("The DST settings could not be read from the device."));
+        return;
+    }
     CDSTSettings dialog(m_context, this);
     dialog.SetTitle(tr("DST Settings"));
     dialog.SetBlock(m_pData->dst.work);

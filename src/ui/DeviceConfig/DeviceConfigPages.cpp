@@ -211,8 +211,7 @@ void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
     const DataPtr pCopy = DataCopy();
     m_pCalls
         ->Call([userID, pReport, pCopy] {
-            CDeviceConfigSaver::SaveChannels(userID, *pCopy, *pReport);
-            CDeviceConfigReader::RereadIPChannels(userID, *pCopy);
+            CDeviceConfigSaver::SaveChannelsAndReread(userID, *pCopy, *pReport);
         })
         .Busy(tr("Saving..."))
         .OnResult([this, pReport, after, pCopy] {
@@ -220,7 +219,7 @@ void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
             const tagSaveReport& report = *pReport;
             for (const tagOperationLogEntry& entry : report.logs)
                 WriteOperationLog(entry.code, QCoreApplication::translate("QObject", entry.text));
-            ShowChannelSaveFailures(report);
+            ShowChannelSaveFailures(report, true);
             if (report.rebooting)
                 ShowInformation(tr("Save settings successful. Device is rebooting now..."));
             if (after)

@@ -46,9 +46,22 @@ void TakePorts(const AlarmPortBlocks& blocks, std::vector<CBlockPair<N>>& ports,
     }
 }
 
-// The network block's DNS servers and alarm host, as the Advanced dialog edits them.
+// Why a page's own record could not be read: the device library's error of the read that
+// just failed.
+std::uint32_t ReadError(int result)
+{
+    if (result == 0)
+        return 0;
+    const std::uint32_t error = CDeviceConfigAccess::LastError();
+    return error != 0 ? error : tagDeviceConfigData::kReadRefused;
+}
+
+// The network block's DNS servers and alarm host, as the Advanced dialog edits them. Only a
+// block the device gave is a source: an unread one holds nobody's settings.
 void TakeNetAdvance(tagDeviceConfigData& data)
 {
+    if (!data.net.valid)
+        return;
     std::uint8_t* advance = data.netAdvance.W();
     const std::uint8_t* net = data.net.W();
     std::memcpy(advance + NetAdvance::kDns1, net + NetRecord::kDns1, kAddressBytes);
@@ -68,10 +81,14 @@ bool CDeviceConfigReader::HasDiskQuota(const tagDeviceConfigData& data)
 
 bool CDeviceConfigReader::ReadOpening(int userID, tagDeviceConfigData& data)
 {
-    ReadPair(userID, DeviceRecord::Users, 0, data.users);
+    ReadUsers(userID, data);
     if (ReadPair(userID, DeviceRecord::DeviceParameters, 0, data.deviceParams) != 0)
         return false;
     data.ipParamsRead = ReadPair(userID, DeviceRecord::IPParametersV40, 0, data.ipParams) == 0;
+    // A device without the newer record may still give the older one.
+    data.ipParamsV31Read =
+        !data.ipParamsRead
+        && CDeviceConfigAccess::Read(userID, DeviceRecord::IPParametersV31, 0, data.ipParamsV31) == 0;
 
     // Channel numbers 1 to 64; a document that names another channel is not this one's.
     data.dynAbilities.clear();
@@ -118,6 +135,12 @@ bool CDeviceConfigReader::ReadOpening(int userID, tagDeviceConfigData& data)
     return true;
 }
 
+void CDeviceConfigReader::ReadUsers(int userID, tagDeviceConfigData& data)
+{
+    data.pageReadErrors[PAGE_USER] =
+        ReadError(ReadPair(userID, DeviceRecord::Users, 0, data.users));
+}
+
 bool CDeviceConfigReader::ReadGeneral(int userID, tagDeviceConfigData& data)
 {
     const int scale = ReadPair(userID, DeviceRecord::Scale, 0, data.scale);
@@ -143,8 +166,9 @@ void CDeviceConfigReader::ReadNetwork(int userID, tagDeviceConfigData& data)
 {
     int error = 0;
     CCapabilityApp::GetNetworkSetting(data.networkAbility, &error, userID);
-    ReadPair(userID, DeviceRecord::Network, 0, data.net);
-    std::memcpy(data.pppoe.W(), data.net.W() + NetRecord::kPPPoE, PPPoEPart::kBytes);
+    const std::uint32_t netError = ReadError(ReadPair(userID, DeviceRecord::Network, 0, data.net));
+    if (data.net.valid)
+        std::memcpy(data.pppoe.W(), data.net.W() + NetRecord::kPPPoE, PPPoEPart::kBytes);
     TakeNetAdvance(data);
 
     const bool basic = data.HasBasic();
@@ -189,12 +213,21 @@ void CDeviceConfigReader::ReadNetwork(int userID, tagDeviceConfigData& data)
     data.pppoe.TakeRead(data.net.valid ? 0 : -1);
     data.netAdvance.TakeRead(data.net.valid ? 0 : -1);
     data.wps.Accept();
+    // A two-port device shows its ports from the bonding or multi-address record: the page
+    // holds something of the device's when one of them came.
+    const bool portsRead =
+        IsMultiInterfaceDevice(data) && (data.bonding.valid || data.multiNet.valid);
+    data.pageReadErrors[PAGE_NETWORK] = portsRead ? 0 : netError;
 }
 
 void CDeviceConfigReader::ReadAlarm(int userID, tagDeviceConfigData& data)
 {
     AlarmPortBlocks inputs;
-    if (CDeviceConfigAccess::ReadAlarmInputs(userID, inputs) == 0) {
+    const int result = CDeviceConfigAccess::ReadAlarmInputs(userID, inputs);
+    // A device without inputs of its own may not know the command: its outputs still show.
+    const std::uint32_t inputError = ReadError(result);
+    data.pageReadErrors[PAGE_ALARM] = inputError == 23 ? 0 : inputError;
+    if (result == 0) {
         TakePorts(inputs, data.alarmIn, data.alarmInHoliday);
         if (inputs.ipTable.size() == data.ipAlarmInTable.size())
             std::copy(inputs.ipTable.begin(), inputs.ipTable.end(), data.ipAlarmInTable.begin());
@@ -209,7 +242,8 @@ void CDeviceConfigReader::ReadHDD(int userID, tagDeviceConfigData& data)
     CCapabilityApp::GetRAIDParam(data.raidAbility, &error, userID);
     data.raidAbilityError = error;
     ReadPair(userID, DeviceRecord::NetDisks, 0, data.netDisks);
-    ReadPair(userID, DeviceRecord::Disks, 0, data.disks);
+    data.pageReadErrors[PAGE_HDD] =
+        ReadError(ReadPair(userID, DeviceRecord::Disks, 0, data.disks));
     if (data.HasSoftware() && data.basic.software.HDgroupConfig)
         ReadPair(userID, DeviceRecord::DiskGroups, 0, data.diskGroups);
     ReadWork(userID, DeviceRecord::WorkState, 0, data.workState);
@@ -239,29 +273,37 @@ void CDeviceConfigReader::ReadHDD(int userID, tagDeviceConfigData& data)
 
 void CDeviceConfigReader::ReadException(int userID, tagDeviceConfigData& data)
 {
-    ReadPair(userID, DeviceRecord::Exceptions, 0, data.exceptions);
+    data.pageReadErrors[PAGE_EXCEPTION] =
+        ReadError(ReadPair(userID, DeviceRecord::Exceptions, 0, data.exceptions));
 }
 
 void CDeviceConfigReader::ReadOther(int userID, tagDeviceConfigData& data)
 {
-    ReadPair(userID, DeviceRecord::RS232, 0, data.rs232);
+    data.pageReadErrors[PAGE_OTHER] =
+        ReadError(ReadPair(userID, DeviceRecord::RS232, 0, data.rs232));
 }
 
 void CDeviceConfigReader::ReadZeroChannel(int userID, tagDeviceConfigData& data)
 {
-    ReadPair(userID, DeviceRecord::ZeroChannel, 0, data.zeroChannel);
-    ReadPair(userID, DeviceRecord::ZeroSequence, 0, data.zeroSequence);
+    const std::uint32_t channel =
+        ReadError(ReadPair(userID, DeviceRecord::ZeroChannel, 0, data.zeroChannel));
+    const std::uint32_t sequence =
+        ReadError(ReadPair(userID, DeviceRecord::ZeroSequence, 0, data.zeroSequence));
+    data.pageReadErrors[PAGE_ZERO_CHANNEL] = channel != 0 ? channel : sequence;
 }
 
 void CDeviceConfigReader::ReadATM(int userID, tagDeviceConfigData& data)
 {
-    ReadPair(userID, DeviceRecord::AtmFrameFormat, 0, data.atm);
+    data.pageReadErrors[PAGE_ATM] =
+        ReadError(ReadPair(userID, DeviceRecord::AtmFrameFormat, 0, data.atm));
     ReadWork(userID, DeviceRecord::AtmProtocols, 0, data.atmProtocols);
 }
 
 void CDeviceConfigReader::ReadHolidays(int userID, tagDeviceConfigData& data)
 {
-    data.holidaysRead = ReadPair(userID, DeviceRecord::HolidayTable, 0, data.holidays) == 0;
+    const int result = ReadPair(userID, DeviceRecord::HolidayTable, 0, data.holidays);
+    data.holidaysRead = result == 0;
+    data.pageReadErrors[PAGE_HOLIDAY] = ReadError(result);
 }
 
 void CDeviceConfigReader::ReadUsage(int userID, tagDeviceConfigData& data)

@@ -16,6 +16,9 @@ public:
     // capability documents; false, reading nothing more, when the device parameters cannot
     // be read. Devices with bonded ports also give their bonding and port records.
     static bool ReadOpening(int userID, tagDeviceConfigData& data);
+    // The device's user table (read with the opening, and again by the User page when that
+    // read failed).
+    static void ReadUsers(int userID, tagDeviceConfigData& data);
     // False when the scaling read or the synchronous-IPC read failed.
     static bool ReadGeneral(int userID, tagDeviceConfigData& data);
     static void ReadChannels(int userID, tagDeviceConfigData& data);

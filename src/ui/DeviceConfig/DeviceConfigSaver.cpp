@@ -21,6 +21,20 @@ void Log(tagSaveReport& report, int code, const char* text)
     report.logs.push_back(tagOperationLogEntry{code, text});
 }
 
+// Sends one record; a refusal leaves its reason in the report (the first one counts).
+template <std::size_t N>
+int Send(int userID, DeviceRecord record, int number, const ConfigBlock<N>& block,
+         tagSaveReport& report)
+{
+    ++report.writes;
+    const int result = CDeviceConfigAccess::Write(userID, record, number, block);
+    if (result != 0 && report.failureError == 0) {
+        const std::uint32_t error = CDeviceConfigAccess::LastError();
+        report.failureError = error != 0 ? error : tagDeviceConfigData::kReadRefused;
+    }
+    return result;
+}
+
 // Writes one record when it changed; its result goes to the field. True when it was
 // written and accepted.
 template <std::size_t N>
@@ -29,8 +43,7 @@ bool WriteChanged(int userID, DeviceRecord record, int number, CBlockPair<N>& pa
 {
     if (!pair.Changed())
         return false;
-    ++report.writes;
-    result = CDeviceConfigAccess::Write(userID, record, number, pair.work);
+    result = Send(userID, record, number, pair.work, report);
     if (result != 0)
         return false;
     pair.Accept();
@@ -52,8 +65,7 @@ bool WriteFamily(int userID, DeviceRecord record, std::vector<CBlockPair<N>>& pa
         if (!pair.Changed())
             continue;
         differed = true;
-        ++report.writes;
-        const int written = CDeviceConfigAccess::Write(userID, record, number, pair.work);
+        const int written = Send(userID, record, number, pair.work, report);
         if (written != 0)
             result = -1;
         else
@@ -97,41 +109,54 @@ bool SameMulticast(const std::uint8_t* a, std::size_t aOffset, const std::uint8_
     return IPv4(a, aOffset) == IPv4(b, bOffset) && IPv6(a, aOffset) == IPv6(b, bOffset);
 }
 
-// Whether the written network records take effect only after a reboot (compared with the
-// copies last read, before they are updated).
-bool NetworkNeedsReboot(tagDeviceConfigData& data, bool multi)
+// The network records a save wrote.
+struct tagNetworkWrites
+{
+    bool net = false;
+    bool bonding = false;
+    bool multi = false;
+    bool Any() const { return net || bonding || multi; }
+};
+
+// Whether the written network records take effect only after a reboot, compared with the
+// copies last read (before they are updated). Only a record that was written counts: one
+// the device never gave has no last-read copy to compare with.
+bool NetworkNeedsReboot(tagDeviceConfigData& data, bool multi, const tagNetworkWrites& written)
 {
     bool reboot = false;
     const std::uint16_t type = data.TypeCode();
     const std::uint8_t* w = data.net.W();
     const std::uint8_t* r = data.net.R();
     if (type == 200 || type == 201 || type == 202 || type == 2301) {
-        reboot = data.net.Changed();
+        reboot = written.net;
     } else {
-        if (!data.Types().SupportsAdvancedRecordParams(type)) {
-            reboot = reboot || U32(w, NetRecord::kNicType) != U32(r, NetRecord::kNicType)
-                     || U16(w, NetRecord::kHttpPort) != U16(r, NetRecord::kHttpPort)
-                     || !SameAddress(w, r, NetRecord::kAddress)
-                     || !SameAddress(w, r, NetRecord::kMask)
-                     || !SameAddress(w, r, NetRecord::kGateway)
-                     || !SameMulticast(w, NetRecord::kMulticast, r, NetRecord::kMulticast)
-                     || !SameText(w, r, NetRecord::kText, NetRecord::kTextBytes);
+        if (written.net) {
+            if (!data.Types().SupportsAdvancedRecordParams(type)) {
+                reboot = U32(w, NetRecord::kNicType) != U32(r, NetRecord::kNicType)
+                         || U16(w, NetRecord::kHttpPort) != U16(r, NetRecord::kHttpPort)
+                         || !SameAddress(w, r, NetRecord::kAddress)
+                         || !SameAddress(w, r, NetRecord::kMask)
+                         || !SameAddress(w, r, NetRecord::kGateway)
+                         || !SameMulticast(w, NetRecord::kMulticast, r, NetRecord::kMulticast)
+                         || !SameText(w, r, NetRecord::kText, NetRecord::kTextBytes);
+            }
+            reboot = reboot || U16(w, NetRecord::kDevicePort) != U16(r, NetRecord::kDevicePort)
+                     || !SamePPPoE(w, r, NetRecord::kPPPoE);
         }
-        const std::uint8_t* mw = data.multiNet.W();
-        const std::uint8_t* mr = data.multiNet.R();
-        reboot = reboot || U16(w, NetRecord::kDevicePort) != U16(r, NetRecord::kDevicePort)
-                 || !SamePPPoE(w, r, NetRecord::kPPPoE)
-                 || !SamePPPoE(mw, mr, MultiNetRecord::kPPPoE);
+        if (written.multi)
+            reboot = reboot || !SamePPPoE(data.multiNet.W(), data.multiNet.R(), MultiNetRecord::kPPPoE);
     }
     if (multi) {
-        if (data.workMode != data.rememberedWorkMode)
+        if ((written.bonding || written.multi) && data.workMode != data.rememberedWorkMode)
             reboot = true;
         data.rememberedWorkMode = data.workMode;
     }
     if (data.HasSoftware() && data.basic.software.NeedReboot.NetMultiCastIPChange) {
-        reboot = reboot || !SameMulticast(w, NetRecord::kMulticast, r, NetRecord::kMulticast)
-                 || !SameMulticast(data.multiNet.W(), MultiNetRecord::kMulticast, r,
-                                   NetRecord::kMulticast);
+        reboot = reboot
+                 || (written.net && !SameMulticast(w, NetRecord::kMulticast, r, NetRecord::kMulticast))
+                 || (written.multi && data.net.valid
+                     && !SameMulticast(data.multiNet.W(), MultiNetRecord::kMulticast, r,
+                                       NetRecord::kMulticast));
     }
     return reboot;
 }
@@ -190,9 +215,7 @@ void CDeviceConfigSaver::SaveChannels(int userID, tagDeviceConfigData& data,
     // Network-card choices: each sent once, kept only while the device refuses it.
     if (data.nicSelect) {
         for (auto it = data.nicQueue.begin(); it != data.nicQueue.end();) {
-            ++report.writes;
-            if (CDeviceConfigAccess::Write(userID, DeviceRecord::ChannelNic, it->first, it->second)
-                == 0)
+            if (Send(userID, DeviceRecord::ChannelNic, it->first, it->second, report) == 0)
                 it = data.nicQueue.erase(it);
             else
                 ++it;
@@ -204,9 +227,7 @@ void CDeviceConfigSaver::SaveChannels(int userID, tagDeviceConfigData& data,
         result = 0;
         bool sent = false;
         for (auto it = queue.begin(); it != queue.end();) {
-            ++report.writes;
-            if (CDeviceConfigAccess::Write(userID, record, data.DigitalChannelNumber(it->first),
-                                           it->second)
+            if (Send(userID, record, data.DigitalChannelNumber(it->first), it->second, report)
                 == 0) {
                 sent = true;
                 std::fill(it->second.begin(), it->second.end(), 0);
@@ -246,6 +267,14 @@ void CDeviceConfigSaver::SaveChannels(int userID, tagDeviceConfigData& data,
                      results.customProtocols, report);
 }
 
+void CDeviceConfigSaver::SaveChannelsAndReread(int userID, tagDeviceConfigData& data,
+                                               tagSaveReport& report)
+{
+    SaveChannels(userID, data, report);
+    if (!report.ipChannelsFailed)
+        CDeviceConfigReader::RereadIPChannels(userID, data);
+}
+
 void CDeviceConfigSaver::SaveNetwork(int userID, tagDeviceConfigData& data,
                                      tagSaveReport& report)
 {
@@ -260,35 +289,34 @@ void CDeviceConfigSaver::SaveNetwork(int userID, tagDeviceConfigData& data,
     const bool multi = IsMultiInterfaceDevice(data);
     if (data.net.Changed() || multi) {
         bool failed = false;
-        bool written = false;
-        auto write = [&](DeviceRecord record, auto& pair) {
+        tagNetworkWrites written;
+        auto write = [&](DeviceRecord record, auto& pair, bool& wrote) {
             if (!pair.Changed())
                 return;
-            ++report.writes;
-            const int result = CDeviceConfigAccess::Write(userID, record, 0, pair.work);
+            const int result = Send(userID, record, 0, pair.work, report);
             if (result != 0) {
                 failed = true;
                 results.network = result;
             } else {
-                written = true;
+                wrote = true;
             }
         };
         if (data.workMode != 2)
-            write(DeviceRecord::Network, data.net);
+            write(DeviceRecord::Network, data.net, written.net);
         if (multi) {
-            write(DeviceRecord::Bonding, data.bonding);
+            write(DeviceRecord::Bonding, data.bonding, written.bonding);
             if (data.workMode == 2)
-                write(DeviceRecord::MultiNetwork, data.multiNet);
+                write(DeviceRecord::MultiNetwork, data.multiNet, written.multi);
         }
         if (!failed) {
-            if (NetworkNeedsReboot(data, multi))
+            if (NetworkNeedsReboot(data, multi, written))
                 report.rebootNeeded = true;
             data.net.Accept();
             data.bonding.Accept();
             data.multiNet.Accept();
             data.pppoe.Accept();
             data.netAdvance.Accept();
-            if (written)
+            if (written.Any())
                 Log(report, 1204, QT_TRANSLATE_NOOP("QObject", "Net Param Configuration"));
         }
     }
@@ -426,8 +454,7 @@ void CDeviceConfigSaver::SaveHDD(int userID, tagDeviceConfigData& data, tagSaveR
             if (!pair.Changed())
                 continue;
             differed = true;
-            ++report.writes;
-            if (CDeviceConfigAccess::Write(userID, DeviceRecord::DiskQuota, slot + 1, pair.work) != 0)
+            if (Send(userID, DeviceRecord::DiskQuota, slot + 1, pair.work, report) != 0)
                 failed = -1;
         }
         results.quota = failed;
@@ -445,9 +472,8 @@ void CDeviceConfigSaver::SaveHDD(int userID, tagDeviceConfigData& data, tagSaveR
         report.rebooting = true;
     const int mode = U8(data.deviceParams.W(), DeviceParams::kStorageMode);
     if (data.storageModeApplies && data.deviceParams.valid && mode != data.lastStorageMode) {
-        ++report.writes;
-        results.storageMode = CDeviceConfigAccess::Write(userID, DeviceRecord::DeviceParameters, 0,
-                                                         data.deviceParams.work);
+        results.storageMode =
+            Send(userID, DeviceRecord::DeviceParameters, 0, data.deviceParams.work, report);
         if (results.storageMode == 0) {
             data.deviceParams.Accept();
             data.lastStorageMode = mode;

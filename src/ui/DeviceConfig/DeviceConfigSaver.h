@@ -76,6 +76,8 @@ struct tagSaveReport
     // Alarm inputs the device accepted with a new name: number, name in the device's text.
     std::vector<std::pair<int, std::string>> renamedInputs;
     int writes = 0; // records sent to the device
+    // The device library's reason for the first write it refused (0: none refused).
+    std::uint32_t failureError = 0;
 };
 
 // Which pages a save covers (those visited), and whether the device is still known to the
@@ -97,6 +99,11 @@ public:
 
     static void SaveGeneral(int userID, tagDeviceConfigData& data, tagSaveReport& report);
     static void SaveChannels(int userID, tagDeviceConfigData& data, tagSaveReport& report);
+    // The Channels page saved at once and read again (its Refresh, the camera dialogs): a
+    // refused IP-channel write keeps the page's edits for the next try instead of reading
+    // over them.
+    static void SaveChannelsAndReread(int userID, tagDeviceConfigData& data,
+                                      tagSaveReport& report);
     static void SaveNetwork(int userID, tagDeviceConfigData& data, tagSaveReport& report);
     static void SaveAlarm(int userID, tagDeviceConfigData& data, tagSaveReport& report);
     static void SaveUsers(int userID, tagDeviceConfigData& data, tagSaveReport& report);

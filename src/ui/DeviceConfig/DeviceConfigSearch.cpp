@@ -298,6 +298,11 @@ CProgress* OpenProgress(CDeviceConfig* pDialog, void (CDeviceConfig::*cancel)())
 
 } // namespace
 
+bool CDeviceConfig::IsSearchingPictures() const
+{
+    return m_pSnapshotThread && m_pSnapshotThread->isRunning();
+}
+
 void CDeviceConfig::OnSnapshotSearchClick()
 {
     Ui_DeviceWndConfig& f = m_form;
@@ -370,7 +375,7 @@ void CDeviceConfig::OnSnapshotListClick(const QModelIndex& index)
     m_currentPictureRow = index.row();
     if (m_pPicturePlayWnd == nullptr) {
         m_pPicturePlayWnd = new CPicturePlayWnd(this);
-        m_pPicturePlayWnd->SetPictureSource(m_pPictureSearch.get());
+        m_pPicturePlayWnd->SetPictureSource(m_pPictureSearch);
     }
     m_pPicturePlayWnd->ShowPictureAt(m_currentPictureRow);
     m_pictureCount = m_pPicturePlayWnd->GetPictureCount();
@@ -380,18 +385,19 @@ void CDeviceConfig::OnSnapshotListClick(const QModelIndex& index)
 
 void CDeviceConfig::OnClickNextPicture()
 {
-    if (m_pictureCount <= 0)
+    if (m_pictureCount <= 0 || m_pPicturePlayWnd == nullptr)
         return;
-    m_currentPictureRow = (m_currentPictureRow + 1) % m_pictureCount;
+    // The viewer's own index: steps that showed nothing are not counted twice.
+    m_currentPictureRow = m_pPicturePlayWnd->GetCurrentIndex();
     m_form.m_pSnapshotFileList->setCurrentIndex(
         m_form.m_pSnapshotFileList->GetIndex(m_currentPictureRow, 4));
 }
 
 void CDeviceConfig::OnClickBeforePicture()
 {
-    if (m_pictureCount <= 0)
+    if (m_pictureCount <= 0 || m_pPicturePlayWnd == nullptr)
         return;
-    m_currentPictureRow = m_currentPictureRow - 1 < 0 ? m_pictureCount - 1 : m_currentPictureRow - 1;
+    m_currentPictureRow = m_pPicturePlayWnd->GetCurrentIndex();
     m_form.m_pSnapshotFileList->setCurrentIndex(
         m_form.m_pSnapshotFileList->GetIndex(m_currentPictureRow, 4));
 }
@@ -485,7 +491,7 @@ void CDeviceConfig::OnExportPicture()
     if (!device)
         return;
     CExportPicture dialog(m_context, pictures, totalBytes, m_userID,
-                          CharArrayToQString(device->Address), m_form.m_pcomboBoxChannel->currentText(),
+                          CharArrayToQString(device->Address), m_form.m_pSnapshotChannelCmb->currentText(),
                           this);
     if (dialog.exec() == QDialog::Accepted)
         WriteOperationLog(1216, QObject::tr("Remote SnapshotFile Backup"));

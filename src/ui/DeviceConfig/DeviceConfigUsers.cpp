@@ -49,6 +49,8 @@ tagRemoteUserRules CDeviceConfig::UserPageRules()
         editor.analogCount = m_logic.AnalogChannelCount();
         if (m_pData->ipParamsRead)
             editor.pIPParamsV40 = m_pData->ipParams.W();
+        else if (m_pData->ipParamsV31Read)
+            editor.pIPParamsV31 = m_pData->ipParamsV31.data();
         editor.mode = mode;
         if (mode == CRemoteUserEdit::Add)
             editor.typeSelectable = m_logic.UserLevelsReported();

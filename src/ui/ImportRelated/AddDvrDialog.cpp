@@ -1,7 +1,7 @@
 #include "AddDvrDialog.h"
 
 #include "AddDeviceThread.h"
-#include "DeviceDeploymentSettings.h"
+#include "ui/ClientConfig/DeviceDeploymentSettings.h"
 #include "ImportGroupUtil.h"
 #include "ModifyPasswordDialog.h"
 #include "ui_AddDvrDialog.h"

@@ -1,7 +1,7 @@
 #include "ModifyPasswordDialog.h"
 
 #include "AddDvrLoginThread.h"
-#include "DeviceDeploymentSettings.h"
+#include "ui/ClientConfig/DeviceDeploymentSettings.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/BusyDeviceWork.h"

@@ -2,6 +2,8 @@
 
 #include "module/Playback/PictureSearch/PictureSearch.h"
 #include "module/Public/Utilities/TextUtil.h"
+#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/PushButton.h"
 
 #include "ui_PicturePlayWnd.h"
@@ -32,6 +34,8 @@ CPicturePlayWnd::CPicturePlayWnd(QWidget* parent)
     , m_pUi(std::make_unique<Ui::CPicturePlayWnd>())
 {
     m_pUi->setupUi(GetContentFrame());
+    // Empty until the first picture has come.
+    m_pUi->m_pPlayLabel->clear();
     SetTitle(tr("Picture Player"));
     CifButton()->show();
     FourCifButton()->show();
@@ -52,14 +56,40 @@ QLabel* CPicturePlayWnd::PictureLabel() const
     return m_pUi->m_pPlayLabel;
 }
 
-void CPicturePlayWnd::SetPictureSource(CPictureSearch* pSource)
+void CPicturePlayWnd::SetPictureSource(std::shared_ptr<CPictureSearch> pSource)
 {
-    m_pSource = pSource;
+    m_pSource = std::move(pSource);
 }
 
-bool CPicturePlayWnd::Fetch(int index, std::string& localPath)
+void CPicturePlayWnd::Fetch(int index, void (CPicturePlayWnd::*shown)())
 {
-    return m_pSource != nullptr && m_pSource->DownloadPicture(localPath, index);
+    if (m_pSource == nullptr)
+        return;
+    struct tagFetched
+    {
+        bool ok = false;
+        std::string localPath;
+    };
+    ++m_fetching;
+    // The download waits for a search that runs: on the pool, not here.
+    RunDeviceCall(this,
+                  [pSource = m_pSource, index] {
+                      tagFetched fetched;
+                      fetched.ok = pSource->DownloadPicture(fetched.localPath, index);
+                      return fetched;
+                  })
+        .OnResult([this, index, shown](const tagFetched& fetched) {
+            --m_fetching;
+            // A picture stepped past meanwhile is not shown.
+            if (index != m_nCurrentIndex || !fetched.ok)
+                return;
+            ShowPicture(fetched.localPath);
+            if (shown != nullptr)
+                (this->*shown)();
+        })
+        .OnEnd([this](DeviceCallEnd) { --m_fetching; })
+        .Timeout(kScreenCallTimeoutMs)
+        .Start();
 }
 
 bool CPicturePlayWnd::ShowPictureAt(int index)
@@ -69,36 +99,31 @@ bool CPicturePlayWnd::ShowPictureAt(int index)
     m_nPictureCount = m_pSource->GetPictureCount();
     if (index < 0 || index >= m_nPictureCount)
         return false;
-    std::string localPath;
-    if (!Fetch(index, localPath))
-        return false;
     m_nCurrentIndex = index;
-    ShowPicture(localPath);
+    Fetch(index, nullptr);
     return true;
+}
+
+void CPicturePlayWnd::Stepped(bool next)
+{
+    if (m_nPictureCount <= 0)
+        return;
+    if (next)
+        m_nCurrentIndex = m_nCurrentIndex + 1 >= m_nPictureCount ? 0 : m_nCurrentIndex + 1;
+    else
+        m_nCurrentIndex = m_nCurrentIndex - 1 < 0 ? m_nPictureCount - 1 : m_nCurrentIndex - 1;
+    // The opener's row follows only a picture that came.
+    Fetch(m_nCurrentIndex, next ? &CPicturePlayWnd::EmitNext : &CPicturePlayWnd::EmitBefore);
 }
 
 void CPicturePlayWnd::OnNext()
 {
-    if (m_nPictureCount <= 0)
-        return;
-    m_nCurrentIndex = m_nCurrentIndex + 1 >= m_nPictureCount ? 0 : m_nCurrentIndex + 1;
-    std::string localPath;
-    if (!Fetch(m_nCurrentIndex, localPath))
-        return;
-    ShowPicture(localPath);
-    emit SignalNextPicture();
+    Stepped(true);
 }
 
 void CPicturePlayWnd::OnBefore()
 {
-    if (m_nPictureCount <= 0)
-        return;
-    m_nCurrentIndex = m_nCurrentIndex - 1 < 0 ? m_nPictureCount - 1 : m_nCurrentIndex - 1;
-    std::string localPath;
-    if (!Fetch(m_nCurrentIndex, localPath))
-        return;
-    ShowPicture(localPath);
-    emit SignalBeforePicture();
+    Stepped(false);
 }
 
 void CPicturePlayWnd::ShowPicture(const std::string& localPath)
@@ -138,9 +163,8 @@ void CPicturePlayWnd::SetDisplaySize(int size)
     // The label takes its new size now, so the picture is scaled to it.
     if (layout() != nullptr)
         layout()->activate();
-    std::string localPath;
-    if (Fetch(m_nCurrentIndex, localPath))
-        ShowPicture(localPath);
+    if (m_nPictureCount > 0)
+        Fetch(m_nCurrentIndex, nullptr);
 }
 
 void CPicturePlayWnd::closeEvent(QCloseEvent* event)

@@ -15,9 +15,11 @@ class CPictureSearch;
 }
 
 // The "Picture Player" dialog: one picture at a time of those a device's picture search
-// found, fetched through the search (which keeps a local copy of each), with previous and
-// next that wrap around and two sizes. Its steps are told to the opener's slots
-// OnClickNextPicture() and OnClickBeforePicture(), so that the opener's list follows.
+// found, fetched through the search (which keeps a local copy of each) on the device-call
+// pool, with previous and next that wrap around and two sizes. The window never waits for a
+// fetch: the current picture is shown when it arrives. Its steps are told to the opener's
+// slots OnClickNextPicture() and OnClickBeforePicture() once shown; the opener's list takes
+// GetCurrentIndex().
 class CPicturePlayWnd : public CBaseDialog
 {
     Q_OBJECT
@@ -25,11 +27,14 @@ public:
     explicit CPicturePlayWnd(QWidget* parent);
     ~CPicturePlayWnd() override;
 
-    // Not owned: the opener's search outlives the viewer's use of it.
-    void SetPictureSource(Vantic::CPictureSearch* pSource);
-    // Shows the picture at index of the search's list; false, showing what it showed, when
-    // the index is not in the list or the picture cannot be fetched.
+    // Shared with the opener: a fetch on its way keeps the search alive.
+    void SetPictureSource(std::shared_ptr<Vantic::CPictureSearch> pSource);
+    // Fetches and shows the picture at index of the search's list; false, showing what it
+    // showed, when the index is not in the list. A picture that cannot be fetched leaves
+    // the one shown.
     bool ShowPictureAt(int index);
+    // Whether a fetch is on its way (tests wait for it).
+    bool IsFetching() const { return m_fetching > 0; }
     // The size of the search's list as the last ShowPictureAt read it.
     int GetPictureCount() const { return m_nPictureCount; }
     int GetCurrentIndex() const { return m_nCurrentIndex; }
@@ -38,6 +43,10 @@ public:
 signals:
     void SignalNextPicture();
     void SignalBeforePicture();
+
+private slots:
+    void EmitNext() { emit SignalNextPicture(); }
+    void EmitBefore() { emit SignalBeforePicture(); }
 
 public slots:
     void OnNext();
@@ -51,10 +60,14 @@ protected:
 private:
     void ShowPicture(const std::string& localPath);
     void SetDisplaySize(int size);
-    bool Fetch(int index, std::string& localPath);
+    // Fetches the picture at index; shown runs after it was shown, unless the viewer
+    // stepped to another picture meanwhile or the fetch failed.
+    void Fetch(int index, void (CPicturePlayWnd::*shown)());
+    void Stepped(bool next);
 
     std::unique_ptr<Ui::CPicturePlayWnd> m_pUi;
-    Vantic::CPictureSearch* m_pSource = nullptr; // not owned
+    std::shared_ptr<Vantic::CPictureSearch> m_pSource;
     int m_nCurrentIndex = 0;
     int m_nPictureCount = 0;
+    int m_fetching = 0; // fetches on their way
 };

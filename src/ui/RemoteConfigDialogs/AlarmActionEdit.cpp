@@ -17,6 +17,17 @@ QString CameraText(const char* prefix, int position)
 }
 
 // The IP device behind IP channel j; 0 for none.
+constexpr int kV31Links = 32;
+// The NVR server labels its IP outputs by the device id alone.
+constexpr std::uint16_t kLabelsByIdType = 2301;
+
+// The device feeding IP channel j + 1 in the older record (0: none).
+int LinkDevice(const std::uint8_t* ipParamsV31, int j)
+{
+    return U8(ipParamsV31, IPParamsV31::kLinks + IPParamsV31::kLinkBytes * std::size_t(j)
+                               + IPParamsV31::kLinkDevice);
+}
+
 int SourceDevice(const std::uint8_t* ipParams, int j)
 {
     return U8(ipParams, IPParams::Source(j) + IPParams::kSourceDevice);
@@ -42,10 +53,18 @@ CAlarmActionEdit::CAlarmActionEdit(const Block& block, const Sources& sources)
     if (m_sources.ipAlarmOut != nullptr) {
         // The device ids of the IP channels, for the "D<n>-><output>" labels.
         std::array<std::uint8_t, IPParams::kChannels> deviceIds{};
+        std::size_t idCount = 0;
         if (m_sources.ipParams != nullptr) {
+            idCount = IPParams::kChannels;
             for (int j = 0; j < IPParams::kChannels; ++j)
                 deviceIds[std::size_t(j)] = std::uint8_t(SourceDevice(m_sources.ipParams, j));
+        } else if (m_sources.ipParamsV31 != nullptr) {
+            idCount = kV31Links;
+            for (int j = 0; j < kV31Links; ++j)
+                deviceIds[std::size_t(j)] = std::uint8_t(LinkDevice(m_sources.ipParamsV31, j));
         }
+        const bool byId = idCount == 0
+                          || (m_sources.ipParams != nullptr && m_sources.deviceType == kLabelsByIdType);
         int k = 0;
         for (int entry = 0; entry < 64; ++entry) {
             const std::size_t at = IPAlarmTable::kEntries + IPAlarmTable::kEntryBytes * std::size_t(entry);
@@ -55,9 +74,8 @@ CAlarmActionEdit::CAlarmActionEdit(const Block& block, const Sources& sources)
             if (ref.byDeviceId == 0)
                 continue;
             const QString label = QString::fromStdString(
-                m_sources.ipParams != nullptr
-                    ? FormatIPChanLabelOut(deviceIds.data(), deviceIds.size(), ref)
-                    : FormatIPChanLabelOutById(ref));
+                byId ? FormatIPChanLabelOutById(ref)
+                     : FormatIPChanLabelOut(deviceIds.data(), idCount, ref));
             const int flag = kLocalOutputs + k++;
             m_outputRows.push_back({label, flag, U8(data, AlarmInBlock::kOutputs + std::size_t(flag)) != 0});
         }
@@ -72,6 +90,14 @@ CAlarmActionEdit::CAlarmActionEdit(const Block& block, const Sources& sources)
             // A camera whose index lies beyond the 64 entries has nothing to link.
             if (SourceDevice(m_sources.ipParams, j) == 0 || index < 0 || index >= kChannels)
                 continue;
+            m_cameraRows.push_back({CameraText(QT_TRANSLATE_NOOP("CAlarmAction", "IP Camera "), j + 1),
+                                    index, U8(data, AlarmInBlock::kRecord + std::size_t(index)) != 0});
+        }
+    } else if (m_sources.ipParamsV31 != nullptr) {
+        for (int j = 0; j < kV31Links; ++j) {
+            if (LinkDevice(m_sources.ipParamsV31, j) == 0)
+                continue;
+            const int index = 32 + j;
             m_cameraRows.push_back({CameraText(QT_TRANSLATE_NOOP("CAlarmAction", "IP Camera "), j + 1),
                                     index, U8(data, AlarmInBlock::kRecord + std::size_t(index)) != 0});
         }
@@ -141,6 +167,11 @@ void CAlarmActionEdit::Save(std::uint32_t mask, const std::vector<bool>& outputM
                 continue;
             const bool listed = SourceDevice(m_sources.ipParams, j) != 0;
             SetU8(data, AlarmInBlock::kRecord + std::size_t(index), listed && mark(cameraMarks, row++));
+        }
+    } else if (m_sources.ipParamsV31 != nullptr) {
+        for (int j = 0; j < kV31Links; ++j) {
+            const bool listed = LinkDevice(m_sources.ipParamsV31, j) != 0;
+            SetU8(data, AlarmInBlock::kRecord + std::size_t(32 + j), listed && mark(cameraMarks, row++));
         }
     }
 }

@@ -26,10 +26,13 @@ public:
     static constexpr int kChannels = 64;
     static constexpr int kLocalOutputs = 32;
 
-    // What the device has besides the block. ipParams and ipAlarmOut may be null.
+    // What the device has besides the block. ipParams, ipParamsV31 and ipAlarmOut may be
+    // null; where both IP-channel records are given, the newer one counts.
     struct Sources {
         int analogCount = 0;
-        const std::uint8_t* ipParams = nullptr;   // the IP-channel parameters
+        std::uint16_t deviceType = 0;
+        const std::uint8_t* ipParams = nullptr;    // the IP-channel parameters
+        const std::uint8_t* ipParamsV31 = nullptr; // the older record, 32 channel links
         const std::uint8_t* ipAlarmOut = nullptr; // the IP alarm-output table
         std::array<bool, 96> outputExists{};      // an output's block was read
     };

@@ -4,7 +4,10 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ClientLanguageMgr.h"
+#include "ui/ClientConfig/DeviceDeploymentSettings.h"
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/ChaseDialog.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
@@ -13,27 +16,12 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/Public/Utilities/TextUtil.h"
-#include "module/Security/SecretProtector.h"
 
-#include <QSettings>
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
 
 namespace {
-
-// The operator's default camera password, kept only protected; none is built in.
-QString DefaultCameraPassword()
-{
-    const QString stored =
-        QSettings().value(QStringLiteral("RemoteConfig/DefaultCameraPassword")).toString();
-    const std::string text = stored.toStdString();
-    std::string plain;
-    if (text.empty() || !CSecretProtector::IsProtected(text)
-        || CSecretProtector::Unprotect(text, plain) != CSecretProtector::ReadProtected)
-        return QString();
-    return QString::fromStdString(plain);
-}
 
 QString ChannelText(int index)
 {
@@ -60,7 +48,7 @@ CIPCParameter::CIPCParameter(CUiContext& context, QWidget* parent)
     f.m_plineEditPort->setValidator(new CIntValidator(1, 65535, f.m_plineEditPort));
     f.m_plineEditName->setValidator(new CRegExpValidator(32, f.m_plineEditName));
     f.m_plineEditChannelNO->setValidator(new CIntValidator(1, 64, f.m_plineEditChannelNO));
-    f.m_plineEditPass->setText(DefaultCameraPassword());
+    f.m_plineEditPass->setText(m_context.Get<CDeviceDeploymentSettings>()->CameraPassword());
     for (QWidget* row : {static_cast<QWidget*>(f.labelServerAddr), static_cast<QWidget*>(f.lineEditServer),
                          static_cast<QWidget*>(f.labelDeviceName), static_cast<QWidget*>(f.lineEditDeviceName),
                          static_cast<QWidget*>(f.labelSerial), static_cast<QWidget*>(f.lineEditSerial),
@@ -292,16 +280,48 @@ void CIPCParameter::OnChannelChanged(int index)
             m_addModes[number] = record;
             ReadEnded(number);
         })
-        .OnEnd([this, number](DeviceCallEnd) { ReadEnded(number); })
+        .OnEnd([this, number](DeviceCallEnd end) {
+            ReadEnded(number, CDeviceCallQueue::EndText(end));
+        })
         .Timeout(kScreenCallTimeoutMs)
         .Start();
 }
 
-void CIPCParameter::ReadEnded(int number)
+void CIPCParameter::ReadEnded(int number, const QString& failure)
 {
     --m_reading;
     if (m_pForm->m_pcomboBoxChannel->currentData().toInt() + m_input.firstChannel == number)
         ShowAddMode(number);
+    if (m_pConfirmWait == nullptr || m_reading > 0)
+        return;
+    EndWaitToConfirm();
+    // A read without an answer leaves the method unknown: the operator decides again.
+    if (!failure.isEmpty()) {
+        if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
+            pBusiness->ShowInformation(
+                tr("The adding method could not be read from the device.") + " " + failure, this);
+        return;
+    }
+    SlotSettings();
+}
+
+void CIPCParameter::WaitToConfirm()
+{
+    if (m_pConfirmWait != nullptr)
+        return;
+    m_pConfirmWait = OpenBusyView(this, tr("Reading..."), true);
+    // Cancel gives up the Confirm, not the read.
+    connect(m_pConfirmWait, &QDialog::rejected, this, &CIPCParameter::EndWaitToConfirm);
+}
+
+void CIPCParameter::EndWaitToConfirm()
+{
+    if (m_pConfirmWait == nullptr)
+        return;
+    ChaseDialog* pView = m_pConfirmWait;
+    m_pConfirmWait = nullptr;
+    pView->close();
+    pView->deleteLater();
 }
 
 void CIPCParameter::ShowAddMode(int number)
@@ -331,8 +351,11 @@ void CIPCParameter::OnNICTypeChanged(int index)
 void CIPCParameter::SlotSettings()
 {
     Ui::IPCParameter& f = *m_pForm;
-    if (m_reading > 0)
-        return; // the adding method is still on its way
+    // The adding method is still on its way: Confirm waits for it.
+    if (m_reading > 0) {
+        WaitToConfirm();
+        return;
+    }
     tagIPChannelForm form;
     form.mode = Mode();
     form.address = f.m_plineEditAddr->text();

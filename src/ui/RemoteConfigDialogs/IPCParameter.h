@@ -6,9 +6,12 @@
 #include "module/InfoMgr/CapabilitySet/DynChannelAbility.h"
 
 #include <map>
+#include <QPointer>
+
 #include <memory>
 
 class CUiContext;
+class ChaseDialog;
 
 namespace Ui {
 class IPCParameter;
@@ -67,7 +70,10 @@ private:
     void ShowRows(int mode);
     void ShowValues(const tagIPChannelForm& form);
     void ShowAddMode(int channelNumber);
-    void ReadEnded(int channelNumber);
+    void ReadEnded(int channelNumber, const QString& failure = QString());
+    // A Confirm while the adding method is read waits for it, with the wait shown.
+    void WaitToConfirm();
+    void EndWaitToConfirm();
     void SetRowVisible(QWidget* label, QWidget* field, bool visible);
 
     CUiContext& m_context; // not owned
@@ -80,4 +86,5 @@ private:
     bool m_addModeOffered = false;
     bool m_addModeChanged = false;
     int m_reading = 0;
+    QPointer<ChaseDialog> m_pConfirmWait; // owned while a Confirm waits for the read
 };

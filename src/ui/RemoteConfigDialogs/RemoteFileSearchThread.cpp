@@ -5,6 +5,8 @@
 
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <QElapsedTimer>
+
 
 namespace {
 
@@ -41,16 +43,28 @@ bool RemoteFileSearchThread::StartSearch()
 void RemoteFileSearchThread::run()
 {
     m_records.clear();
-    while (!m_searchStop) {
+    // A device that keeps saying "still searching" without a file is given up on.
+    QElapsedTimer searching;
+    searching.start();
+    bool ended = false;
+    bool timedOut = false;
+    while (!ended && !m_searchStop) {
         Vantic::tagRemoteFileRecord record;
         const int status = Vantic::CRemoteSearchAccess::FindNextFile(m_findHandle, record);
-        if (status == Vantic::REMOTE_FIND_ENTRY)
+        if (status == Vantic::REMOTE_FIND_ENTRY) {
             m_records.push_back(record);
-        else if (status == Vantic::REMOTE_FIND_SEARCHING)
+            searching.restart();
+        } else if (status != Vantic::REMOTE_FIND_SEARCHING) {
+            ended = true;
+        } else if (searching.elapsed() >= m_searchingLimitMs) {
+            timedOut = true;
+            ended = true;
+        } else {
             msleep(5);
-        else
-            m_searchStop = true;
+        }
     }
+    const bool stopped = m_searchStop && !ended;
+    m_searchStop = true;
     Vantic::CRemoteSearchAccess::CloseFileSearch(m_findHandle);
     m_findHandle = -1;
     HandOver(
@@ -64,7 +78,13 @@ void RemoteFileSearchThread::run()
         [this](const QList<CTreeViewItem*>& rows, int delivered, int total) {
             emit SetFileInfoToView(rows, delivered, total);
         },
-        [this] { emit SetFileInfoNullToView(); });
+        // A search given up is a failure, never an empty list.
+        [this, timedOut] {
+            if (!timedOut)
+                emit SetFileInfoNullToView();
+        });
+    if (timedOut && !stopped)
+        emit SetFileSearchTimedOut();
     m_sendStop = false;
     m_records.clear();
 }

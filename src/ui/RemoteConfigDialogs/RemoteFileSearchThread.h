@@ -33,6 +33,8 @@ public:
 signals:
     void SetFileInfoToView(QList<CTreeViewItem*> items, int delivered, int total);
     void SetFileInfoNullToView();
+    // The device kept searching past the limit; the files it gave came before.
+    void SetFileSearchTimedOut();
 
 protected:
     void run() override;

@@ -22,10 +22,6 @@ public:
     ~RemoteLogSearchThread() override;
 
     void SetDeviceType(int type) { m_deviceType = type; }
-    // How long a run may hear "still searching" without an entry, over both searches,
-    // before it gives up and reports the search as failed.
-    void SetSearchingLimitMs(int limitMs) { m_searchingLimitMs = limitMs; }
-    static constexpr int kSearchingLimitMs = 60000;
     void SetSearchParam(int userID, int logHandle, int smartHandle, int selectMode, int majorType,
                         int minorType, const Vantic::tagDeviceTime& start,
                         const Vantic::tagDeviceTime& stop);
@@ -54,7 +50,6 @@ private:
 
     int m_userID = -1;
     int m_deviceType = -1;
-    int m_searchingLimitMs = kSearchingLimitMs;
     int m_logHandle = -1;
     int m_smartHandle = -1;
     int m_selectMode = -1;

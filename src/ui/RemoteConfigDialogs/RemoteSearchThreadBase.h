@@ -24,6 +24,9 @@ public:
     void ContinueSearch();
     virtual void StopSearch();
     bool IsStopRequested() const { return m_sendStop.load(); }
+    // How long a search may answer "still searching" without an entry before it ends.
+    static constexpr int kSearchingLimitMs = 60000;
+    void SetSearchingLimitMs(int limitMs) { m_searchingLimitMs = limitMs; }
 
 protected:
     // Builds the rows of items [from, to), numbering them from firstRow.
@@ -39,4 +42,5 @@ protected:
     QWaitCondition m_wake;
     std::atomic<bool> m_searchStop{false};
     std::atomic<bool> m_sendStop{false};
+    int m_searchingLimitMs = kSearchingLimitMs;
 };

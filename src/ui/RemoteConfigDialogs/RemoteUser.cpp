@@ -165,9 +165,10 @@ void CRemoteUser::ShowRemoteUserInfo()
             rights->SetItemCheckState(row, 0, m_pEdit->Granted(RowNumber(rights, row)));
     }
     m_filled = true;
-    // "Guest" is never offered.
+    // "Guest" is never offered, but an account that is one shows as one.
     const int guest = f.m_pUserComboBox->findData(0);
-    if (guest >= 0)
+    const bool isGuest = m_mode != CRemoteUserEdit::Add && stored == 0;
+    if (guest >= 0 && !isGuest)
         f.m_pUserComboBox->removeItem(guest);
     m_shownType = f.m_pUserComboBox->currentData().toInt();
 }

@@ -7,6 +7,12 @@
 #include "ui_DecodeWndConfig.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
+#include "ui/RemoteConfigDialogs/AlarmAction.h"
+#include "ui_AlarmAction.h"
+
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+
+#include <devlink/Devlink.h>
 
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
@@ -164,6 +170,44 @@ TEST_F(DecoderConfigTest, TheReadPagesShowWhatTheDecoderHolds)
         EXPECT_EQ(pUsers->model()->index(1, 1).data().toString(), "Operator");
         EXPECT_TRUE(ui.m_pUserAddBtn->isEnabled());
     }));
+}
+
+TEST_F(DecoderConfigTest, TheAlarmInputActionListsTheCamerasOfTheDecodersChannelLinks)
+{
+    // The decoder's channel record links channels 1 and 3 to cameras of its devices.
+    const CHandle<CDecoder> hDecoder = ListDecoder("Wall");
+    ASSERT_TRUE(hDecoder->Login());
+    Vantic::ConfigBlock<Vantic::IPParamsV31::kBytes> links{};
+    for (auto [link, device] : {std::pair{0, 2}, std::pair{2, 1}})
+        links[Vantic::IPParamsV31::kLinks
+              + Vantic::IPParamsV31::kLinkBytes * std::size_t(link)
+              + Vantic::IPParamsV31::kLinkDevice] = std::uint8_t(device);
+    ASSERT_NE(DLK_SetDVRConfig(hDecoder->GetUserID(), 1061, 0, links.data(),
+                               std::uint32_t(links.size())),
+              0);
+    CDecodeDevManage page(m_ui);
+    QStringList cameras;
+    EXPECT_TRUE(OpenConfig(page, [&](CDecoderConfig& dialog) {
+        Ui::DecodeWndConfig& ui = dialog.Form();
+        ui.m_pListWidget->setCurrentRow(CDecoderConfigLogic::PageAlarm);
+        ASSERT_TRUE(WaitUntil([&] { return !dialog.IsBusy(); }, 30000));
+        ASSERT_TRUE(ui.m_ppushButton_AlarmInActionSet->isEnabled());
+        CModalDriver driver([&](QWidget* pModal) {
+            auto* pAction = qobject_cast<CAlarmAction*>(pModal);
+            if (pAction == nullptr)
+                return false;
+            CTableView* pRecord = pAction->Form().m_ptableWidget_Record;
+            for (int row = 0; row < pRecord->GetRowCount(); ++row)
+                cameras << pRecord->GetItemText(row, 0);
+            pAction->reject();
+            return true;
+        });
+        ui.m_ppushButton_AlarmInActionSet->click();
+        Settle(&dialog);
+    }));
+    EXPECT_TRUE(cameras.contains("IP Camera 01")) << cameras.join(", ").toStdString();
+    EXPECT_TRUE(cameras.contains("IP Camera 03")) << cameras.join(", ").toStdString();
+    EXPECT_FALSE(cameras.contains("IP Camera 02"));
 }
 
 } // namespace

@@ -145,6 +145,34 @@ class RemoteUserTest : public CDeviceConfigTest
 {
 };
 
+TEST_F(RemoteUserTest, TheTypeBoxShowsWhatTheAccountIs)
+{
+    struct Case
+    {
+        std::uint8_t type;
+        const char* shown;
+        int offered; // types in the box
+    };
+    for (const Case c : {Case{0, "Guest", 2}, Case{1, "Operator", 1}}) {
+        const UserEntry account = Account("visitor", c.type);
+        auto pTable = TableOf({Account("admin", 2), account});
+        CRemoteUser editor(Ui(), nullptr);
+        editor.SetUserTable(*pTable);
+        editor.SetEntry(account);
+        editor.SetMode(CRemoteUserEdit::Modify);
+        editor.SetTypeSelectable(true);
+        editor.ShowRemoteUserInfo();
+        Ui::RemoteUser& f = editor.Form();
+        EXPECT_EQ(f.m_pUserComboBox->currentText(), c.shown) << int(c.type);
+        EXPECT_EQ(f.m_pUserComboBox->count(), c.offered) << int(c.type);
+        f.m_pPassword->setText("pw");
+        f.m_pVerifyPassword->setText("pw");
+        editor.SlotSettings();
+        EXPECT_EQ(editor.result(), QDialog::Accepted) << int(c.type);
+        EXPECT_EQ(U8(editor.Entry().data(), UserTable::kLevel), c.type);
+    }
+}
+
 TEST_F(RemoteUserTest, AnAccountAddedAndAnotherChangedOnTheUserPageAreSavedByteExact)
 {
     ASSERT_NE(Open("DVR-H"), nullptr);

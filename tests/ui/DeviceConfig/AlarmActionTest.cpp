@@ -113,6 +113,49 @@ TEST(AlarmActionEdit, RecordingFlagsGoToEachCameraChannelIndex)
         EXPECT_EQ(lateEdit.Result()[i], block[i]) << i;
 }
 
+TEST(AlarmActionEdit, TheOlderChannelRecordListsItsLinksAndTheServerLabelsByDeviceId)
+{
+    // Without the newer record: the cameras of links 1 and 3, at channel index 32 + link.
+    ConfigBlock<IPParamsV31::kBytes> older{};
+    for (auto [link, device] : {std::pair{0, 2}, std::pair{2, 1}})
+        SetU8(older.data(), IPParamsV31::kLinks + IPParamsV31::kLinkBytes * std::size_t(link)
+                                + IPParamsV31::kLinkDevice,
+              std::uint8_t(device));
+    ConfigBlock<1284> ipOut{};
+    SetU8(ipOut.data(), 4, 1); // output 2 of device 1
+    SetU8(ipOut.data(), 5, 2);
+    Edit::Sources sources;
+    sources.analogCount = 1;
+    sources.ipParamsV31 = older.data();
+    sources.ipAlarmOut = ipOut.data();
+    const Edit::Block block = PatternedLinkage();
+    Edit edit(block, sources);
+    EXPECT_EQ(RowTexts(edit.CameraRows()), QStringList({"Camera 01", "IP Camera 01", "IP Camera 03"}));
+    EXPECT_EQ(edit.CameraRows()[1].index, 32);
+    EXPECT_EQ(edit.CameraRows()[2].index, 34);
+    // Device 1 feeds IP channel 3.
+    const QString v31Label = RowTexts(edit.OutputRows()).value(0);
+    edit.Save(0, {}, {false, true, false});
+    const std::uint8_t* record = edit.Result().data() + AlarmInBlock::kRecord;
+    EXPECT_EQ(record[32], 1);
+    EXPECT_EQ(record[33], 0); // no camera on link 2
+    EXPECT_EQ(record[34], 0);
+    EXPECT_EQ(record[1], block[AlarmInBlock::kRecord + 1]);
+
+    // The NVR server labels its IP outputs by the device id even with the newer record,
+    // which another recorder labels by channel.
+    Recorder server(0, 33, {0, 0, 1});
+    server.IPOutput(0, 1, 2);
+    server.sources.deviceType = 2301;
+    Recorder other(0, 33, {0, 0, 1});
+    other.IPOutput(0, 1, 2);
+    const QString byId = RowTexts(Edit(block, server.sources).OutputRows()).value(0);
+    const QString byChannel = RowTexts(Edit(block, other.sources).OutputRows()).value(0);
+    EXPECT_EQ(byId, "D1->2");
+    EXPECT_NE(byChannel, byId);
+    EXPECT_NE(v31Label, byId) << v31Label.toStdString();
+}
+
 TEST(AlarmActionEdit, OnlyKnownActionBitsAndTouchedPtzBytesChange)
 {
     Recorder site(3, 1, {});

@@ -2,16 +2,22 @@
 // simulated device, the disk groups, the schedules, the holiday table, the log texts and
 // the log file.
 #include "DeviceConfigFixture.h"
+#include "NetworkAsShown.h"
 
+#include "ui/DeviceConfig/DeviceConfigLogic.h"
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/DeviceConfig/DeviceConfigSaver.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
+#include "ui/Public/Schedule/ScheduleGrid.h"
+#include "ui/ScheduleStore/RecordScheduleStore.h"
 #include "support/TestContexts.h"
 #include "ui/RemoteConfigDialogs/HolidayTempModel.h"
 #include "ui/RemoteConfigDialogs/RemoteLogTrans.h"
+#include "ui/RemoteConfigDialogs/RemoteUserEdit.h"
 #include "ui/RemoteConfigDialogs/RemoteLogWriteThread.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/IPChannelRecords.h"
 
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -101,6 +107,125 @@ TEST_F(DeviceConfigLogicTest, ARereadKeepsTheReadCopyWhenItFails)
     EXPECT_TRUE(data.ipParams.Changed());
     EXPECT_TRUE(CDeviceConfigReader::RereadIPChannels(userID, data));
     EXPECT_FALSE(data.ipParams.Changed());
+}
+
+TEST_F(DeviceConfigLogicTest, ARefusedNetworkRecordIsNoSourceForTheOtherPortRecords)
+{
+    // A two-port recorder that refuses its network record but gives the one of each port.
+    const int userID = LoginSite("DVR-H");
+    ASSERT_GE(userID, 0);
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:1000", DLK_ERR_NO_RIGHT, -1));
+    auto pData = ReadPage(userID, &CDeviceConfigReader::ReadNetwork);
+    CDeviceConfigReader::ReadGeneral(userID, *pData);
+    ASSERT_FALSE(pData->net.valid);
+    ASSERT_TRUE(pData->multiNet.valid);
+    EXPECT_EQ(pData->pageReadErrors[PAGE_NETWORK], 0u);
+    const auto ports = Stored<MultiNetRecord::kBytes>(DeviceRecord::MultiNetwork);
+    ASSERT_EQ(IPv4(ports.data(), MultiNetRecord::Entry(0) + NicEntry::kDns1), "8.8.8.8");
+
+    // The General page renamed, the Network page shown and collected as it came.
+    CDeviceConfigLogic logic(*pData);
+    tagGeneralValues general = logic.General();
+    general.name = "Lobby-Main";
+    logic.SetGeneral(general);
+    const tagWorkModeView view = logic.WorkModeView(logic.DeviceWorkMode());
+    ASSERT_EQ(view.mode, 2);
+    logic.SetNetwork(NetworkAsShown(logic, view));
+
+    tagSavePlan plan = Plan(PAGE_GENERAL);
+    plan.visited[PAGE_NETWORK] = true;
+    const int portWrites = Calls("DVR-H", "set:1162");
+    const tagSaveReport report = CDeviceConfigSaver::Save(userID, *pData, plan);
+    EXPECT_EQ(report.writes, 1);
+    EXPECT_EQ(report.results.network, 0);
+    EXPECT_FALSE(report.rebootNeeded);
+    EXPECT_EQ(Calls("DVR-H", "set:1162"), portWrites);
+    EXPECT_EQ(Stored<MultiNetRecord::kBytes>(DeviceRecord::MultiNetwork), ports);
+    EXPECT_EQ(Text(Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters).data(),
+                   DeviceParams::kName, 32),
+              "Lobby-Main");
+}
+
+TEST_F(DeviceConfigLogicTest, ARefusedChannelSaveKeepsTheEditsForTheNextTry)
+{
+    const int userID = LoginSite("NVR-C");
+    ASSERT_GE(userID, 0);
+    tagDeviceConfigData data(Types());
+    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, data));
+    // The first camera moves to another port.
+    SetU16(data.ipParams.W(), IPParams::Device(0) + IPDevice::kPort, 8123);
+    const auto edited = data.ipParams.work;
+    ASSERT_TRUE(data.ipParams.Changed());
+    ASSERT_TRUE(Site().Simulator().SetFault("NVR-C", "set:1063", DLK_ERR_NO_RIGHT, 1));
+    const int reads = Calls("NVR-C", "get:1062");
+    tagSaveReport refused;
+    CDeviceConfigSaver::SaveChannelsAndReread(userID, data, refused);
+    EXPECT_TRUE(refused.ipChannelsFailed);
+    EXPECT_EQ(Calls("NVR-C", "get:1062"), reads);
+    EXPECT_EQ(data.ipParams.work, edited);
+    EXPECT_TRUE(data.ipParams.Changed());
+
+    // Taken on the next try, then read back.
+    tagSaveReport taken;
+    CDeviceConfigSaver::SaveChannelsAndReread(userID, data, taken);
+    EXPECT_FALSE(taken.ipChannelsFailed);
+    EXPECT_EQ(Calls("NVR-C", "get:1062"), reads + 1);
+    EXPECT_FALSE(data.ipParams.Changed());
+    EXPECT_EQ(U16(data.ipParams.W(), IPParams::Device(0) + IPDevice::kPort), 8123);
+}
+
+TEST_F(DeviceConfigLogicTest, AnAlarmScheduleTakenFromAStoredTemplateFindsItAgain)
+{
+    CRecordScheduleStore store(m_context.Context());
+    // The alarm block's day and business-day templates, as the shipped database holds them.
+    for (int number : {44, 45}) {
+        IScheduleTemplate* pTemplate = store.GetTemplate(number);
+        ASSERT_NE(pTemplate, nullptr);
+        ScheduleMap chosen;
+        for (int day = 0; day < 7; ++day) {
+            std::vector<tagScheduleTimeSpan> spans;
+            pTemplate->GetDay(spans, day);
+            for (const tagScheduleTimeSpan& span : spans)
+                chosen[day].push_back(ScheduleGrid::SpanToSegment(span));
+        }
+        // Written to the device, read back on reopening.
+        ConfigBlock<AlarmInBlock::kBytes> block{};
+        CDeviceScheduleConvert::FromEditor(chosen, block.data(), AlarmInBlock::kSchedule, nullptr, 0);
+        const ScheduleMap reread =
+            CDeviceScheduleConvert::ToEditor(block.data(), AlarmInBlock::kSchedule, nullptr, 0);
+        EXPECT_EQ(store.FindTemplate(ScheduleGrid::ScheduleToSpans(reread), 44, 11, 0), number);
+    }
+}
+
+TEST_F(DeviceConfigLogicTest, ARecorderWithoutTheNewerChannelRecordListsItsCamerasFromTheOlder)
+{
+    const int userID = LoginSite("NVR-C");
+    ASSERT_GE(userID, 0);
+    // The older record as the recorder holds it: cameras behind links 1 and 3.
+    ConfigBlock<IPParamsV31::kBytes> older{};
+    for (int link : {0, 2})
+        SetU8(older.data(), IPParamsV31::kLinks + IPParamsV31::kLinkBytes * std::size_t(link)
+                                + IPParamsV31::kLinkDevice,
+              std::uint8_t(link + 1));
+    ASSERT_NE(DLK_SetDVRConfig(userID, 1061, 0, older.data(), std::uint32_t(older.size())), 0);
+    ASSERT_TRUE(Site().Simulator().SetFault("NVR-C", "get:1062", DLK_ERR_NOT_SUPPORTED, -1));
+    tagDeviceConfigData data(Types());
+    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, data));
+    EXPECT_FALSE(data.ipParamsRead);
+    ASSERT_TRUE(data.ipParamsV31Read);
+    QStringList rows;
+    for (const CRemoteUserEdit::Channel& channel : CRemoteUserEdit::Channels(0, nullptr, data.ipParamsV31.data()))
+        rows << channel.text + "=" + QString::number(channel.index);
+    EXPECT_EQ(rows, QStringList({"IP Camera 01=32", "IP Camera 03=34"}));
+
+    // A device that gives the newer record is not asked for the older one.
+    Site().Simulator().ClearFaults("NVR-C");
+    const int reads = Calls("NVR-C", "get:1060");
+    tagDeviceConfigData newer(Types());
+    ASSERT_TRUE(CDeviceConfigReader::ReadOpening(userID, newer));
+    EXPECT_TRUE(newer.ipParamsRead);
+    EXPECT_FALSE(newer.ipParamsV31Read);
+    EXPECT_EQ(Calls("NVR-C", "get:1060"), reads);
 }
 
 TEST(DeviceConfigDiskGroups, GroupsFollowTheDisksSortedWithinSixteenSlots)

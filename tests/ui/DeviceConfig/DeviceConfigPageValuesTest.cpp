@@ -164,6 +164,13 @@ TEST(DeviceConfigPageValues, TheCameraBehindAnOnlineChannelTakesItsAddressAndPas
     EXPECT_EQ(Text(change.data(), IPCPasswordRecord::kOld, 16), "old-pass");
     EXPECT_EQ(Text(change.data(), IPCPasswordRecord::kNew, 16), "new pass "); // never trimmed
     EXPECT_EQ(Text(entry, IPDevice::kPassword, IPDevice::kPasswordBytes), "new pass ");
+    // In the device's language text, and shown back from it.
+    const QString local = QString::fromUtf8("\xe5\xaf\x86\xe7\xa0\x81"); // two CJK characters
+    logic.SetIPCameraPassword(0, local);
+    EXPECT_EQ(Text(entry, IPDevice::kPassword, IPDevice::kPasswordBytes),
+              ToStdString(local, TEXT_ENCODING_LANGUAGE));
+    EXPECT_EQ(Text(entry, IPDevice::kPassword, IPDevice::kPasswordBytes).size(), 4u);
+    EXPECT_EQ(logic.IPCameraPassword(0), local);
 
     // An offline channel's camera is neither shown nor changed.
     EXPECT_EQ(logic.CameraEntry(1), 2);

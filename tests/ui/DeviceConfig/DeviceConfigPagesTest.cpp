@@ -3,6 +3,7 @@
 #include "DeviceConfigFixture.h"
 
 #include "ui/Public/Table/TableView.h"
+#include "ui/RemoteConfigDialogs/PageReadNotice.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
@@ -121,7 +122,10 @@ TEST_F(DeviceConfigPagesTest, AlarmInputNameReachesTheClientOnlyWhenTheDeviceToo
     EXPECT_TRUE(pDialog->LastSaveReport().renamedInputs.empty());
     const QStringList events = EventTexts(eventsBefore + 1);
     ASSERT_FALSE(events.isEmpty());
-    EXPECT_EQ(events.first(), "DVR-H Save failed! Error item:Alarm In ");
+    // The device's reason follows the items.
+    EXPECT_EQ(events.first().toStdString(), "DVR-H Save failed! Error item:Alarm In. Error code is 2.(No "
+                                            "privilege. The registered user has no permission "
+                                            "to perform the current operation of the device.)");
     EXPECT_EQ(Raw<AlarmInBlock::kBytes>(1024, 32), before);
 
     // Taken: the device's record and the client's input have the name.
@@ -350,7 +354,11 @@ TEST_F(DeviceConfigPagesTest, DeletingAnIPChannelAndRefreshSendTheQueuedCameraCh
 
 TEST_F(DeviceConfigPagesTest, AFailedIPChannelWriteIsAnnouncedAsChannels)
 {
-    CDeviceConfig* pDialog = Open("NVR-C");
+    // A name beyond ASCII, as the client stores its names.
+    const std::string kName = "Hall \xe5\xa4\xa7\xe5\x8e\x85 NVR";
+    m_hDevice = ListDevice(kName, "NVR-C");
+    ASSERT_TRUE(!m_hDevice.Empty() && m_hDevice->Login());
+    CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
     ASSERT_NE(pDialog, nullptr);
     Ui_DeviceWndConfig& f = pDialog->Form();
     ASSERT_TRUE(Visit(PAGE_CHANNELS));
@@ -361,8 +369,12 @@ TEST_F(DeviceConfigPagesTest, AFailedIPChannelWriteIsAnnouncedAsChannels)
     const int eventsBefore = m_pEvents->rowCount();
     ASSERT_TRUE(Save());
     const QStringList events = EventTexts(eventsBefore + 2);
-    EXPECT_TRUE(events.contains("NVR-C Save failed! Error item:Channels "));
-    EXPECT_TRUE(events.contains("NVR-C Save failed! Error item:Channels ")) << events.join("|").toStdString();
+    // Announced once.
+    EXPECT_EQ(events.mid(0, events.size() - eventsBefore).filter("Error item:Channels").size(), 1)
+        << events.join("|").toStdString();
+    // The client's own name of the device, as it stores it, leads the message.
+    EXPECT_TRUE(events.first().startsWith(QString::fromStdString(kName) + " Save failed!"))
+        << events.first().toStdString();
 }
 
 TEST_F(DeviceConfigPagesTest, ASelectorWithoutACurrentItemKeepsTheStoredCode)
@@ -383,3 +395,76 @@ TEST_F(DeviceConfigPagesTest, ASelectorWithoutACurrentItemKeepsTheStoredCode)
 }
 
 } // namespace
+
+TEST_F(DeviceConfigPagesTest, APageWhoseReadFailedSaysWhyIsNeitherCheckedNorSavedAndReadsAgain)
+{
+    CDeviceConfig* pDialog = Open("IPC-E");
+    ASSERT_NE(pDialog, nullptr);
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    const auto net = Stored<NetRecord::kBytes>(DeviceRecord::Network);
+    ASSERT_TRUE(Site().Simulator().SetFault("IPC-E", "get:1000", DLK_ERR_NO_RIGHT, 1));
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    EXPECT_FALSE(pDialog->IsPageRead(PAGE_NETWORK));
+    EXPECT_TRUE(pDialog->ReadNotice()->Text().startsWith(
+        "The settings of this page could not be read from the device."))
+        << pDialog->ReadNotice()->Text().toStdString();
+    EXPECT_FALSE(f.page_Network->isEnabled());
+    EXPECT_FALSE(f.m_pSaveBtn->isEnabled());
+
+    // Another page saves: the unread one stops nothing and is not written.
+    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    EXPECT_TRUE(f.m_pSaveBtn->isEnabled());
+    EXPECT_TRUE(pDialog->ReadNotice()->Text().isEmpty());
+    f.m_plineEdit_DeviceName->setText("Gate camera");
+    const int writes = Calls("IPC-E", "set:1001");
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(pDialog->LastSaveReport().writes, 1);
+    EXPECT_EQ(pDialog->LastSaveReport().results.general, 0);
+    EXPECT_EQ(Calls("IPC-E", "set:1001"), writes);
+    EXPECT_EQ(Text(Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters).data(),
+                   DeviceParams::kName, 32),
+              "Gate camera");
+    EXPECT_EQ(Stored<NetRecord::kBytes>(DeviceRecord::Network), net);
+
+    // Read again: the page shows the device's record and saves it.
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    pDialog->ReadNotice()->ReadAgainButton()->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(pDialog->IsPageRead(PAGE_NETWORK));
+    EXPECT_TRUE(pDialog->ReadNotice()->Text().isEmpty());
+    EXPECT_TRUE(f.page_Network->isEnabled());
+    EXPECT_TRUE(f.m_pSaveBtn->isEnabled());
+    EXPECT_EQ(f.m_plineEdit_HttpPort->text(), "80");
+}
+
+TEST_F(DeviceConfigPagesTest, AnUnreadUserTableKeepsThePageOffAndTheDialogFollowsANewLogin)
+{
+    ASSERT_GE(LoginSite("DVR-H"), 0);
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:1006", DLK_ERR_NO_RIGHT, 2));
+    CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
+    ASSERT_NE(pDialog, nullptr);
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    ASSERT_TRUE(Visit(PAGE_USER));
+    EXPECT_FALSE(pDialog->IsPageRead(PAGE_USER));
+    EXPECT_FALSE(pDialog->ReadNotice()->Text().isEmpty());
+    EXPECT_FALSE(f.m_pUserAddBtn->isEnabled());
+    EXPECT_FALSE(f.m_pSaveBtn->isEnabled());
+
+    // The device logs in again: the dialog's reads and saves use the new login.
+    const int before = m_hDevice->GetUserID();
+    m_hDevice->Logout();
+    ASSERT_TRUE(m_hDevice->Login());
+    ASSERT_NE(m_hDevice->GetUserID(), before);
+    pDialog->ReadNotice()->ReadAgainButton()->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(pDialog->IsPageRead(PAGE_USER));
+    EXPECT_TRUE(f.m_pUserAddBtn->isEnabled());
+    EXPECT_EQ(pDialog->UserID(), m_hDevice->GetUserID());
+    ASSERT_TRUE(Visit(PAGE_GENERAL));
+    f.m_plineEdit_DeviceName->setText("Lobby");
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(pDialog->LastSaveReport().results.general, 0);
+    EXPECT_EQ(Text(Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters).data(),
+                   DeviceParams::kName, 32),
+              "Lobby");
+}

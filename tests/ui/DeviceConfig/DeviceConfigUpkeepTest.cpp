@@ -78,6 +78,28 @@ TEST_F(DeviceConfigUpkeepTest, RecordFilesArriveInBatchesOfFiftyAndOnePlays)
     pPlayer->OnStopPlay();
 }
 
+TEST_F(DeviceConfigUpkeepTest, ARecordFileSearchThatNeverEndsIsGivenUp)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_FILES));
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    pDialog->FileSearchThread()->SetSearchingLimitMs(300);
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "findslow", 0, -1));
+    HideNotices();
+    const int eventsBefore = m_pEvents->rowCount();
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    f.m_pFileStartDateTimeEdit->setDateTime(QDateTime(yesterday, QTime(0, 0, 1)));
+    f.m_pFileStopDateTimeEdit->setDateTime(QDateTime(yesterday, QTime(23, 59, 59)));
+    pDialog->QueryRemoteFile();
+    // Given up is a failure, as the log search says it, never an empty list.
+    EXPECT_TRUE(WaitUntil([&] { return m_pEvents->rowCount() > eventsBefore; }, 20000));
+    EXPECT_EQ(EventTexts(eventsBefore + 1).value(0), "DVR-H File search failed!");
+    EXPECT_NE(NoticeText(), "No file found!");
+    Site().Simulator().ClearFaults("DVR-H");
+    EXPECT_EQ(f.m_pFileTableView->RowCount(), 0);
+}
+
 TEST_F(DeviceConfigUpkeepTest, DeviceLogSearchesTheNormalAndTheSmartEntries)
 {
     CDeviceConfig* pDialog = Open("DVR-H");

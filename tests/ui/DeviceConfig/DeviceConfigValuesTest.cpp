@@ -2,6 +2,7 @@
 // General, Network and Alarm pages show and the record bytes the edited values make, and
 // the check of the typed texts.
 #include "ui/DeviceConfig/DeviceConfigLogic.h"
+#include "NetworkAsShown.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
@@ -13,6 +14,7 @@
 #include <string>
 
 using namespace Vantic;
+using VanticTest::NetworkAsShown;
 using namespace Vantic::ConfigRecord;
 
 namespace {
@@ -52,6 +54,7 @@ struct tagRecorder
         d.syncIPC.TakeRead(0);
         d.menuOutput.TakeRead(0);
         d.net.TakeRead(0);
+        d.netAdvance.TakeRead(0);
         d.rtsp.TakeRead(0);
         d.poe.TakeRead(0);
         d.bonding.TakeRead(0);
@@ -184,18 +187,10 @@ TEST(DeviceConfigValues, ShownValuesStoredBackChangeNoByte)
     CDeviceConfigLogic& logic = recorder.logic;
     logic.SetGeneral(logic.General());
     // The page shows the mode's record over the single-interface one.
-    tagNetworkValues network = logic.Network();
     const tagWorkModeView view = logic.WorkModeView(logic.DeviceWorkMode());
     ASSERT_EQ(view.mode, 2);
     ASSERT_TRUE(view.secondNic);
-    network.workMode = view.mode;
-    network.nic[0] = view.nic[0];
-    network.nic[1] = view.nic[1];
-    network.devicePort = view.devicePort;
-    network.httpPort = view.httpPort;
-    network.multicast = view.multicast;
-    network.defaultRoute = view.defaultRoute;
-    logic.SetNetwork(network);
+    logic.SetNetwork(NetworkAsShown(logic, view));
     const auto value = logic.AlarmIn(0);
     logic.SetAlarmIn(0, value);
     logic.SetAlarmOutDelay(0, logic.AlarmOutDelay(0));
@@ -357,6 +352,32 @@ TEST(DeviceConfigValues, NetworkValuesBecomeTheNetworkBytes)
         // The as-read copy changes only with a write.
         EXPECT_EQ(recorder.pData->net.read, netRead);
     }
+}
+
+TEST(DeviceConfigValues, ANetworkRecordNeverReadPassesNoSettingsOn)
+{
+    // A two-port recorder that gave its multi-address record but refused the network one.
+    tagRecorder recorder;
+    recorder.TwoPorts();
+    tagDeviceConfigData& d = *recorder.pData;
+    std::uint8_t* multi = d.multiNet.W();
+    SetU16(multi, MultiNetRecord::kDevicePort, 8000);
+    SetU16(multi, MultiNetRecord::kHttpPort, 80);
+    SetU32(multi, MultiNetRecord::Entry(0) + NicEntry::kNicType, 5);
+    SetU16(multi, MultiNetRecord::Entry(0) + NicEntry::kMtu, 1500);
+    SetIPv4(multi, MultiNetRecord::Entry(0) + NicEntry::kDns1, "8.8.8.8");
+    SetIPv4(multi, MultiNetRecord::kAlarmHost, "10.0.0.20");
+    recorder.AcceptAll();
+    d.net = CBlockPair<NetRecord::kBytes>();
+    d.netAdvance = CBlockPair<NetAdvance::kBytes>();
+    CDeviceConfigLogic& logic = recorder.logic;
+    const tagWorkModeView view = logic.WorkModeView(logic.DeviceWorkMode());
+    ASSERT_EQ(view.mode, 2);
+    logic.SetNetwork(NetworkAsShown(logic, view));
+    EXPECT_FALSE(d.multiNet.Changed());
+    EXPECT_EQ(IPv4(d.multiNet.W(), MultiNetRecord::Entry(0) + NicEntry::kDns1), "8.8.8.8");
+    EXPECT_EQ(U16(d.multiNet.W(), MultiNetRecord::kAlarmHostPort), 7200);
+    EXPECT_FALSE(d.net.Changed());
 }
 
 TEST(DeviceConfigValues, WorkModesShowTheirOwnRecords)

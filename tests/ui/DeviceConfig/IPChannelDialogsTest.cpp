@@ -2,6 +2,8 @@
 // the camera network and password dialogs, as logic and opened from the channel page.
 #include "DeviceConfigFixture.h"
 
+#include "ui/ClientConfig/DeviceDeploymentSettings.h"
+
 #include "ui/RemoteConfigDialogs/CustomProtocolEdit.h"
 #include "ui/RemoteConfigDialogs/IPCCameraEdit.h"
 #include "ui/RemoteConfigDialogs/IPCConfig.h"
@@ -328,11 +330,15 @@ protected:
 TEST_F(IPChannelDialogsTest, AChannelAddedOnTheChannelPageReachesTheRecorder)
 {
     ASSERT_NE(Open("NVR-C"), nullptr);
+    // The Files page was visited first: its channel lists take the new channel too.
+    ASSERT_TRUE(Visit(PAGE_FILES));
     ASSERT_TRUE(Visit(PAGE_CHANNELS));
     Ui_DeviceWndConfig& page = m_pDialog->Form();
     ASSERT_TRUE(page.m_pDigitalAddBtn->isEnabled());
     const int rows = page.m_pDigitalView->count();
     const ConfigBlock<IPParams::kBytes> before = StoredIP();
+    // The deployment's camera password fills the new channel's field.
+    Ui().Get<CDeviceDeploymentSettings>()->SetCameraPassword("cam 1357");
 
     int result = -1;
     QStringList seen;
@@ -363,12 +369,22 @@ TEST_F(IPChannelDialogsTest, AChannelAddedOnTheChannelPageReachesTheRecorder)
     page.m_pDigitalAddBtn->click();
     ASSERT_TRUE(WaitUntil([&] { return result >= 0; }, 10000));
     EXPECT_EQ(result, QDialog::Accepted);
-    // No built-in camera password: the field starts empty.
     // Channel 37 chooses no network card: no adding method is offered.
-    EXPECT_EQ(seen, QStringList({"IPC Parameters", "IP Camera 05", "2", "0", "", "1", "8000", "", "1"}));
+    EXPECT_EQ(seen, QStringList({"IPC Parameters", "IP Camera 05", "2", "0", "", "1", "8000",
+                                 "cam 1357", "1"}));
     EXPECT_EQ(notices->count("This IP channel already exist."), 1);
     ASSERT_EQ(page.m_pDigitalView->count(), rows + 1);
     EXPECT_EQ(page.m_pDigitalView->currentItem()->text(), "IP Camera 05");
+    // Type 2201 does not refresh its cameras: the new one shows online at once.
+    EXPECT_EQ(page.m_pDigitalView->currentItem()->icon().pixmap(16).toImage(),
+              QIcon(":/images/DeviceConfig/Digital_Channel.png").pixmap(16).toImage());
+    const int channel = m_pDialog->Data().firstDigitalChannel - 1 + 4;
+    for (QComboBox* box : {static_cast<QComboBox*>(page.m_pcomboBoxChannel),
+                           static_cast<QComboBox*>(page.m_pSnapshotChannelCmb)}) {
+        const int at = box->findData(channel);
+        ASSERT_GE(at, 0) << box->objectName().toStdString();
+        EXPECT_EQ(box->itemText(at), "IP Camera 05");
+    }
 
     ASSERT_TRUE(Save());
     const ConfigBlock<IPParams::kBytes>& after = StoredIP();
@@ -384,7 +400,7 @@ TEST_F(IPChannelDialogsTest, AChannelAddedOnTheChannelPageReachesTheRecorder)
     }
 }
 
-TEST_F(IPChannelDialogsTest, AStalledAddingMethodReadKeepsTheWindowPaintingAndConfirmWaits)
+TEST_F(IPChannelDialogsTest, AStalledAddingMethodReadKeepsTheWindowPaintingAndConfirmWaitsForIt)
 {
     ASSERT_NE(Open("NVR-C"), nullptr);
     ASSERT_TRUE(Visit(PAGE_CHANNELS));
@@ -415,10 +431,20 @@ TEST_F(IPChannelDialogsTest, AStalledAddingMethodReadKeepsTheWindowPaintingAndCo
     ASSERT_TRUE(editor.IsReading());
     Ui::IPCParameter& f = editor.Form();
     EXPECT_FALSE(f.m_plineEditPort->isEnabled()); // Plug-and-Play until the device says more
+    // Confirm waits for the read, and shows that it does.
     editor.ConfirmButton()->click();
     EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(WaitUntil([] { return VisibleBusyView() != nullptr; }, 5000));
+    EXPECT_EQ(editor.result(), 0);
     Site().Simulator().SetCommandStalled("NVR-C", "get:6124", false);
     ASSERT_TRUE(WaitUntil([&] { return !editor.IsReading(); }, 20000));
+    EXPECT_TRUE(WaitUntil([&] { return editor.result() == QDialog::Accepted; }, 5000));
+    EXPECT_EQ(VisibleBusyView(), nullptr);
+    EXPECT_FALSE(editor.AddModeChanged());
+
+    // Opened again on the method the device gave, another one is taken.
+    editor.setResult(0);
+    editor.show();
     f.m_pcomboBoxNICType->setCurrentIndex(f.m_pcomboBoxNICType->findData(1));
     EXPECT_TRUE(f.m_plineEditPort->isEnabled());
     editor.ConfirmButton()->click();

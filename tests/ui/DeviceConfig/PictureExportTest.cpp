@@ -145,4 +145,45 @@ TEST_F(PictureExportTest, StopEndsAfterThePictureInProgressWithoutWaitingOnTheDe
     EXPECT_EQ(Written().size(), 1);
 }
 
+TEST_F(PictureExportTest, ThePicturePageExportsIntoItsOwnChannelsFolder)
+{
+    CDeviceConfig* pDialog = OpenFor(m_userID);
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_FILES));
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    f.m_pSnapshotFileRadio->click();
+    // The record page looks at the second camera, the picture page at the first.
+    ASSERT_GE(f.m_pcomboBoxChannel->count(), 2);
+    f.m_pcomboBoxChannel->setCurrentIndex(1);
+    f.m_pSnapshotChannelCmb->setCurrentIndex(0);
+    const QString channel = f.m_pSnapshotChannelCmb->currentText();
+    ASSERT_NE(channel, f.m_pcomboBoxChannel->currentText());
+    const QDate day = QDate::currentDate().addDays(-1);
+    f.m_pSnapshotStartDateTime->setDateTime(QDateTime(day, QTime(6, 0)));
+    f.m_pSnapshotStopDateTime->setDateTime(QDateTime(day, QTime(6, 1)));
+    f.m_pSnapshotSearchBtn->click();
+    CTableView* pList = f.m_pSnapshotFileList;
+    ASSERT_TRUE(WaitUntil([&] { return pList->GetRowCount() >= 3 && !pDialog->IsSearchingPictures(); },
+                          20000));
+    ASSERT_TRUE(pList->SetItemData(0, 0, Qt::Checked, Qt::CheckStateRole));
+
+    bool exported = false;
+    CModalDriver driver([&](QWidget* pModal) {
+        auto* pExport = qobject_cast<CExportPicture*>(pModal);
+        if (pExport == nullptr || exported)
+            return false;
+        exported = true;
+        ChooseFolder(*pExport, m_folder.path() + "/");
+        pExport->Form().m_pStartBtn->click();
+        WaitUntil([&] { return !pExport->IsExporting() && !Written().isEmpty(); }, 20000);
+        pExport->reject();
+        return true;
+    });
+    f.m_pBtnExportPic->click();
+    ASSERT_TRUE(exported);
+    const QStringList files = Written();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files.front().contains("/127.0.0.1_" + channel + "/")) << files.front().toStdString();
+}
+
 } // namespace PictureExportSuite

@@ -305,3 +305,46 @@ TEST_F(WirelessServicesTest, SnmpRefusesAtItsFieldThenSavesOnlyWhatWasEdited)
 }
 
 } // namespace
+
+TEST_F(WirelessServicesTest, ARecordTheDeviceDidNotGiveOpensNoDialog)
+{
+    struct Case
+    {
+        const char* device;
+        const char* read; // refused at every read, for a reason other than "not supported"
+        CPushButton* Ui_DeviceWndConfig::*button;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"DVR-H", "get:1114", &Ui_DeviceWndConfig::m_pSnmpBtn,
+         "The SNMP settings could not be read from the device."},
+        {"DVR-H", "get:128", &Ui_DeviceWndConfig::m_pBtnDST,
+         "The DST settings could not be read from the device."},
+        // The DDNS dialog reads again as it opens: both reads refused.
+        {"DVR-H", "get:1010", &Ui_DeviceWndConfig::pDDNSBtn,
+         "The DDNS settings could not be read from the device."},
+        {"IPC-E", "get:307", &Ui_DeviceWndConfig::m_pWifiBtn,
+         "The Wi-Fi settings could not be read from the device."},
+    };
+    const char* loggedIn = "";
+    for (const Case& c : cases) {
+        if (qstrcmp(loggedIn, c.device) != 0) {
+            ASSERT_GE(LoginSite(c.device), 0);
+            loggedIn = c.device;
+        }
+        ASSERT_TRUE(Site().Simulator().SetFault(c.device, c.read, DLK_ERR_NO_RIGHT, -1));
+        CDeviceConfig* pDialog = OpenFor(m_hDevice->GetUserID());
+        ASSERT_NE(pDialog, nullptr) << c.read;
+        ASSERT_TRUE(Visit(PAGE_NETWORK));
+        const auto notices = CollectNotices();
+        QAbstractButton* pButton = pDialog->Form().*c.button;
+        ASSERT_TRUE(pButton->isVisible()) << c.read;
+        EXPECT_FALSE(RunDialog<QDialog>(
+            pButton, [](QDialog& dialog) { dialog.reject(); }, 1000))
+            << c.read;
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_EQ(notices->join("|"), c.notice);
+        Site().Simulator().ClearFaults(c.device);
+        m_pDialog.reset();
+    }
+}

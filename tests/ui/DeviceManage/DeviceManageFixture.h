@@ -4,7 +4,7 @@
 
 #include "../BusinessRelated/BusinessFixture.h"
 
-#include "ui/ImportRelated/DeviceDeploymentSettings.h"
+#include "ui/ClientConfig/DeviceDeploymentSettings.h"
 #include "ui/Tree/DeviceModel.h"
 #include "ui/Tree/GroupModel.h"
 #include "ui/Public/ToolTip.h"

@@ -1,4 +1,4 @@
-#include "ui/ImportRelated/DeviceDeploymentSettings.h"
+#include "ui/ClientConfig/DeviceDeploymentSettings.h"
 
 #include "ui/ClientConfig/ClientConfigMgr.h"
 
@@ -15,7 +15,8 @@ TEST(DeviceDeploymentSettings, ComeFromSetupXmlAndAreEmptyWithoutIt)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<Setup><DeviceFactoryPassword><Value>246810</Value></DeviceFactoryPassword>"
                "<DdnsHosts><Value> ddns.example.net ; , dyn.example.org</Value></DdnsHosts>"
-               "<DdnsSuffix><Value> .ddns.example.net </Value></DdnsSuffix></Setup>");
+               "<DdnsSuffix><Value> .ddns.example.net </Value></DdnsSuffix>"
+               "<DefaultCameraPassword><Value>cam 1357</Value></DefaultCameraPassword></Setup>");
     file.close();
     ClientConfigMgr config;
     ASSERT_TRUE(config.Load(path));
@@ -24,9 +25,11 @@ TEST(DeviceDeploymentSettings, ComeFromSetupXmlAndAreEmptyWithoutIt)
     EXPECT_EQ(settings.FactoryPassword(), "246810");
     EXPECT_EQ(settings.DdnsHosts(), (QStringList{"ddns.example.net", "dyn.example.org"}));
     EXPECT_EQ(settings.DdnsSuffix(), ".ddns.example.net");
+    EXPECT_EQ(settings.CameraPassword(), "cam 1357"); // as written
 
     ClientConfigMgr empty;
     settings.Load(empty);
     EXPECT_TRUE(settings.FactoryPassword().isEmpty());
     EXPECT_TRUE(settings.DdnsHosts().isEmpty());
+    EXPECT_TRUE(settings.CameraPassword().isEmpty());
 }

@@ -4,7 +4,7 @@
 
 #include "ui/ImportRelated/AddDvrLoginThread.h"
 #include "ui/ImportRelated/ConfirmUpgradeDialog.h"
-#include "ui/ImportRelated/DeviceDeploymentSettings.h"
+#include "ui/ClientConfig/DeviceDeploymentSettings.h"
 #include "ui/ImportRelated/ModifyPasswordDialog.h"
 
 #include "ui/Public/PushButton.h"

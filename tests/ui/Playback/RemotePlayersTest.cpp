@@ -13,6 +13,7 @@
 #include "ui/Public/VolumeButton.h"
 
 #include "support/CatalogueTexts.h"
+#include "support/EventLoopGapProbe.h"
 #include "support/ScreenShot.h"
 #include <devlink/Devlink.h>
 
@@ -22,7 +23,10 @@
 #include <QThread>
 #include <QToolButton>
 
+#include <QElapsedTimer>
+
 #include <cstring>
+#include <thread>
 #include <vector>
 
 using namespace Vantic;
@@ -286,7 +290,8 @@ public slots:
 
 TEST_F(RemotePlayersTest, PicturesStepWithWrapAroundAndAFailedFetchKeepsThePicture)
 {
-    CPictureSearch search;
+    auto pSearch = std::make_shared<CPictureSearch>();
+    CPictureSearch& search = *pSearch;
     search.SetTarget(m_userId, 1);
     std::vector<tagRemotePictureData> pictures;
     ASSERT_TRUE(search.Search(pictures, YesterdayAt(6), YesterdayAt(8), 0xFF, ""));
@@ -294,13 +299,16 @@ TEST_F(RemotePlayersTest, PicturesStepWithWrapAroundAndAFailedFetchKeepsThePictu
 
     CPictureOpener opener;
     CPicturePlayWnd* pViewer = new CPicturePlayWnd(&opener);
-    pViewer->SetPictureSource(&search);
+    pViewer->SetPictureSource(pSearch);
+    // Each fetch runs beside the window; the steps below wait for it.
+    const auto fetched = [pViewer] { return WaitUntil([pViewer] { return !pViewer->IsFetching(); }, 10000); };
     pViewer->show();
     EXPECT_EQ(pViewer->size(), QSize(360, 359));
     EXPECT_EQ(pViewer->GetTitle(), "Picture Player");
     VanticTest::SaveScreenShot(pViewer, "picture-player");
 
     ASSERT_TRUE(pViewer->ShowPictureAt(5));
+    ASSERT_TRUE(fetched());
     EXPECT_EQ(pViewer->GetPictureCount(), 6);
     QLabel* pLabel = pViewer->PictureLabel();
     // Stretched to the whole label, whatever the picture's own size.
@@ -309,9 +317,11 @@ TEST_F(RemotePlayersTest, PicturesStepWithWrapAroundAndAFailedFetchKeepsThePictu
     EXPECT_EQ(pViewer->GetCurrentIndex(), 5);
 
     pViewer->OnNext();
+    ASSERT_TRUE(fetched());
     EXPECT_EQ(pViewer->GetCurrentIndex(), 0);
     EXPECT_EQ(opener.m_nextCount, 1);
     pViewer->OnBefore();
+    ASSERT_TRUE(fetched());
     EXPECT_EQ(pViewer->GetCurrentIndex(), 5);
     EXPECT_EQ(opener.m_beforeCount, 1);
 
@@ -320,16 +330,19 @@ TEST_F(RemotePlayersTest, PicturesStepWithWrapAroundAndAFailedFetchKeepsThePictu
     const qint64 shown = pLabel->pixmap().cacheKey();
     DLK_Logout_V30(m_userId);
     pViewer->OnBefore();
+    ASSERT_TRUE(fetched());
     EXPECT_EQ(pViewer->GetCurrentIndex(), 4);
     EXPECT_EQ(opener.m_beforeCount, 1);
     EXPECT_EQ(pLabel->pixmap().cacheKey(), shown);
     // Fetched ones come from the cache.
     pViewer->OnNext();
+    ASSERT_TRUE(fetched());
     EXPECT_EQ(pViewer->GetCurrentIndex(), 5);
     EXPECT_EQ(opener.m_nextCount, 2);
 
     // The large size shows the picture at the large size; closing returns to the small one.
     pViewer->On4CifBtnClicked();
+    ASSERT_TRUE(fetched());
     EXPECT_EQ(pViewer->size(), QSize(712, 667));
     EXPECT_EQ(pLabel->pixmap().size(), pLabel->size());
     EXPECT_GE(pLabel->width(), 704);
@@ -338,6 +351,59 @@ TEST_F(RemotePlayersTest, PicturesStepWithWrapAroundAndAFailedFetchKeepsThePictu
     EXPECT_FALSE(pViewer->CifButton()->isEnabled());
     EXPECT_TRUE(pViewer->FourCifButton()->isEnabled());
     m_userId = DLK_Login_V30("127.0.0.1", Port("DVR-1"), "admin", "12345", &m_info);
+}
+
+TEST_F(RemotePlayersTest, AStalledPictureDownloadOrARunningSearchLeavesTheViewerPainting)
+{
+    auto pSearch = std::make_shared<CPictureSearch>();
+    pSearch->SetTarget(m_userId, 1);
+    std::vector<tagRemotePictureData> pictures;
+    ASSERT_TRUE(pSearch->Search(pictures, YesterdayAt(6), YesterdayAt(8), 0xFF, ""));
+    ASSERT_EQ(pictures.size(), 6u);
+    CPictureOpener opener;
+    CPicturePlayWnd* pViewer = new CPicturePlayWnd(&opener);
+    pViewer->SetPictureSource(pSearch);
+    pViewer->show();
+
+    // The device holds the download: View, Next and the size buttons return at once.
+    ASSERT_TRUE(s_pSite->Simulator().SetCommandStalled("DVR-1", "op:27", true));
+    VanticTest::CEventLoopGapProbe probe;
+    QElapsedTimer waited;
+    EXPECT_TRUE(probe.Run(
+        [&] {
+            EXPECT_TRUE(pViewer->ShowPictureAt(2));
+            pViewer->OnNext();
+            pViewer->On4CifBtnClicked();
+            waited.start();
+        },
+        [&] { return waited.isValid() && waited.elapsed() > 300; }, 10000));
+    EXPECT_LOOP_KEPT_TURNING(probe);
+    EXPECT_TRUE(pViewer->IsFetching());
+    s_pSite->Simulator().SetCommandStalled("DVR-1", "op:27", false);
+    ASSERT_TRUE(WaitUntil([&] { return !pViewer->IsFetching(); }, 20000));
+    // The picture stepped to shows, and the opener's row followed it once.
+    EXPECT_EQ(pViewer->GetCurrentIndex(), 3);
+    EXPECT_EQ(opener.m_nextCount, 1);
+    EXPECT_FALSE(pViewer->PictureLabel()->pixmap().isNull());
+
+    // A new search holds the search's lock: the viewer still counts and steps at once.
+    ASSERT_TRUE(s_pSite->Simulator().SetCommandStalled("DVR-1", "find", true));
+    std::vector<tagRemotePictureData> again;
+    std::thread searching([&] { pSearch->Search(again, YesterdayAt(6), YesterdayAt(8), 0xFF, ""); });
+    QThread::msleep(100);
+    VanticTest::CEventLoopGapProbe during;
+    EXPECT_TRUE(during.Run(
+        [&] {
+            pViewer->ShowPictureAt(1);
+            pViewer->OnBefore();
+            waited.restart();
+        },
+        [&] { return waited.elapsed() > 300; }, 10000));
+    EXPECT_LOOP_KEPT_TURNING(during);
+    s_pSite->Simulator().SetCommandStalled("DVR-1", "find", false);
+    searching.join();
+    EXPECT_TRUE(WaitUntil([&] { return !pViewer->IsFetching(); }, 20000));
+    delete pViewer;
 }
 
 } // namespace

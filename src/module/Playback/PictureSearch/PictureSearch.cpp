@@ -77,6 +77,7 @@ bool CPictureSearch::Search(std::vector<tagRemotePictureData>& result, int64_t s
     // What came before a failure is kept and shown all the same.
     m_pictures.insert(m_pictures.end(), found.begin(), found.end());
     m_localNames.assign(m_pictures.size(), std::string());
+    m_pictureCount = static_cast<int>(m_pictures.size());
     result = m_pictures;
     return ok;
 }
@@ -198,6 +199,7 @@ void CPictureSearch::ClearLocked()
 {
     m_pictures.clear();
     m_localNames.clear();
+    m_pictureCount = 0;
     if (!m_strCacheFolder.empty() && ZRT_FileExists(m_strCacheFolder.c_str()))
         DeleteDirectory(m_strCacheFolder.substr(0, m_strCacheFolder.size() - 1));
 }
@@ -208,11 +210,6 @@ std::vector<tagRemotePictureData> CPictureSearch::GetPictureList()
     return m_pictures;
 }
 
-int CPictureSearch::GetPictureCount()
-{
-    ZRT_Guard guard(m_lock);
-    return static_cast<int>(m_pictures.size());
-}
 
 std::string CPictureSearch::GetCacheFolder()
 {

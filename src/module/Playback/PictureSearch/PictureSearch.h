@@ -42,7 +42,7 @@ private:
 // The pictures one channel of a logged-in device stored over a time range, and their
 // download, once each, into a cache folder of the application folder that lives until the
 // next search, the next target or the object's end. One lock guards the object: a download
-// waits for a running search; Cancel and IsReady take no lock.
+// waits for a running search; Cancel, IsReady and GetPictureCount take no lock.
 class CPictureSearch : public CBaseErrorCode
 {
 public:
@@ -85,7 +85,8 @@ public:
 
     // A copy of the found pictures, taken under the lock.
     std::vector<tagRemotePictureData> GetPictureList();
-    int GetPictureCount();
+    // Read without the lock: a running search does not hold it up.
+    int GetPictureCount() const { return m_pictureCount.load(); }
     // The cache folder of the current target, with a final "/"; empty while none is set.
     std::string GetCacheFolder();
 
@@ -99,6 +100,7 @@ private:
     FindLimits m_limits; // guarded by m_lock
     std::vector<tagRemotePictureData> m_pictures; // in the order the device gave them
     std::vector<std::string> m_localNames;        // parallel; empty = not fetched yet
+    std::atomic<int> m_pictureCount{0};           // m_pictures.size(), set under the lock
     std::string m_strCacheFolder;
     ZRT_Mutex m_lock;
 };

@@ -1,4 +1,4 @@
-#include "DeviceDeploymentSettings.h"
+#include "ui/ClientConfig/DeviceDeploymentSettings.h"
 
 #include "ui/ClientConfig/ClientConfigMgr.h"
 
@@ -18,6 +18,7 @@ void CDeviceDeploymentSettings::Load(const ClientConfigMgr& config)
     Set(config.GetTextValue(ClientConfigMgr::KEY_DEVICE_FACTORY_PASSWORD), trimmed,
         config.GetTextValue(ClientConfigMgr::KEY_DDNS_SUFFIX).trimmed(),
         config.GetIntValue(ClientConfigMgr::KEY_VERSION_TYPE, 1));
+    SetCameraPassword(config.GetTextValue(ClientConfigMgr::KEY_DEFAULT_CAMERA_PASSWORD));
 }
 
 void CDeviceDeploymentSettings::Set(const QString& factoryPassword, const QStringList& ddnsHosts,
@@ -54,4 +55,16 @@ QString CDeviceDeploymentSettings::DdnsHost() const
     if (m_versionType == 0 && m_ddnsHosts.size() > 1)
         return m_ddnsHosts.at(1);
     return m_ddnsHosts.value(0);
+}
+
+QString CDeviceDeploymentSettings::CameraPassword() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_cameraPassword;
+}
+
+void CDeviceDeploymentSettings::SetCameraPassword(const QString& password)
+{
+    QMutexLocker lock(&m_lock);
+    m_cameraPassword = password;
 }
