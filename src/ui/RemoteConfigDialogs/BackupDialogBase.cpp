@@ -18,6 +18,15 @@ struct tagBackupStarted {
     int handle = -1;
     std::uint32_t error = 0;
 };
+// The device's backup disks, or null when it gave no list.
+std::shared_ptr<std::vector<tagBackupDisk>> ReadDisks(int userID)
+{
+    auto pDisks = std::make_shared<std::vector<tagBackupDisk>>();
+    if (!CBackupAccess::DiskList(userID, pDisks.get()))
+        pDisks.reset();
+    return pDisks;
+}
+
 } // namespace
 
 CBackupDialogBase::CBackupDialogBase(CUiContext& context, QWidget* parent, Kind kind)
@@ -70,13 +79,7 @@ void CBackupDialogBase::LoadDiskList()
     }
     const int userID = m_userID;
     ++m_waiting;
-    CDeviceCallQueue::Of(this).Call(
-            [userID](const CDeviceCallToken&) {
-                auto pDisks = std::make_shared<std::vector<tagBackupDisk>>();
-                if (!CBackupAccess::DiskList(userID, pDisks.get()))
-                    pDisks.reset();
-                return pDisks;
-            })
+    CDeviceCallQueue::Of(this).Call([userID] { return ReadDisks(userID); })
         .OnResult([this](const std::shared_ptr<std::vector<tagBackupDisk>>& pDisks) {
             --m_waiting;
             if (!pDisks) {
@@ -121,13 +124,7 @@ void CBackupDialogBase::RefreshFreeSpace(std::function<void(bool)> done)
     const int node = list->currentData().toInt();
     const int userID = m_userID;
     ++m_waiting;
-    CDeviceCallQueue::Of(this).Call(
-            [userID](const CDeviceCallToken&) {
-                auto pDisks = std::make_shared<std::vector<tagBackupDisk>>();
-                if (!CBackupAccess::DiskList(userID, pDisks.get()))
-                    pDisks.reset();
-                return pDisks;
-            })
+    CDeviceCallQueue::Of(this).Call([userID] { return ReadDisks(userID); })
         .OnResult([this, node, done](const std::shared_ptr<std::vector<tagBackupDisk>>& pDisks) {
             --m_waiting;
             // A disk the device no longer reports: the list is read again, nothing starts.

@@ -54,6 +54,18 @@ protected:
         m_nUserID = m_hDvr->GetUserID();
         ASSERT_GE(m_nUserID, 0);
     }
+    // Closes the panel's window once it shows; *pOpened says it did.
+    static CModalDriver::Handler ClosePanel(bool* pOpened)
+    {
+        return [pOpened](QWidget* pModal) {
+            auto* pHost = qobject_cast<CBaseDialog*>(pModal);
+            if (pHost == nullptr || pHost->findChild<CCDParam*>() == nullptr)
+                return false;
+            *pOpened = true;
+            pHost->CloseButton()->click();
+            return true;
+        };
+    }
     void TearDown() override
     {
         Site().Simulator().SetStalled("DVR-1", false);
@@ -516,14 +528,7 @@ TEST_F(CCDParamTest, AStalledDeviceNeverFreezesThePanel)
 {
     QWidget page;
     bool opened = false;
-    CModalDriver driver([&](QWidget* pModal) {
-        auto* pHost = qobject_cast<CBaseDialog*>(pModal);
-        if (pHost == nullptr || pHost->findChild<CCDParam*>() == nullptr)
-            return false;
-        opened = true;
-        pHost->CloseButton()->click();
-        return true;
-    });
+    CModalDriver driver(ClosePanel(&opened));
     ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run(
@@ -560,14 +565,7 @@ TEST_F(CCDParamTest, AnOpeningReadTheDeviceNeverAnswersEndsAtTheTimeOutAndSaysSo
 {
     QWidget page;
     bool opened = false;
-    CModalDriver driver([&](QWidget* pModal) {
-        auto* pHost = qobject_cast<CBaseDialog*>(pModal);
-        if (pHost == nullptr || pHost->findChild<CCDParam*>() == nullptr)
-            return false;
-        opened = true;
-        pHost->CloseButton()->click();
-        return true;
-    });
+    CModalDriver driver(ClosePanel(&opened));
     HideNotices();
     CDeviceCallQueue& calls = CDeviceCallQueue::Of(&page);
     calls.SetTimeoutMs(300);

@@ -6,6 +6,7 @@
 #include "module/InfoMgr/CapabilitySet/DstRecord.h"
 #include "module/InfoMgr/CapabilitySet/SnmpRecord.h"
 #include "support/EventLoopGapProbe.h"
+#include "support/ScreenShot.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "module/InfoMgr/CapabilitySet/WifiRecords.h"
 #include "ui/NetworkSettings/DSTSettings.h"
@@ -207,6 +208,7 @@ TEST_F(WirelessServicesTest, WifiPinUpdateTheDeviceNeverAnswersEndsAtTheTimeOutA
         g.m_pBtnUpdate->click();
         EXPECT_FALSE(g.m_pBtnUpdate->isEnabled());
         EXPECT_TRUE(WaitUntil([&] { return g.m_pBtnUpdate->isEnabled(); }, 15000));
+        SaveScreenShot(&dialog, "WifiPinUpdateTimedOut");
         Site().Simulator().SetCommandStalled("IPC-E", "remote:3223", false);
         dialog.CancelButton()->click();
     }));
