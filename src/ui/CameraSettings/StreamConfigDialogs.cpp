@@ -70,13 +70,15 @@ void CStreamConfig::InitialDialogButtons()
             connect(&panel, &CCDParam::LCChangeReboot, this, &CStreamConfig::OnLCChangeReboot);
             connect(&panel, &CCDParam::IsNedReboot, this, &CStreamConfig::RebootDevice);
         };
-        CameraDialogOpeners::OpenCCDParam(m_context, this, m_pForm->m_pBtnCCDParam, target(),
+        CameraDialogOpeners::OpenCCDParam(m_context, m_pLogic->Calls(), this,
+                                          m_pForm->m_pBtnCCDParam, target(),
                                           connectPanel, [this] { m_pLogic->RefreshVideoEffect(); });
     });
     connect(m_pForm->m_pBtnSmartDevCfg, &QPushButton::clicked, this, [this] {
         if (!HasDeviceConfigRight())
             return;
-        CameraDialogOpeners::OpenSmartDevCfg(m_context, this, m_pLogic->Stream());
+        CameraDialogOpeners::OpenSmartDevCfg(m_context, m_pLogic->Calls(), this,
+                                             m_pLogic->Stream());
     });
     // Each stream's Advanced button edits the page's compression record; the Quality
     // save writes it.

@@ -31,7 +31,6 @@
 #include <utility>
 #include <vector>
 
-class CDeviceCallLane;
 class CDeviceCallQueue;
 class CUiContext;
 class QTimer;
@@ -501,8 +500,6 @@ private:
     EffectModeBlockData m_effectModeBlock{};
     std::map<int, VideoEffectValues> m_effectCache;
     int m_nEffectMode = 0;
-    // The mode block's reads and writes, in the order the operator chose the modes.
-    std::shared_ptr<CDeviceCallLane> m_pPictureLane;
     QTimer* m_pEffectTimer = nullptr; // child
     QElapsedTimer m_lastEffectSend;
     bool m_bEffectWriting = false;

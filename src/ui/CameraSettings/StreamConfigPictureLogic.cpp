@@ -2,7 +2,7 @@
 // per-mode values, and the throttled writes of slider moves.
 #include "ui/CameraSettings/StreamConfigLogic.h"
 
-#include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
@@ -76,24 +76,21 @@ void CStreamConfigLogic::ReadPicture(int tab)
         emit SignalTabRead(tab);
         return;
     }
-    if (m_pPictureLane == nullptr)
-        m_pPictureLane = CDeviceCallLane::Create();
     const EffectModeBlockData start = m_effectModeBlock;
     struct tagModeRead
     {
         bool ok = false;
         EffectModeBlockData block{};
     };
-    RunDeviceCall(this,
-                  [userID, channel, start](const CDeviceCallToken&) {
-                      // A failed read keeps the block as it was (zero after a camera change).
-                      tagModeRead read;
-                      read.block = start;
-                      read.ok = CRemoteCfgApi::GetVideoEffectModeConfig(userID, channel, read.block)
-                                == 0;
-                      return read;
-                  })
-        .Lane(m_pPictureLane)
+    Calls().Call(
+            [userID, channel, start](const CDeviceCallToken&) {
+                // A failed read keeps the block as it was (zero after a camera change).
+                tagModeRead read;
+                read.block = start;
+                read.ok = CRemoteCfgApi::GetVideoEffectModeConfig(userID, channel, read.block)
+                          == 0;
+                return read;
+            })
         .OnResult([this, serial, tab](tagModeRead read) {
             if (serial != m_nSerial)
                 return;
@@ -118,13 +115,13 @@ void CStreamConfigLogic::RefreshVideoEffect()
         return;
     const std::uint64_t edits = m_nEffectEdits;
     const int writes = m_nEffectWrites;
-    RunDeviceCall(this,
-                  [userID, channel](const CDeviceCallToken&) {
-                      VideoEffectRecord record;
-                      // A failed read shows the lowest levels, as the camera gave nothing.
-                      CRemoteCfgApi::GetVideoEffect(userID, channel, record);
-                      return record;
-                  })
+    Calls().Call(
+            [userID, channel](const CDeviceCallToken&) {
+                VideoEffectRecord record;
+                // A failed read shows the lowest levels, as the camera gave nothing.
+                CRemoteCfgApi::GetVideoEffect(userID, channel, record);
+                return record;
+            })
         .OnResult([this, serial, edits, writes](VideoEffectRecord record) {
             // The operator's levels win over a read that may predate them or catch a
             // drag half-way.
@@ -143,6 +140,8 @@ void CStreamConfigLogic::RefreshVideoEffect()
             m_effectConfirmed = m_effect;
             emit SignalEffectRead();
         })
+        // It only refreshes the levels shown: behind the writes asked for before it.
+        .InBackground()
         .Start();
 }
 
@@ -209,10 +208,10 @@ void CStreamConfigLogic::SendEffect()
     record.contrast = std::uint32_t(m_effect[EFFECT_CONTRAST]);
     record.saturation = std::uint32_t(m_effect[EFFECT_SATURATION]);
     record.hue = std::uint32_t(m_effect[EFFECT_HUE]);
-    RunDeviceCall(this,
-                  [userID, channel, record](const CDeviceCallToken&) {
-                      return CRemoteCfgApi::SetVideoEffect(userID, channel, record) == 0;
-                  })
+    Calls().Call(
+            [userID, channel, record](const CDeviceCallToken&) {
+                return CRemoteCfgApi::SetVideoEffect(userID, channel, record) == 0;
+            })
         .OnResult([this, serial](bool written) {
             m_bEffectWriting = false;
             if (serial != m_nSerial)
@@ -244,16 +243,16 @@ void CStreamConfigLogic::SendSingleEffect()
     m_lastEffectSend.start();
     ++m_nEffectWrites;
     const std::uint64_t serial = m_nSerial;
-    RunDeviceCall(this,
-                  [userID, channel, block](const CDeviceCallToken&) {
-                      EffectTimingLine("SetSingleVideoEffect", "Begin");
-                      const bool written =
-                          CRemoteCfgApi::SetSingleVideoEffectCfg(userID, channel, block) == 0;
-                      qDebug() << (written ? "--EC-- SetSingleVideoEffect succeed."
-                                           : "--EC-- SetSingleVideoEffect failed.");
-                      EffectTimingLine("SetSingleVideoEffect", "End");
-                      return written;
-                  })
+    Calls().Call(
+            [userID, channel, block](const CDeviceCallToken&) {
+                EffectTimingLine("SetSingleVideoEffect", "Begin");
+                const bool written =
+                    CRemoteCfgApi::SetSingleVideoEffectCfg(userID, channel, block) == 0;
+                qDebug() << (written ? "--EC-- SetSingleVideoEffect succeed."
+                                     : "--EC-- SetSingleVideoEffect failed.");
+                EffectTimingLine("SetSingleVideoEffect", "End");
+                return written;
+            })
         .OnResult([this, serial, item, block](bool written) {
             // A refused item keeps the slider where the operator put it.
             m_bEffectWriting = false;
@@ -281,24 +280,21 @@ void CStreamConfigLogic::ChangeEffectMode(int mode)
     m_nEffectMode = mode;
     const bool extended = IsExtendedEffect();
     const bool ask = extended && !HasCachedEffect(mode);
-    if (m_pPictureLane == nullptr)
-        m_pPictureLane = CDeviceCallLane::Create();
     const std::uint64_t serial = m_nSerial;
     const EffectModeBlockData start = m_effectModeBlock;
-    RunDeviceCall(this,
-                  [userID, channel, mode, ask, start](const CDeviceCallToken&) {
-                      tagModeWrite write;
-                      EffectModeBlockData block = start;
-                      if (ask) {
-                          write.answered = AskModeEffect(userID, channel, mode, write.answer);
-                          if (write.answered)
-                              CStreamPictureRules::AnswerValues(write.answer, &block);
-                      }
-                      // A refused write is not reported: the combo keeps the mode chosen.
-                      CRemoteCfgApi::SetVideoEffectModeConfig(userID, channel, block);
-                      return write;
-                  })
-        .Lane(m_pPictureLane)
+    Calls().Call(
+            [userID, channel, mode, ask, start](const CDeviceCallToken&) {
+                tagModeWrite write;
+                EffectModeBlockData block = start;
+                if (ask) {
+                    write.answered = AskModeEffect(userID, channel, mode, write.answer);
+                    if (write.answered)
+                        CStreamPictureRules::AnswerValues(write.answer, &block);
+                }
+                // A refused write is not reported: the combo keeps the mode chosen.
+                CRemoteCfgApi::SetVideoEffectModeConfig(userID, channel, block);
+                return write;
+            })
         .OnResult([this, serial, mode, extended](tagModeWrite write) {
             if (serial != m_nSerial)
                 return;
@@ -334,12 +330,12 @@ void CStreamConfigLogic::RestoreEffectDefaults()
     if (userID < 0)
         return;
     const std::uint64_t serial = m_nSerial;
-    RunDeviceCall(this,
-                  [userID, channel, mode](const CDeviceCallToken&) {
-                      tagModeWrite read;
-                      read.answered = AskModeEffect(userID, channel, mode, read.answer);
-                      return read;
-                  })
+    Calls().Call(
+            [userID, channel, mode](const CDeviceCallToken&) {
+                tagModeWrite read;
+                read.answered = AskModeEffect(userID, channel, mode, read.answer);
+                return read;
+            })
         .OnResult([this, serial, mode](tagModeWrite read) {
             if (serial != m_nSerial || !read.answered)
                 return;

@@ -382,20 +382,17 @@ void AdvancedResolutionCfg::InitStreamParams()
         fallback = *m_pAbility;
     m_bReading = true;
     ConfirmButton()->setEnabled(false);
-    tagDeviceCallOptions options;
-    options.timeoutMs = kScreenCallTimeoutMs;
-    RunDeviceCall(this,
-                  [userID, request](const CDeviceCallToken&) {
-                      tagLimitRead read;
-                      auto pAnswer = std::make_unique<Vantic::ConfigBlock<Q::kAbilityBytes>>();
-                      pAnswer->fill(0);
-                      read.read =
-                          CRemoteCfgApi::GetCompressionLimitAbility(userID, request, *pAnswer) == 0;
-                      if (read.read)
-                          read.answer.assign(pAnswer->begin(), pAnswer->end());
-                      return read;
-                  })
-        .Options(options)
+    CDeviceCallQueue::Of(this).Call(
+            [userID, request](const CDeviceCallToken&) {
+                tagLimitRead read;
+                auto pAnswer = std::make_unique<Vantic::ConfigBlock<Q::kAbilityBytes>>();
+                pAnswer->fill(0);
+                read.read =
+                    CRemoteCfgApi::GetCompressionLimitAbility(userID, request, *pAnswer) == 0;
+                if (read.read)
+                    read.answer.assign(pAnswer->begin(), pAnswer->end());
+                return read;
+            })
         .OnResult([this, fallback](tagLimitRead read) {
             FillFrameRates(read.read ? read.answer : fallback);
             ShowStream();

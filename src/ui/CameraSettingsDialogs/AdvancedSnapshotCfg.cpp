@@ -213,18 +213,15 @@ void AdvancedSnapshotCfg::ShowSnapshotParams()
     ConfirmButton()->setEnabled(false);
     const int userID = m_nUserID;
     const int channel = m_nChannel;
-    tagDeviceCallOptions options;
-    options.timeoutMs = kScreenCallTimeoutMs;
-    RunDeviceCall(this,
-                  [userID, channel](const CDeviceCallToken&) {
-                      std::vector<std::uint8_t> sizes;
-                      auto pAnswer = std::make_unique<ConfigBlock<Q::kAbilityBytes>>();
-                      pAnswer->fill(0);
-                      if (CRemoteCfgApi::GetCaptureAbility(userID, channel, *pAnswer) == 0)
-                          sizes.assign(pAnswer->begin(), pAnswer->end());
-                      return sizes;
-                  })
-        .Options(options)
+    CDeviceCallQueue::Of(this).Call(
+            [userID, channel](const CDeviceCallToken&) {
+                std::vector<std::uint8_t> sizes;
+                auto pAnswer = std::make_unique<ConfigBlock<Q::kAbilityBytes>>();
+                pAnswer->fill(0);
+                if (CRemoteCfgApi::GetCaptureAbility(userID, channel, *pAnswer) == 0)
+                    sizes.assign(pAnswer->begin(), pAnswer->end());
+                return sizes;
+            })
         .OnResult([this](std::vector<std::uint8_t> sizes) {
             FillResolutions(sizes);
             ShowValues();

@@ -20,13 +20,6 @@ struct tagCCDSave
     std::shared_ptr<tagCameraParamCapability> pCapability;
 };
 
-tagDeviceCallOptions WriteOptions()
-{
-    tagDeviceCallOptions options;
-    options.timeoutMs = kScreenCallTimeoutMs;
-    return options;
-}
-
 } // namespace
 
 CCDParamLogic::CCDParamLogic(QObject* parent)
@@ -91,18 +84,17 @@ void CCDParamLogic::Save()
     auto pBlock = std::make_shared<CCDParamBlock>(m_edit);
     const bool powerLineChanged =
         m_edit[CCDField::PowerLineFrequencyMode] != m_read[CCDField::PowerLineFrequencyMode];
-    RunDeviceCall(this,
-                  [userID, channel, pBlock](const CDeviceCallToken&) {
-                      tagCCDSave save;
-                      save.written = CRemoteCfgApi::SetCCDParam(userID, channel, *pBlock) >= 0;
-                      if (!save.written)
-                          return save;
-                      save.pCapability = std::make_shared<tagCameraParamCapability>();
-                      save.capabilityRead = CCapabilityApp::GetCameraParam(
-                          *save.pCapability, {channel}, &save.capabilityError, userID);
-                      return save;
-                  })
-        .Options(WriteOptions())
+    CDeviceCallQueue::Of(this).Call(
+            [userID, channel, pBlock](const CDeviceCallToken&) {
+                tagCCDSave save;
+                save.written = CRemoteCfgApi::SetCCDParam(userID, channel, *pBlock) >= 0;
+                if (!save.written)
+                    return save;
+                save.pCapability = std::make_shared<tagCameraParamCapability>();
+                save.capabilityRead = CCapabilityApp::GetCameraParam(
+                    *save.pCapability, {channel}, &save.capabilityError, userID);
+                return save;
+            })
         .OnResult([this, pBlock, powerLineChanged](tagCCDSave save) {
             m_bWriting = false;
             if (save.written) {
@@ -130,11 +122,10 @@ void CCDParamLogic::WriteDefault()
     const int userID = m_nUserID;
     const int channel = m_nChannel;
     auto pBlock = std::make_shared<CCDParamBlock>(m_edit);
-    RunDeviceCall(this,
-                  [userID, channel, pBlock](const CDeviceCallToken&) {
-                      return CRemoteCfgApi::SetCCDParam(userID, channel, *pBlock) >= 0;
-                  })
-        .Options(WriteOptions())
+    CDeviceCallQueue::Of(this).Call(
+            [userID, channel, pBlock](const CDeviceCallToken&) {
+                return CRemoteCfgApi::SetCCDParam(userID, channel, *pBlock) >= 0;
+            })
         .OnResult([this](bool written) {
             m_bWriting = false;
             emit SignalDefaultWritten(written);
@@ -155,11 +146,10 @@ void CCDParamLogic::SaveOnClose()
     const int userID = m_nUserID;
     const int channel = m_nChannel;
     auto pBlock = std::make_shared<CCDParamBlock>(m_read);
-    RunDeviceCall(this,
-                  [userID, channel, pBlock](const CDeviceCallToken&) {
-                      return CRemoteCfgApi::SetCCDParam(userID, channel, *pBlock) >= 0;
-                  })
-        .Options(WriteOptions())
+    CDeviceCallQueue::Of(this).Call(
+            [userID, channel, pBlock](const CDeviceCallToken&) {
+                return CRemoteCfgApi::SetCCDParam(userID, channel, *pBlock) >= 0;
+            })
         .OnResult([this](bool written) {
             m_bWriting = false;
             emit SignalClosingWritten(written);

@@ -51,7 +51,7 @@ struct tagCCDOpenRead
 
 namespace CameraDialogOpeners {
 
-void OpenCCDParam(CUiContext& context, QWidget* pPage, QWidget* pButton,
+void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, QWidget* pButton,
                   const tagCameraDialogTarget& target,
                   const std::function<void(CCDParam&)>& onOpen,
                   const std::function<void()>& onClosed)
@@ -62,20 +62,17 @@ void OpenCCDParam(CUiContext& context, QWidget* pPage, QWidget* pButton,
     const int channel = target.channel;
     QPointer<QWidget> button(pButton);
     CUiContext* pContext = &context;
-    tagDeviceCallOptions options;
-    options.timeoutMs = kScreenCallTimeoutMs;
-    RunDeviceCall(pPage,
-                  [userID, channel](const CDeviceCallToken&) {
-                      tagCCDOpenRead read;
-                      read.capabilityRead = CCapabilityApp::GetCameraParam(
-                          *read.pCapability, {channel}, &read.capabilityError, userID);
-                      if (!read.capabilityRead || !read.pCapability->present)
-                          return read;
-                      read.block[0] = std::uint8_t(CCDField::kBlockBytes);
-                      read.blockRead = CRemoteCfgApi::GetCCDParam(userID, channel, read.block) == 0;
-                      return read;
-                  })
-        .Options(options)
+    calls.Call(
+            [userID, channel](const CDeviceCallToken&) {
+                tagCCDOpenRead read;
+                read.capabilityRead = CCapabilityApp::GetCameraParam(
+                    *read.pCapability, {channel}, &read.capabilityError, userID);
+                if (!read.capabilityRead || !read.pCapability->present)
+                    return read;
+                read.block[0] = std::uint8_t(CCDField::kBlockBytes);
+                read.blockRead = CRemoteCfgApi::GetCCDParam(userID, channel, read.block) == 0;
+                return read;
+            })
         .OnResult([pContext, pPage, button, target, onOpen, onClosed](tagCCDOpenRead read) {
             if (!read.capabilityRead || !read.pCapability->present) {
                 if (read.capabilityError == kNotSupported) {
@@ -112,6 +109,15 @@ void OpenCCDParam(CUiContext& context, QWidget* pPage, QWidget* pButton,
             if (onClosed)
                 onClosed();
         })
+        .OnEnd([pContext, pPage, target](DeviceCallEnd end) {
+            if (end == DeviceCallEnd::TimedOut)
+                ShowEvent(*pContext,
+                          CDeviceCallQueue::WithEndText(
+                              PageText("Network anomalies, %1 fails to obtain capability values.")
+                                  .arg(target.deviceName),
+                              end),
+                          pPage);
+        })
         .Start();
 }
 
@@ -137,8 +143,8 @@ bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDi
     return true;
 }
 
-void OpenSmartDevCfg(CUiContext& context, QWidget* pPage, const CHandle<CStream>& hStream,
-                     const std::function<void(QWidget&)>& onDialog)
+void OpenSmartDevCfg(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage,
+                     const CHandle<CStream>& hStream, const std::function<void(QWidget&)>& onDialog)
 {
     if (pPage == nullptr)
         return;
@@ -148,27 +154,27 @@ void OpenSmartDevCfg(CUiContext& context, QWidget* pPage, const CHandle<CStream>
         SmartDevCfgLogic::ChannelBlock block{};
     };
     CUiContext* pContext = &context;
-    RunDeviceCall(pPage,
-                  [hStream](const CDeviceCallToken&) {
-                      tagSmartOpenRead read;
-                      const std::shared_ptr<CStream> pStream = hStream.Lock();
-                      const std::shared_ptr<CChannel> pChannel =
-                          pStream != nullptr ? pStream->GetChannel().Lock() : nullptr;
-                      const std::shared_ptr<CDevice> pDevice =
-                          pChannel != nullptr ? pChannel->GetDevice() : nullptr;
-                      if (pDevice == nullptr)
-                          return read;
-                      if (!pDevice->IsLogin())
-                          pDevice->Login();
-                      if (pDevice->GetUserID() < 0)
-                          return read;
-                      Vantic::tagDeviceData device = pDevice->GetDeviceInfoCopy();
-                      read.block = SmartDevCfgLogic::BuildChannelBlock(
-                          device, pChannel->GetChannelInfo()->ChannelNo);
-                      SmartDevCfgLogic::Wipe(device.UserPwd, sizeof device.UserPwd);
-                      read.ready = true;
-                      return read;
-                  })
+    calls.Call(
+            [hStream](const CDeviceCallToken&) {
+                tagSmartOpenRead read;
+                const std::shared_ptr<CStream> pStream = hStream.Lock();
+                const std::shared_ptr<CChannel> pChannel =
+                    pStream != nullptr ? pStream->GetChannel().Lock() : nullptr;
+                const std::shared_ptr<CDevice> pDevice =
+                    pChannel != nullptr ? pChannel->GetDevice() : nullptr;
+                if (pDevice == nullptr)
+                    return read;
+                if (!pDevice->IsLogin())
+                    pDevice->Login();
+                if (pDevice->GetUserID() < 0)
+                    return read;
+                Vantic::tagDeviceData device = pDevice->GetDeviceInfoCopy();
+                read.block = SmartDevCfgLogic::BuildChannelBlock(
+                    device, pChannel->GetChannelInfo()->ChannelNo);
+                SmartDevCfgLogic::Wipe(device.UserPwd, sizeof device.UserPwd);
+                read.ready = true;
+                return read;
+            })
         .OnDiscard([](tagSmartOpenRead& read) { SmartDevCfgLogic::WipePassword(read.block); })
         .OnResult([pContext, pPage, onDialog](tagSmartOpenRead read) {
             if (!read.ready)

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CCDParam;
+class CDeviceCallQueue;
 class CUiContext;
 class QWidget;
 
@@ -30,8 +31,8 @@ namespace CameraDialogOpeners {
 // The image parameter panel: the channel's camera-parameter capability and image block
 // are read; a device that does not support the capability disables pButton; another
 // failure is reported. onOpen runs before the panel shows (to connect its signals),
-// onClosed after it closed.
-void OpenCCDParam(CUiContext& context, QWidget* pPage, QWidget* pButton,
+// onClosed after it closed. The reads go on calls, the page's call queue.
+void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, QWidget* pButton,
                   const tagCameraDialogTarget& target,
                   const std::function<void(CCDParam&)>& onOpen = {},
                   const std::function<void()>& onClosed = {});
@@ -53,7 +54,9 @@ bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDi
 // from the protected store, wiped once handed over) gives the editor's channel block; a
 // failed start reports "Failed to initialize the intelligent configuration lib." and shows
 // no dialog. onDialog, when given, sees the dialog before it runs modally (tests close it).
-void OpenSmartDevCfg(CUiContext& context, QWidget* pPage, const Vantic::CHandle<Vantic::CStream>& hStream,
+// The record is read on calls, the page's call queue.
+void OpenSmartDevCfg(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage,
+                     const Vantic::CHandle<Vantic::CStream>& hStream,
                      const std::function<void(QWidget&)>& onDialog = {});
 
 } // namespace CameraDialogOpeners

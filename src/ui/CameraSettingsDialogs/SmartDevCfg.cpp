@@ -67,10 +67,7 @@ void CSmartDevCfg::StartRuleConfig(std::function<void(bool)> done)
     RulecfgSetSaveCallback([](void* user) { static_cast<CSmartDevCfg*>(user)->SaveRules(); },
                            this);
     m_bStarting = true;
-    tagDeviceCallOptions options;
-    options.timeoutMs = kScreenCallTimeoutMs;
-    RunDeviceCall(this, [](const CDeviceCallToken&) { return RulecfgSetStreamSource(0); })
-        .Options(options)
+    CDeviceCallQueue::Of(this).Call([](const CDeviceCallToken&) { return RulecfgSetStreamSource(0); })
         .OnResult([this, done](int result) {
             m_bStarting = false;
             if (result != RULECFG_OK) {
@@ -95,10 +92,7 @@ void CSmartDevCfg::SaveRules()
     if (!RulecfgGetRules(&rules))
         return;
     ++m_nSaving;
-    tagDeviceCallOptions options;
-    options.timeoutMs = kScreenCallTimeoutMs;
-    RunDeviceCall(this, [rules](const CDeviceCallToken&) { return RulecfgSaveRules(&rules); })
-        .Options(options)
+    CDeviceCallQueue::Of(this).Call([rules](const CDeviceCallToken&) { return RulecfgSaveRules(&rules); })
         .OnResult([this](int) { --m_nSaving; })
         .OnEnd([this](DeviceCallEnd) { --m_nSaving; })
         .Start();

@@ -170,13 +170,13 @@ void CDDNSSettings::ShowStatus()
     m_statusRunning = true;
     m_pForm->m_pBtnStatus->setEnabled(false);
     const int userID = m_userID;
-    RunDeviceCall(this,
-                  [userID](const CDeviceCallToken&) {
-                      tagStatusRead read;
-                      read.result = CDeviceConfigAccess::Read(userID, DeviceRecord::DDNS, 0,
-                                                              read.block);
-                      return read;
-                  })
+    CDeviceCallQueue::Of(this).Call(
+            [userID](const CDeviceCallToken&) {
+                tagStatusRead read;
+                read.result = CDeviceConfigAccess::Read(userID, DeviceRecord::DDNS, 0,
+                                                        read.block);
+                return read;
+            })
         .OnResult([this](const tagStatusRead& read) {
             m_statusRunning = false;
             m_pForm->m_pBtnStatus->setEnabled(true);
@@ -193,10 +193,13 @@ void CDDNSSettings::ShowStatus()
             m_statusRunning = false;
             m_pForm->m_pBtnStatus->setEnabled(true);
             if (end == DeviceCallEnd::TimedOut)
-                ShowMessageBox(tr("VelmarDDNS"), tr("Failed to read the DDNS status."), this);
+                ShowMessageBox(tr("VelmarDDNS"),
+                               CDeviceCallQueue::WithEndText(tr("Failed to read the DDNS status."),
+                                                             end),
+                               this);
         })
-        .Timeout(kScreenCallTimeoutMs)
-        .Busy(tr("Reading the DDNS status..."), this)
+        .Busy(tr("Reading the DDNS status..."))
+        .BusyAtOnce()
         .Start();
 }
 

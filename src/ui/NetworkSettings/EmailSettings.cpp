@@ -298,16 +298,16 @@ void CEmailSettings::TestEmail()
     const int userID = m_userID;
     const CEmailTestLogic::Block tested = m_logic.WithInput(input);
     const CEmailTestLogic::Block restore = m_readBlockSet ? m_readBlock : m_logic.Block();
-    RunDeviceCall(this,
-                  [userID, tested, restore] {
-                      return CEmailTestLogic::Start(userID, tested, restore);
-                  })
+    CDeviceCallQueue::Of(this).Call(
+            [userID, tested, restore] {
+                return CEmailTestLogic::Start(userID, tested, restore);
+            })
         .OnResult([this](const CEmailTestLogic::tagStart& start) { OnTestStarted(start); })
-        .OnEnd([this](DeviceCallEnd) {
+        .OnEnd([this](DeviceCallEnd end) {
             // The device did not answer in time; a test it starts later is stopped unheard.
             m_phase = PHASE_IDLE;
             UpdateTestButton();
-            emit SignalNotice(tr(kFailedText), true);
+            emit SignalNotice(CDeviceCallQueue::WithEndText(tr(kFailedText), end), true);
             if (m_closeResult >= 0)
                 CBaseDialog::done(m_closeResult);
         })
@@ -318,7 +318,6 @@ void CEmailSettings::TestEmail()
             RunDeviceWorkDetached(
                 [userID, handle, restore] { CEmailTestLogic::Finish(userID, handle, restore); });
         })
-        .Timeout(kScreenCallTimeoutMs)
         .Start();
 }
 
@@ -353,9 +352,11 @@ void CEmailSettings::EmailTestOnTimer()
         return;
     }
     const int handle = m_testHandle;
-    m_pPoll = RunDeviceCall(this, [handle] { return CEmailTestLogic::Poll(handle); })
+    // The poll runs beside the queue: it only asks how the test under way goes.
+    m_pPoll = CDeviceCallQueue::Of(this)
+                  .Call([handle] { return CEmailTestLogic::Poll(handle); })
                   .OnResult([this](CEmailTestLogic::Verdict verdict) { OnPolled(verdict); })
-                  .Timeout(kScreenCallTimeoutMs)
+                  .Beside()
                   .Start();
 }
 
@@ -389,7 +390,7 @@ void CEmailSettings::FinishTest(const QString& outcome, bool eventList)
     const int handle = m_testHandle;
     m_testHandle = -1;
     const CEmailTestLogic::Block restore = m_readBlockSet ? m_readBlock : m_logic.Block();
-    auto call = RunDeviceCall(this, [userID, handle, restore] {
+    auto call = CDeviceCallQueue::Of(this).Call([userID, handle, restore] {
                     return CEmailTestLogic::Finish(userID, handle, restore);
                 })
                     .OnResult([this, outcome, eventList](bool restored) {
@@ -399,16 +400,16 @@ void CEmailSettings::FinishTest(const QString& outcome, bool eventList)
                             emit SignalNotice(tr(kRestoreFailedText), true);
                         EndTest();
                     })
-                    .OnEnd([this, outcome, eventList](DeviceCallEnd) {
+                    .OnEnd([this, outcome, eventList](DeviceCallEnd end) {
                         if (!outcome.isEmpty())
                             emit SignalNotice(outcome, eventList);
-                        emit SignalNotice(tr(kRestoreFailedText), true);
+                        emit SignalNotice(
+                            CDeviceCallQueue::WithEndText(tr(kRestoreFailedText), end), true);
                         EndTest();
-                    })
-                    .Timeout(kScreenCallTimeoutMs);
+                    });
     // Closing waits for the device: the window says so.
     if (m_closeResult >= 0)
-        call.Busy(tr("Stopping the e-mail test..."), this, false);
+        call.Busy(tr("Stopping the e-mail test..."), BusyCancel::NotOffered).BusyAtOnce();
     call.Start();
 }
 

@@ -48,12 +48,12 @@ void CWifiSelect::ShowWifiList()
     m_pForm->tableWidget->ClearAll();
     m_reading = true;
     const int userID = m_userID;
-    RunDeviceCall(this,
-                  [userID](const CDeviceCallToken&) {
-                      tagListRead read;
-                      read.result = CWirelessAccess::ReadSeenNetworks(userID, read.block);
-                      return read;
-                  })
+    CDeviceCallQueue::Of(this).Call(
+            [userID](const CDeviceCallToken&) {
+                tagListRead read;
+                read.result = CWirelessAccess::ReadSeenNetworks(userID, read.block);
+                return read;
+            })
         .OnResult([this](const tagListRead& read) {
             m_reading = false;
             if (read.result == 0)
@@ -61,8 +61,8 @@ void CWifiSelect::ShowWifiList()
             FillTable();
         })
         .OnEnd([this](DeviceCallEnd) { m_reading = false; })
-        .Timeout(kScreenCallTimeoutMs)
-        .Busy(tr("Searching for wireless networks..."), this)
+        .Busy(tr("Searching for wireless networks..."))
+        .BusyAtOnce()
         .Start();
 }
 

@@ -716,14 +716,14 @@ void CWifiSettings::OnUpdatePinCode()
     m_pinBusy = true;
     m_pForm->m_pBtnUpdate->setEnabled(false);
     const int userID = m_userID;
-    RunDeviceCall(this,
-                  [userID](const CDeviceCallToken&) {
-                      tagPin pin;
-                      pin.update = CWirelessAccess::RenewWpsPin(userID);
-                      // A failed update still shows the PIN the device has.
-                      pin.read = CWirelessAccess::ReadWpsPin(userID, pin.block);
-                      return pin;
-                  })
+    CDeviceCallQueue::Of(this).Call(
+            [userID](const CDeviceCallToken&) {
+                tagPin pin;
+                pin.update = CWirelessAccess::RenewWpsPin(userID);
+                // A failed update still shows the PIN the device has.
+                pin.read = CWirelessAccess::ReadWpsPin(userID, pin.block);
+                return pin;
+            })
         .OnResult([this](const tagPin& pin) {
             m_pinBusy = false;
             m_pForm->m_pBtnUpdate->setEnabled(m_pForm->m_pcheckBox_WPS->isChecked());
@@ -734,13 +734,13 @@ void CWifiSettings::OnUpdatePinCode()
             ShowInformation(pin.update == 0 ? tr("Update device Pin code succeed.")
                                             : tr("Update device Pin code failed."));
         })
-        .OnEnd([this](DeviceCallEnd) {
+        .OnEnd([this](DeviceCallEnd end) {
             m_pinBusy = false;
             m_pForm->m_pBtnUpdate->setEnabled(m_pForm->m_pcheckBox_WPS->isChecked());
-            ShowInformation(tr("Update device Pin code failed."));
+            ShowInformation(CDeviceCallQueue::WithEndText(tr("Update device Pin code failed."), end));
         })
-        .Timeout(kScreenCallTimeoutMs)
-        .Busy(tr("Updating the device PIN..."), this)
+        .Busy(tr("Updating the device PIN..."))
+        .BusyAtOnce()
         .Start();
 }
 
@@ -760,7 +760,7 @@ void CWifiSettings::OnConnectWPSClick()
     f.m_pBtnSetWPS->setEnabled(false);
     const int userID = m_userID;
     const WifiLogic::ConnectBlock request = m_logic.Connect();
-    RunDeviceCall(this, [userID, request](const CDeviceCallToken&) {
+    CDeviceCallQueue::Of(this).Call([userID, request](const CDeviceCallToken&) {
         return CWirelessAccess::ConnectWps(userID, request);
     })
         .OnResult([this](int result) {
@@ -771,13 +771,13 @@ void CWifiSettings::OnConnectWPSClick()
                 m_logic.SetConnectRequested(false);
             ShowInformation(result == 0 ? tr("Correct successful.") : tr("Correct failed."));
         })
-        .OnEnd([this](DeviceCallEnd) {
+        .OnEnd([this](DeviceCallEnd end) {
             m_connectBusy = false;
             m_pForm->m_pBtnSetWPS->setEnabled(true);
-            ShowInformation(tr("Correct failed."));
+            ShowInformation(CDeviceCallQueue::WithEndText(tr("Correct failed."), end));
         })
-        .Timeout(kScreenCallTimeoutMs)
-        .Busy(tr("Connecting..."), this)
+        .Busy(tr("Connecting..."))
+        .BusyAtOnce()
         .Start();
 }
 
@@ -795,7 +795,7 @@ void CWifiSettings::OnUploadClick(int kind)
         }
         upload.busy = true;
         const std::string file = path.toStdString();
-        RunDeviceCall(this, [userID, kind, file](const CDeviceCallToken&) {
+        CDeviceCallQueue::Of(this).Call([userID, kind, file](const CDeviceCallToken&) {
             return CWirelessAccess::StartCertificateUpload(
                 userID, static_cast<CWirelessAccess::CertificateKind>(kind), file);
         })
@@ -811,17 +811,17 @@ void CWifiSettings::OnUploadClick(int kind)
                 u.pTimer->start();
             })
             .OnDiscard([](int& handle) { CWirelessAccess::CloseUpload(handle); })
-            .OnEnd([this, kind](DeviceCallEnd) {
+            .OnEnd([this, kind](DeviceCallEnd end) {
                 m_uploads[kind].busy = false;
-                ShowInformation(tr("Certificate uploading failed."));
+                ShowInformation(
+                    CDeviceCallQueue::WithEndText(tr("Certificate uploading failed."), end));
             })
-            .Timeout(kScreenCallTimeoutMs)
             .Start();
         return;
     }
     upload.busy = true;
     const int handle = upload.handle;
-    RunDeviceCall(this, [handle](const CDeviceCallToken&) { return CWirelessAccess::CloseUpload(handle); })
+    CDeviceCallQueue::Of(this).Call([handle](const CDeviceCallToken&) { return CWirelessAccess::CloseUpload(handle); })
         .OnResult([this, kind](bool stopped) {
             tagUpload& u = m_uploads[kind];
             u.busy = false;
@@ -834,11 +834,11 @@ void CWifiSettings::OnUploadClick(int kind)
             u.handle = -1;
             ShowInformation(tr("Stopping certificate uploading completed."));
         })
-        .OnEnd([this, kind](DeviceCallEnd) {
+        .OnEnd([this, kind](DeviceCallEnd end) {
             m_uploads[kind].busy = false;
-            ShowInformation(tr("Stopping certificate uploading failed."));
+            ShowInformation(
+                CDeviceCallQueue::WithEndText(tr("Stopping certificate uploading failed."), end));
         })
-        .Timeout(kScreenCallTimeoutMs)
         .Start();
 }
 
@@ -854,7 +854,8 @@ void CWifiSettings::OnUploadTimer(int kind)
     };
     upload.busy = true;
     const int handle = upload.handle;
-    RunDeviceCall(this, [handle](const CDeviceCallToken&) {
+    // The poll runs beside the queue: it only reads how the upload under way goes.
+    CDeviceCallQueue::Of(this).Call([handle](const CDeviceCallToken&) {
         tagPoll poll;
         poll.state = CWirelessAccess::UploadProgress(handle, &poll.percent);
         // A finished upload's handle is given back to the library at once.
@@ -886,7 +887,7 @@ void CWifiSettings::OnUploadTimer(int kind)
             }
         })
         .OnEnd([this, kind](DeviceCallEnd) { m_uploads[kind].busy = false; })
-        .Timeout(kScreenCallTimeoutMs)
+        .Beside()
         .Start();
 }
 

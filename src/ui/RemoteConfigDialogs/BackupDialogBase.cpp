@@ -18,6 +18,15 @@ struct tagBackupStarted {
     int handle = -1;
     std::uint32_t error = 0;
 };
+// The device's backup disks, or null when it gave no list.
+std::shared_ptr<std::vector<tagBackupDisk>> ReadDisks(int userID)
+{
+    auto pDisks = std::make_shared<std::vector<tagBackupDisk>>();
+    if (!CBackupAccess::DiskList(userID, pDisks.get()))
+        pDisks.reset();
+    return pDisks;
+}
+
 } // namespace
 
 CBackupDialogBase::CBackupDialogBase(CUiContext& context, QWidget* parent, Kind kind)
@@ -51,6 +60,11 @@ void CBackupDialogBase::Reset()
     m_disks.clear();
 }
 
+QString CBackupDialogBase::WithWhy(const QString& text, const QString& why)
+{
+    return why.isEmpty() ? text : text + QLatin1Char(' ') + why;
+}
+
 void CBackupDialogBase::LoadDiskList()
 {
     QComboBox* list = m_controls.disks;
@@ -60,22 +74,16 @@ void CBackupDialogBase::LoadDiskList()
     list->setCurrentIndex(0);
     m_controls.freeSpace->hide();
     if (m_userID < 0) {
-        ReportNoDiskList();
+        ReportNoDiskList(QString());
         return;
     }
     const int userID = m_userID;
     ++m_waiting;
-    RunDeviceCall(this,
-                  [userID](const CDeviceCallToken&) {
-                      auto pDisks = std::make_shared<std::vector<tagBackupDisk>>();
-                      if (!CBackupAccess::DiskList(userID, pDisks.get()))
-                          pDisks.reset();
-                      return pDisks;
-                  })
+    CDeviceCallQueue::Of(this).Call([userID] { return ReadDisks(userID); })
         .OnResult([this](const std::shared_ptr<std::vector<tagBackupDisk>>& pDisks) {
             --m_waiting;
             if (!pDisks) {
-                ReportNoDiskList();
+                ReportNoDiskList(QString());
                 return;
             }
             m_disks = *pDisks;
@@ -84,11 +92,10 @@ void CBackupDialogBase::LoadDiskList()
                 DiskAdded(m_controls.disks->count() - 1);
             }
         })
-        .OnEnd([this](DeviceCallEnd) {
+        .OnEnd([this](DeviceCallEnd end) {
             --m_waiting;
-            ReportNoDiskList();
+            ReportNoDiskList(CDeviceCallQueue::EndText(end));
         })
-        .Timeout(kScreenCallTimeoutMs)
         .Start();
 }
 
@@ -117,13 +124,7 @@ void CBackupDialogBase::RefreshFreeSpace(std::function<void(bool)> done)
     const int node = list->currentData().toInt();
     const int userID = m_userID;
     ++m_waiting;
-    RunDeviceCall(this,
-                  [userID](const CDeviceCallToken&) {
-                      auto pDisks = std::make_shared<std::vector<tagBackupDisk>>();
-                      if (!CBackupAccess::DiskList(userID, pDisks.get()))
-                          pDisks.reset();
-                      return pDisks;
-                  })
+    CDeviceCallQueue::Of(this).Call([userID] { return ReadDisks(userID); })
         .OnResult([this, node, done](const std::shared_ptr<std::vector<tagBackupDisk>>& pDisks) {
             --m_waiting;
             // A disk the device no longer reports: the list is read again, nothing starts.
@@ -142,7 +143,6 @@ void CBackupDialogBase::RefreshFreeSpace(std::function<void(bool)> done)
             LoadDiskList();
             done(false);
         })
-        .Timeout(kScreenCallTimeoutMs)
         .Start();
 }
 
@@ -171,18 +171,18 @@ void CBackupDialogBase::Begin()
     const Kind kind = m_kind;
     const std::vector<std::uint8_t> request = m_request;
     ++m_waiting;
-    RunDeviceCall(this,
-                  [userID, kind, request](const CDeviceCallToken&) {
-                      tagBackupStarted started;
-                      started.handle = CBackupAccess::Start(userID, kind, request);
-                      if (started.handle < 0)
-                          started.error = CBackupAccess::LastError();
-                      return started;
-                  })
+    CDeviceCallQueue::Of(this).Call(
+            [userID, kind, request](const CDeviceCallToken&) {
+                tagBackupStarted started;
+                started.handle = CBackupAccess::Start(userID, kind, request);
+                if (started.handle < 0)
+                    started.error = CBackupAccess::LastError();
+                return started;
+            })
         .OnResult([this](const tagBackupStarted& started) {
             --m_waiting;
             if (started.handle < 0) {
-                ReportRefusal(started.error);
+                ReportRefusal(started.error, QString());
                 return;
             }
             m_handle = started.handle;
@@ -195,9 +195,9 @@ void CBackupDialogBase::Begin()
             }
             m_pTimer->start(kBackupPollMs);
         })
-        .OnEnd([this](DeviceCallEnd) {
+        .OnEnd([this](DeviceCallEnd end) {
             --m_waiting;
-            ReportRefusal(0);
+            ReportRefusal(0, CDeviceCallQueue::EndText(end));
         })
         // A start that answers after the wait ended is stopped at once.
         .OnDiscard([](tagBackupStarted& started) {
@@ -206,7 +206,6 @@ void CBackupDialogBase::Begin()
                 DeviceCallDetail::Start([handle] { CBackupAccess::Stop(handle); });
             }
         })
-        .Timeout(kScreenCallTimeoutMs)
         .Start();
 }
 
@@ -216,7 +215,8 @@ void CBackupDialogBase::PollBackup()
         return;
     m_polling = true;
     const int handle = m_handle;
-    RunDeviceCall(this, [handle](const CDeviceCallToken&) { return CBackupAccess::Progress(handle); })
+    // The poll runs beside the queue: it only reads how the backup under way goes.
+    CDeviceCallQueue::Of(this).Call([handle](const CDeviceCallToken&) { return CBackupAccess::Progress(handle); })
         .OnResult([this, handle](std::uint32_t state) {
             m_polling = false;
             if (!m_running || handle != m_handle)
@@ -236,7 +236,7 @@ void CBackupDialogBase::PollBackup()
             }
         })
         .OnEnd([this](DeviceCallEnd) { m_polling = false; })
-        .Timeout(kScreenCallTimeoutMs)
+        .Beside()
         .Start();
 }
 

@@ -53,11 +53,14 @@ protected:
     virtual QString DiskText(const Vantic::tagBackupDisk& disk) const = 0;
     virtual void DiskAdded(int) {}
     virtual QString FreeSpaceText(int freeMB) const = 0;
-    virtual void ReportNoDiskList() = 0;
+    // why: how the device's wait ended without an answer, or empty.
+    virtual void ReportNoDiskList(const QString& why) = 0;
     virtual void ReportNoDiskChosen() = 0;
     virtual bool ConfirmSpace(int) { return true; }
     virtual void PrepareRequest() {}
-    virtual void ReportRefusal(std::uint32_t error) = 0;
+    virtual void ReportRefusal(std::uint32_t error, const QString& why) = 0;
+    // text, followed by why when there is one.
+    static QString WithWhy(const QString& text, const QString& why);
     virtual void ReportEnd(bool complete) = 0;
 
     CUiContext& m_context; // not owned

@@ -51,9 +51,10 @@ QString CDeviceLogBackup::FreeSpaceText(int freeMB) const
     return tr("Free Space(MB):") + QString::asprintf("%dMB", freeMB);
 }
 
-void CDeviceLogBackup::ReportNoDiskList()
+void CDeviceLogBackup::ReportNoDiskList(const QString& why)
 {
-    ShowMessageBox(tr("Error"), tr("Failed to get available backup disk information!"), this);
+    ShowMessageBox(tr("Error"), WithWhy(tr("Failed to get available backup disk information!"), why),
+                   this);
 }
 
 void CDeviceLogBackup::ReportNoDiskChosen()
@@ -61,10 +62,10 @@ void CDeviceLogBackup::ReportNoDiskChosen()
     ShowMessageBox(tr("Information"), tr("Please select backup device."), this);
 }
 
-void CDeviceLogBackup::ReportRefusal(std::uint32_t error)
+void CDeviceLogBackup::ReportRefusal(std::uint32_t error, const QString& why)
 {
     const CBackupEdit::Refusal refusal = CBackupEdit::LogStartRefusal(error);
-    ShowMessageBox(refusal.caption, refusal.text, this);
+    ShowMessageBox(refusal.caption, WithWhy(refusal.text, why), this);
 }
 
 void CDeviceLogBackup::ReportEnd(bool complete)

@@ -33,9 +33,9 @@ public slots:
 protected:
     QString DiskText(const Vantic::tagBackupDisk& disk) const override;
     QString FreeSpaceText(int freeMB) const override;
-    void ReportNoDiskList() override;
+    void ReportNoDiskList(const QString& why) override;
     void ReportNoDiskChosen() override;
-    void ReportRefusal(std::uint32_t error) override;
+    void ReportRefusal(std::uint32_t error, const QString& why) override;
     void ReportEnd(bool complete) override;
 
 private:

@@ -66,10 +66,11 @@ QString CRemoteBackup::FreeSpaceText(int freeMB) const
     return tr("Free Space(MB):") + QString::asprintf("%dMB", freeMB);
 }
 
-void CRemoteBackup::ReportNoDiskList()
+void CRemoteBackup::ReportNoDiskList(const QString& why)
 {
     if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
-        pBusiness->ShowEventInformation(tr("Failed to get available backup disk information!"), this);
+        pBusiness->ShowEventInformation(
+            WithWhy(tr("Failed to get available backup disk information!"), why), this);
 }
 
 void CRemoteBackup::ReportNoDiskChosen()
@@ -95,16 +96,16 @@ void CRemoteBackup::PrepareRequest()
         Vantic::CBackupAccess::SetWithPlayer(m_request, m_pForm->m_pcheckBoxPlayer->isChecked());
 }
 
-void CRemoteBackup::ReportRefusal(std::uint32_t error)
+void CRemoteBackup::ReportRefusal(std::uint32_t error, const QString& why)
 {
     const CBackupEdit::Refusal refusal = CBackupEdit::FileStartRefusal(error);
     CBusinessInterfaceMgr* pBusiness = m_context.Business();
     if (pBusiness == nullptr)
         return;
     if (refusal.event)
-        pBusiness->ShowEventInformation(refusal.text, this);
+        pBusiness->ShowEventInformation(WithWhy(refusal.text, why), this);
     else
-        pBusiness->ShowInformation(refusal.text, this);
+        pBusiness->ShowInformation(WithWhy(refusal.text, why), this);
 }
 
 void CRemoteBackup::ReportEnd(bool complete)

@@ -35,11 +35,11 @@ protected:
     QString DiskText(const Vantic::tagBackupDisk& disk) const override;
     void DiskAdded(int index) override;
     QString FreeSpaceText(int freeMB) const override;
-    void ReportNoDiskList() override;
+    void ReportNoDiskList(const QString& why) override;
     void ReportNoDiskChosen() override;
     bool ConfirmSpace(int freeMB) override;
     void PrepareRequest() override;
-    void ReportRefusal(std::uint32_t error) override;
+    void ReportRefusal(std::uint32_t error, const QString& why) override;
     void ReportEnd(bool complete) override;
 
 private:

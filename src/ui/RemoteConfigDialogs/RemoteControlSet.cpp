@@ -117,13 +117,16 @@ void CRemoteControlSet::Send(const CRemoteControlEdit::Request& request)
     m_sending = true;
     f.m_pBtnArmSet->setEnabled(false);
     f.m_pBtnStudySet->setEnabled(false);
-    const auto done = [this](std::uint32_t command, bool ok) {
+    // why: how a wait ended without an answer, empty otherwise.
+    const auto done = [this](std::uint32_t command, bool ok, const QString& why) {
         Ui::CRemoteControlSet& form = *m_pForm;
         m_sending = false;
         form.m_pBtnArmSet->setEnabled(true);
         form.m_pBtnStudySet->setEnabled(true);
         if (!ok) {
-            ShowMessageBox(tr("Error"), CRemoteControlEdit::FailureText(command), this, false);
+            const QString failure = CRemoteControlEdit::FailureText(command);
+            ShowMessageBox(tr("Error"), why.isEmpty() ? failure : failure + QLatin1Char(' ') + why,
+                           this, false);
             return;
         }
         if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
@@ -131,11 +134,12 @@ void CRemoteControlSet::Send(const CRemoteControlEdit::Request& request)
     };
     const int userID = m_iUserID;
     const std::uint32_t command = request.command;
-    RunDeviceCall(this, [userID, request](const CDeviceCallToken&) {
+    CDeviceCallQueue::Of(this).Call([userID, request](const CDeviceCallToken&) {
         return CRemoteControlEdit::Send(userID, request);
     })
-        .OnResult([done, command](int result) { done(command, result == 0); })
-        .OnEnd([done, command](DeviceCallEnd) { done(command, false); })
-        .Timeout(kScreenCallTimeoutMs)
+        .OnResult([done, command](int result) { done(command, result == 0, QString()); })
+        .OnEnd([done, command](DeviceCallEnd end) {
+            done(command, false, CDeviceCallQueue::EndText(end));
+        })
         .Start();
 }

@@ -7,6 +7,7 @@
 
 #include "ui/CameraSettingsDialogs/CCDParam.h"
 #include "ui/CameraSettingsDialogs/CameraDialogOpeners.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/ToolTip.h"
 
@@ -52,6 +53,18 @@ protected:
         ASSERT_TRUE(m_hDvr->Login());
         m_nUserID = m_hDvr->GetUserID();
         ASSERT_GE(m_nUserID, 0);
+    }
+    // Closes the panel's window once it shows; *pOpened says it did.
+    static CModalDriver::Handler ClosePanel(bool* pOpened)
+    {
+        return [pOpened](QWidget* pModal) {
+            auto* pHost = qobject_cast<CBaseDialog*>(pModal);
+            if (pHost == nullptr || pHost->findChild<CCDParam*>() == nullptr)
+                return false;
+            *pOpened = true;
+            pHost->CloseButton()->click();
+            return true;
+        };
     }
     void TearDown() override
     {
@@ -460,8 +473,8 @@ TEST_F(CCDParamTest, TheOpenerRunsThePanelOrDisablesTheButton)
             pHost->CloseButton()->click();
         return true;
     });
-    CameraDialogOpeners::OpenCCDParam(m_ui, &page, &button, {m_nUserID, 1, "DVR-1"}, {},
-                                      [&] { ++closed; });
+    CameraDialogOpeners::OpenCCDParam(m_ui, CDeviceCallQueue::Of(&page), &page, &button,
+                                      {m_nUserID, 1, "DVR-1"}, {}, [&] { ++closed; });
     ASSERT_TRUE(WaitUntil(
         [&] {
             QCoreApplication::processEvents();
@@ -475,7 +488,8 @@ TEST_F(CCDParamTest, TheOpenerRunsThePanelOrDisablesTheButton)
     CHandle<CDevice> hIpc = ListDevice("IPC-1", "IPC-1");
     ASSERT_TRUE(hIpc->Login());
     HideNotices();
-    CameraDialogOpeners::OpenCCDParam(m_ui, &page, &button, {hIpc->GetUserID(), 1, "IPC-1"});
+    CameraDialogOpeners::OpenCCDParam(m_ui, CDeviceCallQueue::Of(&page), &page, &button,
+                                      {hIpc->GetUserID(), 1, "IPC-1"});
     Settle(&page);
     EXPECT_FALSE(button.isEnabled());
     EXPECT_EQ(NoticeText(), "");
@@ -496,8 +510,8 @@ TEST_F(CCDParamTest, APageThatGoesWhileThePanelIsUpTakesThePanelAlong)
         return true;
     });
     bool closed = false;
-    CameraDialogOpeners::OpenCCDParam(m_ui, pPage, nullptr, {m_nUserID, 1, "DVR-1"}, {},
-                                      [&] { closed = true; });
+    CameraDialogOpeners::OpenCCDParam(m_ui, CDeviceCallQueue::Of(pPage), pPage, nullptr,
+                                      {m_nUserID, 1, "DVR-1"}, {}, [&] { closed = true; });
     ASSERT_TRUE(WaitUntil(
         [&] {
             QCoreApplication::processEvents();
@@ -514,19 +528,13 @@ TEST_F(CCDParamTest, AStalledDeviceNeverFreezesThePanel)
 {
     QWidget page;
     bool opened = false;
-    CModalDriver driver([&](QWidget* pModal) {
-        auto* pHost = qobject_cast<CBaseDialog*>(pModal);
-        if (pHost == nullptr || pHost->findChild<CCDParam*>() == nullptr)
-            return false;
-        opened = true;
-        pHost->CloseButton()->click();
-        return true;
-    });
+    CModalDriver driver(ClosePanel(&opened));
     ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run(
         [&] {
-            CameraDialogOpeners::OpenCCDParam(m_ui, &page, nullptr, {m_nUserID, 1, "DVR-1"});
+            CameraDialogOpeners::OpenCCDParam(m_ui, CDeviceCallQueue::Of(&page), &page, nullptr,
+                                              {m_nUserID, 1, "DVR-1"});
         },
         [&] { return RunningDeviceCalls(&page) == 0; }, 300));
     EXPECT_LOOP_KEPT_TURNING(probe);
@@ -551,6 +559,31 @@ TEST_F(CCDParamTest, AStalledDeviceNeverFreezesThePanel)
     Settle(pPanel.get());
     EXPECT_TRUE(pPanel->Form().m_pBtnSave->isEnabled());
     EXPECT_EQ(DeviceBlock()[CCDField::Hue], 1);
+}
+
+TEST_F(CCDParamTest, AnOpeningReadTheDeviceNeverAnswersEndsAtTheTimeOutAndSaysSo)
+{
+    QWidget page;
+    bool opened = false;
+    CModalDriver driver(ClosePanel(&opened));
+    HideNotices();
+    CDeviceCallQueue& calls = CDeviceCallQueue::Of(&page);
+    calls.SetTimeoutMs(300);
+    ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
+    CameraDialogOpeners::OpenCCDParam(m_ui, calls, &page, nullptr, {m_nUserID, 1, "DVR-1"});
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return !calls.IsBusy();
+        },
+        15000));
+    EXPECT_EQ(NoticeText(), "Network anomalies, DVR-1 fails to obtain capability values. "
+                                + CDeviceCallQueue::EndText(DeviceCallEnd::TimedOut));
+    Site().Simulator().SetStalled("DVR-1", false);
+    // The answer that comes late opens nothing.
+    EXPECT_TRUE(WaitUntil([&] { return !calls.HasAbandonedWork(); }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "ui/CameraSettingsDialogs/CameraDialogOpeners.h"
 #include "ui/CameraSettingsDialogs/SmartDevCfg.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/PushButton.h"
 
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
@@ -56,7 +57,8 @@ protected:
     bool Open(const std::function<void(CSmartDevCfg&)>& act)
     {
         bool shown = false;
-        CameraDialogOpeners::OpenSmartDevCfg(m_ui, &m_page, m_hStream, [&](QWidget& dialog) {
+        CDeviceCallQueue& calls = CDeviceCallQueue::Of(&m_page);
+        CameraDialogOpeners::OpenSmartDevCfg(m_ui, calls, &m_page, m_hStream, [&](QWidget& dialog) {
             shown = true;
             QPointer<CSmartDevCfg> pDialog = qobject_cast<CSmartDevCfg*>(&dialog);
             QTimer::singleShot(0, &dialog, [pDialog, act] {

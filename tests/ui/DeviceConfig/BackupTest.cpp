@@ -3,6 +3,7 @@
 // stopped and refused.
 #include "DeviceConfigFixture.h"
 
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/RemoteConfigDialogs/BackupEdit.h"
 #include "ui/RemoteConfigDialogs/DeviceLogBackup.h"
 #include "ui/RemoteConfigDialogs/RemoteBackup.h"
@@ -230,6 +231,28 @@ TEST_F(BackupTest, RefusalsAndAVanishedDiskStartNothing)
     EXPECT_FALSE(dialog.IsRunning());
     EXPECT_EQ(f.m_pcomboBoxDisk->currentIndex(), 0);
     EXPECT_EQ(*notices, QStringList({"File backup in progress."}));
+}
+
+TEST_F(BackupTest, AStartTheDeviceNeverAnswersEndsAtTheTimeOutAndSaysSo)
+{
+    ASSERT_NE(Open("DVR-H"), nullptr);
+    CRemoteBackup dialog(m_ui, m_pDialog.get());
+    CDeviceCallQueue::Of(&dialog).SetTimeoutMs(300);
+    const std::shared_ptr<QStringList> notices = Notices(&dialog);
+    dialog.SetFileBackupParam(m_hDevice->GetUserID(), 1, Files(1));
+    dialog.SetBackupMode(true);
+    dialog.show();
+    Ui::RemoteBackup& f = dialog.Form();
+    ASSERT_TRUE(ChooseDisk(f.m_pcomboBoxDisk));
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-H", "backup", true));
+    f.m_pStartBtn->click();
+    ASSERT_TRUE(WaitUntil([&] { return !notices->isEmpty(); }, 15000));
+    EXPECT_FALSE(dialog.IsWaiting());
+    EXPECT_FALSE(dialog.IsRunning());
+    EXPECT_TRUE(f.m_pStartBtn->isEnabled());
+    EXPECT_EQ(*notices, QStringList({"Failed to backup files! "
+                                     + CDeviceCallQueue::EndText(DeviceCallEnd::TimedOut)}));
+    Site().Simulator().SetCommandStalled("DVR-H", "backup", false);
 }
 
 } // namespace BackupSuite

@@ -4,6 +4,7 @@
 
 #include "support/EventLoopGapProbe.h"
 
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/ToolTip.h"
 #include "ui/RemoteConfigDialogs/RemoteControlSet.h"
 #include "ui_RemoteControlSet.h"
@@ -152,6 +153,24 @@ TEST_F(RemoteControlTest, AStalledDeviceKeepsTheWindowPaintingAndClosingLeavesTh
     Site().Simulator().SetCommandStalled("IPC-E", "remote:3205", false);
     EXPECT_TRUE(WaitUntil([] { return LastRecord(3205) == Record(40, 1, 300); }, 10000));
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(RemoteControlTest, AnArmTheDeviceNeverAnswersEndsAtTheTimeOutAndSaysSo)
+{
+    QStringList boxes;
+    RunDialog(
+        [&](CRemoteControlSet* dialog) {
+            CDeviceCallQueue::Of(dialog).SetTimeoutMs(300);
+            ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-E", "remote:3205", true));
+            dialog->Form().m_pBtnArmSet->click();
+            EXPECT_TRUE(WaitUntil([dialog] { return !dialog->IsSending(); }, 15000));
+            EXPECT_TRUE(dialog->Form().m_pBtnArmSet->isEnabled());
+            EXPECT_TRUE(dialog->Form().m_pBtnStudySet->isEnabled());
+        },
+        &boxes);
+    Site().Simulator().SetCommandStalled("IPC-E", "remote:3205", false);
+    EXPECT_EQ(boxes, QStringList({"Remote control arm failed! "
+                                  + CDeviceCallQueue::EndText(DeviceCallEnd::TimedOut)}));
 }
 
 } // namespace RemoteControlSuite

@@ -6,6 +6,8 @@
 #include "module/InfoMgr/CapabilitySet/DstRecord.h"
 #include "module/InfoMgr/CapabilitySet/SnmpRecord.h"
 #include "support/EventLoopGapProbe.h"
+#include "support/ScreenShot.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "module/InfoMgr/CapabilitySet/WifiRecords.h"
 #include "ui/NetworkSettings/DSTSettings.h"
 #include "ui/NetworkSettings/SNMPSettings.h"
@@ -190,6 +192,28 @@ TEST_F(WirelessServicesTest, WifiUploadsRunBesideTheOpenDialogAndHoldItsClosing)
     }));
     EXPECT_TRUE(WaitUntil([&] { return notices->contains("Certificate uploading completed."); }, 5000))
         << notices->join("|").toStdString();
+}
+
+TEST_F(WirelessServicesTest, WifiPinUpdateTheDeviceNeverAnswersEndsAtTheTimeOutAndSaysSo)
+{
+    CDeviceConfig* pDialog = Open("IPC-E");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    const auto notices = CollectNotices();
+    ASSERT_TRUE(RunDialog<CWifiSettings>(pDialog->Form().m_pWifiBtn, [&](CWifiSettings& dialog) {
+        Ui_DlgWifiSettings& g = dialog.Form();
+        CDeviceCallQueue::Of(&dialog).SetTimeoutMs(300);
+        g.m_pcheckBox_WPS->setChecked(true);
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("IPC-E", "remote:3223", true));
+        g.m_pBtnUpdate->click();
+        EXPECT_FALSE(g.m_pBtnUpdate->isEnabled());
+        EXPECT_TRUE(WaitUntil([&] { return g.m_pBtnUpdate->isEnabled(); }, 15000));
+        SaveScreenShot(&dialog, "WifiPinUpdateTimedOut");
+        Site().Simulator().SetCommandStalled("IPC-E", "remote:3223", false);
+        dialog.CancelButton()->click();
+    }));
+    EXPECT_EQ(*notices, QStringList({"Update device Pin code failed. "
+                                     + CDeviceCallQueue::EndText(DeviceCallEnd::TimedOut)}));
 }
 
 TEST_F(WirelessServicesTest, WifiRefusedByTheDeviceSaysSoAndAStalledDeviceLeavesItPainting)

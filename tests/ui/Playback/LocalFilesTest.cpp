@@ -235,7 +235,9 @@ TEST(CopyFileThread, MissingSourcesAndAStopAreReportedTheRestCopied)
     QSignalSpy emptyFinished(&empty, &CCopyFileThread::SendSaveFinish);
     empty.SetCopyFiles(sources, targets.mid(1), true);
     empty.start();
-    ASSERT_TRUE(emptyFinished.wait(10000));
+    // The thread may end before the wait begins; a spy's wait sees only later signals.
+    ASSERT_TRUE(emptyFinished.count() > 0 || emptyFinished.wait(10000));
+    empty.wait();
     EXPECT_TRUE(emptyFinished.at(0).at(0).toBool());
 }
 

@@ -41,6 +41,11 @@ QString CDeviceCallQueue::EndText(DeviceCallEnd end)
     return end == DeviceCallEnd::TimedOut ? NoAnswerText() : tr("Cancelled.");
 }
 
+QString CDeviceCallQueue::WithEndText(const QString& failure, DeviceCallEnd end)
+{
+    return failure + QLatin1Char(' ') + EndText(end);
+}
+
 bool CDeviceCallQueue::IsBusyFor(const QObject* owner)
 {
     const auto* pQueue =

@@ -76,6 +76,8 @@ public:
     static QString StillBusyText();
     // Why a wait ended without an answer: "Cancelled." or the time-out's text.
     static QString EndText(DeviceCallEnd end);
+    // A screen's failure text followed by why the wait ended.
+    static QString WithEndText(const QString& failure, DeviceCallEnd end);
 
     // work(const CDeviceCallToken&) or work(), returning a result or nothing; the call
     // starts with Start() on the builder.
@@ -200,7 +202,9 @@ public:
         return *this;
     }
 
-    void Start();
+    // The call when it started at once (Beside, InBackground); null for an ordered call,
+    // which starts when its turn comes.
+    CDeviceCall* Start();
 
 private:
     CDeviceCallQueue* m_pQueue = nullptr;
@@ -214,7 +218,7 @@ private:
 };
 
 template <class R>
-void CDeviceCallQueueStarter<R>::Start()
+CDeviceCall* CDeviceCallQueueStarter<R>::Start()
 {
     CDeviceCallQueue* pQueue = m_pQueue;
     if (pQueue->m_pBusyParent != nullptr && m_options.pBusyParent == nullptr)
@@ -244,12 +248,11 @@ void CDeviceCallQueueStarter<R>::Start()
         pQueue->Enqueue(std::move(launch));
         break;
     case Mode::Beside:
-        launch(nullptr, nullptr);
-        break;
+        return launch(nullptr, nullptr);
     case Mode::Background:
-        launch(pQueue->m_pLane, nullptr);
-        break;
+        return launch(pQueue->m_pLane, nullptr);
     }
+    return nullptr;
 }
 
 template <class Work>
