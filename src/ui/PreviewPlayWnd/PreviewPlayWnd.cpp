@@ -30,6 +30,8 @@
 #include "ui/Public/IconCache.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QPointer>
 #include <QCursor>
 #include <QDialog>
 #include <QMenu>
@@ -47,6 +49,8 @@
 #include <QEvent>
 #include <QStyle>
 #include <QToolButton>
+
+#include <deque>
 
 using namespace Vantic;
 
@@ -698,8 +702,73 @@ void CPreviewPlayWnd::resizeEvent(QResizeEvent* event)
     CBasePreviewPlayFrame::resizeEvent(event);
 }
 
+namespace {
+// Pool windows are built hidden, often many at once (a page taking its share), and one
+// window's polish under the style sheet is long: they are polished a few widgets a turn of
+// the loop (children before their parent when a subtree is too big for one turn), so a
+// burst of them never holds the loop. A window shown meanwhile is polished by its show.
+constexpr int kPolishedPerTurn = 16;
+
+int UnpolishedIn(const QWidget* pWidget)
+{
+    int count = pWidget->testAttribute(Qt::WA_WState_Polished) ? 0 : 1;
+    const QList<QWidget*> children = pWidget->findChildren<QWidget*>();
+    for (const QWidget* pChild : children)
+        count += pChild->testAttribute(Qt::WA_WState_Polished) ? 0 : 1;
+    return count;
+}
+
+std::deque<QPointer<QWidget>>& PolishQueue()
+{
+    static std::deque<QPointer<QWidget>> waiting;
+    return waiting;
+}
+
+void PolishSome()
+{
+    std::deque<QPointer<QWidget>>& waiting = PolishQueue();
+    int budget = kPolishedPerTurn;
+    while (budget > 0 && !waiting.empty()) {
+        const QPointer<QWidget> next = waiting.front();
+        waiting.pop_front();
+        if (next.isNull())
+            continue;
+        const int unpolished = UnpolishedIn(next);
+        if (unpolished <= budget) {
+            next->ensurePolished();
+            budget -= unpolished;
+            continue;
+        }
+        waiting.push_front(next);
+        const QList<QWidget*> direct = next->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        if (budget < kPolishedPerTurn)
+            break; // the next turn begins with it
+        for (auto it = direct.crbegin(); it != direct.crend(); ++it)
+            waiting.emplace_front(*it);
+    }
+    if (!waiting.empty())
+        QTimer::singleShot(0, qApp, &PolishSome);
+}
+
+void PolishInTurns(QWidget* pWnd)
+{
+    std::deque<QPointer<QWidget>>& waiting = PolishQueue();
+    waiting.emplace_back(pWnd);
+    if (waiting.size() == 1)
+        QTimer::singleShot(0, qApp, &PolishSome);
+}
+} // namespace
+
 bool CPreviewPlayWnd::event(QEvent* event)
 {
+    if (event->type() == QEvent::PolishRequest && isHidden()) {
+        // The window's polish takes its children along: theirs would come in this turn.
+        const QList<QWidget*> children = findChildren<QWidget*>();
+        for (QWidget* pChild : children)
+            QCoreApplication::removePostedEvents(pChild, QEvent::PolishRequest);
+        PolishInTurns(this);
+        return true;
+    }
     if (event->type() == QEvent::Enter) {
         if (IsPreviewing() && IsEnableToolBar(m_context)) {
             if (IsPlaybackMode() && IsPlaybackPlaying())

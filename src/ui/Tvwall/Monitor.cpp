@@ -57,19 +57,21 @@ Monitor::Monitor(std::unique_ptr<MonitorInfo> info, QWidget* parent)
         m_pInfo = std::make_unique<MonitorInfo>();
     setMouseTracking(true);
     setToolTip(UiToolkit::PlainToolTip(QString::fromStdString(m_pInfo->GetName())));
-    SetupUi();
 
     const MonitorRect rect = m_pInfo->GetRect();
-    if (rect.GetWidth() < kMinSide || rect.GetHeight() < kMinSide) {
-        setGeometry(rect.GetX(), rect.GetY(), kMinSide, kMinSide);
+    const bool tooSmall = rect.GetWidth() < kMinSide || rect.GetHeight() < kMinSide;
+    if (tooSmall) {
         m_pInfo->SetWindowCount(1);
         m_pInfo->SetRect(MonitorRect(rect.GetX(), rect.GetY(), kMinSide, kMinSide));
+    }
+    SetupUi(tooSmall ? 1 : SplitTypeOf(m_pInfo->GetWindowCount()));
+    if (tooSmall) {
+        setGeometry(rect.GetX(), rect.GetY(), kMinSide, kMinSide);
     } else {
         setGeometry(rect.GetX(), rect.GetY(), rect.GetWidth(), rect.GetHeight());
-        m_pLayout->SetSplitType(SplitTypeOf(m_pInfo->GetWindowCount()));
         for (int window = 0; window < m_pInfo->GetWindowCount() && window < kWindowCount;
              ++window)
-            m_windows[window]->SetState(m_pInfo->GetWindowRole(window));
+            EnsureWindow(window)->SetState(m_pInfo->GetWindowRole(window));
     }
     SetName(QString::fromStdString(m_pInfo->GetName()));
     setAcceptDrops(true);
@@ -77,7 +79,7 @@ Monitor::Monitor(std::unique_ptr<MonitorInfo> info, QWidget* parent)
 
 Monitor::~Monitor() = default;
 
-void Monitor::SetupUi()
+void Monitor::SetupUi(int splitType)
 {
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
@@ -108,22 +110,45 @@ void Monitor::SetupUi()
     m_pFrame->setFrameShadow(QFrame::Raised);
     grid->addWidget(m_pFrame, 0, 0);
 
+    // Only the windows the split shows are built now; a wall of many monitors opens with a
+    // few widgets each, and the rest come when a split or a caller first needs them.
     QList<QWidget*> windows;
-    for (int index = 0; index < kWindowCount; ++index) {
-        auto* window = new MonitorSubArea(index, this);
-        window->installEventFilter(this);
-        connect(window, &MonitorSubArea::SubAreaClick, this, &Monitor::OnSubAreaClick);
-        window->setMouseTracking(true);
-        m_windows.append(window);
-        windows.append(window);
-    }
+    const int shown = qBound(1, CPlayWndLayout::GetWindowCount(splitType), kWindowCount);
+    for (int index = 0; index < shown; ++index)
+        windows.append(NewWindow(index));
     m_pLayout = std::make_unique<CPlayWndLayout>();
     tagLayoutInitParam param;
     param.templatePath = QStringLiteral(":/template/Default.xml");
     param.container = m_pFrame;
     param.windows = windows;
-    param.splitType = 1;
+    param.splitType = splitType;
     m_pLayout->Init(param);
+}
+
+MonitorSubArea* Monitor::NewWindow(int index)
+{
+    auto* window = new MonitorSubArea(index, this);
+    window->installEventFilter(this);
+    connect(window, &MonitorSubArea::SubAreaClick, this, &Monitor::OnSubAreaClick);
+    window->setMouseTracking(true);
+    m_windows[index] = window;
+    return window;
+}
+
+MonitorSubArea* Monitor::EnsureWindow(int window) const
+{
+    if (window < 0 || window >= kWindowCount)
+        return nullptr;
+    auto* self = const_cast<Monitor*>(this);
+    for (int index = 0; index <= window; ++index) {
+        if (m_windows[index] != nullptr)
+            continue;
+        MonitorSubArea* built = self->NewWindow(index);
+        // Hidden until a split shows it, as the layout leaves the windows it does not show.
+        built->hide();
+        self->m_pLayout->RegisterWindow(built);
+    }
+    return m_windows[window];
 }
 
 int Monitor::SplitTypeOf(int windowCount)
@@ -142,7 +167,7 @@ int Monitor::SplitTypeOf(int windowCount)
 
 MonitorSubArea* Monitor::GetWindow(int window) const
 {
-    return window >= 0 && window < kWindowCount ? m_windows[window] : nullptr;
+    return EnsureWindow(window);
 }
 
 void Monitor::SetState(int state)
@@ -287,14 +312,18 @@ void Monitor::SetWindowCount(int count)
     m_pInfo->SetWindowCount(count);
     if (oldCount != -1)
         OnAreaNumChange(oldCount, count);
+    EnsureWindow(qMin(count, int(kWindowCount)) - 1);
     m_pLayout->SetSplitType(SplitTypeOf(count));
     SelectWindow(0);
 }
 
 void Monitor::OnAreaNumChange(int /*oldCount*/, int newCount)
 {
-    for (int window = qMax(newCount, 0); window < kWindowCount; ++window)
-        m_windows[window]->SetState(1);
+    // Windows not built yet are still in their first state.
+    for (int window = qMax(newCount, 0); window < kWindowCount; ++window) {
+        if (m_windows[window] != nullptr)
+            m_windows[window]->SetState(1);
+    }
 }
 
 void Monitor::SetSelectedWindowState(int mode)
@@ -307,7 +336,7 @@ void Monitor::SetWindowState(int window, int mode)
 {
     if (window < 0 || window >= kWindowCount)
         return;
-    m_windows[window]->SetState(mode);
+    EnsureWindow(window)->SetState(mode);
     m_pInfo->SetWindowRole(window, mode);
 }
 
@@ -315,8 +344,9 @@ void Monitor::SetWindowEnabled(int window, bool enabled)
 {
     if (window < 0 || window >= kWindowCount)
         return;
-    m_windows[window]->setEnabled(enabled);
-    m_windows[window]->SetLabelEnabled(enabled);
+    MonitorSubArea* area = EnsureWindow(window);
+    area->setEnabled(enabled);
+    area->SetLabelEnabled(enabled);
 }
 
 void Monitor::SetName(const QString& name)
@@ -454,7 +484,7 @@ int Monitor::WindowAt(const QPoint& pos, bool visibleOnly) const
 {
     for (int index = 0; index < kWindowCount; ++index) {
         const MonitorSubArea* window = m_windows[index];
-        if (visibleOnly && window->isHidden())
+        if (window == nullptr || (visibleOnly && window->isHidden()))
             continue;
         if (window->geometry().translated(m_pFrame->pos()).contains(pos))
             return index;

@@ -118,7 +118,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void SetupUi();
+    void SetupUi(int splitType);
+    MonitorSubArea* NewWindow(int index);
+    // The window, built with those before it on first use; null outside 0..15.
+    MonitorSubArea* EnsureWindow(int window) const;
     void UpdateHandleRects();
     bool AcceptsDrag(const QDropEvent* event) const;
     void ChangeSelectedWindow(int window);
@@ -132,6 +135,6 @@ private:
     QLabel* m_pNameLabel = nullptr;       // child
     CPushButton* m_pCloseButton = nullptr; // child
     QFrame* m_pFrame = nullptr;           // child
-    QList<MonitorSubArea*> m_windows;     // children
+    std::array<MonitorSubArea*, kWindowCount> m_windows{}; // children, built on first use
     std::unique_ptr<CPlayWndLayout> m_pLayout;
 };

@@ -10,6 +10,7 @@
 
 #include <ctlpad/Ctlpad.h>
 
+#include "support/AppStyleSheet.h"
 #include "support/TestContexts.h"
 #include "support/appdir/TestContext.h"
 
@@ -204,6 +205,50 @@ TEST(LiveViewContainerTest, PoolWindowsAreBuiltWhenAskedForOrWhileTheLoopIsIdle)
     CMainViewMulit* pPage = pContainer->OpenMainView(2);
     ASSERT_NE(pPage, nullptr);
     EXPECT_EQ(pPage->GetPlayWndList(), PoolWindows(pContainer, 0, CMainViewContainer::WindowCount));
+    pContainer->CloseMainView(2);
+}
+
+// A page takes the whole pool at once and shows only its split: the hidden windows are
+// polished under the sheet over later turns of the loop, not all in the first one, and
+// none is left out; one shown meanwhile is polished by its show.
+TEST(LiveViewContainerTest, HiddenPoolWindowsArePolishedOverLaterTurns)
+{
+    const VanticTest::CAppStyleSheet sheet;
+    ASSERT_TRUE(sheet.Loaded());
+    VanticTest::CTestContext context;
+    ASSERT_TRUE(context.IsValid());
+    CUiContext ui(context.Context());
+    CMainViewContainer* pContainer = ui.MainViews();
+    CMainViewMulit* pPage = pContainer->OpenMainView(2);
+    ASSERT_NE(pPage, nullptr);
+    pPage->SetSplitType(SplitNamed("2x2-4"));
+    pPage->show();
+    const QList<CPreviewPlayWnd*> windows = pPage->GetPlayWndList();
+    ASSERT_EQ(windows.size(), CMainViewContainer::WindowCount);
+    const auto unpolished = [&windows] {
+        int count = 0;
+        for (CPreviewPlayWnd* pWnd : windows) {
+            QList<QWidget*> widgets = pWnd->findChildren<QWidget*>();
+            widgets.append(pWnd);
+            for (const QWidget* pWidget : widgets)
+                count += pWidget->testAttribute(Qt::WA_WState_Polished) ? 0 : 1;
+        }
+        return count;
+    };
+    QCoreApplication::processEvents();
+    const int afterFirstTurn = unpolished();
+    EXPECT_GT(afterFirstTurn, 0);
+
+    CPreviewPlayWnd* pLast = windows.last();
+    ASSERT_TRUE(pLast->isHidden());
+    pLast->show();
+    EXPECT_TRUE(pLast->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_TRUE(pLast->GetBottomBar()->testAttribute(Qt::WA_WState_Polished));
+    pLast->hide();
+
+    for (int turn = 0; turn < 20000 && unpolished() > 0; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(unpolished(), 0);
     pContainer->CloseMainView(2);
 }
 

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QSet>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -78,6 +81,36 @@ TEST_F(MonitorFixture, ResplittingHidesAndResetsTheWindowsBeyondTheCountAndSelec
 
     monitor->SetWindowCount(4);
     EXPECT_EQ(clicks.count(), 1);
+}
+
+// A monitor opened with four windows gets the rest when its split grows: each one laid out in
+// its own cell, found under the pointer and answering a click, also one reached while hidden.
+TEST_F(MonitorFixture, GrowingTheSplitLaysOutAndWiresEveryWindow)
+{
+    Monitor* monitor = Make(QRect(0, 0, 400, 400), 4);
+    MonitorSubArea* early = monitor->GetWindow(12);
+    ASSERT_NE(early, nullptr);
+    EXPECT_FALSE(early->isVisible());
+    EXPECT_EQ(monitor->GetWindow(16), nullptr);
+
+    monitor->SetWindowCount(16);
+    QCoreApplication::processEvents(); // the new grid lays out
+    QSet<QPair<int, int>> corners;
+    for (int window = 0; window < 16; ++window) {
+        MonitorSubArea* area = monitor->GetWindow(window);
+        ASSERT_TRUE(area->isVisible()) << window;
+        corners.insert({area->x(), area->y()});
+        const QPoint centre =
+            area->mapTo(monitor, QPoint(area->width() / 2, area->height() / 2));
+        EXPECT_EQ(monitor->WindowAt(centre, true), window);
+    }
+    EXPECT_EQ(corners.size(), 16);
+
+    QSignalSpy clicks(monitor, &Monitor::MonitorAreaClick);
+    QTest::mouseClick(early, Qt::LeftButton);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(1).toInt(), 12);
+    EXPECT_EQ(monitor->GetSelectedWindow(), 12);
 }
 
 TEST_F(MonitorFixture, CurrentStateSelectsTheFirstWindowAndSelectedStateOnlyDropsTheHighlight)
