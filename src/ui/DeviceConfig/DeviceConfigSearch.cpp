@@ -3,6 +3,7 @@
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui_DeviceWndConfig.h"
 
+#include "ui/ConfigPages/PageCalls.h"
 #include "ui/RemoteConfigDialogs/ExportPicture.h"
 #include "ui/RemoteConfigDialogs/RemoteBackup.h"
 #include "ui/RemoteConfigDialogs/RemoteFileSearchThread.h"
@@ -31,18 +32,6 @@ using namespace Vantic;
 using namespace Vantic::ConfigRecord;
 
 namespace {
-
-tagDeviceTime ToDeviceTime(const QDateTime& time)
-{
-    tagDeviceTime device;
-    device.Year = time.date().year();
-    device.Month = time.date().month();
-    device.Day = time.date().day();
-    device.Hour = time.time().hour();
-    device.Minute = time.time().minute();
-    device.Second = time.time().second();
-    return device;
-}
 
 // The minor log types of one major type: number and text.
 struct MinorType
@@ -317,8 +306,8 @@ void CDeviceConfig::OnSnapshotSearchClick()
         ShowInformation(tr("The start time should be earlier than end time."));
         return;
     }
-    m_pSnapshotThread->SetSearchParam(m_userID, channel, type, ToDeviceTime(start),
-                                      ToDeviceTime(stop));
+    m_pSnapshotThread->SetSearchParam(m_userID, channel, type, ConfigPages::DeviceTime(start),
+                                      ConfigPages::DeviceTime(stop));
     m_pSnapshotThread->StartSearch();
     if (DeviceInfo())
         WriteOperationLog(1216, QCoreApplication::translate("QObject", "Remote SnapshotFile Query"));
