@@ -317,6 +317,16 @@ TEST_F(DecoderUpkeepTest, RebootAndResetReportTheDecodersAnswer)
     run(ui.m_pRebootBtn);
     EXPECT_TRUE(WaitUntil([] { return NoticeText() == "Reboot successful."; }, 5000));
     EXPECT_EQ(questions, QStringList{"Are you sure you want to reboot decoder?"});
+    // A decoder that took the reboot goes down for a moment: the suite's next test finds it up.
+    const auto online = [this] {
+        for (const QJsonValue& entry : Site().Simulator().Status().value("devices").toArray()) {
+            if (entry.toObject().value("name").toString() == QLatin1String("DEC-28"))
+                return entry.toObject().value("online").toBool();
+        }
+        return false;
+    };
+    WaitUntil([&] { return !online(); }, 3000);
+    EXPECT_TRUE(WaitUntil(online, 10000));
 }
 
 // The window keeps painting while the decoder holds a reboot.
