@@ -195,6 +195,13 @@ private:
         }
         std::vector<QPointer<QWidget>> windows;
         for (const QPointer<QWidget>& widget : widgets) {
+            if (!widget)
+                continue;
+            if (widget->testAttribute(Qt::WA_PaintOnScreen)) {
+                // Outside the window's backing store: painted by itself, now.
+                widget->repaint();
+                continue;
+            }
             widget->update();
             QWidget* window = widget->window();
             if (std::find(windows.begin(), windows.end(), window) == windows.end())
@@ -429,6 +436,11 @@ QPaintEngine* RenderWidget::paintEngine() const
 bool RenderWidget::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WinIdChange && m_native) {
+        // A new native window (the widget moved to another top level): a surface for it.
+        LeaveNative();
+        TryNative();
+    }
     if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
         // A style sheet of the play window (its border, "border: none" on the video frame)
         // reaches this widget too and polishing it takes the opaque paint away: every frame

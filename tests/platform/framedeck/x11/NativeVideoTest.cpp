@@ -281,3 +281,29 @@ TEST(NativeVideo, QtKeepsThePaintingWhereANativeWindowWouldHideSomethingOrIsNotW
         qunsetenv("VANTIC_VIDEO_NATIVE");
     }
 }
+
+TEST(NativeVideo, AVideoWindowMovedToAnotherTopLevelKeepsShowingThePicture)
+{
+    // As full screen does with the play windows.
+    const TestStream stream = MakeTestStream(352, 288, 26, 25);
+    QWidget first;
+    first.setGeometry(0, 0, 320, 240);
+    QWidget* video = new QWidget(&first);
+    video->setGeometry(0, 0, 320, 240);
+    first.show();
+    QWidget second;
+    second.setGeometry(400, 0, 320, 240);
+    second.show();
+    Played played(*video, stream);
+    ASSERT_TRUE(WaitUntil([&] { return FillsItself(VideoOf(*video)); }));
+    played.Feed();
+    ASSERT_TRUE(WaitUntil([&] { return played.ShowsLast(); }));
+    ASSERT_TRUE(WaitUntil([&] { return ShowsColourBars(OnScreen(first), 100); }));
+
+    video->setParent(&second);
+    video->show();
+    first.hide();
+    ASSERT_TRUE(RNDR_RefreshPlay(played.Port()));
+    EXPECT_TRUE(WaitUntil([&] { return ShowsColourBars(OnScreen(second), 100); }));
+    EXPECT_TRUE(FillsItself(VideoOf(*video)));
+}
