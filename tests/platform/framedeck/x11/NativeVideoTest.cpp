@@ -1,6 +1,7 @@
 // The render target on X: a window with nothing over the video gets a native window the
 // decoding thread fills itself; what the operator sees there is what Qt paints elsewhere,
 // and a window with children over the video, or a platform without the means, stays with Qt.
+#include "PortFeed.h"
 #include "TestStream.h"
 
 #include "framedeck/Framedeck.h"
@@ -70,19 +71,6 @@ private:
 
 OwnXServer g_server;
 
-void FeedAll(int port, const TestStream& stream)
-{
-    const std::uint8_t* ts = stream.bytes.data() + streamformat::kHeaderSize;
-    const std::size_t size = stream.bytes.size() - streamformat::kHeaderSize;
-    for (std::size_t at = 0; at < size;) {
-        const std::size_t count = std::min<std::size_t>(8192, size - at);
-        if (RNDR_InputData(port, ts + at, static_cast<std::uint32_t>(count)))
-            at += count;
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-}
-
 // What the X server shows in the window (its children included), not what Qt would paint.
 QImage OnScreen(const QWidget& window)
 {
@@ -130,7 +118,12 @@ public:
         RNDR_FreePort(m_port);
     }
     int Port() const { return m_port; }
-    void Feed() { FeedAll(m_port, m_stream); }
+    // No event of the GUI thread runs while it feeds.
+    void Feed()
+    {
+        FeedAll(m_port, m_stream,
+                [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+    }
     bool ShowsLast() const
     {
         return RNDR_GetSpecialData(m_port) == RNDR_PackTime(m_stream.frameTimesMs.back());
