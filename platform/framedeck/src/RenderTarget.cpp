@@ -268,7 +268,7 @@ void RenderSink::DropNative(const RenderWidget* owner)
 
 bool RenderSink::ShowNatively(const Picture& frame)
 {
-    if (m_hasDraw || !m_attached)
+    if (m_hasDraw || !m_attached || !m_nativeShown)
         return false;
     std::lock_guard<std::mutex> lock(m_nativeMutex);
     if (!m_pNative || frame.IsNull() || frame.Size() != TargetSize())
@@ -436,6 +436,11 @@ QPaintEngine* RenderWidget::paintEngine() const
 bool RenderWidget::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        // A hidden window (another page, a split that leaves it out) takes no conversion:
+        // its frames wait for the GUI thread, which paints none until it is shown.
+        m_pSink->m_nativeShown = event->type() == QEvent::Show;
+    }
     if (event->type() == QEvent::WinIdChange && m_native) {
         // A new native window (the widget moved to another top level): a surface for it.
         LeaveNative();

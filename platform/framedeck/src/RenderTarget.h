@@ -107,6 +107,7 @@ private:
     const RenderWidget* m_pNativeOwner = nullptr; // compared, never used
     NativeSurface::Refusal m_nativeRefusal = NativeSurface::Refusal::None; // GUI thread
     std::atomic<std::uint64_t> m_direct{0};
+    std::atomic<bool> m_nativeShown{false};
     QPointer<RenderWidget> m_pWidget; // GUI thread only
     // Held while the resize handler runs, so that replacing it waits that call out.
     std::mutex m_resizeMutex;
