@@ -289,13 +289,15 @@ bool RenderSink::ShowNatively(const Picture& frame)
     return true;
 }
 
-void RenderSink::PaintNatively(const QSize& size)
+bool RenderSink::PaintNatively(const QSize& size)
 {
     const Picture frame = TakeLatest();
+    if (size.isEmpty())
+        return true; // nothing to show, nothing failed
     std::lock_guard<std::mutex> lock(m_nativeMutex);
     if (!m_pNative)
-        return;
-    m_pNative->Show(size, [&](std::uint8_t* bits, int stride) {
+        return false;
+    const bool shown = m_pNative->Show(size, [&](std::uint8_t* bits, int stride) {
         QImage image(bits, size.width(), size.height(), stride, QImage::Format_RGB32);
         if (frame.IsNull()) {
             image.fill(Qt::black);
@@ -311,8 +313,9 @@ void RenderSink::PaintNatively(const QSize& size)
             Draw(&painter);
         }
     });
-    if (!frame.IsNull())
+    if (shown && !frame.IsNull())
         ++m_drawn;
+    return shown;
 }
 
 void RenderSink::SetResizeHandler(std::function<void()> handler)
@@ -477,7 +480,9 @@ void RenderWidget::paintEvent(QPaintEvent* event)
 {
     if (m_native && redirected(nullptr) == nullptr) {
         m_painting = true;
-        m_pSink->PaintNatively(size());
+        // No shared image to be had (the system's limit): Qt paints the window from now on.
+        if (!m_pSink->PaintNatively(size()))
+            LeaveNative();
         m_painting = false;
         return;
     }

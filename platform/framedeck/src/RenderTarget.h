@@ -80,8 +80,9 @@ private:
     // Decoding thread: puts frame into the native window; false when the GUI thread is to
     // paint it (no native window, a draw callback, another size).
     bool ShowNatively(const Picture& frame);
-    // GUI thread: the newest frame, the draw callback's overlay over it, into the native window.
-    void PaintNatively(const QSize& size);
+    // GUI thread: the newest frame, the draw callback's overlay over it, into the native
+    // window; false when it could not be put there.
+    bool PaintNatively(const QSize& size);
     void SetNative(std::unique_ptr<NativeSurface> surface, const RenderWidget* owner);
     void DropNative(const RenderWidget* owner);
 
