@@ -64,7 +64,7 @@ void RenderSink::AttachOnGuiThread(WId window)
     SetTargetSize(parent->size());
     // Under the window's own child widgets (bars, labels), which stay visible over the video.
     m_pWidget->lower();
-    m_nativeRefusal = m_pWidget->TryNative();
+    m_pWidget->TryNative();
     m_pWidget->show();
 }
 
@@ -243,11 +243,6 @@ void RenderSink::SetDrawCallback(RNDR_DrawCallback callback, void* user)
     m_hasDraw = callback != nullptr;
 }
 
-bool RenderSink::IsNative() const
-{
-    return m_pWidget && m_pWidget->IsNative();
-}
-
 void RenderSink::SetNative(std::unique_ptr<NativeSurface> surface, const RenderWidget* owner)
 {
     std::lock_guard<std::mutex> lock(m_nativeMutex);
@@ -270,8 +265,10 @@ bool RenderSink::ShowNatively(const Picture& frame)
 {
     if (m_hasDraw || !m_attached || !m_nativeShown)
         return false;
-    std::lock_guard<std::mutex> lock(m_nativeMutex);
-    if (!m_pNative || frame.IsNull() || frame.Size() != TargetSize())
+    // Never waits for the GUI thread: while it paints the window (a draw callback may stop
+    // this very port and wait for this thread), the frame goes to it instead.
+    std::unique_lock<std::mutex> lock(m_nativeMutex, std::try_to_lock);
+    if (!lock.owns_lock() || !m_pNative || frame.IsNull() || frame.Size() != TargetSize())
         return false;
     const bool shown = m_pNative->Show(frame.Size(), [&frame](std::uint8_t* bits, int stride) {
         frame.Convert(QRect(QPoint(0, 0), frame.Size()), bits, stride);
@@ -285,7 +282,6 @@ bool RenderSink::ShowNatively(const Picture& frame)
         m_shown = frame;
     }
     ++m_drawn;
-    ++m_direct;
     return true;
 }
 
@@ -401,26 +397,23 @@ bool RenderWidget::HasSiblings() const
     return false;
 }
 
-NativeSurface::Refusal RenderWidget::TryNative()
+void RenderWidget::TryNative()
 {
-    NativeSurface::Refusal refusal = NativeSurface::PlatformRefusal();
-    if (refusal != NativeSurface::Refusal::None)
-        return refusal;
-    if (HasSiblings() || devicePixelRatioF() != 1.0)
-        return NativeSurface::Refusal::OtherFormat;
+    if (NativeSurface::PlatformRefusal() != NativeSurface::Refusal::None || HasSiblings()
+        || devicePixelRatioF() != 1.0)
+        return;
     // Qt leaves a widget that paints on screen out of the backing store and calls its
     // paint for exposes alone; the frames themselves come from the sink.
     setAttribute(Qt::WA_NativeWindow);
     setAttribute(Qt::WA_PaintOnScreen);
-    std::unique_ptr<NativeSurface> surface = NativeSurface::Create(winId(), &refusal);
+    std::unique_ptr<NativeSurface> surface = NativeSurface::Create(winId());
     if (!surface) {
         // Stays a native window, painted by Qt as before.
         setAttribute(Qt::WA_PaintOnScreen, false);
-        return refusal;
+        return;
     }
     m_native = true;
     m_pSink->SetNative(std::move(surface), this);
-    return NativeSurface::Refusal::None;
 }
 
 void RenderWidget::LeaveNative()

@@ -55,12 +55,6 @@ public:
     std::uint64_t DroppedFrames() const { return m_dropped.load(); }
     // Frames drawn by the widget.
     std::uint64_t DrawnFrames() const { return m_drawn.load(); }
-    // Frames of those put into the native window by the decoding thread, past the GUI thread.
-    std::uint64_t DirectFrames() const { return m_direct.load(); }
-    // GUI thread: the widget fills a native window itself.
-    bool IsNative() const;
-    // GUI thread: why the widget is not native (None when it is, or has no widget).
-    NativeSurface::Refusal NativeRefusal() const { return m_nativeRefusal; }
 
     // GUI thread: the widget that is to paint the newest frame (nullptr when there is none);
     // a frame pushed from now on asks for another paint.
@@ -106,8 +100,6 @@ private:
     std::mutex m_nativeMutex;
     std::unique_ptr<NativeSurface> m_pNative;
     const RenderWidget* m_pNativeOwner = nullptr; // compared, never used
-    NativeSurface::Refusal m_nativeRefusal = NativeSurface::Refusal::None; // GUI thread
-    std::atomic<std::uint64_t> m_direct{0};
     std::atomic<bool> m_nativeShown{false};
     QPointer<RenderWidget> m_pWidget; // GUI thread only
     // Held while the resize handler runs, so that replacing it waits that call out.
@@ -120,10 +112,9 @@ public:
     RenderWidget(QWidget* window, std::shared_ptr<RenderSink> sink);
     ~RenderWidget() override;
     bool IsPainting() const { return m_painting; }
-    bool IsNative() const { return m_native; }
     // Makes the widget a native window that the sink fills itself, where the platform, the
-    // window and the widget's place allow; the reason when not.
-    NativeSurface::Refusal TryNative();
+    // window and the widget's place allow.
+    void TryNative();
     QPaintEngine* paintEngine() const override;
 
 protected:
