@@ -152,6 +152,9 @@ TEST(FramedeckRender, APictureIsPaintedInPlaceOnlyWhereThePaintReachesAndNotAgai
     ASSERT_TRUE(WaitUntil([&] { return RNDR_GetSpecialData(port) == last; }));
     QWidget* target = window.findChildren<QWidget*>().value(0);
     ASSERT_NE(target, nullptr);
+    // Off X the video stays in Qt's painting, without a native window of its own.
+    EXPECT_FALSE(target->testAttribute(Qt::WA_PaintOnScreen));
+    EXPECT_EQ(target->internalWinId(), 0U);
     // The last picture has been painted once the paints stop.
     int calls = -1;
     ASSERT_TRUE(WaitUntil([&] {

@@ -183,6 +183,8 @@ TEST(NativeVideo, TheDecodingThreadFillsTheWindowAsQtWouldPaintIt)
     EXPECT_TRUE(WaitUntil([&] {
         return OnScreen(alone).copy(video) == OnScreen(withBar).copy(video);
     })) << "the native window differs from Qt's painting";
+    // A picture of the widget taken by Qt (the screenshots of the screens) still holds it.
+    EXPECT_TRUE(ShowsColourBars(VideoOf(alone)->grab().toImage(), 100));
 
     // After a resize, and after the window was covered and shown again, the picture is
     // still there and fills the window.
