@@ -185,10 +185,21 @@ NativeSurface::NativeSurface(Connection* connection, std::uint32_t window, std::
 
 NativeSurface::~NativeSurface()
 {
-    for (std::unique_ptr<Buffer>& buffer : m_buffers)
+    // A port that outlives the application (its sink goes with the library's statics) finds
+    // the connection gone with it: only our side of the memory is let go then.
+    const bool connected = qGuiApp != nullptr;
+    for (std::unique_ptr<Buffer>& buffer : m_buffers) {
+        if (!connected) {
+            if (buffer->data != nullptr)
+                shmdt(buffer->data);
+            continue;
+        }
         Release(*buffer);
-    xcb_free_gc(m_pConnection->xcb, m_gc);
-    xcb_flush(m_pConnection->xcb);
+    }
+    if (connected) {
+        xcb_free_gc(m_pConnection->xcb, m_gc);
+        xcb_flush(m_pConnection->xcb);
+    }
 }
 
 void NativeSurface::WaitUntilRead(Buffer& buffer)
