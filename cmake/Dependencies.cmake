@@ -13,6 +13,8 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
     libavcodec libavformat libavutil libswscale libswresample)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+# Video drawn straight into X windows through shared memory; without it Qt paints it.
+pkg_check_modules(XCB_SHM QUIET IMPORTED_TARGET xcb xcb-shm)
 find_package(CURL REQUIRED)
 find_package(Qt6Keychain QUIET)
 if(VANTIC_BUILD_TESTS)

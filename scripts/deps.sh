@@ -12,6 +12,8 @@ packages=(
     libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
     libsodium-dev qtkeychain-qt6-dev libcurl4-openssl-dev libzip-dev
     libgtest-dev libgmock-dev libbenchmark-dev ffmpeg openssl
+    # Video drawn into X windows through shared memory; its tests run on an Xvfb of their own.
+    libxcb1-dev libxcb-shm0-dev xvfb
     libgl-dev adwaita-icon-theme fonts-liberation2 python3 locales
     # Chinese (simplified and traditional) and Korean, and Thai: without them those
     # languages show empty boxes. Thai labels take Noto Sans Thai UI (fonts-noto-ui-core),

@@ -64,6 +64,7 @@ void RenderSink::AttachOnGuiThread(WId window)
     SetTargetSize(parent->size());
     // Under the window's own child widgets (bars, labels), which stay visible over the video.
     m_pWidget->lower();
+    m_pWidget->TryNative();
     m_pWidget->show();
 }
 
@@ -105,6 +106,8 @@ void RenderSink::DetachOnGuiThread()
 
 void RenderSink::PushFrame(const Picture& frame)
 {
+    if (ShowNatively(frame))
+        return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_frames.push_back(frame);
@@ -192,6 +195,13 @@ private:
         }
         std::vector<QPointer<QWidget>> windows;
         for (const QPointer<QWidget>& widget : widgets) {
+            if (!widget)
+                continue;
+            if (widget->testAttribute(Qt::WA_PaintOnScreen)) {
+                // Outside the window's backing store: painted by itself, now.
+                widget->repaint();
+                continue;
+            }
             widget->update();
             QWidget* window = widget->window();
             if (std::find(windows.begin(), windows.end(), window) == windows.end())
@@ -230,6 +240,78 @@ void RenderSink::SetDrawCallback(RNDR_DrawCallback callback, void* user)
     std::lock_guard<std::recursive_mutex> drawLock(m_drawMutex);
     m_draw = callback;
     m_drawUser = user;
+    m_hasDraw = callback != nullptr;
+}
+
+void RenderSink::SetNative(std::unique_ptr<NativeSurface> surface, const RenderWidget* owner)
+{
+    std::lock_guard<std::mutex> lock(m_nativeMutex);
+    m_pNative = std::move(surface);
+    m_pNativeOwner = owner;
+}
+
+void RenderSink::DropNative(const RenderWidget* owner)
+{
+    // Before the window goes: no put reaches it after this.
+    std::unique_ptr<NativeSurface> surface;
+    std::lock_guard<std::mutex> lock(m_nativeMutex);
+    if (m_pNativeOwner != owner)
+        return;
+    surface = std::move(m_pNative);
+    m_pNativeOwner = nullptr;
+}
+
+bool RenderSink::ShowNatively(const Picture& frame)
+{
+    if (m_hasDraw || !m_attached || !m_nativeShown)
+        return false;
+    // Never waits for the GUI thread: while it paints the window (a draw callback may stop
+    // this very port and wait for this thread), the frame goes to it instead.
+    std::unique_lock<std::mutex> lock(m_nativeMutex, std::try_to_lock);
+    if (!lock.owns_lock() || !m_pNative || frame.IsNull() || frame.Size() != TargetSize())
+        return false;
+    const bool shown = m_pNative->Show(frame.Size(), [&frame](std::uint8_t* bits, int stride) {
+        frame.Convert(QRect(QPoint(0, 0), frame.Size()), bits, stride);
+    });
+    if (!shown)
+        return false;
+    {
+        // Kept for an expose, a resize and a picture of the window taken by Qt.
+        std::lock_guard<std::mutex> framesLock(m_mutex);
+        m_frames.clear();
+        m_shown = frame;
+    }
+    ++m_drawn;
+    return true;
+}
+
+bool RenderSink::PaintNatively(const QSize& size)
+{
+    const Picture frame = TakeLatest();
+    if (size.isEmpty())
+        return true; // nothing to show, nothing failed
+    std::lock_guard<std::mutex> lock(m_nativeMutex);
+    if (!m_pNative)
+        return false;
+    const bool shown = m_pNative->Show(size, [&](std::uint8_t* bits, int stride) {
+        QImage image(bits, size.width(), size.height(), stride, QImage::Format_RGB32);
+        if (frame.IsNull()) {
+            image.fill(Qt::black);
+        } else if (frame.Size() == size) {
+            frame.Convert(QRect(QPoint(0, 0), size), bits, stride);
+        } else {
+            // Made for the size before a resize, as in the painted path.
+            QPainter painter(&image);
+            painter.drawImage(image.rect(), frame.ToImage());
+        }
+        if (m_hasDraw) {
+            QPainter painter(&image);
+            Draw(&painter);
+        }
+    });
+    if (shown && !frame.IsNull())
+        ++m_drawn;
+    return shown;
 }
 
 void RenderSink::SetResizeHandler(std::function<void()> handler)
@@ -301,9 +383,65 @@ RenderWidget::RenderWidget(QWidget* window, std::shared_ptr<RenderSink> sink)
     window->installEventFilter(this);
 }
 
+RenderWidget::~RenderWidget()
+{
+    m_pSink->DropNative(this);
+}
+
+bool RenderWidget::HasSiblings() const
+{
+    for (const QObject* child : parentWidget()->children()) {
+        if (child != this && child->isWidgetType())
+            return true;
+    }
+    return false;
+}
+
+void RenderWidget::TryNative()
+{
+    if (NativeSurface::PlatformRefusal() != NativeSurface::Refusal::None || HasSiblings()
+        || devicePixelRatioF() != 1.0)
+        return;
+    // Qt leaves a widget that paints on screen out of the backing store and calls its
+    // paint for exposes alone; the frames themselves come from the sink.
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_PaintOnScreen);
+    std::unique_ptr<NativeSurface> surface = NativeSurface::Create(winId());
+    if (!surface) {
+        // Stays a native window, painted by Qt as before.
+        setAttribute(Qt::WA_PaintOnScreen, false);
+        return;
+    }
+    m_native = true;
+    m_pSink->SetNative(std::move(surface), this);
+}
+
+void RenderWidget::LeaveNative()
+{
+    m_native = false;
+    m_pSink->DropNative(this);
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    update();
+}
+
+QPaintEngine* RenderWidget::paintEngine() const
+{
+    return m_native ? nullptr : QWidget::paintEngine();
+}
+
 bool RenderWidget::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        // A hidden window (another page, a split that leaves it out) takes no conversion:
+        // its frames wait for the GUI thread, which paints none until it is shown.
+        m_pSink->m_nativeShown = event->type() == QEvent::Show;
+    }
+    if (event->type() == QEvent::WinIdChange && m_native) {
+        // A new native window (the widget moved to another top level): a surface for it.
+        LeaveNative();
+        TryNative();
+    }
     if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
         // A style sheet of the play window (its border, "border: none" on the video frame)
         // reaches this widget too and polishing it takes the opaque paint away: every frame
@@ -319,6 +457,9 @@ bool RenderWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
+    if (m_native && watched == parentWidget() && event->type() == QEvent::ChildAdded
+        && static_cast<QChildEvent*>(event)->child()->isWidgetType())
+        LeaveNative();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -330,6 +471,14 @@ void RenderWidget::resizeEvent(QResizeEvent* event)
 
 void RenderWidget::paintEvent(QPaintEvent* event)
 {
+    if (m_native && redirected(nullptr) == nullptr) {
+        m_painting = true;
+        // No shared image to be had (the system's limit): Qt paints the window from now on.
+        if (!m_pSink->PaintNatively(size()))
+            LeaveNative();
+        m_painting = false;
+        return;
+    }
     m_painting = true;
     QPainter painter(this);
     const Picture frame = m_pSink->TakeLatest();

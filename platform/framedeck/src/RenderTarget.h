@@ -1,9 +1,14 @@
 // The render target of a port: the pictures the decoding thread hands over and the widget
 // inside the play window that paints the latest of them. A picture of 4:2:0 planes is turned
 // into RGB straight into the window's backing store as it is painted (only the part the
-// paint covers), so a frame is written once on its way to the screen.
+// paint covers), so a frame is written once on its way to the screen. On X the widget is a
+// native window of its own where it can be (see NativeSurface): the decoding thread then
+// converts each frame into the image shared with the server and puts it there itself, and
+// the GUI thread takes part only for frames with a draw callback's overlay or made for
+// another size.
 #pragma once
 
+#include "NativeSurface.h"
 #include "Picture.h"
 
 #include "framedeck/Framedeck.h"
@@ -66,6 +71,14 @@ private:
     void SetTargetSize(const QSize& size);
     void OnResized(const QSize& size);
     void Draw(QPainter* painter);
+    // Decoding thread: puts frame into the native window; false when the GUI thread is to
+    // paint it (no native window, a draw callback, another size).
+    bool ShowNatively(const Picture& frame);
+    // GUI thread: the newest frame, the draw callback's overlay over it, into the native
+    // window; false when it could not be put there.
+    bool PaintNatively(const QSize& size);
+    void SetNative(std::unique_ptr<NativeSurface> surface, const RenderWidget* owner);
+    void DropNative(const RenderWidget* owner);
 
     const int m_port;
     mutable std::mutex m_mutex;
@@ -82,6 +95,12 @@ private:
     RNDR_DrawCallback m_draw = nullptr;
     void* m_drawUser = nullptr;
     bool m_drawEnabled = false;
+    std::atomic<bool> m_hasDraw{false};
+    // Held while a frame goes into the native window.
+    std::mutex m_nativeMutex;
+    std::unique_ptr<NativeSurface> m_pNative;
+    const RenderWidget* m_pNativeOwner = nullptr; // compared, never used
+    std::atomic<bool> m_nativeShown{false};
     QPointer<RenderWidget> m_pWidget; // GUI thread only
     // Held while the resize handler runs, so that replacing it waits that call out.
     std::mutex m_resizeMutex;
@@ -91,7 +110,12 @@ private:
 class RenderWidget : public QWidget {
 public:
     RenderWidget(QWidget* window, std::shared_ptr<RenderSink> sink);
+    ~RenderWidget() override;
     bool IsPainting() const { return m_painting; }
+    // Makes the widget a native window that the sink fills itself, where the platform, the
+    // window and the widget's place allow.
+    void TryNative();
+    QPaintEngine* paintEngine() const override;
 
 protected:
     bool event(QEvent* event) override;
@@ -104,8 +128,13 @@ private:
     // false when the painter does not paint on a plain image at the widget's own scale.
     bool PaintInPlace(QPainter& painter, const Picture& picture, const QRegion& region);
 
+    // The play window's own children over the video would hide behind a native window.
+    bool HasSiblings() const;
+    void LeaveNative();
+
     std::shared_ptr<RenderSink> m_pSink;
     bool m_painting = false;
+    bool m_native = false;
 };
 
 // Runs work on the GUI thread: now when called there, else queued. False without a

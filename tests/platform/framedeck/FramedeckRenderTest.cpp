@@ -1,5 +1,6 @@
 // The render target inside a real window, the draw callback with its painter, digital zoom
 // and the one sound output.
+#include "PortFeed.h"
 #include "TestStream.h"
 
 #include "framedeck/Framedeck.h"
@@ -37,15 +38,8 @@ void OnDraw(int port, RNDR_DC dc, void* user)
 
 void FeedAll(int port, const TestStream& stream)
 {
-    const std::uint8_t* ts = stream.bytes.data() + streamformat::kHeaderSize;
-    const std::size_t size = stream.bytes.size() - streamformat::kHeaderSize;
-    for (std::size_t at = 0; at < size;) {
-        const std::size_t count = std::min<std::size_t>(8192, size - at);
-        if (RNDR_InputData(port, ts + at, static_cast<std::uint32_t>(count)))
-            at += count;
-        else
-            WaitUntil([] { return false; }, 2);
-    }
+    // Events run while the buffer is full: the frames go on to the screen.
+    VanticTest::FeedAll(port, stream, [] { WaitUntil([] { return false; }, 2); });
 }
 
 bool SamePixels(const QImage& a, const QImage& b)
@@ -158,6 +152,9 @@ TEST(FramedeckRender, APictureIsPaintedInPlaceOnlyWhereThePaintReachesAndNotAgai
     ASSERT_TRUE(WaitUntil([&] { return RNDR_GetSpecialData(port) == last; }));
     QWidget* target = window.findChildren<QWidget*>().value(0);
     ASSERT_NE(target, nullptr);
+    // Off X the video stays in Qt's painting, without a native window of its own.
+    EXPECT_FALSE(target->testAttribute(Qt::WA_PaintOnScreen));
+    EXPECT_EQ(target->internalWinId(), 0U);
     // The last picture has been painted once the paints stop.
     int calls = -1;
     ASSERT_TRUE(WaitUntil([&] {
