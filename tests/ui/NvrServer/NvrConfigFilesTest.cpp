@@ -23,8 +23,9 @@ protected:
         CNVRConfig* pDialog = Open();
         if (pDialog == nullptr || !Visit(NVR_PAGE_FILES))
             return nullptr;
-        // Since the day before yesterday: more than one batch of hour-long files.
-        const QDate first = QDate::currentDate().addDays(-2);
+        // Three days back: more than one batch of hour-long files at any hour of today
+        // (two days give only 49 files just after midnight).
+        const QDate first = QDate::currentDate().addDays(-3);
         pDialog->Form().m_pFileStartDateTimeEdit->setDateTime(QDateTime(first, QTime(0, 0)));
         pDialog->Form().m_pFileStopDateTimeEdit->setDateTime(QDateTime::currentDateTime());
         return pDialog;
