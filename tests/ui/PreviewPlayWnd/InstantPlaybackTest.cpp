@@ -64,10 +64,12 @@ protected:
     CPreviewPlayWnd& Wnd() const { return *m_pWnd; }
 
     // As the page does when the window enters playback: the day's recordings and tags.
+    // The day of the instant time: in the minutes after midnight that is yesterday.
     void SearchToday()
     {
         CPlayBackSearch* pSearch = Wnd().GetPlayBackSearch();
-        ASSERT_TRUE(pSearch->StartSearch(m_hStream, QDate::currentDate()));
+        const QDate day = QDateTime::fromSecsSinceEpoch(Wnd().GetInstantStartTime()).date();
+        ASSERT_TRUE(pSearch->StartSearch(m_hStream, day));
         pSearch->WaitSearchEnd();
     }
     bool WaitState(int state)
