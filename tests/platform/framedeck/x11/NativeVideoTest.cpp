@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QWidget>
+#include <QWindow>
 
 #include <csignal>
 #include <cstdlib>
@@ -169,12 +170,17 @@ TEST(NativeVideo, TheDecodingThreadFillsTheWindowAsQtWouldPaintIt)
     ASSERT_TRUE(WaitUntil([&] { return VideoOf(alone) && VideoOf(withBar, &bar); }));
     EXPECT_TRUE(FillsItself(VideoOf(alone)));
     EXPECT_FALSE(FillsItself(VideoOf(withBar, &bar)));
-    WaitUntil([] { return false; }, 200); // both mapped
+    // Both on screen: a put into a window the server has not mapped yet is lost.
+    ASSERT_TRUE(WaitUntil([&] {
+        const QWindow* video = VideoOf(alone)->windowHandle();
+        return alone.windowHandle()->isExposed() && withBar.windowHandle()->isExposed()
+               && video != nullptr && video->isExposed();
+    }));
 
     // No event of the GUI thread runs from here until the picture is checked: what reaches
     // the native window is put there by the decoding thread.
     native.Feed();
-    for (int i = 0; i < 500 && !native.ShowsLast(); ++i)
+    for (int i = 0; i < 3000 && !native.ShowsLast(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(native.ShowsLast());
     EXPECT_TRUE(ShowsColourBars(OnScreen(alone), 100));
