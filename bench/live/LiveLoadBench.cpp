@@ -16,9 +16,9 @@
 //
 // Drop: with the other fifteen windows playing, window 0 stops, and a drop starts its camera
 // again (the play window's preview start, which the page's UiStartStreamPreview calls):
-// time until the first paint of the window once its play stream has shown a frame (the
-// stream notes the frame just before handing it to the tile); median and worst of 10 drops
-// (each on a new connection: the pool closes a camera's connection with its last user).
+// time until the window first shows a frame (as its render target reports it); median and
+// worst of 10 drops (each on a new connection: the pool closes a camera's connection with its
+// last user).
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 
@@ -39,6 +39,7 @@
 
 #include <devlink/Devlink.h>
 #include <framedeck/Framedeck.h>
+#include <framedeck/FramedeckProbe.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,6 +48,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -78,7 +80,7 @@ const char* const kSiteJson = R"({
     ]
 })";
 
-// Paints of one window's video, and the first one after its play stream had a frame.
+// Frames one window's video has shown, and when it first showed one after a drop.
 struct PaintCount
 {
     std::atomic<std::uint64_t> paints{0};
@@ -86,11 +88,20 @@ struct PaintCount
     Clock::time_point firstShown;
 };
 
-void OnPaint(int port, RNDR_DC, void* user)
+// The windows' counts by play port, told by the render target's probe: a draw hook would
+// count as well but moves every frame onto the GUI thread, which the operator's windows,
+// having none, do not.
+std::array<std::atomic<PaintCount*>, RNDR_MAX_PORTS> g_countByPort{};
+
+void OnShown(int port, void*)
 {
-    auto* count = static_cast<PaintCount*>(user);
+    if (port < 0 || port >= RNDR_MAX_PORTS)
+        return;
+    PaintCount* count = g_countByPort[static_cast<std::size_t>(port)].load();
+    if (count == nullptr)
+        return;
     ++count->paints;
-    if (!count->shown && RNDR_GetSpecialData(port) != RNDR_NO_TIME) {
+    if (!count->shown) {
         count->firstShown = Clock::now();
         count->shown = true;
     }
@@ -182,6 +193,7 @@ struct CLivePage
             std::fprintf(stderr, "bench_live_load: %zu cameras\n", streams.size());
             return false;
         }
+        framedeck::SetShownProbe(OnShown, nullptr);
         windows = LayOutLivePage(CUiContext::Current(), container, layout);
         for (int i = 0; i < kWindows; ++i)
             counts.push_back(std::make_unique<PaintCount>());
@@ -199,9 +211,17 @@ struct CLivePage
         CPreviewPlayWnd* wnd = windows[static_cast<size_t>(i)];
         PaintCount* count = counts[static_cast<size_t>(i)].get();
         count->shown = false;
+        for (std::atomic<PaintCount*>& entry : g_countByPort) {
+            PaintCount* expected = count;
+            entry.compare_exchange_strong(expected, nullptr);
+        }
         if (!wnd->StartPreview(streams[static_cast<size_t>(i)]))
             return false;
-        return wnd->GetPreviewStream()->SetDrawCallback(OnPaint, count);
+        const int port = wnd->GetPreviewStream()->GetPlayPort();
+        if (port < 0 || port >= RNDR_MAX_PORTS)
+            return false;
+        g_countByPort[static_cast<std::size_t>(port)] = count;
+        return true;
     }
 
     bool WaitShown(int i, int limitMs)
@@ -226,6 +246,7 @@ struct CLivePage
         CSingleton<CDeviceMgr>::GetInstance()->Unload();
         site.Stop();
         DLK_Cleanup();
+        framedeck::SetShownProbe(nullptr, nullptr);
     }
 };
 

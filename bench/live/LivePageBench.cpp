@@ -18,7 +18,7 @@
 //
 // The operator's clicks: a window selected, the split changed to 1, 4, 9 and 16 windows,
 // full screen and back, each held 2 s once it has settled for half a second: the paints a
-// second of every shown play window (its own paints, and the paints of its video) and the
+// second of every shown play window (its own paints, and the frames of its video shown) and the
 // CPU per frame painted.
 //
 // One full-screen 1080p stream: a 1080p camera alone on the page, full screen; CPU of the
@@ -52,6 +52,7 @@
 
 #include <devlink/Devlink.h>
 #include <framedeck/Framedeck.h>
+#include <framedeck/FramedeckProbe.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,6 +63,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -102,17 +104,32 @@ const char* const kSiteJson = R"({
     ]
 })";
 
-// Paints of one play window: its own (border, bars) and its video's (the render target's,
-// counted through the decoder's draw hook, which runs in every paint of the video).
+// Paints of one play window's own (border, bars); GUI thread only.
 struct WindowPaints
 {
-    std::atomic<std::uint64_t> video{0};
-    std::uint64_t own = 0; // GUI thread only
+    std::uint64_t own = 0;
 };
 
-void OnVideoPaint(int, RNDR_DC, void* user)
+// Video frames shown, by play port, as the render target reports them. A draw hook would
+// count them too, but it moves every frame onto the GUI thread, which a live window without
+// one (the operator's) never does.
+std::array<std::atomic<std::uint64_t>, RNDR_MAX_PORTS> g_shownByPort{};
+
+void OnVideoShown(int port, void*)
 {
-    ++static_cast<WindowPaints*>(user)->video;
+    if (port >= 0 && port < RNDR_MAX_PORTS)
+        ++g_shownByPort[static_cast<std::size_t>(port)];
+}
+
+// The window's play port and the frames it has shown so far; port -1 when it plays nothing.
+std::pair<int, std::uint64_t> VideoShown(CPreviewPlayWnd* pWnd)
+{
+    if (!pWnd->IsPreviewing() || pWnd->GetPreviewStream() == nullptr)
+        return {-1, 0};
+    const int port = pWnd->GetPreviewStream()->GetPlayPort();
+    if (port < 0 || port >= RNDR_MAX_PORTS)
+        return {-1, 0};
+    return {port, g_shownByPort[static_cast<std::size_t>(port)].load()};
 }
 
 class CPaintCounter : public QObject
@@ -188,6 +205,7 @@ struct CLivePage
             std::fprintf(stderr, "bench_live_page: the simulator did not start\n");
             return false;
         }
+        framedeck::SetShownProbe(OnVideoShown, nullptr);
         CSystemParamMgr::GetInstance()->Init();
         CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();
         pParam->SetCaptureFile(media->filePath(QStringLiteral("capture")).toStdString());
@@ -277,8 +295,7 @@ struct CLivePage
         return std::vector<CPreviewPlayWnd*>(windows.begin(), windows.end());
     }
 
-    // Until the first count windows preview and paint video; the video paints are then
-    // counted through the draw hook of each.
+    // Until the first count windows preview and paint video.
     bool WaitShowing(int count, int limitMs)
     {
         QList<CPreviewPlayWnd*> windows;
@@ -294,8 +311,6 @@ struct CLivePage
                 return true;
             },
             limitMs);
-        for (CPreviewPlayWnd* pWnd : windows)
-            pWnd->GetPreviewStream()->SetDrawCallback(OnVideoPaint, paints[pWnd].get());
         return shown;
     }
 
@@ -318,6 +333,7 @@ struct CLivePage
         context.reset();
         site.Stop();
         DLK_Cleanup();
+        framedeck::SetShownProbe(nullptr, nullptr);
     }
 };
 
@@ -337,9 +353,12 @@ struct Stretch
 Stretch Measure(CLivePage& page, int milliseconds,
                 const std::vector<std::unique_ptr<CPacedDecoder>>& bare = {})
 {
-    std::map<CPreviewPlayWnd*, std::pair<std::uint64_t, std::uint64_t>> before;
-    for (auto& entry : page.paints)
-        before[entry.first] = {entry.second->own, entry.second->video.load()};
+    std::map<CPreviewPlayWnd*, std::uint64_t> ownBefore;
+    std::map<CPreviewPlayWnd*, std::pair<int, std::uint64_t>> videoBefore;
+    for (auto& entry : page.paints) {
+        ownBefore[entry.first] = entry.second->own;
+        videoBefore[entry.first] = VideoShown(entry.first);
+    }
     const QMap<QString, double> threadsBefore = ThreadCpuSecondsByName();
     QElapsedTimer wall;
     wall.start();
@@ -373,9 +392,12 @@ Stretch Measure(CLivePage& page, int milliseconds,
     stretch.threads[program] = std::max(0.0, stretch.threads.value(program) - gui);
     stretch.threads[QStringLiteral("GUI thread")] = gui;
     for (auto& entry : page.paints) {
-        const double own = static_cast<double>(entry.second->own - before[entry.first].first);
-        const double video
-            = static_cast<double>(entry.second->video.load() - before[entry.first].second);
+        const double own = static_cast<double>(entry.second->own - ownBefore[entry.first]);
+        const std::pair<int, std::uint64_t> shown = VideoShown(entry.first);
+        const std::pair<int, std::uint64_t>& shownBefore = videoBefore[entry.first];
+        // A port the window took in the stretch counts from its start.
+        const double video = static_cast<double>(
+            shown.first == shownBefore.first ? shown.second - shownBefore.second : shown.second);
         stretch.videoFrames += video;
         stretch.maxOwnPerSecond = std::max(stretch.maxOwnPerSecond, own / stretch.seconds);
         stretch.maxVideoPerSecond = std::max(stretch.maxVideoPerSecond, video / stretch.seconds);

@@ -4,6 +4,7 @@
 
 #include "FrameConverter.h"
 #include "Port.h"
+#include "RenderTarget.h"
 #include "SoundOutput.h"
 
 #include <QDateTime>
@@ -272,6 +273,32 @@ void framedeck::ProbeUnit(int port, std::uint64_t pts, bool decoded, const std::
     std::lock_guard<std::mutex> lock(g_probeMutex);
     if (g_probe != nullptr)
         g_probe(port, pts, decoded, data, sizeBytes, g_probeUser);
+}
+
+namespace {
+
+std::mutex g_shownProbeMutex; // as g_probeMutex
+framedeck::ShownProbe g_shownProbe = nullptr;
+void* g_shownProbeUser = nullptr;
+std::atomic<bool> g_shownProbeSet{false};
+
+} // namespace
+
+void framedeck::SetShownProbe(ShownProbe probe, void* user)
+{
+    std::lock_guard<std::mutex> lock(g_shownProbeMutex);
+    g_shownProbe = probe;
+    g_shownProbeUser = user;
+    g_shownProbeSet = probe != nullptr;
+}
+
+void framedeck::ProbeShown(int port)
+{
+    if (!g_shownProbeSet.load(std::memory_order_relaxed))
+        return;
+    std::lock_guard<std::mutex> lock(g_shownProbeMutex);
+    if (g_shownProbe != nullptr)
+        g_shownProbe(port, g_shownProbeUser);
 }
 
 framedeck::LoopFilterSkip framedeck::LiveLoopFilterSkip(int pictureWidth, int pictureHeight,

@@ -250,6 +250,12 @@ void RenderSink::SetNative(std::unique_ptr<NativeSurface> surface, const RenderW
     m_pNativeOwner = owner;
 }
 
+void RenderSink::NoteShown()
+{
+    ++m_drawn;
+    ProbeShown(m_port);
+}
+
 void RenderSink::DropNative(const RenderWidget* owner)
 {
     // Before the window goes: no put reaches it after this.
@@ -281,7 +287,7 @@ bool RenderSink::ShowNatively(const Picture& frame)
         m_frames.clear();
         m_shown = frame;
     }
-    ++m_drawn;
+    NoteShown();
     return true;
 }
 
@@ -310,7 +316,7 @@ bool RenderSink::PaintNatively(const QSize& size)
         }
     });
     if (shown && !frame.IsNull())
-        ++m_drawn;
+        NoteShown();
     return shown;
 }
 
@@ -492,7 +498,7 @@ void RenderWidget::paintEvent(QPaintEvent* event)
         } else if (frame.IsImage() || !PaintInPlace(painter, frame, event->region())) {
             painter.drawImage(QPoint(0, 0), frame.ToImage());
         }
-        ++m_pSink->m_drawn;
+        m_pSink->NoteShown();
     }
     m_pSink->Draw(&painter);
     m_painting = false;

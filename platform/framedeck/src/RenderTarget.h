@@ -25,6 +25,9 @@
 
 namespace framedeck {
 
+// The benchmarks' probe (FramedeckProbe.h), told that the port's window has shown a frame.
+void ProbeShown(int port);
+
 class RenderWidget;
 
 class RenderSink : public std::enable_shared_from_this<RenderSink> {
@@ -78,6 +81,8 @@ private:
     // window; false when it could not be put there.
     bool PaintNatively(const QSize& size);
     void SetNative(std::unique_ptr<NativeSurface> surface, const RenderWidget* owner);
+    // A video frame has reached the screen.
+    void NoteShown();
     void DropNative(const RenderWidget* owner);
 
     const int m_port;

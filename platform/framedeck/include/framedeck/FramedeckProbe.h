@@ -1,6 +1,7 @@
 // Measurements for benchmarks, beside the RNDR_ calls: the video units the ports' decoding
-// threads decode and the ones they leave out (fast playback that fell behind its clock), and
-// the loop filter a live port leaves out for a tile, so that a yardstick does the same work.
+// threads decode and the ones they leave out (fast playback that fell behind its clock), the
+// frames their windows show, and the loop filter a live port leaves out for a tile, so that a
+// yardstick does the same work.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,15 @@ using UnitProbe = void (*)(int port, std::uint64_t pts, bool decoded, const std:
 // One probe for every port; nullptr ends it. Once the call returns, the probe given before
 // is not running and will not run again.
 void SetUnitProbe(UnitProbe probe, void* user);
+
+// After a port's window has shown a video frame: put into its native window on the decoding
+// thread, or painted by Qt on the GUI thread. Unlike a draw callback, it leaves the frame on
+// the path it takes without one. Must not call into the port.
+using ShownProbe = void (*)(int port, void* user);
+
+// One probe for every port; nullptr ends it. Once the call returns, the probe given before
+// is not running and will not run again.
+void SetShownProbe(ShownProbe probe, void* user);
 
 enum class LoopFilterSkip {
     None,         // every frame filtered

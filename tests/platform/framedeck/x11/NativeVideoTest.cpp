@@ -5,11 +5,13 @@
 #include "TestStream.h"
 
 #include "framedeck/Framedeck.h"
+#include "framedeck/FramedeckProbe.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QThread>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -18,6 +20,8 @@
 #include <QWindow>
 
 #include <csignal>
+#include <map>
+#include <mutex>
 #include <cstdlib>
 #include <string>
 #include <sys/prctl.h>
@@ -138,6 +142,26 @@ private:
     int m_port = -1;
 };
 
+// The frames each port's window reported shown, on the GUI thread and on others.
+struct ShownLog {
+    std::mutex mutex;
+    std::map<int, std::pair<int, int>> byPort;
+    std::pair<int, int> Of(int port)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return byPort[port];
+    }
+};
+
+void NoteShown(int port, void* user)
+{
+    auto* log = static_cast<ShownLog*>(user);
+    const bool onGui = QThread::currentThread() == qApp->thread();
+    std::lock_guard<std::mutex> lock(log->mutex);
+    std::pair<int, int>& counts = log->byPort[port];
+    ++(onGui ? counts.first : counts.second);
+}
+
 void DrawRedCorner(int, RNDR_DC dc, void*)
 {
     if (dc != nullptr)
@@ -179,6 +203,8 @@ TEST(NativeVideo, TheDecodingThreadFillsTheWindowAsQtWouldPaintIt)
 
     // No event of the GUI thread runs from here until the picture is checked: what reaches
     // the native window is put there by the decoding thread.
+    ShownLog shown;
+    framedeck::SetShownProbe(NoteShown, &shown);
     native.Feed();
     for (int i = 0; i < 3000 && !native.ShowsLast(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -192,6 +218,11 @@ TEST(NativeVideo, TheDecodingThreadFillsTheWindowAsQtWouldPaintIt)
     EXPECT_TRUE(WaitUntil([&] {
         return OnScreen(alone).copy(video) == OnScreen(withBar).copy(video);
     })) << "the native window differs from Qt's painting";
+    framedeck::SetShownProbe(nullptr, nullptr);
+    // The benchmarks' count of frames shown follows each frame on its own path.
+    EXPECT_GT(shown.Of(native.Port()).second, 0);
+    EXPECT_GT(shown.Of(painted.Port()).first, 0);
+    EXPECT_EQ(shown.Of(painted.Port()).second, 0);
     // A picture of the widget taken by Qt (the screenshots of the screens) still holds it.
     EXPECT_TRUE(ShowsColourBars(VideoOf(alone)->grab().toImage(), 100));
 
