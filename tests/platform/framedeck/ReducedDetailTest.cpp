@@ -438,8 +438,10 @@ TEST(ReducedDetail, ASnapshotOfAQuarterSizeTileGetsTheExactPictureAtTheNextFrame
     ASSERT_TRUE(RNDR_Play(tilePort, window.winId()));
     FeedRange(tilePort, stream, streamformat::kHeaderSize,
               stream.frameOffsets[static_cast<std::size_t>(kSnapshotAt)]);
-    ASSERT_TRUE(WaitUntil([&] { return RNDR_GetSourceBufferRemain(tilePort) == 0; }));
-    WaitUntil([] { return false; }, 200); // the units fed are decoded
+    // Every unit fed is decoded and shown before the display callback is set.
+    const std::uint32_t beforeSnapshot
+        = RNDR_PackTime(stream.frameTimesMs[static_cast<std::size_t>(kSnapshotAt - 1)]);
+    ASSERT_TRUE(WaitUntil([&] { return RNDR_GetSpecialData(tilePort) == beforeSnapshot; }));
     ASSERT_TRUE(RNDR_SetDisplayCallBack(tilePort, &OnDisplay));
     FeedRange(tilePort, stream, stream.frameOffsets[static_cast<std::size_t>(kSnapshotAt)],
               stream.bytes.size());
