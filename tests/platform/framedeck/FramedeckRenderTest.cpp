@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QPainter>
 #include <QSet>
 #include <QWidget>
@@ -35,6 +36,18 @@ void OnDraw(int port, RNDR_DC dc, void* user)
         dc->fillRect(QRect(0, 0, 8, 8), Qt::red); // an overlay drawn over the video
     ++log->calls;
 }
+
+// Paint events a widget has had.
+class PaintCount : public QObject {
+public:
+    std::atomic<int> paints{0};
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 void FeedAll(int port, const TestStream& stream)
 {
@@ -124,8 +137,11 @@ TEST(FramedeckRender, FramesAreDrawnInsideTheWindowAndTheDrawCallbackGetsAPainte
 
     EXPECT_TRUE(RNDR_RegisterDrawFun(port, nullptr, nullptr));
     const int callsAfterRemoval = log.calls.load();
+    PaintCount paints;
+    target->installEventFilter(&paints);
     ASSERT_TRUE(RNDR_RefreshPlay(port));
-    WaitUntil([] { return false; }, 100);
+    ASSERT_TRUE(WaitUntil([&] { return paints.paints.load() > 0; }));
+    target->removeEventFilter(&paints);
     EXPECT_EQ(log.calls.load(), callsAfterRemoval);
 
     EXPECT_TRUE(RNDR_Stop(port));
