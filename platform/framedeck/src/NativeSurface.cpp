@@ -11,18 +11,13 @@
 #endif
 
 #include <cstdlib>
-#include <unistd.h>
 
 namespace framedeck {
 
 #ifdef VANTIC_HAVE_XCB_SHM
 
 struct NativeSurface::Connection {
-    xcb_connection_t* qt = nullptr; // Qt's, which made the windows
-    // The one the pictures go through: a connection of our own to the same server where one
-    // can be had, else Qt's.
     xcb_connection_t* xcb = nullptr;
-    bool own = false;
     bool sharedMemory = false;
     // Depth 24 stored as 32-bit pixels, lowest byte first: the layout Picture writes.
     bool pixelsFit = false;
@@ -84,51 +79,14 @@ xcb_connection_t* QtConnection()
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-// Whether two connections reach the same server: an atom of a name nobody else uses, made
-// on one, is known to the other.
-bool SameServer(xcb_connection_t* qt, xcb_connection_t* other)
-{
-    const QByteArray name = "_VANTIC_VIDEO_" + QByteArray::number(static_cast<qint64>(getpid()))
-                            + '_' + QByteArray::number(reinterpret_cast<quintptr>(other), 16);
-    const auto length = static_cast<std::uint16_t>(name.size());
-    xcb_intern_atom_reply_t* made
-        = xcb_intern_atom_reply(qt, xcb_intern_atom(qt, 0, length, name.constData()), nullptr);
-    xcb_intern_atom_reply_t* found = xcb_intern_atom_reply(
-        other, xcb_intern_atom(other, 1, length, name.constData()), nullptr);
-    const bool same = made != nullptr && found != nullptr && made->atom != XCB_ATOM_NONE
-                      && found->atom == made->atom;
-    std::free(made);
-    std::free(found);
-    return same;
-}
-
-// A connection of our own for the pictures. The reply that tells an image is free again then
-// waits on its socket for the decoding thread to take it a frame later; on Qt's connection it
-// woke Qt's event reader for every frame. Null when none reaches Qt's server (Qt was given a
-// display by other means than DISPLAY).
-xcb_connection_t* OwnConnection(xcb_connection_t* qt)
-{
-    xcb_connection_t* own = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(own) == 0 && SameServer(qt, own))
-        return own;
-    xcb_disconnect(own);
-    return nullptr;
-}
-
-// GUI thread. What the server offers, asked once for each of Qt's connections.
-NativeSurface::Connection* Probe(xcb_connection_t* qt)
+// GUI thread. What the server offers, asked once for each connection.
+NativeSurface::Connection* Probe(xcb_connection_t* xcb)
 {
     static NativeSurface::Connection probed;
-    if (probed.qt == qt)
+    if (probed.xcb == xcb)
         return &probed;
-    // An own connection of an earlier application stays open: surfaces that outlived it
-    // may still hold it, and send nothing.
     probed = NativeSurface::Connection();
-    probed.qt = qt;
-    xcb_connection_t* own = OwnConnection(qt);
-    probed.own = own != nullptr;
-    probed.xcb = own != nullptr ? own : qt;
-    xcb_connection_t* xcb = probed.xcb;
+    probed.xcb = xcb;
     const xcb_query_extension_reply_t* shm = xcb_get_extension_data(xcb, &xcb_shm_id);
     if (shm != nullptr && shm->present) {
         // The extension alone is not enough: a server on another machine cannot map our memory.
@@ -208,17 +166,12 @@ std::unique_ptr<NativeSurface> NativeSurface::Create(WId window, Refusal* refusa
         *refusal = why;
     if (why != Refusal::None)
         return nullptr;
-    Connection* connection = Probe(xcb);
-    if (connection->own) {
-        // The window is Qt's: made on the server before our connection names it.
-        std::free(xcb_get_input_focus_reply(xcb, xcb_get_input_focus(xcb), nullptr));
-    }
-    const xcb_gcontext_t gc = xcb_generate_id(connection->xcb);
+    const xcb_gcontext_t gc = xcb_generate_id(xcb);
     const std::uint32_t noExposures = 0;
-    xcb_create_gc(connection->xcb, gc, static_cast<xcb_window_t>(window),
-                  XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    xcb_create_gc(xcb, gc, static_cast<xcb_window_t>(window), XCB_GC_GRAPHICS_EXPOSURES,
+                  &noExposures);
     return std::unique_ptr<NativeSurface>(
-        new NativeSurface(connection, static_cast<std::uint32_t>(window), gc));
+        new NativeSurface(Probe(xcb), static_cast<std::uint32_t>(window), gc));
 }
 
 NativeSurface::NativeSurface(Connection* connection, std::uint32_t window, std::uint32_t gc)
@@ -256,12 +209,6 @@ void NativeSurface::WaitUntilRead(Buffer& buffer)
     // Long answered by the time the image comes round again (a frame later): no wait.
     std::free(xcb_get_input_focus_reply(m_pConnection->xcb, buffer.fence, nullptr));
     buffer.pending = false;
-    if (m_pConnection->own) {
-        // Nothing asks for events there; what arrives are errors of puts into a window Qt
-        // has just destroyed, read in with the reply. Let go, so none pile up.
-        while (xcb_generic_event_t* event = xcb_poll_for_queued_event(m_pConnection->xcb))
-            std::free(event);
-    }
 }
 
 void NativeSurface::Release(Buffer& buffer)
