@@ -161,6 +161,7 @@ struct CLivePage
             std::fprintf(stderr, "bench_live_load: the simulator did not start\n");
             return false;
         }
+        site.KeepClientOffSimulatorCpu();
         CUserMgr* users = CUserMgr::GetInstance();
         users->Load();
         if (users->RegisterSuperUser("bench", "bench-pw") == nullptr

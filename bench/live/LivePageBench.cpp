@@ -1,7 +1,7 @@
 // The live page as the operator uses it, on a real X server when run-all gives one: the
 // page (camera tree, split screen of play windows, tool bar) in a 1920x1080 window, the
-// simulator in a process of its own on a processor of its own, every camera with its own
-// picture.
+// simulator in a process of its own on a processor of its own (which the client leaves to it),
+// every camera with its own picture.
 //
 //   bench_live_page    one run, then "RESULT" lines for bench/run-all
 //
@@ -205,6 +205,7 @@ struct CLivePage
             std::fprintf(stderr, "bench_live_page: the simulator did not start\n");
             return false;
         }
+        site.KeepClientOffSimulatorCpu();
         framedeck::SetShownProbe(OnVideoShown, nullptr);
         CSystemParamMgr::GetInstance()->Init();
         CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam();

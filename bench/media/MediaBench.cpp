@@ -1,8 +1,9 @@
 // The live path through the module layer, as live view runs it: the simulator streams
-// from its own process (pinned to a processor of its own), the stream pool connects through
-// the device library, and a preview (CPreviewChannel) hands the blocks to its play stream,
-// which decodes, scales to the tile and hands the frame to the render target, which paints
-// it on the GUI thread (on a real X server when run-all gives one).
+// from its own process (pinned to a processor of its own, which this program's threads leave
+// to it), the stream pool connects through the device library, and a preview
+// (CPreviewChannel) hands the blocks to its play stream, which decodes, scales to the tile
+// and hands the frame to the render target, which shows it (on a real X server when run-all
+// gives one).
 //
 //   bench_media        all cases, then one "RESULT" line per measure for bench/run-all
 //
@@ -122,6 +123,7 @@ public:
     {
         if (!m_site.Start())
             return false;
+        m_site.KeepClientOffSimulatorCpu();
         m_hdUser = m_site.Login(QStringLiteral("IPC-HD"), "admin", "bench123");
         m_longGroupsUser = m_site.Login(QStringLiteral("IPC-HD-2S"), "admin", "bench123");
         m_dvrUser = m_site.Login(QStringLiteral("DVR-16"), "admin", "bench123");

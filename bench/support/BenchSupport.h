@@ -272,9 +272,34 @@ public:
         return DLK_Login_V30("127.0.0.1", m_ports.value(device), user, password, &info);
     }
     std::uint16_t Port(const QString& device) const { return m_ports.value(device); }
+    // Takes the simulator's processor from every thread of this program (and the threads
+    // they start), so that the client's work does not share it either: the cameras of a site
+    // are not on the client's machine. False when there is none to take.
+    bool KeepClientOffSimulatorCpu()
+    {
+        const int simulatorCpu = LastAllowedCpu();
+        if (simulatorCpu < 0)
+            return false;
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) != 0)
+            return false;
+        CPU_CLR(simulatorCpu, &set);
+        SimulatorCpuTaken() = simulatorCpu;
+        bool all = true;
+        const QStringList threads = QDir(QStringLiteral("/proc/self/task"))
+                                        .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& thread : threads) {
+            const pid_t id = static_cast<pid_t>(thread.toInt());
+            all = sched_setaffinity(id, sizeof set, &set) == 0 && all;
+        }
+        return all;
+    }
     // The processor the simulator runs on; -1 when it is not pinned.
     static int LastAllowedCpu()
     {
+        if (SimulatorCpuTaken() >= 0)
+            return SimulatorCpuTaken();
         cpu_set_t set;
         CPU_ZERO(&set);
         if (sched_getaffinity(0, sizeof set, &set) != 0 || CPU_COUNT(&set) < 2)
@@ -286,6 +311,12 @@ public:
         return -1;
     }
     qint64 Pid() const { return m_process.processId(); }
+    // The simulator's processor once this program's threads have left it; -1 before.
+    static int& SimulatorCpuTaken()
+    {
+        static int cpu = -1;
+        return cpu;
+    }
     QString StateFolder() const { return m_stateFolder; }
 
 private:

@@ -250,55 +250,59 @@ std::int64_t RNDR_UnpackTime(std::uint32_t packed)
 
 namespace {
 
-std::mutex g_probeMutex; // held while the probe runs, so that replacing it waits that call out
-framedeck::UnitProbe g_probe = nullptr;
-void* g_probeUser = nullptr;
-std::atomic<bool> g_probeSet{false};
+// A benchmark's probe: its mutex is held while the probe runs, so that replacing it waits
+// that call out; unset, a call costs one relaxed load.
+template <typename Probe>
+class ProbeSlot {
+public:
+    void Set(Probe probe, void* user)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_probe = probe;
+        m_user = user;
+        m_set = probe != nullptr;
+    }
+    template <typename... Args>
+    void Call(Args... args)
+    {
+        if (!m_set.load(std::memory_order_relaxed))
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_probe != nullptr)
+            m_probe(args..., m_user);
+    }
+
+private:
+    std::mutex m_mutex;
+    Probe m_probe = nullptr;
+    void* m_user = nullptr;
+    std::atomic<bool> m_set{false};
+};
+
+ProbeSlot<framedeck::UnitProbe> g_unitProbe;
+ProbeSlot<framedeck::ShownProbe> g_shownProbe;
 
 } // namespace
 
 void framedeck::SetUnitProbe(UnitProbe probe, void* user)
 {
-    std::lock_guard<std::mutex> lock(g_probeMutex);
-    g_probe = probe;
-    g_probeUser = user;
-    g_probeSet = probe != nullptr;
+    g_unitProbe.Set(probe, user);
 }
 
 void framedeck::ProbeUnit(int port, std::uint64_t pts, bool decoded, const std::uint8_t* data,
                           std::size_t sizeBytes)
 {
-    if (!g_probeSet.load(std::memory_order_relaxed))
-        return;
-    std::lock_guard<std::mutex> lock(g_probeMutex);
-    if (g_probe != nullptr)
-        g_probe(port, pts, decoded, data, sizeBytes, g_probeUser);
+    g_unitProbe.Call(port, pts, decoded, data, sizeBytes);
 }
-
-namespace {
-
-std::mutex g_shownProbeMutex; // as g_probeMutex
-framedeck::ShownProbe g_shownProbe = nullptr;
-void* g_shownProbeUser = nullptr;
-std::atomic<bool> g_shownProbeSet{false};
-
-} // namespace
 
 void framedeck::SetShownProbe(ShownProbe probe, void* user)
 {
-    std::lock_guard<std::mutex> lock(g_shownProbeMutex);
-    g_shownProbe = probe;
-    g_shownProbeUser = user;
-    g_shownProbeSet = probe != nullptr;
+    g_shownProbe.Set(probe, user);
 }
 
 void framedeck::ProbeShown(int port)
 {
-    if (!g_shownProbeSet.load(std::memory_order_relaxed))
-        return;
-    std::lock_guard<std::mutex> lock(g_shownProbeMutex);
-    if (g_shownProbe != nullptr)
-        g_shownProbe(port, g_shownProbeUser);
+    g_shownProbe.Call(port);
 }
 
 framedeck::LoopFilterSkip framedeck::LiveLoopFilterSkip(int pictureWidth, int pictureHeight,
