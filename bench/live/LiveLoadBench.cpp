@@ -307,8 +307,8 @@ bool MeasureLoad(CLivePage& page)
     for (int i = 0; i < kWindows; ++i)
         wrappers[static_cast<size_t>(i)]->Stop(taps[static_cast<size_t>(i)].get());
 
-    // ffmpeg on the same frames, one stream after the other, with the loop filter the live
-    // decoders leave out for the tiles.
+    // ffmpeg on the same frames, one stream after the other on each of the processors the
+    // live decoders may run on in turn, with the loop filter they leave out for the tiles.
     const QWidget* videoFrame = QWidget::find(page.windows.front()->GetVideoWndId());
     const QSize tile = videoFrame != nullptr ? videoFrame->size() : QSize();
     std::vector<CaptureFile> files;
@@ -327,7 +327,7 @@ bool MeasureLoad(CLivePage& page)
         }
         capturedFrames += file.frames;
     }
-    const double ffmpegMsPerFrame = FfmpegSteadyMsPerFrame(files, DecoderCpu());
+    const double ffmpegMsPerFrame = FfmpegSteadyMsPerFrame(files, ClientCpus());
     for (const CaptureFile& file : files)
         QFile::remove(file.path);
     if (ffmpegMsPerFrame <= 0)

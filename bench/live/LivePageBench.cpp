@@ -5,16 +5,19 @@
 //
 //   bench_live_page    one run, then "RESULT" lines for bench/run-all
 //
-// Sixteen tiles: the sixteen 704x576 sub-streams of a DVR in the 4x4 split. 6 s of each
-// camera's frames are kept first (by a second subscriber of each pooled connection; the
-// cameras' loops run round in 4 s). The yardstick is `ffmpeg -threads 1` decoding them in
-// steady state, one capture after the other, as a process of its own on one of this
-// program's processors, with the loop filter the live decoders leave out for the tile on the
-// cameras' groups of pictures; it runs with the page stopped, once before the page's measure
-// and once after it (their mean counts). The page's measure, after 3 s of play, for 10 s: the
-// CPU of the whole process (receiving, decoding, scaling, painting, the GUI thread) per frame
-// painted. Beside it, labelled paced, sixteen libavcodec decoders fed the captures at the
-// frame rate, alone.
+// Sixteen tiles: the sixteen 704x576 sub-streams of a DVR in the 4x4 split. 6 s of each camera's
+// frames are kept first (by a second subscriber of each pooled connection; the cameras' loops run
+// round in 4 s). The yardstick is `ffmpeg -threads 1` decoding them in steady state, one capture
+// after the other, as a process of its own on each of the processors the page's decoders may run
+// on in turn (one can run a tenth slower than another for minutes on a shared virtual machine),
+// with the loop filter the live decoders leave out for the tile on the cameras' groups of
+// pictures; it runs with the page stopped, before the page's first window, between its windows and
+// after the last (ffmpeg's own figure moves by a tenth or more between passes seconds apart on a
+// shared machine): each window counts against the mean of the two passes beside it, and the median
+// of the three windows' ratios is the figure. A window, after 3 s of play, lasts 10 s: the CPU of
+// the whole process (receiving, decoding, scaling, painting, the GUI thread) per frame painted.
+// Beside it, labelled paced, sixteen libavcodec decoders fed the captures at the frame rate,
+// alone.
 //
 // The operator's clicks: a window selected, the split changed to 1, 4, 9 and 16 windows,
 // full screen and back, each held 2 s once it has settled for half a second: the paints a
@@ -22,8 +25,8 @@
 // CPU per frame painted.
 //
 // One full-screen 1080p stream: a 1080p camera alone on the page, full screen; CPU of the
-// whole process per frame painted over 10 s against ffmpeg on its frames in the same way, the
-// live decoding thread, ffmpeg and the paced decoder on one processor.
+// whole process per frame painted over three windows of 10 s against ffmpeg on its frames in
+// the same way, the live decoding thread, ffmpeg and the paced decoder on one processor.
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainViewMulit.h"
@@ -86,6 +89,7 @@ constexpr int kFramesPerSecond = 25;
 constexpr int kWarmSeconds = 3;
 constexpr int kMeasureSeconds = 10;
 constexpr int kCaptureSeconds = 6;
+constexpr int kAlternations = 3; // the page's windows between ffmpeg's passes
 constexpr int kHoldMs = 2000;
 constexpr int kSettleMs = 500;
 constexpr double kTargetSixteen = 1.5;
@@ -417,6 +421,18 @@ QString ThreadText(const Stretch& stretch)
     return text;
 }
 
+// The stretches of several windows as one.
+void Add(Stretch* total, const Stretch& part)
+{
+    total->seconds += part.seconds;
+    total->cpuSeconds += part.cpuSeconds;
+    total->videoFrames += part.videoFrames;
+    total->maxOwnPerSecond = std::max(total->maxOwnPerSecond, part.maxOwnPerSecond);
+    total->maxVideoPerSecond = std::max(total->maxVideoPerSecond, part.maxVideoPerSecond);
+    for (auto it = part.threads.cbegin(); it != part.threads.cend(); ++it)
+        total->threads[it.key()] += it.value();
+}
+
 // Taps on the pooled connections of the shown windows' cameras, capturing while they live.
 struct Captures
 {
@@ -522,41 +538,51 @@ bool MeasureSixteen(CLivePage& page)
         = WriteCaptures(page, captures, QStringLiteral("sixteen"), QSize(704, 576), tile, &units);
     if (files.size() != static_cast<std::size_t>(kWindows))
         return false;
-    // ffmpeg with the page stopped, before and after the page's own measure, on one of the
-    // processors the page's decoders run on.
-    const int cpu = DecoderCpu();
+    // ffmpeg with the page stopped, between the page's own windows, a capture on each of the
+    // processors the page's decoders run on in turn.
+    const std::vector<int> cpus = ClientCpus();
     page.page->StopAllPreview();
     PumpFor(500);
-    const double ffmpegBeforeMs = FfmpegSteadyMsPerFrame(files, cpu);
-    if (ffmpegBeforeMs <= 0 || !page.PlayGroup())
-        return false;
-    PumpFor(kWarmSeconds * 1000);
-    const double load = LoadAverage();
-    const Stretch stretch = Measure(page, kMeasureSeconds * 1000);
-    page.page->StopAllPreview();
-    PumpFor(500);
-    const double ffmpegAfterMs = FfmpegSteadyMsPerFrame(files, cpu);
+    double load = 0.0;
+    Stretch stretch;
+    Alternation alternation;
+    auto window = [&](int) -> double {
+        if (!page.PlayGroup())
+            return -1.0;
+        PumpFor(kWarmSeconds * 1000);
+        load = std::max(load, LoadAverage());
+        const Stretch part = Measure(page, kMeasureSeconds * 1000);
+        page.page->StopAllPreview();
+        PumpFor(500);
+        Add(&stretch, part);
+        return part.videoFrames > 0 ? part.cpuSeconds * 1000.0 / part.videoFrames : -1.0;
+    };
+    const bool alternated = Alternate(files, cpus, kAlternations, window, &alternation);
     Stretch paced;
-    MeasurePaced(units, files, -1, &paced); // spread as the page's decoders are
+    if (alternated)
+        MeasurePaced(units, files, -1, &paced); // spread as the page's decoders are
     RemoveCaptures(files);
     // The clicks that follow need the page playing again.
-    if (ffmpegAfterMs <= 0 || stretch.videoFrames <= 0 || paced.bareFrames <= 0
-        || !page.PlayGroup())
+    if (!alternated || paced.bareFrames <= 0 || !page.PlayGroup())
         return false;
-    const double clientMs = stretch.cpuSeconds * 1000.0 / stretch.videoFrames;
-    const double ffmpegMs = (ffmpegBeforeMs + ffmpegAfterMs) / 2.0;
+    const double clientMs = alternation.LiveMs();
+    const double ffmpegMs = alternation.FfmpegMs();
     const double pacedMs = paced.bareCpuSeconds * 1000.0 / paced.bareFrames;
-    const double ratio = clientMs / ffmpegMs;
+    const double ratio = alternation.Ratio();
     std::printf("16 x 704x576 in the 4x4 split of a 1920x1080 page (tiles %dx%d, %s): client "
                 "%.3f cores, %.0f frames painted in %.1f s, %.2f ms CPU per frame (whole "
-                "process); ffmpeg -threads 1 in steady state on the same frames (loop filter "
-                "skipped: %s) on processor %d: %.2f ms per frame (%.2f before, %.2f after); "
-                "ratio %.2f; the paced decoders alone: %.2f ms per frame; load %.1f\n  by "
-                "thread, ms per frame:%s\n",
+                "process, median window of %s); ffmpeg -threads 1 in steady state on the same "
+                "frames (loop filter skipped: %s) on processors %d-%d in turn: %.2f ms per "
+                "frame (median pass of %s); ratio %.2f (median of %s); the paced decoders "
+                "alone: %.2f ms per frame; load %.1f\n  by thread, ms per frame:%s\n",
                 tile.width(), tile.height(), OnRealDisplay() ? "X" : "offscreen",
                 stretch.cpuSeconds / stretch.seconds, stretch.videoFrames, stretch.seconds,
-                clientMs, LoopFilterSkipName(files.front().skip), cpu, ffmpegMs, ffmpegBeforeMs,
-                ffmpegAfterMs, ratio, pacedMs, load, qPrintable(ThreadText(stretch)));
+                clientMs, qPrintable(Alternation::Text(alternation.liveMs)),
+                LoopFilterSkipName(files.front().skip), cpus.empty() ? -1 : cpus.front(),
+                cpus.empty() ? -1 : cpus.back(), ffmpegMs,
+                qPrintable(Alternation::Text(alternation.ffmpegMs)), ratio,
+                qPrintable(Alternation::Text(alternation.Ratios())), pacedMs, load,
+                qPrintable(ThreadText(stretch)));
     Result("live page 16 x 704x576, 16-split of 1920x1080: client / ffmpeg -threads 1 steady "
            "state, CPU per frame",
            ratio, "x", "<= 1.5", ratio <= kTargetSixteen);
@@ -661,41 +687,56 @@ bool MeasureFullScreen(CLivePage& page)
     if (files.size() != 1)
         return false;
     // The live decoder, ffmpeg and the paced decoder on one processor, as in the media
-    // benchmark; ffmpeg with the stream stopped, before and after.
+    // benchmark; ffmpeg with the stream stopped, between the stream's windows.
     int cpu = DecoderCpu();
     pWnd->StopPreview();
     PumpFor(500);
-    const double ffmpegBeforeMs = FfmpegSteadyMsPerFrame(files, cpu);
-    if (ffmpegBeforeMs <= 0 || !play())
-        return false;
-    const pid_t decoder = ThreadNamed(
-        QStringLiteral("rndr-port-%1").arg(pWnd->GetPreviewStream()->GetPlayPort()));
-    if (decoder == 0 || cpu < 0 || !PinThread(decoder, cpu))
-        cpu = -1;
-    PumpFor(kWarmSeconds * 1000);
-    const double load = LoadAverage();
-    const Stretch stretch = Measure(page, kMeasureSeconds * 1000);
-    pWnd->StopPreview();
-    PumpFor(500);
-    const double ffmpegAfterMs = FfmpegSteadyMsPerFrame(files, cpu);
+    bool pinned = cpu >= 0;
+    double load = 0.0;
+    Stretch stretch;
+    Alternation alternation;
+    auto window = [&](int) -> double {
+        if (!play())
+            return -1.0;
+        const pid_t decoder = ThreadNamed(
+            QStringLiteral("rndr-port-%1").arg(pWnd->GetPreviewStream()->GetPlayPort()));
+        if (decoder == 0 || cpu < 0 || !PinThread(decoder, cpu))
+            pinned = false;
+        PumpFor(kWarmSeconds * 1000);
+        load = std::max(load, LoadAverage());
+        const Stretch part = Measure(page, kMeasureSeconds * 1000);
+        pWnd->StopPreview();
+        PumpFor(500);
+        Add(&stretch, part);
+        return part.videoFrames > 0 ? part.cpuSeconds * 1000.0 / part.videoFrames : -1.0;
+    };
+    const bool alternated = Alternate(
+        files, cpu >= 0 ? std::vector<int>{cpu} : std::vector<int>{}, kAlternations, window,
+        &alternation);
     Stretch paced;
-    MeasurePaced(units, files, cpu, &paced);
+    if (alternated)
+        MeasurePaced(units, files, cpu, &paced);
     RemoveCaptures(files);
     page.page->ExitFullScreen();
-    if (ffmpegAfterMs <= 0 || stretch.videoFrames <= 0 || paced.bareFrames <= 0)
+    if (!alternated || paced.bareFrames <= 0)
         return false;
-    const double clientMs = stretch.cpuSeconds * 1000.0 / stretch.videoFrames;
-    const double ffmpegMs = (ffmpegBeforeMs + ffmpegAfterMs) / 2.0;
+    if (!pinned)
+        cpu = -1;
+    const double clientMs = alternation.LiveMs();
+    const double ffmpegMs = alternation.FfmpegMs();
     const double pacedMs = paced.bareCpuSeconds * 1000.0 / paced.bareFrames;
-    const double ratio = clientMs / ffmpegMs;
+    const double ratio = alternation.Ratio();
     std::printf("1080p full screen (video %dx%d, %s): %.0f frames painted in %.1f s, %.2f ms "
-                "CPU per frame (whole process); ffmpeg -threads 1 in steady state on the same "
-                "frames on processor %d: %.2f ms per frame (%.2f before, %.2f after); ratio "
-                "%.2f; the paced decoder alone: %.2f ms per frame; load %.1f\n  by thread, ms "
-                "per frame:%s\n",
+                "CPU per frame (whole process, median window of %s); ffmpeg -threads 1 in "
+                "steady state on the same frames on processor %d: %.2f ms per frame (median "
+                "pass of %s); ratio %.2f (median of %s); the paced decoder alone: %.2f ms per "
+                "frame; load %.1f\n  by thread, ms per frame:%s\n",
                 video.width(), video.height(), OnRealDisplay() ? "X" : "offscreen",
-                stretch.videoFrames, stretch.seconds, clientMs, cpu, ffmpegMs, ffmpegBeforeMs,
-                ffmpegAfterMs, ratio, pacedMs, load, qPrintable(ThreadText(stretch)));
+                stretch.videoFrames, stretch.seconds, clientMs,
+                qPrintable(Alternation::Text(alternation.liveMs)), cpu, ffmpegMs,
+                qPrintable(Alternation::Text(alternation.ffmpegMs)), ratio,
+                qPrintable(Alternation::Text(alternation.Ratios())), pacedMs, load,
+                qPrintable(ThreadText(stretch)));
     Result("one full-screen 1080p stream: client / ffmpeg -threads 1 steady state, CPU per "
            "frame",
            ratio, "x", "<= 1.3", ratio <= kTargetFullScreen);

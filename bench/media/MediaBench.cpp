@@ -9,13 +9,16 @@
 //
 // Live path against ffmpeg, in one run, steady state against steady state: the live side is
 // the CPU of the whole process (receiving, parsing, decoding, scaling, handing over and
-// painting on the GUI thread) over 10 s once it has run for two seconds, per frame it decoded
-// in them (frames that arrived, less those its play stream refused or could not decode for a
-// gap, less the growth of what waits in its buffer); the GUI thread's share is reported apart
-// as well. The yardstick is `ffmpeg -threads 1` decoding the same stream (6 s captured from
-// the same connection just before) in steady state as a process of its own, on the processor
-// the live decoding thread is kept to, once before the live side and once after it (their mean
-// counts, so both sides share the machine's load); it leaves out the loop filter that the live
+// painting on the GUI thread) over windows of 10 s once it has run for two seconds, per frame
+// it decoded in them (frames that arrived, less those its play stream refused or could not
+// decode for a gap, less the growth of what waits in its buffer); the GUI thread's share is
+// reported apart as well. The yardstick is `ffmpeg -threads 1` decoding the same stream (6 s
+// captured from the same connection just before) in steady state as a process of its own, on
+// the processor the live decoding thread is kept to, with the live side stopped: before the
+// first window, between the windows and after the last; each window counts against the mean
+// of the two passes beside it and the median of the three windows' ratios is the figure (so
+// both sides share the machine's load, which moves ffmpeg's own figure by a tenth or more
+// between passes seconds apart); it leaves out the loop filter that the live
 // decoder leaves out for that tile on a stream with those groups of pictures (the client's own
 // rule). Beside it, labelled paced, libavcodec in this process fed the same frames at the frame
 // rate, alone on that processor: a decoder that sleeps between frames, as every live one does,
@@ -74,6 +77,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kMeasureSeconds = 10;
 constexpr int kCaptureSeconds = 6;
+constexpr int kAlternations = 3; // live windows between ffmpeg's passes
 constexpr int kFramesPerSecond = 25;
 constexpr int kHdWidth = 1920;
 constexpr int kHdHeight = 1080;
@@ -483,8 +487,7 @@ struct LiveFigures
     QSize tile;
     double livePerFrameMs = 0.0;
     double paintPerFrameMs = 0.0;
-    double ffmpegBeforeMs = 0.0; // per frame, before and after the live side
-    double ffmpegAfterMs = 0.0;
+    VanticBench::Alternation alternation; // ffmpeg's passes and the live windows between them
     double pacedPerFrameMs = 0.0;
     double liveFps = 0.0;
     double arrivedFps = 0.0;
@@ -497,7 +500,6 @@ struct LiveFigures
     int decoderCpu = -1; // the processor every decoder of the comparison ran on; -1 not pinned
     QString threads; // ms per frame by thread name
 
-    double FfmpegPerFrameMs() const { return (ffmpegBeforeMs + ffmpegAfterMs) / 2.0; }
 };
 std::vector<LiveFigures> g_liveFigures;
 
@@ -550,74 +552,97 @@ void BM_LivePathAgainstFfmpeg1080p(benchmark::State& state)
                                                      figures.tile.height(), figures.groupFrames);
         file.skip = figures.skip;
         figures.decoderCpu = VanticBench::DecoderCpu();
-        figures.ffmpegBeforeMs = VanticBench::FfmpegSteadyMsPerFrame({file}, figures.decoderCpu);
-
-        LivePlay play;
-        if (figures.ffmpegBeforeMs <= 0
-            || !StartPreviews(play, userId, 1, TRACE_NONE, figures.tile)) {
+        // Totals over the live windows.
+        double cpuTotal = 0.0;
+        double guiTotal = 0.0;
+        double framesTotal = 0.0;
+        double decodedTotal = 0.0;
+        double arrivedTotal = 0.0;
+        double wallTotal = 0.0;
+        bool pinned = figures.decoderCpu >= 0;
+        QMap<QString, double> threadTotals;
+        auto window = [&](int) -> double {
+            LivePlay play;
+            if (!StartPreviews(play, userId, 1, TRACE_NONE, figures.tile))
+                return -1.0;
+            const int port = play.previews[0]->GetPlayPort();
+            const pid_t liveDecoder
+                = VanticBench::ThreadNamed(QStringLiteral("rndr-port-%1").arg(port));
+            if (liveDecoder == 0 || figures.decoderCpu < 0
+                || !VanticBench::PinThread(liveDecoder, figures.decoderCpu))
+                pinned = false;
+            CBlockCounter counter(port);
+            CRealStreamWrapper counterWrapper;
+            Subscribe(counterWrapper, &counter, userId);
+            PumpFor(std::chrono::seconds(2));
+            const uint64_t arrivedBefore = counter.Blocks();
+            const uint64_t bytesBefore = counter.Bytes();
+            const uint64_t decodableBefore = counter.Decodable();
+            const uint64_t refusedBefore = counter.Refused();
+            const uint64_t skippedBefore = counter.Skipped();
+            const double backlogBefore = RNDR_GetSourceBufferRemain(port);
+            const Clock::time_point wallBefore = Clock::now();
+            const QMap<QString, double> threadsBefore = VanticBench::ThreadCpuSecondsByName();
+            const double cpuBefore = ProcessCpuSeconds();
+            const double guiBefore = ThreadCpuSeconds(); // this is the GUI thread
+            PumpFor(std::chrono::seconds(kMeasureSeconds));
+            const double gui = ThreadCpuSeconds() - guiBefore;
+            const double cpu = ProcessCpuSeconds() - cpuBefore;
+            const QMap<QString, double> threadsAfter = VanticBench::ThreadCpuSecondsByName();
+            const double backlogAfter = RNDR_GetSourceBufferRemain(port);
+            const uint64_t arrived = counter.Blocks() - arrivedBefore;
+            const uint64_t bytes = counter.Bytes() - bytesBefore;
+            const uint64_t decodable = counter.Decodable() - decodableBefore;
+            const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+            counterWrapper.Stop(&counter);
+            StopPreviews(play);
+            // Frames still waiting in the play stream's buffer at the end, beyond those waiting
+            // at the start, were not decoded in the window (at the window's mean frame size).
+            const double meanBlockBytes
+                = arrived > 0 ? static_cast<double>(bytes) / static_cast<double>(arrived) : 1.0;
+            const double backlogGrowth = (backlogAfter - backlogBefore) / meanBlockBytes;
+            figures.backlogGrowthFrames += backlogGrowth;
+            const double decoded = static_cast<double>(decodable) - backlogGrowth;
+            const double frames = decoded >= 1.0 ? decoded : 1.0;
+            figures.refusedBlocks += counter.Refused() - refusedBefore;
+            figures.skippedBlocks += counter.Skipped() - skippedBefore;
+            cpuTotal += cpu;
+            guiTotal += gui;
+            framesTotal += frames;
+            decodedTotal += decoded;
+            arrivedTotal += static_cast<double>(arrived);
+            wallTotal += wall;
+            for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it)
+                threadTotals[it.key()] += it.value() - threadsBefore.value(it.key());
+            return cpu * 1000.0 / frames;
+        };
+        const std::vector<int> cpus = figures.decoderCpu >= 0 ? std::vector<int>{figures.decoderCpu}
+                                                              : std::vector<int>{};
+        if (!VanticBench::Alternate({file}, cpus, kAlternations, window,
+                                    &figures.alternation)) {
+            QFile::remove(path);
             state.SkipWithError("ffmpeg failed or the preview did not show frames");
             return;
         }
-        const int port = play.previews[0]->GetPlayPort();
-        const pid_t liveDecoder = VanticBench::ThreadNamed(QStringLiteral("rndr-port-%1").arg(port));
-        if (liveDecoder == 0 || figures.decoderCpu < 0
-            || !VanticBench::PinThread(liveDecoder, figures.decoderCpu))
+        QFile::remove(path);
+        if (!pinned)
             figures.decoderCpu = -1;
-        CBlockCounter counter(port);
-        CRealStreamWrapper counterWrapper;
-        Subscribe(counterWrapper, &counter, userId);
-        PumpFor(std::chrono::seconds(2));
-        const uint64_t arrivedBefore = counter.Blocks();
-        const uint64_t bytesBefore = counter.Bytes();
-        const uint64_t decodableBefore = counter.Decodable();
-        const uint64_t refusedBefore = counter.Refused();
-        const uint64_t skippedBefore = counter.Skipped();
-        const double backlogBefore = RNDR_GetSourceBufferRemain(port);
-        const Clock::time_point wallBefore = Clock::now();
-        const QMap<QString, double> threadsBefore = VanticBench::ThreadCpuSecondsByName();
-        const double cpuBefore = ProcessCpuSeconds();
-        const double guiBefore = ThreadCpuSeconds(); // this is the GUI thread
-        PumpFor(std::chrono::seconds(kMeasureSeconds));
-        const double gui = ThreadCpuSeconds() - guiBefore;
-        const double cpu = ProcessCpuSeconds() - cpuBefore;
-        const QMap<QString, double> threadsAfter = VanticBench::ThreadCpuSecondsByName();
-        const double backlogAfter = RNDR_GetSourceBufferRemain(port);
-        const uint64_t arrived = counter.Blocks() - arrivedBefore;
-        const uint64_t bytes = counter.Bytes() - bytesBefore;
-        const uint64_t decodable = counter.Decodable() - decodableBefore;
-        const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
-        counterWrapper.Stop(&counter);
-        StopPreviews(play);
-        state.SetIterationTime(cpu);
-        // Frames still waiting in the play stream's buffer at the end, beyond those waiting
-        // at the start, were not decoded in the window (at the window's mean frame size).
-        const double meanBlockBytes
-            = arrived > 0 ? static_cast<double>(bytes) / static_cast<double>(arrived) : 1.0;
-        figures.backlogGrowthFrames = (backlogAfter - backlogBefore) / meanBlockBytes;
-        const double decoded = static_cast<double>(decodable) - figures.backlogGrowthFrames;
-        const double frames = decoded >= 1.0 ? decoded : 1.0;
-        figures.refusedBlocks = counter.Refused() - refusedBefore;
-        figures.skippedBlocks = counter.Skipped() - skippedBefore;
-        figures.arrivedFps = static_cast<double>(arrived) / wall;
-        figures.liveFps = decoded / wall;
-        figures.livePerFrameMs = cpu * 1000.0 / frames;
-        figures.paintPerFrameMs = gui * 1000.0 / frames;
+        state.SetIterationTime(cpuTotal);
+        figures.arrivedFps = arrivedTotal / wallTotal;
+        figures.liveFps = decodedTotal / wallTotal;
+        figures.livePerFrameMs = figures.alternation.LiveMs();
+        figures.paintPerFrameMs = guiTotal * 1000.0 / framesTotal;
         // Where the live side's time goes, per frame and thread (the GUI thread is "gui";
         // unnamed ones carry the program's name).
         figures.threads.clear();
-        for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it) {
-            const double spent = it.value() - threadsBefore.value(it.key());
-            if (spent > 0.0)
-                figures.threads += QStringLiteral(" %1 %2;").arg(it.key()).arg(spent * 1000.0 / frames, 0, 'f', 2);
+        for (auto it = threadTotals.cbegin(); it != threadTotals.cend(); ++it) {
+            if (it.value() > 0.0)
+                figures.threads += QStringLiteral(" %1 %2;")
+                                       .arg(it.key())
+                                       .arg(it.value() * 1000.0 / framesTotal, 0, 'f', 2);
         }
         figures.load = LoadAverage();
 
-        figures.ffmpegAfterMs = VanticBench::FfmpegSteadyMsPerFrame({file}, figures.decoderCpu);
-        QFile::remove(path);
-        if (figures.ffmpegAfterMs <= 0) {
-            state.SkipWithError("ffmpeg failed");
-            return;
-        }
         // Paced, alone on the same processor: one second to settle, then the same frames.
         VanticBench::CPacedDecoder paced(units, figures.skip, kFramesPerSecond,
                                          figures.decoderCpu);
@@ -634,7 +659,7 @@ void BM_LivePathAgainstFfmpeg1080p(benchmark::State& state)
     g_liveFigures.push_back(figures);
     state.counters["live_ms_per_frame"] = figures.livePerFrameMs;
     state.counters["paint_ms_per_frame"] = figures.paintPerFrameMs;
-    state.counters["ffmpeg_ms_per_frame"] = figures.FfmpegPerFrameMs();
+    state.counters["ffmpeg_ms_per_frame"] = figures.alternation.FfmpegMs();
     state.counters["paced_ms_per_frame"] = figures.pacedPerFrameMs;
     state.counters["live_fps"] = figures.liveFps;
     state.counters["arrived_fps"] = figures.arrivedFps;
@@ -642,9 +667,7 @@ void BM_LivePathAgainstFfmpeg1080p(benchmark::State& state)
     state.counters["skipped_blocks"] = static_cast<double>(figures.skippedBlocks);
     state.counters["backlog_growth_frames"] = figures.backlogGrowthFrames;
     state.counters["group_frames"] = figures.groupFrames;
-    state.counters["ratio"] = figures.FfmpegPerFrameMs() > 0
-                                  ? figures.livePerFrameMs / figures.FfmpegPerFrameMs()
-                                  : 0.0;
+    state.counters["ratio"] = figures.alternation.Ratio();
 }
 // The whole picture; a third; a quarter; one window of the 16-split of a 1920x1080 page; a
 // quarter on a camera whose groups are too long to leave unfiltered.
@@ -831,10 +854,10 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     const double load = LoadAverage();
     for (const LiveFigures& f : g_liveFigures) {
-        const double ffmpegMs = f.FfmpegPerFrameMs();
+        const double ffmpegMs = f.alternation.FfmpegMs();
         if (ffmpegMs <= 0)
             continue;
-        const double ratio = f.livePerFrameMs / ffmpegMs;
+        const double ratio = f.alternation.Ratio();
         const bool smallTile = f.tile.width() * 2 < kHdWidth;
         const double target = smallTile ? 1.1 : 1.15;
         // Which tile, and the camera's groups where they are too long to leave unfiltered.
@@ -851,11 +874,14 @@ int main(int argc, char** argv)
                                  + (VanticBench::OnRealDisplay() ? ", X" : ", offscreen")
                                  + ") / ffmpeg -threads 1 steady state" + skip
                                  + ", CPU per frame";
-        std::printf("%s: %.3f / %.3f ms (ffmpeg %.3f before, %.3f after; of the live side "
-                    "painting %.3f ms), load %.1f; groups of %d frames; frames a second: %.1f "
-                    "arrived, %.1f decoded live; the live side fell behind: %llu blocks "
-                    "refused, %llu more up to a key frame\n",
-                    name.c_str(), f.livePerFrameMs, ffmpegMs, f.ffmpegBeforeMs, f.ffmpegAfterMs,
+        std::printf("%s: %.3f / %.3f ms, medians (live windows %s; ffmpeg's passes %s; "
+                    "ratios %s; of the live side painting %.3f ms), load %.1f; groups of %d "
+                    "frames; frames a second: %.1f arrived, %.1f decoded live; the live side "
+                    "fell behind: %llu blocks refused, %llu more up to a key frame\n",
+                    name.c_str(), f.livePerFrameMs, ffmpegMs,
+                    qPrintable(VanticBench::Alternation::Text(f.alternation.liveMs)),
+                    qPrintable(VanticBench::Alternation::Text(f.alternation.ffmpegMs)),
+                    qPrintable(VanticBench::Alternation::Text(f.alternation.Ratios())),
                     f.paintPerFrameMs, f.load, f.groupFrames, f.arrivedFps, f.liveFps,
                     static_cast<unsigned long long>(f.refusedBlocks),
                     static_cast<unsigned long long>(f.skippedBlocks));
@@ -866,8 +892,9 @@ int main(int argc, char** argv)
         else
             std::printf("  the decoders could not be kept to one processor\n");
         Result(name.c_str(), ratio, "x", smallTile ? "<= 1.1" : "<= 1.15", ratio <= target);
-        Result(("  live path, " + tile).c_str(), f.livePerFrameMs, "ms/frame", "-", true);
-        Result(("  ffmpeg -threads 1 steady state, beside the " + tile).c_str(),
+        Result(("  live path, " + tile + ", median window").c_str(), f.livePerFrameMs,
+               "ms/frame", "-", true);
+        Result(("  ffmpeg -threads 1 steady state, median pass, beside the " + tile).c_str(),
                ffmpegMs, "ms/frame", "-", true);
         if (f.pacedPerFrameMs > 0)
             Result(("  paced: live path / libavcodec fed at 25 fps alone on that processor, "

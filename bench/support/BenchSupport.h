@@ -19,12 +19,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 
 #include <sched.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -35,6 +37,7 @@ inline void Result(const char* measure, double value, const char* unit, const ch
 {
     std::printf("RESULT|%s|%.3f|%s|%s|%s\n", measure, value, unit, target,
                 met ? "met" : "NOT met");
+    std::fflush(stdout); // kept when the program dies in its teardown
 }
 
 inline double ClockSeconds(clockid_t clock)
@@ -229,15 +232,17 @@ public:
         // Pinned to one processor of its own (the last this program may use), so its work
         // does not land on the client's processors and both sides of a figure see the same
         // machine.
+        // It goes with this program, even when this one dies before its Stop().
         const int simulatorCpu = LastAllowedCpu();
-        if (simulatorCpu >= 0) {
-            m_process.setChildProcessModifier([simulatorCpu] {
+        m_process.setChildProcessModifier([simulatorCpu] {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (simulatorCpu >= 0) {
                 cpu_set_t set;
                 CPU_ZERO(&set);
                 CPU_SET(simulatorCpu, &set);
                 sched_setaffinity(0, sizeof set, &set);
-            });
-        }
+            }
+        });
         m_process.start(m_program, {QStringLiteral("--site"), siteFile, QStringLiteral("--state"),
                                     m_stateFolder, QStringLiteral("--ephemeral"),
                                     QStringLiteral("--no-prepare")});

@@ -15,11 +15,13 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -109,20 +111,27 @@ inline pid_t ThreadNamed(const QString& name)
     return 0;
 }
 
-// The processor a comparison decodes on: the first this program may use that is not the
-// simulator's; -1 when there is none.
-inline int DecoderCpu()
+// The processors this program may use but the simulator's, in order.
+inline std::vector<int> ClientCpus()
 {
+    std::vector<int> cpus;
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return -1;
+        return cpus;
     const int simulatorCpu = CBenchSite::LastAllowedCpu();
     for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
         if (CPU_ISSET(cpu, &set) && cpu != simulatorCpu)
-            return cpu;
+            cpus.push_back(cpu);
     }
-    return -1;
+    return cpus;
+}
+
+// The processor a comparison decodes on: the first of ClientCpus(); -1 when there is none.
+inline int DecoderCpu()
+{
+    const std::vector<int> cpus = ClientCpus();
+    return cpus.empty() ? -1 : cpus.front();
 }
 
 // A capture written for ffmpeg: its file, the video frames in it and the loop filter the live
@@ -134,13 +143,19 @@ struct CaptureFile
     framedeck::LoopFilterSkip skip = framedeck::LoopFilterSkip::None;
 };
 
-// ffmpeg's steady state over the captures, one after the other on that processor (-1: any):
-// CPU per frame in milliseconds, or -1 (the error on stderr) when a run fails.
-inline double FfmpegSteadyMsPerFrame(const std::vector<CaptureFile>& captures, int cpu)
+// ffmpeg's steady state over the captures, one after the other, the i-th on the i-th of the
+// processors given, round again past the last (none: any): CPU per frame in milliseconds, or
+// -1 (the error on stderr) when a run fails. On a shared virtual machine one processor can run
+// a tenth slower than another for minutes, so a yardstick for decoders spread over several
+// takes its turns on all of them.
+inline double FfmpegSteadyMsPerFrame(const std::vector<CaptureFile>& captures,
+                                     const std::vector<int>& cpus)
 {
     double seconds = 0.0;
     std::size_t frames = 0;
-    for (const CaptureFile& capture : captures) {
+    for (std::size_t i = 0; i < captures.size(); ++i) {
+        const CaptureFile& capture = captures[i];
+        const int cpu = cpus.empty() ? -1 : cpus[i % cpus.size()];
         QByteArray error;
         const double pass = FfmpegSteadyDecodeCpuSeconds(
             capture.path, &error, LoopFilterSkipName(capture.skip), cpu);
@@ -153,6 +168,73 @@ inline double FfmpegSteadyMsPerFrame(const std::vector<CaptureFile>& captures, i
         frames += capture.frames;
     }
     return frames > 0 ? seconds * 1000.0 / static_cast<double>(frames) : -1.0;
+}
+
+// The same on one processor (-1: any).
+inline double FfmpegSteadyMsPerFrame(const std::vector<CaptureFile>& captures, int cpu)
+{
+    return FfmpegSteadyMsPerFrame(captures, cpu >= 0 ? std::vector<int>{cpu} : std::vector<int>{});
+}
+
+// The live side against ffmpeg in alternation: ffmpeg's steady state, a live window, ffmpeg
+// again, and so on, ending with ffmpeg. On this machine ffmpeg's own figure moves by a tenth
+// or more between passes seconds apart, so one pass before and one after a window is no
+// yardstick that holds still: each window is held against the mean of the two passes beside
+// it, and the median of those ratios counts.
+struct Alternation
+{
+    std::vector<double> ffmpegMs; // each pass, CPU per frame
+    std::vector<double> liveMs;   // each window, CPU per frame
+
+    std::vector<double> Ratios() const
+    {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < liveMs.size() && i + 1 < ffmpegMs.size(); ++i)
+            ratios.push_back(liveMs[i] * 2.0 / (ffmpegMs[i] + ffmpegMs[i + 1]));
+        return ratios;
+    }
+    double Ratio() const { return Median(Ratios()); }
+    double FfmpegMs() const { return Median(ffmpegMs); }
+    double LiveMs() const { return Median(liveMs); }
+    // "a, b, c" of the values, two decimals.
+    static QString Text(const std::vector<double>& values)
+    {
+        QStringList parts;
+        for (double value : values)
+            parts << QString::number(value, 'f', 2);
+        return parts.join(QStringLiteral(", "));
+    }
+    static double Median(std::vector<double> values)
+    {
+        if (values.empty())
+            return 0.0;
+        std::sort(values.begin(), values.end());
+        const std::size_t middle = values.size() / 2;
+        return values.size() % 2 != 0 ? values[middle]
+                                        : (values[middle - 1] + values[middle]) / 2.0;
+    }
+};
+
+// Runs `windows` live windows between ffmpeg's passes over the captures on those processors;
+// window(i) runs the i-th with the live side started and stopped by itself (ffmpeg has the
+// processor alone) and gives its CPU per frame, or <= 0 when it failed. False (the error on
+// stderr for ffmpeg) when a pass or a window failed.
+template <class Window>
+bool Alternate(const std::vector<CaptureFile>& captures, const std::vector<int>& cpus,
+               int windows, Window window, Alternation* alternation)
+{
+    for (int i = 0;; ++i) {
+        const double ffmpegMs = FfmpegSteadyMsPerFrame(captures, cpus);
+        if (ffmpegMs <= 0)
+            return false;
+        alternation->ffmpegMs.push_back(ffmpegMs);
+        if (i == windows)
+            return true;
+        const double liveMs = window(i);
+        if (liveMs <= 0)
+            return false;
+        alternation->liveMs.push_back(liveMs);
+    }
 }
 
 // libavcodec on one thread of its own (named "paced-decoder", on a processor when one is
