@@ -710,9 +710,7 @@ bool MeasureFullScreen(CLivePage& page)
         Add(&stretch, part);
         return part.videoFrames > 0 ? part.cpuSeconds * 1000.0 / part.videoFrames : -1.0;
     };
-    const bool alternated = Alternate(
-        files, cpu >= 0 ? std::vector<int>{cpu} : std::vector<int>{}, kAlternations, window,
-        &alternation);
+    const bool alternated = Alternate(files, OnlyCpu(cpu), kAlternations, window, &alternation);
     Stretch paced;
     if (alternated)
         MeasurePaced(units, files, cpu, &paced);

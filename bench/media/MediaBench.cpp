@@ -616,10 +616,8 @@ void BM_LivePathAgainstFfmpeg1080p(benchmark::State& state)
                 threadTotals[it.key()] += it.value() - threadsBefore.value(it.key());
             return cpu * 1000.0 / frames;
         };
-        const std::vector<int> cpus = figures.decoderCpu >= 0 ? std::vector<int>{figures.decoderCpu}
-                                                              : std::vector<int>{};
-        if (!VanticBench::Alternate({file}, cpus, kAlternations, window,
-                                    &figures.alternation)) {
+        if (!VanticBench::Alternate({file}, VanticBench::OnlyCpu(figures.decoderCpu),
+                                    kAlternations, window, &figures.alternation)) {
             QFile::remove(path);
             state.SkipWithError("ffmpeg failed or the preview did not show frames");
             return;

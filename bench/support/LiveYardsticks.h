@@ -170,15 +170,15 @@ inline double FfmpegSteadyMsPerFrame(const std::vector<CaptureFile>& captures,
     return frames > 0 ? seconds * 1000.0 / static_cast<double>(frames) : -1.0;
 }
 
-// The same on one processor (-1: any).
-inline double FfmpegSteadyMsPerFrame(const std::vector<CaptureFile>& captures, int cpu)
+// That processor alone for the processors above; -1: any.
+inline std::vector<int> OnlyCpu(int cpu)
 {
-    return FfmpegSteadyMsPerFrame(captures, cpu >= 0 ? std::vector<int>{cpu} : std::vector<int>{});
+    return cpu >= 0 ? std::vector<int>{cpu} : std::vector<int>{};
 }
 
 // The live side against ffmpeg in alternation: ffmpeg's steady state, a live window, ffmpeg
-// again, and so on, ending with ffmpeg. On this machine ffmpeg's own figure moves by a tenth
-// or more between passes seconds apart, so one pass before and one after a window is no
+// again, and so on, ending with ffmpeg. On a shared machine ffmpeg's own figure moves by a
+// tenth or more between passes seconds apart, so one pass before and one after a window is no
 // yardstick that holds still: each window is held against the mean of the two passes beside
 // it, and the median of those ratios counts.
 struct Alternation

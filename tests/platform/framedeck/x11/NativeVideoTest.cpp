@@ -11,18 +11,19 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <QThread>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
 #include <csignal>
-#include <map>
-#include <mutex>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -205,6 +206,9 @@ TEST(NativeVideo, TheDecodingThreadFillsTheWindowAsQtWouldPaintIt)
     // the native window is put there by the decoding thread.
     ShownLog shown;
     framedeck::SetShownProbe(NoteShown, &shown);
+    // Not left pointing at this frame when an assertion below ends the test early.
+    const std::unique_ptr<ShownLog, void (*)(ShownLog*)> unsetProbe(
+        &shown, [](ShownLog*) { framedeck::SetShownProbe(nullptr, nullptr); });
     native.Feed();
     for (int i = 0; i < 3000 && !native.ShowsLast(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
