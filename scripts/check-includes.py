@@ -91,10 +91,10 @@ def main():
             stamp = os.path.join(target, rel + ".ok")
             cmd, pch = alone(entry["command"], batch, source, stamp,
                              os.path.join(work, stamp + ".d"))
-            implicit = [ninja_path(database)]
-            implicit += [ninja_path(p + ".gch") for p in pch if os.path.exists(p + ".gch")]
-            lines.append(f"build {ninja_path(stamp)}: alone {ninja_path(source)} | "
-                         + " ".join(implicit))
+            # A changed command (flags) reruns a check by itself: Ninja keeps each one's.
+            implicit = [ninja_path(p + ".gch") for p in pch if os.path.exists(p + ".gch")]
+            lines.append(f"build {ninja_path(stamp)}: alone {ninja_path(source)}"
+                         + (" | " + " ".join(implicit) if implicit else ""))
             lines.append(f"  cmd = (cd {shlex.quote(entry['directory'])} && "
                          + cmd.replace("$", "$$") + ")")
             lines.append(f"  src = {rel}")
