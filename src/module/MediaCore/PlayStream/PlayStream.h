@@ -138,6 +138,8 @@ private:
     void WriteClip(const uint8_t* pData, uint32_t lengthBytes);
     void WriteClipData(const uint8_t* pData, uint32_t lengthBytes);
     void FinishClipFile();
+    // A write failed: keeps what is whole of the clip and ends it.
+    void EndClipCutShort();
     void FailClip();
     void CloseSplitAnalyser();
 
