@@ -146,8 +146,9 @@ private:
     int m_nPort = -1;
     std::atomic<bool> m_bOpen{false};
     WId m_window = 0;
-    bool m_bPaused = false;
-    bool m_bSingleFrame = false;
+    // Read by a snapshot on another thread than the one that plays.
+    std::atomic<bool> m_bPaused{false};
+    std::atomic<bool> m_bSingleFrame{false};
     int m_nSpeedStep = 0;
     std::atomic<FullMode> m_fullMode{FULL_MODE_DROP};
     OpenMode m_openMode = OPEN_MODE_REAL_TIME;
