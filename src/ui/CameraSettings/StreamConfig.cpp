@@ -482,11 +482,10 @@ void CStreamConfig::SetCurrentPage(int page)
 
 void CStreamConfig::GetPageConfig(int page)
 {
-    if (!m_pLogic->NeedsRead(page))
-        return;
-    // Cleared at once, so a second click while the device answers reads nothing more.
-    m_pLogic->MarkRead(page);
-    m_pLogic->ReadTab(page);
+    // A tab whose read is under way reads nothing more; it stays locked until the answer.
+    if (m_pLogic->NeedsRead(page))
+        m_pLogic->ReadTab(page);
+    ShowReadState();
 }
 
 void CStreamConfig::OnTabRead(int tab)
@@ -512,9 +511,10 @@ void CStreamConfig::ShowReadState()
 {
     if (m_pReadRetryTimer == nullptr)
         return;
+    // A tab takes edits only while it shows what the device answered.
     for (int tab = TAB_PICTURE; tab <= TAB_CONNECTION; ++tab) {
         if (QWidget* pPage = m_pForm->stackedWidget->widget(tab - 1))
-            pPage->setEnabled(!m_pLogic->ReadFailed(tab));
+            pPage->setEnabled(!m_pLogic->ReadFailed(tab) && !m_pLogic->IsReading(tab));
     }
     const bool failed = m_pLogic->ReadFailed(m_nCurPage);
     m_pForm->m_pReadFailedLabel->setVisible(failed);

@@ -109,6 +109,27 @@ TEST_F(DeviceConfigLogicTest, ARereadKeepsTheReadCopyWhenItFails)
     EXPECT_FALSE(data.ipParams.Changed());
 }
 
+// The disks read again after a change on the device (invalid disks deleted, the RAID
+// dialog): a refused read leaves an edit not yet saved to the next save.
+TEST_F(DeviceConfigLogicTest, AFailedDiskRereadKeepsTheUnsavedEdit)
+{
+    const int userID = LoginSite("DVR-H");
+    ASSERT_GE(userID, 0);
+    auto pData = ReadPage(userID, &CDeviceConfigReader::ReadHDD);
+    ASSERT_TRUE(pData->disks.valid);
+    const ConfigBlock<DiskTable::kBytes> asRead = pData->disks.read;
+    const std::uint8_t attribute = U8(pData->disks.W(), DiskTable::Entry(0) + DiskTable::kAttribute);
+    SetU8(pData->disks.W(), DiskTable::Entry(0) + DiskTable::kAttribute, attribute == 1 ? 2 : 1);
+    ASSERT_TRUE(pData->disks.Changed());
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:1054", DLK_ERR_NO_RIGHT, 1));
+    CDeviceConfigReader::RereadDisks(userID, *pData);
+    EXPECT_TRUE(pData->disks.Changed());
+    EXPECT_EQ(pData->disks.read, asRead);
+    // Answered, the device's table is the as-read copy again.
+    CDeviceConfigReader::RereadDisks(userID, *pData);
+    EXPECT_FALSE(pData->disks.Changed());
+}
+
 TEST_F(DeviceConfigLogicTest, ARefusedNetworkRecordIsNoSourceForTheOtherPortRecords)
 {
     // A two-port recorder that refuses its network record but gives the one of each port.

@@ -437,6 +437,70 @@ TEST_F(DeviceConfigPagesTest, APageWhoseReadFailedSaysWhyIsNeitherCheckedNorSave
     EXPECT_EQ(f.m_plineEdit_HttpPort->text(), "80");
 }
 
+// The Channels page is the IP-channel record's, read with the opening: without it the page
+// says why and reads it again; a device that knows only the older record shows that
+// record's cameras without offering an edit.
+TEST_F(DeviceConfigPagesTest, TheChannelsPageHoldsOnlyWhatTheIPChannelRecordAnswered)
+{
+    ASSERT_GE(LoginSite("DVR-H"), 0);
+    const int userID = m_hDevice->GetUserID();
+    // The older record names IP cameras 1 and 3.
+    ConfigBlock<IPParamsV31::kBytes> older{};
+    for (int link : {0, 2})
+        SetU8(older.data(), IPParamsV31::kLinks + IPParamsV31::kLinkBytes * std::size_t(link)
+                                + IPParamsV31::kLinkDevice,
+              1);
+    ASSERT_NE(DLK_SetDVRConfig(userID, 1061, 0, older.data(), std::uint32_t(older.size())), 0);
+    const int channelWrites = Calls("DVR-H", "set:1063");
+
+    // Refused: the notice with the reason, nothing to edit or save on the page.
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:1062", DLK_ERR_NO_RIGHT, -1));
+    CDeviceConfig* pDialog = OpenFor(userID);
+    ASSERT_NE(pDialog, nullptr);
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    ASSERT_TRUE(Visit(PAGE_CHANNELS));
+    EXPECT_FALSE(pDialog->IsPageRead(PAGE_CHANNELS));
+    EXPECT_TRUE(pDialog->ReadNotice()->Text().startsWith(
+        "The settings of this page could not be read from the device."))
+        << pDialog->ReadNotice()->Text().toStdString();
+    EXPECT_FALSE(f.page_Channels->isEnabled());
+    EXPECT_FALSE(f.m_pSaveBtn->isEnabled());
+    // Read again once the device answers: its cameras as it holds them, to edit.
+    Site().Simulator().ClearFaults("DVR-H");
+    pDialog->ReadNotice()->ReadAgainButton()->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(pDialog->IsPageRead(PAGE_CHANNELS));
+    EXPECT_TRUE(f.page_Channels->isEnabled());
+    EXPECT_TRUE(f.m_pDigitalAddBtn->isEnabled());
+    EXPECT_EQ(f.m_pDigitalView->count(), 16);
+    f.m_pAnalogView->setCurrentRow(1);
+    EXPECT_EQ(f.m_pAnalogChannelBtn->text(), "Disable");
+    m_pDialog.reset();
+
+    // A device that does not know the record: the older one's cameras, shown only.
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:1062", 23, -1));
+    pDialog = OpenFor(userID);
+    ASSERT_NE(pDialog, nullptr);
+    Ui_DeviceWndConfig& g = pDialog->Form();
+    ASSERT_TRUE(Visit(PAGE_CHANNELS));
+    EXPECT_TRUE(pDialog->IsPageRead(PAGE_CHANNELS));
+    EXPECT_TRUE(pDialog->ReadNotice()->Text().isEmpty());
+    ASSERT_EQ(g.m_pDigitalView->count(), 2);
+    EXPECT_EQ(g.m_pDigitalView->item(1)->text(), "IP Camera 03");
+    EXPECT_EQ(g.m_pAnalogView->count(), 16);
+    EXPECT_FALSE(g.m_pAnalogView->isEnabled());
+    EXPECT_FALSE(g.m_pDigitalView->isEnabled());
+    EXPECT_FALSE(g.m_pDigitalAddBtn->isEnabled());
+    EXPECT_FALSE(g.m_pAnalogChannelBtn->isEnabled());
+    EXPECT_FALSE(g.m_pDigitalModifyBtn->isEnabled());
+    EXPECT_FALSE(g.m_pDigitalRemBtn->isEnabled());
+    EXPECT_TRUE(g.m_pChannelInfoLabel->text().contains("older channel settings"));
+    pDialog->SetAnalogChannel();
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(pDialog->LastSaveReport().writes, 0);
+    EXPECT_EQ(Calls("DVR-H", "set:1063"), channelWrites);
+}
+
 TEST_F(DeviceConfigPagesTest, AnUnreadUserTableKeepsThePageOffAndTheDialogFollowsANewLogin)
 {
     ASSERT_GE(LoginSite("DVR-H"), 0);
