@@ -315,9 +315,6 @@ TEST(DeviceConfigSchedule, TheEndOfTheDayTravelsAs2359AndComesBackAs24)
     CDeviceScheduleConvert::FromEditor(busy, back.data(), AlarmInBlock::kSchedule, nullptr, 0);
     EXPECT_EQ(back[AlarmInBlock::kSchedule + Schedule::kDayBytes + 7 * 4], 7);
     EXPECT_EQ(back[AlarmInBlock::kSchedule + 2 * Schedule::kDayBytes], 0);
-    EXPECT_EQ(CDeviceScheduleConvert::InputTemplateName(45), "Business Day");
-    EXPECT_EQ(CDeviceScheduleConvert::InputTemplateName(47), "Template02");
-    EXPECT_EQ(CDeviceScheduleConvert::InputTemplateName(-1), "Custom");
 }
 
 TEST(DeviceConfigHoliday, AnEnabledHolidayMayNotOverlapAnotherOfItsKind)

@@ -2,8 +2,13 @@
 // changed exactly where the edit says and nowhere else.
 #include "DeviceConfigFixture.h"
 
+#include "ui/Public/RadioEditComb.h"
+#include "ui/Public/Schedule/GraphicsView.h"
+#include "ui/Public/Schedule/ScheduleFrame.h"
+#include "ui/Public/Schedule/ScheduleWidget.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/RemoteConfigDialogs/PageReadNotice.h"
+#include "ui/ScheduleStore/RecordScheduleStore.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
@@ -136,6 +141,73 @@ TEST_F(DeviceConfigPagesTest, AlarmInputNameReachesTheClientOnlyWhenTheDeviceToo
     // The client's own input takes the name the device took.
     const std::vector<std::pair<int, std::string>> renamed{{32, "Back door"}};
     EXPECT_EQ(pDialog->LastSaveReport().renamedInputs, renamed);
+}
+
+// The operator draws a template of the alarm kind and arms an input and an output with it:
+// saved and read again, each schedule names that template again.
+TEST_F(DeviceConfigPagesTest, AnAlarmTemplateTheOperatorMadeIsFoundAgainAfterARead)
+{
+    CRecordScheduleStore store(m_context.Context());
+    m_ui.SetScheduleTemplates(&store);
+    struct Unset
+    {
+        CUiContext& ui;
+        ~Unset() { ui.SetScheduleTemplates(nullptr); }
+    } unset{m_ui};
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_ALARM));
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    // The first run of the editor makes the template (its third, Monday 04:00 to 12:00 as
+    // drawn); every run then takes it.
+    bool made = false;
+    QString chosen;
+    const auto choose = [&](QWidget* pModal) {
+        auto* pEditor = qobject_cast<ScheduleWidget*>(pModal);
+        if (pEditor == nullptr)
+            return false;
+        pEditor->TemplateButtons()[2]->OnSetSelected();
+        if (!made) {
+            pEditor->EditTemplateButton()->click();
+            QWidget* pRow = pEditor->Frame()->View(0)->viewport();
+            const int width = pRow->width();
+            QTest::mousePress(pRow, Qt::LeftButton, {}, QPoint(width / 6, 5));
+            QTest::mouseMove(pRow, QPoint(width / 3, 5));
+            QTest::mouseMove(pRow, QPoint(width / 2, 5));
+            QTest::mouseRelease(pRow, Qt::LeftButton, {}, QPoint(width / 2, 5));
+            pEditor->ConfirmButton()->click();
+            made = true;
+        }
+        chosen = pEditor->GetCheckedTemplateName();
+        pEditor->ConfirmButton()->click();
+        return true;
+    };
+    {
+        CModalDriver driver(choose);
+        f.m_pcheckBox_AlarmInEnable->setChecked(true);
+        pDialog->OnShowAlarmInSchedule();
+        pDialog->OnShowAlarmOutSchedule();
+    }
+    ASSERT_TRUE(made);
+    const QString inputShown = f.m_pComboboxAlarmInSchedule->currentText();
+    const QString outputShown = f.m_pComboboxAlarmOutSchedule->currentText();
+    EXPECT_EQ(outputShown.toStdString(), chosen.toStdString());
+    {
+        CModalDriver driver(Answer(false));
+        ASSERT_TRUE(Save());
+    }
+    ASSERT_EQ(pDialog->LastSaveReport().results.alarmOut, 0);
+    ASSERT_EQ(pDialog->LastSaveReport().results.alarmIn, 0);
+
+    m_pDialog.reset();
+    pDialog = OpenFor(m_hDevice->GetUserID());
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_ALARM));
+    EXPECT_EQ(pDialog->Form().m_pComboboxAlarmInSchedule->currentText().toStdString(),
+              inputShown.toStdString());
+    EXPECT_EQ(pDialog->Form().m_pComboboxAlarmOutSchedule->currentText().toStdString(),
+              outputShown.toStdString());
+    EXPECT_NE(outputShown.toStdString(), "Custom");
 }
 
 TEST_F(DeviceConfigPagesTest, AuxiliaryAlarmsShowAndStoreTheFirstEntryOfTheirKind)
