@@ -482,13 +482,24 @@ void CStreamConfig::SetCurrentPage(int page)
 
 void CStreamConfig::GetPageConfig(int page)
 {
-    // A tab whose read is under way reads nothing more; it stays locked until the answer.
-    if (m_pLogic->NeedsRead(page))
+    // A tab whose read is under way reads nothing more; it stays locked until the answer
+    // and meanwhile shows what its records hold (nothing, for a camera just chosen), not
+    // what the previous camera's controls held.
+    if (m_pLogic->NeedsRead(page)) {
         m_pLogic->ReadTab(page);
+        if (m_pLogic->IsReading(page))
+            ShowTab(page);
+    }
     ShowReadState();
 }
 
 void CStreamConfig::OnTabRead(int tab)
+{
+    ShowTab(tab);
+    ShowReadState();
+}
+
+void CStreamConfig::ShowTab(int tab)
 {
     if (tab == TAB_PICTURE)
         ShowStreamInfo_Picture();
@@ -504,7 +515,6 @@ void CStreamConfig::OnTabRead(int tab)
         ShowStreamInfo_Ptz();
     else if (tab == TAB_CONNECTION)
         ShowStreamInfo_Connection();
-    ShowReadState();
 }
 
 void CStreamConfig::ShowReadState()

@@ -16,8 +16,11 @@ CPageReadNotice::CPageReadNotice(QWidget* stack, const QString& readAgainText)
     setObjectName(QStringLiteral("PageReadNotice"));
     // It stands over the page's own texts: opaque, and framed so it reads as a notice.
     setAttribute(Qt::WA_StyledBackground, true);
+    // Its text takes the notice's colour, whatever the dialog gives its own labels.
     setStyleSheet(QStringLiteral("#PageReadNotice { background-color: #f6eed2;"
-                                 " border: 1px solid #c8a848; }"));
+                                 " border: 1px solid #c8a848; }"
+                                 " #PageReadNotice QLabel { background: transparent;"
+                                 " border: none; }"));
     auto* pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(10, 6, 10, 6);
     m_pText = new QLabel(this);

@@ -97,6 +97,10 @@ TEST_F(StreamReadLockTest, ATabWaitingForItsReadTakesNoEditAndSavesNothing)
             EXPECT_FALSE(page.Logic().TabWasRead(tab.tab));
             EXPECT_FALSE(ui.stackedWidget->widget(tab.tab - 1)->isEnabled());
             EXPECT_FALSE(tab.pSave->isEnabled());
+            // What it shows meanwhile is no other camera's.
+            if (tab.tab == TAB_DISPLAY)
+                EXPECT_TRUE(ui.m_lineEdit_CameraName->text().isEmpty())
+                    << ui.m_lineEdit_CameraName->text().toStdString();
             HideNotices();
             tab.pSave->click();
             // Leaving the tab while it reads: nothing of the operator's is in it.
