@@ -888,6 +888,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>Chcete uložit změněná nastavení?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Nastavení této stránky nelze ze zařízení načíst.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Načíst znovu</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -2869,6 +2877,14 @@
     <message>
         <source>Raid Information</source>
         <translation>Informace o RAID</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Nastavení této stránky nelze ze zařízení načíst.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Načíst znovu</translation>
     </message>
 </context>
 <context>
@@ -10771,6 +10787,10 @@ stěna</translation>
     <message>
         <source>Trigger Channel</source>
         <translation>Spouštěcí kanál</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>Zařízení poskytuje pouze starší nastavení kanálů: jeho kamery se zobrazí, ale zde je nelze změnit.</translation>
     </message>
 </context>
 <context>

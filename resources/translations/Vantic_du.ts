@@ -888,6 +888,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>Wilt u de gewijzigde instellingen opslaan?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>De instellingen van deze pagina konden niet van het apparaat worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Opnieuw lezen</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -2869,6 +2877,14 @@
     <message>
         <source>Raid Information</source>
         <translation>RAID-informatie</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>De instellingen van deze pagina konden niet van het apparaat worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Opnieuw lezen</translation>
     </message>
 </context>
 <context>
@@ -10771,6 +10787,10 @@ wand</translation>
     <message>
         <source>Trigger Channel</source>
         <translation>Geactiveerd kanaal</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>Het apparaat geeft alleen zijn oudere kanaalinstellingen: de camera&apos;s worden getoond, maar kunnen hier niet worden gewijzigd.</translation>
     </message>
 </context>
 <context>

@@ -888,6 +888,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>Do you want to save the modified settings?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>The settings of this page could not be read from the device.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Read Again</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -2869,6 +2877,14 @@
     <message>
         <source>Raid Information</source>
         <translation>Raid Information</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>The settings of this page could not be read from the device.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Read Again</translation>
     </message>
 </context>
 <context>
@@ -10771,6 +10787,10 @@ Wall</translation>
     <message>
         <source>Trigger Channel</source>
         <translation>Trigger Channel</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</translation>
     </message>
 </context>
 <context>

@@ -888,6 +888,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>Voulez-vous sauvegarder les paramètres modifiés ?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Les paramètres de cette page n&apos;ont pas pu être lus depuis l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Relire</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -2869,6 +2877,14 @@
     <message>
         <source>Raid Information</source>
         <translation>Informations RAID</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Les paramètres de cette page n&apos;ont pas pu être lus depuis l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Relire</translation>
     </message>
 </context>
 <context>
@@ -10771,6 +10787,10 @@ TV</translation>
     <message>
         <source>Trigger Channel</source>
         <translation>Canal déclenché</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>L&apos;appareil ne fournit que ses anciens paramètres de canaux : ses caméras sont affichées, mais ne peuvent pas être modifiées ici.</translation>
     </message>
 </context>
 <context>

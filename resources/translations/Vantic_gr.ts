@@ -888,6 +888,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>Θέλετε να αποθηκεύσετε τις τροποποιημένες ρυθμίσεις;</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων αυτής της σελίδας από τη συσκευή.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Νέα ανάγνωση</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -2869,6 +2877,14 @@
     <message>
         <source>Raid Information</source>
         <translation>Πληροφορίες RAID</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων αυτής της σελίδας από τη συσκευή.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Νέα ανάγνωση</translation>
     </message>
 </context>
 <context>
@@ -10771,6 +10787,10 @@ Wall</source>
     <message>
         <source>Trigger Channel</source>
         <translation>Κανάλι ενεργοποίησης</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>Η συσκευή δίνει μόνο τις παλαιότερες ρυθμίσεις καναλιών της: οι κάμερές της εμφανίζονται, αλλά δεν μπορούν να αλλάξουν εδώ.</translation>
     </message>
 </context>
 <context>

@@ -888,6 +888,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>Salvare le impostazioni modificate?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Impossibile leggere le impostazioni di questa pagina dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Rileggi</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -2869,6 +2877,14 @@
     <message>
         <source>Raid Information</source>
         <translation>Informazioni RAID</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Impossibile leggere le impostazioni di questa pagina dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Rileggi</translation>
     </message>
 </context>
 <context>
@@ -10771,6 +10787,10 @@ wall</translation>
     <message>
         <source>Trigger Channel</source>
         <translation>Canale attivato</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>Il dispositivo fornisce solo le sue vecchie impostazioni dei canali: le sue telecamere sono mostrate, ma non possono essere modificate qui.</translation>
     </message>
 </context>
 <context>

@@ -888,6 +888,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>변경한 설정을 저장하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>장치에서 이 페이지의 설정을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>다시 읽기</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -2869,6 +2877,14 @@
     <message>
         <source>Raid Information</source>
         <translation>RAID 정보</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>장치에서 이 페이지의 설정을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>다시 읽기</translation>
     </message>
 </context>
 <context>
@@ -10757,6 +10773,10 @@ Wall</source>
     <message>
         <source>Trigger Channel</source>
         <translation>트리거 채널</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>장치가 이전 채널 설정만 제공합니다: 카메라는 표시되지만 여기에서 변경할 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -888,6 +888,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>Сохранить измененные настройки?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Не удалось прочитать настройки этой страницы с устройства.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Прочитать снова</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -2869,6 +2877,14 @@
     <message>
         <source>Raid Information</source>
         <translation>Сведения о RAID</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Не удалось прочитать настройки этой страницы с устройства.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Прочитать снова</translation>
     </message>
 </context>
 <context>
@@ -10771,6 +10787,10 @@ Wall</source>
     <message>
         <source>Trigger Channel</source>
         <translation>Канал срабатывания</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>Устройство передаёт только старые настройки каналов: его камеры показаны, но изменить их здесь нельзя.</translation>
     </message>
 </context>
 <context>

@@ -888,6 +888,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>Chcete uložiť zmenené nastavenia?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Nastavenia tejto stránky nemožno zo zariadenia načítať.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Načítať znova</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -2869,6 +2877,14 @@
     <message>
         <source>Raid Information</source>
         <translation>Informácie o RAID</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Nastavenia tejto stránky nemožno zo zariadenia načítať.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Načítať znova</translation>
     </message>
 </context>
 <context>
@@ -10771,6 +10787,10 @@ stena</translation>
     <message>
         <source>Trigger Channel</source>
         <translation>Spúšťací kanál</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>Zariadenie poskytuje iba staršie nastavenia kanálov: jeho kamery sa zobrazia, ale tu ich nemožno zmeniť.</translation>
     </message>
 </context>
 <context>

@@ -888,6 +888,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>คุณต้องการบันทึกการตั้งค่าที่แก้ไขหรือไม่?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>ไม่สามารถอ่านการตั้งค่าของหน้านี้จากอุปกรณ์ได้</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>อ่านอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -2869,6 +2877,14 @@
     <message>
         <source>Raid Information</source>
         <translation>ข้อมูล RAID</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>ไม่สามารถอ่านการตั้งค่าของหน้านี้จากอุปกรณ์ได้</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>อ่านอีกครั้ง</translation>
     </message>
 </context>
 <context>
@@ -10757,6 +10773,10 @@ Wall</source>
     <message>
         <source>Trigger Channel</source>
         <translation>ช่องทริกเกอร์</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>อุปกรณ์ให้เฉพาะการตั้งค่าช่องแบบเก่า: แสดงกล้องได้ แต่ไม่สามารถเปลี่ยนได้ที่นี่</translation>
     </message>
 </context>
 <context>

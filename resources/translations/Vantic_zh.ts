@@ -888,6 +888,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>是否保存修改的设置？</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>无法从设备读取此页面的设置。</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>重新读取</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -2869,6 +2877,14 @@
     <message>
         <source>Raid Information</source>
         <translation>RAID信息</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>无法从设备读取此页面的设置。</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>重新读取</translation>
     </message>
 </context>
 <context>
@@ -10757,6 +10773,10 @@ Wall</source>
     <message>
         <source>Trigger Channel</source>
         <translation>触发通道</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>该设备只提供旧版通道设置：其摄像机仅供显示，无法在此更改。</translation>
     </message>
 </context>
 <context>

@@ -888,6 +888,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>是否儲存修改的設定？</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>無法從裝置讀取此頁面的設定。</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>重新讀取</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -2869,6 +2877,14 @@
     <message>
         <source>Raid Information</source>
         <translation>RAID資訊</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>無法從裝置讀取此頁面的設定。</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>重新讀取</translation>
     </message>
 </context>
 <context>
@@ -10757,6 +10773,10 @@ Wall</source>
     <message>
         <source>Trigger Channel</source>
         <translation>觸發頻道</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>該裝置只提供舊版頻道設定：其攝影機僅供顯示，無法在此變更。</translation>
     </message>
 </context>
 <context>

@@ -234,8 +234,10 @@ private:
     void StartStreamPreview();
     void StopStreamPreview();
     void SetDeviceButtonsEnabled(bool enabled);
-    // Tabs whose read failed are locked and the current one says so; a retry is due.
+    // Tabs whose read failed or runs are locked and the current one says so; a retry is due.
     void ShowReadState();
+    // The tab's controls from its records.
+    void ShowTab(int tab);
     // The Host Device and Smart Device buttons: the device is logged in and the user may
     // configure it now.
     bool HasDeviceConfigRight() const;

@@ -298,7 +298,9 @@ TEST_F(StreamDialogsTest, TheImagePanelsSignalsReachThePage)
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    page.Logic().MarkRead(TAB_QUALITY);
+    page.Logic().ReadTab(TAB_QUALITY);
+    Settle(&page);
+    ASSERT_FALSE(page.Logic().NeedsRead(TAB_QUALITY));
     QStringList questions;
     bool emitted = false;
     const CModalDriver::Handler answer = Answer(false, &questions);
