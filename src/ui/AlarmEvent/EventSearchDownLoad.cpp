@@ -316,18 +316,19 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(qVantic::CStreamDownloaderEve
     case CStreamDownloader::StateDownloadEnd:
         ControlsBack();
         WriteLog(OPLOG_STOP_PLAYBACK_DOWNLOAD, QT_TR_NOOP("Stop Remote Files Download"));
-        pBusiness->ShowInformation(m_strTitle + tr("Download Completed."), this);
+        pBusiness->ShowInformation(m_strTitle + QLatin1Char(' ') + tr("Download Completed."),
+                                   this);
         break;
     case CStreamDownloader::StateDownloadException: {
         ControlsBack();
         WriteLog(OPLOG_STOP_PLAYBACK_DOWNLOAD, QT_TR_NOOP("Stop Remote Files Download"));
         if (event.IsDiskFull()) {
-            pBusiness->ShowEventInformation(m_strTitle + tr("Download Exception")
+            pBusiness->ShowEventInformation(m_strTitle + QLatin1Char(' ') + tr("Download Exception")
                                                 + QLatin1Char(' ')
                                                 + m_context.ErrorTexts()->GetUIErrorText(kDiskNotEnough),
                                             this);
         } else {
-            pBusiness->ShowInformation(m_strTitle + tr("Download Exception"), this);
+            pBusiness->ShowInformation(m_strTitle + QLatin1Char(' ') + tr("Download Exception"), this);
         }
         const int stopped = event.GetEndedIndex();
         if (stopped != -1 && stopped < m_statusItems.size())

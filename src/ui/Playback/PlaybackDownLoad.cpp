@@ -640,11 +640,12 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEven
         if (HasPendingSelection()) {
             StartNextDownload();
         } else if (m_strLastFilePath.isEmpty()) {
-            pMessages->ShowInformation(m_strCaption + tr("Download Completed."), this);
+            pMessages->ShowInformation(
+                m_strCaption + QLatin1Char(' ') + tr("Download Completed."), this);
         } else {
             // The end says where the files went, linked to their folder.
-            pMessages->ShowInformation(m_strCaption + tr("Download Completed.") + QLatin1Char('\n')
-                                           + m_strLastFilePath,
+            pMessages->ShowInformation(m_strCaption + QLatin1Char(' ') + tr("Download Completed.")
+                                           + QLatin1Char('\n') + m_strLastFilePath,
                                        this, true);
         }
         break;
@@ -655,11 +656,12 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEven
         if (event.IsDiskFull()) {
             // Said plainly, and kept in the event list: the next download needs room first.
             pMessages->ShowEventInformation(
-                m_strCaption + tr("Download Exception.") + QLatin1Char(' ')
+                m_strCaption + QLatin1Char(' ') + tr("Download Exception.") + QLatin1Char(' ')
                     + m_pContext->Ui().ErrorTexts()->GetUIErrorText(kDiskNotEnough),
                 this);
         } else {
-            pMessages->ShowInformation(m_strCaption + tr("Download Exception."), this);
+            pMessages->ShowInformation(
+                m_strCaption + QLatin1Char(' ') + tr("Download Exception."), this);
         }
         if (rows) {
             const int failed = event.GetEndedIndex();

@@ -450,13 +450,13 @@ static bool CopyBenchmark(const QString& benchmark, const QString& live,
 {
     if (!readVersion(benchmark).IsValid()) {
         errorText = Tr("Failed to copy benchmark database, benchmark database is not existed.")
-                    + benchmark;
+                    + QLatin1Char(' ') + benchmark;
         return false;
     }
     // A copy cut short (a full disk while the folder was filled) still shows its version.
     if (!IntegrityOk(benchmark)) {
         errorText = Tr("Failed to copy benchmark database, benchmark database is damaged.")
-                    + benchmark;
+                    + QLatin1Char(' ') + benchmark;
         return false;
     }
     if (!CopyDataBaseFile(benchmark, live)) {
@@ -510,7 +510,7 @@ bool RepairNetSys(QString& errorText)
         || rebuiltVersion > benchmarkVersion) {
         RemoveWithJournals(rebuiltPath);
         errorText = Tr("The database could not be repaired, please restore it from a backup.")
-                    + NetSysPath();
+                    + QLatin1Char(' ') + NetSysPath();
         return false;
     }
     // The next start puts the staged copy in place of the damaged file, and it

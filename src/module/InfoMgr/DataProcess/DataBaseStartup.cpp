@@ -89,7 +89,8 @@ bool CheckResourceSysFile(QString& errorText, const CDataBaseStartup::ThreadRunn
     if (state == NetSysCorrupt) {
         damagedAside = MoveAsideTo(ResourceSysPath());
         if (damagedAside.isEmpty()) {
-            errorText = Tr("Database is not existed or read only.") + ResourceSysPath();
+            errorText = Tr("Database is not existed or read only.")
+                        + QLatin1Char(' ') + ResourceSysPath();
             return false;
         }
     }
@@ -152,11 +153,13 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
     bool restored = false;
     QString reason = ForeignReason();
     if (state == NetSysBusy) {
-        errorText = Tr("Database is used by another program.") + NetSysPath();
+        errorText = Tr("Database is used by another program.")
+                    + QLatin1Char(' ') + NetSysPath();
         return StartupFailed;
     }
     if (state == NetSysUnreadable) {
-        errorText = Tr("Database cannot be read from the disk.") + NetSysPath();
+        errorText = Tr("Database cannot be read from the disk.")
+                    + QLatin1Char(' ') + NetSysPath();
         return StartupFailed;
     }
     if (state == NetSysCorrupt) {
@@ -173,7 +176,8 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
 
     if (state == NetSysUsable) {
         if (!IsNetSysWritable()) {
-            errorText = Tr("Database is not existed or read only.") + NetSysPath();
+            errorText = Tr("Database is not existed or read only.")
+                        + QLatin1Char(' ') + NetSysPath();
             return StartupFailed;
         }
         if (IsNetSysCopyWaiting()) {
@@ -188,7 +192,8 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
     } else {
         // An unusable file that could not be moved aside is never replaced unseen.
         if (asidePath.isEmpty() && QFile::exists(NetSysPath())) {
-            errorText = Tr("Database is not existed or read only.") + NetSysPath();
+            errorText = Tr("Database is not existed or read only.")
+                        + QLatin1Char(' ') + NetSysPath();
             return StartupFailed;
         }
         const bool lostInUsedFolder = asidePath.isEmpty() && IsUsedDataBaseFolder();
