@@ -16,6 +16,7 @@
 #include "module/InfoMgr/DataProcess/DiskSpace.h"
 #include "module/InitModule/InitModule.h"
 #include "module/Log/Log.h"
+#include "module/Playback/StreamDownloader/StreamDownloader.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 #include "module/Public/Utilities/AppFolder.h"
 #include "module/Public/Utilities/ModuleUtil.h"
@@ -132,6 +133,10 @@ void WireStartupHooks(CClientUiContext& ui, CClientRunState& run)
 
     hooks.initModule = [&ui, &run](int logLevel, int /*deviceAbilityType*/) {
         InitModule(logLevel);
+        // Downloads a killed client left are finished (or removed) before any other starts.
+        if (const int finished = CStreamDownloader::FinishInterruptedDownloads(); finished > 0)
+            VANTIC_LOG(LOG_LEVEL_INF, "[kd][main]%d download(s) left by an earlier run finished",
+                       finished);
         run.m_pScheduleStore = std::make_unique<CRecordScheduleStore>(ui.ModuleContext());
         ui.SetScheduleTemplates(run.m_pScheduleStore.get());
         // Passwords sealed under another account's key read as empty: every device would

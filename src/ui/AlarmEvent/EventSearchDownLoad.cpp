@@ -187,6 +187,7 @@ void CEventSearchDownLoad::OnDownLoad()
     if (!CheckDiskSpace())
         return;
     m_statusItems.clear();
+    m_nFailedFiles = 0;
     PlaybackFileList download;
     for (int row = 0; row < m_pModel->rowCount() && row < m_files.size(); ++row) {
         const QStandardItem* pCheck = m_pModel->item(row, ColumnId);
@@ -316,9 +317,20 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(qVantic::CStreamDownloaderEve
     case CStreamDownloader::StateDownloadEnd:
         ControlsBack();
         WriteLog(OPLOG_STOP_PLAYBACK_DOWNLOAD, QT_TR_NOOP("Stop Remote Files Download"));
-        pBusiness->ShowInformation(m_strTitle + QLatin1Char(' ') + tr("Download Completed."),
+        // A list with failed files is no completed download: their rows say which.
+        pBusiness->ShowInformation(m_strTitle + QLatin1Char(' ')
+                                       + (m_nFailedFiles > 0 ? tr("Download Exception")
+                                                             : tr("Download Completed.")),
                                    this);
         break;
+    case CStreamDownloader::StateFileException: {
+        const int failed = event.GetEndedIndex();
+        if (failed != -1 && failed < m_statusItems.size()) {
+            ++m_nFailedFiles;
+            SetStatus(failed, tr("Download Exception"));
+        }
+        break;
+    }
     case CStreamDownloader::StateDownloadException: {
         ControlsBack();
         WriteLog(OPLOG_STOP_PLAYBACK_DOWNLOAD, QT_TR_NOOP("Stop Remote Files Download"));
