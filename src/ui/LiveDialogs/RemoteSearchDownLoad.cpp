@@ -264,7 +264,7 @@ void CRemoteSearchDownLoad::OnDownloadState(int state, int position)
         // Every row says so, but the dialog may be behind the live view by now; a list
         // with failed files is no completed download.
         if (CBusinessInterfaceMgr* pMgr = m_context.Business())
-            pMgr->ShowInformation(m_nFailedFiles > 0 ? tr("Download Exception.")
+            pMgr->ShowInformation(m_nFailedFiles > 0 ? tr("Download Exception")
                                                      : tr("Download Completed."),
                                   this);
         break;

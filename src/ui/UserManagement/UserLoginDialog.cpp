@@ -379,8 +379,8 @@ bool CUserLoginDialog::CheckLogin()
         if (!longer.isEmpty()) {
             Fail(m_pUserComboBox,
                  tr("The user name \"%1\" is longer than the %2 bytes a user name may have (it "
-                    "comes from an older or imported database), so it cannot log in. A super "
-                    "user can give it a shorter name in User Management.")
+                    "comes from an older or imported database), so the login does not take it. "
+                    "A super user can give it a shorter name in User Management.")
                      .arg(longer)
                      .arg(kNameAndPasswordBytes));
             return false;
