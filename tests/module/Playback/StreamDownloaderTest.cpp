@@ -315,6 +315,9 @@ TEST_F(StreamDownloaderTest, ADownloadStoppedMidwayIsAnMp4FileUpToWhereItStopped
     const LocalFile local = OpenLocally(clips[0].FilePath);
     ASSERT_TRUE(local.opened);
     EXPECT_EQ(local.start, Yesterday(15));
+    // The row holds what the file holds, not the half hour asked for.
+    EXPECT_EQ(clips[0].FileStartTime, local.start);
+    EXPECT_EQ(clips[0].FileStopTime, local.end);
 }
 
 // The disk fills during a download: the download ends at once as failed and says the disk

@@ -106,8 +106,9 @@ tagClipFileData RegisterNewClip(const tagNewClip& clip)
     std::string pictureName;
     CPlaybackLocal local;
     if (local.OpenFile(clip.written, 0)) {
-        if (clip.cut) {
-            // Cut short: the clip holds what the file holds, not what was asked for.
+        // Cut short or stopped early: the clip holds what the file holds, not what was asked
+        // for (a whole file ends within a second of the asked end).
+        if (clip.cut || local.GetFileEndTime() + 1 < clip.askedEnd) {
             startTime = local.GetFileStartTime();
             endTime = local.GetFileEndTime();
         }
@@ -643,7 +644,16 @@ void CStreamDownloader::RenameResumedClip()
         if (m_llResumedEndTime != -1 && local.OpenFile(m_strFilePath, 0)) {
             const int64_t startTime = local.GetFileStartTime();
             const int64_t endTime = local.GetFileEndTime();
+            // A part cut by a full disk had no room for its picture: it gets one now.
+            std::string pictureName;
+            if (row.Picture[0] == '\0') {
+                const std::string stem = m_strFilePath.substr(0, m_strFilePath.rfind('.'));
+                if (TakePicture(local, stem + ".jpg"))
+                    pictureName = FileNameOf(stem) + ".jpg";
+            }
             local.CloseFile();
+            if (!pictureName.empty())
+                CopyTextToBuffer(row.Picture, pictureName);
             // The name says where the file ends: the earlier end gives way to the new one.
             const std::string earlierEnd = "_" + TimeToTimeString(m_llResumedEndTime) + "_";
             const std::string laterEnd = "_" + TimeToTimeString(endTime) + "_";
