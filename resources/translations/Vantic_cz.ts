@@ -4574,6 +4574,10 @@ obrazu</translation>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>Uživatelské jméno „%1“ je delší než %2 bajtů, které uživatelské jméno smí mít (pochází ze starší nebo importované databáze), proto je přihlášení nepřijme. Superuživatel mu může ve Správě uživatelů dát kratší jméno.</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>Vytvořte superuživatele pro přihlášení.</translation>
     </message>
@@ -4731,6 +4735,12 @@ obrazu</translation>
 </context>
 <context>
     <name>CVanticApplication</name>
+    <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>„%1“ chybí ve složce aplikace, ve které klient již dříve běžel.
+%2</translation>
+    </message>
     <message>
         <source>Camera</source>
         <translation>Kamera</translation>
@@ -5854,6 +5864,20 @@ obrazu</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Tyto soubory ve složce aplikace jsou neúplné (kopírování přerušené plným diskem) a nebylo možné je obnovit:
+%1
+Uvolněte místo na tomto disku a spusťte klienta znovu.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>Tyto soubory ve složce aplikace byly neúplné (kopírování přerušené plným diskem) a byly obnoveny z instalace:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>Informace</translation>

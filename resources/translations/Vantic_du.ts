@@ -4574,6 +4574,10 @@ instellingen</translation>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>De gebruikersnaam &quot;%1&quot; is langer dan de %2 bytes die een gebruikersnaam mag hebben (hij komt uit een oudere of geïmporteerde database), dus het aanmelden neemt hem niet aan. Een supergebruiker kan hem in Gebruikersbeheer een kortere naam geven.</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>Maak een supergebruiker aan voor het aanmelden.</translation>
     </message>
@@ -4731,6 +4735,12 @@ instellingen</translation>
 </context>
 <context>
     <name>CVanticApplication</name>
+    <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>&quot;%1&quot; ontbreekt in de toepassingsmap, waarin de client eerder heeft gedraaid.
+%2</translation>
+    </message>
     <message>
         <source>Camera</source>
         <translation>Camera</translation>
@@ -5854,6 +5864,20 @@ instellingen</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Deze bestanden van de toepassingsmap zijn onvolledig (een kopie die door een volle schijf werd afgebroken) en konden niet worden teruggezet:
+%1
+Maak ruimte vrij op die schijf en start de client opnieuw.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>Deze bestanden van de toepassingsmap waren onvolledig (een kopie die door een volle schijf werd afgebroken) en zijn uit de installatie teruggezet:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>Informatie</translation>

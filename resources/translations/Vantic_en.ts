@@ -4574,6 +4574,10 @@ Settings</translation>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name "%1" is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>The user name "%1" is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>Please create a super user for login.</translation>
     </message>
@@ -4731,6 +4735,12 @@ Settings</translation>
 </context>
 <context>
     <name>CVanticApplication</name>
+    <message>
+        <source>"%1" is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>"%1" is missing from the application folder, where the client has run before.
+%2</translation>
+    </message>
     <message>
         <source>Camera</source>
         <translation>Camera</translation>
@@ -5854,6 +5864,20 @@ Settings</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>Information</translation>

@@ -4574,6 +4574,10 @@ d&apos;image</translation>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>Le nom d’utilisateur « %1 » dépasse les %2 octets qu’un nom d’utilisateur peut avoir (il provient d’une base de données plus ancienne ou importée) : la connexion ne l’accepte donc pas. Un super utilisateur peut lui donner un nom plus court dans la Gestion des utilisateurs.</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>Veuillez créer un super utilisateur pour vous connecter.</translation>
     </message>
@@ -4731,6 +4735,12 @@ d&apos;image</translation>
 </context>
 <context>
     <name>CVanticApplication</name>
+    <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>« %1 » est absent du dossier de l’application, où le client a déjà été exécuté.
+%2</translation>
+    </message>
     <message>
         <source>Camera</source>
         <translation>Caméra</translation>
@@ -5854,6 +5864,20 @@ d&apos;image</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Ces fichiers du dossier de l’application sont incomplets (une copie interrompue par un disque plein) et n’ont pas pu être restaurés :
+%1
+Libérez de l’espace sur ce disque et redémarrez le client.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>Ces fichiers du dossier de l’application étaient incomplets (une copie interrompue par un disque plein) et ont été restaurés depuis l’installation :
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>Information</translation>

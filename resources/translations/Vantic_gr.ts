@@ -4574,6 +4574,10 @@ Settings</source>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>Το όνομα χρήστη «%1» υπερβαίνει τα %2 byte που επιτρέπονται για ένα όνομα χρήστη (προέρχεται από παλαιότερη ή εισαγόμενη βάση δεδομένων), γι’ αυτό η σύνδεση δεν το δέχεται. Ένας υπερχρήστης μπορεί να του δώσει ένα συντομότερο όνομα στη Διαχείριση χρηστών.</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>Δημιουργήστε έναν υπερχρήστη για σύνδεση.</translation>
     </message>
@@ -4731,6 +4735,12 @@ Settings</source>
 </context>
 <context>
     <name>CVanticApplication</name>
+    <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>Το «%1» λείπει από τον φάκελο της εφαρμογής, όπου το πρόγραμμα έχει εκτελεστεί στο παρελθόν.
+%2</translation>
+    </message>
     <message>
         <source>Camera</source>
         <translation>Κάμερα</translation>
@@ -5854,6 +5864,20 @@ Settings</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής είναι ελλιπή (η αντιγραφή διακόπηκε επειδή ο δίσκος γέμισε) και δεν ήταν δυνατό να επαναφερθούν:
+%1
+Ελευθερώστε χώρο στον δίσκο και ξεκινήστε ξανά το πρόγραμμα.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής ήταν ελλιπή (η αντιγραφή διακόπηκε επειδή ο δίσκος γέμισε) και επαναφέρθηκαν από την εγκατάσταση:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>Πληροφορίες</translation>

@@ -4574,6 +4574,10 @@ immagine</translation>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>Il nome utente &quot;%1&quot; supera i %2 byte consentiti per un nome utente (proviene da un database più vecchio o importato), quindi l’accesso non lo accetta. Un super utente può assegnargli un nome più breve in Gestione utenti.</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>Creare un super utente per accedere.</translation>
     </message>
@@ -4731,6 +4735,12 @@ immagine</translation>
 </context>
 <context>
     <name>CVanticApplication</name>
+    <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>&quot;%1&quot; manca dalla cartella dell’applicazione, in cui il client è già stato eseguito.
+%2</translation>
+    </message>
     <message>
         <source>Camera</source>
         <translation>Telecamera</translation>
@@ -5854,6 +5864,20 @@ immagine</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Questi file della cartella dell’applicazione sono incompleti (una copia interrotta da un disco pieno) e non è stato possibile ripristinarli:
+%1
+Liberare spazio su quel disco e riavviare il client.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>Questi file della cartella dell’applicazione erano incompleti (una copia interrotta da un disco pieno) e sono stati ripristinati dall’installazione:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>Informazioni</translation>

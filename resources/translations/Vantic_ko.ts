@@ -4574,6 +4574,10 @@ Settings</source>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>사용자 이름 &quot;%1&quot;이(가) 사용자 이름에 허용되는 %2바이트보다 깁니다(이전 또는 가져온 데이터베이스에서 온 이름입니다). 따라서 로그인에서 받아들이지 않습니다. 슈퍼 사용자가 사용자 관리에서 더 짧은 이름을 지정할 수 있습니다.</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>로그인에 사용할 슈퍼 사용자를 만드십시오.</translation>
     </message>
@@ -4731,6 +4735,12 @@ Settings</source>
 </context>
 <context>
     <name>CVanticApplication</name>
+    <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>클라이언트가 이전에 실행된 응용 프로그램 폴더에 &quot;%1&quot;이(가) 없습니다.
+%2</translation>
+    </message>
     <message>
         <source>Camera</source>
         <translation>카메라</translation>
@@ -5854,6 +5864,20 @@ Settings</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>응용 프로그램 폴더의 다음 파일이 불완전하며(디스크가 가득 차 복사가 중단됨) 복원할 수 없습니다:
+%1
+해당 디스크의 공간을 확보한 후 클라이언트를 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>응용 프로그램 폴더의 다음 파일이 불완전하여(디스크가 가득 차 복사가 중단됨) 설치 폴더에서 복원했습니다:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>정보</translation>

@@ -4574,6 +4574,10 @@ Settings</source>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>Имя пользователя «%1» длиннее допустимых для имени пользователя %2 байт (оно взято из более старой или импортированной базы данных), поэтому вход его не принимает. Суперпользователь может дать ему более короткое имя в разделе «Управление пользователями».</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>Создайте суперпользователя для входа.</translation>
     </message>
@@ -4731,6 +4735,12 @@ Settings</source>
 </context>
 <context>
     <name>CVanticApplication</name>
+    <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>«%1» отсутствует в папке приложения, в которой клиент уже запускался ранее.
+%2</translation>
+    </message>
     <message>
         <source>Camera</source>
         <translation>Камера</translation>
@@ -5854,6 +5864,20 @@ Settings</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Эти файлы папки приложения неполные (копирование прервано из-за заполненного диска), и восстановить их не удалось:
+%1
+Освободите место на этом диске и запустите клиент снова.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>Эти файлы папки приложения были неполными (копирование прервано из-за заполненного диска) и восстановлены из установки:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>Информация</translation>

@@ -4574,6 +4574,10 @@ obrazu</translation>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>Meno používateľa „%1“ je dlhšie ako %2 bajtov, ktoré meno používateľa smie mať (pochádza zo staršej alebo importovanej databázy), preto ho prihlásenie neprijme. Superpoužívateľ mu môže v Správe používateľov dať kratšie meno.</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>Vytvorte superpoužívateľa na prihlásenie.</translation>
     </message>
@@ -4731,6 +4735,12 @@ obrazu</translation>
 </context>
 <context>
     <name>CVanticApplication</name>
+    <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>„%1“ chýba v priečinku aplikácie, v ktorom klient už predtým bežal.
+%2</translation>
+    </message>
     <message>
         <source>Camera</source>
         <translation>Kamera</translation>
@@ -5854,6 +5864,20 @@ obrazu</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Tieto súbory v priečinku aplikácie sú neúplné (kopírovanie prerušené plným diskom) a nebolo možné ich obnoviť:
+%1
+Uvoľnite miesto na tomto disku a spustite klienta znova.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>Tieto súbory v priečinku aplikácie boli neúplné (kopírovanie prerušené plným diskom) a boli obnovené z inštalácie:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>Informácie</translation>

@@ -4574,6 +4574,10 @@ Settings</source>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>ชื่อผู้ใช้ &quot;%1&quot; ยาวเกิน %2 ไบต์ที่ชื่อผู้ใช้มีได้ (มาจากฐานข้อมูลที่เก่ากว่าหรือที่นำเข้า) การเข้าสู่ระบบจึงไม่รับชื่อนี้ ผู้ใช้ระดับสูงสุดสามารถตั้งชื่อที่สั้นกว่าให้ได้ในการจัดการผู้ใช้</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>โปรดสร้างผู้ใช้ระดับสูงสุดสำหรับเข้าสู่ระบบ</translation>
     </message>
@@ -4731,6 +4735,12 @@ Settings</source>
 </context>
 <context>
     <name>CVanticApplication</name>
+    <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>&quot;%1&quot; หายไปจากโฟลเดอร์ของแอปพลิเคชัน ซึ่งไคลเอนต์เคยทำงานมาก่อน
+%2</translation>
+    </message>
     <message>
         <source>Camera</source>
         <translation>กล้อง</translation>
@@ -5854,6 +5864,20 @@ Settings</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันไม่สมบูรณ์ (การคัดลอกหยุดลงเพราะดิสก์เต็ม) และไม่สามารถกู้คืนได้:
+%1
+โปรดเพิ่มพื้นที่ว่างบนดิสก์นั้นแล้วเริ่มไคลเอนต์ใหม่</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันไม่สมบูรณ์ (การคัดลอกหยุดลงเพราะดิสก์เต็ม) และได้กู้คืนจากการติดตั้งแล้ว:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>ข้อมูล</translation>

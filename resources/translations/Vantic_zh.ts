@@ -4574,6 +4574,10 @@ Settings</source>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>用户名“%1”超过了用户名允许的 %2 个字节（它来自较旧的或导入的数据库），因此登录无法接受它。超级用户可以在“用户管理”中为其设置较短的名称。</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>请创建用于登录的超级用户。</translation>
     </message>
@@ -4731,6 +4735,12 @@ Settings</source>
 </context>
 <context>
     <name>CVanticApplication</name>
+    <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>“%1”不在应用程序文件夹中，而客户端以前曾在此文件夹中运行。
+%2</translation>
+    </message>
     <message>
         <source>Camera</source>
         <translation>摄像机</translation>
@@ -5854,6 +5864,20 @@ Settings</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>应用程序文件夹中的以下文件不完整（复制因磁盘已满而中断），无法恢复：
+%1
+请释放该磁盘的空间，然后重新启动客户端。</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>应用程序文件夹中的以下文件不完整（复制因磁盘已满而中断），已从安装目录恢复：
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>信息</translation>

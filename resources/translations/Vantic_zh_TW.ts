@@ -4574,6 +4574,10 @@ Settings</source>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>使用者名稱「%1」超過了使用者名稱允許的 %2 個位元組（它來自較舊的或匯入的資料庫），因此登入無法接受它。超級使用者可以在「使用者管理」中為其設定較短的名稱。</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>請建立用於登入的超級使用者。</translation>
     </message>
@@ -4731,6 +4735,12 @@ Settings</source>
 </context>
 <context>
     <name>CVanticApplication</name>
+    <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>「%1」不在應用程式資料夾中，而用戶端以前曾在此資料夾中執行。
+%2</translation>
+    </message>
     <message>
         <source>Camera</source>
         <translation>攝影機</translation>
@@ -5854,6 +5864,20 @@ Settings</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>應用程式資料夾中的以下檔案不完整（複製因磁碟已滿而中斷），無法還原：
+%1
+請釋放該磁碟的空間，然後重新啟動用戶端。</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>應用程式資料夾中的以下檔案不完整（複製因磁碟已滿而中斷），已從安裝目錄還原：
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>資訊</translation>

@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstring>
@@ -134,7 +135,7 @@ tagMailOutcome TransmitMail(const tagMailAccount& account, const QByteArray& sub
     return outcome;
 }
 
-QString MailFailureText(const tagMailOutcome& outcome)
+QString MailFailureSentence(const tagMailOutcome& outcome)
 {
     static const struct
     {
@@ -161,12 +162,22 @@ QString MailFailureText(const tagMailOutcome& outcome)
         if (row.failure == outcome.failure)
             sentence = row.text;
     }
-    QString text = Tr(sentence);
+    return Tr(sentence);
+}
+
+QString MailServerAnswer(const tagMailOutcome& outcome)
+{
     // The server's words cannot be translated, but they are its own and say why.
-    if (!outcome.serverReply.isEmpty())
-        text += QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("QObject", "The mail server answered: %1"))
-                                       .arg(outcome.serverReply);
-    return text;
+    if (outcome.serverReply.isEmpty())
+        return QString();
+    return Tr(QT_TRANSLATE_NOOP("QObject", "The mail server answered: %1")).arg(outcome.serverReply);
+}
+
+QString MailFailureText(const tagMailOutcome& outcome, const QString& errorText)
+{
+    QStringList parts{MailFailureSentence(outcome), errorText, MailServerAnswer(outcome)};
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' '));
 }
 
 namespace {
@@ -250,11 +261,12 @@ void SendEmail(CUiContext& context, const QString& subject, const QString& body,
             CBusinessInterfaceMgr* pMgr = pContext->Business();
             const bool bSent = outcome.step == tagMailOutcome::Sent;
             if (pMgr != nullptr && !bSent) {
+                // What failed comes first; the step's error number follows it.
                 pMgr->ShowEventInformation(
-                    CBusinessInterfaceMgr::BuildErrorText(
-                        *pContext->ErrorTexts(), ERROR_MODULE_EMAIL << 16 | ERROR_LIBRARY_MODULE,
-                        outcome.step, QString(), QString())
-                        + QLatin1Char(' ') + MailFailureText(outcome),
+                    MailFailureText(outcome, CBusinessInterfaceMgr::BuildErrorText(
+                                                 *pContext->ErrorTexts(),
+                                                 ERROR_MODULE_EMAIL << 16 | ERROR_LIBRARY_MODULE,
+                                                 outcome.step, QString(), QString())),
                     messageParent, false);
             } else if (pMgr != nullptr) {
                 pMgr->ShowInformation(Tr("Email send successful."), messageParent, false);

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QSoundEffect>
+#include <QStringList>
 #include <QTime>
 #include <QUrl>
 
@@ -630,14 +631,15 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
             pBusiness->ShowInformation(tr("Email test send successful."), this);
             return;
         }
-        QString text = tr("Local Parameters Settings") + QLatin1Char(' ')
-                       + m_services.pErrorTexts->GetErrorText(
-                           uint32_t(MakeErrorKind(ERROR_MODULE_EMAIL, ERROR_LIBRARY_MODULE)),
-                           result.errorNumber);
-        // What failed, with the server's reply last; never the password.
-        if (!result.failureText.isEmpty())
-            text += QLatin1Char(' ') + result.failureText;
-        pBusiness->ShowEventInformation(text, this);
+        // What failed first, then the error number, with the server's reply last; never
+        // the password.
+        QStringList parts{result.failureText,
+                          m_services.pErrorTexts->GetErrorText(
+                              uint32_t(MakeErrorKind(ERROR_MODULE_EMAIL, ERROR_LIBRARY_MODULE)),
+                              result.errorNumber),
+                          result.serverAnswer};
+        parts.removeAll(QString());
+        pBusiness->ShowEventInformation(parts.join(QLatin1Char(' ')), this);
     };
     RunDeviceCall(this,
                   [request](const CDeviceCallToken& token) {

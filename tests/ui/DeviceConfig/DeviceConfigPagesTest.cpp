@@ -128,7 +128,7 @@ TEST_F(DeviceConfigPagesTest, AlarmInputNameReachesTheClientOnlyWhenTheDeviceToo
     const QStringList events = EventTexts(eventsBefore + 1);
     ASSERT_FALSE(events.isEmpty());
     // The device's reason follows the items.
-    EXPECT_EQ(events.first().toStdString(), "DVR-H Save failed! Error item:Alarm In. Error code is 2.(No "
+    EXPECT_EQ(events.first().toStdString(), "DVR-H Save failed! Error item:Alarm In. Error code is 2. (No "
                                             "privilege. The registered user has no permission "
                                             "to perform the current operation of the device.)");
     EXPECT_EQ(Raw<AlarmInBlock::kBytes>(1024, 32), before);

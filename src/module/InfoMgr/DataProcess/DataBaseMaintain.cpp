@@ -14,12 +14,17 @@
 #include <QCoreApplication>
 #include <sqlite3.h>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <vector>
 
@@ -287,6 +292,32 @@ QStringList TakeDataBaseNotices()
     return notices;
 }
 
+void RestrictDataBaseModes()
+{
+    const QDir folder(AppFolder());
+    QStringList paths;
+    for (const QString& name : folder.entryList({QStringLiteral("NetSys.db*"),
+                                                 QStringLiteral("ResourceSys.db*")},
+                                                QDir::Files | QDir::Hidden))
+        paths << folder.filePath(name);
+    const QDir maintain(folder.filePath(QStringLiteral("maintain")));
+    for (const QString& name : maintain.entryList(QDir::Files | QDir::Hidden))
+        paths << maintain.filePath(name);
+    for (const QString& path : paths) {
+        const QByteArray local = QFile::encodeName(path);
+        struct stat info {};
+        if (::lstat(local.constData(), &info) != 0 || !S_ISREG(info.st_mode)
+            || (info.st_mode & 0077) == 0)
+            continue;
+        if (::chmod(local.constData(), info.st_mode & 0600) == 0)
+            VANTIC_LOG(LOG_LEVEL_INF, "[kd][DataBase]%s made readable by its owner alone",
+                       local.constData());
+        else
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][DataBase]%s keeps a mode others can read: %s",
+                       local.constData(), std::strerror(errno));
+    }
+}
+
 bool CopyDataBaseFile(const QString& source, const QString& target)
 {
     const QString staging = target + QStringLiteral(".new");
@@ -419,13 +450,13 @@ static bool CopyBenchmark(const QString& benchmark, const QString& live,
 {
     if (!readVersion(benchmark).IsValid()) {
         errorText = Tr("Failed to copy benchmark database, benchmark database is not existed.")
-                    + benchmark;
+                    + QLatin1Char(' ') + benchmark;
         return false;
     }
     // A copy cut short (a full disk while the folder was filled) still shows its version.
     if (!IntegrityOk(benchmark)) {
         errorText = Tr("Failed to copy benchmark database, benchmark database is damaged.")
-                    + benchmark;
+                    + QLatin1Char(' ') + benchmark;
         return false;
     }
     if (!CopyDataBaseFile(benchmark, live)) {
@@ -479,7 +510,7 @@ bool RepairNetSys(QString& errorText)
         || rebuiltVersion > benchmarkVersion) {
         RemoveWithJournals(rebuiltPath);
         errorText = Tr("The database could not be repaired, please restore it from a backup.")
-                    + NetSysPath();
+                    + QLatin1Char(' ') + NetSysPath();
         return false;
     }
     // The next start puts the staged copy in place of the damaged file, and it
