@@ -319,28 +319,24 @@
 <context>
     <name>CAlarmOut</name>
     <message>
-        <source>Analog Alarm Output </source>
-        <translation>Аналоговый тревожный выход </translation>
-    </message>
-    <message>
-        <source>IP Alarm Output </source>
-        <translation>IP тревожный выход </translation>
-    </message>
-    <message>
-        <source>Opening </source>
-        <translation>Включение </translation>
-    </message>
-    <message>
-        <source> failed</source>
-        <translation> не выполнено</translation>
-    </message>
-    <message>
-        <source>Closeing </source>
-        <translation>Выключение </translation>
-    </message>
-    <message>
         <source>No remote config privilege.</source>
         <translation>Нет прав на удаленную настройку.</translation>
+    </message>
+    <message>
+        <source>Analog Alarm Output %1</source>
+        <translation>Аналоговый тревожный выход %1</translation>
+    </message>
+    <message>
+        <source>IP Alarm Output %1</source>
+        <translation>IP тревожный выход %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 failed.</source>
+        <translation>Не удалось включить %1.</translation>
+    </message>
+    <message>
+        <source>Closing %1 failed.</source>
+        <translation>Не удалось выключить %1.</translation>
     </message>
 </context>
 <context>
@@ -994,6 +990,18 @@
     <message>
         <source>No remote config privilege.</source>
         <translation>Нет прав на удаленную настройку.</translation>
+    </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation>Не удалось создать группу!</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>Достигнуто максимальное число групп.</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Добавить группу</translation>
     </message>
 </context>
 <context>
@@ -3994,30 +4002,6 @@ Settings</source>
         <translation>Параметры системы</translation>
     </message>
     <message>
-        <source>Configure general settings of Vantic</source>
-        <translation>Общие настройки Vantic</translation>
-    </message>
-    <message>
-        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation>(время показа на видеостене, срок хранения журнала, качество изображения и т. д.).</translation>
-    </message>
-    <message>
-        <source>Configure the saving path for record files, captured images,</source>
-        <translation>Пути сохранения файлов записи, снимков,</translation>
-    </message>
-    <message>
-        <source>remote configuration files, etc.</source>
-        <translation>файлов удаленной настройки и т. д.</translation>
-    </message>
-    <message>
-        <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation>Звук тревоги для детекции движения, сбоя видео,</translation>
-    </message>
-    <message>
-        <source>alarm input and device abnormal.</source>
-        <translation>тревожного входа и сбоя устройства.</translation>
-    </message>
-    <message>
         <source>Configure Email sending/receiving parameters.</source>
         <translation>Параметры отправки и получения e-mail.</translation>
     </message>
@@ -4172,6 +4156,18 @@ Settings</source>
     <message>
         <source>Sending...</source>
         <translation>Отправка...</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>Общие настройки Vantic (время показа на видеостене, срок хранения журнала, качество изображения и т. д.).</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images, remote configuration files, etc.</source>
+        <translation>Пути сохранения файлов записи, снимков, файлов удаленной настройки и т. д.</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</source>
+        <translation>Звук тревоги при детекции движения, сбое видео, срабатывании тревожного входа и сбое устройства.</translation>
     </message>
 </context>
 <context>
@@ -4767,6 +4763,146 @@ Settings</source>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
         <translation>Неизвестная ошибка, перезапустите программу. Код ошибки первого уровня: %1. Код ошибки второго уровня: %2.</translation>
     </message>
+    <message>
+        <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
+        <translation>Её заменила копия, ожидавшая в &quot;maintain/&quot;.</translation>
+    </message>
+    <message>
+        <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
+        <translation>Её заменила пустая база данных из комплекта клиента: то, что в ней хранилось, нужно восстановить из резервной копии или ввести заново.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</source>
+        <translation>Файл &quot;%1&quot; %2
+Он сохранён как &quot;%3&quot;.
+%4</translation>
+    </message>
+    <message>
+        <source>is not a database of this client, or part of it is missing.</source>
+        <translation>не является базой данных этого клиента, или её часть отсутствует.</translation>
+    </message>
+    <message>
+        <source>is damaged.</source>
+        <translation>повреждён.</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>База данных не существует или доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>Database is used by another program.</source>
+        <translation>База данных используется другой программой.</translation>
+    </message>
+    <message>
+        <source>Database cannot be read from the disk.</source>
+        <translation>Не удаётся прочитать базу данных с диска.</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>Тревога датчика</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>Тревога: HDD заполнен</translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation>Тревога: потеря видео</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>Тревога: детекция движения</translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation>Тревога: HDD не отформатирован</translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation>Тревога: ошибка чтения/записи HDD</translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation>Тревога: саботаж видео</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>Тревога: несовпадение видеостандарта</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>Тревога: несанкционированный доступ</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>Сбой видеосигнала</translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation>Тревога: ошибка записи</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>Сбой массива</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>Несовпадение разрешения входа и записи</translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation>Неизвестная тревога</translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation>Тревога PIR</translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation>Беспроводная тревога</translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation>Экстренная тревога</translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation>Тревога: пересечение охраняемой плоскости</translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation>Тревога: вход в зону</translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation>Тревога: выход из зоны</translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation>Тревога: вторжение</translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation>Тревога: праздношатание</translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation>Тревога: оставленный/унесённый предмет</translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation>Тревога: парковка</translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation>Тревога: быстрое движение</translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation>Тревога: скопление людей</translation>
+    </message>
 </context>
 <context>
     <name>CWindowTitle</name>
@@ -4884,7 +5020,7 @@ Settings</source>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
+        <translation>Сп&amp;равка</translation>
     </message>
     <message>
         <source>Open Guide</source>
@@ -4953,6 +5089,47 @@ Settings</source>
     <message>
         <source>Export databases successful.</source>
         <translation>Базы данных экспортированы.</translation>
+    </message>
+</context>
+<context>
+    <name>DataBase</name>
+    <message>
+        <source>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</source>
+        <translation>Копия &quot;%1&quot;, ожидавшая в &quot;maintain/&quot;, повреждена и не использована.
+Она сохранена как &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation>Не удалось заменить базу данных: не удаётся скопировать базу данных.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation>Не удалось обновить базу данных: не удаётся скопировать базу данных.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation>Не удалось обновить базу данных, код ошибки:</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation>Не удалось скопировать эталонную базу данных: эталонная база данных не существует.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is damaged.</source>
+        <translation>Не удалось скопировать эталонную базу данных: эталонная база данных повреждена.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation>Не удалось скопировать эталонную базу данных: не удаётся скопировать базу данных.</translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation>Требуется восстановление базы данных приложением.</translation>
+    </message>
+    <message>
+        <source>The database could not be repaired, please restore it from a backup.</source>
+        <translation>Не удалось восстановить базу данных, восстановите её из резервной копии.</translation>
     </message>
 </context>
 <context>
@@ -7954,7 +8131,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>General</source>
-        <translation>Общие</translation>
+        <translation>Обычный диск</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -8077,10 +8254,6 @@ and written when there is room.</source>
         <translation>На диске с папкой программы снова есть место; отложенные данные записываются.</translation>
     </message>
     <message>
-        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation>Сохраненные пароли устройств и серверов (%1) зашифрованы под другой учетной записью пользователя и не могут быть прочитаны этой. Введите их снова в настройках устройств; до этого вход на эти устройства невозможен. Сохраненные пароли до тех пор остаются без изменений.</translation>
-    </message>
-    <message>
         <source>The device reported an error unknown to the client.</source>
         <translation>Устройство сообщило об ошибке, неизвестной клиенту.</translation>
     </message>
@@ -8131,6 +8304,34 @@ and written when there is room.</source>
     <message>
         <source>Remote setting</source>
         <translation>Удаленная настройка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>
+            <numerusform>%n сохранённый пароль устройства или сервера зашифрован под другой учётной записью пользователя, и эта учётная запись не может его прочитать. Введите его заново в настройках устройства; до тех пор это устройство не сможет войти в систему. Сохранённый пароль до тех пор остаётся без изменений.</numerusform>
+            <numerusform>%n сохранённых пароля устройств и серверов зашифрованы под другой учётной записью пользователя, и эта учётная запись не может их прочитать. Введите их заново в настройках устройств; до тех пор эти устройства не смогут войти в систему. Сохранённые пароли до тех пор остаются без изменений.</numerusform>
+            <numerusform>%n сохранённых паролей устройств и серверов зашифрованы под другой учётной записью пользователя, и эта учётная запись не может их прочитать. Введите их заново в настройках устройств; до тех пор эти устройства не смогут войти в систему. Сохранённые пароли до тех пор остаются без изменений.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>Письмо отправлено</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>Не удалось отправить письмо</translation>
+    </message>
+    <message>
+        <source>The e-mail address or account is longer than 63 bytes.</source>
+        <translation>Адрес или учётная запись почты длиннее 63 байт.</translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation>Письмо отправлено.</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Отправка...</translation>
     </message>
 </context>
 <context>
@@ -9010,7 +9211,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Draw Frame</source>
-        <translation>Рамка HDD</translation>
+        <translation>Прореживание кадров HDD</translation>
     </message>
     <message>
         <source>DDNS </source>
@@ -9710,7 +9911,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>Рамка</translation>
+        <translation>Прореживание кадров</translation>
     </message>
     <message>
         <source>Group</source>
@@ -10718,7 +10919,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame Settings</source>
-        <translation>Настройки рамки</translation>
+        <translation>Настройки прореживания кадров</translation>
     </message>
     <message>
         <source>Net Disk Settings</source>
@@ -10896,7 +11097,7 @@ Wall</source>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>Ресурсы пользователей</translation>
+        <translation>Загрузка ресурсов</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -11284,7 +11485,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>Рамка</translation>
+        <translation>Прореживание</translation>
     </message>
     <message>
         <source>NFS Config</source>
@@ -17821,10 +18022,6 @@ Wall</source>
         <translation>Остановить запись шаблона</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Траектория</translation>
-    </message>
-    <message>
         <source>Call Patrol</source>
         <translation>Вызвать патрулирование</translation>
     </message>
@@ -17883,6 +18080,10 @@ Wall</source>
     <message>
         <source>Add patrol point</source>
         <translation>Добавить точку патрулирования</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Траектория %1</translation>
     </message>
 </context>
 <context>
@@ -19027,6 +19228,10 @@ Wall</source>
         <source>Synchronize time failed.</source>
         <translation>Не удалось синхронизировать время.</translation>
     </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>Не удалось сделать снимок.</translation>
+    </message>
 </context>
 <context>
     <name>ModifyPasswordClass</name>
@@ -19442,7 +19647,7 @@ Wall</source>
     </message>
     <message>
         <source>Variable</source>
-        <translation>Переменная</translation>
+        <translation>Переменный</translation>
     </message>
     <message>
         <source>Constant</source>

@@ -319,28 +319,24 @@
 <context>
     <name>CAlarmOut</name>
     <message>
-        <source>Analog Alarm Output </source>
-        <translation>เอาต์พุตสัญญาณเตือนแอนะล็อก </translation>
-    </message>
-    <message>
-        <source>IP Alarm Output </source>
-        <translation>เอาต์พุตสัญญาณเตือน IP </translation>
-    </message>
-    <message>
-        <source>Opening </source>
-        <translation>กำลังเปิด </translation>
-    </message>
-    <message>
-        <source> failed</source>
-        <translation> ไม่สำเร็จ</translation>
-    </message>
-    <message>
-        <source>Closeing </source>
-        <translation>กำลังปิด </translation>
-    </message>
-    <message>
         <source>No remote config privilege.</source>
         <translation>ไม่มีสิทธิ์ตั้งค่าระยะไกล</translation>
+    </message>
+    <message>
+        <source>Analog Alarm Output %1</source>
+        <translation>เอาต์พุตสัญญาณเตือนอนาล็อก %1</translation>
+    </message>
+    <message>
+        <source>IP Alarm Output %1</source>
+        <translation>เอาต์พุตสัญญาณเตือน IP %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 failed.</source>
+        <translation>เปิด %1 ไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Closing %1 failed.</source>
+        <translation>ปิด %1 ไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
@@ -994,6 +990,18 @@
     <message>
         <source>No remote config privilege.</source>
         <translation>ไม่มีสิทธิ์ตั้งค่าระยะไกล</translation>
+    </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation>สร้างกลุ่มไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>จำนวนกลุ่มถึงขีดจำกัดแล้ว</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>เพิ่มกลุ่ม</translation>
     </message>
 </context>
 <context>
@@ -3994,30 +4002,6 @@ Settings</source>
         <translation>ตัวเลือกระบบ</translation>
     </message>
     <message>
-        <source>Configure general settings of Vantic</source>
-        <translation>ตั้งค่าทั่วไปของ Vantic</translation>
-    </message>
-    <message>
-        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation>(เวลาค้างผนังทีวี เวลาหมดอายุของประวัติ คุณภาพภาพ เป็นต้น)</translation>
-    </message>
-    <message>
-        <source>Configure the saving path for record files, captured images,</source>
-        <translation>ตั้งค่าตำแหน่งบันทึกสำหรับไฟล์บันทึก ภาพที่จับ</translation>
-    </message>
-    <message>
-        <source>remote configuration files, etc.</source>
-        <translation>ไฟล์ตั้งค่าระยะไกล เป็นต้น</translation>
-    </message>
-    <message>
-        <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation>ตั้งค่าเสียงสัญญาณเตือนสำหรับการตรวจจับการเคลื่อนไหว วิดีโอผิดปกติ</translation>
-    </message>
-    <message>
-        <source>alarm input and device abnormal.</source>
-        <translation>อินพุตสัญญาณเตือน และอุปกรณ์ผิดปกติ</translation>
-    </message>
-    <message>
         <source>Configure Email sending/receiving parameters.</source>
         <translation>ตั้งค่าพารามิเตอร์การส่ง/รับอีเมล</translation>
     </message>
@@ -4172,6 +4156,18 @@ Settings</source>
     <message>
         <source>Sending...</source>
         <translation>กำลังส่ง...</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>กำหนดการตั้งค่าทั่วไปของ Vantic (เวลาค้างของผนังทีวี, เวลาหมดอายุของประวัติ, คุณภาพภาพ ฯลฯ)</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images, remote configuration files, etc.</source>
+        <translation>กำหนดพาธบันทึกสำหรับไฟล์บันทึก ภาพที่จับ ไฟล์ตั้งค่าระยะไกล ฯลฯ</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</source>
+        <translation>กำหนดเสียงสัญญาณเตือนสำหรับการตรวจจับการเคลื่อนไหว วิดีโอผิดปกติ อินพุตสัญญาณเตือน และอุปกรณ์ผิดปกติ</translation>
     </message>
 </context>
 <context>
@@ -4767,6 +4763,146 @@ Settings</source>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
         <translation>พบข้อผิดพลาดที่ไม่รู้จัก โปรดเริ่มโปรแกรมใหม่ รหัสข้อผิดพลาดระดับแรก: %1 รหัสข้อผิดพลาดระดับที่สอง: %2</translation>
     </message>
+    <message>
+        <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
+        <translation>สำเนาที่รออยู่ใน &quot;maintain/&quot; ถูกนำมาใช้แทน</translation>
+    </message>
+    <message>
+        <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
+        <translation>ฐานข้อมูลว่างที่มาพร้อมกับไคลเอนต์ถูกนำมาใช้แทน ข้อมูลที่เคยจัดเก็บไว้ต้องกู้คืนจากข้อมูลสำรองหรือป้อนใหม่</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</source>
+        <translation>&quot;%1&quot; %2
+เก็บไว้เป็น &quot;%3&quot;
+%4</translation>
+    </message>
+    <message>
+        <source>is not a database of this client, or part of it is missing.</source>
+        <translation>ไม่ใช่ฐานข้อมูลของไคลเอนต์นี้ หรือบางส่วนหายไป</translation>
+    </message>
+    <message>
+        <source>is damaged.</source>
+        <translation>เสียหาย</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>ไม่มีฐานข้อมูลหรือเป็นแบบอ่านอย่างเดียว</translation>
+    </message>
+    <message>
+        <source>Database is used by another program.</source>
+        <translation>ฐานข้อมูลถูกใช้งานโดยโปรแกรมอื่น</translation>
+    </message>
+    <message>
+        <source>Database cannot be read from the disk.</source>
+        <translation>ไม่สามารถอ่านฐานข้อมูลจากดิสก์ได้</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>สัญญาณเตือนเซ็นเซอร์</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>สัญญาณเตือน HDD เต็ม</translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation>สัญญาณเตือนวิดีโอสูญหาย</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>สัญญาณเตือนตรวจจับการเคลื่อนไหว</translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation>สัญญาณเตือน HDD ยังไม่ฟอร์แมต</translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation>สัญญาณเตือน HDD อ่าน/เขียนผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation>สัญญาณเตือนการปิดบังวิดีโอ</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>สัญญาณเตือนมาตรฐานวิดีโอไม่ตรงกัน</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>สัญญาณเตือนการเข้าถึงโดยไม่ได้รับอนุญาต</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>สัญญาณวิดีโอผิดปกติ</translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation>สัญญาณเตือนการบันทึกผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>อาร์เรย์ผิดปกติ</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>ความละเอียดอินพุต/การบันทึกไม่ตรงกัน</translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation>สัญญาณเตือนที่ไม่รู้จัก</translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation>สัญญาณเตือน PIR</translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation>สัญญาณเตือนไร้สาย</translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation>สัญญาณเตือนฉุกเฉิน</translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation>สัญญาณเตือนข้ามพื้นที่เฝ้าระวัง</translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation>สัญญาณเตือนเข้าพื้นที่</translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation>สัญญาณเตือนออกจากพื้นที่</translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation>สัญญาณเตือนการบุกรุก</translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation>สัญญาณเตือนการเดินวนเวียน</translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation>สัญญาณเตือนวัตถุถูกทิ้ง/ถูกนำออก</translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation>สัญญาณเตือนการจอดรถ</translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation>สัญญาณเตือนการเคลื่อนที่เร็ว</translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation>สัญญาณเตือนการรวมกลุ่มของคน</translation>
+    </message>
 </context>
 <context>
     <name>CWindowTitle</name>
@@ -4956,6 +5092,47 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>DataBase</name>
+    <message>
+        <source>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</source>
+        <translation>สำเนาของ &quot;%1&quot; ที่รออยู่ใน &quot;maintain/&quot; เสียหายและไม่ได้ถูกใช้
+เก็บไว้เป็น &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation>แทนที่ฐานข้อมูลไม่สำเร็จ ไม่สามารถคัดลอกฐานข้อมูลได้</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation>อัปเกรดฐานข้อมูลไม่สำเร็จ ไม่สามารถคัดลอกฐานข้อมูลได้</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation>อัปเกรดฐานข้อมูลไม่สำเร็จ รหัสข้อผิดพลาด:</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation>คัดลอกฐานข้อมูลต้นแบบไม่สำเร็จ ไม่มีฐานข้อมูลต้นแบบ</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is damaged.</source>
+        <translation>คัดลอกฐานข้อมูลต้นแบบไม่สำเร็จ ฐานข้อมูลต้นแบบเสียหาย</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation>คัดลอกฐานข้อมูลต้นแบบไม่สำเร็จ ไม่สามารถคัดลอกฐานข้อมูลได้</translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation>แอปพลิเคชันต้องซ่อมแซมฐานข้อมูล</translation>
+    </message>
+    <message>
+        <source>The database could not be repaired, please restore it from a backup.</source>
+        <translation>ไม่สามารถซ่อมแซมฐานข้อมูลได้ โปรดกู้คืนจากข้อมูลสำรอง</translation>
+    </message>
+</context>
+<context>
     <name>DecodeDevModel</name>
     <message>
         <source>Nick Name</source>
@@ -4990,7 +5167,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>อินพุตเตือน:</translation>
+        <translation>จำนวนอินพุตเตือน:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -5010,7 +5187,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>เอาต์พุตเตือน:</translation>
+        <translation>จำนวนเอาต์พุตเตือน:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -5050,7 +5227,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>หมายเลขช่อง:</translation>
+        <translation>จำนวนช่อง:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5522,7 +5699,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>หมายเลขช่อง:</translation>
+        <translation>จำนวนช่อง:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -8077,10 +8254,6 @@ and written when there is room.</source>
         <translation>ดิสก์ที่เก็บโฟลเดอร์แอปพลิเคชันมีพื้นที่แล้ว กำลังเขียนข้อมูลที่เก็บไว้</translation>
     </message>
     <message>
-        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation>รหัสผ่านที่จัดเก็บไว้ของอุปกรณ์และเซิร์ฟเวอร์ %1 รายการถูกเข้ารหัสภายใต้บัญชีผู้ใช้อื่น บัญชีนี้จึงอ่านไม่ได้ โปรดป้อนใหม่ในการตั้งค่าอุปกรณ์ จนกว่าจะป้อนใหม่ อุปกรณ์เหล่านั้นจะเข้าสู่ระบบไม่ได้ และรหัสผ่านที่จัดเก็บไว้จะยังคงเดิม</translation>
-    </message>
-    <message>
         <source>The device reported an error unknown to the client.</source>
         <translation>อุปกรณ์รายงานข้อผิดพลาดที่ไคลเอนต์ไม่รู้จัก</translation>
     </message>
@@ -8131,6 +8304,32 @@ and written when there is room.</source>
     <message>
         <source>Remote setting</source>
         <translation>ตั้งค่าระยะไกล</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>
+            <numerusform>รหัสผ่านที่จัดเก็บไว้ของอุปกรณ์และเซิร์ฟเวอร์ %n รายการถูกผนึกไว้ภายใต้บัญชีผู้ใช้อื่นและบัญชีนี้อ่านไม่ได้ โปรดป้อนใหม่ในการตั้งค่าอุปกรณ์ ก่อนหน้านั้นอุปกรณ์เหล่านั้นจะเข้าสู่ระบบไม่ได้ รหัสผ่านที่จัดเก็บไว้จะคงเดิมจนถึงเวลานั้น</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>ส่งอีเมลสำเร็จ</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>ส่งอีเมลไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>The e-mail address or account is longer than 63 bytes.</source>
+        <translation>ที่อยู่หรือบัญชีอีเมลยาวเกิน 63 ไบต์</translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation>ส่งอีเมลสำเร็จ</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>กำลังส่ง...</translation>
     </message>
 </context>
 <context>
@@ -10882,7 +11081,7 @@ Wall</source>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>ทรัพยากรผู้ใช้</translation>
+        <translation>การใช้ทรัพยากร</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -10894,7 +11093,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>หมายเลขช่อง:</translation>
+        <translation>จำนวนช่อง:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10902,11 +11101,11 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>อินพุตเตือน:</translation>
+        <translation>จำนวนอินพุตเตือน:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>เอาต์พุตเตือน:</translation>
+        <translation>จำนวนเอาต์พุตเตือน:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -17807,10 +18006,6 @@ Wall</source>
         <translation>หยุดบันทึกแพทเทิร์น</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>แทร็ก</translation>
-    </message>
-    <message>
         <source>Call Patrol</source>
         <translation>เรียกการลาดตระเวน</translation>
     </message>
@@ -17869,6 +18064,10 @@ Wall</source>
     <message>
         <source>Add patrol point</source>
         <translation>เพิ่มจุดลาดตระเวน</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>แทร็ก %1</translation>
     </message>
 </context>
 <context>
@@ -19012,6 +19211,10 @@ Wall</source>
     <message>
         <source>Synchronize time failed.</source>
         <translation>ซิงค์เวลาไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>จับภาพไม่สำเร็จ</translation>
     </message>
 </context>
 <context>

@@ -102,7 +102,8 @@ bool g_PreviewSnapshot(CUiContext& context, CPreviewStream* pPreview, QString* p
     if (!pPreview->Snapshot()) {
         if (pMgr) {
             pMgr->ShowObjectError(*pPreview, QString::fromUtf8(stream.Name),
-                                  Tr("Snapshot failed."), parent);
+                                  Tr(QT_TRANSLATE_NOOP("MainViewBusiness", "Snapshot failed.")),
+                                  parent);
         }
         return false;
     }

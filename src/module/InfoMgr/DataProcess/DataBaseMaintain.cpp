@@ -74,9 +74,11 @@ bool IsCopyWaiting(const QString& benchmark, const QString& maintained,
     if (!maintainedVersion.IsValid() && QFile::exists(maintained)) {
         const QString aside = MoveAsideTo(maintained);
         if (!aside.isEmpty()) {
-            AddDataBaseNotice(Tr("The copy of \"%1\" waiting in \"maintain/\" is damaged and "
-                                 "was not used.\nIt was kept as \"%2\".")
-                                  .arg(FileName(maintained), aside));
+            AddDataBaseNotice(
+                Tr(QT_TRANSLATE_NOOP("DataBase",
+                                     "The copy of \"%1\" waiting in \"maintain/\" is damaged and "
+                                     "was not used.\nIt was kept as \"%2\"."))
+                    .arg(FileName(maintained), aside));
         }
     }
     return benchmarkVersion.IsValid() && benchmarkVersion == maintainedVersion;
@@ -113,7 +115,8 @@ enumNetSysState StateOfFile(const QString& path, DBVersion (*readVersion)(const 
 bool Replace(const QString& maintained, const QString& live, QString& errorText)
 {
     if (!QFile::exists(maintained) || !CopyDataBaseFile(maintained, live)) {
-        errorText = Tr("Failed to replace database, unable to copy database.");
+        errorText = Tr(
+            QT_TRANSLATE_NOOP("DataBase", "Failed to replace database, unable to copy database."));
         return false;
     }
     RemoveWithJournals(maintained);
@@ -128,15 +131,16 @@ bool StageUpgradedCopy(const QString& source, const QString& benchmark,
 {
     RemoveWithJournals(maintained);
     if (!QFile::copy(benchmark, maintained)) {
-        errorText = Tr("Failed to upgrade database, unable to copy database.");
+        errorText = Tr(
+            QT_TRANSLATE_NOOP("DataBase", "Failed to upgrade database, unable to copy database."));
         return false;
     }
     QFile::setPermissions(maintained, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const int exitCode = CDataBaseTools::Run(
         tool, {QStringLiteral("-update"), QStringLiteral("-level=1"), source, maintained});
     if (exitCode != 1) {
-        errorText = Tr("Failed to upgrade database, error code:")
-                    + QStringLiteral(" %1").arg(exitCode);
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase", "Failed to upgrade database, error code:"))
+            + QStringLiteral(" %1").arg(exitCode);
         RemoveWithJournals(maintained);
         return false;
     }
@@ -151,7 +155,8 @@ bool Upgrade(const QString& live, const QString& benchmark, const QString& maint
     // The live file goes only once its replacement is there; a failed copy
     // leaves the maintained copy for the next start.
     if (!CopyDataBaseFile(maintained, live)) {
-        errorText = Tr("Failed to upgrade database, unable to copy database.");
+        errorText = Tr(
+            QT_TRANSLATE_NOOP("DataBase", "Failed to upgrade database, unable to copy database."));
         return false;
     }
     RemoveWithJournals(maintained);
@@ -418,18 +423,23 @@ static bool CopyBenchmark(const QString& benchmark, const QString& live,
                    DBVersion (*readVersion)(const QString&), QString& errorText)
 {
     if (!readVersion(benchmark).IsValid()) {
-        errorText = Tr("Failed to copy benchmark database, benchmark database is not existed.")
-                    + benchmark;
+        errorText = Tr(QT_TRANSLATE_NOOP(
+                        "DataBase",
+                        "Failed to copy benchmark database, benchmark database is not existed."))
+            + benchmark;
         return false;
     }
     // A copy cut short (a full disk while the folder was filled) still shows its version.
     if (!IntegrityOk(benchmark)) {
-        errorText = Tr("Failed to copy benchmark database, benchmark database is damaged.")
-                    + benchmark;
+        errorText
+            = Tr(QT_TRANSLATE_NOOP(
+                  "DataBase", "Failed to copy benchmark database, benchmark database is damaged."))
+            + benchmark;
         return false;
     }
     if (!CopyDataBaseFile(benchmark, live)) {
-        errorText = Tr("Failed to copy benchmark database, unable to copy database.");
+        errorText = Tr(QT_TRANSLATE_NOOP(
+            "DataBase", "Failed to copy benchmark database, unable to copy database."));
         return false;
     }
     return true;
@@ -461,7 +471,8 @@ bool RepairNetSys(QString& errorText)
 {
     const QString shell = CDataBaseTools::GetSQLiteShellPath();
     if (shell.isEmpty()) {
-        errorText = Tr("Requires the application to repair a database.");
+        errorText
+            = Tr(QT_TRANSLATE_NOOP("DataBase", "Requires the application to repair a database."));
         return false;
     }
     const QString dumpPath = NetSysPath() + QStringLiteral(".repair.sql");
@@ -478,8 +489,10 @@ bool RepairNetSys(QString& errorText)
     if (!rebuilt || !IntegrityOk(rebuiltPath) || !rebuiltVersion.IsValid()
         || rebuiltVersion > benchmarkVersion) {
         RemoveWithJournals(rebuiltPath);
-        errorText = Tr("The database could not be repaired, please restore it from a backup.")
-                    + NetSysPath();
+        errorText = Tr(QT_TRANSLATE_NOOP(
+                        "DataBase",
+                        "The database could not be repaired, please restore it from a backup."))
+            + NetSysPath();
         return false;
     }
     // The next start puts the staged copy in place of the damaged file, and it
@@ -491,7 +504,8 @@ bool RepairNetSys(QString& errorText)
     } else {
         staged = CopyDataBaseFile(rebuiltPath, NetSysMaintainedPath());
         if (!staged)
-            errorText = Tr("Failed to replace database, unable to copy database.");
+            errorText = Tr(QT_TRANSLATE_NOOP(
+                "DataBase", "Failed to replace database, unable to copy database."));
     }
     RemoveWithJournals(rebuiltPath);
     return staged;

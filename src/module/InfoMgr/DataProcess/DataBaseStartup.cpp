@@ -45,23 +45,27 @@ bool RunUpgrade(CBaseProcessThread& thread, const CDataBaseStartup::ThreadRunner
 void NoticeReplaced(const QString& fileName, const QString& reason, const QString& asidePath,
                     bool fromWaitingCopy)
 {
-    const QString replacement =
-        fromWaitingCopy
-            ? Tr("The copy waiting in \"maintain/\" took its place.")
-            : Tr("The empty database that comes with the client took its place: what was "
-                 "stored in it must be restored from a backup or entered again.");
-    AddDataBaseNotice(Tr("\"%1\" %2\nIt was kept as \"%3\".\n%4")
-                          .arg(fileName, reason, asidePath, replacement));
+    const QString replacement = fromWaitingCopy
+        ? Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                               "The copy waiting in \"maintain/\" took its place."))
+        : Tr(QT_TRANSLATE_NOOP(
+            "CVanticApplication",
+            "The empty database that comes with the client took its place: what was "
+            "stored in it must be restored from a backup or entered again."));
+    AddDataBaseNotice(
+        Tr(QT_TRANSLATE_NOOP("CVanticApplication", "\"%1\" %2\nIt was kept as \"%3\".\n%4"))
+            .arg(fileName, reason, asidePath, replacement));
 }
 
 QString ForeignReason()
 {
-    return Tr("is not a database of this client, or part of it is missing.");
+    return Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                                "is not a database of this client, or part of it is missing."));
 }
 
 QString DamagedReason()
 {
-    return Tr("is damaged.");
+    return Tr(QT_TRANSLATE_NOOP("CVanticApplication", "is damaged."));
 }
 
 bool CheckResourceSysFile(QString& errorText, const CDataBaseStartup::ThreadRunner& runner)
@@ -74,7 +78,9 @@ bool CheckResourceSysFile(QString& errorText, const CDataBaseStartup::ThreadRunn
     if (state == NetSysCorrupt) {
         damagedAside = MoveAsideTo(ResourceSysPath());
         if (damagedAside.isEmpty()) {
-            errorText = Tr("Database is not existed or read only.") + ResourceSysPath();
+            errorText = Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                                             "Database is not existed or read only."))
+                + ResourceSysPath();
             return false;
         }
     }
@@ -135,11 +141,15 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
     bool restored = false;
     QString reason = ForeignReason();
     if (state == NetSysBusy) {
-        errorText = Tr("Database is used by another program.") + NetSysPath();
+        errorText
+            = Tr(QT_TRANSLATE_NOOP("CVanticApplication", "Database is used by another program."))
+            + NetSysPath();
         return StartupFailed;
     }
     if (state == NetSysUnreadable) {
-        errorText = Tr("Database cannot be read from the disk.") + NetSysPath();
+        errorText
+            = Tr(QT_TRANSLATE_NOOP("CVanticApplication", "Database cannot be read from the disk."))
+            + NetSysPath();
         return StartupFailed;
     }
     if (state == NetSysCorrupt) {
@@ -147,7 +157,8 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
         if (IsNetSysCopyWaiting())
             asidePath = MoveAsideTo(NetSysPath());
         if (asidePath.isEmpty()) {
-            errorText = Tr("Database disk image is malformed, try to repair.");
+            errorText = Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                                             "Database disk image is malformed, try to repair."));
             return StartupCorrupt;
         }
         reason = DamagedReason();
@@ -156,7 +167,9 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
 
     if (state == NetSysUsable) {
         if (!IsNetSysWritable()) {
-            errorText = Tr("Database is not existed or read only.") + NetSysPath();
+            errorText = Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                                             "Database is not existed or read only."))
+                + NetSysPath();
             return StartupFailed;
         }
         if (IsNetSysCopyWaiting()) {
@@ -171,7 +184,9 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
     } else {
         // An unusable file that could not be moved aside is never replaced unseen.
         if (asidePath.isEmpty() && QFile::exists(NetSysPath())) {
-            errorText = Tr("Database is not existed or read only.") + NetSysPath();
+            errorText = Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                                             "Database is not existed or read only."))
+                + NetSysPath();
             return StartupFailed;
         }
         const bool fromWaitingCopy = ReplaceNetSys(errorText);
@@ -219,7 +234,7 @@ bool CDataBaseStartup::Repair(QString& messageText)
 {
     QString errorText;
     if (RepairNetSys(errorText)) {
-        messageText = Tr("Take effect after reboot.");
+        messageText = Tr(QT_TRANSLATE_NOOP("CVanticApplication", "Take effect after reboot."));
         return true;
     }
     messageText = errorText;
