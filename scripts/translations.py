@@ -35,6 +35,10 @@
                        the English catalogue takes what the code marks (a new message reads as
                        its source; a count's text gets both English forms to edit), then every
                        language is synced; messages marked nowhere go only with --drop-unmarked
+  shared [XX ...]      the sources of one or two words that appear in more than one context
+                       (one word can mean another thing on another screen), each with its
+                       contexts and, per language, its translations where they differ
+                       between the contexts
   glossary [XX ...]    adds the terms of GlossaryTerms.tsv that Glossary_XX.tsv lacks (with no
                        rendering yet), creating the file when there is none
   --folder DIR         (any command, first) works on DIR instead of resources/translations
@@ -628,6 +632,28 @@ def main(argv):
         print("Vantic_en.ts: %d texts marked in the code, %d catalogue messages marked nowhere; "
               "%d problems" % (len(marked), len(notes), len(problems)))
         return 1 if problems else 0
+    if command == "shared":
+        languages = languages_of(args)
+        catalogue = read("en")
+        contexts_of = {}
+        for name, rows in catalogue:
+            for row in rows:
+                if 1 <= len(row.source.split()) <= 2 and re.search(r"[^\W\d_]", row.source):
+                    contexts_of.setdefault(row.source, []).append(name)
+        texts = {language: {(name, row.source): row.forms[0] for name, rows in read(language)
+                            for row in rows} for language in languages}
+        shared = sorted((s, c) for s, c in contexts_of.items() if len(c) > 1)
+        for source, contexts in shared:
+            print("%s\t%s" % (json.dumps(source, ensure_ascii=False), " ".join(contexts)))
+            for language in languages:
+                seen = {}
+                for name in contexts:
+                    seen.setdefault(texts[language].get((name, source), ""), []).append(name)
+                if len(seen) > 1:
+                    print("    %s: %s" % (language, " | ".join(
+                        "%s (%s)" % (text, " ".join(names)) for text, names in seen.items())))
+        print("%d sources in %d contexts" % (len(shared), sum(len(c) for _, c in shared)))
+        return 0
     if command == "glossary":
         for language in languages_of(args):
             update_glossary(language)

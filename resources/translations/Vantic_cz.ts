@@ -308,12 +308,12 @@
         <translation>Poznámka k alarmu</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
+        <source>%1 Start</source>
+        <translation>%1: začátek</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
+        <source>%1 Stop</source>
+        <translation>%1: konec</translation>
     </message>
 </context>
 <context>
@@ -14316,7 +14316,7 @@ stěna</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation>Spravovat</translation>
+        <translation>Infrastruktura</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -14807,7 +14807,7 @@ stěna</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation>Spravovat</translation>
+        <translation>Infrastruktura</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>

@@ -308,12 +308,12 @@
         <translation>Alarmnotitie</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Starten</translation>
+        <source>%1 Start</source>
+        <translation>%1: begin</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
+        <source>%1 Stop</source>
+        <translation>%1: einde</translation>
     </message>
 </context>
 <context>

@@ -308,12 +308,12 @@
         <translation>Alarm Notation</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
+        <source>%1 Start</source>
+        <translation>%1 Start</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
+        <source>%1 Stop</source>
+        <translation>%1 Stop</translation>
     </message>
 </context>
 <context>

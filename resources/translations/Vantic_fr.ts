@@ -308,12 +308,12 @@
         <translation>Annotation d&apos;alarme</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Démarrer</translation>
+        <source>%1 Start</source>
+        <translation>%1 : début</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
+        <source>%1 Stop</source>
+        <translation>%1 : fin</translation>
     </message>
 </context>
 <context>

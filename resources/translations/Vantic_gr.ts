@@ -308,12 +308,12 @@
         <translation>Σημείωση συναγερμού</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Έναρξη</translation>
+        <source>%1 Start</source>
+        <translation>%1: έναρξη</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Διακοπή</translation>
+        <source>%1 Stop</source>
+        <translation>%1: λήξη</translation>
     </message>
 </context>
 <context>

@@ -308,12 +308,12 @@
         <translation>Nota allarme</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Avvia</translation>
+        <source>%1 Start</source>
+        <translation>%1: inizio</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arresta</translation>
+        <source>%1 Stop</source>
+        <translation>%1: fine</translation>
     </message>
 </context>
 <context>

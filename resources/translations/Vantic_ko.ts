@@ -308,12 +308,12 @@
         <translation>알람 메모</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>시작</translation>
+        <source>%1 Start</source>
+        <translation>%1 시작</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>중지</translation>
+        <source>%1 Stop</source>
+        <translation>%1 종료</translation>
     </message>
 </context>
 <context>
@@ -14300,7 +14300,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>관리</translation>
+        <translation>인프라</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -14791,7 +14791,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>관리</translation>
+        <translation>인프라</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>

@@ -308,12 +308,12 @@
         <translation>Примечание к тревоге</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Старт</translation>
+        <source>%1 Start</source>
+        <translation>%1: начало</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
+        <source>%1 Stop</source>
+        <translation>%1: окончание</translation>
     </message>
 </context>
 <context>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>Even</source>
-        <translation>Четные</translation>
+        <translation>Чётная</translation>
     </message>
     <message>
         <source>Guest</source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>Odd</source>
-        <translation>Нечетные</translation>
+        <translation>Нечётная</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
@@ -2448,7 +2448,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation>Вид</translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -3405,11 +3405,11 @@
     </message>
     <message>
         <source>Odd</source>
-        <translation>Нечетные</translation>
+        <translation>Нечётная</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation>Четные</translation>
+        <translation>Чётная</translation>
     </message>
     <message>
         <source>Software</source>
@@ -9575,7 +9575,7 @@ Wall</source>
     </message>
     <message>
         <source>View</source>
-        <translation>Вид</translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>By Type</source>
@@ -9643,11 +9643,11 @@ Wall</source>
     </message>
     <message>
         <source>Odd</source>
-        <translation>Нечетные</translation>
+        <translation>Нечётная</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation>Четные</translation>
+        <translation>Чётная</translation>
     </message>
     <message>
         <source>Software</source>
@@ -14316,7 +14316,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>Управление</translation>
+        <translation>Инфраструктура</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -14807,7 +14807,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>Управление</translation>
+        <translation>Инфраструктура</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>

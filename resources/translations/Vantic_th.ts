@@ -308,12 +308,12 @@
         <translation>หมายเหตุสัญญาณเตือน</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>เริ่ม</translation>
+        <source>%1 Start</source>
+        <translation>%1 เริ่ม</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>หยุด</translation>
+        <source>%1 Stop</source>
+        <translation>%1 สิ้นสุด</translation>
     </message>
 </context>
 <context>
@@ -14300,7 +14300,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>จัดการ</translation>
+        <translation>โครงสร้างพื้นฐาน</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -14791,7 +14791,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>จัดการ</translation>
+        <translation>โครงสร้างพื้นฐาน</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>

@@ -308,12 +308,12 @@
         <translation>报警备注</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>开始</translation>
+        <source>%1 Start</source>
+        <translation>%1 开始</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>停止</translation>
+        <source>%1 Stop</source>
+        <translation>%1 结束</translation>
     </message>
 </context>
 <context>
@@ -14300,7 +14300,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>管理</translation>
+        <translation>基础结构</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -14791,7 +14791,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>管理</translation>
+        <translation>基础结构</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>

@@ -158,7 +158,8 @@ void CAlarmModel::AddAlarmRow(const CAlarmInfo& alarm, bool isStart)
     cells[ALARM_COL_TIME]->setText(shownTime.toString(kTimeFormat));
     cells[ALARM_COL_SOURCE]->setText(SourceText(alarm.GetSourceKind()));
     cells[ALARM_COL_DETAIL]->setText(detail);
-    cells[ALARM_COL_CONTENT]->setText(typeName + ' ' + (isStart ? tr("Start") : tr("Stop")));
+    cells[ALARM_COL_CONTENT]->setText(isStart ? tr("%1 Start").arg(typeName)
+                                              : tr("%1 Stop").arg(typeName));
     cells[ALARM_COL_CONTENT]->setData(QString("Filter%1").arg(alarmType, 3, 10, QChar('0')),
                                       AlarmRole::FilterKey);
 
