@@ -8897,11 +8897,11 @@ Event</source>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
-        <translation>Резервное копирование локальных снимков</translation>
+        <translation>Копии локальных снимков</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation>Резервное копирование локальных файлов записи</translation>
+        <translation>Копии лок. файлов записи</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>

@@ -65,6 +65,9 @@ CAlarmModel::CAlarmModel(CUiContext& context, QObject* parent)
     setColumnCount(ALARM_COL_COUNT);
     for (int column = 0; column < ALARM_COL_COUNT; ++column) {
         setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::DisplayRole);
+        // The panel's column widths are fixed: a longer title is elided, the whole one shown
+        // on the mouse.
+        setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::ToolTipRole);
         setHeaderData(column, Qt::Horizontal,
                       int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
     }
@@ -160,6 +163,10 @@ void CAlarmModel::AddAlarmRow(const CAlarmInfo& alarm, bool isStart)
     cells[ALARM_COL_DETAIL]->setText(detail);
     cells[ALARM_COL_CONTENT]->setText(isStart ? tr("%1 Start").arg(typeName)
                                               : tr("%1 Stop").arg(typeName));
+    // The columns keep their widths: the tool tip shows what they elide, as plain text (the
+    // detail is the device's).
+    for (const int column : {ALARM_COL_TIME, ALARM_COL_SOURCE, ALARM_COL_DETAIL, ALARM_COL_CONTENT})
+        cells[column]->setToolTip(UiToolkit::PlainToolTip(cells[column]->text()));
     cells[ALARM_COL_CONTENT]->setData(QString("Filter%1").arg(alarmType, 3, 10, QChar('0')),
                                       AlarmRole::FilterKey);
 
