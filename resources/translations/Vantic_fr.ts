@@ -8900,7 +8900,7 @@ d&apos;alarme</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation>Sauvegarder les fichiers d&apos;enregistrement locaux</translation>
+        <translation>Sauvegarde des fichiers d&apos;enreg. locaux</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>

@@ -8896,11 +8896,11 @@ Event</source>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
-        <translation>Αντίγραφο ασφαλείας τοπικών αρχείων στιγμιότυπων</translation>
+        <translation>Αντίγραφα τοπικών στιγμιοτύπων</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation>Αντίγραφο ασφαλείας τοπικών αρχείων εγγραφής</translation>
+        <translation>Αντίγραφα τοπ. αρχείων εγγραφής</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
@@ -15945,7 +15945,7 @@ Wall</source>
     </message>
     <message>
         <source>Add a map</source>
-        <translation>Προσθήκη χάρτη</translation>
+        <translation>Προσθ. χάρτη</translation>
     </message>
     <message>
         <source>There is not the map file.</source>

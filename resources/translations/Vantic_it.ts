@@ -8936,7 +8936,7 @@ di allarme</translation>
     </message>
     <message>
         <source>Import | Export Configuration File</source>
-        <translation>Importazione | esportazione file di configurazione</translation>
+        <translation>Importa | esporta file di configurazione</translation>
     </message>
     <message>
         <source>Operator All Logs</source>

@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation>Детекция движения</translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>Alarm Input</source>

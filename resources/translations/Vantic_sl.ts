@@ -4528,7 +4528,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Používateľské meno:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Password:</source>

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QStringList>
 #include <QHash>
 #include <QIcon>
 
@@ -58,20 +59,23 @@ CAlarmModel::CAlarmModel(CUiContext& context, QObject* parent)
     , m_context(context)
     , m_pSoundPlayer(new CAlarmSoundPlayer(context, this))
 {
-    const QStringList headers = {tr("ID"),          tr("Alarm Time"),     tr("Alarm Source"),
-                                 tr("Alarm Detail"), tr("Alarm Content"), tr("Preview"),
-                                 tr("Send Email"),  tr("Show In TV Wall"), tr("Picture"),
-                                 tr("Alarm Notation")};
-    setColumnCount(ALARM_COL_COUNT);
-    for (int column = 0; column < ALARM_COL_COUNT; ++column) {
-        setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::DisplayRole);
-        // The panel's column widths are fixed: a longer title is elided, the whole one shown
-        // on the mouse.
-        setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::ToolTipRole);
-        setHeaderData(column, Qt::Horizontal,
-                      int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    }
+    SetHeaderTexts(*this);
     m_context.Module<CAlarmMgr>()->AddAlarmListener(this);
+}
+
+void CAlarmModel::SetHeaderTexts(QStandardItemModel& model)
+{
+    const QStringList headers = {tr("ID"),           tr("Alarm Time"),      tr("Alarm Source"),
+                                 tr("Alarm Detail"), tr("Alarm Content"),   tr("Preview"),
+                                 tr("Send Email"),   tr("Show In TV Wall"), tr("Picture"),
+                                 tr("Alarm Notation")};
+    model.setColumnCount(ALARM_COL_COUNT);
+    for (int column = 0; column < ALARM_COL_COUNT; ++column) {
+        model.setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::DisplayRole);
+        model.setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::ToolTipRole);
+        model.setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter),
+                            Qt::TextAlignmentRole);
+    }
 }
 
 CAlarmModel::~CAlarmModel()
