@@ -713,10 +713,15 @@ bool SaveForms(const QString& screenshots)
         form->resize(form->size().expandedTo(form->sizeHint()));
         form->show();
         QApplication::processEvents();
-        auto* pages = form->findChild<QStackedWidget*>();
-        const int count = pages != nullptr ? pages->count() : 1;
+        // The form's pages: its stack with the most of them.
+        QStackedWidget* pages = nullptr;
+        for (QStackedWidget* stack : form->findChildren<QStackedWidget*>()) {
+            if (pages == nullptr || stack->count() > pages->count())
+                pages = stack;
+        }
+        const int count = pages != nullptr && pages->count() > 0 ? pages->count() : 1;
         for (int page = 0; page < count; ++page) {
-            if (pages != nullptr)
+            if (pages != nullptr && pages->count() > 0)
                 pages->setCurrentIndex(page);
             // The screens' colours come from style rules on the screens' own classes, which
             // a bare form does not have: the screens' tests look at those.
