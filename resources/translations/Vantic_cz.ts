@@ -452,6 +452,49 @@
     </message>
 </context>
 <context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Import databáze se nezdařil, verze databáze NENÍ platná. Cesta k databázi: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Import databáze se nezdařil, verze databáze je vyšší než verze referenční databáze.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Import databáze se nezdařil, databázi nelze zkopírovat.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Import databáze se nezdařil, kód chyby:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Import databáze se nezdařil, hesla uživatelů nebylo možné ochránit.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>Žádná importovaná databáze. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Neplatné parametry: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Import databáze se nezdařil, soubory databáze se nepodařilo zkomprimovat. Kód chyby: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Nerozpoznaná databáze: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>Nelze importovat žádné soubory.</translation>
+    </message>
+</context>
+<context>
     <name>CDecodeDevManage</name>
     <message>
         <source>Add</source>
@@ -1045,6 +1088,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: odstřežení se nezdařilo</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Importovat do skupiny</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Konfigurace</translation>
     </message>
 </context>
 <context>
@@ -17550,6 +17616,18 @@ stěna</translation>
     <message>
         <source>Form</source>
         <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,49 @@
     </message>
 </context>
 <context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Database importeren mislukt: de databaseversie is NIET geldig. Pad van de database: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Database importeren mislukt: de databaseversie is hoger dan die van de referentiedatabase.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Database importeren mislukt: de database kan niet worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Database importeren mislukt, foutcode:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Database importeren mislukt: de wachtwoorden van de gebruikers konden niet worden beveiligd.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>Geen geïmporteerde database. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Ongeldige parameters: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Database importeren mislukt: de databasebestanden konden niet worden gecomprimeerd. Foutcode: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Onbekende database: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>Er zijn geen bestanden om te importeren.</translation>
+    </message>
+</context>
+<context>
     <name>CDecodeDevManage</name>
     <message>
         <source>Add</source>
@@ -1045,6 +1088,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: uitschakelen mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Wijzigen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Importeren in groep</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config.</translation>
     </message>
 </context>
 <context>
@@ -17549,6 +17615,18 @@ wand</translation>
     <message>
         <source>Form</source>
         <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Wijzigen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,49 @@
     </message>
 </context>
 <context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Failed to import database, the database version is NOT valid. The database pathe: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Failed to import database, the database version is higher than the benchmark database.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Failed to import database, unable to copy database.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Failed to import database, error code:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Failed to import database, the user passwords could not be protected.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>No imported database. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Invalid parameters: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Failed to import the database, failed to compress database files. Error Code: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Unrecognized database: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>No files can be imported.</translation>
+    </message>
+</context>
+<context>
     <name>CDecodeDevManage</name>
     <message>
         <source>Add</source>
@@ -1045,6 +1088,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: disarming failed</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Import to Group</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
     </message>
 </context>
 <context>
@@ -17549,6 +17615,18 @@ Wall</translation>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>

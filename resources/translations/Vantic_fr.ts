@@ -452,6 +452,49 @@
     </message>
 </context>
 <context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Échec de l&apos;importation de la base de données : la version de la base de données n&apos;est PAS valide. Chemin de la base de données : </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Échec de l&apos;importation de la base de données : sa version est plus récente que celle de la base de données de référence.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Échec de l&apos;importation de la base de données : impossible de copier la base de données.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Échec de l&apos;importation de la base de données, code d&apos;erreur :</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Échec de l&apos;importation de la base de données : les mots de passe des utilisateurs n&apos;ont pas pu être protégés.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>Aucune base de données importée. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Paramètres non valides : </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Échec de l&apos;importation de la base de données : la compression des fichiers de la base de données a échoué. Code d&apos;erreur : </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Base de données non reconnue : </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>Aucun fichier ne peut être importé.</translation>
+    </message>
+</context>
+<context>
     <name>CDecodeDevManage</name>
     <message>
         <source>Add</source>
@@ -1045,6 +1088,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1 : échec du désarmement</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Importer dans le groupe</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config.</translation>
     </message>
 </context>
 <context>
@@ -17549,6 +17615,18 @@ TV</translation>
     <message>
         <source>Form</source>
         <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>

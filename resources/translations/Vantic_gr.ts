@@ -452,6 +452,49 @@
     </message>
 </context>
 <context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Η εισαγωγή της βάσης δεδομένων απέτυχε, η έκδοση της βάσης δεδομένων ΔΕΝ είναι έγκυρη. Διαδρομή της βάσης δεδομένων: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Η εισαγωγή της βάσης δεδομένων απέτυχε, η έκδοση της βάσης δεδομένων είναι νεότερη από τη βάση δεδομένων αναφοράς.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Η εισαγωγή της βάσης δεδομένων απέτυχε, δεν είναι δυνατή η αντιγραφή της βάσης δεδομένων.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Η εισαγωγή της βάσης δεδομένων απέτυχε, κωδικός σφάλματος:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Η εισαγωγή της βάσης δεδομένων απέτυχε, οι κωδικοί πρόσβασης των χρηστών δεν ήταν δυνατό να προστατευθούν.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>Δεν υπάρχει βάση δεδομένων για εισαγωγή. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Μη έγκυρες παράμετροι: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Η εισαγωγή της βάσης δεδομένων απέτυχε, η συμπίεση των αρχείων της βάσης δεδομένων απέτυχε. Κωδικός σφάλματος: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Μη αναγνωρίσιμη βάση δεδομένων: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>Δεν υπάρχουν αρχεία για εισαγωγή.</translation>
+    </message>
+</context>
+<context>
     <name>CDecodeDevManage</name>
     <message>
         <source>Add</source>
@@ -1045,6 +1088,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: ο αφοπλισμός απέτυχε</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Τροποποίηση</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Ανανέωση</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Εισαγωγή σε ομάδα</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Διαμόρφ.</translation>
     </message>
 </context>
 <context>
@@ -17549,6 +17615,18 @@ Wall</source>
     <message>
         <source>Form</source>
         <translation>Φόρμα</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Προσθήκη</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Τροποποίηση</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,49 @@
     </message>
 </context>
 <context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Importazione del database non riuscita: la versione del database NON è valida. Percorso del database: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Importazione del database non riuscita: la versione del database è più recente di quella del database di riferimento.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Importazione del database non riuscita: impossibile copiare il database.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Importazione del database non riuscita, codice di errore:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Importazione del database non riuscita: impossibile proteggere le password degli utenti.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>Nessun database importato. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Parametri non validi: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Importazione del database non riuscita: compressione dei file del database non riuscita. Codice di errore: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Database non riconosciuto: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>Nessun file può essere importato.</translation>
+    </message>
+</context>
+<context>
     <name>CDecodeDevManage</name>
     <message>
         <source>Add</source>
@@ -1045,6 +1088,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: disinserimento non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Importa nel gruppo</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config.</translation>
     </message>
 </context>
 <context>
@@ -17549,6 +17615,18 @@ wall</translation>
     <message>
         <source>Form</source>
         <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 <context>

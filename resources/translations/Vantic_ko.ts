@@ -452,6 +452,49 @@
     </message>
 </context>
 <context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>데이터베이스 가져오기에 실패했습니다. 데이터베이스 버전이 올바르지 않습니다. 데이터베이스 경로: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>데이터베이스 가져오기에 실패했습니다. 데이터베이스 버전이 기준 데이터베이스보다 높습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>데이터베이스 가져오기에 실패했습니다. 데이터베이스를 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>데이터베이스 가져오기에 실패했습니다. 오류 코드:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>데이터베이스 가져오기에 실패했습니다. 사용자 비밀번호를 보호할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>가져온 데이터베이스가 없습니다. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>잘못된 매개변수: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>데이터베이스 가져오기에 실패했습니다. 데이터베이스 파일 압축에 실패했습니다. 오류 코드: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>인식할 수 없는 데이터베이스: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>가져올 수 있는 파일이 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CDecodeDevManage</name>
     <message>
         <source>Add</source>
@@ -1045,6 +1088,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: 경계 해제 실패</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>그룹으로 가져오기</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>설정</translation>
     </message>
 </context>
 <context>
@@ -17534,6 +17600,18 @@ Wall</source>
     <message>
         <source>Form</source>
         <translation>폼</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,49 @@
     </message>
 </context>
 <context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Не удалось импортировать базу данных: версия базы данных НЕДОПУСТИМА. Путь к базе данных: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Не удалось импортировать базу данных: её версия выше версии эталонной базы данных.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Не удалось импортировать базу данных: не удаётся скопировать базу данных.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Не удалось импортировать базу данных, код ошибки:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Не удалось импортировать базу данных: не удалось защитить пароли пользователей.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>Нет импортируемой базы данных. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Недопустимые параметры: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Не удалось импортировать базу данных: не удалось сжать файлы базы данных. Код ошибки: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Нераспознанная база данных: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>Нет файлов для импорта.</translation>
+    </message>
+</context>
+<context>
     <name>CDecodeDevManage</name>
     <message>
         <source>Add</source>
@@ -1045,6 +1088,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: не удалось снять с охраны</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Импорт в группу</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Настройка</translation>
     </message>
 </context>
 <context>
@@ -17550,6 +17616,18 @@ Wall</source>
     <message>
         <source>Form</source>
         <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>

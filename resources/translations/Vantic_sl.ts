@@ -452,6 +452,49 @@
     </message>
 </context>
 <context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Import databázy zlyhal, verzia databázy NIE JE platná. Cesta k databáze: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Import databázy zlyhal, verzia databázy je vyššia ako verzia referenčnej databázy.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Import databázy zlyhal, databázu nemožno skopírovať.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Import databázy zlyhal, kód chyby:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Import databázy zlyhal, heslá používateľov nebolo možné ochrániť.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>Žiadna importovaná databáza. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Neplatné parametre: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Import databázy zlyhal, súbory databázy sa nepodarilo skomprimovať. Kód chyby: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Nerozpoznaná databáza: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>Nedajú sa importovať žiadne súbory.</translation>
+    </message>
+</context>
+<context>
     <name>CDecodeDevManage</name>
     <message>
         <source>Add</source>
@@ -1045,6 +1088,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: odstráženie zlyhalo</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odobrať</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Importovať do skupiny</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Konfigurácia</translation>
     </message>
 </context>
 <context>
@@ -17550,6 +17616,18 @@ stena</translation>
     <message>
         <source>Form</source>
         <translation>Formulár</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odobrať</translation>
     </message>
 </context>
 <context>

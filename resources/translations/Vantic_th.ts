@@ -452,6 +452,49 @@
     </message>
 </context>
 <context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ เวอร์ชันฐานข้อมูลไม่ถูกต้อง พาธฐานข้อมูล: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ เวอร์ชันฐานข้อมูลสูงกว่าฐานข้อมูลต้นแบบ</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ ไม่สามารถคัดลอกฐานข้อมูลได้</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ รหัสข้อผิดพลาด:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ ไม่สามารถปกป้องรหัสผ่านของผู้ใช้ได้</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>ไม่มีฐานข้อมูลที่นำเข้า </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>พารามิเตอร์ไม่ถูกต้อง: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ บีบอัดไฟล์ฐานข้อมูลไม่สำเร็จ รหัสข้อผิดพลาด: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>ฐานข้อมูลที่ไม่รู้จัก: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>ไม่มีไฟล์ที่นำเข้าได้</translation>
+    </message>
+</context>
+<context>
     <name>CDecodeDevManage</name>
     <message>
         <source>Add</source>
@@ -1045,6 +1088,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: ยกเลิกการเฝ้าระวังไม่สำเร็จ</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>นำออก</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>รีเฟรช</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>นำเข้าไปยังกลุ่ม</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>ตั้งค่า</translation>
     </message>
 </context>
 <context>
@@ -17534,6 +17600,18 @@ Wall</source>
     <message>
         <source>Form</source>
         <translation>ฟอร์ม</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>นำออก</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,49 @@
     </message>
 </context>
 <context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>导入数据库失败，数据库版本无效。数据库路径：</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>导入数据库失败，数据库版本高于基准数据库。</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>导入数据库失败，无法复制数据库。</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>导入数据库失败，错误码：</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>导入数据库失败，无法保护用户密码。</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>没有导入的数据库。</translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>参数无效：</translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>导入数据库失败，压缩数据库文件失败。错误码：</translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>无法识别的数据库：</translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>没有可导入的文件。</translation>
+    </message>
+</context>
+<context>
     <name>CDecodeDevManage</name>
     <message>
         <source>Add</source>
@@ -1045,6 +1088,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1：撤防失败</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>导入到组</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
     </message>
 </context>
 <context>
@@ -17534,6 +17600,18 @@ Wall</source>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,49 @@
     </message>
 </context>
 <context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>匯入資料庫失敗，資料庫版本無效。資料庫路徑：</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>匯入資料庫失敗，資料庫版本高於基準資料庫。</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>匯入資料庫失敗，無法複製資料庫。</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>匯入資料庫失敗，錯誤碼：</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>匯入資料庫失敗，無法保護使用者密碼。</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>沒有匯入的資料庫。</translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>參數無效：</translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>匯入資料庫失敗，壓縮資料庫檔案失敗。錯誤碼：</translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>無法識別的資料庫：</translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>沒有可匯入的檔案。</translation>
+    </message>
+</context>
+<context>
     <name>CDecodeDevManage</name>
     <message>
         <source>Add</source>
@@ -1045,6 +1088,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1：撤防失敗</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>匯入到群組</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -17534,6 +17600,18 @@ Wall</source>
     <message>
         <source>Form</source>
         <translation>表單</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
     </message>
 </context>
 <context>
