@@ -4835,7 +4835,7 @@ obrazu</translation>
     </message>
     <message>
         <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
-        <translation>Její místo zaujala prázdná databáze dodávaná s klientem: co v ní bylo uloženo, je nutné obnovit ze zálohy nebo zadat znovu.</translation>
+        <translation>Jeho místo zaujala prázdná databáze dodávaná s klientem: co v něm bylo uloženo, je nutné obnovit ze zálohy nebo zadat znovu.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; %2
@@ -4847,7 +4847,7 @@ Byl uchován jako &quot;%3&quot;.
     </message>
     <message>
         <source>is not a database of this client, or part of it is missing.</source>
-        <translation>není databází tohoto klienta nebo její část chybí.</translation>
+        <translation>není databází tohoto klienta nebo jeho část chybí.</translation>
     </message>
     <message>
         <source>is damaged.</source>

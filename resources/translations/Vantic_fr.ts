@@ -4831,11 +4831,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
-        <translation>La copie en attente dans &quot;maintain/&quot; l&apos;a remplacée.</translation>
+        <translation>La copie en attente dans &quot;maintain/&quot; l&apos;a remplacé.</translation>
     </message>
     <message>
         <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
-        <translation>La base de données vide fournie avec le client l&apos;a remplacée : ce qu&apos;elle contenait doit être restauré à partir d&apos;une sauvegarde ou saisi à nouveau.</translation>
+        <translation>La base de données vide fournie avec le client l&apos;a remplacé : ce qu&apos;il contenait doit être restauré à partir d&apos;une sauvegarde ou saisi à nouveau.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; %2

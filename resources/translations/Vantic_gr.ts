@@ -4831,11 +4831,11 @@ Settings</source>
     </message>
     <message>
         <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
-        <translation>Τη θέση της πήρε το αντίγραφο που περίμενε στο &quot;maintain/&quot;.</translation>
+        <translation>Τη θέση του πήρε το αντίγραφο που περίμενε στο &quot;maintain/&quot;.</translation>
     </message>
     <message>
         <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
-        <translation>Τη θέση της πήρε η κενή βάση δεδομένων που συνοδεύει το πρόγραμμα: ό,τι ήταν αποθηκευμένο σε αυτήν πρέπει να επαναφερθεί από αντίγραφο ασφαλείας ή να καταχωριστεί ξανά.</translation>
+        <translation>Τη θέση του πήρε η κενή βάση δεδομένων που συνοδεύει το πρόγραμμα: ό,τι ήταν αποθηκευμένο σε αυτό πρέπει να επαναφερθεί από αντίγραφο ασφαλείας ή να καταχωριστεί ξανά.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; %2

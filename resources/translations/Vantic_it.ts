@@ -4831,11 +4831,11 @@ immagine</translation>
     </message>
     <message>
         <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
-        <translation>È stata sostituita dalla copia in attesa in &quot;maintain/&quot;.</translation>
+        <translation>È stato sostituito dalla copia in attesa in &quot;maintain/&quot;.</translation>
     </message>
     <message>
         <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
-        <translation>È stata sostituita dal database vuoto fornito con il client: quanto vi era memorizzato va ripristinato da un backup o inserito di nuovo.</translation>
+        <translation>È stato sostituito dal database vuoto fornito con il client: quanto vi era memorizzato va ripristinato da un backup o inserito di nuovo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; %2

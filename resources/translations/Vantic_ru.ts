@@ -4831,11 +4831,11 @@ Settings</source>
     </message>
     <message>
         <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
-        <translation>Её заменила копия, ожидавшая в &quot;maintain/&quot;.</translation>
+        <translation>Его заменила копия, ожидавшая в &quot;maintain/&quot;.</translation>
     </message>
     <message>
         <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
-        <translation>Её заменила пустая база данных из комплекта клиента: то, что в ней хранилось, нужно восстановить из резервной копии или ввести заново.</translation>
+        <translation>Его заменила пустая база данных из комплекта клиента: то, что в нём хранилось, нужно восстановить из резервной копии или ввести заново.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; %2
@@ -4847,7 +4847,7 @@ It was kept as &quot;%3&quot;.
     </message>
     <message>
         <source>is not a database of this client, or part of it is missing.</source>
-        <translation>не является базой данных этого клиента, или её часть отсутствует.</translation>
+        <translation>не является базой данных этого клиента, или его часть отсутствует.</translation>
     </message>
     <message>
         <source>is damaged.</source>

@@ -4835,7 +4835,7 @@ obrazu</translation>
     </message>
     <message>
         <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
-        <translation>Jej miesto zaujala prázdna databáza dodávaná s klientom: čo v nej bolo uložené, treba obnoviť zo zálohy alebo zadať znova.</translation>
+        <translation>Jeho miesto zaujala prázdna databáza dodávaná s klientom: čo v ňom bolo uložené, treba obnoviť zo zálohy alebo zadať znova.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; %2
@@ -4847,7 +4847,7 @@ Bol uchovaný ako &quot;%3&quot;.
     </message>
     <message>
         <source>is not a database of this client, or part of it is missing.</source>
-        <translation>nie je databázou tohto klienta alebo jej časť chýba.</translation>
+        <translation>nie je databázou tohto klienta alebo jeho časť chýba.</translation>
     </message>
     <message>
         <source>is damaged.</source>
