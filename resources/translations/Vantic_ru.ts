@@ -1655,7 +1655,7 @@
     </message>
     <message>
         <source>Backup</source>
-        <translation>Резервная копия</translation>
+        <translation>Резерв. копия</translation>
     </message>
 </context>
 <context>

@@ -709,8 +709,9 @@ bool SaveForms(const QString& screenshots)
         std::unique_ptr<QWidget> form = make();
         const QString name = QString("form-%1").arg(file);
         FillForm(form.get());
-        // A screen's page fills the main window's page area: at least what its layout asks.
-        form->resize(form->size().expandedTo(form->sizeHint()));
+        // A screen's page fills the main window's page area, which may be as small as its
+        // layout allows: the form at its own size, or at its layout's minimum where larger.
+        form->resize(form->size().expandedTo(form->minimumSizeHint()));
         form->show();
         QApplication::processEvents();
         // The form's pages: its stack with the most of them.

@@ -38,6 +38,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QToolButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -123,6 +124,9 @@ CElectronicMap::CElectronicMap(CUiContext& context, QWidget* parent)
 
     m_pUi->m_pSearchLineEdit->SetMaxBytes(kPageMaxSearchBytes, this);
     m_pUi->m_pSearchLineEdit->SetEditToolTip(tr("Use multiple keywords separated by spaces."));
+    // The mode buttons are 90 wide, or as wide as their text in the language of the run.
+    for (QToolButton* pButton : {m_pUi->m_pBtnViewMap, m_pUi->m_pBtnEditEMap})
+        pButton->setMinimumWidth(qMax(90, pButton->sizeHint().width()));
     const QString searchHint = tr("Search hotspot...");
     m_pUi->m_pSearchLineEdit->SetPlaceholderText(searchHint);
     // Wide enough for the hint in the language of the run, with room for the search button.
