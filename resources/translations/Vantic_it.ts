@@ -308,39 +308,35 @@
         <translation>Nota allarme</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Avvia</translation>
+        <source>%1 Start</source>
+        <translation>%1: inizio</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arresta</translation>
+        <source>%1 Stop</source>
+        <translation>%1: fine</translation>
     </message>
 </context>
 <context>
     <name>CAlarmOut</name>
     <message>
-        <source>Analog Alarm Output </source>
-        <translation>Uscita allarme analogica </translation>
-    </message>
-    <message>
-        <source>IP Alarm Output </source>
-        <translation>Uscita allarme IP </translation>
-    </message>
-    <message>
-        <source>Opening </source>
-        <translation>Apertura di </translation>
-    </message>
-    <message>
-        <source> failed</source>
-        <translation> non riuscita</translation>
-    </message>
-    <message>
-        <source>Closeing </source>
-        <translation>Chiusura di </translation>
-    </message>
-    <message>
         <source>No remote config privilege.</source>
         <translation>Nessun permesso di configurazione remota.</translation>
+    </message>
+    <message>
+        <source>Analog Alarm Output %1</source>
+        <translation>Uscita allarme analogica %1</translation>
+    </message>
+    <message>
+        <source>IP Alarm Output %1</source>
+        <translation>Uscita allarme IP %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 failed.</source>
+        <translation>Attivazione di %1 non riuscita.</translation>
+    </message>
+    <message>
+        <source>Closing %1 failed.</source>
+        <translation>Disattivazione di %1 non riuscita.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +449,49 @@
     <message>
         <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
         <translation>Videowall: disponi le uscite dei decoder sul videowall; decodifica telecamere e gruppi su di esse.</translation>
+    </message>
+</context>
+<context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Importazione del database non riuscita: la versione del database NON è valida. Percorso del database: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Importazione del database non riuscita: la versione del database è più recente di quella del database di riferimento.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Importazione del database non riuscita: impossibile copiare il database.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Importazione del database non riuscita, codice di errore:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Importazione del database non riuscita: impossibile proteggere le password degli utenti.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>Nessun database importato. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Parametri non validi: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Importazione del database non riuscita: compressione dei file del database non riuscita. Codice di errore: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Database non riconosciuto: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>Nessun file può essere importato.</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1042,18 @@
         <source>No remote config privilege.</source>
         <translation>Nessun permesso di configurazione remota.</translation>
     </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation>Creazione del gruppo non riuscita!</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>È stato raggiunto il numero massimo di gruppi.</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Aggiungi gruppo</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
@@ -1045,6 +1096,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: disinserimento non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Importa nel gruppo</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config.</translation>
     </message>
 </context>
 <context>
@@ -4010,30 +4084,6 @@ immagine</translation>
         <translation>Opzioni di sistema</translation>
     </message>
     <message>
-        <source>Configure general settings of Vantic</source>
-        <translation>Configura le impostazioni generali di Vantic</translation>
-    </message>
-    <message>
-        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation>(tempo di permanenza videowall, scadenza log, qualità immagine, ecc.).</translation>
-    </message>
-    <message>
-        <source>Configure the saving path for record files, captured images,</source>
-        <translation>Configura il percorso di salvataggio di file di registrazione, immagini acquisite,</translation>
-    </message>
-    <message>
-        <source>remote configuration files, etc.</source>
-        <translation>file di configurazione remota, ecc.</translation>
-    </message>
-    <message>
-        <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation>Configura l&apos;audio di allarme per rilevamento movimento, video anomalo,</translation>
-    </message>
-    <message>
-        <source>alarm input and device abnormal.</source>
-        <translation>ingresso allarme e dispositivo anomalo.</translation>
-    </message>
-    <message>
         <source>Configure Email sending/receiving parameters.</source>
         <translation>Configura i parametri di invio/ricezione e-mail.</translation>
     </message>
@@ -4188,6 +4238,18 @@ immagine</translation>
     <message>
         <source>Sending...</source>
         <translation>Invio...</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>Configura le impostazioni generali di Vantic (tempo di permanenza del videowall, scadenza dei log, qualità dell&apos;immagine, ecc.).</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images, remote configuration files, etc.</source>
+        <translation>Configura il percorso di salvataggio per file di registrazione, immagini acquisite, file di configurazione remota, ecc.</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</source>
+        <translation>Configura il suono di allarme per rilevamento movimento, video anomalo, ingresso allarme e dispositivo anomalo.</translation>
     </message>
 </context>
 <context>
@@ -4793,6 +4855,146 @@ immagine</translation>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
         <translation>Errore sconosciuto, riavviare il programma. Codice di errore di primo livello: %1. Codice di errore di secondo livello: %2.</translation>
     </message>
+    <message>
+        <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
+        <translation>È stato sostituito dalla copia in attesa in &quot;maintain/&quot;.</translation>
+    </message>
+    <message>
+        <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
+        <translation>È stato sostituito dal database vuoto fornito con il client: quanto vi era memorizzato va ripristinato da un backup o inserito di nuovo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</source>
+        <translation>&quot;%1&quot; %2
+È stato conservato come &quot;%3&quot;.
+%4</translation>
+    </message>
+    <message>
+        <source>is not a database of this client, or part of it is missing.</source>
+        <translation>non è un database di questo client, oppure ne manca una parte.</translation>
+    </message>
+    <message>
+        <source>is damaged.</source>
+        <translation>è danneggiato.</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>Il database non esiste o è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>Database is used by another program.</source>
+        <translation>Il database è usato da un altro programma.</translation>
+    </message>
+    <message>
+        <source>Database cannot be read from the disk.</source>
+        <translation>Impossibile leggere il database dal disco.</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>Allarme sensore</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>Allarme HDD pieno</translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation>Allarme perdita video</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>Allarme rilevamento movimento</translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation>Allarme HDD non formattato</translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation>Allarme errore L/S HDD</translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation>Allarme manomissione video</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>Allarme mancata corrispondenza standard video</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>Allarme accesso illegale</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>Eccezione segnale video</translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation>Allarme errore di registrazione</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>Eccezione array</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>Risoluzione ingresso/registrazione non corrispondente</translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation>Allarme sconosciuto</translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation>Allarme PIR</translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation>Allarme wireless</translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation>Allarme di emergenza</translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation>Allarme attraversamento piano sorvegliato</translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation>Allarme ingresso nell&apos;area</translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation>Allarme uscita dall&apos;area</translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation>Allarme intrusione</translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation>Allarme stazionamento sospetto</translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation>Allarme oggetto abbandonato/rimosso</translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation>Allarme parcheggio</translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation>Allarme movimento rapido</translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation>Allarme assembramento di persone</translation>
+    </message>
 </context>
 <context>
     <name>CWindowTitle</name>
@@ -4982,6 +5184,47 @@ immagine</translation>
     </message>
 </context>
 <context>
+    <name>DataBase</name>
+    <message>
+        <source>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</source>
+        <translation>La copia di &quot;%1&quot; in attesa in &quot;maintain/&quot; è danneggiata e non è stata usata.
+È stata conservata come &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation>Sostituzione del database non riuscita: impossibile copiare il database.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation>Aggiornamento del database non riuscito: impossibile copiare il database.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation>Aggiornamento del database non riuscito, codice di errore:</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation>Copia del database di riferimento non riuscita: il database di riferimento non esiste.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is damaged.</source>
+        <translation>Copia del database di riferimento non riuscita: il database di riferimento è danneggiato.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation>Copia del database di riferimento non riuscita: impossibile copiare il database.</translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation>L&apos;applicazione deve riparare un database.</translation>
+    </message>
+    <message>
+        <source>The database could not be repaired, please restore it from a backup.</source>
+        <translation>Impossibile riparare il database, ripristinarlo da un backup.</translation>
+    </message>
+</context>
+<context>
     <name>DecodeDevModel</name>
     <message>
         <source>Nick Name</source>
@@ -5016,7 +5259,7 @@ immagine</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>N. ingresso allarme:</translation>
+        <translation>Ingressi allarme:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -5036,7 +5279,7 @@ immagine</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>N. uscita allarme:</translation>
+        <translation>Uscite allarme:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -5076,7 +5319,7 @@ immagine</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>N. canale:</translation>
+        <translation>Canali:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5548,7 +5791,7 @@ immagine</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>N. canale:</translation>
+        <translation>Canali:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -7994,7 +8237,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Generale</translation>
+        <translation>Disco ordinario</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -8117,10 +8360,6 @@ e scritti quando c&apos;è spazio.</translation>
         <translation>Il disco che contiene la cartella dell&apos;applicazione ha di nuovo spazio; i dati conservati vengono scritti ora.</translation>
     </message>
     <message>
-        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation>%1 password memorizzate di dispositivi e server sono state protette con un altro account utente e non possono essere lette da questo. Reinserirle nelle impostazioni del dispositivo; fino ad allora quei dispositivi non possono effettuare l&apos;accesso. Le password memorizzate restano invariate fino ad allora.</translation>
-    </message>
-    <message>
         <source>The device reported an error unknown to the client.</source>
         <translation>Il dispositivo ha segnalato un errore sconosciuto al client.</translation>
     </message>
@@ -8171,6 +8410,33 @@ e scritti quando c&apos;è spazio.</translation>
     <message>
         <source>Remote setting</source>
         <translation>Configurazione remota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>
+            <numerusform>%n password memorizzata di un dispositivo o server è stata sigillata con un altro account utente e non può essere letta da questo. Inseritela di nuovo nelle impostazioni del dispositivo; fino ad allora quel dispositivo non può effettuare l&apos;accesso. La password memorizzata resta invariata fino ad allora.</numerusform>
+            <numerusform>%n password memorizzate di dispositivi e server sono state sigillate con un altro account utente e non possono essere lette da questo. Inseritele di nuovo nelle impostazioni dei dispositivi; fino ad allora quei dispositivi non possono effettuare l&apos;accesso. Le password memorizzate restano invariate fino ad allora.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>E-mail inviata</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>Invio dell&apos;e-mail non riuscito</translation>
+    </message>
+    <message>
+        <source>The e-mail address or account is longer than 63 bytes.</source>
+        <translation>L&apos;indirizzo o l&apos;account e-mail supera i 63 byte.</translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation>E-mail inviata.</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Invio...</translation>
     </message>
 </context>
 <context>
@@ -8776,7 +9042,7 @@ di allarme</translation>
     </message>
     <message>
         <source>Import | Export Configuration File</source>
-        <translation>Importazione | esportazione file di configurazione</translation>
+        <translation>Importa | esporta file di configurazione</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
@@ -10873,11 +11139,11 @@ wall</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Apri</translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Chiudi</translation>
+        <translation>Disattivato</translation>
     </message>
 </context>
 <context>
@@ -10952,7 +11218,7 @@ wall</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>N. canale:</translation>
+        <translation>Canali:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10960,11 +11226,11 @@ wall</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>N. ingresso allarme:</translation>
+        <translation>Ingressi allarme:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>N. uscita allarme:</translation>
+        <translation>Uscite allarme:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -17394,6 +17660,18 @@ wall</translation>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
 </context>
 <context>
     <name>CImportStream</name>
@@ -17628,7 +17906,7 @@ wall</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relay</translation>
+        <translation>Inoltrata</translation>
     </message>
 </context>
 <context>
@@ -17865,10 +18143,6 @@ wall</translation>
         <translation>Arresta registrazione pattern</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Traccia</translation>
-    </message>
-    <message>
         <source>Call Patrol</source>
         <translation>Richiama pattugliamento</translation>
     </message>
@@ -17927,6 +18201,10 @@ wall</translation>
     <message>
         <source>Add patrol point</source>
         <translation>Aggiungi punto di pattugliamento</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Traccia %1</translation>
     </message>
 </context>
 <context>
@@ -18051,7 +18329,7 @@ wall</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relay</translation>
+        <translation>Inoltrata</translation>
     </message>
 </context>
 <context>
@@ -19070,6 +19348,10 @@ wall</translation>
     <message>
         <source>Synchronize time failed.</source>
         <translation>Sincronizzazione dell&apos;ora non riuscita.</translation>
+    </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>Istantanea non riuscita.</translation>
     </message>
 </context>
 <context>

@@ -308,39 +308,35 @@
         <translation>Примечание к тревоге</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Старт</translation>
+        <source>%1 Start</source>
+        <translation>%1: начало</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
+        <source>%1 Stop</source>
+        <translation>%1: окончание</translation>
     </message>
 </context>
 <context>
     <name>CAlarmOut</name>
     <message>
-        <source>Analog Alarm Output </source>
-        <translation>Аналоговый тревожный выход </translation>
-    </message>
-    <message>
-        <source>IP Alarm Output </source>
-        <translation>IP тревожный выход </translation>
-    </message>
-    <message>
-        <source>Opening </source>
-        <translation>Включение </translation>
-    </message>
-    <message>
-        <source> failed</source>
-        <translation> не выполнено</translation>
-    </message>
-    <message>
-        <source>Closeing </source>
-        <translation>Выключение </translation>
-    </message>
-    <message>
         <source>No remote config privilege.</source>
         <translation>Нет прав на удаленную настройку.</translation>
+    </message>
+    <message>
+        <source>Analog Alarm Output %1</source>
+        <translation>Аналоговый тревожный выход %1</translation>
+    </message>
+    <message>
+        <source>IP Alarm Output %1</source>
+        <translation>IP тревожный выход %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 failed.</source>
+        <translation>Не удалось включить %1.</translation>
+    </message>
+    <message>
+        <source>Closing %1 failed.</source>
+        <translation>Не удалось выключить %1.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +449,49 @@
     <message>
         <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
         <translation>Видеостена: размещение выходов декодеров на стене; декодирование камер и групп на них.</translation>
+    </message>
+</context>
+<context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Не удалось импортировать базу данных: версия базы данных НЕДОПУСТИМА. Путь к базе данных: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Не удалось импортировать базу данных: её версия выше версии эталонной базы данных.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Не удалось импортировать базу данных: не удаётся скопировать базу данных.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Не удалось импортировать базу данных, код ошибки:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Не удалось импортировать базу данных: не удалось защитить пароли пользователей.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>Нет импортируемой базы данных. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Недопустимые параметры: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Не удалось импортировать базу данных: не удалось сжать файлы базы данных. Код ошибки: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Нераспознанная база данных: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>Нет файлов для импорта.</translation>
     </message>
 </context>
 <context>
@@ -662,7 +701,7 @@
     </message>
     <message>
         <source>Even</source>
-        <translation>Четные</translation>
+        <translation>Чётная</translation>
     </message>
     <message>
         <source>Guest</source>
@@ -718,7 +757,7 @@
     </message>
     <message>
         <source>Odd</source>
-        <translation>Нечетные</translation>
+        <translation>Нечётная</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
@@ -1003,6 +1042,18 @@
         <source>No remote config privilege.</source>
         <translation>Нет прав на удаленную настройку.</translation>
     </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation>Не удалось создать группу!</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>Достигнуто максимальное число групп.</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Добавить группу</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
@@ -1045,6 +1096,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: не удалось снять с охраны</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Импорт в группу</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Настройка</translation>
     </message>
 </context>
 <context>
@@ -1244,7 +1318,7 @@
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation>Детекция движения</translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -1589,7 +1663,7 @@
     </message>
     <message>
         <source>Backup</source>
-        <translation>Резервная копия</translation>
+        <translation>Резерв. копия</translation>
     </message>
 </context>
 <context>
@@ -2448,7 +2522,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation>Вид</translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -3413,11 +3487,11 @@
     </message>
     <message>
         <source>Odd</source>
-        <translation>Нечетные</translation>
+        <translation>Нечётная</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation>Четные</translation>
+        <translation>Чётная</translation>
     </message>
     <message>
         <source>Software</source>
@@ -4010,30 +4084,6 @@ Settings</source>
         <translation>Параметры системы</translation>
     </message>
     <message>
-        <source>Configure general settings of Vantic</source>
-        <translation>Общие настройки Vantic</translation>
-    </message>
-    <message>
-        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation>(время показа на видеостене, срок хранения журнала, качество изображения и т. д.).</translation>
-    </message>
-    <message>
-        <source>Configure the saving path for record files, captured images,</source>
-        <translation>Пути сохранения файлов записи, снимков,</translation>
-    </message>
-    <message>
-        <source>remote configuration files, etc.</source>
-        <translation>файлов удаленной настройки и т. д.</translation>
-    </message>
-    <message>
-        <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation>Звук тревоги для детекции движения, сбоя видео,</translation>
-    </message>
-    <message>
-        <source>alarm input and device abnormal.</source>
-        <translation>тревожного входа и сбоя устройства.</translation>
-    </message>
-    <message>
         <source>Configure Email sending/receiving parameters.</source>
         <translation>Параметры отправки и получения e-mail.</translation>
     </message>
@@ -4188,6 +4238,18 @@ Settings</source>
     <message>
         <source>Sending...</source>
         <translation>Отправка...</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>Общие настройки Vantic (время показа на видеостене, срок хранения журнала, качество изображения и т. д.).</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images, remote configuration files, etc.</source>
+        <translation>Пути сохранения файлов записи, снимков, файлов удаленной настройки и т. д.</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</source>
+        <translation>Звук тревоги при детекции движения, сбое видео, срабатывании тревожного входа и сбое устройства.</translation>
     </message>
 </context>
 <context>
@@ -4793,6 +4855,146 @@ Settings</source>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
         <translation>Неизвестная ошибка, перезапустите программу. Код ошибки первого уровня: %1. Код ошибки второго уровня: %2.</translation>
     </message>
+    <message>
+        <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
+        <translation>Его заменила копия, ожидавшая в &quot;maintain/&quot;.</translation>
+    </message>
+    <message>
+        <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
+        <translation>Его заменила пустая база данных из комплекта клиента: то, что в нём хранилось, нужно восстановить из резервной копии или ввести заново.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</source>
+        <translation>Файл &quot;%1&quot; %2
+Он сохранён как &quot;%3&quot;.
+%4</translation>
+    </message>
+    <message>
+        <source>is not a database of this client, or part of it is missing.</source>
+        <translation>не является базой данных этого клиента, или его часть отсутствует.</translation>
+    </message>
+    <message>
+        <source>is damaged.</source>
+        <translation>повреждён.</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>База данных не существует или доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>Database is used by another program.</source>
+        <translation>База данных используется другой программой.</translation>
+    </message>
+    <message>
+        <source>Database cannot be read from the disk.</source>
+        <translation>Не удаётся прочитать базу данных с диска.</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>Тревога датчика</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>Тревога: HDD заполнен</translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation>Тревога: потеря видео</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>Тревога: детекция движения</translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation>Тревога: HDD не отформатирован</translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation>Тревога: ошибка чтения/записи HDD</translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation>Тревога: саботаж видео</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>Тревога: несовпадение видеостандарта</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>Тревога: несанкционированный доступ</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>Сбой видеосигнала</translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation>Тревога: ошибка записи</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>Сбой массива</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>Несовпадение разрешения входа и записи</translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation>Неизвестная тревога</translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation>Тревога PIR</translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation>Беспроводная тревога</translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation>Экстренная тревога</translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation>Тревога: пересечение охраняемой плоскости</translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation>Тревога: вход в зону</translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation>Тревога: выход из зоны</translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation>Тревога: вторжение</translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation>Тревога: праздношатание</translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation>Тревога: оставленный/унесённый предмет</translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation>Тревога: парковка</translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation>Тревога: быстрое движение</translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation>Тревога: скопление людей</translation>
+    </message>
 </context>
 <context>
     <name>CWindowTitle</name>
@@ -4910,7 +5112,7 @@ Settings</source>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
+        <translation>Сп&amp;равка</translation>
     </message>
     <message>
         <source>Open Guide</source>
@@ -4979,6 +5181,47 @@ Settings</source>
     <message>
         <source>Export databases successful.</source>
         <translation>Базы данных экспортированы.</translation>
+    </message>
+</context>
+<context>
+    <name>DataBase</name>
+    <message>
+        <source>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</source>
+        <translation>Копия &quot;%1&quot;, ожидавшая в &quot;maintain/&quot;, повреждена и не использована.
+Она сохранена как &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation>Не удалось заменить базу данных: не удаётся скопировать базу данных.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation>Не удалось обновить базу данных: не удаётся скопировать базу данных.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation>Не удалось обновить базу данных, код ошибки:</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation>Не удалось скопировать эталонную базу данных: эталонная база данных не существует.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is damaged.</source>
+        <translation>Не удалось скопировать эталонную базу данных: эталонная база данных повреждена.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation>Не удалось скопировать эталонную базу данных: не удаётся скопировать базу данных.</translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation>Требуется восстановление базы данных приложением.</translation>
+    </message>
+    <message>
+        <source>The database could not be repaired, please restore it from a backup.</source>
+        <translation>Не удалось восстановить базу данных, восстановите её из резервной копии.</translation>
     </message>
 </context>
 <context>
@@ -7994,7 +8237,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>General</source>
-        <translation>Общие</translation>
+        <translation>Обычный диск</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -8117,10 +8360,6 @@ and written when there is room.</source>
         <translation>На диске с папкой программы снова есть место; отложенные данные записываются.</translation>
     </message>
     <message>
-        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation>Сохраненные пароли устройств и серверов (%1) зашифрованы под другой учетной записью пользователя и не могут быть прочитаны этой. Введите их снова в настройках устройств; до этого вход на эти устройства невозможен. Сохраненные пароли до тех пор остаются без изменений.</translation>
-    </message>
-    <message>
         <source>The device reported an error unknown to the client.</source>
         <translation>Устройство сообщило об ошибке, неизвестной клиенту.</translation>
     </message>
@@ -8171,6 +8410,34 @@ and written when there is room.</source>
     <message>
         <source>Remote setting</source>
         <translation>Удаленная настройка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>
+            <numerusform>%n сохранённый пароль устройства или сервера зашифрован под другой учётной записью пользователя, и эта учётная запись не может его прочитать. Введите его заново в настройках устройства; до тех пор это устройство не сможет войти в систему. Сохранённый пароль до тех пор остаётся без изменений.</numerusform>
+            <numerusform>%n сохранённых пароля устройств и серверов зашифрованы под другой учётной записью пользователя, и эта учётная запись не может их прочитать. Введите их заново в настройках устройств; до тех пор эти устройства не смогут войти в систему. Сохранённые пароли до тех пор остаются без изменений.</numerusform>
+            <numerusform>%n сохранённых паролей устройств и серверов зашифрованы под другой учётной записью пользователя, и эта учётная запись не может их прочитать. Введите их заново в настройках устройств; до тех пор эти устройства не смогут войти в систему. Сохранённые пароли до тех пор остаются без изменений.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>Письмо отправлено</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>Не удалось отправить письмо</translation>
+    </message>
+    <message>
+        <source>The e-mail address or account is longer than 63 bytes.</source>
+        <translation>Адрес или учётная запись почты длиннее 63 байт.</translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation>Письмо отправлено.</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Отправка...</translation>
     </message>
 </context>
 <context>
@@ -8736,11 +9003,11 @@ Event</source>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
-        <translation>Резервное копирование локальных снимков</translation>
+        <translation>Копии локальных снимков</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation>Резервное копирование локальных файлов записи</translation>
+        <translation>Копии лок. файлов записи</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
@@ -9050,7 +9317,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Draw Frame</source>
-        <translation>Рамка HDD</translation>
+        <translation>Прореживание кадров HDD</translation>
     </message>
     <message>
         <source>DDNS </source>
@@ -9414,7 +9681,7 @@ Wall</source>
     </message>
     <message>
         <source>View</source>
-        <translation>Вид</translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>By Type</source>
@@ -9482,11 +9749,11 @@ Wall</source>
     </message>
     <message>
         <source>Odd</source>
-        <translation>Нечетные</translation>
+        <translation>Нечётная</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation>Четные</translation>
+        <translation>Чётная</translation>
     </message>
     <message>
         <source>Software</source>
@@ -9750,7 +10017,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>Рамка</translation>
+        <translation>Прореживание кадров</translation>
     </message>
     <message>
         <source>Group</source>
@@ -10758,7 +11025,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame Settings</source>
-        <translation>Настройки рамки</translation>
+        <translation>Настройки прореживания кадров</translation>
     </message>
     <message>
         <source>Net Disk Settings</source>
@@ -10940,7 +11207,7 @@ Wall</source>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>Ресурсы пользователей</translation>
+        <translation>Загрузка ресурсов</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -11328,7 +11595,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>Рамка</translation>
+        <translation>Прореживание</translation>
     </message>
     <message>
         <source>NFS Config</source>
@@ -14159,7 +14426,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>Управление</translation>
+        <translation>Инфраструктура</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -14650,7 +14917,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>Управление</translation>
+        <translation>Инфраструктура</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -17394,6 +17661,18 @@ Wall</source>
         <source>Form</source>
         <translation>Форма</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>CImportStream</name>
@@ -17865,10 +18144,6 @@ Wall</source>
         <translation>Остановить запись шаблона</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Траектория</translation>
-    </message>
-    <message>
         <source>Call Patrol</source>
         <translation>Вызвать патрулирование</translation>
     </message>
@@ -17927,6 +18202,10 @@ Wall</source>
     <message>
         <source>Add patrol point</source>
         <translation>Добавить точку патрулирования</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Траектория %1</translation>
     </message>
 </context>
 <context>
@@ -19071,6 +19350,10 @@ Wall</source>
         <source>Synchronize time failed.</source>
         <translation>Не удалось синхронизировать время.</translation>
     </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>Не удалось сделать снимок.</translation>
+    </message>
 </context>
 <context>
     <name>ModifyPasswordClass</name>
@@ -19486,7 +19769,7 @@ Wall</source>
     </message>
     <message>
         <source>Variable</source>
-        <translation>Переменная</translation>
+        <translation>Переменный</translation>
     </message>
     <message>
         <source>Constant</source>

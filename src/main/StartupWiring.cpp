@@ -144,11 +144,11 @@ void WireStartupHooks(CClientUiContext& ui, CClientRunState& run)
         if (const int unreadable = UnreadablePasswordCount(); unreadable > 0) {
             ShowStartupMessage(
                 QObject::tr("Vantic"),
-                QObject::tr("%1 stored password(s) of devices and servers were sealed under "
+                QObject::tr("%n stored password(s) of devices and servers were sealed under "
                             "another user account and cannot be read by this one. Enter them "
                             "again in the device settings; until then those devices cannot "
-                            "log in. The stored passwords stay as they are until then.")
-                    .arg(unreadable));
+                            "log in. The stored passwords stay as they are until then.",
+                            nullptr, unreadable));
         }
     };
     // The second line of the error report: what played and cycled when it broke.

@@ -36,6 +36,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <iterator>
+
 using namespace Vantic;
 
 namespace {
@@ -192,6 +194,14 @@ void CAlarmEvent::InitView()
     m_pForm->pAlarmView->setColumnHidden(ALARM_COL_TVWALL, true);
 }
 
+void CAlarmEvent::SetAlarmColumns(CTableView& view)
+{
+    for (int column = 0; column < int(std::size(kAlarmColumnWidths)); ++column)
+        view.setColumnWidth(column, kAlarmColumnWidths[column]);
+    view.header()->setTextElideMode(Qt::ElideRight);
+    view.setColumnHidden(ALARM_COL_TVWALL, true);
+}
+
 void CAlarmEvent::SwitchTab(bool alarmTab)
 {
     if (m_bAlarmTab == alarmTab && m_pForm->pAlarmView->model() != nullptr)
@@ -201,9 +211,7 @@ void CAlarmEvent::SwitchTab(bool alarmTab)
     SetLookProperty(m_pForm->m_pBtnEvents, "selected", !alarmTab);
     if (alarmTab) {
         m_pForm->pAlarmView->setModel(m_pAlarmProxy);
-        for (int column = 0; column < 7; ++column)
-            m_pForm->pAlarmView->setColumnWidth(column, kAlarmColumnWidths[column]);
-        m_pForm->pAlarmView->setColumnHidden(ALARM_COL_TVWALL, true);
+        SetAlarmColumns(*m_pForm->pAlarmView);
         m_pForm->pAlarmView->sortByColumn(ALARM_COL_ID, Qt::DescendingOrder);
     } else {
         m_pForm->pAlarmView->setModel(m_pEventProxy);

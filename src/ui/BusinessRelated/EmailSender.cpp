@@ -54,7 +54,8 @@ bool PutField(char (&field)[PW_FIELD_BYTES], const QByteArray& text)
 // Any thread: the log manager queues the entry.
 void WriteEmailLog(CLocalLogMgr& log, bool sent, int userLSH)
 {
-    const QString content = sent ? Tr("Email send success") : Tr("Email send failed");
+    const QString content = sent ? Tr(QT_TRANSLATE_NOOP("QObject", "Email send success"))
+                                 : Tr(QT_TRANSLATE_NOOP("QObject", "Email send failed"));
     log.InsertOperationLog(
         -1, -1, -1, QDateTime::currentSecsSinceEpoch(),
         sent ? OPLOG_EMAIL_SENT : OPLOG_EMAIL_FAILED, ToStdString(content), userLSH, false, -1,
@@ -203,7 +204,8 @@ void SendEmail(CUiContext& context, const QString& subject, const QString& body,
     CBusinessInterfaceMgr* pBusiness = context.Business();
     if (!HasUserRight(context, RIGHT_SEND_EMAIL)) {
         if (pBusiness != nullptr)
-            pBusiness->ShowEventInformation(Tr("No email privilege."), parent, false);
+            pBusiness->ShowEventInformation(Tr(QT_TRANSLATE_NOOP("QObject", "No email privilege.")),
+                                            parent, false);
         if (then)
             then(false);
         return;
@@ -217,7 +219,9 @@ void SendEmail(CUiContext& context, const QString& subject, const QString& body,
         || !FitsField(settings.EmailTo)) {
         if (pBusiness != nullptr) {
             pBusiness->ShowInformation(
-                Tr("The e-mail address or account is longer than 63 bytes."), parent, false);
+                Tr(QT_TRANSLATE_NOOP("QObject",
+                                     "The e-mail address or account is longer than 63 bytes.")),
+                parent, false);
         }
         WriteEmailLog(*context.Module<CLocalLogMgr>(), false, GetCurrentUserLSH(context));
         if (then)
@@ -269,13 +273,14 @@ void SendEmail(CUiContext& context, const QString& subject, const QString& body,
                                                  outcome.step, QString(), QString())),
                     messageParent, false);
             } else if (pMgr != nullptr) {
-                pMgr->ShowInformation(Tr("Email send successful."), messageParent, false);
+                pMgr->ShowInformation(Tr(QT_TRANSLATE_NOOP("QObject", "Email send successful.")),
+                                      messageParent, false);
             }
             (*pThen)(bSent);
         })
         // Cancelled by the operator: the worker closes the connection and logs the failure.
         .OnEnd([pThen](DeviceCallEnd) { (*pThen)(false); });
     if (parent != nullptr)
-        starter.Busy(Tr("Sending..."), parent, true);
+        starter.Busy(Tr(QT_TRANSLATE_NOOP("QObject", "Sending...")), parent, true);
     starter.Start();
 }

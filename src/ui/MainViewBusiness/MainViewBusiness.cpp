@@ -125,7 +125,8 @@ bool g_PreviewSnapshot(CUiContext& context, CPlayerControl* pControl,
                     pMgr->ShowErrorCode(
                         static_cast<int>(static_cast<uint32_t>(taken.errorCode >> 32)),
                         static_cast<int>(static_cast<uint32_t>(taken.errorCode & 0xFFFFFFFFu)),
-                        name, Tr("Snapshot failed."), messageParent);
+                        name, Tr(QT_TRANSLATE_NOOP("MainViewBusiness", "Snapshot failed.")),
+                        messageParent);
                 }
                 return;
             }

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QStandardItemModel>
+#include <QHeaderView>
 #include <QTimer>
 
 using namespace Vantic;
@@ -120,8 +121,10 @@ QStandardItemModel* CPlaybackDownLoad::MakeModel(const QStringList& headers, CTa
     pModel->setHeaderData(0, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
     pView->setModel(pModel);
     int column = 0;
-    for (int width : {60, 160, 160})
+    for (int width : {60, 160, 160, 90})
         pView->setColumnWidth(column++, width);
+    // The status ("Download Completed", in some languages longer) takes the rest of the row.
+    pView->header()->setStretchLastSection(true);
     connect(pModel, &QStandardItemModel::itemChanged, this,
             &CPlaybackDownLoad::OnSelectFileSizeChanged);
     return pModel;

@@ -79,8 +79,9 @@ bool IsCopyWaiting(const QString& benchmark, const QString& maintained,
     if (!maintainedVersion.IsValid() && QFile::exists(maintained)) {
         const QString aside = MoveAsideTo(maintained);
         if (!aside.isEmpty()) {
-            AddDataBaseNotice(Tr("The copy of \"%1\" waiting in \"maintain/\" is damaged and "
-                                 "was not used.\nIt was kept as \"%2\".")
+            AddDataBaseNotice(Tr(QT_TRANSLATE_NOOP("DataBase",
+                    "The copy of \"%1\" waiting in \"maintain/\" is damaged and "
+                    "was not used.\nIt was kept as \"%2\"."))
                                   .arg(FileName(maintained), aside));
         }
     }
@@ -118,7 +119,8 @@ enumNetSysState StateOfFile(const QString& path, DBVersion (*readVersion)(const 
 bool Replace(const QString& maintained, const QString& live, QString& errorText)
 {
     if (!QFile::exists(maintained) || !CopyDataBaseFile(maintained, live)) {
-        errorText = Tr("Failed to replace database, unable to copy database.");
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                "Failed to replace database, unable to copy database."));
         return false;
     }
     RemoveWithJournals(maintained);
@@ -133,14 +135,15 @@ bool StageUpgradedCopy(const QString& source, const QString& benchmark,
 {
     RemoveWithJournals(maintained);
     if (!QFile::copy(benchmark, maintained)) {
-        errorText = Tr("Failed to upgrade database, unable to copy database.");
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                "Failed to upgrade database, unable to copy database."));
         return false;
     }
     QFile::setPermissions(maintained, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const int exitCode = CDataBaseTools::Run(
         tool, {QStringLiteral("-update"), QStringLiteral("-level=1"), source, maintained});
     if (exitCode != 1) {
-        errorText = Tr("Failed to upgrade database, error code:")
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase", "Failed to upgrade database, error code:"))
                     + QStringLiteral(" %1").arg(exitCode);
         RemoveWithJournals(maintained);
         return false;
@@ -156,7 +159,8 @@ bool Upgrade(const QString& live, const QString& benchmark, const QString& maint
     // The live file goes only once its replacement is there; a failed copy
     // leaves the maintained copy for the next start.
     if (!CopyDataBaseFile(maintained, live)) {
-        errorText = Tr("Failed to upgrade database, unable to copy database.");
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                "Failed to upgrade database, unable to copy database."));
         return false;
     }
     RemoveWithJournals(maintained);
@@ -449,18 +453,21 @@ static bool CopyBenchmark(const QString& benchmark, const QString& live,
                    DBVersion (*readVersion)(const QString&), QString& errorText)
 {
     if (!readVersion(benchmark).IsValid()) {
-        errorText = Tr("Failed to copy benchmark database, benchmark database is not existed.")
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                "Failed to copy benchmark database, benchmark database is not existed."))
                     + QLatin1Char(' ') + benchmark;
         return false;
     }
     // A copy cut short (a full disk while the folder was filled) still shows its version.
     if (!IntegrityOk(benchmark)) {
-        errorText = Tr("Failed to copy benchmark database, benchmark database is damaged.")
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                "Failed to copy benchmark database, benchmark database is damaged."))
                     + QLatin1Char(' ') + benchmark;
         return false;
     }
     if (!CopyDataBaseFile(benchmark, live)) {
-        errorText = Tr("Failed to copy benchmark database, unable to copy database.");
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                "Failed to copy benchmark database, unable to copy database."));
         return false;
     }
     return true;
@@ -492,7 +499,8 @@ bool RepairNetSys(QString& errorText)
 {
     const QString shell = CDataBaseTools::GetSQLiteShellPath();
     if (shell.isEmpty()) {
-        errorText = Tr("Requires the application to repair a database.");
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                "Requires the application to repair a database."));
         return false;
     }
     const QString dumpPath = NetSysPath() + QStringLiteral(".repair.sql");
@@ -509,7 +517,8 @@ bool RepairNetSys(QString& errorText)
     if (!rebuilt || !IntegrityOk(rebuiltPath) || !rebuiltVersion.IsValid()
         || rebuiltVersion > benchmarkVersion) {
         RemoveWithJournals(rebuiltPath);
-        errorText = Tr("The database could not be repaired, please restore it from a backup.")
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                "The database could not be repaired, please restore it from a backup."))
                     + QLatin1Char(' ') + NetSysPath();
         return false;
     }
@@ -522,7 +531,8 @@ bool RepairNetSys(QString& errorText)
     } else {
         staged = CopyDataBaseFile(rebuiltPath, NetSysMaintainedPath());
         if (!staged)
-            errorText = Tr("Failed to replace database, unable to copy database.");
+            errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                    "Failed to replace database, unable to copy database."));
     }
     RemoveWithJournals(rebuiltPath);
     return staged;

@@ -47,15 +47,18 @@ bool RunUpgrade(CBaseProcessThread& thread, const CDataBaseStartup::ThreadRunner
 QString ReplacementText(bool fromWaitingCopy)
 {
     return fromWaitingCopy
-               ? Tr("The copy waiting in \"maintain/\" took its place.")
-               : Tr("The empty database that comes with the client took its place: what was "
-                    "stored in it must be restored from a backup or entered again.");
+               ? Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                       "The copy waiting in \"maintain/\" took its place."))
+               : Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                       "The empty database that comes with the client took its place: what was "
+                       "stored in it must be restored from a backup or entered again."));
 }
 
 void NoticeReplaced(const QString& fileName, const QString& reason, const QString& asidePath,
                     bool fromWaitingCopy)
 {
-    AddDataBaseNotice(Tr("\"%1\" %2\nIt was kept as \"%3\".\n%4")
+    AddDataBaseNotice(Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+            "\"%1\" %2\nIt was kept as \"%3\".\n%4"))
                           .arg(fileName, reason, asidePath, ReplacementText(fromWaitingCopy)));
 }
 
@@ -71,12 +74,13 @@ bool IsUsedDataBaseFolder()
 
 QString ForeignReason()
 {
-    return Tr("is not a database of this client, or part of it is missing.");
+    return Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+            "is not a database of this client, or part of it is missing."));
 }
 
 QString DamagedReason()
 {
-    return Tr("is damaged.");
+    return Tr(QT_TRANSLATE_NOOP("CVanticApplication", "is damaged."));
 }
 
 bool CheckResourceSysFile(QString& errorText, const CDataBaseStartup::ThreadRunner& runner)
@@ -89,7 +93,8 @@ bool CheckResourceSysFile(QString& errorText, const CDataBaseStartup::ThreadRunn
     if (state == NetSysCorrupt) {
         damagedAside = MoveAsideTo(ResourceSysPath());
         if (damagedAside.isEmpty()) {
-            errorText = Tr("Database is not existed or read only.")
+            errorText = Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                    "Database is not existed or read only."))
                         + QLatin1Char(' ') + ResourceSysPath();
             return false;
         }
@@ -153,12 +158,14 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
     bool restored = false;
     QString reason = ForeignReason();
     if (state == NetSysBusy) {
-        errorText = Tr("Database is used by another program.")
+        errorText = Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                "Database is used by another program."))
                     + QLatin1Char(' ') + NetSysPath();
         return StartupFailed;
     }
     if (state == NetSysUnreadable) {
-        errorText = Tr("Database cannot be read from the disk.")
+        errorText = Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                "Database cannot be read from the disk."))
                     + QLatin1Char(' ') + NetSysPath();
         return StartupFailed;
     }
@@ -167,7 +174,8 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
         if (IsNetSysCopyWaiting())
             asidePath = MoveAsideTo(NetSysPath());
         if (asidePath.isEmpty()) {
-            errorText = Tr("Database disk image is malformed, try to repair.");
+            errorText = Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                    "Database disk image is malformed, try to repair."));
             return StartupCorrupt;
         }
         reason = DamagedReason();
@@ -176,7 +184,8 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
 
     if (state == NetSysUsable) {
         if (!IsNetSysWritable()) {
-            errorText = Tr("Database is not existed or read only.")
+            errorText = Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                    "Database is not existed or read only."))
                         + QLatin1Char(' ') + NetSysPath();
             return StartupFailed;
         }
@@ -192,7 +201,8 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
     } else {
         // An unusable file that could not be moved aside is never replaced unseen.
         if (asidePath.isEmpty() && QFile::exists(NetSysPath())) {
-            errorText = Tr("Database is not existed or read only.")
+            errorText = Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                    "Database is not existed or read only."))
                         + QLatin1Char(' ') + NetSysPath();
             return StartupFailed;
         }
@@ -205,8 +215,9 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
         if (!asidePath.isEmpty()) {
             NoticeReplaced(QStringLiteral("NetSys.db"), reason, asidePath, fromWaitingCopy);
         } else if (lostInUsedFolder) {
-            AddDataBaseNotice(Tr("\"%1\" is missing from the application folder, where the "
-                                 "client has run before.\n%2")
+            AddDataBaseNotice(Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                    "\"%1\" is missing from the application folder, where the "
+                    "client has run before.\n%2"))
                                   .arg(NetSysPath(), ReplacementText(fromWaitingCopy)));
         }
         // A restored copy of an older schema is brought up to date at once.
@@ -247,7 +258,7 @@ bool CDataBaseStartup::Repair(QString& messageText)
 {
     QString errorText;
     if (RepairNetSys(errorText)) {
-        messageText = Tr("Take effect after reboot.");
+        messageText = Tr(QT_TRANSLATE_NOOP("CVanticApplication", "Take effect after reboot."));
         return true;
     }
     messageText = errorText;
