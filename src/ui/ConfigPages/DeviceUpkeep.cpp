@@ -124,11 +124,10 @@ void CDeviceUpkeep::SetLockedControlsEnabled(bool enabled)
 
 void CDeviceUpkeep::Reboot(const tagRebootTexts& texts, std::function<void(bool)> after)
 {
-    const int userId = m_userId;
     m_calls
-        .Call([userId] {
+        .Call([](const CDeviceCallToken& call) {
             tagUpkeepResult reboot;
-            reboot.result = CDeviceConfigAccess::Reboot(userId);
+            reboot.result = CDeviceConfigAccess::Reboot(call.Login());
             reboot.error = CDeviceConfigAccess::LastError();
             return reboot;
         })
@@ -178,11 +177,10 @@ void CDeviceUpkeep::ResetDevice()
     if (ShowQuestionBox(m_texts.resetCaption, m_texts.resetQuestion, m_pDialog.data())
         != QDialog::Accepted)
         return;
-    const int userId = m_userId;
     m_calls
-        .Call([userId] {
+        .Call([](const CDeviceCallToken& call) {
             tagUpkeepResult restore;
-            restore.result = CDeviceConfigAccess::RestoreFactorySettings(userId);
+            restore.result = CDeviceConfigAccess::RestoreFactorySettings(call.Login());
             restore.error = CDeviceConfigAccess::LastError();
             return restore;
         })
@@ -219,14 +217,13 @@ void CDeviceUpkeep::UpgradeDevice()
         Fail(m_texts.upgradePathTooLong);
         return;
     }
-    const int userId = m_userId;
     m_bStarting = true;
     if (m_view.pUpgradeButton != nullptr)
         m_view.pUpgradeButton->setEnabled(false);
     m_calls
-        .Call([userId, path] {
+        .Call([path](const CDeviceCallToken& call) {
             tagUpkeepResult start;
-            start.result = CDeviceMaintenanceAccess::Upgrade(userId, path);
+            start.result = CDeviceMaintenanceAccess::Upgrade(call.Login(), path);
             start.error = CDeviceMaintenanceAccess::LastError();
             return start;
         })

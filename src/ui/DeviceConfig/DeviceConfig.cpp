@@ -41,7 +41,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <atomic>
 #include <ctime>
+#include <memory>
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
@@ -67,6 +69,22 @@ public:
     }
 };
 
+// The login of the device the dialog configures as it is when asked, on any thread: after
+// the device logged in again, the new one. While the device is away the last one stays: its
+// calls fail with the device's reason.
+std::function<int()> FollowDevice(const std::weak_ptr<CDevice>& pDevice, int opened)
+{
+    auto pLast = std::make_shared<std::atomic<int>>(opened);
+    return [pDevice, pLast] {
+        if (const std::shared_ptr<CDevice> pLocked = pDevice.lock()) {
+            const int current = pLocked->GetUserID();
+            if (current >= 0)
+                pLast->store(current);
+        }
+        return pLast->load();
+    };
+}
+
 } // namespace
 
 tagDeviceConfigServices tagDeviceConfigServices::FromContext(CUiContext& context)
@@ -88,7 +106,6 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     , m_form(*m_pForm)
     , m_context(context)
     , m_services(tagDeviceConfigServices::FromContext(context))
-    , m_userID(userID)
     , m_pData(std::make_unique<tagDeviceConfigData>(*m_services.pTypes))
     , m_logic(*m_pData)
     , m_pCalls(new CDeviceCallQueue(this))
@@ -104,6 +121,9 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     m_form.m_pStackedWidget->TakeChildPages();
     if (m_services.pDeviceMgr != nullptr)
         m_pDevice = m_services.pDeviceMgr->GetDeviceByUserID(userID).Lock();
+    // Every call of the dialog and of what it opens goes under the device's login of the
+    // moment it starts.
+    m_pCalls->FollowLogin(FollowDevice(m_pDevice, userID));
     BuildPages();
     m_pReadNotice = new CPageReadNotice(m_form.m_pStackedWidget, tr("Read Again"));
     connect(m_pReadNotice, &CPageReadNotice::SignalReadAgain, this, &CDeviceConfig::ReadPageAgain);
@@ -402,10 +422,6 @@ void CDeviceConfig::BuildPages()
     format.busyText = tr("Please wait...");
     m_pFormat = new CDiskFormatRun(*m_pCalls, format, {}, this);
     connect(m_pFormat, &CDiskFormatRun::SignalEnded, this, &CDeviceConfig::FinishFormat);
-
-    m_pUpkeep->SetLogin(m_userID);
-    m_pFilePage->SetLogin(m_userID);
-    m_pLogPage->SetLogin(m_userID, -1);
 }
 
 // ---- the device and the client's services ----
@@ -418,18 +434,14 @@ std::optional<tagDeviceData> CDeviceConfig::DeviceInfo() const
     return pDevice->GetDeviceInfoCopy();
 }
 
+int CDeviceConfig::UserID() const
+{
+    return m_pCalls->Login();
+}
+
 int CDeviceConfig::Login()
 {
-    const std::shared_ptr<CDevice> pDevice = m_pDevice.lock();
-    const int current = pDevice != nullptr ? pDevice->GetUserID() : -1;
-    // While the device is away the last login stays: its calls fail with the device's reason.
-    if (current < 0 || current == m_userID)
-        return m_userID;
-    m_userID = current;
-    m_pUpkeep->SetLogin(current);
-    m_pFilePage->SetLogin(current);
-    m_pLogPage->SetLogin(current, m_pData->TypeCode());
-    return m_userID;
+    return m_pCalls->Login();
 }
 
 QString CDeviceConfig::GetDeviceName() const
@@ -572,7 +584,7 @@ void CDeviceConfig::TakeOpening(const OpeningPtr& pOpening)
 void CDeviceConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> done)
 {
     QPointer<CDeviceConfig> self(this);
-    ReadOpening(*m_services.pTypes, m_userID, *m_pCalls, waitParent != nullptr ? waitParent : this,
+    ReadOpening(*m_services.pTypes, Login(), *m_pCalls, waitParent != nullptr ? waitParent : this,
                 [self, done](OpeningPtr pOpening) {
                     if (self.isNull()) {
                         StopFlows(pOpening);
@@ -711,9 +723,8 @@ bool CDeviceConfig::FirstVisit(ConfigPage page)
 
 void CDeviceConfig::ReadPage(ConfigPage page, PageRead read, std::function<void()> show)
 {
-    const int userID = Login();
     const DataPtr pCopy = DataCopy();
-    m_pCalls->Call([read, userID, pCopy] { read(userID, *pCopy); })
+    m_pCalls->Call([read, pCopy](const CDeviceCallToken& call) { read(call.Login(), *pCopy); })
         .Busy(tr("Reading..."))
         .OnResult([this, page, show, pCopy] {
             TakePage(*m_pData, *pCopy, page);
@@ -1110,12 +1121,11 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
 {
     SetDeviceInfo();
     const tagSavePlan plan = SavePlan();
-    const int userID = Login();
     auto pReport = std::make_shared<tagSaveReport>();
     const DataPtr pCopy = DataCopy();
     m_pCalls
-        ->Call([userID, plan, pReport, pCopy] {
-            *pReport = CDeviceConfigSaver::Save(userID, *pCopy, plan);
+        ->Call([plan, pReport, pCopy](const CDeviceCallToken& call) {
+            *pReport = CDeviceConfigSaver::Save(call.Login(), *pCopy, plan);
         })
         .Busy(tr("Saving..."))
         .OnResult([this, pReport, after, pCopy] {

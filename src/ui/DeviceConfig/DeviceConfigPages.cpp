@@ -206,12 +206,11 @@ void CDeviceConfig::DeleteIPC()
 
 void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
 {
-    const int userID = m_userID;
     auto pReport = std::make_shared<tagSaveReport>();
     const DataPtr pCopy = DataCopy();
     m_pCalls
-        ->Call([userID, pReport, pCopy] {
-            CDeviceConfigSaver::SaveChannelsAndReread(userID, *pCopy, *pReport);
+        ->Call([pReport, pCopy](const CDeviceCallToken& call) {
+            CDeviceConfigSaver::SaveChannelsAndReread(call.Login(), *pCopy, *pReport);
         })
         .Busy(tr("Saving..."))
         .OnResult([this, pReport, after, pCopy] {

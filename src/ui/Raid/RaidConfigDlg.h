@@ -106,7 +106,6 @@ private:
     std::unique_ptr<Ui_CRaidConfigDlgClass> m_pForm;
     std::unique_ptr<CRaidMessages> m_pMessages;
     CRaidConfigLogic m_logic;
-    int m_userID = -1;
     int m_abilityError = 0;
     bool m_hideInterfaceType = false;
     CDeviceCallQueue* m_pCalls = nullptr; // child: the dialog's device calls, in order
