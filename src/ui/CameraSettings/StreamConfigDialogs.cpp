@@ -15,6 +15,8 @@
 #include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 
+#include <QPointer>
+
 using namespace Vantic;
 namespace Q = Vantic::CameraQuality;
 
@@ -57,9 +59,16 @@ std::vector<CHandle<CStream>> StreamsOfRows(const CGroupModel* pModel, int group
 
 void CStreamConfig::InitialDialogButtons()
 {
-    auto target = [this] {
+    // An opening whose read answers after the operator chose another camera opens nothing.
+    auto shownNow = [this] {
+        return [page = QPointer<CStreamConfig>(this), hStream = m_pLogic->Stream()] {
+            return page != nullptr && page->m_pLogic->Stream() == hStream;
+        };
+    };
+    auto target = [this, shownNow] {
         const tagStreamLoad& load = m_pLogic->LoadResult();
-        return tagCameraDialogTarget{m_pLogic->UserID(), load.channel, load.deviceName};
+        return tagCameraDialogTarget{m_pLogic->UserID(), load.channel, load.deviceName,
+                                     shownNow()};
     };
     connect(m_pForm->m_pBtnCCDParam, &QPushButton::clicked, this, [this, target] {
         // The panel says, while it closes, what its saved changes need of the page.
@@ -74,11 +83,11 @@ void CStreamConfig::InitialDialogButtons()
                                           m_pForm->m_pBtnCCDParam, target(),
                                           connectPanel, [this] { m_pLogic->RefreshVideoEffect(); });
     });
-    connect(m_pForm->m_pBtnSmartDevCfg, &QPushButton::clicked, this, [this] {
+    connect(m_pForm->m_pBtnSmartDevCfg, &QPushButton::clicked, this, [this, shownNow] {
         if (!HasDeviceConfigRight())
             return;
         CameraDialogOpeners::OpenSmartDevCfg(m_context, m_pLogic->Calls(), this,
-                                             m_pLogic->Stream());
+                                             m_pLogic->Stream(), {}, shownNow());
     });
     // Each stream's Advanced button edits the page's compression record; the Quality
     // save writes it.

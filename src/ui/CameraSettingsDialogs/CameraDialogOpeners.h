@@ -24,6 +24,9 @@ struct tagCameraDialogTarget
     int userID = -1;
     int channel = -1;
     QString deviceName;
+    // Whether the page still shows this camera; an opening read that answers after the
+    // operator chose another opens nothing. Empty: always.
+    std::function<bool()> stillShown;
 };
 
 namespace CameraDialogOpeners {
@@ -54,9 +57,11 @@ bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDi
 // from the protected store, wiped once handed over) gives the editor's channel block; a
 // failed start reports "Failed to initialize the intelligent configuration lib." and shows
 // no dialog. onDialog, when given, sees the dialog before it runs modally (tests close it).
-// The record is read on calls, the page's call queue.
+// The record is read on calls, the page's call queue; a read that answers once stillShown
+// (when given) says the page shows another camera opens nothing.
 void OpenSmartDevCfg(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage,
                      const Vantic::CHandle<Vantic::CStream>& hStream,
-                     const std::function<void(QWidget&)>& onDialog = {});
+                     const std::function<void(QWidget&)>& onDialog = {},
+                     const std::function<bool()>& stillShown = {});
 
 } // namespace CameraDialogOpeners
