@@ -143,8 +143,9 @@ void CDeviceUpkeep::Reboot(const tagRebootTexts& texts, std::function<void(bool)
             if (after)
                 after(reboot.result > 0);
         })
-        .OnEnd([this, texts, after](DeviceCallEnd) {
-            Fail(texts.failed);
+        // The device may still reboot: it did not answer, which is no refusal.
+        .OnEnd([this, after](DeviceCallEnd end) {
+            Fail(CDeviceCallQueue::UnconfirmedText(end));
             emit SignalActionEnded(false);
             if (after)
                 after(false);
@@ -195,9 +196,10 @@ void CDeviceUpkeep::ResetDevice()
             emit SignalActionEnded(true);
             OfferReboot(m_texts.resetRebootQuestion, m_texts.resetReboot);
         })
-        .OnEnd([this](DeviceCallEnd) {
-            Fail(m_texts.resetFailed);
+        .OnEnd([this](DeviceCallEnd end) {
+            Fail(CDeviceCallQueue::UnconfirmedText(end));
             emit SignalActionEnded(false);
+            emit SignalResetUnconfirmed();
         })
         .Start();
 }

@@ -118,6 +118,8 @@ signals:
     void SignalUpgradeEnded(int state);
     // A reboot or reset came back: accepted or not.
     void SignalActionEnded(bool accepted);
+    // A reset whose wait ended unanswered: the device may still have reset its settings.
+    void SignalResetUnconfirmed();
 
 private:
     void Inform(const QString& text);

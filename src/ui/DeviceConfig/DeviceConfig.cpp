@@ -3,6 +3,7 @@
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui_DeviceWndConfig.h"
 
+#include "ui/ConfigPages/PageCalls.h"
 #include "ui/ConfigPages/PageViews.h"
 #include "ui/ConfigPages/RemoteUserPage.h"
 #include "ui/ConfigPages/SaveSummary.h"
@@ -391,6 +392,9 @@ void CDeviceConfig::BuildPages()
                                      "rebooting device, reboot now?");
     texts.upgradeReboot = {QString(), tr("Reboot failed!")};
     m_pUpkeep = new CDeviceUpkeep(this, *m_pCalls, m_services.pMessages, name, upkeep, texts);
+    // A reset the device did not answer may have reset its settings: the pages read again.
+    connect(m_pUpkeep, &CDeviceUpkeep::SignalResetUnconfirmed, this,
+            [this] { ReadPagesAgain(m_pageReads.AnsweredPages()); });
 
     tagRemoteFileTexts fileTexts;
     fileTexts.busy = tr("Searching...");
@@ -1148,18 +1152,170 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
             // The summary names a refused IP-channel write among the items.
             ShowChannelSaveFailures(report, false);
             CheckSaveState(report);
+            // The device library gave up waiting: what it took is read again.
+            if (ConfigPages::IsNoAnswerError(report.failureError))
+                ReadPagesAgain(SavePlan().visited);
             if (after)
                 after();
         })
-        // What the device took is unknown: the as-read copies stay, so the next save writes
-        // every change again, once this one has left the device.
-        .OnEnd([this](DeviceCallEnd end) {
-            ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
-                                 + (end == DeviceCallEnd::TimedOut
-                                        ? tr("The device did not answer.")
-                                        : tr("Cancelled.")));
+        // What the device took is unknown: once the save has left the device, the pages it
+        // covered are read again, so what they show and the next question to save start
+        // from what the device holds.
+        .OnEnd([this, plan](DeviceCallEnd end) {
+            ShowEventInformation(GetDeviceName() + " " + CDeviceCallQueue::UnconfirmedText(end));
+            ReadPagesAgain(plan.visited);
         })
         .Start();
+}
+
+namespace {
+
+// Reads the records of a page the dialog saves, as its first visit did.
+void ReadPageRecords(ConfigPage page, int userID, tagDeviceConfigData& data)
+{
+    switch (page) {
+    case PAGE_GENERAL: {
+        // The device's parameters came with the opening: they are read again too.
+        ConfigBlock<DeviceParams::kBytes> parameters{};
+        if (CDeviceConfigAccess::Read(userID, DeviceRecord::DeviceParameters, 0, parameters) == 0) {
+            data.deviceParams.work = parameters;
+            data.deviceParams.read = parameters;
+            data.deviceParams.valid = true;
+        }
+        CDeviceConfigReader::ReadGeneral(userID, data);
+        break;
+    }
+    case PAGE_CHANNELS:
+        CDeviceConfigReader::RereadIPChannels(userID, data);
+        CDeviceConfigReader::ReadChannels(userID, data);
+        break;
+    case PAGE_NETWORK:
+        CDeviceConfigReader::ReadNetwork(userID, data);
+        break;
+    case PAGE_ALARM:
+        CDeviceConfigReader::ReadAlarm(userID, data);
+        break;
+    case PAGE_USER:
+        CDeviceConfigReader::ReadUsers(userID, data);
+        break;
+    case PAGE_HDD:
+        CDeviceConfigReader::ReadHDD(userID, data);
+        break;
+    case PAGE_EXCEPTION:
+        CDeviceConfigReader::ReadException(userID, data);
+        break;
+    case PAGE_OTHER:
+        CDeviceConfigReader::ReadOther(userID, data);
+        break;
+    case PAGE_ZERO_CHANNEL:
+        CDeviceConfigReader::ReadZeroChannel(userID, data);
+        break;
+    case PAGE_ATM:
+        CDeviceConfigReader::ReadATM(userID, data);
+        break;
+    default:
+        break;
+    }
+}
+
+bool ReadsAgain(int page)
+{
+    switch (page) {
+    case PAGE_GENERAL:
+    case PAGE_CHANNELS:
+    case PAGE_NETWORK:
+    case PAGE_ALARM:
+    case PAGE_USER:
+    case PAGE_HDD:
+    case PAGE_EXCEPTION:
+    case PAGE_OTHER:
+    case PAGE_ZERO_CHANNEL:
+    case PAGE_ATM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void CDeviceConfig::ReadPagesAgain(const std::array<bool, PAGE_COUNT>& pages)
+{
+    std::vector<ConfigPage> again;
+    for (int page = 0; page < PAGE_COUNT; ++page) {
+        if (pages[std::size_t(page)] && ReadsAgain(page))
+            again.push_back(ConfigPage(page));
+    }
+    if (again.empty())
+        return;
+    // Behind the call whose end is unknown: it reads what the device holds once that left.
+    const DataPtr pCopy = DataCopy();
+    m_pCalls
+        ->Call([again, pCopy](const CDeviceCallToken& call) {
+            for (ConfigPage page : again)
+                ReadPageRecords(page, call.Login(), *pCopy);
+        })
+        .Busy(tr("Reading..."))
+        .OnResult([this, again, pCopy] {
+            for (ConfigPage page : again) {
+                TakePage(*m_pData, *pCopy, page);
+                if (page == PAGE_GENERAL)
+                    m_pData->deviceParams = pCopy->deviceParams;
+                else if (page == PAGE_CHANNELS)
+                    m_pData->ipParams = pCopy->ipParams;
+                const std::uint32_t error = m_pData->pageReadErrors[std::size_t(page)];
+                if (error != 0) {
+                    PageUnanswered(page, DeviceErrorText(error));
+                    continue;
+                }
+                ShowPageValues(page);
+            }
+        })
+        // Still no answer: the pages hold nothing known of the device's; Read Again tries.
+        .OnEnd([this, again](DeviceCallEnd end) {
+            for (ConfigPage page : again)
+                PageUnanswered(page, CDeviceCallQueue::EndText(end));
+        })
+        .Start();
+}
+
+void CDeviceConfig::ShowPageValues(ConfigPage page)
+{
+    switch (page) {
+    case PAGE_GENERAL:
+        ShowDeviceInfo_General();
+        break;
+    case PAGE_CHANNELS:
+        ShowDeviceInfo_Channel();
+        break;
+    case PAGE_NETWORK:
+        ShowDeviceInfo_Network();
+        break;
+    case PAGE_ALARM:
+        ShowDeviceInfo_Alarm();
+        break;
+    case PAGE_USER:
+        ShowDeviceInfo_User();
+        break;
+    case PAGE_HDD:
+        ShowHDDStorageMode();
+        ShowDeviceInfo_HDD();
+        break;
+    case PAGE_EXCEPTION:
+        ShowDeviceInfo_Exception();
+        break;
+    case PAGE_OTHER:
+        ShowDeviceInfo_Other();
+        break;
+    case PAGE_ZERO_CHANNEL:
+        ShowDeviceInfo_Zero();
+        break;
+    case PAGE_ATM:
+        ShowDeviceInfo_ATM();
+        break;
+    default:
+        break;
+    }
 }
 
 void CDeviceConfig::ShowChannelSaveFailures(const tagSaveReport& report, bool channels)
@@ -1217,9 +1373,12 @@ void CDeviceConfig::CheckSaveState(const tagSaveReport& report)
     add(r.rs232 != 0, tr("Other "));
     add(r.holiday != 0, tr("Holiday "));
     add(r.zero != 0, tr("ZeroCamera"));
-    // Why the device did not take them.
+    // Why the device did not take them; a device that did not answer may still take them.
     if (!failed.isEmpty()) {
-        const QString reason = DeviceErrorText(report.failureError);
+        const QString reason =
+            ConfigPages::IsNoAnswerError(report.failureError)
+                ? CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut)
+                : DeviceErrorText(report.failureError);
         if (!reason.isEmpty())
             failed = failed.trimmed() + ". " + reason;
     }

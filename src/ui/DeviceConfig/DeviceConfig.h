@@ -400,6 +400,10 @@ private:
     void FinishFormat(const CDiskFormatRun::tagOutcome& outcome);
     void RefreshDisksAfterFormat();
     void SaveChannelsNow(std::function<void()> after);
+    // Reads the saved pages of pages again after a change whose end is unknown (a save or a
+    // reset the device did not answer), once that has left the device, and shows them.
+    void ReadPagesAgain(const std::array<bool, Vantic::PAGE_COUNT>& pages);
+    void ShowPageValues(Vantic::ConfigPage page);
     // The User page's rules for the shared remote user page.
     tagRemoteUserRules UserPageRules();
 

@@ -302,7 +302,17 @@ void CDeviceConfig::OnRaidConfigBtnClick()
                     ShowDeviceInfo_HDD();
                     m_form.m_pHDDModBtn->setEnabled(false);
                 })
+                .OnEnd([this](DeviceCallEnd end) {
+                    ShowEventInformation(GetDeviceName() + " "
+                                         + CDeviceCallQueue::WithEndText(
+                                             tr("The disks could not be read again."), end));
+                })
                 .Start();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            ShowEventInformation(GetDeviceName() + " "
+                                 + CDeviceCallQueue::WithEndText(
+                                     tr("Failed to get the information of RAID adapter!"), end));
         })
         .Start();
 }
@@ -474,6 +484,11 @@ void CDeviceConfig::RefreshDisksAfterFormat()
             }
             m_pData->workState = *pState;
             ShowDeviceInfo_HDD();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            ShowEventInformation(GetDeviceName() + " "
+                                 + CDeviceCallQueue::WithEndText(
+                                     tr("The disks could not be read again."), end));
         })
         .Start();
 }

@@ -225,10 +225,10 @@ void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
                 after();
         })
         .OnEnd([this](DeviceCallEnd end) {
-            ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
-                                 + (end == DeviceCallEnd::TimedOut
-                                        ? tr("The device did not answer.")
-                                        : tr("Cancelled.")));
+            ShowEventInformation(GetDeviceName() + " " + CDeviceCallQueue::UnconfirmedText(end));
+            std::array<bool, PAGE_COUNT> channels{};
+            channels[PAGE_CHANNELS] = true;
+            ReadPagesAgain(channels);
         })
         .Start();
 }

@@ -146,8 +146,10 @@ void CCreateArrayDlg::OnOK()
             m_pMessages->Information(tr("Create array succeed."), this);
             RefreshPhysicalDisks();
         })
-        .OnEnd([this](DeviceCallEnd) {
+        .OnEnd([this](DeviceCallEnd end) {
             ConfirmButton()->setEnabled(true);
+            m_pMessages->Unanswered(tr("Failed to create array!"), end,
+                                    CRaidMessages::Outcome::MayStillHappen, this);
         })
         .Start();
 }
@@ -172,6 +174,10 @@ void CCreateArrayDlg::RefreshPhysicalDisks()
             }
             m_disks = Raid::DecodeDisks(pRead->block);
             FillDialog();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            m_pMessages->Unanswered(tr("Failed to get the information of physical disk!"), end,
+                                    CRaidMessages::Outcome::Unknown, this);
         })
         .Start();
 }

@@ -186,6 +186,10 @@ void CCreateVirtualDiskDlg::OnCreate()
             m_pMessages->Information(tr("Create virtual disk succeed."), this);
             RefreshData();
         })
+        .OnEnd([this](DeviceCallEnd end) {
+            m_pMessages->Unanswered(tr("Failed to create virtual disk!"), end,
+                                    CRaidMessages::Outcome::MayStillHappen, this);
+        })
         .Start();
 }
 
@@ -212,6 +216,10 @@ void CCreateVirtualDiskDlg::OnDelete()
             }
             m_pMessages->Information(tr("Delete virtual disk succeed."), this);
             RefreshData();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            m_pMessages->Unanswered(tr("Failed to delete virtual disk!"), end,
+                                    CRaidMessages::Outcome::MayStillHappen, this);
         })
         .Start();
 }
@@ -250,6 +258,10 @@ void CCreateVirtualDiskDlg::RefreshData()
             m_spaces = Raid::DecodeSpaces(m_spaceBlock);
             m_vds = Raid::DecodeVirtualDisks(m_vdBlock);
             RefreshList();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            m_pMessages->Unanswered(tr("Failed to get array capacity allocation information!"), end,
+                                    CRaidMessages::Outcome::Unknown, this);
         })
         .Start();
 }

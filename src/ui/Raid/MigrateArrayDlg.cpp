@@ -112,5 +112,9 @@ void CMigrateArrayDlg::OnOK()
                 accept();
             });
         })
+        .OnEnd([this](DeviceCallEnd end) {
+            m_pMessages->Unanswered(tr("Failed to migrate array!"), end,
+                                    CRaidMessages::Outcome::MayStillHappen, this);
+        })
         .Start();
 }

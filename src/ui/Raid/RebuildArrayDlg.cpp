@@ -74,5 +74,9 @@ void CRebuildArrayDlg::OnOK()
                 accept();
             });
         })
+        .OnEnd([this](DeviceCallEnd end) {
+            m_pMessages->Unanswered(tr("Failed to rebuild array!"), end,
+                                    CRaidMessages::Outcome::MayStillHappen, this);
+        })
         .Start();
 }

@@ -83,5 +83,9 @@ void CSetSpareDlg::OnOK()
             m_pMessages->Information(tr("Set spare disk succeed."), this);
             accept();
         })
+        .OnEnd([this](DeviceCallEnd end) {
+            m_pMessages->Unanswered(tr("Failed to set spare disk!"), end,
+                                    CRaidMessages::Outcome::MayStillHappen, this);
+        })
         .Start();
 }

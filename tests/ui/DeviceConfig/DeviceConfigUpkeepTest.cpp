@@ -217,6 +217,36 @@ TEST_F(DeviceConfigUpkeepTest, FormattingADiskFollowsTheDevicesProgress)
     EXPECT_EQ(events.first(), "DVR-H Hard disk 1  HDD formatting failed!");
 }
 
+// Cancel on the busy view of the first disk's start ends the whole run: the second disk is
+// never sent, even once the device answers again, and the event list names it.
+TEST_F(DeviceConfigUpkeepTest, CancelOfATwoDiskFormatLeavesTheSecondDiskUntouched)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_HDD));
+    CTableView* table = pDialog->Form().m_pHDDTreeView;
+    table->SetItemCheckState(0, 0, true);
+    table->SetItemCheckState(1, 0, true);
+    const int starts = Calls("DVR-H", "format");
+    const int eventsBefore = m_pEvents->rowCount();
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-H", "format", true));
+    {
+        CModalDriver driver(Answer(true));
+        pDialog->FormatHDD();
+        ASSERT_TRUE(WaitUntil([] { return VisibleBusyView() != nullptr; }, 10000));
+        VisibleBusyView()->reject();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return pDialog->FormatRunning() == 0; }, 10000));
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-H", "format", false));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }, 20000));
+    EXPECT_EQ(Calls("DVR-H", "format"), starts + 1) << "the second disk was sent";
+    const QString events = EventTexts(eventsBefore + 1).join("\n");
+    EXPECT_TRUE(events.contains("DVR-H HDD formatting cancelled. Hard disk 1 may still be "
+                                "formatted. Not formatted: Hard disk 2."))
+        << events.toStdString();
+}
+
 TEST_F(DeviceConfigUpkeepTest, UpgradeRefusesAForeignFileAndInstallsItsOwn)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
