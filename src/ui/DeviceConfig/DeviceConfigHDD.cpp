@@ -24,6 +24,7 @@
 #include "module/InfoMgr/CapabilitySet/RaidAccess.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QTimer>
 
 using namespace Vantic;
@@ -282,12 +283,18 @@ void CDeviceConfig::OnRaidConfigBtnClick()
                        != QDialog::Accepted)
                 return;
             {
-                CRaidConfigDlg dialog(m_context, Login(), this);
-                dialog.SetTitle(tr("Array Settings"));
-                dialog.SetRaidAbility(&m_pData->raidAbility, m_pData->raidAbilityError);
-                dialog.SetRaidLevelMask(Raid::DecodeAdapter(*pAdapter).levelMask);
-                dialog.InitByAbility(m_pData->raidSwitchRead);
-                dialog.exec();
+                // On the heap: this dialog may go while the RAID settings are up, and takes
+                // them with it.
+                const QPointer<CDeviceConfig> self(this);
+                const QPointer<CRaidConfigDlg> pRaid = new CRaidConfigDlg(m_context, Login(), this);
+                pRaid->SetTitle(tr("Array Settings"));
+                pRaid->SetRaidAbility(&m_pData->raidAbility, m_pData->raidAbilityError);
+                pRaid->SetRaidLevelMask(Raid::DecodeAdapter(*pAdapter).levelMask);
+                pRaid->InitByAbility(m_pData->raidSwitchRead);
+                pRaid->exec();
+                delete pRaid.data();
+                if (self == nullptr)
+                    return;
             }
             // The arrays decide the disks: the page reads its storage again.
             const DataPtr pCopy = DataCopy();

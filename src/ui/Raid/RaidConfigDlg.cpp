@@ -454,28 +454,32 @@ void CRaidConfigDlg::OnVirtualDiskSelectionChanged(const QItemSelection&, const 
     UpdateVirtualDiskButtons();
 }
 
-int CRaidConfigDlg::RunDialog(QDialog& dialog)
+int CRaidConfigDlg::RunDialog(QDialog* pDialog)
 {
-    return m_runDialog ? m_runDialog(dialog) : dialog.exec();
+    const QPointer<CRaidConfigDlg> self(this);
+    const QPointer<QDialog> dialog(pDialog);
+    const int result = m_runDialog ? m_runDialog(*pDialog) : pDialog->exec();
+    delete dialog.data();
+    return self != nullptr ? result : kGone;
 }
 
 // ---- The disk page ----
 
 void CRaidConfigDlg::OnQuickConfigClick()
 {
-    CArrayQuickConfigDlg dialog(m_context, m_pCalls->Login(), this);
-    dialog.SetTitle(tr("Quick Config"));
-    RunDialog(dialog);
-    RefreshPhysicalDisks();
+    auto* pDialog = new CArrayQuickConfigDlg(m_context, m_pCalls->Login(), this);
+    pDialog->SetTitle(tr("Quick Config"));
+    if (RunDialog(pDialog) != kGone)
+        RefreshPhysicalDisks();
 }
 
 void CRaidConfigDlg::OnCreateArrayClick()
 {
-    CCreateArrayDlg dialog(m_context, m_pCalls->Login(), m_logic.LevelMask(), m_logic.DiskBlock(),
-                           m_logic.Ability(), this);
-    dialog.SetTitle(tr("Create Array"));
-    RunDialog(dialog);
-    RefreshPhysicalDisks();
+    auto* pDialog = new CCreateArrayDlg(m_context, m_pCalls->Login(), m_logic.LevelMask(),
+                                        m_logic.DiskBlock(), m_logic.Ability(), this);
+    pDialog->SetTitle(tr("Create Array"));
+    if (RunDialog(pDialog) != kGone)
+        RefreshPhysicalDisks();
 }
 
 void CRaidConfigDlg::OnSetSpareClick()
@@ -507,10 +511,10 @@ void CRaidConfigDlg::OnSetSpareClick()
         ReadArrayList([this, number = disk.number](bool ok) {
             if (!ok)
                 return;
-            CSetSpareDlg dialog(m_context, m_pCalls->Login(), number, m_logic.ArrayBlock(), m_logic.Ability(),
-                                this);
-            dialog.SetTitle(tr("Set Spare"));
-            if (RunDialog(dialog) == QDialog::Accepted)
+            auto* pDialog = new CSetSpareDlg(m_context, m_pCalls->Login(), number,
+                                             m_logic.ArrayBlock(), m_logic.Ability(), this);
+            pDialog->SetTitle(tr("Set Spare"));
+            if (RunDialog(pDialog) == QDialog::Accepted)
                 RefreshPhysicalDisks();
         });
         break;
@@ -592,9 +596,10 @@ void CRaidConfigDlg::OnRebuildArray()
     ReadPhysicalDiskList([this, array](bool ok) {
         if (!ok)
             return;
-        CRebuildArrayDlg dialog(m_context, m_pCalls->Login(), array, m_logic.DiskBlock(), this);
-        dialog.SetTitle(tr("Rebuild Array"));
-        if (RunDialog(dialog) == QDialog::Accepted)
+        auto* pDialog =
+            new CRebuildArrayDlg(m_context, m_pCalls->Login(), array, m_logic.DiskBlock(), this);
+        pDialog->SetTitle(tr("Rebuild Array"));
+        if (RunDialog(pDialog) == QDialog::Accepted)
             RefreshArrays();
     });
 }
@@ -608,10 +613,11 @@ void CRaidConfigDlg::OnMigrateArray()
     ReadPhysicalDiskList([this, array](bool ok) {
         if (!ok)
             return;
-        CMigrateArrayDlg dialog(m_context, m_pCalls->Login(), array, m_logic.DiskBlock(),
-                                m_logic.MigrateTargets(array.level), m_logic.Ability(), this);
-        dialog.SetTitle(tr("Migrate Array"));
-        if (RunDialog(dialog) == QDialog::Accepted)
+        auto* pDialog =
+            new CMigrateArrayDlg(m_context, m_pCalls->Login(), array, m_logic.DiskBlock(),
+                                 m_logic.MigrateTargets(array.level), m_logic.Ability(), this);
+        pDialog->SetTitle(tr("Migrate Array"));
+        if (RunDialog(pDialog) == QDialog::Accepted)
             RefreshArrays();
     });
 }
@@ -649,10 +655,14 @@ void CRaidConfigDlg::OnCreateVirtualDisk()
                 return;
             }
             m_logic.SetVirtualDisks(pRead->vdBlock);
-            CCreateVirtualDiskDlg dialog(m_context, m_pCalls->Login(), array, pRead->vdBlock,
-                                         pRead->spaceBlock, m_logic.Ability(), this);
-            dialog.SetTitle(tr("Create Virtual Disk"));
-            if (RunDialog(dialog) == QDialog::Accepted)
+            auto* pDialog =
+                new CCreateVirtualDiskDlg(m_context, m_pCalls->Login(), array, pRead->vdBlock,
+                                          pRead->spaceBlock, m_logic.Ability(), this);
+            pDialog->SetTitle(tr("Create Virtual Disk"));
+            const int result = RunDialog(pDialog);
+            if (result == kGone)
+                return;
+            if (result == QDialog::Accepted)
                 RefreshArrays();
             Ui_CRaidConfigDlgClass& f = *m_pForm;
             ShowTable(f.m_pArrayList, m_logic.ArrayRows());

@@ -100,7 +100,11 @@ private:
     void SetClosingEnabled(bool enabled);
     // The end of a call that did not answer.
     std::function<void(DeviceCallEnd)> Unanswered();
-    int RunDialog(QDialog& dialog);
+    // Runs a sub-dialog made on the heap and deletes it after. This dialog may go while the
+    // sub-dialog is up (its own parent goes), and takes the sub-dialog with it: kGone then,
+    // and the caller touches nothing of this dialog any more.
+    static constexpr int kGone = -1;
+    int RunDialog(QDialog* pDialog);
 
     CUiContext& m_context; // not owned
     std::unique_ptr<Ui_CRaidConfigDlgClass> m_pForm;
