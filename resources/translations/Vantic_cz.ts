@@ -2870,6 +2870,10 @@
         <source>Raid Information</source>
         <translation>Informace o RAID</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Disky nelze znovu načíst.</translation>
+    </message>
 </context>
 <context>
     <name>CPacketSet</name>
@@ -8841,6 +8845,14 @@ stěna</translation>
         <source>Cancelled.</source>
         <translation>Zrušeno.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Zařízení neodpovědělo. Změna se může ještě projevit.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Zrušeno dříve, než zařízení odpovědělo. Změna se může ještě projevit.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -8943,14 +8955,6 @@ stěna</translation>
     <message>
         <source>Channels </source>
         <translation>Kanály </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>Zařízení neodpovědělo.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Zrušeno.</translation>
     </message>
     <message>
         <source>General </source>
@@ -10771,6 +10775,10 @@ stěna</translation>
     <message>
         <source>Trigger Channel</source>
         <translation>Spouštěcí kanál</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Disky nelze znovu načíst.</translation>
     </message>
 </context>
 <context>
@@ -17918,6 +17926,10 @@ stěna</translation>
         <source>Picture Player</source>
         <translation>Prohlížeč obrázků</translation>
     </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>Obrázek nelze stáhnout.</translation>
+    </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
@@ -20623,6 +20635,29 @@ stěna</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Formátování HDD bylo zrušeno.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Formátování HDD bylo zastaveno: zařízení neodpovědělo.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Pevný disk %1 může být ještě naformátován.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Pevný disk %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Nenaformátováno: %1.</translation>
     </message>
 </context>
 </TS>

@@ -2870,6 +2870,10 @@
         <source>Raid Information</source>
         <translation>RAID-informatie</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>De schijven konden niet opnieuw worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>CPacketSet</name>
@@ -8841,6 +8845,14 @@ wand</translation>
         <source>Cancelled.</source>
         <translation>Geannuleerd.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Het apparaat heeft niet geantwoord. De wijziging kan alsnog worden doorgevoerd.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Geannuleerd voordat het apparaat antwoordde. De wijziging kan alsnog worden doorgevoerd.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -8943,14 +8955,6 @@ wand</translation>
     <message>
         <source>Channels </source>
         <translation>Kanalen </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>Het apparaat heeft niet geantwoord.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Geannuleerd.</translation>
     </message>
     <message>
         <source>General </source>
@@ -10771,6 +10775,10 @@ wand</translation>
     <message>
         <source>Trigger Channel</source>
         <translation>Geactiveerd kanaal</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>De schijven konden niet opnieuw worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -17918,6 +17926,10 @@ wand</translation>
         <source>Picture Player</source>
         <translation>Afbeeldingsviewer</translation>
     </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>Het beeld kon niet worden gedownload.</translation>
+    </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
@@ -20623,6 +20635,29 @@ wand</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Formatteren HDD geannuleerd.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Formatteren HDD gestopt: het apparaat heeft niet geantwoord.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Harde schijf %1 kan alsnog worden geformatteerd.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Harde schijf %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Niet geformatteerd: %1.</translation>
     </message>
 </context>
 </TS>

@@ -2870,6 +2870,10 @@
         <source>Raid Information</source>
         <translation>Raid Information</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>The disks could not be read again.</translation>
+    </message>
 </context>
 <context>
     <name>CPacketSet</name>
@@ -8841,6 +8845,14 @@ Wall</translation>
         <source>Cancelled.</source>
         <translation>Cancelled.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>The device did not answer. The change may still take effect.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Cancelled before the device answered. The change may still take effect.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -8943,14 +8955,6 @@ Wall</translation>
     <message>
         <source>Channels </source>
         <translation>Channels </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>The device did not answer.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Cancelled.</translation>
     </message>
     <message>
         <source>General </source>
@@ -10771,6 +10775,10 @@ Wall</translation>
     <message>
         <source>Trigger Channel</source>
         <translation>Trigger Channel</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>The disks could not be read again.</translation>
     </message>
 </context>
 <context>
@@ -17918,6 +17926,10 @@ Wall</translation>
         <source>Picture Player</source>
         <translation>Picture Player</translation>
     </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>The picture could not be downloaded.</translation>
+    </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
@@ -20623,6 +20635,29 @@ Wall</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>HDD formatting cancelled.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>HDD formatting stopped: the device did not answer.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Hard disk %1 may still be formatted.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Hard disk %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Not formatted: %1.</translation>
     </message>
 </context>
 </TS>

@@ -2870,6 +2870,10 @@
         <source>Raid Information</source>
         <translation>Informazioni RAID</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Impossibile rileggere i dischi.</translation>
+    </message>
 </context>
 <context>
     <name>CPacketSet</name>
@@ -8841,6 +8845,14 @@ wall</translation>
         <source>Cancelled.</source>
         <translation>Annullato.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Il dispositivo non ha risposto. La modifica potrebbe comunque avere effetto.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Annullato prima della risposta del dispositivo. La modifica potrebbe comunque avere effetto.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -8943,14 +8955,6 @@ wall</translation>
     <message>
         <source>Channels </source>
         <translation>Canali </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>Il dispositivo non ha risposto.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Annullato.</translation>
     </message>
     <message>
         <source>General </source>
@@ -10771,6 +10775,10 @@ wall</translation>
     <message>
         <source>Trigger Channel</source>
         <translation>Canale attivato</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Impossibile rileggere i dischi.</translation>
     </message>
 </context>
 <context>
@@ -17918,6 +17926,10 @@ wall</translation>
         <source>Picture Player</source>
         <translation>Visualizzatore immagini</translation>
     </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>Impossibile scaricare l&apos;immagine.</translation>
+    </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
@@ -20623,6 +20635,29 @@ wall</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Formattazione HDD annullata.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Formattazione HDD interrotta: il dispositivo non ha risposto.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Il disco rigido %1 potrebbe comunque essere formattato.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Disco rigido %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Non formattati: %1.</translation>
     </message>
 </context>
 </TS>

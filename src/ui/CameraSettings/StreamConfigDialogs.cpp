@@ -65,12 +65,11 @@ void CStreamConfig::InitialDialogButtons()
             return page != nullptr && page->m_pLogic->Stream() == hStream;
         };
     };
-    auto target = [this, shownNow] {
+    auto target = [this] {
         const tagStreamLoad& load = m_pLogic->LoadResult();
-        return tagCameraDialogTarget{m_pLogic->UserID(), load.channel, load.deviceName,
-                                     shownNow()};
+        return tagCameraDialogTarget{m_pLogic->UserID(), load.channel, load.deviceName};
     };
-    connect(m_pForm->m_pBtnCCDParam, &QPushButton::clicked, this, [this, target] {
+    connect(m_pForm->m_pBtnCCDParam, &QPushButton::clicked, this, [this, target, shownNow] {
         // The panel says, while it closes, what its saved changes need of the page.
         const auto connectPanel = [this](CCDParam& panel) {
             connect(&panel, &CCDParam::RefreshStreamConfig, this,
@@ -81,7 +80,8 @@ void CStreamConfig::InitialDialogButtons()
         };
         CameraDialogOpeners::OpenCCDParam(m_context, m_pLogic->Calls(), this,
                                           m_pForm->m_pBtnCCDParam, target(),
-                                          connectPanel, [this] { m_pLogic->RefreshVideoEffect(); });
+                                          connectPanel, [this] { m_pLogic->RefreshVideoEffect(); },
+                                          shownNow());
     });
     connect(m_pForm->m_pBtnSmartDevCfg, &QPushButton::clicked, this, [this, shownNow] {
         if (!HasDeviceConfigRight())

@@ -24,9 +24,6 @@ struct tagCameraDialogTarget
     int userID = -1;
     int channel = -1;
     QString deviceName;
-    // Whether the page still shows this camera; an opening read that answers after the
-    // operator chose another opens nothing. Empty: always.
-    std::function<bool()> stillShown;
 };
 
 namespace CameraDialogOpeners {
@@ -34,11 +31,13 @@ namespace CameraDialogOpeners {
 // The image parameter panel: the channel's camera-parameter capability and image block
 // are read; a device that does not support the capability disables pButton; another
 // failure is reported. onOpen runs before the panel shows (to connect its signals),
-// onClosed after it closed. The reads go on calls, the page's call queue.
+// onClosed after it closed. The reads go on calls, the page's call queue; a read that answers
+// once stillShown (when given) says the page shows another camera opens nothing.
 void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, QWidget* pButton,
                   const tagCameraDialogTarget& target,
                   const std::function<void(CCDParam&)>& onOpen = {},
-                  const std::function<void()>& onClosed = {});
+                  const std::function<void()>& onClosed = {},
+                  const std::function<bool()>& stillShown = {});
 
 // The advanced encoding dialog for one stream (0 main, 1 sub, 2 event) over a copy of the
 // page's compression record; true, with the record taken back, when it was accepted.

@@ -143,7 +143,8 @@ QString CDiskFormatRun::UnansweredText(const tagOutcome& outcome)
     QString text = outcome.ended == DeviceCallEnd::Cancelled
                        ? tr("HDD formatting cancelled.")
                        : tr("HDD formatting stopped: the device did not answer.");
-    text += QLatin1Char(' ') + tr("Hard disk %1 may still be formatted.").arg(outcome.unanswered + 1);
+    text += QLatin1Char(' ')
+            + tr("Hard disk %1 may still be formatted.").arg(outcome.unanswered + 1);
     if (!outcome.notFormatted.empty()) {
         QStringList disks;
         for (int disk : outcome.notFormatted)

@@ -57,7 +57,7 @@ public:
         // The wait for a start ended unanswered (Cancelled or TimedOut; Finished: it did not):
         // the run ended there.
         DeviceCallEnd ended = DeviceCallEnd::Finished;
-        int unanswered = -1;           // the shown number of that disk: the device may still format it
+        int unanswered = -1; // the shown number of that disk: the device may still format it
         std::vector<int> notFormatted; // the shown numbers of the disks the run never started
     };
     using Clock = std::function<qint64()>; // milliseconds, monotonic

@@ -344,7 +344,8 @@ void CDeviceConfig::OnRaidEnabled()
     auto pResult = std::make_shared<int>(-1);
     m_pCalls
         ->Call([record, pResult](const CDeviceCallToken& call) {
-            *pResult = CDeviceConfigAccess::Write(call.Login(), DeviceRecord::RaidSwitch, 0, record);
+            *pResult =
+                CDeviceConfigAccess::Write(call.Login(), DeviceRecord::RaidSwitch, 0, record);
         })
         .Busy(tr("Saving..."))
         .OnResult([this, record, pResult, restore] {

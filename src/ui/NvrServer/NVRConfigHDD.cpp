@@ -126,7 +126,8 @@ void CNVRConfig::RefreshHDDInfo(const std::vector<int>& numbers)
             ShowDeviceInfo_HDD();
         })
         .OnEnd([this](DeviceCallEnd end) {
-            ShowInformation(CDeviceCallQueue::WithEndText(tr("Failed to read the disks."), end));
+            ShowInformation(
+                CDeviceCallQueue::WithEndText(tr("The disks could not be read again."), end));
         })
         .Start();
 }

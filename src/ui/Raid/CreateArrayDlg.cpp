@@ -102,7 +102,9 @@ void CCreateArrayDlg::OnUpDateArraySize()
     const Raid::ArrayOperation operation = BuildArrayParam();
     const int request = ++m_sizeRequest;
     CDeviceCallQueue::Of(this)
-        .Call([operation](const CDeviceCallToken& call) { return CRaidAccess::ArraySize(call.Login(), operation); })
+        .Call([operation](const CDeviceCallToken& call) {
+            return CRaidAccess::ArraySize(call.Login(), operation);
+        })
         .OnResult([this, request](std::uint64_t capacity) {
             if (request == m_sizeRequest)
                 m_pForm->m_pCapacityLabel->setText(QString::number(Raid::ToGB(capacity)));
@@ -136,7 +138,9 @@ void CCreateArrayDlg::OnOK()
     const Raid::ArrayOperation operation = BuildArrayParam();
     ConfirmButton()->setEnabled(false);
     CDeviceCallQueue::Of(this)
-        .Call([operation](const CDeviceCallToken& call) { return CRaidAccess::CreateArray(call.Login(), operation); })
+        .Call([operation](const CDeviceCallToken& call) {
+            return CRaidAccess::CreateArray(call.Login(), operation);
+        })
         .OnResult([this](RaidResult result) {
             ConfirmButton()->setEnabled(true);
             if (!result.ok) {

@@ -176,7 +176,9 @@ void CCreateVirtualDiskDlg::OnCreate()
     request.capacity = Raid::FromGB(capacity.toULongLong());
     request.name = Raid::NameField(NameBytes(name, Raid::kNameBytes));
     CDeviceCallQueue::Of(this)
-        .Call([request](const CDeviceCallToken& call) { return CRaidAccess::CreateVirtualDisk(call.Login(), request); })
+        .Call([request](const CDeviceCallToken& call) {
+            return CRaidAccess::CreateVirtualDisk(call.Login(), request);
+        })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to create virtual disk!"), result.error,
@@ -207,7 +209,9 @@ void CCreateVirtualDiskDlg::OnDelete()
         return;
     const auto id = static_cast<std::uint16_t>(spaceId);
     CDeviceCallQueue::Of(this)
-        .Call([id](const CDeviceCallToken& call) { return CRaidAccess::DeleteVirtualDisk(call.Login(), id); })
+        .Call([id](const CDeviceCallToken& call) {
+            return CRaidAccess::DeleteVirtualDisk(call.Login(), id);
+        })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to delete virtual disk!"), result.error,

@@ -95,7 +95,9 @@ void CMigrateArrayDlg::OnOK()
         return;
     }
     CDeviceCallQueue::Of(this)
-        .Call([operation](const CDeviceCallToken& call) { return CRaidAccess::MigrateArray(call.Login(), operation); })
+        .Call([operation](const CDeviceCallToken& call) {
+            return CRaidAccess::MigrateArray(call.Login(), operation);
+        })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to migrate array!"), result.error, this);

@@ -495,7 +495,9 @@ void CRaidConfigDlg::OnSetSpareClick()
         request.arrayId = 0; // a zero-filled record with the disk and type 0
         request.type = Raid::SpareNone;
         m_pCalls
-            ->Call([request](const CDeviceCallToken& call) { return CRaidAccess::SetSpare(call.Login(), request); })
+            ->Call([request](const CDeviceCallToken& call) {
+                return CRaidAccess::SetSpare(call.Login(), request);
+            })
             .OnResult([this](RaidResult result) {
                 if (result.ok)
                     RefreshPhysicalDisks();
@@ -574,7 +576,9 @@ void CRaidConfigDlg::OnDeleteArray()
         return;
     const std::uint16_t id = m_logic.Arrays()[static_cast<std::size_t>(row)].id;
     m_pCalls
-        ->Call([id](const CDeviceCallToken& call) { return CRaidAccess::DeleteArray(call.Login(), id); })
+        ->Call([id](const CDeviceCallToken& call) {
+            return CRaidAccess::DeleteArray(call.Login(), id);
+        })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to delete array!"), result.error, this);
@@ -724,7 +728,9 @@ void CRaidConfigDlg::OnFixVirtualDisk()
         return;
     const std::uint16_t id = m_logic.VirtualDisks()[static_cast<std::size_t>(row)].id;
     m_pCalls
-        ->Call([id](const CDeviceCallToken& call) { return CRaidAccess::RepairVirtualDisk(call.Login(), id); })
+        ->Call([id](const CDeviceCallToken& call) {
+            return CRaidAccess::RepairVirtualDisk(call.Login(), id);
+        })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to fix virtual disk!"), result.error,
@@ -750,7 +756,9 @@ void CRaidConfigDlg::OnDeleteVirtualDisk()
         return;
     const std::uint16_t id = m_logic.VirtualDisks()[static_cast<std::size_t>(row)].id;
     m_pCalls
-        ->Call([id](const CDeviceCallToken& call) { return CRaidAccess::DeleteVirtualDisk(call.Login(), id); })
+        ->Call([id](const CDeviceCallToken& call) {
+            return CRaidAccess::DeleteVirtualDisk(call.Login(), id);
+        })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to delete virtual disk!"), result.error,
@@ -841,7 +849,9 @@ void CRaidConfigDlg::OnAutoRebuildStateChanged()
     m_adapter = Raid::WithAutoRebuild(m_adapter, on);
     const Raid::AdapterBlock record = m_adapter;
     m_pCalls
-        ->Call([record](const CDeviceCallToken& call) { return CRaidAccess::WriteAdapter(call.Login(), record); })
+        ->Call([record](const CDeviceCallToken& call) {
+            return CRaidAccess::WriteAdapter(call.Login(), record);
+        })
         .OnResult([this, before, on](RaidResult result) {
             if (result.ok) {
                 m_pMessages->Information(tr("Save RAID adapter information succeed."), this);
@@ -940,14 +950,20 @@ void CRaidConfigDlg::OnUpgradeTimer()
                                      tr("Upgrade is successful, please reboot remote device."),
                                      this))
                 return;
-            m_pCalls->Call([](const CDeviceCallToken& call) { return CRemoteCfgApi::RebootDVR(call.Login()); })
+            m_pCalls
+                ->Call([](const CDeviceCallToken& call) {
+                    return CRemoteCfgApi::RebootDVR(call.Login());
+                })
                 .OnResult([this](int result) {
                     if (result < 1)
                         m_pMessages->Failure(tr("Reboot failed!"), this);
                     else
                         m_pMessages->Information(tr("Reboot successful."), this);
                 })
-                .OnEnd([this](DeviceCallEnd) { m_pMessages->Failure(tr("Reboot failed!"), this); })
+                // The device may still reboot: it did not answer, which is no refusal.
+                .OnEnd([this](DeviceCallEnd end) {
+                    m_pMessages->Failure(CDeviceCallQueue::UnconfirmedText(end), this);
+                })
                 .Start();
         })
         // A poll that did not answer is asked again at the next tick.

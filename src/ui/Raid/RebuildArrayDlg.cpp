@@ -60,7 +60,9 @@ void CRebuildArrayDlg::OnOK()
     operation.arrayId = m_array.id;
     operation.disks = {m_disks[position].number};
     CDeviceCallQueue::Of(this)
-        .Call([operation](const CDeviceCallToken& call) { return CRaidAccess::RebuildArray(call.Login(), operation); })
+        .Call([operation](const CDeviceCallToken& call) {
+            return CRaidAccess::RebuildArray(call.Login(), operation);
+        })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to rebuild array!"), result.error, this);

@@ -74,7 +74,9 @@ void CSetSpareDlg::OnOK()
         request.arrayId = m_arrays[chosen].id;
     }
     CDeviceCallQueue::Of(this)
-        .Call([request](const CDeviceCallToken& call) { return CRaidAccess::SetSpare(call.Login(), request); })
+        .Call([request](const CDeviceCallToken& call) {
+            return CRaidAccess::SetSpare(call.Login(), request);
+        })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to set spare disk!"), result.error, this);

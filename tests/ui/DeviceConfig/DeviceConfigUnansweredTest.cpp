@@ -163,4 +163,22 @@ TEST_F(DeviceConfigUnansweredTest, AReadThatEndsUnansweredSaysWhy)
         << notices->join("|").toStdString();
 }
 
+// The camera with Wi-Fi: the PIN and WPS read before its dialog says why it ended.
+TEST_F(DeviceConfigUnansweredTest, TheWifiDialogsReadThatEndsUnansweredSaysWhy)
+{
+    CDeviceConfig* pDialog = Open("IPC-E");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_NETWORK));
+    pDialog->Calls().SetTimeoutMs(300);
+    const auto notices = CollectNotices();
+    Site().Simulator().SetStalled("IPC-E", true);
+    pDialog->Form().m_pWifiBtn->click();
+    const bool said = WaitUntil([&] { return !notices->isEmpty(); }, 10000);
+    Site().Simulator().SetStalled("IPC-E", false);
+    ASSERT_TRUE(said);
+    EXPECT_EQ(notices->last().toStdString(),
+              "The Wi-Fi settings could not be read from the device. The device did not answer.");
+    EXPECT_TRUE(WaitUntil([&] { return !pDialog->Calls().HasAbandonedWork(); }, 20000));
+}
+
 } // namespace
