@@ -121,6 +121,12 @@ void CDiskFormatRun::StartDisk()
                     Finish(true);
                     return;
                 }
+                // The device library gave up waiting: the device may still format this disk,
+                // and the run ends as when the wait ends.
+                if (ConfigPages::IsNoAnswerError(start.error)) {
+                    EndUnanswered(DeviceCallEnd::TimedOut);
+                    return;
+                }
                 m_failed.push_back(m_disks[m_position].shown);
             } else if (m_view.pProgress != nullptr) {
                 m_view.pProgress->setValue(0);

@@ -9,6 +9,8 @@
 #include "ui/RemoteConfigDialogs/IPCCustomProtocol.h"
 #include "ui/RemoteConfigDialogs/IPCParameter.h"
 
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QListWidget>

@@ -208,7 +208,8 @@ TEST_F(DiskFormatRunTest, AnUnansweredStartEndsTheRunAndTheDisksAfterItStayUntou
         DeviceCallEnd end;
     };
     const Case cases[] = {{"Cancel", DeviceCallEnd::Cancelled},
-                          {"time-out", DeviceCallEnd::TimedOut}};
+                          {"time-out", DeviceCallEnd::TimedOut},
+                          {"the link breaks", DeviceCallEnd::Finished}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_outcome.reset();
@@ -219,10 +220,14 @@ TEST_F(DiskFormatRunTest, AnUnansweredStartEndsTheRunAndTheDisksAfterItStayUntou
         ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return m_pCalls->Running() != nullptr; }));
         if (c.end == DeviceCallEnd::Cancelled)
             m_pCalls->Running()->Cancel();
+        // The device library gives up on the held start itself: no answer either.
+        const bool linkBreaks = c.end == DeviceCallEnd::Finished;
+        if (linkBreaks)
+            ASSERT_TRUE(s_pSimulator->DropLinks("DVR-F"));
         ASSERT_TRUE(Ended());
         EXPECT_FALSE(m_pRun->IsRunning());
         EXPECT_FALSE(m_pCalls->IsBusy()) << "nothing waits to go to the device";
-        EXPECT_EQ(m_outcome->ended, c.end);
+        EXPECT_EQ(m_outcome->ended, linkBreaks ? DeviceCallEnd::TimedOut : c.end);
         EXPECT_EQ(m_outcome->unanswered, 0);
         EXPECT_EQ(m_outcome->notFormatted, (std::vector<int>{1}));
         EXPECT_TRUE(m_outcome->failed.empty());
@@ -234,7 +239,12 @@ TEST_F(DiskFormatRunTest, AnUnansweredStartEndsTheRunAndTheDisksAfterItStayUntou
         s_pSimulator->SetCommandStalled("DVR-F", "format", false);
         ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return !m_pCalls->HasAbandonedWork(); }));
         EXPECT_FALSE(m_pCalls->IsBusy());
-        EXPECT_EQ(FormatStarts(), startsBefore + 1);
+        // A start held on a broken link may never be carried out.
+        if (linkBreaks)
+            EXPECT_LE(FormatStarts(), startsBefore + 1);
+        else
+            EXPECT_TRUE(
+                VanticTest::TurnLoopUntil([&] { return FormatStarts() == startsBefore + 1; }));
         EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; }));
     }
 }
