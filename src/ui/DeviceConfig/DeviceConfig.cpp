@@ -394,7 +394,7 @@ void CDeviceConfig::BuildPages()
     m_pUpkeep = new CDeviceUpkeep(this, *m_pCalls, m_services.pMessages, name, upkeep, texts);
     // A reset the device did not answer may have reset its settings: the pages read again.
     connect(m_pUpkeep, &CDeviceUpkeep::SignalResetUnconfirmed, this,
-            [this] { ReadPagesAgain(m_pageReads.AnsweredPages()); });
+            [this] { ReadPagesAgain(m_pageReads.AnsweredPages(), Shown::FromDevice); });
 
     tagRemoteFileTexts fileTexts;
     fileTexts.busy = tr("Searching...");
@@ -1154,7 +1154,7 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
             CheckSaveState(report);
             // The device library gave up waiting: what it took is read again.
             if (ConfigPages::IsNoAnswerError(report.failureError))
-                ReadPagesAgain(SavePlan().visited);
+                ReadPagesAgain(SavePlan().visited, Shown::AsTyped);
             if (after)
                 after();
         })
@@ -1163,7 +1163,7 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
         // from what the device holds.
         .OnEnd([this, plan](DeviceCallEnd end) {
             ShowEventInformation(GetDeviceName() + " " + CDeviceCallQueue::UnconfirmedText(end));
-            ReadPagesAgain(plan.visited);
+            ReadPagesAgain(plan.visited, Shown::AsTyped);
         })
         .Start();
 }
@@ -1239,7 +1239,7 @@ bool ReadsAgain(int page)
 
 } // namespace
 
-void CDeviceConfig::ReadPagesAgain(const std::array<bool, PAGE_COUNT>& pages)
+void CDeviceConfig::ReadPagesAgain(const std::array<bool, PAGE_COUNT>& pages, Shown shown)
 {
     std::vector<ConfigPage> again;
     for (int page = 0; page < PAGE_COUNT; ++page) {
@@ -1248,33 +1248,30 @@ void CDeviceConfig::ReadPagesAgain(const std::array<bool, PAGE_COUNT>& pages)
     }
     if (again.empty())
         return;
-    // Behind the call whose end is unknown: it reads what the device holds once that left.
+    // Behind the call whose end is unknown, in the background: it reads what the device
+    // holds once that call has left, and nobody waits for it. The fields keep what they
+    // show (the values saved, or what the operator typed since), so the next question to
+    // save and the next save compare them with what the device holds.
     const DataPtr pCopy = DataCopy();
     m_pCalls
         ->Call([again, pCopy](const CDeviceCallToken& call) {
             for (ConfigPage page : again)
                 ReadPageRecords(page, call.Login(), *pCopy);
         })
-        .Busy(tr("Reading..."))
-        .OnResult([this, again, pCopy] {
+        .InBackground()
+        .OnResult([this, again, pCopy, shown] {
             for (ConfigPage page : again) {
+                // A page the device did not answer keeps its last copies.
+                if (pCopy->pageReadErrors[std::size_t(page)] != 0)
+                    continue;
                 TakePage(*m_pData, *pCopy, page);
                 if (page == PAGE_GENERAL)
                     m_pData->deviceParams = pCopy->deviceParams;
                 else if (page == PAGE_CHANNELS)
                     m_pData->ipParams = pCopy->ipParams;
-                const std::uint32_t error = m_pData->pageReadErrors[std::size_t(page)];
-                if (error != 0) {
-                    PageUnanswered(page, DeviceErrorText(error));
-                    continue;
-                }
-                ShowPageValues(page);
+                if (shown == Shown::FromDevice)
+                    ShowPageValues(page);
             }
-        })
-        // Still no answer: the pages hold nothing known of the device's; Read Again tries.
-        .OnEnd([this, again](DeviceCallEnd end) {
-            for (ConfigPage page : again)
-                PageUnanswered(page, CDeviceCallQueue::EndText(end));
         })
         .Start();
 }

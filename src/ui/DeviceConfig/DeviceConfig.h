@@ -401,8 +401,10 @@ private:
     void RefreshDisksAfterFormat();
     void SaveChannelsNow(std::function<void()> after);
     // Reads the saved pages of pages again after a change whose end is unknown (a save or a
-    // reset the device did not answer), once that has left the device, and shows them.
-    void ReadPagesAgain(const std::array<bool, Vantic::PAGE_COUNT>& pages);
+    // reset the device did not answer), once that has left the device. After a save the
+    // fields keep what they show; after a reset they show what the device holds.
+    enum class Shown { AsTyped, FromDevice };
+    void ReadPagesAgain(const std::array<bool, Vantic::PAGE_COUNT>& pages, Shown shown);
     void ShowPageValues(Vantic::ConfigPage page);
     // The User page's rules for the shared remote user page.
     tagRemoteUserRules UserPageRules();

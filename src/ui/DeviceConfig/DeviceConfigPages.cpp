@@ -228,7 +228,7 @@ void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
             ShowEventInformation(GetDeviceName() + " " + CDeviceCallQueue::UnconfirmedText(end));
             std::array<bool, PAGE_COUNT> channels{};
             channels[PAGE_CHANNELS] = true;
-            ReadPagesAgain(channels);
+            ReadPagesAgain(channels, Shown::AsTyped);
         })
         .Start();
 }

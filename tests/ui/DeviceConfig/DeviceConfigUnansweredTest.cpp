@@ -35,7 +35,13 @@ TEST_F(DeviceConfigUnansweredTest, ASaveWhoseWaitEndsMayStillTakeEffectAndThePag
     // asks nothing, since nothing differs from what the device holds.
     ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-H", "set:1101", false));
     ASSERT_TRUE(WaitUntil([&] { return !pDialog->Calls().HasAbandonedWork(); }, 20000));
-    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            QCoreApplication::processEvents();
+            return CDeviceCallRunner::Instance().Pending() == 0;
+        },
+        20000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(Text(Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters).data(),
                    DeviceParams::kName, 32),
               "Lobby");
@@ -99,7 +105,12 @@ TEST_F(DeviceConfigUnansweredTest, AnUnansweredResetOrRebootMayStillHappen)
         // Held until the device answers again; a reset it carried out is read back then.
         Site().Simulator().SetCommandStalled("DVR-H", c.key, false);
         ASSERT_TRUE(WaitUntil([&] { return !pDialog->Calls().HasAbandonedWork(); }, 20000));
-        ASSERT_TRUE(WaitIdle());
+        ASSERT_TRUE(WaitUntil(
+            [] {
+                QCoreApplication::processEvents();
+                return CDeviceCallRunner::Instance().Pending() == 0;
+            },
+            20000));
         if (c.readsAgain)
             EXPECT_GT(Calls("DVR-H", "get:1100"), readsBefore) << "the General page read again";
     }

@@ -393,12 +393,21 @@ TEST_F(DeviceConfigUpkeepTest, AStalledDeviceKeepsTheWindowPaintingWhileTheDialo
     EXPECT_TRUE(pDialog->Calls().HasAbandonedWork());
     const QStringList events = EventTexts(eventsBefore + 1);
     ASSERT_FALSE(events.isEmpty());
-    EXPECT_EQ(events.first(), "IPC-E Save failed! Error item:Cancelled.");
+    EXPECT_EQ(events.first().toStdString(),
+              "IPC-E Cancelled before the device answered. The change may still take effect.");
     Site().Simulator().SetCommandStalled("IPC-E", "set:1101", false);
     ASSERT_TRUE(WaitUntil([&] { return !pDialog->Calls().HasAbandonedWork(); }, 20000));
-    // Nothing was taken as written: the next save sends the name again.
+    // The device carried the write out: the page reads it back, so the next save has
+    // nothing to send.
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            QCoreApplication::processEvents();
+            return CDeviceCallRunner::Instance().Pending() == 0;
+        },
+        20000));
+    QCoreApplication::processEvents();
     ASSERT_TRUE(Save());
-    EXPECT_EQ(pDialog->LastSaveReport().writes, 1);
+    EXPECT_EQ(pDialog->LastSaveReport().writes, 0);
 }
 
 // A save cancelled while the device holds it is still written by the device; the save after
