@@ -2953,6 +2953,10 @@
         <translation>Informace o RAID</translation>
     </message>
     <message>
+        <source>The disks could not be read again.</source>
+        <translation>Disky nelze znovu načíst.</translation>
+    </message>
+    <message>
         <source>The settings of this page could not be read from the device.</source>
         <translation>Nastavení této stránky nelze ze zařízení načíst.</translation>
     </message>
@@ -9148,6 +9152,14 @@ stěna</translation>
         <source>Cancelled.</source>
         <translation>Zrušeno.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Zařízení neodpovědělo. Změna se může ještě projevit.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Zrušeno dříve, než zařízení odpovědělo. Změna se může ještě projevit.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -9250,14 +9262,6 @@ stěna</translation>
     <message>
         <source>Channels </source>
         <translation>Kanály </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>Zařízení neodpovědělo.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Zrušeno.</translation>
     </message>
     <message>
         <source>General </source>
@@ -11078,6 +11082,10 @@ stěna</translation>
     <message>
         <source>Trigger Channel</source>
         <translation>Spouštěcí kanál</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Disky nelze znovu načíst.</translation>
     </message>
     <message>
         <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
@@ -18241,6 +18249,10 @@ stěna</translation>
         <source>Picture Player</source>
         <translation>Prohlížeč obrázků</translation>
     </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>Obrázek nelze stáhnout.</translation>
+    </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
@@ -20950,6 +20962,29 @@ stěna</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Formátování HDD bylo zrušeno.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Formátování HDD bylo zastaveno: zařízení neodpovědělo.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Pevný disk %1 může být ještě naformátován.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Pevný disk %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Nenaformátováno: %1.</translation>
     </message>
 </context>
 </TS>

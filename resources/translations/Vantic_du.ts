@@ -2953,6 +2953,10 @@
         <translation>RAID-informatie</translation>
     </message>
     <message>
+        <source>The disks could not be read again.</source>
+        <translation>De schijven konden niet opnieuw worden gelezen.</translation>
+    </message>
+    <message>
         <source>The settings of this page could not be read from the device.</source>
         <translation>De instellingen van deze pagina konden niet van het apparaat worden gelezen.</translation>
     </message>
@@ -9147,6 +9151,14 @@ wand</translation>
         <source>Cancelled.</source>
         <translation>Geannuleerd.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Het apparaat heeft niet geantwoord. De wijziging kan alsnog worden doorgevoerd.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Geannuleerd voordat het apparaat antwoordde. De wijziging kan alsnog worden doorgevoerd.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -9249,14 +9261,6 @@ wand</translation>
     <message>
         <source>Channels </source>
         <translation>Kanalen </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>Het apparaat heeft niet geantwoord.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Geannuleerd.</translation>
     </message>
     <message>
         <source>General </source>
@@ -11077,6 +11081,10 @@ wand</translation>
     <message>
         <source>Trigger Channel</source>
         <translation>Geactiveerd kanaal</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>De schijven konden niet opnieuw worden gelezen.</translation>
     </message>
     <message>
         <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
@@ -18240,6 +18248,10 @@ wand</translation>
         <source>Picture Player</source>
         <translation>Afbeeldingsviewer</translation>
     </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>Het beeld kon niet worden gedownload.</translation>
+    </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
@@ -20949,6 +20961,29 @@ wand</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Formatteren HDD geannuleerd.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Formatteren HDD gestopt: het apparaat heeft niet geantwoord.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Harde schijf %1 kan alsnog worden geformatteerd.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Harde schijf %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Niet geformatteerd: %1.</translation>
     </message>
 </context>
 </TS>

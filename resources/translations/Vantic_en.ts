@@ -2953,6 +2953,10 @@
         <translation>Raid Information</translation>
     </message>
     <message>
+        <source>The disks could not be read again.</source>
+        <translation>The disks could not be read again.</translation>
+    </message>
+    <message>
         <source>The settings of this page could not be read from the device.</source>
         <translation>The settings of this page could not be read from the device.</translation>
     </message>
@@ -4636,8 +4640,8 @@ Settings</translation>
 <context>
     <name>CUserLoginDialog</name>
     <message>
-        <source>The user name "%1" is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
-        <translation>The user name "%1" is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</translation>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</translation>
     </message>
     <message>
         <source>Please create a super user for login.</source>
@@ -4798,9 +4802,9 @@ Settings</translation>
 <context>
     <name>CVanticApplication</name>
     <message>
-        <source>"%1" is missing from the application folder, where the client has run before.
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
 %2</source>
-        <translation>"%1" is missing from the application folder, where the client has run before.
+        <translation>&quot;%1&quot; is missing from the application folder, where the client has run before.
 %2</translation>
     </message>
     <message>
@@ -9147,6 +9151,14 @@ Wall</translation>
         <source>Cancelled.</source>
         <translation>Cancelled.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>The device did not answer. The change may still take effect.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Cancelled before the device answered. The change may still take effect.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -9249,14 +9261,6 @@ Wall</translation>
     <message>
         <source>Channels </source>
         <translation>Channels </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>The device did not answer.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Cancelled.</translation>
     </message>
     <message>
         <source>General </source>
@@ -11077,6 +11081,10 @@ Wall</translation>
     <message>
         <source>Trigger Channel</source>
         <translation>Trigger Channel</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>The disks could not be read again.</translation>
     </message>
     <message>
         <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
@@ -18240,6 +18248,10 @@ Wall</translation>
         <source>Picture Player</source>
         <translation>Picture Player</translation>
     </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>The picture could not be downloaded.</translation>
+    </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
@@ -20949,6 +20961,29 @@ Wall</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>HDD formatting cancelled.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>HDD formatting stopped: the device did not answer.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Hard disk %1 may still be formatted.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Hard disk %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Not formatted: %1.</translation>
     </message>
 </context>
 </TS>

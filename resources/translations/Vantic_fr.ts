@@ -2953,6 +2953,10 @@
         <translation>Informations RAID</translation>
     </message>
     <message>
+        <source>The disks could not be read again.</source>
+        <translation>Les disques n&apos;ont pas pu être relus.</translation>
+    </message>
+    <message>
         <source>The settings of this page could not be read from the device.</source>
         <translation>Les paramètres de cette page n&apos;ont pas pu être lus depuis l&apos;appareil.</translation>
     </message>
@@ -9147,6 +9151,14 @@ TV</translation>
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>L&apos;appareil n&apos;a pas répondu. La modification peut encore prendre effet.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Annulé avant la réponse de l&apos;appareil. La modification peut encore prendre effet.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -9249,14 +9261,6 @@ TV</translation>
     <message>
         <source>Channels </source>
         <translation>Canaux </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>L&apos;appareil n&apos;a pas répondu.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Annulé.</translation>
     </message>
     <message>
         <source>General </source>
@@ -11077,6 +11081,10 @@ TV</translation>
     <message>
         <source>Trigger Channel</source>
         <translation>Canal déclenché</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Les disques n&apos;ont pas pu être relus.</translation>
     </message>
     <message>
         <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
@@ -18240,6 +18248,10 @@ TV</translation>
         <source>Picture Player</source>
         <translation>Visionneuse d&apos;images</translation>
     </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>L&apos;image n&apos;a pas pu être téléchargée.</translation>
+    </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
@@ -20949,6 +20961,29 @@ TV</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Formatage du disque dur annulé.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Formatage du disque dur arrêté : l&apos;appareil n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Le disque dur %1 peut encore être formaté.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Disque dur %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Non formatés : %1.</translation>
     </message>
 </context>
 </TS>

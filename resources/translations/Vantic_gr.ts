@@ -2953,6 +2953,10 @@
         <translation>Πληροφορίες RAID</translation>
     </message>
     <message>
+        <source>The disks could not be read again.</source>
+        <translation>Δεν ήταν δυνατή η νέα ανάγνωση των δίσκων.</translation>
+    </message>
+    <message>
         <source>The settings of this page could not be read from the device.</source>
         <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων αυτής της σελίδας από τη συσκευή.</translation>
     </message>
@@ -9147,6 +9151,14 @@ Wall</source>
         <source>Cancelled.</source>
         <translation>Ακυρώθηκε.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Η συσκευή δεν απάντησε. Η αλλαγή μπορεί να εφαρμοστεί ακόμη.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Ακυρώθηκε πριν απαντήσει η συσκευή. Η αλλαγή μπορεί να εφαρμοστεί ακόμη.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -9249,14 +9261,6 @@ Wall</source>
     <message>
         <source>Channels </source>
         <translation>Κανάλια </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>Η συσκευή δεν απάντησε.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Ακυρώθηκε.</translation>
     </message>
     <message>
         <source>General </source>
@@ -11077,6 +11081,10 @@ Wall</source>
     <message>
         <source>Trigger Channel</source>
         <translation>Κανάλι ενεργοποίησης</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Δεν ήταν δυνατή η νέα ανάγνωση των δίσκων.</translation>
     </message>
     <message>
         <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
@@ -18240,6 +18248,10 @@ Wall</source>
         <source>Picture Player</source>
         <translation>Πρόγραμμα προβολής εικόνων</translation>
     </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>Δεν ήταν δυνατή η λήψη της εικόνας.</translation>
+    </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
@@ -20949,6 +20961,29 @@ Wall</source>
     <message>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Η μορφοποίηση HDD ακυρώθηκε.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Η μορφοποίηση HDD σταμάτησε: η συσκευή δεν απάντησε.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Ο σκληρός δίσκος %1 μπορεί να μορφοποιηθεί ακόμη.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Σκληρός δίσκος %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Δεν μορφοποιήθηκαν: %1.</translation>
     </message>
 </context>
 </TS>

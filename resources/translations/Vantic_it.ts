@@ -2953,6 +2953,10 @@
         <translation>Informazioni RAID</translation>
     </message>
     <message>
+        <source>The disks could not be read again.</source>
+        <translation>Impossibile rileggere i dischi.</translation>
+    </message>
+    <message>
         <source>The settings of this page could not be read from the device.</source>
         <translation>Impossibile leggere le impostazioni di questa pagina dal dispositivo.</translation>
     </message>
@@ -9147,6 +9151,14 @@ wall</translation>
         <source>Cancelled.</source>
         <translation>Annullato.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Il dispositivo non ha risposto. La modifica potrebbe comunque avere effetto.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Annullato prima della risposta del dispositivo. La modifica potrebbe comunque avere effetto.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -9249,14 +9261,6 @@ wall</translation>
     <message>
         <source>Channels </source>
         <translation>Canali </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>Il dispositivo non ha risposto.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Annullato.</translation>
     </message>
     <message>
         <source>General </source>
@@ -11077,6 +11081,10 @@ wall</translation>
     <message>
         <source>Trigger Channel</source>
         <translation>Canale attivato</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Impossibile rileggere i dischi.</translation>
     </message>
     <message>
         <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
@@ -18240,6 +18248,10 @@ wall</translation>
         <source>Picture Player</source>
         <translation>Visualizzatore immagini</translation>
     </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>Impossibile scaricare l&apos;immagine.</translation>
+    </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
@@ -20949,6 +20961,29 @@ wall</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Formattazione HDD annullata.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Formattazione HDD interrotta: il dispositivo non ha risposto.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Il disco rigido %1 potrebbe comunque essere formattato.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Disco rigido %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Non formattati: %1.</translation>
     </message>
 </context>
 </TS>

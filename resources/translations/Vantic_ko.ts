@@ -2953,6 +2953,10 @@
         <translation>RAID 정보</translation>
     </message>
     <message>
+        <source>The disks could not be read again.</source>
+        <translation>디스크를 다시 읽을 수 없습니다.</translation>
+    </message>
+    <message>
         <source>The settings of this page could not be read from the device.</source>
         <translation>장치에서 이 페이지의 설정을 읽을 수 없습니다.</translation>
     </message>
@@ -9132,6 +9136,14 @@ Wall</source>
         <source>Cancelled.</source>
         <translation>취소되었습니다.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>장치가 응답하지 않았습니다. 변경 사항이 아직 적용될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>장치가 응답하기 전에 취소되었습니다. 변경 사항이 아직 적용될 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -9234,14 +9246,6 @@ Wall</source>
     <message>
         <source>Channels </source>
         <translation>채널 </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>장치가 응답하지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>취소되었습니다.</translation>
     </message>
     <message>
         <source>General </source>
@@ -11062,6 +11066,10 @@ Wall</source>
     <message>
         <source>Trigger Channel</source>
         <translation>트리거 채널</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>디스크를 다시 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
@@ -18225,6 +18233,10 @@ Wall</source>
         <source>Picture Player</source>
         <translation>사진 뷰어</translation>
     </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>사진을 다운로드할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
@@ -20934,6 +20946,29 @@ Wall</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>HDD 포맷이 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>HDD 포맷이 중지되었습니다: 장치가 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>하드 디스크 %1이(가) 아직 포맷될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>하드 디스크 %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>포맷되지 않음: %1.</translation>
     </message>
 </context>
 </TS>

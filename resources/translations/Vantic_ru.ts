@@ -2953,6 +2953,10 @@
         <translation>Сведения о RAID</translation>
     </message>
     <message>
+        <source>The disks could not be read again.</source>
+        <translation>Не удалось заново прочитать диски.</translation>
+    </message>
+    <message>
         <source>The settings of this page could not be read from the device.</source>
         <translation>Не удалось прочитать настройки этой страницы с устройства.</translation>
     </message>
@@ -9148,6 +9152,14 @@ Wall</source>
         <source>Cancelled.</source>
         <translation>Отменено.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Устройство не ответило. Изменение ещё может вступить в силу.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Отменено до ответа устройства. Изменение ещё может вступить в силу.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -9250,14 +9262,6 @@ Wall</source>
     <message>
         <source>Channels </source>
         <translation>Каналы </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>Устройство не ответило.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Отменено.</translation>
     </message>
     <message>
         <source>General </source>
@@ -11078,6 +11082,10 @@ Wall</source>
     <message>
         <source>Trigger Channel</source>
         <translation>Канал срабатывания</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Не удалось заново прочитать диски.</translation>
     </message>
     <message>
         <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
@@ -18241,6 +18249,10 @@ Wall</source>
         <source>Picture Player</source>
         <translation>Просмотр изображений</translation>
     </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>Не удалось скачать изображение.</translation>
+    </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
@@ -20950,6 +20962,29 @@ Wall</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Форматирование HDD отменено.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Форматирование HDD остановлено: устройство не ответило.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Жесткий диск %1 ещё может быть отформатирован.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Жесткий диск %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Не отформатированы: %1.</translation>
     </message>
 </context>
 </TS>

@@ -2953,6 +2953,10 @@
         <translation>Informácie o RAID</translation>
     </message>
     <message>
+        <source>The disks could not be read again.</source>
+        <translation>Disky nemožno znova načítať.</translation>
+    </message>
+    <message>
         <source>The settings of this page could not be read from the device.</source>
         <translation>Nastavenia tejto stránky nemožno zo zariadenia načítať.</translation>
     </message>
@@ -9148,6 +9152,14 @@ stena</translation>
         <source>Cancelled.</source>
         <translation>Zrušené.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Zariadenie neodpovedalo. Zmena sa ešte môže prejaviť.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Zrušené skôr, ako zariadenie odpovedalo. Zmena sa ešte môže prejaviť.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -9250,14 +9262,6 @@ stena</translation>
     <message>
         <source>Channels </source>
         <translation>Kanály </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>Zariadenie neodpovedalo.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Zrušené.</translation>
     </message>
     <message>
         <source>General </source>
@@ -11078,6 +11082,10 @@ stena</translation>
     <message>
         <source>Trigger Channel</source>
         <translation>Spúšťací kanál</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Disky nemožno znova načítať.</translation>
     </message>
     <message>
         <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
@@ -18241,6 +18249,10 @@ stena</translation>
         <source>Picture Player</source>
         <translation>Prehliadač obrázkov</translation>
     </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>Obrázok nemožno stiahnuť.</translation>
+    </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
@@ -20950,6 +20962,29 @@ stena</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Formátovanie HDD bolo zrušené.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Formátovanie HDD bolo zastavené: zariadenie neodpovedalo.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Pevný disk %1 ešte môže byť naformátovaný.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Pevný disk %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Nenaformátované: %1.</translation>
     </message>
 </context>
 </TS>

@@ -2953,6 +2953,10 @@
         <translation>ข้อมูล RAID</translation>
     </message>
     <message>
+        <source>The disks could not be read again.</source>
+        <translation>ไม่สามารถอ่านดิสก์ใหม่ได้</translation>
+    </message>
+    <message>
         <source>The settings of this page could not be read from the device.</source>
         <translation>ไม่สามารถอ่านการตั้งค่าของหน้านี้จากอุปกรณ์ได้</translation>
     </message>
@@ -9132,6 +9136,14 @@ Wall</source>
         <source>Cancelled.</source>
         <translation>ยกเลิกแล้ว</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>อุปกรณ์ไม่ตอบสนอง การเปลี่ยนแปลงอาจยังมีผล</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>ยกเลิกก่อนที่อุปกรณ์จะตอบสนอง การเปลี่ยนแปลงอาจยังมีผล</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -9234,14 +9246,6 @@ Wall</source>
     <message>
         <source>Channels </source>
         <translation>ช่อง </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>อุปกรณ์ไม่ตอบสนอง</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>ยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>General </source>
@@ -11062,6 +11066,10 @@ Wall</source>
     <message>
         <source>Trigger Channel</source>
         <translation>ช่องทริกเกอร์</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>ไม่สามารถอ่านดิสก์ใหม่ได้</translation>
     </message>
     <message>
         <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
@@ -18225,6 +18233,10 @@ Wall</source>
         <source>Picture Player</source>
         <translation>เครื่องแสดงภาพ</translation>
     </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>ไม่สามารถดาวน์โหลดภาพได้</translation>
+    </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
@@ -20934,6 +20946,29 @@ Wall</source>
     <message>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>ยกเลิกการฟอร์แมต HDD แล้ว</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>หยุดการฟอร์แมต HDD: อุปกรณ์ไม่ตอบสนอง</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>ฮาร์ดดิสก์ %1 อาจยังถูกฟอร์แมต</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>ฮาร์ดดิสก์ %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>ไม่ได้ฟอร์แมต: %1</translation>
     </message>
 </context>
 </TS>

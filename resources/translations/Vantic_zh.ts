@@ -2953,6 +2953,10 @@
         <translation>RAID信息</translation>
     </message>
     <message>
+        <source>The disks could not be read again.</source>
+        <translation>无法重新读取磁盘。</translation>
+    </message>
+    <message>
         <source>The settings of this page could not be read from the device.</source>
         <translation>无法从设备读取此页面的设置。</translation>
     </message>
@@ -9132,6 +9136,14 @@ Wall</source>
         <source>Cancelled.</source>
         <translation>已取消。</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>设备无应答。更改可能仍会生效。</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>设备应答前已取消。更改可能仍会生效。</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -9234,14 +9246,6 @@ Wall</source>
     <message>
         <source>Channels </source>
         <translation>通道 </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>设备无应答。</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>已取消。</translation>
     </message>
     <message>
         <source>General </source>
@@ -11062,6 +11066,10 @@ Wall</source>
     <message>
         <source>Trigger Channel</source>
         <translation>触发通道</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>无法重新读取磁盘。</translation>
     </message>
     <message>
         <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
@@ -18225,6 +18233,10 @@ Wall</source>
         <source>Picture Player</source>
         <translation>图片播放器</translation>
     </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>无法下载图片。</translation>
+    </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
@@ -20934,6 +20946,29 @@ Wall</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>硬盘格式化已取消。</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>硬盘格式化已停止：设备无应答。</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>硬盘 %1 可能仍会被格式化。</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>硬盘 %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>未格式化：%1。</translation>
     </message>
 </context>
 </TS>

@@ -2953,6 +2953,10 @@
         <translation>RAID資訊</translation>
     </message>
     <message>
+        <source>The disks could not be read again.</source>
+        <translation>無法重新讀取磁碟。</translation>
+    </message>
+    <message>
         <source>The settings of this page could not be read from the device.</source>
         <translation>無法從裝置讀取此頁面的設定。</translation>
     </message>
@@ -9132,6 +9136,14 @@ Wall</source>
         <source>Cancelled.</source>
         <translation>已取消。</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>裝置無應答。變更可能仍會生效。</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>裝置應答前已取消。變更可能仍會生效。</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -9234,14 +9246,6 @@ Wall</source>
     <message>
         <source>Channels </source>
         <translation>頻道 </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>裝置無應答。</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>已取消。</translation>
     </message>
     <message>
         <source>General </source>
@@ -11062,6 +11066,10 @@ Wall</source>
     <message>
         <source>Trigger Channel</source>
         <translation>觸發頻道</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>無法重新讀取磁碟。</translation>
     </message>
     <message>
         <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
@@ -18225,6 +18233,10 @@ Wall</source>
         <source>Picture Player</source>
         <translation>圖片播放器</translation>
     </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>無法下載圖片。</translation>
+    </message>
 </context>
 <context>
     <name>CPlayBackWidget</name>
@@ -20934,6 +20946,29 @@ Wall</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>硬碟格式化已取消。</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>硬碟格式化已停止：裝置無應答。</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>硬碟 %1 可能仍會被格式化。</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>硬碟 %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>未格式化：%1。</translation>
     </message>
 </context>
 </TS>

@@ -188,6 +188,12 @@ void CAlarmEvent::InitView()
     if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
         connect(pBusiness, &CBusinessInterfaceMgr::SignalStatusShown, this,
                 &CAlarmEvent::SetInformationText, Qt::QueuedConnection);
+        connect(pBusiness, &CBusinessInterfaceMgr::SignalStatusWithdrawn, this,
+                [this](const QString& text) {
+                    if (m_pForm->m_pInformationLabel->text() == text)
+                        SetInformationText(QString());
+                },
+                Qt::QueuedConnection);
     }
     connect(m_pForm->pAlarmView, &QAbstractItemView::doubleClicked, this,
             &CAlarmEvent::OnDoubleClicked);

@@ -682,17 +682,19 @@ void CStreamConfig::OnBtnDvrCfgClick()
     if (!HasDeviceConfigRight())
         return;
     const int userID = m_pLogic->UserID();
-    CDeviceConfig::Open(m_context, userID, this, [page = QPointer<CStreamConfig>(this), userID] {
+    // The device is taken at the click: it may log in again under another id before the
+    // dialog closes.
+    const std::weak_ptr<CDevice> pDevice =
+        m_context.Module<CDeviceMgr>()->GetDeviceByUserID(userID).Lock();
+    CDeviceConfig::Open(m_context, userID, this, [page = QPointer<CStreamConfig>(this), pDevice] {
         if (page != nullptr)
-            page->WriteRemoteSettingLog(userID);
+            page->WriteRemoteSettingLog(pDevice.lock());
     });
 }
 
-void CStreamConfig::WriteRemoteSettingLog(int userID)
+void CStreamConfig::WriteRemoteSettingLog(const std::shared_ptr<CDevice>& pDevice)
 {
     // The device may have gone from the list meanwhile: then there is nothing to log.
-    const std::shared_ptr<CDevice> pDevice =
-        m_context.Module<CDeviceMgr>()->GetDeviceByUserID(userID).Lock();
     USER_DATA user;
     if (pDevice == nullptr || !m_context.Module<CUserMgr>()->GetCurrentUser(user))
         return;

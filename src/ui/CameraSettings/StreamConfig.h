@@ -32,6 +32,9 @@ struct tagSaveOutcome;
 namespace Ui {
 class CStreamConfigClass;
 }
+namespace Vantic {
+class CDevice;
+}
 
 // The camera settings page (page type 14): one camera of the group tree, its live
 // preview, and its settings tab by tab. Each tab is read from the device when first
@@ -242,7 +245,7 @@ private:
     // configure it now.
     bool HasDeviceConfigRight() const;
     // The Host Device dialog closed after the device took its settings.
-    void WriteRemoteSettingLog(int userID);
+    void WriteRemoteSettingLog(const std::shared_ptr<Vantic::CDevice>& pDevice);
     QToolButton* TabButton(int page) const;
     CGroupModel* GroupModel() const;
 

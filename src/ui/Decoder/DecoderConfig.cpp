@@ -288,8 +288,8 @@ void CDecoderConfig::ShowDeviceInfo(int userId, const Records& records)
 {
     m_userId = userId;
     m_logic.AdoptOpening(records);
-    m_pUpkeep->SetLogin(userId);
-    m_pLogSearch->SetLogin(userId, m_logic.DeviceType());
+    m_pCalls->SetLogin(userId);
+    m_pLogSearch->SetDeviceType(m_logic.DeviceType());
     const auto* pTypes = m_context.Module<Vantic::CDeviceTypeAbility>();
     m_pLogSearch->FillLogMajorTypes([pTypes, type = m_logic.DeviceType()](int code) {
         return pTypes != nullptr

@@ -238,12 +238,11 @@ void CDeviceConfig::DeleteIPC()
 
 void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
 {
-    const int userID = m_userID;
     auto pReport = std::make_shared<tagSaveReport>();
     const DataPtr pCopy = DataCopy();
     m_pCalls
-        ->Call([userID, pReport, pCopy] {
-            CDeviceConfigSaver::SaveChannelsAndReread(userID, *pCopy, *pReport);
+        ->Call([pReport, pCopy](const CDeviceCallToken& call) {
+            CDeviceConfigSaver::SaveChannelsAndReread(call.Login(), *pCopy, *pReport);
         })
         .Busy(tr("Saving..."))
         .OnResult([this, pReport, after, pCopy] {
@@ -258,10 +257,10 @@ void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
                 after();
         })
         .OnEnd([this](DeviceCallEnd end) {
-            ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
-                                 + (end == DeviceCallEnd::TimedOut
-                                        ? tr("The device did not answer.")
-                                        : tr("Cancelled.")));
+            ShowEventInformation(GetDeviceName() + " " + CDeviceCallQueue::UnconfirmedText(end));
+            std::array<bool, PAGE_COUNT> channels{};
+            channels[PAGE_CHANNELS] = true;
+            ReadPagesAgain(channels, Shown::AsTyped);
         })
         .Start();
 }

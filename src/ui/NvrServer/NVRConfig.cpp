@@ -63,6 +63,7 @@ CNVRConfig::CNVRConfig(CUiContext& context, int userID, QWidget* parent)
     SetCloseBtnCloses(false);
     // The dialog takes no input while the NVR works; a slow NVR gets the busy view.
     m_pCalls = new CDeviceCallQueue(this);
+    m_pCalls->SetLogin(userID);
     m_pCalls->LockInput(this);
     BuildPages();
     InitialControls();
@@ -141,10 +142,6 @@ void CNVRConfig::TakeOpening(const tagNvrConfigData& data)
     *m_pData = data;
     ShowDeviceInfo_Status();
     FillLogMajorTypes();
-    m_pUpkeep->SetLogin(m_userID);
-    m_pFilePage->SetLogin(m_userID);
-    // The rows keep the log search thread's own texts.
-    m_pLogPage->SetLogin(m_userID, -1);
 }
 
 void CNVRConfig::InitialMembers()
