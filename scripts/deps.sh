@@ -14,6 +14,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev ffmpeg openssl
     # Video drawn into X windows through shared memory; its tests run on an Xvfb of their own.
     libxcb1-dev libxcb-shm0-dev xvfb
+    libxtst-dev # the pointer moved for real over those windows (with XFixes, by its dependencies)
     libgl-dev adwaita-icon-theme fonts-liberation2 python3 locales
     # Chinese (simplified and traditional) and Korean, and Thai: without them those
     # languages show empty boxes. Thai labels take Noto Sans Thai UI (fonts-noto-ui-core),

@@ -3,24 +3,42 @@
 
   sync                 every language file follows the English catalogue: messages it lacks are
                        added (filled from an identical source elsewhere in the same file when
-                       there is one, else unfinished), messages the catalogue no longer has go
+                       there is one, else unfinished), messages the catalogue no longer has go;
+                       a count's text keeps every plural form
   stats                finished and unfinished messages per language
   export XX [FILE]     the distinct source texts XX has not translated, as JSON
                        [{"source": ..., "contexts": [...], "translation": ""}, ...]
   import XX FILE [--from EXPORT]
                        takes a JSON file in that form (or an object {source: translation}); an
                        entry with "context" sets only that context's message; an empty
-                       translation is skipped; with --from, an entry may name its source by the
+                       translation is skipped; a count's text takes a list of its plural
+                       forms (as many as the language has); with --from, an entry may name its source by the
                        "id" it has in that exported file instead of repeating the text
 
   check [XX ...] [--complete XX,...]
                        checks each catalogue (all, English too, without XX): every finished
                        translation keeps its source's placeholders (%1..%99, %n, %L1, printf
                        conversions in order), its accelerator (&) and its markup tags, and uses
-                       the glossary's rendering of each glossary term its source uses; prints
+                       the glossary's rendering of each glossary term its source uses; a count's
+                       text (numerus) has every plural form its language takes (NUMERUS_FORMS);
+                       no two accelerators of one context (one menu) are the same key; prints
                        how many messages are translated; a language named in --complete must
                        have every message of the catalogue finished and every glossary term
                        rendered. Exit status 1 when a check fails
+  marked LUPDATE LIST [INCLUDE ...]
+                       runs lupdate over the source files LIST names (one a line) and compares
+                       what the code marks with the English catalogue: a marked text the
+                       catalogue lacks, or a count's text (tr with a number, numerus) that the
+                       catalogue keeps as one text or the other way round, fails; a catalogue
+                       message marked nowhere is named as a note
+  update LUPDATE LIST [INCLUDE ...] [--drop-unmarked]
+                       the English catalogue takes what the code marks (a new message reads as
+                       its source; a count's text gets both English forms to edit), then every
+                       language is synced; messages marked nowhere go only with --drop-unmarked
+  shared [XX ...]      the sources of one or two words that appear in more than one context
+                       (one word can mean another thing on another screen), each with its
+                       contexts and, per language, its translations where they differ
+                       between the contexts
   glossary [XX ...]    adds the terms of GlossaryTerms.tsv that Glossary_XX.tsv lacks (with no
                        rendering yet), creating the file when there is none
   --folder DIR         (any command, first) works on DIR instead of resources/translations
@@ -37,7 +55,9 @@ GlossaryTerms.tsv holds the terms every glossary lists ("term<TAB>meaning").
 import json
 import os
 import re
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "translations")
@@ -48,6 +68,10 @@ NAMES = {"zh": "Chinese (simplified)", "gr": "Greek", "du": "Dutch", "cz": "Czec
 LOCALES = {"zh": "zh_CN", "gr": "el_GR", "du": "nl_NL", "cz": "cs_CZ", "sl": "sk_SK",
            "fr": "fr_FR", "it": "it_IT", "ru": "ru_RU", "ko": "ko_KR", "th": "th_TH",
            "zh_TW": "zh_TW"}
+# The plural forms of Qt's rules for each language: Czech, Slovak and Russian tell 1, 2-4
+# and 5 apart; Chinese, Korean and Thai have one form.
+NUMERUS_FORMS = {"en": 2, "zh": 1, "gr": 2, "du": 2, "cz": 3, "sl": 3, "fr": 2, "it": 2,
+                 "ru": 3, "ko": 1, "th": 1, "zh_TW": 1}
 
 
 def path_of(language):
@@ -89,7 +113,7 @@ def parse(path):
 
 
 def read(language):
-    """[(context, [(source, translation, finished)])] in file order."""
+    """[(context, [Row])] in file order."""
     p = path_of(language)
     if not os.path.exists(p):
         return []
@@ -97,8 +121,30 @@ def read(language):
     for m in parse(p):
         if not contexts or contexts[-1][0] != m.context:
             contexts.append((m.context, []))
-        contexts[-1][1].append((m.source, m.forms[0], m.finished))
+        contexts[-1][1].append(Row(m.source, m.forms, m.finished, m.numerus))
     return contexts
+
+
+class Row:
+    """One message as the tool writes it: its forms are one text, or one per plural form."""
+
+    def __init__(self, source, forms, finished, numerus=False):
+        self.source = source
+        self.forms = list(forms) if forms else [""]
+        self.finished = finished
+        self.numerus = numerus
+
+
+def form_count(language):
+    """How many plural forms Qt's rules give the language (lrelease reads them from the
+    catalogue's language attribute)."""
+    return NUMERUS_FORMS["en" if language == "en" else language]
+
+
+def fitted(forms, count):
+    """The forms cut or padded (with the last one) to count."""
+    forms = list(forms) or [""]
+    return (forms + [forms[-1]] * count)[:count]
 
 
 def escape(text):
@@ -110,17 +156,20 @@ def write(language, contexts):
     locale = "en_US" if language == "en" else LOCALES[language]
     out = ["<?xml version='1.0' encoding='utf-8'?>", "<!DOCTYPE TS>",
            '<TS version="2.1" language="%s" sourcelanguage="en_US">' % locale]
-    for name, messages in contexts:
+    for name, rows in contexts:
         out.append("<context>")
         out.append("    <name>%s</name>" % escape(name))
-        for source, translation, finished in messages:
-            out.append("    <message>")
-            out.append("        <source>%s</source>" % escape(source))
-            if finished:
-                out.append("        <translation>%s</translation>" % escape(translation))
-            elif translation:
-                out.append('        <translation type="unfinished">%s</translation>'
-                           % escape(translation))
+        for row in rows:
+            out.append('    <message numerus="yes">' if row.numerus else "    <message>")
+            out.append("        <source>%s</source>" % escape(row.source))
+            kind = "" if row.finished else ' type="unfinished"'
+            if row.numerus:
+                out.append("        <translation%s>" % kind)
+                for form in fitted(row.forms, form_count(language)):
+                    out.append("            <numerusform>%s</numerusform>" % escape(form))
+                out.append("        </translation>")
+            elif row.forms[0] or row.finished:
+                out.append("        <translation%s>%s</translation>" % (kind, escape(row.forms[0])))
             else:
                 out.append('        <translation type="unfinished"></translation>')
             out.append("    </message>")
@@ -131,26 +180,43 @@ def write(language, contexts):
 
 
 def memory(contexts):
+    """The finished translations of each source, plain and plural apart."""
     found = {}
-    for _, messages in contexts:
-        for source, translation, finished in messages:
-            if finished:
-                found.setdefault(source, translation)
+    for _, rows in contexts:
+        for row in rows:
+            if row.finished:
+                found.setdefault((row.source, row.numerus), row.forms)
     return found
+
+
+def complete_forms(row, language):
+    """A plural translation counts as finished only with every form of its language."""
+    return not row.numerus or (len(row.forms) == form_count(language) and all(row.forms))
 
 
 def sync_one(language, catalogue):
     have = read(language)
-    by_key = {(c, s): (t, f) for c, ms in have for s, t, f in ms}
+    by_key = {(c, r.source): r for c, rows in have for r in rows}
     tm = memory(have)
     contexts = []
     for name, messages in catalogue:
         rows = []
-        for source, _, _ in messages:
-            translation, finished = by_key.get((name, source), ("", False))
-            if not finished and source in tm:
-                translation, finished = tm[source], True
-            rows.append((source, translation, finished))
+        for entry in messages:
+            old = by_key.get((name, entry.source))
+            forms, finished = ([""], False)
+            if old is not None and old.numerus == entry.numerus:
+                forms, finished = old.forms, old.finished
+            elif old is not None and entry.numerus and old.forms[0]:
+                # A text that became a plural one keeps its old translation as a draft of
+                # every form.
+                forms, finished = [old.forms[0]], False
+            if not finished and (entry.source, entry.numerus) in tm:
+                forms, finished = tm[(entry.source, entry.numerus)], True
+            row = Row(entry.source, forms, finished, entry.numerus)
+            if row.numerus:
+                row.forms = fitted(row.forms, form_count(language)) if any(row.forms) else [""]
+                row.finished = row.finished and complete_forms(row, language)
+            rows.append(row)
         contexts.append((name, rows))
     write(language, contexts)
 
@@ -194,6 +260,39 @@ def has_accelerator(text):
                 return True
         i += 1
     return False
+
+
+def accelerator_key(text):
+    """The character after the accelerator's '&', case-folded; None without one."""
+    text = ENTITY.sub("", text)
+    i = 0
+    while i < len(text) - 1:
+        if text[i] == "&":
+            if text[i + 1] == "&":
+                i += 2
+                continue
+            if not text[i + 1].isspace():
+                return text[i + 1].casefold()
+        i += 1
+    return None
+
+
+def accelerator_clashes(messages):
+    """Sentences for translations of one context (one menu's texts) that share an accelerator
+    where their sources do not."""
+    by_key = {}
+    for message in messages:
+        key = accelerator_key(message.forms[0])
+        if key is not None and accelerator_key(message.source) is not None:
+            by_key.setdefault(key, []).append(message)
+    problems = []
+    for key, clashing in sorted(by_key.items()):
+        sources = {accelerator_key(m.source) for m in clashing}
+        if len(clashing) > 1 and len(sources) > 1:
+            problems.append('context "%s": the accelerator &%s is taken by %s'
+                            % (clashing[0].context, key.upper(),
+                               ", ".join('"%s" ("%s")' % (m.forms[0], m.source) for m in clashing)))
+    return problems
 
 
 def tags(text):
@@ -306,6 +405,22 @@ def check_message(message, glossary):
     return problems
 
 
+def plural_problem(entry, message, language):
+    """What is wrong with the plural forms of a translation (entry: the catalogue's message)."""
+    if entry.numerus != message.numerus:
+        return ("a count's text (numerus) in the catalogue, one text without its plural forms "
+                "in the translation" if entry.numerus else
+                "plural forms in the translation of a text that is not a count's")
+    if entry.numerus:
+        count = form_count(language)
+        if len(message.forms) != count:
+            return "%d plural forms, the language takes %d" % (len(message.forms), count)
+        empty = [str(i + 1) for i, form in enumerate(message.forms) if not form.strip()]
+        if empty:
+            return "plural form %s is empty" % ", ".join(empty)
+    return ""
+
+
 def load_glossary(language, complete):
     """(the language's glossary or None, the problems of its file)."""
     name = os.path.basename(glossary_path(language))
@@ -336,6 +451,7 @@ def check_language(language, complete, out):
     if os.path.exists(path_of(language)):
         have = {m.key(): m for m in parse(path_of(language)) if m.current}
     translated = 0
+    menus = {}
     for entry in catalogue:
         message = have.get(entry.key())
         if message is None or not message.finished:
@@ -344,8 +460,16 @@ def check_language(language, complete, out):
                                 % (entry.context, entry.source))
             continue
         translated += 1
+        where = 'context "%s", source "%s": ' % (entry.context, entry.source)
+        plural = plural_problem(entry, message, language)
+        if plural:
+            problems.append(where + plural)
+            continue
         for problem in check_message(message, glossary):
-            problems.append('context "%s", source "%s": %s' % (entry.context, entry.source, problem))
+            problems.append(where + problem)
+        menus.setdefault(entry.context, []).append(message)
+    for messages in menus.values():
+        problems += accelerator_clashes(messages)
     if (translated and language != "en" and os.path.exists(terms_path())
             and not os.path.exists(glossary_path(language))):
         problems.append("%s is missing: translated messages need the glossary"
@@ -385,6 +509,82 @@ def update_glossary(language):
     print("%s: %d terms added" % (os.path.basename(path), added))
 
 
+def extract(lupdate, sources, includes):
+    """What the code marks for translation: lupdate over the files listed in the file named
+    sources (one a line), as messages."""
+    with tempfile.TemporaryDirectory() as scratch:
+        out = os.path.join(scratch, "marked.ts")
+        command = [lupdate, "-silent", "-no-obsolete", "-locations", "none"]
+        for include in includes:
+            command += ["-I", include]
+        run = subprocess.run(command + ["@" + sources, "-ts", out], capture_output=True,
+                             text=True)
+        if run.returncode != 0 or not os.path.exists(out):
+            sys.exit("lupdate failed:\n%s%s" % (run.stdout, run.stderr))
+        return parse(out)
+
+
+def marked_problems(marked, catalogue):
+    """(problems, notes) where the catalogue and what the code marks part: a text marked but
+    not in the catalogue and a count's text kept as one text (or the other way) are problems;
+    a message that no code marks (a text shown through a wrapper lupdate does not follow, or
+    one gone from the code) is a note."""
+    by_key = {m.key(): m for m in catalogue if m.current}
+    problems = []
+    notes = []
+    for m in marked:
+        entry = by_key.get(m.key())
+        if entry is None:
+            problems.append('context "%s", source "%s": marked in the code, not in the catalogue'
+                            % (m.context, m.source))
+        elif entry.numerus != m.numerus:
+            problems.append('context "%s", source "%s": %s' % (
+                m.context, m.source,
+                "a count's text in the code (tr with a number), one text in the catalogue"
+                if m.numerus else "one text in the code, plural forms in the catalogue"))
+    keys = {m.key() for m in marked}
+    for key, entry in by_key.items():
+        if key not in keys:
+            notes.append('context "%s", source "%s": in the catalogue, marked nowhere in the '
+                         "code" % (entry.context, entry.source))
+    return problems, notes
+
+
+def update_catalogue(marked, drop_unmarked):
+    """The English catalogue takes what the code marks: a new message reads as its source (a
+    count's text in both English forms); one no code marks goes only with drop_unmarked, since
+    it may be a text shown through a wrapper not marked yet. The order stays."""
+    old = read("en")
+    wanted = {}
+    for m in marked:
+        wanted.setdefault(m.context, {})[m.source] = m.numerus
+    contexts = []
+    added = removed = 0
+    for name, rows in old:
+        keep = []
+        for row in rows:
+            numerus = wanted.get(name, {}).pop(row.source, None)
+            if numerus is None:
+                if drop_unmarked:
+                    removed += 1
+                    continue
+                numerus = row.numerus
+            if numerus != row.numerus:
+                row = Row(row.source, [row.source], True, numerus)
+            keep.append(row)
+        for source, numerus in wanted.pop(name, {}).items():
+            keep.append(Row(source, [source], True, numerus))
+            added += 1
+        if keep:
+            contexts.append((name, keep))
+    for name, sources in sorted(wanted.items()):
+        at = next((i for i, (other, _) in enumerate(contexts) if other > name), len(contexts))
+        contexts.insert(at, (name, [Row(s, [s], True, n) for s, n in sources.items()]))
+        added += len(sources)
+    write("en", contexts)
+    print("Vantic_en.ts: %d messages added, %d removed" % (added, removed))
+
+
 def languages_of(args):
     for language in args:
         if language not in LANGUAGES:
@@ -415,6 +615,45 @@ def main(argv):
         for language in args or ["en"] + LANGUAGES:
             failed += check_language(language, language in complete, sys.stdout)
         return 1 if failed else 0
+    if command in ("marked", "update") and len(args) >= 2:
+        drop = "--drop-unmarked" in args
+        args = [a for a in args if a != "--drop-unmarked"]
+        marked = extract(args[0], args[1], args[2:])
+        if command == "update":
+            update_catalogue(marked, drop)
+            for language in LANGUAGES:
+                sync_one(language, read("en"))
+            return 0
+        problems, notes = marked_problems(marked, parse(path_of("en")))
+        for note in notes:
+            print("Vantic_en.ts: note: %s" % note)
+        for problem in problems:
+            print("Vantic_en.ts: %s" % problem)
+        print("Vantic_en.ts: %d texts marked in the code, %d catalogue messages marked nowhere; "
+              "%d problems" % (len(marked), len(notes), len(problems)))
+        return 1 if problems else 0
+    if command == "shared":
+        languages = languages_of(args)
+        catalogue = read("en")
+        contexts_of = {}
+        for name, rows in catalogue:
+            for row in rows:
+                if 1 <= len(row.source.split()) <= 2 and re.search(r"[^\W\d_]", row.source):
+                    contexts_of.setdefault(row.source, []).append(name)
+        texts = {language: {(name, row.source): row.forms[0] for name, rows in read(language)
+                            for row in rows} for language in languages}
+        shared = sorted((s, c) for s, c in contexts_of.items() if len(c) > 1)
+        for source, contexts in shared:
+            print("%s\t%s" % (json.dumps(source, ensure_ascii=False), " ".join(contexts)))
+            for language in languages:
+                seen = {}
+                for name in contexts:
+                    seen.setdefault(texts[language].get((name, source), ""), []).append(name)
+                if len(seen) > 1:
+                    print("    %s: %s" % (language, " | ".join(
+                        "%s (%s)" % (text, " ".join(names)) for text, names in seen.items())))
+        print("%d sources in %d contexts" % (len(shared), sum(len(c) for _, c in shared)))
+        return 0
     if command == "glossary":
         for language in languages_of(args):
             update_glossary(language)
@@ -425,21 +664,25 @@ def main(argv):
             sync_one(language, catalogue)
         return 0
     if command == "stats":
-        total = sum(len(ms) for _, ms in catalogue)
+        total = sum(len(rows) for _, rows in catalogue)
         for language in languages_of(args):
-            done = sum(1 for _, ms in read(language) for _, _, f in ms if f)
+            done = sum(1 for _, rows in read(language) for row in rows if row.finished)
             print("%-6s %5d of %5d finished, %5d unfinished" % (language, done, total, total - done))
         return 0
     if command == "export" and args:
         language = languages_of(args[:1])[0]
         sync_one(language, catalogue)
         contexts_of = {}
-        for name, messages in read(language):
-            for source, _, finished in messages:
-                if not finished:
-                    contexts_of.setdefault(source, []).append(name)
-        rows = [{"id": i, "source": s, "contexts": c, "translation": ""}
-                for i, (s, c) in enumerate(contexts_of.items())]
+        for name, rows in read(language):
+            for row in rows:
+                if not row.finished:
+                    contexts_of.setdefault((row.source, row.numerus), []).append(name)
+        rows = []
+        for i, ((source, numerus), contexts) in enumerate(contexts_of.items()):
+            row = {"id": i, "source": source, "contexts": contexts, "translation": ""}
+            if numerus:
+                row["translation"] = [""] * form_count(language)
+            rows.append(row)
         text = json.dumps(rows, ensure_ascii=False, indent=1)
         if len(args) > 1:
             with open(args[1], "w", encoding="utf-8") as f:
@@ -465,26 +708,37 @@ def main(argv):
         general = {}
         specific = {}
         for row in data:
-            if not row.get("translation"):
+            translation = row.get("translation")
+            if not translation or (isinstance(translation, list) and not any(translation)):
                 continue
             if row.get("context"):
-                specific[(row["context"], row["source"])] = row["translation"]
+                specific[(row["context"], row["source"])] = translation
             else:
-                general[row["source"]] = row["translation"]
+                general[row["source"]] = translation
         contexts = []
         taken = 0
-        for name, messages in read(language):
-            rows = []
-            for source, translation, finished in messages:
-                new = specific.get((name, source), general.get(source))
-                if new is not None:
-                    translation, finished = new, True
-                    taken += 1
-                rows.append((source, translation, finished))
+        problems = []
+        for name, rows in read(language):
+            for row in rows:
+                new = specific.get((name, row.source), general.get(row.source))
+                if new is None:
+                    continue
+                forms = new if isinstance(new, list) else [new]
+                if row.numerus != isinstance(new, list) or (
+                        row.numerus and len(forms) != form_count(language)):
+                    problems.append('context "%s", source "%s": %s' % (
+                        name, row.source,
+                        "takes %d plural forms" % form_count(language) if row.numerus
+                        else "takes one text, not plural forms"))
+                    continue
+                row.forms, row.finished = forms, all(forms)
+                taken += 1
             contexts.append((name, rows))
         write(language, contexts)
+        for problem in problems:
+            print("%s: %s, not set" % (language, problem))
         print("%s: %d messages set" % (language, taken))
-        return 0
+        return 1 if problems else 0
     print(__doc__)
     return 2
 

@@ -1,5 +1,5 @@
-// The live page: a camera started in a window and a group started on the page, each while
-// the camera's DVR is silent.
+// The live page: a camera started in a window, a group started on the page and a snapshot
+// of a playing camera from the page's tool bar, each while the camera's DVR is silent.
 #include "StalledAction.h"
 
 #include "ui/BusinessRelated/BusinessFixture.h"
@@ -7,6 +7,9 @@
 #include "ui/MainView/MainViewContainer.h"
 #include "ui/MainView/MainViewMulit.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/Public/Async/PlayerControl.h"
+
+#include <QToolButton>
 
 using namespace Vantic;
 using VanticBench::MeasureStalled;
@@ -92,6 +95,29 @@ TEST_F(LiveStalledBench, GroupStart)
                    {[&](int) { Site().Simulator().SetStalled("DVR-1", true); },
                     [&](int) { m_pPage->RequestGroupPreview(m_hGroup, true); },
                     [&](int) { ReleaseAndStop(4); }});
+}
+
+TEST_F(LiveStalledBench, LiveSnapshot)
+{
+    const VanticTest::CAppStyleSheet sheet;
+    OpenPageWithGroup();
+    CPreviewPlayWnd* pWnd = Window(0);
+    ASSERT_NE(pWnd, nullptr);
+    ASSERT_TRUE(m_pPage->UiStartStreamPreview(m_streams[0], pWnd));
+    ASSERT_TRUE(WaitUntil([&] { return pWnd->IsPreviewing(); }, 20000));
+    ASSERT_TRUE(VanticTest::WaitForNewFrames(*pWnd->GetPreviewStream()));
+    m_pPage->SetCurrentPlayWnd(pWnd, true);
+    ASSERT_TRUE(m_pPage->GetSnapshotButton()->isEnabled());
+    MeasureStalled("live snapshot",
+                   {[&](int) { Site().Simulator().SetStalled("DVR-1", true); },
+                    [&](int) { m_pPage->GetSnapshotButton()->click(); },
+                    [&](int) {
+                        // The picture or its failure comes; the camera plays on.
+                        Site().Simulator().SetStalled("DVR-1", false);
+                        WaitUntil([&] { return pWnd->PlaybackControl()->Pending() == 0; },
+                                  60000);
+                        VanticTest::WaitForNewFrames(*pWnd->GetPreviewStream());
+                    }});
 }
 
 } // namespace

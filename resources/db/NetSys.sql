@@ -458,14 +458,19 @@ SELECT (No - 1) * 8 + Day + 1, Day, No FROM n, d ORDER BY No, Day;
 
 -- The first template of each block records all day, the second on weekdays' office hours
 -- (a span ends on the second before its end, as the schedule editors write them).
--- The alarm block (templates 45 to 55) carries the alarm type (6), as the alarm schedules
--- read from a device are built, so that such a schedule finds its template again.
+-- The motion, tamper, video-loss and alarm blocks (templates 12 to 55) carry their kind's
+-- type (3, 4, 5 and 6), as the arm schedules read from a device are built and as the
+-- editor draws them, so that such a schedule finds its template again.
 INSERT INTO TCfg_RecordingTime (BeginTime, EndTime, RecordType, RecordScheduleLSH)
-SELECT '00:00:00', '23:59:59', CASE WHEN (TemplateNo - 1) / 11 = 4 THEN 6 ELSE 0 END, LSH
+SELECT '00:00:00', '23:59:59',
+       CASE (TemplateNo - 1) / 11 WHEN 1 THEN 3 WHEN 2 THEN 4 WHEN 3 THEN 5 WHEN 4 THEN 6
+                                  ELSE 0 END, LSH
 FROM TCfg_RecordSchedule
 WHERE (TemplateNo - 1) % 11 = 0 ORDER BY LSH;
 INSERT INTO TCfg_RecordingTime (BeginTime, EndTime, RecordType, RecordScheduleLSH)
-SELECT '08:00:00', '17:59:59', CASE WHEN (TemplateNo - 1) / 11 = 4 THEN 6 ELSE 0 END, LSH
+SELECT '08:00:00', '17:59:59',
+       CASE (TemplateNo - 1) / 11 WHEN 1 THEN 3 WHEN 2 THEN 4 WHEN 3 THEN 5 WHEN 4 THEN 6
+                                  ELSE 0 END, LSH
 FROM TCfg_RecordSchedule
 WHERE (TemplateNo - 1) % 11 = 1 AND DayOfWeek < 5 ORDER BY LSH;
 

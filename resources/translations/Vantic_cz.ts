@@ -308,39 +308,35 @@
         <translation>Poznámka k alarmu</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
+        <source>%1 Start</source>
+        <translation>%1: začátek</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
+        <source>%1 Stop</source>
+        <translation>%1: konec</translation>
     </message>
 </context>
 <context>
     <name>CAlarmOut</name>
     <message>
-        <source>Analog Alarm Output </source>
-        <translation>Analogový alarmový výstup </translation>
-    </message>
-    <message>
-        <source>IP Alarm Output </source>
-        <translation>IP alarmový výstup </translation>
-    </message>
-    <message>
-        <source>Opening </source>
-        <translation>Zapnutí </translation>
-    </message>
-    <message>
-        <source> failed</source>
-        <translation> se nezdařilo</translation>
-    </message>
-    <message>
-        <source>Closeing </source>
-        <translation>Vypnutí </translation>
-    </message>
-    <message>
         <source>No remote config privilege.</source>
         <translation>Chybí oprávnění ke vzdálené konfiguraci.</translation>
+    </message>
+    <message>
+        <source>Analog Alarm Output %1</source>
+        <translation>Analogový alarmový výstup %1</translation>
+    </message>
+    <message>
+        <source>IP Alarm Output %1</source>
+        <translation>IP alarmový výstup %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 failed.</source>
+        <translation>Zapnutí výstupu %1 se nezdařilo.</translation>
+    </message>
+    <message>
+        <source>Closing %1 failed.</source>
+        <translation>Vypnutí výstupu %1 se nezdařilo.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +449,49 @@
     <message>
         <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
         <translation>Videostěna: rozmístění výstupů dekodérů na stěně; dekódování kamer a skupin na nich.</translation>
+    </message>
+</context>
+<context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Import databáze se nezdařil, verze databáze NENÍ platná. Cesta k databázi: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Import databáze se nezdařil, verze databáze je vyšší než verze referenční databáze.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Import databáze se nezdařil, databázi nelze zkopírovat.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Import databáze se nezdařil, kód chyby:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Import databáze se nezdařil, hesla uživatelů nebylo možné ochránit.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>Žádná importovaná databáze. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Neplatné parametry: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Import databáze se nezdařil, soubory databáze se nepodařilo zkomprimovat. Kód chyby: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Nerozpoznaná databáze: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>Nelze importovat žádné soubory.</translation>
     </message>
 </context>
 <context>
@@ -888,6 +927,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>Chcete uložit změněná nastavení?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Nastavení této stránky nelze ze zařízení načíst.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Načíst znovu</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -995,6 +1042,18 @@
         <source>No remote config privilege.</source>
         <translation>Chybí oprávnění ke vzdálené konfiguraci.</translation>
     </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation>Vytvoření skupiny se nezdařilo!</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>Byl dosažen maximální počet skupin.</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Přidat skupinu</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
@@ -1037,6 +1096,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: odstřežení se nezdařilo</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Importovat do skupiny</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Konfigurace</translation>
     </message>
 </context>
 <context>
@@ -2870,6 +2952,18 @@
         <source>Raid Information</source>
         <translation>Informace o RAID</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Disky nelze znovu načíst.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Nastavení této stránky nelze ze zařízení načíst.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Načíst znovu</translation>
+    </message>
 </context>
 <context>
     <name>CPacketSet</name>
@@ -3994,30 +4088,6 @@ obrazu</translation>
         <translation>Možnosti systému</translation>
     </message>
     <message>
-        <source>Configure general settings of Vantic</source>
-        <translation>Obecná nastavení programu Vantic</translation>
-    </message>
-    <message>
-        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation>(doba prodlevy videostěny, doba uchování logu, kvalita obrazu atd.).</translation>
-    </message>
-    <message>
-        <source>Configure the saving path for record files, captured images,</source>
-        <translation>Nastavení cest k ukládání souborů záznamu, snímků,</translation>
-    </message>
-    <message>
-        <source>remote configuration files, etc.</source>
-        <translation>souborů vzdálené konfigurace atd.</translation>
-    </message>
-    <message>
-        <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation>Nastavení zvuku alarmu pro detekci pohybu, poruchu videa,</translation>
-    </message>
-    <message>
-        <source>alarm input and device abnormal.</source>
-        <translation>alarmový vstup a poruchu zařízení.</translation>
-    </message>
-    <message>
         <source>Configure Email sending/receiving parameters.</source>
         <translation>Nastavení parametrů odesílání a příjmu e-mailu.</translation>
     </message>
@@ -4172,6 +4242,18 @@ obrazu</translation>
     <message>
         <source>Sending...</source>
         <translation>Odesílání...</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>Konfigurace obecných nastavení Vantic (doba prodlevy TV stěny, doba platnosti logů, kvalita obrazu atd.).</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images, remote configuration files, etc.</source>
+        <translation>Konfigurace cesty pro ukládání souborů záznamů, zachycených snímků, souborů vzdálené konfigurace atd.</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</source>
+        <translation>Konfigurace zvuku alarmu pro detekci pohybu, poruchu videa, alarmový vstup a poruchu zařízení.</translation>
     </message>
 </context>
 <context>
@@ -4558,6 +4640,10 @@ obrazu</translation>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>Uživatelské jméno „%1“ je delší než %2 bajtů, které uživatelské jméno smí mít (pochází ze starší nebo importované databáze), proto je přihlášení nepřijme. Superuživatel mu může ve Správě uživatelů dát kratší jméno.</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>Vytvořte superuživatele pro přihlášení.</translation>
     </message>
@@ -4716,6 +4802,12 @@ obrazu</translation>
 <context>
     <name>CVanticApplication</name>
     <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>„%1“ chybí ve složce aplikace, ve které klient již dříve běžel.
+%2</translation>
+    </message>
+    <message>
         <source>Camera</source>
         <translation>Kamera</translation>
     </message>
@@ -4766,6 +4858,146 @@ obrazu</translation>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
         <translation>Došlo k neznámé chybě, restartujte program. Kód chyby první úrovně: %1. Kód chyby druhé úrovně: %2.</translation>
+    </message>
+    <message>
+        <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
+        <translation>Jeho místo zaujala kopie čekající ve složce &quot;maintain/&quot;.</translation>
+    </message>
+    <message>
+        <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
+        <translation>Jeho místo zaujala prázdná databáze dodávaná s klientem: co v něm bylo uloženo, je nutné obnovit ze zálohy nebo zadat znovu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</source>
+        <translation>Soubor &quot;%1&quot; %2
+Byl uchován jako &quot;%3&quot;.
+%4</translation>
+    </message>
+    <message>
+        <source>is not a database of this client, or part of it is missing.</source>
+        <translation>není databází tohoto klienta nebo jeho část chybí.</translation>
+    </message>
+    <message>
+        <source>is damaged.</source>
+        <translation>je poškozen.</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>Databáze neexistuje nebo je jen pro čtení.</translation>
+    </message>
+    <message>
+        <source>Database is used by another program.</source>
+        <translation>Databázi používá jiný program.</translation>
+    </message>
+    <message>
+        <source>Database cannot be read from the disk.</source>
+        <translation>Databázi nelze přečíst z disku.</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>Alarm senzoru</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>Alarm: HDD plný</translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation>Alarm: ztráta videa</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>Alarm: detekce pohybu</translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation>Alarm: HDD nenaformátován</translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation>Alarm: chyba čtení/zápisu HDD</translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation>Alarm: sabotáž videa</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>Alarm: neshoda video standardu</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>Alarm: neoprávněný přístup</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>Porucha videosignálu</translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation>Alarm: chyba záznamu</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>Porucha pole</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>Neshoda rozlišení vstupu a záznamu</translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation>Neznámý alarm</translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation>Alarm PIR</translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation>Bezdrátový alarm</translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation>Nouzový alarm</translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation>Alarm: překročení střežené plochy</translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation>Alarm: vstup do oblasti</translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation>Alarm: opuštění oblasti</translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation>Alarm: narušení</translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation>Alarm: potulování</translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation>Alarm: odložení/odebrání předmětu</translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation>Alarm: parkování</translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation>Alarm: rychlý pohyb</translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation>Alarm: shlukování osob</translation>
     </message>
 </context>
 <context>
@@ -4884,7 +5116,7 @@ obrazu</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Nápověda</translation>
+        <translation>Nápo&amp;věda</translation>
     </message>
     <message>
         <source>Open Guide</source>
@@ -4953,6 +5185,47 @@ obrazu</translation>
     <message>
         <source>Export databases successful.</source>
         <translation>Databáze byly exportovány.</translation>
+    </message>
+</context>
+<context>
+    <name>DataBase</name>
+    <message>
+        <source>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</source>
+        <translation>Kopie souboru &quot;%1&quot; čekající ve složce &quot;maintain/&quot; je poškozená a nebyla použita.
+Byla uchována jako &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation>Nahrazení databáze se nezdařilo, databázi nelze zkopírovat.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation>Aktualizace databáze se nezdařila, databázi nelze zkopírovat.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation>Aktualizace databáze se nezdařila, kód chyby:</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation>Kopírování referenční databáze se nezdařilo, referenční databáze neexistuje.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is damaged.</source>
+        <translation>Kopírování referenční databáze se nezdařilo, referenční databáze je poškozená.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation>Kopírování referenční databáze se nezdařilo, databázi nelze zkopírovat.</translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation>Aplikace musí opravit databázi.</translation>
+    </message>
+    <message>
+        <source>The database could not be repaired, please restore it from a backup.</source>
+        <translation>Databázi se nepodařilo opravit, obnovte ji ze zálohy.</translation>
     </message>
 </context>
 <context>
@@ -5838,6 +6111,20 @@ obrazu</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Tyto soubory ve složce aplikace jsou neúplné (kopírování přerušené plným diskem) a nebylo možné je obnovit:
+%1
+Uvolněte místo na tomto disku a spusťte klienta znovu.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>Tyto soubory ve složce aplikace byly neúplné (kopírování přerušené plným diskem) a byly obnoveny z instalace:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>Informace</translation>
@@ -7954,7 +8241,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Obecné</translation>
+        <translation>Běžný disk</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -8077,10 +8364,6 @@ a zapíší se, až bude místo.</translation>
         <translation>Na disku se složkou programu je opět místo; uchovaná data se nyní zapisují.</translation>
     </message>
     <message>
-        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation>Uložená hesla zařízení a serverů (%1) byla zašifrována pod jiným uživatelským účtem a tento účet je nemůže přečíst. Zadejte je znovu v nastavení zařízení; do té doby se tato zařízení nemohou přihlásit. Uložená hesla do té doby zůstanou beze změny.</translation>
-    </message>
-    <message>
         <source>The device reported an error unknown to the client.</source>
         <translation>Zařízení hlásí chybu, kterou klient nezná.</translation>
     </message>
@@ -8131,6 +8414,34 @@ a zapíší se, až bude místo.</translation>
     <message>
         <source>Remote setting</source>
         <translation>Vzdálené nastavení</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>
+            <numerusform>%n uložené heslo zařízení nebo serveru bylo zapečetěno pod jiným uživatelským účtem a tento účet je nemůže přečíst. Zadejte je znovu v nastavení zařízení; do té doby se toto zařízení nemůže přihlásit. Uložené heslo do té doby zůstává beze změny.</numerusform>
+            <numerusform>%n uložená hesla zařízení a serverů byla zapečetěna pod jiným uživatelským účtem a tento účet je nemůže přečíst. Zadejte je znovu v nastavení zařízení; do té doby se tato zařízení nemohou přihlásit. Uložená hesla do té doby zůstávají beze změny.</numerusform>
+            <numerusform>%n uložených hesel zařízení a serverů bylo zapečetěno pod jiným uživatelským účtem a tento účet je nemůže přečíst. Zadejte je znovu v nastavení zařízení; do té doby se tato zařízení nemohou přihlásit. Uložená hesla do té doby zůstávají beze změny.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>E-mail byl odeslán</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>Odeslání e-mailu se nezdařilo</translation>
+    </message>
+    <message>
+        <source>The e-mail address or account is longer than 63 bytes.</source>
+        <translation>E-mailová adresa nebo účet je delší než 63 bajtů.</translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation>E-mail byl odeslán.</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Odesílání...</translation>
     </message>
 </context>
 <context>
@@ -8841,6 +9152,14 @@ stěna</translation>
         <source>Cancelled.</source>
         <translation>Zrušeno.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Zařízení neodpovědělo. Změna se může ještě projevit.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Zrušeno dříve, než zařízení odpovědělo. Změna se může ještě projevit.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -8943,14 +9262,6 @@ stěna</translation>
     <message>
         <source>Channels </source>
         <translation>Kanály </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>Zařízení neodpovědělo.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Zrušeno.</translation>
     </message>
     <message>
         <source>General </source>
@@ -10772,6 +11083,14 @@ stěna</translation>
         <source>Trigger Channel</source>
         <translation>Spouštěcí kanál</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Disky nelze znovu načíst.</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>Zařízení poskytuje pouze starší nastavení kanálů: jeho kamery se zobrazí, ale zde je nelze změnit.</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -10896,7 +11215,7 @@ stěna</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>Zdroje uživatelů</translation>
+        <translation>Využití zdrojů</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -14115,7 +14434,7 @@ stěna</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation>Spravovat</translation>
+        <translation>Infrastruktura</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -14606,7 +14925,7 @@ stěna</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation>Spravovat</translation>
+        <translation>Infrastruktura</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -17350,6 +17669,18 @@ stěna</translation>
         <source>Form</source>
         <translation>Formulář</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
 </context>
 <context>
     <name>CImportStream</name>
@@ -17584,7 +17915,7 @@ stěna</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relay</translation>
+        <translation>Zprostředkované</translation>
     </message>
 </context>
 <context>
@@ -17821,10 +18152,6 @@ stěna</translation>
         <translation>Zastavit záznam vzoru</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Trasa</translation>
-    </message>
-    <message>
         <source>Call Patrol</source>
         <translation>Vyvolat hlídku</translation>
     </message>
@@ -17884,6 +18211,10 @@ stěna</translation>
         <source>Add patrol point</source>
         <translation>Přidat bod hlídky</translation>
     </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Trasa %1</translation>
+    </message>
 </context>
 <context>
     <name>CPageMgr</name>
@@ -17917,6 +18248,10 @@ stěna</translation>
     <message>
         <source>Picture Player</source>
         <translation>Prohlížeč obrázků</translation>
+    </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>Obrázek nelze stáhnout.</translation>
     </message>
 </context>
 <context>
@@ -18007,7 +18342,7 @@ stěna</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relay</translation>
+        <translation>Zprostředkované</translation>
     </message>
 </context>
 <context>
@@ -19027,6 +19362,10 @@ stěna</translation>
         <source>Synchronize time failed.</source>
         <translation>Synchronizace času se nezdařila.</translation>
     </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>Snímek se nezdařil.</translation>
+    </message>
 </context>
 <context>
     <name>ModifyPasswordClass</name>
@@ -19442,7 +19781,7 @@ stěna</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation>Proměnná</translation>
+        <translation>Proměnný</translation>
     </message>
     <message>
         <source>Constant</source>
@@ -20623,6 +20962,29 @@ stěna</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Formátování HDD bylo zrušeno.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Formátování HDD bylo zastaveno: zařízení neodpovědělo.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Pevný disk %1 může být ještě naformátován.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Pevný disk %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Nenaformátováno: %1.</translation>
     </message>
 </context>
 </TS>

@@ -308,39 +308,35 @@
         <translation>Alarmnotitie</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Starten</translation>
+        <source>%1 Start</source>
+        <translation>%1: begin</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
+        <source>%1 Stop</source>
+        <translation>%1: einde</translation>
     </message>
 </context>
 <context>
     <name>CAlarmOut</name>
     <message>
-        <source>Analog Alarm Output </source>
-        <translation>Analoge alarmuitgang </translation>
-    </message>
-    <message>
-        <source>IP Alarm Output </source>
-        <translation>IP-alarmuitgang </translation>
-    </message>
-    <message>
-        <source>Opening </source>
-        <translation>Openen van </translation>
-    </message>
-    <message>
-        <source> failed</source>
-        <translation> mislukt</translation>
-    </message>
-    <message>
-        <source>Closeing </source>
-        <translation>Sluiten van </translation>
-    </message>
-    <message>
         <source>No remote config privilege.</source>
         <translation>Geen recht voor configuratie op afstand.</translation>
+    </message>
+    <message>
+        <source>Analog Alarm Output %1</source>
+        <translation>Analoge alarmuitgang %1</translation>
+    </message>
+    <message>
+        <source>IP Alarm Output %1</source>
+        <translation>IP-alarmuitgang %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 failed.</source>
+        <translation>Inschakelen van %1 mislukt.</translation>
+    </message>
+    <message>
+        <source>Closing %1 failed.</source>
+        <translation>Uitschakelen van %1 mislukt.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +449,49 @@
     <message>
         <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
         <translation>Videowand: de uitgangen van de decoders op de wand indelen; camera&apos;s en groepen erop decoderen.</translation>
+    </message>
+</context>
+<context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Database importeren mislukt: de databaseversie is NIET geldig. Pad van de database: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Database importeren mislukt: de databaseversie is hoger dan die van de referentiedatabase.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Database importeren mislukt: de database kan niet worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Database importeren mislukt, foutcode:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Database importeren mislukt: de wachtwoorden van de gebruikers konden niet worden beveiligd.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>Geen geïmporteerde database. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Ongeldige parameters: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Database importeren mislukt: de databasebestanden konden niet worden gecomprimeerd. Foutcode: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Onbekende database: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>Er zijn geen bestanden om te importeren.</translation>
     </message>
 </context>
 <context>
@@ -888,6 +927,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>Wilt u de gewijzigde instellingen opslaan?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>De instellingen van deze pagina konden niet van het apparaat worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Opnieuw lezen</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -995,6 +1042,18 @@
         <source>No remote config privilege.</source>
         <translation>Geen recht voor configuratie op afstand.</translation>
     </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation>Groep maken mislukt!</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>Het maximale aantal groepen is bereikt.</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Groep toevoegen</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
@@ -1037,6 +1096,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: uitschakelen mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Wijzigen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Importeren in groep</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config.</translation>
     </message>
 </context>
 <context>
@@ -2870,6 +2952,18 @@
         <source>Raid Information</source>
         <translation>RAID-informatie</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>De schijven konden niet opnieuw worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>De instellingen van deze pagina konden niet van het apparaat worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Opnieuw lezen</translation>
+    </message>
 </context>
 <context>
     <name>CPacketSet</name>
@@ -3994,30 +4088,6 @@ instellingen</translation>
         <translation>Systeemopties</translation>
     </message>
     <message>
-        <source>Configure general settings of Vantic</source>
-        <translation>Algemene instellingen van Vantic configureren</translation>
-    </message>
-    <message>
-        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation>(verblijftijd videowand, verlooptijd logboek, beeldkwaliteit, enz.).</translation>
-    </message>
-    <message>
-        <source>Configure the saving path for record files, captured images,</source>
-        <translation>Het opslagpad voor opnamebestanden, vastgelegde beelden,</translation>
-    </message>
-    <message>
-        <source>remote configuration files, etc.</source>
-        <translation>externe configuratiebestanden, enz. configureren.</translation>
-    </message>
-    <message>
-        <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation>Het alarmgeluid configureren voor bewegingsdetectie, afwijkende video,</translation>
-    </message>
-    <message>
-        <source>alarm input and device abnormal.</source>
-        <translation>alarmingang en afwijkend apparaat.</translation>
-    </message>
-    <message>
         <source>Configure Email sending/receiving parameters.</source>
         <translation>Parameters voor verzenden/ontvangen van e-mail configureren.</translation>
     </message>
@@ -4172,6 +4242,18 @@ instellingen</translation>
     <message>
         <source>Sending...</source>
         <translation>Verzenden...</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>Algemene instellingen van Vantic configureren (verblijftijd van de videowand, bewaartijd van logs, beeldkwaliteit enz.).</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images, remote configuration files, etc.</source>
+        <translation>Het opslagpad configureren voor opnamebestanden, vastgelegde beelden, bestanden van configuratie op afstand enz.</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</source>
+        <translation>Alarmgeluid configureren voor bewegingsdetectie, afwijkende video, alarmingang en afwijkend apparaat.</translation>
     </message>
 </context>
 <context>
@@ -4558,6 +4640,10 @@ instellingen</translation>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>De gebruikersnaam &quot;%1&quot; is langer dan de %2 bytes die een gebruikersnaam mag hebben (hij komt uit een oudere of geïmporteerde database), dus het aanmelden neemt hem niet aan. Een supergebruiker kan hem in Gebruikersbeheer een kortere naam geven.</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>Maak een supergebruiker aan voor het aanmelden.</translation>
     </message>
@@ -4716,6 +4802,12 @@ instellingen</translation>
 <context>
     <name>CVanticApplication</name>
     <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>&quot;%1&quot; ontbreekt in de toepassingsmap, waarin de client eerder heeft gedraaid.
+%2</translation>
+    </message>
+    <message>
         <source>Camera</source>
         <translation>Camera</translation>
     </message>
@@ -4766,6 +4858,146 @@ instellingen</translation>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
         <translation>Onbekende fout, herstart het programma. Foutcode eerste niveau: %1. Foutcode tweede niveau: %2.</translation>
+    </message>
+    <message>
+        <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
+        <translation>De kopie die in &quot;maintain/&quot; klaarstond, is ervoor in de plaats gekomen.</translation>
+    </message>
+    <message>
+        <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
+        <translation>De lege database die bij de client hoort, is ervoor in de plaats gekomen: wat erin was opgeslagen, moet uit een back-up worden hersteld of opnieuw worden ingevoerd.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</source>
+        <translation>&quot;%1&quot; %2
+Het is bewaard als &quot;%3&quot;.
+%4</translation>
+    </message>
+    <message>
+        <source>is not a database of this client, or part of it is missing.</source>
+        <translation>is geen database van deze client, of een deel ervan ontbreekt.</translation>
+    </message>
+    <message>
+        <source>is damaged.</source>
+        <translation>is beschadigd.</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>De database bestaat niet of is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>Database is used by another program.</source>
+        <translation>De database wordt door een ander programma gebruikt.</translation>
+    </message>
+    <message>
+        <source>Database cannot be read from the disk.</source>
+        <translation>De database kan niet van de schijf worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>Sensoralarm</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>Alarm HDD vol</translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation>Alarm videoverlies</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>Alarm bewegingsdetectie</translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation>Alarm HDD niet geformatteerd</translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation>Alarm HDD lees-/schrijffout</translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation>Alarm videosabotage</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>Alarm videostandaard komt niet overeen</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>Alarm ongeoorloofde toegang</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>Uitzondering videosignaal</translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation>Alarm opnamefout</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>Uitzondering array</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>Resolutie ingang/opname komt niet overeen</translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation>Onbekend alarm</translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation>PIR-alarm</translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation>Draadloos alarm</translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation>Noodalarm</translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation>Alarm overschrijding bewaakt vlak</translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation>Alarm gebied betreden</translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation>Alarm gebied verlaten</translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation>Inbraakalarm</translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation>Alarm rondhangen</translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation>Alarm voorwerp achtergelaten/weggenomen</translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation>Parkeeralarm</translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation>Alarm snelle beweging</translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation>Alarm groepsvorming</translation>
     </message>
 </context>
 <context>
@@ -4832,7 +5064,7 @@ instellingen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Beeld</translation>
+        <translation>Beel&amp;d</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -4956,6 +5188,47 @@ instellingen</translation>
     </message>
 </context>
 <context>
+    <name>DataBase</name>
+    <message>
+        <source>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</source>
+        <translation>De kopie van &quot;%1&quot; die in &quot;maintain/&quot; klaarstond, is beschadigd en niet gebruikt.
+Ze is bewaard als &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation>Database vervangen mislukt: de database kan niet worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation>Database upgraden mislukt: de database kan niet worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation>Database upgraden mislukt, foutcode:</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation>Referentiedatabase kopiëren mislukt: de referentiedatabase bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is damaged.</source>
+        <translation>Referentiedatabase kopiëren mislukt: de referentiedatabase is beschadigd.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation>Referentiedatabase kopiëren mislukt: de database kan niet worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation>De toepassing moet een database herstellen.</translation>
+    </message>
+    <message>
+        <source>The database could not be repaired, please restore it from a backup.</source>
+        <translation>De database kon niet worden hersteld; zet hem terug vanuit een back-up.</translation>
+    </message>
+</context>
+<context>
     <name>DecodeDevModel</name>
     <message>
         <source>Nick Name</source>
@@ -4990,7 +5263,7 @@ instellingen</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Nr. alarmingang:</translation>
+        <translation>Alarmingangen:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -5010,7 +5283,7 @@ instellingen</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Nr. alarmuitgang:</translation>
+        <translation>Alarmuitgangen:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -5050,7 +5323,7 @@ instellingen</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Kanaalnr.:</translation>
+        <translation>Kanalen:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5522,7 +5795,7 @@ instellingen</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Kanaalnr.:</translation>
+        <translation>Kanalen:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -5838,6 +6111,20 @@ instellingen</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Deze bestanden van de toepassingsmap zijn onvolledig (een kopie die door een volle schijf werd afgebroken) en konden niet worden teruggezet:
+%1
+Maak ruimte vrij op die schijf en start de client opnieuw.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>Deze bestanden van de toepassingsmap waren onvolledig (een kopie die door een volle schijf werd afgebroken) en zijn uit de installatie teruggezet:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>Informatie</translation>
@@ -7954,7 +8241,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Algemeen</translation>
+        <translation>Gewone schijf</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -8077,10 +8364,6 @@ en geschreven zodra er ruimte is.</translation>
         <translation>De schijf met de toepassingsmap heeft weer ruimte; wat bewaard werd, wordt nu geschreven.</translation>
     </message>
     <message>
-        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation>%1 opgeslagen wachtwoord(en) van apparaten en servers zijn versleuteld onder een ander gebruikersaccount en kunnen door dit account niet worden gelezen. Voer ze opnieuw in bij de apparaatinstellingen; tot die tijd kunnen die apparaten niet inloggen. De opgeslagen wachtwoorden blijven tot dan ongewijzigd.</translation>
-    </message>
-    <message>
         <source>The device reported an error unknown to the client.</source>
         <translation>Het apparaat meldde een fout die de client niet kent.</translation>
     </message>
@@ -8131,6 +8414,33 @@ en geschreven zodra er ruimte is.</translation>
     <message>
         <source>Remote setting</source>
         <translation>Externe instellingen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>
+            <numerusform>%n opgeslagen wachtwoord van een apparaat of server is versleuteld onder een ander gebruikersaccount en kan door dit account niet worden gelezen. Voer het opnieuw in bij de apparaatinstellingen; tot dan kan dat apparaat niet inloggen. Het opgeslagen wachtwoord blijft tot dan ongewijzigd.</numerusform>
+            <numerusform>%n opgeslagen wachtwoorden van apparaten en servers zijn versleuteld onder een ander gebruikersaccount en kunnen door dit account niet worden gelezen. Voer ze opnieuw in bij de apparaatinstellingen; tot dan kunnen die apparaten niet inloggen. De opgeslagen wachtwoorden blijven tot dan ongewijzigd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>E-mail verzonden</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>E-mail verzenden mislukt</translation>
+    </message>
+    <message>
+        <source>The e-mail address or account is longer than 63 bytes.</source>
+        <translation>Het e-mailadres of account is langer dan 63 bytes.</translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation>E-mail verzonden.</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Verzenden...</translation>
     </message>
 </context>
 <context>
@@ -8841,6 +9151,14 @@ wand</translation>
         <source>Cancelled.</source>
         <translation>Geannuleerd.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Het apparaat heeft niet geantwoord. De wijziging kan alsnog worden doorgevoerd.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Geannuleerd voordat het apparaat antwoordde. De wijziging kan alsnog worden doorgevoerd.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -8943,14 +9261,6 @@ wand</translation>
     <message>
         <source>Channels </source>
         <translation>Kanalen </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>Het apparaat heeft niet geantwoord.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Geannuleerd.</translation>
     </message>
     <message>
         <source>General </source>
@@ -10772,6 +11082,14 @@ wand</translation>
         <source>Trigger Channel</source>
         <translation>Geactiveerd kanaal</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>De schijven konden niet opnieuw worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>Het apparaat geeft alleen zijn oudere kanaalinstellingen: de camera&apos;s worden getoond, maar kunnen hier niet worden gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -10829,11 +11147,11 @@ wand</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Openen</translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Sluiten</translation>
+        <translation>Uit</translation>
     </message>
 </context>
 <context>
@@ -10908,7 +11226,7 @@ wand</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Kanaalnr.:</translation>
+        <translation>Kanalen:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10916,11 +11234,11 @@ wand</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Nr. alarmingang:</translation>
+        <translation>Alarmingangen:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Nr. alarmuitgang:</translation>
+        <translation>Alarmuitgangen:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -17350,6 +17668,18 @@ wand</translation>
         <source>Form</source>
         <translation>Formulier</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Wijzigen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
 </context>
 <context>
     <name>CImportStream</name>
@@ -17584,7 +17914,7 @@ wand</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relay</translation>
+        <translation>Doorgestuurd</translation>
     </message>
 </context>
 <context>
@@ -17821,10 +18151,6 @@ wand</translation>
         <translation>Opname patroon stoppen</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Volgen</translation>
-    </message>
-    <message>
         <source>Call Patrol</source>
         <translation>Patrouille oproepen</translation>
     </message>
@@ -17884,6 +18210,10 @@ wand</translation>
         <source>Add patrol point</source>
         <translation>Patrouillepunt toevoegen</translation>
     </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Route %1</translation>
+    </message>
 </context>
 <context>
     <name>CPageMgr</name>
@@ -17917,6 +18247,10 @@ wand</translation>
     <message>
         <source>Picture Player</source>
         <translation>Afbeeldingsviewer</translation>
+    </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>Het beeld kon niet worden gedownload.</translation>
     </message>
 </context>
 <context>
@@ -18007,7 +18341,7 @@ wand</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relay</translation>
+        <translation>Doorgestuurd</translation>
     </message>
 </context>
 <context>
@@ -19026,6 +19360,10 @@ wand</translation>
     <message>
         <source>Synchronize time failed.</source>
         <translation>Tijdsynchronisatie mislukt.</translation>
+    </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>Momentopname mislukt.</translation>
     </message>
 </context>
 <context>
@@ -20623,6 +20961,29 @@ wand</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Formatteren HDD geannuleerd.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Formatteren HDD gestopt: het apparaat heeft niet geantwoord.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Harde schijf %1 kan alsnog worden geformatteerd.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Harde schijf %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Niet geformatteerd: %1.</translation>
     </message>
 </context>
 </TS>

@@ -308,39 +308,35 @@
         <translation>Alarm Notation</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
+        <source>%1 Start</source>
+        <translation>%1 Start</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
+        <source>%1 Stop</source>
+        <translation>%1 Stop</translation>
     </message>
 </context>
 <context>
     <name>CAlarmOut</name>
     <message>
-        <source>Analog Alarm Output </source>
-        <translation>Analog Alarm Output </translation>
-    </message>
-    <message>
-        <source>IP Alarm Output </source>
-        <translation>IP Alarm Output </translation>
-    </message>
-    <message>
-        <source>Opening </source>
-        <translation>Opening </translation>
-    </message>
-    <message>
-        <source> failed</source>
-        <translation> failed</translation>
-    </message>
-    <message>
-        <source>Closeing </source>
-        <translation>Closeing </translation>
-    </message>
-    <message>
         <source>No remote config privilege.</source>
         <translation>No remote config privilege.</translation>
+    </message>
+    <message>
+        <source>Analog Alarm Output %1</source>
+        <translation>Analog Alarm Output %1</translation>
+    </message>
+    <message>
+        <source>IP Alarm Output %1</source>
+        <translation>IP Alarm Output %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 failed.</source>
+        <translation>Opening %1 failed.</translation>
+    </message>
+    <message>
+        <source>Closing %1 failed.</source>
+        <translation>Closing %1 failed.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +449,49 @@
     <message>
         <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
         <translation>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</translation>
+    </message>
+</context>
+<context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Failed to import database, the database version is NOT valid. The database pathe: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Failed to import database, the database version is higher than the benchmark database.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Failed to import database, unable to copy database.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Failed to import database, error code:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Failed to import database, the user passwords could not be protected.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>No imported database. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Invalid parameters: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Failed to import the database, failed to compress database files. Error Code: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Unrecognized database: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>No files can be imported.</translation>
     </message>
 </context>
 <context>
@@ -888,6 +927,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>Do you want to save the modified settings?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>The settings of this page could not be read from the device.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Read Again</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -995,6 +1042,18 @@
         <source>No remote config privilege.</source>
         <translation>No remote config privilege.</translation>
     </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation>Create group failed!</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>Group number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Add Group</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
@@ -1037,6 +1096,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: disarming failed</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Import to Group</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
     </message>
 </context>
 <context>
@@ -2870,6 +2952,18 @@
         <source>Raid Information</source>
         <translation>Raid Information</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>The disks could not be read again.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>The settings of this page could not be read from the device.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Read Again</translation>
+    </message>
 </context>
 <context>
     <name>CPacketSet</name>
@@ -3994,30 +4088,6 @@ Settings</translation>
         <translation>System Option</translation>
     </message>
     <message>
-        <source>Configure general settings of Vantic</source>
-        <translation>Configure general settings of Vantic</translation>
-    </message>
-    <message>
-        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation>(TV wall dwell time, log expired time, image quality, etc.).</translation>
-    </message>
-    <message>
-        <source>Configure the saving path for record files, captured images,</source>
-        <translation>Configure the saving path for record files, captured images,</translation>
-    </message>
-    <message>
-        <source>remote configuration files, etc.</source>
-        <translation>remote configuration files, etc.</translation>
-    </message>
-    <message>
-        <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation>Configure alarm sound for motion detection, video abnormal,</translation>
-    </message>
-    <message>
-        <source>alarm input and device abnormal.</source>
-        <translation>alarm input and device abnormal.</translation>
-    </message>
-    <message>
         <source>Configure Email sending/receiving parameters.</source>
         <translation>Configure Email sending/receiving parameters.</translation>
     </message>
@@ -4172,6 +4242,18 @@ Settings</translation>
     <message>
         <source>Sending...</source>
         <translation>Sending...</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images, remote configuration files, etc.</source>
+        <translation>Configure the saving path for record files, captured images, remote configuration files, etc.</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</source>
+        <translation>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</translation>
     </message>
 </context>
 <context>
@@ -4558,6 +4640,10 @@ Settings</translation>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>Please create a super user for login.</translation>
     </message>
@@ -4716,6 +4802,12 @@ Settings</translation>
 <context>
     <name>CVanticApplication</name>
     <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</translation>
+    </message>
+    <message>
         <source>Camera</source>
         <translation>Camera</translation>
     </message>
@@ -4766,6 +4858,146 @@ Settings</translation>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
         <translation>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</translation>
+    </message>
+    <message>
+        <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
+        <translation>The copy waiting in &quot;maintain/&quot; took its place.</translation>
+    </message>
+    <message>
+        <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
+        <translation>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</source>
+        <translation>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</translation>
+    </message>
+    <message>
+        <source>is not a database of this client, or part of it is missing.</source>
+        <translation>is not a database of this client, or part of it is missing.</translation>
+    </message>
+    <message>
+        <source>is damaged.</source>
+        <translation>is damaged.</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>Database is not existed or read only.</translation>
+    </message>
+    <message>
+        <source>Database is used by another program.</source>
+        <translation>Database is used by another program.</translation>
+    </message>
+    <message>
+        <source>Database cannot be read from the disk.</source>
+        <translation>Database cannot be read from the disk.</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>Sensor Alarm</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>HDD Full Alarm</translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation>Video Lost Alarm</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>Motion Detection Alarm</translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation>HDD Unformatted Alarm</translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation>HDD Read/Write Error Alarm</translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation>Video Tampering Alarm</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>Video Standard Mismatch Alarm</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>Illegal Access Alarm</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>Video Signal Exception</translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation>Alarm For Record Error</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>Array Exception</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>Input/recording resolution mismatch</translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation>Unknow alarm</translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation>Pir alarm</translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation>Wireless alarm</translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation>Emergency alarm</translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation>Cross armed surface alarm</translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation>Enter alarm</translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation>Leave alarm</translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation>Intrusion alarm</translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation>Loitering alarm</translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation>Things take place alarm</translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation>Parking alarm</translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation>Rapid motion alarm</translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation>People gathering alarm</translation>
     </message>
 </context>
 <context>
@@ -4953,6 +5185,47 @@ Settings</translation>
     <message>
         <source>Export databases successful.</source>
         <translation>Export databases successful.</translation>
+    </message>
+</context>
+<context>
+    <name>DataBase</name>
+    <message>
+        <source>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</source>
+        <translation>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation>Failed to replace database, unable to copy database.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation>Failed to upgrade database, unable to copy database.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation>Failed to upgrade database, error code:</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation>Failed to copy benchmark database, benchmark database is not existed.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is damaged.</source>
+        <translation>Failed to copy benchmark database, benchmark database is damaged.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation>Failed to copy benchmark database, unable to copy database.</translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation>Requires the application to repair a database.</translation>
+    </message>
+    <message>
+        <source>The database could not be repaired, please restore it from a backup.</source>
+        <translation>The database could not be repaired, please restore it from a backup.</translation>
     </message>
 </context>
 <context>
@@ -5839,6 +6112,20 @@ Settings</translation>
 <context>
     <name>QObject</name>
     <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</translation>
+    </message>
+    <message>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -6429,8 +6716,8 @@ Do you want to replace it?</translation>
         <translation>No matching file found.</translation>
     </message>
     <message>
-        <source>Can't move to the specified position.</source>
-        <translation>Can't move to the specified position.</translation>
+        <source>Can&apos;t move to the specified position.</source>
+        <translation>Can&apos;t move to the specified position.</translation>
     </message>
     <message>
         <source>Get stream size failed.</source>
@@ -6585,8 +6872,8 @@ Do you want to replace it?</translation>
         <translation>SDK is uninitialized. Please call the DLK_Init() interface before calling other interfaces.</translation>
     </message>
     <message>
-        <source>Channel number error. The device doesn't have corresponded channel, or this channel has been disabled.</source>
-        <translation>Channel number error. The device doesn't have corresponded channel, or this channel has been disabled.</translation>
+        <source>Channel number error. The device doesn&apos;t have corresponded channel, or this channel has been disabled.</source>
+        <translation>Channel number error. The device doesn&apos;t have corresponded channel, or this channel has been disabled.</translation>
     </message>
     <message>
         <source>The number of users connected to the device exceeds the maximum.</source>
@@ -6657,8 +6944,8 @@ Do you want to replace it?</translation>
         <translation>Device HDD error.</translation>
     </message>
     <message>
-        <source>Device doesn't support this function.</source>
-        <translation>Device doesn't support this function.</translation>
+        <source>Device doesn&apos;t support this function.</source>
+        <translation>Device doesn&apos;t support this function.</translation>
     </message>
     <message>
         <source>Device is busy. Multi-decoder-dedicated.</source>
@@ -6677,8 +6964,8 @@ Do you want to replace it?</translation>
         <translation>Hard disk is formatting, operation cannot be done.</translation>
     </message>
     <message>
-        <source>Resources allocation error. Device's memory may be not enough.</source>
-        <translation>Resources allocation error. Device's memory may be not enough.</translation>
+        <source>Resources allocation error. Device&apos;s memory may be not enough.</source>
+        <translation>Resources allocation error. Device&apos;s memory may be not enough.</translation>
     </message>
     <message>
         <source>Device operation failed.</source>
@@ -6729,8 +7016,8 @@ Do you want to replace it?</translation>
         <translation>The path is error.</translation>
     </message>
     <message>
-        <source>Resources allocation error. PC's memory may be not enough.</source>
-        <translation>Resources allocation error. PC's memory may be not enough.</translation>
+        <source>Resources allocation error. PC&apos;s memory may be not enough.</source>
+        <translation>Resources allocation error. PC&apos;s memory may be not enough.</translation>
     </message>
     <message>
         <source>Sound card mode error. The audio play mode in use does not match the one in configuration.</source>
@@ -6753,8 +7040,8 @@ Do you want to replace it?</translation>
         <translation>The user does not exist. Registered User ID has written off or not available.</translation>
     </message>
     <message>
-        <source>Failed to write on the device's flash during upgrade.</source>
-        <translation>Failed to write on the device's flash during upgrade.</translation>
+        <source>Failed to write on the device&apos;s flash during upgrade.</source>
+        <translation>Failed to write on the device&apos;s flash during upgrade.</translation>
     </message>
     <message>
         <source>Failed to upgrade device.</source>
@@ -6769,8 +7056,8 @@ Do you want to replace it?</translation>
         <translation>The number of login users has reached the maximum number.</translation>
     </message>
     <message>
-        <source>Failed to get the local PC's IP or MAC.</source>
-        <translation>Failed to get the local PC's IP or MAC.</translation>
+        <source>Failed to get the local PC&apos;s IP or MAC.</source>
+        <translation>Failed to get the local PC&apos;s IP or MAC.</translation>
     </message>
     <message>
         <source>The channel of the device did not start coding.</source>
@@ -6877,8 +7164,8 @@ Do you want to replace it?</translation>
         <translation>The software version does not match when importing parameter.</translation>
     </message>
     <message>
-        <source>IP channel isn't online when previewing.</source>
-        <translation>IP channel isn't online when previewing.</translation>
+        <source>IP channel isn&apos;t online when previewing.</source>
+        <translation>IP channel isn&apos;t online when previewing.</translation>
     </message>
     <message>
         <source>This record file insert the record label to limit.</source>
@@ -6937,8 +7224,8 @@ Do you want to replace it?</translation>
         <translation>Specified physical disk is assigned to a virtual disk.</translation>
     </message>
     <message>
-        <source>Number of physical disks doesn't fit the specified RAID level.</source>
-        <translation>Number of physical disks doesn't fit the specified RAID level.</translation>
+        <source>Number of physical disks doesn&apos;t fit the specified RAID level.</source>
+        <translation>Number of physical disks doesn&apos;t fit the specified RAID level.</translation>
     </message>
     <message>
         <source>Specified virtual disk is functional.</source>
@@ -7009,12 +7296,12 @@ Do you want to replace it?</translation>
         <translation>The operation is not valid.</translation>
     </message>
     <message>
-        <source>The array doesn't work in normal status.</source>
-        <translation>The array doesn't work in normal status.</translation>
+        <source>The array doesn&apos;t work in normal status.</source>
+        <translation>The array doesn&apos;t work in normal status.</translation>
     </message>
     <message>
-        <source>The device node of the virtual disk doesn't exist.</source>
-        <translation>The device node of the virtual disk doesn't exist.</translation>
+        <source>The device node of the virtual disk doesn&apos;t exist.</source>
+        <translation>The device node of the virtual disk doesn&apos;t exist.</translation>
     </message>
     <message>
         <source>No more slot can be added.</source>
@@ -8065,20 +8352,16 @@ Do you want to replace it?</translation>
         <translation>Stop Decoding Sound</translation>
     </message>
     <message>
-        <source>The disk holding the application folder "%1" is full: %2 MB free, at least %3 MB are needed.
+        <source>The disk holding the application folder &quot;%1&quot; is full: %2 MB free, at least %3 MB are needed.
 Free space on it. The client keeps running; the alarms and logs it cannot write are held
 and written when there is room.</source>
-        <translation>The disk holding the application folder "%1" is full: %2 MB free, at least %3 MB are needed.
+        <translation>The disk holding the application folder &quot;%1&quot; is full: %2 MB free, at least %3 MB are needed.
 Free space on it. The client keeps running; the alarms and logs it cannot write are held
 and written when there is room.</translation>
     </message>
     <message>
         <source>The disk holding the application folder has room again; what was held is written now.</source>
         <translation>The disk holding the application folder has room again; what was held is written now.</translation>
-    </message>
-    <message>
-        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</translation>
     </message>
     <message>
         <source>The device reported an error unknown to the client.</source>
@@ -8131,6 +8414,33 @@ and written when there is room.</translation>
     <message>
         <source>Remote setting</source>
         <translation>Remote setting</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>
+            <numerusform>%n stored password of a device or server was sealed under another user account and cannot be read by this one. Enter it again in the device settings; until then that device cannot log in. The stored password stays as it is until then.</numerusform>
+            <numerusform>%n stored passwords of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>Email send success</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>Email send failed</translation>
+    </message>
+    <message>
+        <source>The e-mail address or account is longer than 63 bytes.</source>
+        <translation>The e-mail address or account is longer than 63 bytes.</translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation>Email send successful.</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Sending...</translation>
     </message>
 </context>
 <context>
@@ -8192,12 +8502,12 @@ and written when there is room.</translation>
         <translation>No Emap config privilege.</translation>
     </message>
     <message>
-        <source>Some camera don't have preview privilege.</source>
-        <translation>Some camera don't have preview privilege.</translation>
+        <source>Some camera don&apos;t have preview privilege.</source>
+        <translation>Some camera don&apos;t have preview privilege.</translation>
     </message>
     <message>
-        <source>Camera don't have preview privilege.</source>
-        <translation>Camera don't have preview privilege.</translation>
+        <source>Camera don&apos;t have preview privilege.</source>
+        <translation>Camera don&apos;t have preview privilege.</translation>
     </message>
 </context>
 <context>
@@ -8841,6 +9151,14 @@ Wall</translation>
         <source>Cancelled.</source>
         <translation>Cancelled.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>The device did not answer. The change may still take effect.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Cancelled before the device answered. The change may still take effect.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -8943,14 +9261,6 @@ Wall</translation>
     <message>
         <source>Channels </source>
         <translation>Channels </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>The device did not answer.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Cancelled.</translation>
     </message>
     <message>
         <source>General </source>
@@ -10772,6 +11082,14 @@ Wall</translation>
         <source>Trigger Channel</source>
         <translation>Trigger Channel</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>The disks could not be read again.</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -12159,8 +12477,8 @@ Wall</translation>
         <translation>Server address cannot be empty.</translation>
     </message>
     <message>
-        <source>Server address cannot contain the following symbol (').</source>
-        <translation>Server address cannot contain the following symbol (').</translation>
+        <source>Server address cannot contain the following symbol (&apos;).</source>
+        <translation>Server address cannot contain the following symbol (&apos;).</translation>
     </message>
 </context>
 <context>
@@ -12314,16 +12632,16 @@ Wall</translation>
         <translation>(GMT+12:00) Auckland, Wellington, Fiji, Marshall Island</translation>
     </message>
     <message>
-        <source>(GMT+13:00) Nuku'alofa</source>
-        <translation>(GMT+13:00) Nuku'alofa</translation>
+        <source>(GMT+13:00) Nuku&apos;alofa</source>
+        <translation>(GMT+13:00) Nuku&apos;alofa</translation>
     </message>
     <message>
         <source>Server name cannot be empty.</source>
         <translation>Server name cannot be empty.</translation>
     </message>
     <message>
-        <source>Server name cannot contain the following symbol (').</source>
-        <translation>Server name cannot contain the following symbol (').</translation>
+        <source>Server name cannot contain the following symbol (&apos;).</source>
+        <translation>Server name cannot contain the following symbol (&apos;).</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
@@ -13695,20 +14013,20 @@ Wall</translation>
         <translation>Address cannot be empty.</translation>
     </message>
     <message>
-        <source>Address cannot contain the following symbol (').</source>
-        <translation>Address cannot contain the following symbol (').</translation>
+        <source>Address cannot contain the following symbol (&apos;).</source>
+        <translation>Address cannot contain the following symbol (&apos;).</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
         <translation>User name cannot be empty.</translation>
     </message>
     <message>
-        <source>User name cannot contain the following symbol (').</source>
-        <translation>User name cannot contain the following symbol (').</translation>
+        <source>User name cannot contain the following symbol (&apos;).</source>
+        <translation>User name cannot contain the following symbol (&apos;).</translation>
     </message>
     <message>
-        <source>Password cannot contain the following symbol (').</source>
-        <translation>Password cannot contain the following symbol (').</translation>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>Password cannot contain the following symbol (&apos;).</translation>
     </message>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
@@ -13960,48 +14278,48 @@ Wall</translation>
         <translation>Read and write user name cannot be empty.</translation>
     </message>
     <message>
-        <source>Read and write user name contain the following symbol (')!</source>
-        <translation>Read and write user name contain the following symbol (')!</translation>
+        <source>Read and write user name contain the following symbol (&apos;)!</source>
+        <translation>Read and write user name contain the following symbol (&apos;)!</translation>
     </message>
     <message>
-        <source>Read and write license password contain the following symbol (')!</source>
-        <translation>Read and write license password contain the following symbol (')!</translation>
+        <source>Read and write license password contain the following symbol (&apos;)!</source>
+        <translation>Read and write license password contain the following symbol (&apos;)!</translation>
     </message>
     <message>
-        <source>Read and write license password Confirm contain the following symbol (')!</source>
-        <translation>Read and write license password Confirm contain the following symbol (')!</translation>
+        <source>Read and write license password Confirm contain the following symbol (&apos;)!</source>
+        <translation>Read and write license password Confirm contain the following symbol (&apos;)!</translation>
     </message>
     <message>
-        <source>Read and write private password contain the following symbol (')!</source>
-        <translation>Read and write private password contain the following symbol (')!</translation>
+        <source>Read and write private password contain the following symbol (&apos;)!</source>
+        <translation>Read and write private password contain the following symbol (&apos;)!</translation>
     </message>
     <message>
-        <source>Read and write private password confirm contain the following symbol (')!</source>
-        <translation>Read and write private password confirm contain the following symbol (')!</translation>
+        <source>Read and write private password confirm contain the following symbol (&apos;)!</source>
+        <translation>Read and write private password confirm contain the following symbol (&apos;)!</translation>
     </message>
     <message>
         <source>Read only user name cannot be empty.</source>
         <translation>Read only user name cannot be empty.</translation>
     </message>
     <message>
-        <source>Read only user name contain the following symbol (')!</source>
-        <translation>Read only user name contain the following symbol (')!</translation>
+        <source>Read only user name contain the following symbol (&apos;)!</source>
+        <translation>Read only user name contain the following symbol (&apos;)!</translation>
     </message>
     <message>
-        <source>Read only license password contain the following symbol (')!</source>
-        <translation>Read only license password contain the following symbol (')!</translation>
+        <source>Read only license password contain the following symbol (&apos;)!</source>
+        <translation>Read only license password contain the following symbol (&apos;)!</translation>
     </message>
     <message>
-        <source>Read only license password confirm contain the following symbol (')!</source>
-        <translation>Read only license password confirm contain the following symbol (')!</translation>
+        <source>Read only license password confirm contain the following symbol (&apos;)!</source>
+        <translation>Read only license password confirm contain the following symbol (&apos;)!</translation>
     </message>
     <message>
-        <source>Read only private password contain the following symbol (')!</source>
-        <translation>Read only private password contain the following symbol (')!</translation>
+        <source>Read only private password contain the following symbol (&apos;)!</source>
+        <translation>Read only private password contain the following symbol (&apos;)!</translation>
     </message>
     <message>
-        <source>Read only private password confirm contain the following symbol (')!</source>
-        <translation>Read only private password confirm contain the following symbol (')!</translation>
+        <source>Read only private password confirm contain the following symbol (&apos;)!</source>
+        <translation>Read only private password confirm contain the following symbol (&apos;)!</translation>
     </message>
     <message>
         <source>The password you typed do not match.</source>
@@ -14012,20 +14330,20 @@ Wall</translation>
         <translation>Read community name cannot be empty.</translation>
     </message>
     <message>
-        <source>Read community name contain the following symbol (')!</source>
-        <translation>Read community name contain the following symbol (')!</translation>
+        <source>Read community name contain the following symbol (&apos;)!</source>
+        <translation>Read community name contain the following symbol (&apos;)!</translation>
     </message>
     <message>
         <source>Write community name cannot be empty.</source>
         <translation>Write community name cannot be empty.</translation>
     </message>
     <message>
-        <source>Write community name contain the following symbol (')!</source>
-        <translation>Write community name contain the following symbol (')!</translation>
+        <source>Write community name contain the following symbol (&apos;)!</source>
+        <translation>Write community name contain the following symbol (&apos;)!</translation>
     </message>
     <message>
-        <source>Trap IP address contain the following symbol (').</source>
-        <translation>Trap IP address contain the following symbol (').</translation>
+        <source>Trap IP address contain the following symbol (&apos;).</source>
+        <translation>Trap IP address contain the following symbol (&apos;).</translation>
     </message>
 </context>
 <context>
@@ -14257,28 +14575,28 @@ Wall</translation>
         <translation>Key 4 cannot be empty.</translation>
     </message>
     <message>
-        <source>Key 1 cannot contain the following symbols(like '.).</source>
-        <translation>Key 1 cannot contain the following symbols(like '.).</translation>
+        <source>Key 1 cannot contain the following symbols(like &apos;.).</source>
+        <translation>Key 1 cannot contain the following symbols(like &apos;.).</translation>
     </message>
     <message>
-        <source>Key 2 cannot contain the following symbols(like '.).</source>
-        <translation>Key 2 cannot contain the following symbols(like '.).</translation>
+        <source>Key 2 cannot contain the following symbols(like &apos;.).</source>
+        <translation>Key 2 cannot contain the following symbols(like &apos;.).</translation>
     </message>
     <message>
-        <source>Key 3 cannot contain the following symbols(like '.).</source>
-        <translation>Key 3 cannot contain the following symbols(like '.).</translation>
+        <source>Key 3 cannot contain the following symbols(like &apos;.).</source>
+        <translation>Key 3 cannot contain the following symbols(like &apos;.).</translation>
     </message>
     <message>
-        <source>Key 4 cannot contain the following symbols(like '.).</source>
-        <translation>Key 4 cannot contain the following symbols(like '.).</translation>
+        <source>Key 4 cannot contain the following symbols(like &apos;.).</source>
+        <translation>Key 4 cannot contain the following symbols(like &apos;.).</translation>
     </message>
     <message>
         <source>SSID cannot be empty.</source>
         <translation>SSID cannot be empty.</translation>
     </message>
     <message>
-        <source>SSID cannot contain the following symbols(like '.).</source>
-        <translation>SSID cannot contain the following symbols(like '.).</translation>
+        <source>SSID cannot contain the following symbols(like &apos;.).</source>
+        <translation>SSID cannot contain the following symbols(like &apos;.).</translation>
     </message>
     <message>
         <source>Please input valid hex characters.</source>
@@ -17350,6 +17668,18 @@ Wall</translation>
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
 </context>
 <context>
     <name>CImportStream</name>
@@ -17821,10 +18151,6 @@ Wall</translation>
         <translation>Stop Recording Pattern</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Track</translation>
-    </message>
-    <message>
         <source>Call Patrol</source>
         <translation>Call Patrol</translation>
     </message>
@@ -17869,12 +18195,12 @@ Wall</translation>
         <translation>Please stop recording pattern!</translation>
     </message>
     <message>
-        <source>Time can't be empty.</source>
-        <translation>Time can't be empty.</translation>
+        <source>Time can&apos;t be empty.</source>
+        <translation>Time can&apos;t be empty.</translation>
     </message>
     <message>
-        <source>Speed can't be empty.</source>
-        <translation>Speed can't be empty.</translation>
+        <source>Speed can&apos;t be empty.</source>
+        <translation>Speed can&apos;t be empty.</translation>
     </message>
     <message>
         <source>The total patrol path number has already achieved maximum.</source>
@@ -17883,6 +18209,10 @@ Wall</translation>
     <message>
         <source>Add patrol point</source>
         <translation>Add patrol point</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Track %1</translation>
     </message>
 </context>
 <context>
@@ -17917,6 +18247,10 @@ Wall</translation>
     <message>
         <source>Picture Player</source>
         <translation>Picture Player</translation>
+    </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>The picture could not be downloaded.</translation>
     </message>
 </context>
 <context>
@@ -19027,12 +19361,16 @@ Wall</translation>
         <source>Synchronize time failed.</source>
         <translation>Synchronize time failed.</translation>
     </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>Snapshot failed.</translation>
+    </message>
 </context>
 <context>
     <name>ModifyPasswordClass</name>
     <message>
-        <source>Password cannot contain the following symbol (').</source>
-        <translation>Password cannot contain the following symbol (').</translation>
+        <source>Password cannot contain the following symbol (&apos;).</source>
+        <translation>Password cannot contain the following symbol (&apos;).</translation>
     </message>
 </context>
 <context>
@@ -20623,6 +20961,29 @@ Wall</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>HDD formatting cancelled.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>HDD formatting stopped: the device did not answer.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Hard disk %1 may still be formatted.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Hard disk %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Not formatted: %1.</translation>
     </message>
 </context>
 </TS>

@@ -308,39 +308,35 @@
         <translation>Annotation d&apos;alarme</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Démarrer</translation>
+        <source>%1 Start</source>
+        <translation>%1 : début</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
+        <source>%1 Stop</source>
+        <translation>%1 : fin</translation>
     </message>
 </context>
 <context>
     <name>CAlarmOut</name>
     <message>
-        <source>Analog Alarm Output </source>
-        <translation>Sortie d&apos;alarme analogique </translation>
-    </message>
-    <message>
-        <source>IP Alarm Output </source>
-        <translation>Sortie d&apos;alarme IP </translation>
-    </message>
-    <message>
-        <source>Opening </source>
-        <translation>Ouverture de </translation>
-    </message>
-    <message>
-        <source> failed</source>
-        <translation> a échoué</translation>
-    </message>
-    <message>
-        <source>Closeing </source>
-        <translation>Fermeture de </translation>
-    </message>
-    <message>
         <source>No remote config privilege.</source>
         <translation>Aucun droit de configuration à distance.</translation>
+    </message>
+    <message>
+        <source>Analog Alarm Output %1</source>
+        <translation>Sortie d&apos;alarme analogique %1</translation>
+    </message>
+    <message>
+        <source>IP Alarm Output %1</source>
+        <translation>Sortie d&apos;alarme IP %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 failed.</source>
+        <translation>L&apos;ouverture de %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>Closing %1 failed.</source>
+        <translation>La fermeture de %1 a échoué.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +449,49 @@
     <message>
         <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
         <translation>Mur TV : disposer les sorties des décodeurs sur le mur ; y décoder caméras et groupes.</translation>
+    </message>
+</context>
+<context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Échec de l&apos;importation de la base de données : la version de la base de données n&apos;est PAS valide. Chemin de la base de données : </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Échec de l&apos;importation de la base de données : sa version est plus récente que celle de la base de données de référence.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Échec de l&apos;importation de la base de données : impossible de copier la base de données.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Échec de l&apos;importation de la base de données, code d&apos;erreur :</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Échec de l&apos;importation de la base de données : les mots de passe des utilisateurs n&apos;ont pas pu être protégés.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>Aucune base de données importée. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Paramètres non valides : </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Échec de l&apos;importation de la base de données : la compression des fichiers de la base de données a échoué. Code d&apos;erreur : </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Base de données non reconnue : </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>Aucun fichier ne peut être importé.</translation>
     </message>
 </context>
 <context>
@@ -888,6 +927,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>Voulez-vous sauvegarder les paramètres modifiés ?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Les paramètres de cette page n&apos;ont pas pu être lus depuis l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Relire</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -995,6 +1042,18 @@
         <source>No remote config privilege.</source>
         <translation>Aucun droit de configuration à distance.</translation>
     </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation>Échec de la création du groupe !</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>Le nombre maximal de groupes est atteint.</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Ajouter un groupe</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
@@ -1037,6 +1096,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1 : échec du désarmement</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Importer dans le groupe</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config.</translation>
     </message>
 </context>
 <context>
@@ -2870,6 +2952,18 @@
         <source>Raid Information</source>
         <translation>Informations RAID</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Les disques n&apos;ont pas pu être relus.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Les paramètres de cette page n&apos;ont pas pu être lus depuis l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Relire</translation>
+    </message>
 </context>
 <context>
     <name>CPacketSet</name>
@@ -3994,30 +4088,6 @@ d&apos;image</translation>
         <translation>Options système</translation>
     </message>
     <message>
-        <source>Configure general settings of Vantic</source>
-        <translation>Configurer les paramètres généraux de Vantic</translation>
-    </message>
-    <message>
-        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation>(temps de séquence du mur TV, expiration du journal, qualité d&apos;image, etc.).</translation>
-    </message>
-    <message>
-        <source>Configure the saving path for record files, captured images,</source>
-        <translation>Configurer le chemin d&apos;enregistrement des fichiers d&apos;enregistrement, des images capturées,</translation>
-    </message>
-    <message>
-        <source>remote configuration files, etc.</source>
-        <translation>des fichiers de configuration à distance, etc.</translation>
-    </message>
-    <message>
-        <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation>Configurer le son d&apos;alarme pour la détection de mouvement, la vidéo anormale,</translation>
-    </message>
-    <message>
-        <source>alarm input and device abnormal.</source>
-        <translation>l&apos;entrée d&apos;alarme et l&apos;appareil anormal.</translation>
-    </message>
-    <message>
         <source>Configure Email sending/receiving parameters.</source>
         <translation>Configurer les paramètres d&apos;envoi/réception des e-mails.</translation>
     </message>
@@ -4172,6 +4242,18 @@ d&apos;image</translation>
     <message>
         <source>Sending...</source>
         <translation>Envoi...</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>Configurer les paramètres généraux de Vantic (temps de séquence du mur TV, durée de conservation des journaux, qualité d&apos;image, etc.).</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images, remote configuration files, etc.</source>
+        <translation>Configurer le chemin d&apos;enregistrement des fichiers d&apos;enregistrement, des images capturées, des fichiers de configuration à distance, etc.</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</source>
+        <translation>Configurer le son d&apos;alarme pour la détection de mouvement, la vidéo anormale, l&apos;entrée d&apos;alarme et l&apos;appareil anormal.</translation>
     </message>
 </context>
 <context>
@@ -4558,6 +4640,10 @@ d&apos;image</translation>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>Le nom d’utilisateur « %1 » dépasse les %2 octets qu’un nom d’utilisateur peut avoir (il provient d’une base de données plus ancienne ou importée) : la connexion ne l’accepte donc pas. Un super utilisateur peut lui donner un nom plus court dans la Gestion des utilisateurs.</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>Veuillez créer un super utilisateur pour vous connecter.</translation>
     </message>
@@ -4716,6 +4802,12 @@ d&apos;image</translation>
 <context>
     <name>CVanticApplication</name>
     <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>« %1 » est absent du dossier de l’application, où le client a déjà été exécuté.
+%2</translation>
+    </message>
+    <message>
         <source>Camera</source>
         <translation>Caméra</translation>
     </message>
@@ -4766,6 +4858,146 @@ d&apos;image</translation>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
         <translation>Erreur inconnue, veuillez redémarrer le programme. Code d&apos;erreur de premier niveau : %1. Code d&apos;erreur de second niveau : %2.</translation>
+    </message>
+    <message>
+        <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
+        <translation>La copie en attente dans &quot;maintain/&quot; l&apos;a remplacé.</translation>
+    </message>
+    <message>
+        <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
+        <translation>La base de données vide fournie avec le client l&apos;a remplacé : ce qu&apos;il contenait doit être restauré à partir d&apos;une sauvegarde ou saisi à nouveau.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</source>
+        <translation>« %1 » %2
+Il a été conservé sous « %3 ».
+%4</translation>
+    </message>
+    <message>
+        <source>is not a database of this client, or part of it is missing.</source>
+        <translation>n&apos;est pas une base de données de ce client, ou une partie en manque.</translation>
+    </message>
+    <message>
+        <source>is damaged.</source>
+        <translation>est endommagé.</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>La base de données n&apos;existe pas ou est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Database is used by another program.</source>
+        <translation>La base de données est utilisée par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Database cannot be read from the disk.</source>
+        <translation>La base de données ne peut pas être lue depuis le disque.</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>Alarme capteur</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>Alarme disque dur plein</translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation>Alarme perte vidéo</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>Alarme détection de mouvement</translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation>Alarme disque dur non formaté</translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation>Alarme erreur L/E disque dur</translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation>Alarme sabotage vidéo</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>Alarme de non-concordance du standard vidéo</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>Alarme accès illégal</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>Exception du signal vidéo</translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation>Alarme erreur d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>Exception de grappe</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>Résolution entrée/enregistrement non concordante</translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation>Alarme inconnue</translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation>Alarme PIR</translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation>Alarme sans fil</translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation>Alarme d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation>Alarme franchissement de plan surveillé</translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation>Alarme entrée dans la zone</translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation>Alarme sortie de la zone</translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation>Alarme intrusion</translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation>Alarme maraudage</translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation>Alarme objet abandonné/enlevé</translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation>Alarme stationnement</translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation>Alarme mouvement rapide</translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation>Alarme regroupement de personnes</translation>
     </message>
 </context>
 <context>
@@ -4832,7 +5064,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -4956,6 +5188,47 @@ d&apos;image</translation>
     </message>
 </context>
 <context>
+    <name>DataBase</name>
+    <message>
+        <source>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</source>
+        <translation>La copie de « %1 » en attente dans &quot;maintain/&quot; est endommagée et n&apos;a pas été utilisée.
+Elle a été conservée sous « %2 ».</translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation>Échec du remplacement de la base de données : impossible de copier la base de données.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation>Échec de la mise à jour de la base de données : impossible de copier la base de données.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation>Échec de la mise à jour de la base de données, code d&apos;erreur :</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation>Échec de la copie de la base de données de référence : elle n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is damaged.</source>
+        <translation>Échec de la copie de la base de données de référence : elle est endommagée.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation>Échec de la copie de la base de données de référence : impossible de copier la base de données.</translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation>L&apos;application doit réparer une base de données.</translation>
+    </message>
+    <message>
+        <source>The database could not be repaired, please restore it from a backup.</source>
+        <translation>La base de données n&apos;a pas pu être réparée, veuillez la restaurer à partir d&apos;une sauvegarde.</translation>
+    </message>
+</context>
+<context>
     <name>DecodeDevModel</name>
     <message>
         <source>Nick Name</source>
@@ -4990,7 +5263,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>N° d&apos;entrée d&apos;alarme :</translation>
+        <translation>Entrées d&apos;alarme :</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -5010,7 +5283,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>N° de sortie d&apos;alarme :</translation>
+        <translation>Sorties d&apos;alarme :</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -5050,7 +5323,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>N° de canal :</translation>
+        <translation>Canaux :</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5522,7 +5795,7 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>N° de canal :</translation>
+        <translation>Canaux :</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -5838,6 +6111,20 @@ d&apos;image</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Ces fichiers du dossier de l’application sont incomplets (une copie interrompue par un disque plein) et n’ont pas pu être restaurés :
+%1
+Libérez de l’espace sur ce disque et redémarrez le client.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>Ces fichiers du dossier de l’application étaient incomplets (une copie interrompue par un disque plein) et ont été restaurés depuis l’installation :
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>Information</translation>
@@ -7954,7 +8241,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Général</translation>
+        <translation>Disque ordinaire</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -8077,10 +8364,6 @@ et écrits dès qu&apos;il y a de la place.</translation>
         <translation>Le disque contenant le dossier de l&apos;application a de nouveau de la place ; les données conservées sont maintenant écrites.</translation>
     </message>
     <message>
-        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation>%1 mot(s) de passe enregistré(s) d&apos;appareils et de serveurs ont été scellés sous un autre compte utilisateur et ne peuvent pas être lus par celui-ci. Saisissez-les à nouveau dans les paramètres de l&apos;appareil ; d&apos;ici là, ces appareils ne peuvent pas établir de connexion. Les mots de passe enregistrés restent inchangés jusque-là.</translation>
-    </message>
-    <message>
         <source>The device reported an error unknown to the client.</source>
         <translation>L&apos;appareil a signalé une erreur inconnue du client.</translation>
     </message>
@@ -8131,6 +8414,33 @@ et écrits dès qu&apos;il y a de la place.</translation>
     <message>
         <source>Remote setting</source>
         <translation>Configuration à distance</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>
+            <numerusform>%n mot de passe enregistré d&apos;un appareil ou d&apos;un serveur a été scellé sous un autre compte utilisateur et ne peut pas être lu par celui-ci. Saisissez-le à nouveau dans les paramètres de l&apos;appareil ; d&apos;ici là, la connexion de cet appareil est impossible. Le mot de passe enregistré reste tel quel jusque-là.</numerusform>
+            <numerusform>%n mots de passe enregistrés d&apos;appareils et de serveurs ont été scellés sous un autre compte utilisateur et ne peuvent pas être lus par celui-ci. Saisissez-les à nouveau dans les paramètres des appareils ; d&apos;ici là, la connexion de ces appareils est impossible. Les mots de passe enregistrés restent tels quels jusque-là.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>E-mail envoyé</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>Échec de l&apos;envoi de l&apos;e-mail</translation>
+    </message>
+    <message>
+        <source>The e-mail address or account is longer than 63 bytes.</source>
+        <translation>L&apos;adresse ou le compte e-mail dépasse 63 octets.</translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation>E-mail envoyé.</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Envoi...</translation>
     </message>
 </context>
 <context>
@@ -8700,7 +9010,7 @@ d&apos;alarme</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation>Sauvegarder les fichiers d&apos;enregistrement locaux</translation>
+        <translation>Sauvegarde des fichiers d&apos;enreg. locaux</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
@@ -8841,6 +9151,14 @@ TV</translation>
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>L&apos;appareil n&apos;a pas répondu. La modification peut encore prendre effet.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Annulé avant la réponse de l&apos;appareil. La modification peut encore prendre effet.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -8943,14 +9261,6 @@ TV</translation>
     <message>
         <source>Channels </source>
         <translation>Canaux </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>L&apos;appareil n&apos;a pas répondu.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Annulé.</translation>
     </message>
     <message>
         <source>General </source>
@@ -9522,7 +9832,7 @@ TV</translation>
     </message>
     <message>
         <source>Full Frame</source>
-        <translation>Plein cadre</translation>
+        <translation>Toutes les images</translation>
     </message>
     <message>
         <source>No Switch</source>
@@ -10772,6 +11082,14 @@ TV</translation>
         <source>Trigger Channel</source>
         <translation>Canal déclenché</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Les disques n&apos;ont pas pu être relus.</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>L&apos;appareil ne fournit que ses anciens paramètres de canaux : ses caméras sont affichées, mais ne peuvent pas être modifiées ici.</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -10829,11 +11147,11 @@ TV</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Ouvrir</translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Fermer</translation>
+        <translation>Désactivé</translation>
     </message>
 </context>
 <context>
@@ -10908,7 +11226,7 @@ TV</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>N° de canal :</translation>
+        <translation>Canaux :</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10916,11 +11234,11 @@ TV</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>N° d&apos;entrée d&apos;alarme :</translation>
+        <translation>Entrées d&apos;alarme :</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>N° de sortie d&apos;alarme :</translation>
+        <translation>Sorties d&apos;alarme :</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -17350,6 +17668,18 @@ TV</translation>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
 </context>
 <context>
     <name>CImportStream</name>
@@ -17821,10 +18151,6 @@ TV</translation>
         <translation>Arrêter l&apos;enregistrement du tracé</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Suivi</translation>
-    </message>
-    <message>
         <source>Call Patrol</source>
         <translation>Appeler la patrouille</translation>
     </message>
@@ -17884,6 +18210,10 @@ TV</translation>
         <source>Add patrol point</source>
         <translation>Ajouter un point de patrouille</translation>
     </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Trajet %1</translation>
+    </message>
 </context>
 <context>
     <name>CPageMgr</name>
@@ -17917,6 +18247,10 @@ TV</translation>
     <message>
         <source>Picture Player</source>
         <translation>Visionneuse d&apos;images</translation>
+    </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>L&apos;image n&apos;a pas pu être téléchargée.</translation>
     </message>
 </context>
 <context>
@@ -19027,6 +19361,10 @@ TV</translation>
         <source>Synchronize time failed.</source>
         <translation>Échec de la synchronisation de l&apos;heure.</translation>
     </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>Échec de la capture.</translation>
+    </message>
 </context>
 <context>
     <name>ModifyPasswordClass</name>
@@ -19430,7 +19768,7 @@ TV</translation>
     <name>AdvancedResolutionCfg</name>
     <message>
         <source>Full Frame</source>
-        <translation>Plein cadre</translation>
+        <translation>Toutes les images</translation>
     </message>
     <message>
         <source>Video</source>
@@ -20623,6 +20961,29 @@ TV</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Formatage du disque dur annulé.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Formatage du disque dur arrêté : l&apos;appareil n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Le disque dur %1 peut encore être formaté.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Disque dur %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Non formatés : %1.</translation>
     </message>
 </context>
 </TS>

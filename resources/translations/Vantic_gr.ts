@@ -308,39 +308,35 @@
         <translation>Σημείωση συναγερμού</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Έναρξη</translation>
+        <source>%1 Start</source>
+        <translation>%1: έναρξη</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Διακοπή</translation>
+        <source>%1 Stop</source>
+        <translation>%1: λήξη</translation>
     </message>
 </context>
 <context>
     <name>CAlarmOut</name>
     <message>
-        <source>Analog Alarm Output </source>
-        <translation>Αναλογική έξοδος συναγερμού </translation>
-    </message>
-    <message>
-        <source>IP Alarm Output </source>
-        <translation>Έξοδος συναγερμού IP </translation>
-    </message>
-    <message>
-        <source>Opening </source>
-        <translation>Άνοιγμα </translation>
-    </message>
-    <message>
-        <source> failed</source>
-        <translation> απέτυχε</translation>
-    </message>
-    <message>
-        <source>Closeing </source>
-        <translation>Κλείσιμο </translation>
-    </message>
-    <message>
         <source>No remote config privilege.</source>
         <translation>Δεν υπάρχει δικαίωμα απομακρυσμένης διαμόρφωσης.</translation>
+    </message>
+    <message>
+        <source>Analog Alarm Output %1</source>
+        <translation>Αναλογική έξοδος συναγερμού %1</translation>
+    </message>
+    <message>
+        <source>IP Alarm Output %1</source>
+        <translation>Έξοδος συναγερμού IP %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 failed.</source>
+        <translation>Το άνοιγμα της εξόδου %1 απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Closing %1 failed.</source>
+        <translation>Το κλείσιμο της εξόδου %1 απέτυχε.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +449,49 @@
     <message>
         <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
         <translation>Τοίχος οθονών: διάταξη των εξόδων των αποκωδικοποιητών στον τοίχο· αποκωδικοποίηση καμερών και ομάδων σε αυτές.</translation>
+    </message>
+</context>
+<context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Η εισαγωγή της βάσης δεδομένων απέτυχε, η έκδοση της βάσης δεδομένων ΔΕΝ είναι έγκυρη. Διαδρομή της βάσης δεδομένων: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Η εισαγωγή της βάσης δεδομένων απέτυχε, η έκδοση της βάσης δεδομένων είναι νεότερη από τη βάση δεδομένων αναφοράς.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Η εισαγωγή της βάσης δεδομένων απέτυχε, δεν είναι δυνατή η αντιγραφή της βάσης δεδομένων.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Η εισαγωγή της βάσης δεδομένων απέτυχε, κωδικός σφάλματος:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Η εισαγωγή της βάσης δεδομένων απέτυχε, οι κωδικοί πρόσβασης των χρηστών δεν ήταν δυνατό να προστατευθούν.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>Δεν υπάρχει βάση δεδομένων για εισαγωγή. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Μη έγκυρες παράμετροι: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Η εισαγωγή της βάσης δεδομένων απέτυχε, η συμπίεση των αρχείων της βάσης δεδομένων απέτυχε. Κωδικός σφάλματος: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Μη αναγνωρίσιμη βάση δεδομένων: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>Δεν υπάρχουν αρχεία για εισαγωγή.</translation>
     </message>
 </context>
 <context>
@@ -888,6 +927,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>Θέλετε να αποθηκεύσετε τις τροποποιημένες ρυθμίσεις;</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων αυτής της σελίδας από τη συσκευή.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Νέα ανάγνωση</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -995,6 +1042,18 @@
         <source>No remote config privilege.</source>
         <translation>Δεν υπάρχει δικαίωμα απομακρυσμένης διαμόρφωσης.</translation>
     </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation>Η δημιουργία ομάδας απέτυχε!</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>Ο αριθμός ομάδων έφτασε το μέγιστο.</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Προσθήκη ομάδας</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
@@ -1037,6 +1096,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: ο αφοπλισμός απέτυχε</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Τροποποίηση</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Ανανέωση</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Εισαγωγή σε ομάδα</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Διαμόρφ.</translation>
     </message>
 </context>
 <context>
@@ -2870,6 +2952,18 @@
         <source>Raid Information</source>
         <translation>Πληροφορίες RAID</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Δεν ήταν δυνατή η νέα ανάγνωση των δίσκων.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων αυτής της σελίδας από τη συσκευή.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Νέα ανάγνωση</translation>
+    </message>
 </context>
 <context>
     <name>CPacketSet</name>
@@ -3994,30 +4088,6 @@ Settings</source>
         <translation>Επιλογές συστήματος</translation>
     </message>
     <message>
-        <source>Configure general settings of Vantic</source>
-        <translation>Διαμόρφωση γενικών ρυθμίσεων του Vantic</translation>
-    </message>
-    <message>
-        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation>(χρόνος παραμονής τοίχου οθονών, λήξη καταγραφής, ποιότητα εικόνας κ.λπ.).</translation>
-    </message>
-    <message>
-        <source>Configure the saving path for record files, captured images,</source>
-        <translation>Διαμόρφωση διαδρομής αποθήκευσης για αρχεία εγγραφής, καταγεγραμμένες εικόνες,</translation>
-    </message>
-    <message>
-        <source>remote configuration files, etc.</source>
-        <translation>αρχεία απομακρυσμένης διαμόρφωσης κ.λπ.</translation>
-    </message>
-    <message>
-        <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation>Διαμόρφωση ήχου συναγερμού για ανίχνευση κίνησης, μη φυσιολογικό βίντεο,</translation>
-    </message>
-    <message>
-        <source>alarm input and device abnormal.</source>
-        <translation>είσοδο συναγερμού και μη φυσιολογική συσκευή.</translation>
-    </message>
-    <message>
         <source>Configure Email sending/receiving parameters.</source>
         <translation>Διαμόρφωση παραμέτρων αποστολής/λήψης e-mail.</translation>
     </message>
@@ -4172,6 +4242,18 @@ Settings</source>
     <message>
         <source>Sending...</source>
         <translation>Αποστολή...</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>Ρύθμιση των γενικών παραμέτρων του Vantic (χρόνος παραμονής του τοίχου TV, χρόνος λήξης καταγραφών, ποιότητα εικόνας κ.λπ.).</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images, remote configuration files, etc.</source>
+        <translation>Ρύθμιση της διαδρομής αποθήκευσης για αρχεία εγγραφής, στιγμιότυπα, αρχεία απομακρυσμένης διαμόρφωσης κ.λπ.</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</source>
+        <translation>Ρύθμιση του ήχου συναγερμού για ανίχνευση κίνησης, μη φυσιολογικό βίντεο, είσοδο συναγερμού και μη φυσιολογική συσκευή.</translation>
     </message>
 </context>
 <context>
@@ -4558,6 +4640,10 @@ Settings</source>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>Το όνομα χρήστη «%1» υπερβαίνει τα %2 byte που επιτρέπονται για ένα όνομα χρήστη (προέρχεται από παλαιότερη ή εισαγόμενη βάση δεδομένων), γι’ αυτό η σύνδεση δεν το δέχεται. Ένας υπερχρήστης μπορεί να του δώσει ένα συντομότερο όνομα στη Διαχείριση χρηστών.</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>Δημιουργήστε έναν υπερχρήστη για σύνδεση.</translation>
     </message>
@@ -4716,6 +4802,12 @@ Settings</source>
 <context>
     <name>CVanticApplication</name>
     <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>Το «%1» λείπει από τον φάκελο της εφαρμογής, όπου το πρόγραμμα έχει εκτελεστεί στο παρελθόν.
+%2</translation>
+    </message>
+    <message>
         <source>Camera</source>
         <translation>Κάμερα</translation>
     </message>
@@ -4766,6 +4858,146 @@ Settings</source>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
         <translation>Άγνωστο σφάλμα, επανεκκινήστε το πρόγραμμα. Κωδικός σφάλματος πρώτου επιπέδου: %1. Κωδικός σφάλματος δεύτερου επιπέδου: %2.</translation>
+    </message>
+    <message>
+        <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
+        <translation>Τη θέση του πήρε το αντίγραφο που περίμενε στο &quot;maintain/&quot;.</translation>
+    </message>
+    <message>
+        <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
+        <translation>Τη θέση του πήρε η κενή βάση δεδομένων που συνοδεύει το πρόγραμμα: ό,τι ήταν αποθηκευμένο σε αυτό πρέπει να επαναφερθεί από αντίγραφο ασφαλείας ή να καταχωριστεί ξανά.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</source>
+        <translation>Το &quot;%1&quot; %2
+Διατηρήθηκε ως &quot;%3&quot;.
+%4</translation>
+    </message>
+    <message>
+        <source>is not a database of this client, or part of it is missing.</source>
+        <translation>δεν είναι βάση δεδομένων αυτού του προγράμματος ή λείπει μέρος της.</translation>
+    </message>
+    <message>
+        <source>is damaged.</source>
+        <translation>είναι κατεστραμμένο.</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>Η βάση δεδομένων δεν υπάρχει ή είναι μόνο για ανάγνωση.</translation>
+    </message>
+    <message>
+        <source>Database is used by another program.</source>
+        <translation>Η βάση δεδομένων χρησιμοποιείται από άλλο πρόγραμμα.</translation>
+    </message>
+    <message>
+        <source>Database cannot be read from the disk.</source>
+        <translation>Η βάση δεδομένων δεν μπορεί να διαβαστεί από τον δίσκο.</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>Συναγερμός αισθητήρα</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>Συναγερμός πλήρους HDD</translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation>Συναγερμός απώλειας βίντεο</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>Συναγερμός ανίχνευσης κίνησης</translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation>Συναγερμός μη μορφοποιημένου HDD</translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation>Συναγερμός σφάλματος ανάγνωσης/εγγραφής HDD</translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation>Συναγερμός παραβίασης βίντεο</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>Συναγερμός ασυμφωνίας προτύπου βίντεο</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>Συναγερμός μη εξουσιοδοτημένης πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>Εξαίρεση σήματος βίντεο</translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation>Συναγερμός σφάλματος εγγραφής</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>Εξαίρεση συστοιχίας</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>Ασυμφωνία ανάλυσης εισόδου/εγγραφής</translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation>Άγνωστος συναγερμός</translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation>Συναγερμός PIR</translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation>Ασύρματος συναγερμός</translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation>Συναγερμός έκτακτης ανάγκης</translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation>Συναγερμός διέλευσης οπλισμένου επιπέδου</translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation>Συναγερμός εισόδου σε περιοχή</translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation>Συναγερμός εξόδου από περιοχή</translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation>Συναγερμός εισβολής</translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation>Συναγερμός περιφοράς</translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation>Συναγερμός εγκατάλειψης/αφαίρεσης αντικειμένου</translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation>Συναγερμός στάθμευσης</translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation>Συναγερμός γρήγορης κίνησης</translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation>Συναγερμός συγκέντρωσης ατόμων</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5188,47 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>DataBase</name>
+    <message>
+        <source>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</source>
+        <translation>Το αντίγραφο του &quot;%1&quot; που περίμενε στο &quot;maintain/&quot; είναι κατεστραμμένο και δεν χρησιμοποιήθηκε.
+Διατηρήθηκε ως &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation>Η αντικατάσταση της βάσης δεδομένων απέτυχε, δεν είναι δυνατή η αντιγραφή της βάσης δεδομένων.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation>Η αναβάθμιση της βάσης δεδομένων απέτυχε, δεν είναι δυνατή η αντιγραφή της βάσης δεδομένων.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation>Η αναβάθμιση της βάσης δεδομένων απέτυχε, κωδικός σφάλματος:</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation>Η αντιγραφή της βάσης δεδομένων αναφοράς απέτυχε, η βάση δεδομένων αναφοράς δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is damaged.</source>
+        <translation>Η αντιγραφή της βάσης δεδομένων αναφοράς απέτυχε, η βάση δεδομένων αναφοράς είναι κατεστραμμένη.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation>Η αντιγραφή της βάσης δεδομένων αναφοράς απέτυχε, δεν είναι δυνατή η αντιγραφή της βάσης δεδομένων.</translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation>Απαιτείται επιδιόρθωση βάσης δεδομένων από την εφαρμογή.</translation>
+    </message>
+    <message>
+        <source>The database could not be repaired, please restore it from a backup.</source>
+        <translation>Η βάση δεδομένων δεν ήταν δυνατό να επιδιορθωθεί, επαναφέρετέ την από αντίγραφο ασφαλείας.</translation>
+    </message>
+</context>
+<context>
     <name>DecodeDevModel</name>
     <message>
         <source>Nick Name</source>
@@ -4990,7 +5263,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Αρ. εισόδου συναγερμού:</translation>
+        <translation>Είσοδοι συναγερμού:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -5010,7 +5283,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Αρ. εξόδου συναγερμού:</translation>
+        <translation>Έξοδοι συναγερμού:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -5050,7 +5323,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Αρ. καναλιού:</translation>
+        <translation>Κανάλια:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5522,7 +5795,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Αρ. καναλιού:</translation>
+        <translation>Κανάλια:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -5838,6 +6111,20 @@ Settings</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής είναι ελλιπή (η αντιγραφή διακόπηκε επειδή ο δίσκος γέμισε) και δεν ήταν δυνατό να επαναφερθούν:
+%1
+Ελευθερώστε χώρο στον δίσκο και ξεκινήστε ξανά το πρόγραμμα.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής ήταν ελλιπή (η αντιγραφή διακόπηκε επειδή ο δίσκος γέμισε) και επαναφέρθηκαν από την εγκατάσταση:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>Πληροφορίες</translation>
@@ -7954,7 +8241,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>General</source>
-        <translation>Γενικά</translation>
+        <translation>Κοινός δίσκος</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -8077,10 +8364,6 @@ and written when there is room.</source>
         <translation>Ο δίσκος που περιέχει τον φάκελο της εφαρμογής έχει ξανά χώρο· όσα διατηρήθηκαν γράφονται τώρα.</translation>
     </message>
     <message>
-        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation>%1 αποθηκευμένοι κωδικοί πρόσβασης συσκευών και διακομιστών σφραγίστηκαν με άλλον λογαριασμό χρήστη και δεν μπορούν να διαβαστούν από αυτόν. Εισαγάγετέ τους ξανά στις ρυθμίσεις συσκευής· μέχρι τότε αυτές οι συσκευές δεν μπορούν να κάνουν σύνδεση. Οι αποθηκευμένοι κωδικοί παραμένουν ως έχουν μέχρι τότε.</translation>
-    </message>
-    <message>
         <source>The device reported an error unknown to the client.</source>
         <translation>Η συσκευή ανέφερε σφάλμα άγνωστο στο πρόγραμμα-πελάτη.</translation>
     </message>
@@ -8131,6 +8414,33 @@ and written when there is room.</source>
     <message>
         <source>Remote setting</source>
         <translation>Απομακρυσμένη ρύθμιση</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>
+            <numerusform>%n αποθηκευμένος κωδικός πρόσβασης συσκευής ή διακομιστή σφραγίστηκε σε άλλον λογαριασμό χρήστη και δεν μπορεί να διαβαστεί από αυτόν. Εισαγάγετέ τον ξανά στις ρυθμίσεις της συσκευής· μέχρι τότε η σύνδεση της συσκευής δεν είναι δυνατή. Ο αποθηκευμένος κωδικός παραμένει ως έχει μέχρι τότε.</numerusform>
+            <numerusform>%n αποθηκευμένοι κωδικοί πρόσβασης συσκευών και διακομιστών σφραγίστηκαν σε άλλον λογαριασμό χρήστη και δεν μπορούν να διαβαστούν από αυτόν. Εισαγάγετέ τους ξανά στις ρυθμίσεις των συσκευών· μέχρι τότε η σύνδεση αυτών των συσκευών δεν είναι δυνατή. Οι αποθηκευμένοι κωδικοί παραμένουν ως έχουν μέχρι τότε.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>Η αποστολή e-mail ολοκληρώθηκε</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>Η αποστολή e-mail απέτυχε</translation>
+    </message>
+    <message>
+        <source>The e-mail address or account is longer than 63 bytes.</source>
+        <translation>Η διεύθυνση ή ο λογαριασμός e-mail είναι μεγαλύτερος από 63 byte.</translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation>Η αποστολή e-mail ολοκληρώθηκε.</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Αποστολή...</translation>
     </message>
 </context>
 <context>
@@ -8696,11 +9006,11 @@ Event</source>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
-        <translation>Αντίγραφο ασφαλείας τοπικών αρχείων στιγμιότυπων</translation>
+        <translation>Αντίγραφα τοπικών στιγμιοτύπων</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation>Αντίγραφο ασφαλείας τοπικών αρχείων εγγραφής</translation>
+        <translation>Αντίγραφα τοπ. αρχείων εγγραφής</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
@@ -8841,6 +9151,14 @@ Wall</source>
         <source>Cancelled.</source>
         <translation>Ακυρώθηκε.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Η συσκευή δεν απάντησε. Η αλλαγή μπορεί να εφαρμοστεί ακόμη.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Ακυρώθηκε πριν απαντήσει η συσκευή. Η αλλαγή μπορεί να εφαρμοστεί ακόμη.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -8943,14 +9261,6 @@ Wall</source>
     <message>
         <source>Channels </source>
         <translation>Κανάλια </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>Η συσκευή δεν απάντησε.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Ακυρώθηκε.</translation>
     </message>
     <message>
         <source>General </source>
@@ -10772,6 +11082,14 @@ Wall</source>
         <source>Trigger Channel</source>
         <translation>Κανάλι ενεργοποίησης</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Δεν ήταν δυνατή η νέα ανάγνωση των δίσκων.</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>Η συσκευή δίνει μόνο τις παλαιότερες ρυθμίσεις καναλιών της: οι κάμερές της εμφανίζονται, αλλά δεν μπορούν να αλλάξουν εδώ.</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -10829,11 +11147,11 @@ Wall</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>Άνοιγμα</translation>
+        <translation>Ενεργό</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Κλείσιμο</translation>
+        <translation>Ανενεργό</translation>
     </message>
 </context>
 <context>
@@ -10908,7 +11226,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Αρ. καναλιού:</translation>
+        <translation>Κανάλια:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10916,11 +11234,11 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>Αρ. εισόδου συναγερμού:</translation>
+        <translation>Είσοδοι συναγερμού:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>Αρ. εξόδου συναγερμού:</translation>
+        <translation>Έξοδοι συναγερμού:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -15745,7 +16063,7 @@ Wall</source>
     </message>
     <message>
         <source>Add a map</source>
-        <translation>Προσθήκη χάρτη</translation>
+        <translation>Προσθ. χάρτη</translation>
     </message>
     <message>
         <source>There is not the map file.</source>
@@ -17350,6 +17668,18 @@ Wall</source>
         <source>Form</source>
         <translation>Φόρμα</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Προσθήκη</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Τροποποίηση</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
 </context>
 <context>
     <name>CImportStream</name>
@@ -17821,10 +18151,6 @@ Wall</source>
         <translation>Διακοπή εγγραφής μοτίβου</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Παρακολούθηση</translation>
-    </message>
-    <message>
         <source>Call Patrol</source>
         <translation>Κλήση περιπολίας</translation>
     </message>
@@ -17884,6 +18210,10 @@ Wall</source>
         <source>Add patrol point</source>
         <translation>Προσθήκη σημείου περιπολίας</translation>
     </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Διαδρομή %1</translation>
+    </message>
 </context>
 <context>
     <name>CPageMgr</name>
@@ -17917,6 +18247,10 @@ Wall</source>
     <message>
         <source>Picture Player</source>
         <translation>Πρόγραμμα προβολής εικόνων</translation>
+    </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>Δεν ήταν δυνατή η λήψη της εικόνας.</translation>
     </message>
 </context>
 <context>
@@ -19026,6 +19360,10 @@ Wall</source>
     <message>
         <source>Synchronize time failed.</source>
         <translation>Ο συγχρονισμός ώρας απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>Το στιγμιότυπο απέτυχε.</translation>
     </message>
 </context>
 <context>
@@ -20623,6 +20961,29 @@ Wall</source>
     <message>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Η μορφοποίηση HDD ακυρώθηκε.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Η μορφοποίηση HDD σταμάτησε: η συσκευή δεν απάντησε.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Ο σκληρός δίσκος %1 μπορεί να μορφοποιηθεί ακόμη.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Σκληρός δίσκος %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Δεν μορφοποιήθηκαν: %1.</translation>
     </message>
 </context>
 </TS>

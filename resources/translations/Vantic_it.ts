@@ -308,39 +308,35 @@
         <translation>Nota allarme</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Avvia</translation>
+        <source>%1 Start</source>
+        <translation>%1: inizio</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arresta</translation>
+        <source>%1 Stop</source>
+        <translation>%1: fine</translation>
     </message>
 </context>
 <context>
     <name>CAlarmOut</name>
     <message>
-        <source>Analog Alarm Output </source>
-        <translation>Uscita allarme analogica </translation>
-    </message>
-    <message>
-        <source>IP Alarm Output </source>
-        <translation>Uscita allarme IP </translation>
-    </message>
-    <message>
-        <source>Opening </source>
-        <translation>Apertura di </translation>
-    </message>
-    <message>
-        <source> failed</source>
-        <translation> non riuscita</translation>
-    </message>
-    <message>
-        <source>Closeing </source>
-        <translation>Chiusura di </translation>
-    </message>
-    <message>
         <source>No remote config privilege.</source>
         <translation>Nessun permesso di configurazione remota.</translation>
+    </message>
+    <message>
+        <source>Analog Alarm Output %1</source>
+        <translation>Uscita allarme analogica %1</translation>
+    </message>
+    <message>
+        <source>IP Alarm Output %1</source>
+        <translation>Uscita allarme IP %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 failed.</source>
+        <translation>Attivazione di %1 non riuscita.</translation>
+    </message>
+    <message>
+        <source>Closing %1 failed.</source>
+        <translation>Disattivazione di %1 non riuscita.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +449,49 @@
     <message>
         <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
         <translation>Videowall: disponi le uscite dei decoder sul videowall; decodifica telecamere e gruppi su di esse.</translation>
+    </message>
+</context>
+<context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Importazione del database non riuscita: la versione del database NON è valida. Percorso del database: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Importazione del database non riuscita: la versione del database è più recente di quella del database di riferimento.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Importazione del database non riuscita: impossibile copiare il database.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Importazione del database non riuscita, codice di errore:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Importazione del database non riuscita: impossibile proteggere le password degli utenti.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>Nessun database importato. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Parametri non validi: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Importazione del database non riuscita: compressione dei file del database non riuscita. Codice di errore: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Database non riconosciuto: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>Nessun file può essere importato.</translation>
     </message>
 </context>
 <context>
@@ -888,6 +927,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>Salvare le impostazioni modificate?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Impossibile leggere le impostazioni di questa pagina dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Rileggi</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -995,6 +1042,18 @@
         <source>No remote config privilege.</source>
         <translation>Nessun permesso di configurazione remota.</translation>
     </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation>Creazione del gruppo non riuscita!</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>È stato raggiunto il numero massimo di gruppi.</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Aggiungi gruppo</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
@@ -1037,6 +1096,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: disinserimento non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Importa nel gruppo</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config.</translation>
     </message>
 </context>
 <context>
@@ -2870,6 +2952,18 @@
         <source>Raid Information</source>
         <translation>Informazioni RAID</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Impossibile rileggere i dischi.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Impossibile leggere le impostazioni di questa pagina dal dispositivo.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Rileggi</translation>
+    </message>
 </context>
 <context>
     <name>CPacketSet</name>
@@ -3994,30 +4088,6 @@ immagine</translation>
         <translation>Opzioni di sistema</translation>
     </message>
     <message>
-        <source>Configure general settings of Vantic</source>
-        <translation>Configura le impostazioni generali di Vantic</translation>
-    </message>
-    <message>
-        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation>(tempo di permanenza videowall, scadenza log, qualità immagine, ecc.).</translation>
-    </message>
-    <message>
-        <source>Configure the saving path for record files, captured images,</source>
-        <translation>Configura il percorso di salvataggio di file di registrazione, immagini acquisite,</translation>
-    </message>
-    <message>
-        <source>remote configuration files, etc.</source>
-        <translation>file di configurazione remota, ecc.</translation>
-    </message>
-    <message>
-        <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation>Configura l&apos;audio di allarme per rilevamento movimento, video anomalo,</translation>
-    </message>
-    <message>
-        <source>alarm input and device abnormal.</source>
-        <translation>ingresso allarme e dispositivo anomalo.</translation>
-    </message>
-    <message>
         <source>Configure Email sending/receiving parameters.</source>
         <translation>Configura i parametri di invio/ricezione e-mail.</translation>
     </message>
@@ -4172,6 +4242,18 @@ immagine</translation>
     <message>
         <source>Sending...</source>
         <translation>Invio...</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>Configura le impostazioni generali di Vantic (tempo di permanenza del videowall, scadenza dei log, qualità dell&apos;immagine, ecc.).</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images, remote configuration files, etc.</source>
+        <translation>Configura il percorso di salvataggio per file di registrazione, immagini acquisite, file di configurazione remota, ecc.</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</source>
+        <translation>Configura il suono di allarme per rilevamento movimento, video anomalo, ingresso allarme e dispositivo anomalo.</translation>
     </message>
 </context>
 <context>
@@ -4558,6 +4640,10 @@ immagine</translation>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>Il nome utente &quot;%1&quot; supera i %2 byte consentiti per un nome utente (proviene da un database più vecchio o importato), quindi l’accesso non lo accetta. Un super utente può assegnargli un nome più breve in Gestione utenti.</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>Creare un super utente per accedere.</translation>
     </message>
@@ -4716,6 +4802,12 @@ immagine</translation>
 <context>
     <name>CVanticApplication</name>
     <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>&quot;%1&quot; manca dalla cartella dell’applicazione, in cui il client è già stato eseguito.
+%2</translation>
+    </message>
+    <message>
         <source>Camera</source>
         <translation>Telecamera</translation>
     </message>
@@ -4766,6 +4858,146 @@ immagine</translation>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
         <translation>Errore sconosciuto, riavviare il programma. Codice di errore di primo livello: %1. Codice di errore di secondo livello: %2.</translation>
+    </message>
+    <message>
+        <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
+        <translation>È stato sostituito dalla copia in attesa in &quot;maintain/&quot;.</translation>
+    </message>
+    <message>
+        <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
+        <translation>È stato sostituito dal database vuoto fornito con il client: quanto vi era memorizzato va ripristinato da un backup o inserito di nuovo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</source>
+        <translation>&quot;%1&quot; %2
+È stato conservato come &quot;%3&quot;.
+%4</translation>
+    </message>
+    <message>
+        <source>is not a database of this client, or part of it is missing.</source>
+        <translation>non è un database di questo client, oppure ne manca una parte.</translation>
+    </message>
+    <message>
+        <source>is damaged.</source>
+        <translation>è danneggiato.</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>Il database non esiste o è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>Database is used by another program.</source>
+        <translation>Il database è usato da un altro programma.</translation>
+    </message>
+    <message>
+        <source>Database cannot be read from the disk.</source>
+        <translation>Impossibile leggere il database dal disco.</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>Allarme sensore</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>Allarme HDD pieno</translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation>Allarme perdita video</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>Allarme rilevamento movimento</translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation>Allarme HDD non formattato</translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation>Allarme errore L/S HDD</translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation>Allarme manomissione video</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>Allarme mancata corrispondenza standard video</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>Allarme accesso illegale</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>Eccezione segnale video</translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation>Allarme errore di registrazione</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>Eccezione array</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>Risoluzione ingresso/registrazione non corrispondente</translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation>Allarme sconosciuto</translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation>Allarme PIR</translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation>Allarme wireless</translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation>Allarme di emergenza</translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation>Allarme attraversamento piano sorvegliato</translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation>Allarme ingresso nell&apos;area</translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation>Allarme uscita dall&apos;area</translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation>Allarme intrusione</translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation>Allarme stazionamento sospetto</translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation>Allarme oggetto abbandonato/rimosso</translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation>Allarme parcheggio</translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation>Allarme movimento rapido</translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation>Allarme assembramento di persone</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5188,47 @@ immagine</translation>
     </message>
 </context>
 <context>
+    <name>DataBase</name>
+    <message>
+        <source>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</source>
+        <translation>La copia di &quot;%1&quot; in attesa in &quot;maintain/&quot; è danneggiata e non è stata usata.
+È stata conservata come &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation>Sostituzione del database non riuscita: impossibile copiare il database.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation>Aggiornamento del database non riuscito: impossibile copiare il database.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation>Aggiornamento del database non riuscito, codice di errore:</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation>Copia del database di riferimento non riuscita: il database di riferimento non esiste.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is damaged.</source>
+        <translation>Copia del database di riferimento non riuscita: il database di riferimento è danneggiato.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation>Copia del database di riferimento non riuscita: impossibile copiare il database.</translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation>L&apos;applicazione deve riparare un database.</translation>
+    </message>
+    <message>
+        <source>The database could not be repaired, please restore it from a backup.</source>
+        <translation>Impossibile riparare il database, ripristinarlo da un backup.</translation>
+    </message>
+</context>
+<context>
     <name>DecodeDevModel</name>
     <message>
         <source>Nick Name</source>
@@ -4990,7 +5263,7 @@ immagine</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>N. ingresso allarme:</translation>
+        <translation>Ingressi allarme:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -5010,7 +5283,7 @@ immagine</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>N. uscita allarme:</translation>
+        <translation>Uscite allarme:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -5050,7 +5323,7 @@ immagine</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>N. canale:</translation>
+        <translation>Canali:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5522,7 +5795,7 @@ immagine</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>N. canale:</translation>
+        <translation>Canali:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -5838,6 +6111,20 @@ immagine</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Questi file della cartella dell’applicazione sono incompleti (una copia interrotta da un disco pieno) e non è stato possibile ripristinarli:
+%1
+Liberare spazio su quel disco e riavviare il client.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>Questi file della cartella dell’applicazione erano incompleti (una copia interrotta da un disco pieno) e sono stati ripristinati dall’installazione:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>Informazioni</translation>
@@ -7954,7 +8241,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Generale</translation>
+        <translation>Disco ordinario</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -8077,10 +8364,6 @@ e scritti quando c&apos;è spazio.</translation>
         <translation>Il disco che contiene la cartella dell&apos;applicazione ha di nuovo spazio; i dati conservati vengono scritti ora.</translation>
     </message>
     <message>
-        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation>%1 password memorizzate di dispositivi e server sono state protette con un altro account utente e non possono essere lette da questo. Reinserirle nelle impostazioni del dispositivo; fino ad allora quei dispositivi non possono effettuare l&apos;accesso. Le password memorizzate restano invariate fino ad allora.</translation>
-    </message>
-    <message>
         <source>The device reported an error unknown to the client.</source>
         <translation>Il dispositivo ha segnalato un errore sconosciuto al client.</translation>
     </message>
@@ -8131,6 +8414,33 @@ e scritti quando c&apos;è spazio.</translation>
     <message>
         <source>Remote setting</source>
         <translation>Configurazione remota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>
+            <numerusform>%n password memorizzata di un dispositivo o server è stata sigillata con un altro account utente e non può essere letta da questo. Inseritela di nuovo nelle impostazioni del dispositivo; fino ad allora quel dispositivo non può effettuare l&apos;accesso. La password memorizzata resta invariata fino ad allora.</numerusform>
+            <numerusform>%n password memorizzate di dispositivi e server sono state sigillate con un altro account utente e non possono essere lette da questo. Inseritele di nuovo nelle impostazioni dei dispositivi; fino ad allora quei dispositivi non possono effettuare l&apos;accesso. Le password memorizzate restano invariate fino ad allora.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>E-mail inviata</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>Invio dell&apos;e-mail non riuscito</translation>
+    </message>
+    <message>
+        <source>The e-mail address or account is longer than 63 bytes.</source>
+        <translation>L&apos;indirizzo o l&apos;account e-mail supera i 63 byte.</translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation>E-mail inviata.</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Invio...</translation>
     </message>
 </context>
 <context>
@@ -8736,7 +9046,7 @@ di allarme</translation>
     </message>
     <message>
         <source>Import | Export Configuration File</source>
-        <translation>Importazione | esportazione file di configurazione</translation>
+        <translation>Importa | esporta file di configurazione</translation>
     </message>
     <message>
         <source>Operator All Logs</source>
@@ -8841,6 +9151,14 @@ wall</translation>
         <source>Cancelled.</source>
         <translation>Annullato.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Il dispositivo non ha risposto. La modifica potrebbe comunque avere effetto.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Annullato prima della risposta del dispositivo. La modifica potrebbe comunque avere effetto.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -8943,14 +9261,6 @@ wall</translation>
     <message>
         <source>Channels </source>
         <translation>Canali </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>Il dispositivo non ha risposto.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Annullato.</translation>
     </message>
     <message>
         <source>General </source>
@@ -10772,6 +11082,14 @@ wall</translation>
         <source>Trigger Channel</source>
         <translation>Canale attivato</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Impossibile rileggere i dischi.</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>Il dispositivo fornisce solo le sue vecchie impostazioni dei canali: le sue telecamere sono mostrate, ma non possono essere modificate qui.</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -10829,11 +11147,11 @@ wall</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Apri</translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Chiudi</translation>
+        <translation>Disattivato</translation>
     </message>
 </context>
 <context>
@@ -10908,7 +11226,7 @@ wall</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>N. canale:</translation>
+        <translation>Canali:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10916,11 +11234,11 @@ wall</translation>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>N. ingresso allarme:</translation>
+        <translation>Ingressi allarme:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>N. uscita allarme:</translation>
+        <translation>Uscite allarme:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -17350,6 +17668,18 @@ wall</translation>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
 </context>
 <context>
     <name>CImportStream</name>
@@ -17584,7 +17914,7 @@ wall</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relay</translation>
+        <translation>Inoltrata</translation>
     </message>
 </context>
 <context>
@@ -17821,10 +18151,6 @@ wall</translation>
         <translation>Arresta registrazione pattern</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Traccia</translation>
-    </message>
-    <message>
         <source>Call Patrol</source>
         <translation>Richiama pattugliamento</translation>
     </message>
@@ -17884,6 +18210,10 @@ wall</translation>
         <source>Add patrol point</source>
         <translation>Aggiungi punto di pattugliamento</translation>
     </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Traccia %1</translation>
+    </message>
 </context>
 <context>
     <name>CPageMgr</name>
@@ -17917,6 +18247,10 @@ wall</translation>
     <message>
         <source>Picture Player</source>
         <translation>Visualizzatore immagini</translation>
+    </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>Impossibile scaricare l&apos;immagine.</translation>
     </message>
 </context>
 <context>
@@ -18007,7 +18341,7 @@ wall</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relay</translation>
+        <translation>Inoltrata</translation>
     </message>
 </context>
 <context>
@@ -19026,6 +19360,10 @@ wall</translation>
     <message>
         <source>Synchronize time failed.</source>
         <translation>Sincronizzazione dell&apos;ora non riuscita.</translation>
+    </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>Istantanea non riuscita.</translation>
     </message>
 </context>
 <context>
@@ -20623,6 +20961,29 @@ wall</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Formattazione HDD annullata.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Formattazione HDD interrotta: il dispositivo non ha risposto.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Il disco rigido %1 potrebbe comunque essere formattato.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Disco rigido %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Non formattati: %1.</translation>
     </message>
 </context>
 </TS>

@@ -308,39 +308,35 @@
         <translation>알람 메모</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>시작</translation>
+        <source>%1 Start</source>
+        <translation>%1 시작</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>중지</translation>
+        <source>%1 Stop</source>
+        <translation>%1 종료</translation>
     </message>
 </context>
 <context>
     <name>CAlarmOut</name>
     <message>
-        <source>Analog Alarm Output </source>
-        <translation>아날로그 알람 출력 </translation>
-    </message>
-    <message>
-        <source>IP Alarm Output </source>
-        <translation>IP 알람 출력 </translation>
-    </message>
-    <message>
-        <source>Opening </source>
-        <translation>여는 중 </translation>
-    </message>
-    <message>
-        <source> failed</source>
-        <translation> 실패</translation>
-    </message>
-    <message>
-        <source>Closeing </source>
-        <translation>닫는 중 </translation>
-    </message>
-    <message>
         <source>No remote config privilege.</source>
         <translation>원격 설정 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Analog Alarm Output %1</source>
+        <translation>아날로그 알람 출력 %1</translation>
+    </message>
+    <message>
+        <source>IP Alarm Output %1</source>
+        <translation>IP 알람 출력 %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 failed.</source>
+        <translation>%1 열기에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Closing %1 failed.</source>
+        <translation>%1 닫기에 실패했습니다.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +449,49 @@
     <message>
         <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
         <translation>TV 월: 디코더 출력을 벽면에 배치하고 그 출력에 카메라와 그룹을 디코딩합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>데이터베이스 가져오기에 실패했습니다. 데이터베이스 버전이 올바르지 않습니다. 데이터베이스 경로: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>데이터베이스 가져오기에 실패했습니다. 데이터베이스 버전이 기준 데이터베이스보다 높습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>데이터베이스 가져오기에 실패했습니다. 데이터베이스를 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>데이터베이스 가져오기에 실패했습니다. 오류 코드:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>데이터베이스 가져오기에 실패했습니다. 사용자 비밀번호를 보호할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>가져온 데이터베이스가 없습니다. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>잘못된 매개변수: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>데이터베이스 가져오기에 실패했습니다. 데이터베이스 파일 압축에 실패했습니다. 오류 코드: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>인식할 수 없는 데이터베이스: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>가져올 수 있는 파일이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -888,6 +927,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>변경한 설정을 저장하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>장치에서 이 페이지의 설정을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>다시 읽기</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -995,6 +1042,18 @@
         <source>No remote config privilege.</source>
         <translation>원격 설정 권한이 없습니다.</translation>
     </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation>그룹 생성에 실패했습니다!</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>그룹 수가 최대치에 도달했습니다.</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>그룹 추가</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
@@ -1037,6 +1096,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: 경계 해제 실패</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>그룹으로 가져오기</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>설정</translation>
     </message>
 </context>
 <context>
@@ -2870,6 +2952,18 @@
         <source>Raid Information</source>
         <translation>RAID 정보</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>디스크를 다시 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>장치에서 이 페이지의 설정을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>다시 읽기</translation>
+    </message>
 </context>
 <context>
     <name>CPacketSet</name>
@@ -3994,30 +4088,6 @@ Settings</source>
         <translation>시스템 옵션</translation>
     </message>
     <message>
-        <source>Configure general settings of Vantic</source>
-        <translation>Vantic의 일반 설정 구성</translation>
-    </message>
-    <message>
-        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation>(TV 월 대기 시간, 로그 만료 시간, 화질 등).</translation>
-    </message>
-    <message>
-        <source>Configure the saving path for record files, captured images,</source>
-        <translation>녹화 파일, 캡처 이미지,</translation>
-    </message>
-    <message>
-        <source>remote configuration files, etc.</source>
-        <translation>원격 설정 파일 등의 저장 경로를 설정합니다.</translation>
-    </message>
-    <message>
-        <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation>알람 소리 설정: 모션 감지, 비디오 이상,</translation>
-    </message>
-    <message>
-        <source>alarm input and device abnormal.</source>
-        <translation>알람 입력 및 장치 이상.</translation>
-    </message>
-    <message>
         <source>Configure Email sending/receiving parameters.</source>
         <translation>이메일 송수신 매개변수를 설정합니다.</translation>
     </message>
@@ -4172,6 +4242,18 @@ Settings</source>
     <message>
         <source>Sending...</source>
         <translation>보내는 중...</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>Vantic의 일반 설정을 구성합니다(TV 월 대기 시간, 로그 만료 시간, 이미지 품질 등).</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images, remote configuration files, etc.</source>
+        <translation>녹화 파일, 캡처 이미지, 원격 설정 파일 등의 저장 경로를 구성합니다.</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</source>
+        <translation>모션 감지, 비디오 이상, 알람 입력 및 장치 이상에 대한 알람 소리를 구성합니다.</translation>
     </message>
 </context>
 <context>
@@ -4558,6 +4640,10 @@ Settings</source>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>사용자 이름 &quot;%1&quot;이(가) 사용자 이름에 허용되는 %2바이트보다 깁니다(이전 또는 가져온 데이터베이스에서 온 이름입니다). 따라서 로그인에서 받아들이지 않습니다. 슈퍼 사용자가 사용자 관리에서 더 짧은 이름을 지정할 수 있습니다.</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>로그인에 사용할 슈퍼 사용자를 만드십시오.</translation>
     </message>
@@ -4716,6 +4802,12 @@ Settings</source>
 <context>
     <name>CVanticApplication</name>
     <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>클라이언트가 이전에 실행된 응용 프로그램 폴더에 &quot;%1&quot;이(가) 없습니다.
+%2</translation>
+    </message>
+    <message>
         <source>Camera</source>
         <translation>카메라</translation>
     </message>
@@ -4766,6 +4858,146 @@ Settings</source>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
         <translation>알 수 없는 오류가 발생했습니다. 프로그램을 다시 시작하십시오. 1차 오류 코드: %1. 2차 오류 코드: %2.</translation>
+    </message>
+    <message>
+        <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
+        <translation>&quot;maintain/&quot;에 대기 중이던 사본으로 대체되었습니다.</translation>
+    </message>
+    <message>
+        <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
+        <translation>클라이언트와 함께 제공되는 빈 데이터베이스로 대체되었습니다. 저장되어 있던 내용은 백업에서 복원하거나 다시 입력해야 합니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</source>
+        <translation>&quot;%1&quot; %2
+&quot;%3&quot;(으)로 보관되었습니다.
+%4</translation>
+    </message>
+    <message>
+        <source>is not a database of this client, or part of it is missing.</source>
+        <translation>이 클라이언트의 데이터베이스가 아니거나 일부가 없습니다.</translation>
+    </message>
+    <message>
+        <source>is damaged.</source>
+        <translation>손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>데이터베이스가 없거나 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>Database is used by another program.</source>
+        <translation>데이터베이스를 다른 프로그램이 사용 중입니다.</translation>
+    </message>
+    <message>
+        <source>Database cannot be read from the disk.</source>
+        <translation>디스크에서 데이터베이스를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>센서 알람</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>HDD 가득 참 알람</translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation>비디오 손실 알람</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>모션 감지 알람</translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation>HDD 미포맷 알람</translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation>HDD 읽기/쓰기 오류 알람</translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation>비디오 탬퍼링 알람</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>비디오 표준 불일치 알람</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>불법 접근 알람</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>비디오 신호 예외</translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation>녹화 오류 알람</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>어레이 예외</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>입력/녹화 해상도 불일치</translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation>알 수 없는 알람</translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation>PIR 알람</translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation>무선 알람</translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation>비상 알람</translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation>경계면 통과 알람</translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation>영역 진입 알람</translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation>영역 이탈 알람</translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation>침입 알람</translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation>배회 알람</translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation>물체 방치/제거 알람</translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation>주차 알람</translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation>빠른 움직임 알람</translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation>인원 밀집 알람</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5188,47 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>DataBase</name>
+    <message>
+        <source>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</source>
+        <translation>&quot;maintain/&quot;에 대기 중이던 &quot;%1&quot;의 사본이 손상되어 사용하지 않았습니다.
+&quot;%2&quot;(으)로 보관되었습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation>데이터베이스 교체에 실패했습니다. 데이터베이스를 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation>데이터베이스 업그레이드에 실패했습니다. 데이터베이스를 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation>데이터베이스 업그레이드에 실패했습니다. 오류 코드:</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation>기준 데이터베이스 복사에 실패했습니다. 기준 데이터베이스가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is damaged.</source>
+        <translation>기준 데이터베이스 복사에 실패했습니다. 기준 데이터베이스가 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation>기준 데이터베이스 복사에 실패했습니다. 데이터베이스를 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation>응용 프로그램에서 데이터베이스를 복구해야 합니다.</translation>
+    </message>
+    <message>
+        <source>The database could not be repaired, please restore it from a backup.</source>
+        <translation>데이터베이스를 복구할 수 없습니다. 백업에서 복원하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>DecodeDevModel</name>
     <message>
         <source>Nick Name</source>
@@ -4990,7 +5263,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>알람 입력 번호:</translation>
+        <translation>알람 입력 수:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -5010,7 +5283,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>알람 출력 번호:</translation>
+        <translation>알람 출력 수:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -5050,7 +5323,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>채널 번호:</translation>
+        <translation>채널 수:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5522,7 +5795,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>채널 번호:</translation>
+        <translation>채널 수:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -5838,6 +6111,20 @@ Settings</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>응용 프로그램 폴더의 다음 파일이 불완전하며(디스크가 가득 차 복사가 중단됨) 복원할 수 없습니다:
+%1
+해당 디스크의 공간을 확보한 후 클라이언트를 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>응용 프로그램 폴더의 다음 파일이 불완전하여(디스크가 가득 차 복사가 중단됨) 설치 폴더에서 복원했습니다:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>정보</translation>
@@ -8077,10 +8364,6 @@ and written when there is room.</source>
         <translation>응용 프로그램 폴더가 있는 디스크에 다시 공간이 생겼습니다. 보관한 내용을 지금 기록합니다.</translation>
     </message>
     <message>
-        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation>장치와 서버의 저장된 비밀번호 %1개가 다른 사용자 계정으로 암호화되어 있어 이 계정에서는 읽을 수 없습니다. 장치 설정에서 다시 입력하십시오. 그때까지 해당 장치는 로그인할 수 없으며, 저장된 비밀번호는 그대로 유지됩니다.</translation>
-    </message>
-    <message>
         <source>The device reported an error unknown to the client.</source>
         <translation>장치가 클라이언트에서 알 수 없는 오류를 보고했습니다.</translation>
     </message>
@@ -8131,6 +8414,32 @@ and written when there is room.</source>
     <message>
         <source>Remote setting</source>
         <translation>원격 설정</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>
+            <numerusform>장치 및 서버의 저장된 비밀번호 %n개가 다른 사용자 계정으로 봉인되어 이 계정에서 읽을 수 없습니다. 장치 설정에서 다시 입력하십시오. 그때까지 해당 장치는 로그인할 수 없습니다. 저장된 비밀번호는 그때까지 그대로 유지됩니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>이메일 전송 성공</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>이메일 전송 실패</translation>
+    </message>
+    <message>
+        <source>The e-mail address or account is longer than 63 bytes.</source>
+        <translation>이메일 주소 또는 계정이 63바이트보다 깁니다.</translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation>이메일을 전송했습니다.</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>보내는 중...</translation>
     </message>
 </context>
 <context>
@@ -8827,6 +9136,14 @@ Wall</source>
         <source>Cancelled.</source>
         <translation>취소되었습니다.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>장치가 응답하지 않았습니다. 변경 사항이 아직 적용될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>장치가 응답하기 전에 취소되었습니다. 변경 사항이 아직 적용될 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -8929,14 +9246,6 @@ Wall</source>
     <message>
         <source>Channels </source>
         <translation>채널 </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>장치가 응답하지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>취소되었습니다.</translation>
     </message>
     <message>
         <source>General </source>
@@ -10758,6 +11067,14 @@ Wall</source>
         <source>Trigger Channel</source>
         <translation>트리거 채널</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>디스크를 다시 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>장치가 이전 채널 설정만 제공합니다: 카메라는 표시되지만 여기에서 변경할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -10882,7 +11199,7 @@ Wall</source>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>사용자 리소스</translation>
+        <translation>리소스 사용</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -10894,7 +11211,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>채널 번호:</translation>
+        <translation>채널 수:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10902,11 +11219,11 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>알람 입력 번호:</translation>
+        <translation>알람 입력 수:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>알람 출력 번호:</translation>
+        <translation>알람 출력 수:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -14101,7 +14418,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>관리</translation>
+        <translation>인프라</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -14592,7 +14909,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>관리</translation>
+        <translation>인프라</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -17336,6 +17653,18 @@ Wall</source>
         <source>Form</source>
         <translation>폼</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
 </context>
 <context>
     <name>CImportStream</name>
@@ -17807,10 +18136,6 @@ Wall</source>
         <translation>패턴 기록 중지</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>트랙</translation>
-    </message>
-    <message>
         <source>Call Patrol</source>
         <translation>순찰 호출</translation>
     </message>
@@ -17870,6 +18195,10 @@ Wall</source>
         <source>Add patrol point</source>
         <translation>순찰 지점 추가</translation>
     </message>
+    <message>
+        <source>Track %1</source>
+        <translation>트랙 %1</translation>
+    </message>
 </context>
 <context>
     <name>CPageMgr</name>
@@ -17903,6 +18232,10 @@ Wall</source>
     <message>
         <source>Picture Player</source>
         <translation>사진 뷰어</translation>
+    </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>사진을 다운로드할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -19012,6 +19345,10 @@ Wall</source>
     <message>
         <source>Synchronize time failed.</source>
         <translation>시간을 동기화하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>스냅샷을 찍지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -20609,6 +20946,29 @@ Wall</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>HDD 포맷이 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>HDD 포맷이 중지되었습니다: 장치가 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>하드 디스크 %1이(가) 아직 포맷될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>하드 디스크 %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>포맷되지 않음: %1.</translation>
     </message>
 </context>
 </TS>

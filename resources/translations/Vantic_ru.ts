@@ -308,39 +308,35 @@
         <translation>Примечание к тревоге</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Старт</translation>
+        <source>%1 Start</source>
+        <translation>%1: начало</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
+        <source>%1 Stop</source>
+        <translation>%1: окончание</translation>
     </message>
 </context>
 <context>
     <name>CAlarmOut</name>
     <message>
-        <source>Analog Alarm Output </source>
-        <translation>Аналоговый тревожный выход </translation>
-    </message>
-    <message>
-        <source>IP Alarm Output </source>
-        <translation>IP тревожный выход </translation>
-    </message>
-    <message>
-        <source>Opening </source>
-        <translation>Включение </translation>
-    </message>
-    <message>
-        <source> failed</source>
-        <translation> не выполнено</translation>
-    </message>
-    <message>
-        <source>Closeing </source>
-        <translation>Выключение </translation>
-    </message>
-    <message>
         <source>No remote config privilege.</source>
         <translation>Нет прав на удаленную настройку.</translation>
+    </message>
+    <message>
+        <source>Analog Alarm Output %1</source>
+        <translation>Аналоговый тревожный выход %1</translation>
+    </message>
+    <message>
+        <source>IP Alarm Output %1</source>
+        <translation>IP тревожный выход %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 failed.</source>
+        <translation>Не удалось включить %1.</translation>
+    </message>
+    <message>
+        <source>Closing %1 failed.</source>
+        <translation>Не удалось выключить %1.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +449,49 @@
     <message>
         <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
         <translation>Видеостена: размещение выходов декодеров на стене; декодирование камер и групп на них.</translation>
+    </message>
+</context>
+<context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Не удалось импортировать базу данных: версия базы данных НЕДОПУСТИМА. Путь к базе данных: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Не удалось импортировать базу данных: её версия выше версии эталонной базы данных.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Не удалось импортировать базу данных: не удаётся скопировать базу данных.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Не удалось импортировать базу данных, код ошибки:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Не удалось импортировать базу данных: не удалось защитить пароли пользователей.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>Нет импортируемой базы данных. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Недопустимые параметры: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Не удалось импортировать базу данных: не удалось сжать файлы базы данных. Код ошибки: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Нераспознанная база данных: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>Нет файлов для импорта.</translation>
     </message>
 </context>
 <context>
@@ -662,7 +701,7 @@
     </message>
     <message>
         <source>Even</source>
-        <translation>Четные</translation>
+        <translation>Чётная</translation>
     </message>
     <message>
         <source>Guest</source>
@@ -718,7 +757,7 @@
     </message>
     <message>
         <source>Odd</source>
-        <translation>Нечетные</translation>
+        <translation>Нечётная</translation>
     </message>
     <message>
         <source>Open Upgrade File</source>
@@ -888,6 +927,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>Сохранить измененные настройки?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Не удалось прочитать настройки этой страницы с устройства.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Прочитать снова</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -995,6 +1042,18 @@
         <source>No remote config privilege.</source>
         <translation>Нет прав на удаленную настройку.</translation>
     </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation>Не удалось создать группу!</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>Достигнуто максимальное число групп.</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Добавить группу</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
@@ -1037,6 +1096,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: не удалось снять с охраны</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Импорт в группу</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Настройка</translation>
     </message>
 </context>
 <context>
@@ -1236,7 +1318,7 @@
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation>Детекция движения</translation>
+        <translation>Движение</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -1581,7 +1663,7 @@
     </message>
     <message>
         <source>Backup</source>
-        <translation>Резервная копия</translation>
+        <translation>Резерв. копия</translation>
     </message>
 </context>
 <context>
@@ -2440,7 +2522,7 @@
     </message>
     <message>
         <source>View</source>
-        <translation>Вид</translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -2869,6 +2951,18 @@
     <message>
         <source>Raid Information</source>
         <translation>Сведения о RAID</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Не удалось заново прочитать диски.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Не удалось прочитать настройки этой страницы с устройства.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Прочитать снова</translation>
     </message>
 </context>
 <context>
@@ -3397,11 +3491,11 @@
     </message>
     <message>
         <source>Odd</source>
-        <translation>Нечетные</translation>
+        <translation>Нечётная</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation>Четные</translation>
+        <translation>Чётная</translation>
     </message>
     <message>
         <source>Software</source>
@@ -3994,30 +4088,6 @@ Settings</source>
         <translation>Параметры системы</translation>
     </message>
     <message>
-        <source>Configure general settings of Vantic</source>
-        <translation>Общие настройки Vantic</translation>
-    </message>
-    <message>
-        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation>(время показа на видеостене, срок хранения журнала, качество изображения и т. д.).</translation>
-    </message>
-    <message>
-        <source>Configure the saving path for record files, captured images,</source>
-        <translation>Пути сохранения файлов записи, снимков,</translation>
-    </message>
-    <message>
-        <source>remote configuration files, etc.</source>
-        <translation>файлов удаленной настройки и т. д.</translation>
-    </message>
-    <message>
-        <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation>Звук тревоги для детекции движения, сбоя видео,</translation>
-    </message>
-    <message>
-        <source>alarm input and device abnormal.</source>
-        <translation>тревожного входа и сбоя устройства.</translation>
-    </message>
-    <message>
         <source>Configure Email sending/receiving parameters.</source>
         <translation>Параметры отправки и получения e-mail.</translation>
     </message>
@@ -4172,6 +4242,18 @@ Settings</source>
     <message>
         <source>Sending...</source>
         <translation>Отправка...</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>Общие настройки Vantic (время показа на видеостене, срок хранения журнала, качество изображения и т. д.).</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images, remote configuration files, etc.</source>
+        <translation>Пути сохранения файлов записи, снимков, файлов удаленной настройки и т. д.</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</source>
+        <translation>Звук тревоги при детекции движения, сбое видео, срабатывании тревожного входа и сбое устройства.</translation>
     </message>
 </context>
 <context>
@@ -4558,6 +4640,10 @@ Settings</source>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>Имя пользователя «%1» длиннее допустимых для имени пользователя %2 байт (оно взято из более старой или импортированной базы данных), поэтому вход его не принимает. Суперпользователь может дать ему более короткое имя в разделе «Управление пользователями».</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>Создайте суперпользователя для входа.</translation>
     </message>
@@ -4716,6 +4802,12 @@ Settings</source>
 <context>
     <name>CVanticApplication</name>
     <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>«%1» отсутствует в папке приложения, в которой клиент уже запускался ранее.
+%2</translation>
+    </message>
+    <message>
         <source>Camera</source>
         <translation>Камера</translation>
     </message>
@@ -4766,6 +4858,146 @@ Settings</source>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
         <translation>Неизвестная ошибка, перезапустите программу. Код ошибки первого уровня: %1. Код ошибки второго уровня: %2.</translation>
+    </message>
+    <message>
+        <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
+        <translation>Его заменила копия, ожидавшая в &quot;maintain/&quot;.</translation>
+    </message>
+    <message>
+        <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
+        <translation>Его заменила пустая база данных из комплекта клиента: то, что в нём хранилось, нужно восстановить из резервной копии или ввести заново.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</source>
+        <translation>Файл &quot;%1&quot; %2
+Он сохранён как &quot;%3&quot;.
+%4</translation>
+    </message>
+    <message>
+        <source>is not a database of this client, or part of it is missing.</source>
+        <translation>не является базой данных этого клиента, или его часть отсутствует.</translation>
+    </message>
+    <message>
+        <source>is damaged.</source>
+        <translation>повреждён.</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>База данных не существует или доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>Database is used by another program.</source>
+        <translation>База данных используется другой программой.</translation>
+    </message>
+    <message>
+        <source>Database cannot be read from the disk.</source>
+        <translation>Не удаётся прочитать базу данных с диска.</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>Тревога датчика</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>Тревога: HDD заполнен</translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation>Тревога: потеря видео</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>Тревога: детекция движения</translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation>Тревога: HDD не отформатирован</translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation>Тревога: ошибка чтения/записи HDD</translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation>Тревога: саботаж видео</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>Тревога: несовпадение видеостандарта</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>Тревога: несанкционированный доступ</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>Сбой видеосигнала</translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation>Тревога: ошибка записи</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>Сбой массива</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>Несовпадение разрешения входа и записи</translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation>Неизвестная тревога</translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation>Тревога PIR</translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation>Беспроводная тревога</translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation>Экстренная тревога</translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation>Тревога: пересечение охраняемой плоскости</translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation>Тревога: вход в зону</translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation>Тревога: выход из зоны</translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation>Тревога: вторжение</translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation>Тревога: праздношатание</translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation>Тревога: оставленный/унесённый предмет</translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation>Тревога: парковка</translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation>Тревога: быстрое движение</translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation>Тревога: скопление людей</translation>
     </message>
 </context>
 <context>
@@ -4884,7 +5116,7 @@ Settings</source>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
+        <translation>Сп&amp;равка</translation>
     </message>
     <message>
         <source>Open Guide</source>
@@ -4953,6 +5185,47 @@ Settings</source>
     <message>
         <source>Export databases successful.</source>
         <translation>Базы данных экспортированы.</translation>
+    </message>
+</context>
+<context>
+    <name>DataBase</name>
+    <message>
+        <source>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</source>
+        <translation>Копия &quot;%1&quot;, ожидавшая в &quot;maintain/&quot;, повреждена и не использована.
+Она сохранена как &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation>Не удалось заменить базу данных: не удаётся скопировать базу данных.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation>Не удалось обновить базу данных: не удаётся скопировать базу данных.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation>Не удалось обновить базу данных, код ошибки:</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation>Не удалось скопировать эталонную базу данных: эталонная база данных не существует.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is damaged.</source>
+        <translation>Не удалось скопировать эталонную базу данных: эталонная база данных повреждена.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation>Не удалось скопировать эталонную базу данных: не удаётся скопировать базу данных.</translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation>Требуется восстановление базы данных приложением.</translation>
+    </message>
+    <message>
+        <source>The database could not be repaired, please restore it from a backup.</source>
+        <translation>Не удалось восстановить базу данных, восстановите её из резервной копии.</translation>
     </message>
 </context>
 <context>
@@ -5838,6 +6111,20 @@ Settings</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Эти файлы папки приложения неполные (копирование прервано из-за заполненного диска), и восстановить их не удалось:
+%1
+Освободите место на этом диске и запустите клиент снова.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>Эти файлы папки приложения были неполными (копирование прервано из-за заполненного диска) и восстановлены из установки:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>Информация</translation>
@@ -7954,7 +8241,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>General</source>
-        <translation>Общие</translation>
+        <translation>Обычный диск</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -8077,10 +8364,6 @@ and written when there is room.</source>
         <translation>На диске с папкой программы снова есть место; отложенные данные записываются.</translation>
     </message>
     <message>
-        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation>Сохраненные пароли устройств и серверов (%1) зашифрованы под другой учетной записью пользователя и не могут быть прочитаны этой. Введите их снова в настройках устройств; до этого вход на эти устройства невозможен. Сохраненные пароли до тех пор остаются без изменений.</translation>
-    </message>
-    <message>
         <source>The device reported an error unknown to the client.</source>
         <translation>Устройство сообщило об ошибке, неизвестной клиенту.</translation>
     </message>
@@ -8131,6 +8414,34 @@ and written when there is room.</source>
     <message>
         <source>Remote setting</source>
         <translation>Удаленная настройка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>
+            <numerusform>%n сохранённый пароль устройства или сервера зашифрован под другой учётной записью пользователя, и эта учётная запись не может его прочитать. Введите его заново в настройках устройства; до тех пор это устройство не сможет войти в систему. Сохранённый пароль до тех пор остаётся без изменений.</numerusform>
+            <numerusform>%n сохранённых пароля устройств и серверов зашифрованы под другой учётной записью пользователя, и эта учётная запись не может их прочитать. Введите их заново в настройках устройств; до тех пор эти устройства не смогут войти в систему. Сохранённые пароли до тех пор остаются без изменений.</numerusform>
+            <numerusform>%n сохранённых паролей устройств и серверов зашифрованы под другой учётной записью пользователя, и эта учётная запись не может их прочитать. Введите их заново в настройках устройств; до тех пор эти устройства не смогут войти в систему. Сохранённые пароли до тех пор остаются без изменений.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>Письмо отправлено</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>Не удалось отправить письмо</translation>
+    </message>
+    <message>
+        <source>The e-mail address or account is longer than 63 bytes.</source>
+        <translation>Адрес или учётная запись почты длиннее 63 байт.</translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation>Письмо отправлено.</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Отправка...</translation>
     </message>
 </context>
 <context>
@@ -8696,11 +9007,11 @@ Event</source>
     </message>
     <message>
         <source>Backup Local Snapshot File</source>
-        <translation>Резервное копирование локальных снимков</translation>
+        <translation>Копии локальных снимков</translation>
     </message>
     <message>
         <source>Backup Local Record File</source>
-        <translation>Резервное копирование локальных файлов записи</translation>
+        <translation>Копии лок. файлов записи</translation>
     </message>
     <message>
         <source>Device Parameter Configuration</source>
@@ -8841,6 +9152,14 @@ Wall</source>
         <source>Cancelled.</source>
         <translation>Отменено.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Устройство не ответило. Изменение ещё может вступить в силу.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Отменено до ответа устройства. Изменение ещё может вступить в силу.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -8945,14 +9264,6 @@ Wall</source>
         <translation>Каналы </translation>
     </message>
     <message>
-        <source>The device did not answer.</source>
-        <translation>Устройство не ответило.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Отменено.</translation>
-    </message>
-    <message>
         <source>General </source>
         <translation>Общие </translation>
     </message>
@@ -9010,7 +9321,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Draw Frame</source>
-        <translation>Рамка HDD</translation>
+        <translation>Прореживание кадров HDD</translation>
     </message>
     <message>
         <source>DDNS </source>
@@ -9374,7 +9685,7 @@ Wall</source>
     </message>
     <message>
         <source>View</source>
-        <translation>Вид</translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>By Type</source>
@@ -9442,11 +9753,11 @@ Wall</source>
     </message>
     <message>
         <source>Odd</source>
-        <translation>Нечетные</translation>
+        <translation>Нечётная</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation>Четные</translation>
+        <translation>Чётная</translation>
     </message>
     <message>
         <source>Software</source>
@@ -9710,7 +10021,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>Рамка</translation>
+        <translation>Прореживание кадров</translation>
     </message>
     <message>
         <source>Group</source>
@@ -10718,7 +11029,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame Settings</source>
-        <translation>Настройки рамки</translation>
+        <translation>Настройки прореживания кадров</translation>
     </message>
     <message>
         <source>Net Disk Settings</source>
@@ -10771,6 +11082,14 @@ Wall</source>
     <message>
         <source>Trigger Channel</source>
         <translation>Канал срабатывания</translation>
+    </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Не удалось заново прочитать диски.</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>Устройство передаёт только старые настройки каналов: его камеры показаны, но изменить их здесь нельзя.</translation>
     </message>
 </context>
 <context>
@@ -10896,7 +11215,7 @@ Wall</source>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>Ресурсы пользователей</translation>
+        <translation>Загрузка ресурсов</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -11284,7 +11603,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>Рамка</translation>
+        <translation>Прореживание</translation>
     </message>
     <message>
         <source>NFS Config</source>
@@ -14115,7 +14434,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>Управление</translation>
+        <translation>Инфраструктура</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -14606,7 +14925,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>Управление</translation>
+        <translation>Инфраструктура</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -17350,6 +17669,18 @@ Wall</source>
         <source>Form</source>
         <translation>Форма</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>CImportStream</name>
@@ -17821,10 +18152,6 @@ Wall</source>
         <translation>Остановить запись шаблона</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Траектория</translation>
-    </message>
-    <message>
         <source>Call Patrol</source>
         <translation>Вызвать патрулирование</translation>
     </message>
@@ -17884,6 +18211,10 @@ Wall</source>
         <source>Add patrol point</source>
         <translation>Добавить точку патрулирования</translation>
     </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Траектория %1</translation>
+    </message>
 </context>
 <context>
     <name>CPageMgr</name>
@@ -17917,6 +18248,10 @@ Wall</source>
     <message>
         <source>Picture Player</source>
         <translation>Просмотр изображений</translation>
+    </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>Не удалось скачать изображение.</translation>
     </message>
 </context>
 <context>
@@ -19027,6 +19362,10 @@ Wall</source>
         <source>Synchronize time failed.</source>
         <translation>Не удалось синхронизировать время.</translation>
     </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>Не удалось сделать снимок.</translation>
+    </message>
 </context>
 <context>
     <name>ModifyPasswordClass</name>
@@ -19442,7 +19781,7 @@ Wall</source>
     </message>
     <message>
         <source>Variable</source>
-        <translation>Переменная</translation>
+        <translation>Переменный</translation>
     </message>
     <message>
         <source>Constant</source>
@@ -20623,6 +20962,29 @@ Wall</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Форматирование HDD отменено.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Форматирование HDD остановлено: устройство не ответило.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Жесткий диск %1 ещё может быть отформатирован.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Жесткий диск %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Не отформатированы: %1.</translation>
     </message>
 </context>
 </TS>

@@ -308,39 +308,35 @@
         <translation>Poznámka k alarmu</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Štart</translation>
+        <source>%1 Start</source>
+        <translation>%1: začiatok</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
+        <source>%1 Stop</source>
+        <translation>%1: koniec</translation>
     </message>
 </context>
 <context>
     <name>CAlarmOut</name>
     <message>
-        <source>Analog Alarm Output </source>
-        <translation>Analógový alarmový výstup </translation>
-    </message>
-    <message>
-        <source>IP Alarm Output </source>
-        <translation>IP alarmový výstup </translation>
-    </message>
-    <message>
-        <source>Opening </source>
-        <translation>Zapnutie </translation>
-    </message>
-    <message>
-        <source> failed</source>
-        <translation> zlyhalo</translation>
-    </message>
-    <message>
-        <source>Closeing </source>
-        <translation>Vypnutie </translation>
-    </message>
-    <message>
         <source>No remote config privilege.</source>
         <translation>Chýba oprávnenie na vzdialenú konfiguráciu.</translation>
+    </message>
+    <message>
+        <source>Analog Alarm Output %1</source>
+        <translation>Analógový alarmový výstup %1</translation>
+    </message>
+    <message>
+        <source>IP Alarm Output %1</source>
+        <translation>IP alarmový výstup %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 failed.</source>
+        <translation>Zapnutie výstupu %1 zlyhalo.</translation>
+    </message>
+    <message>
+        <source>Closing %1 failed.</source>
+        <translation>Vypnutie výstupu %1 zlyhalo.</translation>
     </message>
 </context>
 <context>
@@ -453,6 +449,49 @@
     <message>
         <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
         <translation>Videostena: rozmiestnenie výstupov dekodérov na stene; dekódovanie kamier a skupín na nich.</translation>
+    </message>
+</context>
+<context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>Import databázy zlyhal, verzia databázy NIE JE platná. Cesta k databáze: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>Import databázy zlyhal, verzia databázy je vyššia ako verzia referenčnej databázy.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>Import databázy zlyhal, databázu nemožno skopírovať.</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>Import databázy zlyhal, kód chyby:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>Import databázy zlyhal, heslá používateľov nebolo možné ochrániť.</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>Žiadna importovaná databáza. </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>Neplatné parametre: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>Import databázy zlyhal, súbory databázy sa nepodarilo skomprimovať. Kód chyby: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>Nerozpoznaná databáza: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>Nedajú sa importovať žiadne súbory.</translation>
     </message>
 </context>
 <context>
@@ -888,6 +927,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>Chcete uložiť zmenené nastavenia?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Nastavenia tejto stránky nemožno zo zariadenia načítať.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Načítať znova</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -995,6 +1042,18 @@
         <source>No remote config privilege.</source>
         <translation>Chýba oprávnenie na vzdialenú konfiguráciu.</translation>
     </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation>Vytvorenie skupiny zlyhalo!</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>Bol dosiahnutý maximálny počet skupín.</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Pridať skupinu</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
@@ -1037,6 +1096,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: odstráženie zlyhalo</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odobrať</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>Importovať do skupiny</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Konfigurácia</translation>
     </message>
 </context>
 <context>
@@ -2870,6 +2952,18 @@
         <source>Raid Information</source>
         <translation>Informácie o RAID</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Disky nemožno znova načítať.</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>Nastavenia tejto stránky nemožno zo zariadenia načítať.</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>Načítať znova</translation>
+    </message>
 </context>
 <context>
     <name>CPacketSet</name>
@@ -3994,30 +4088,6 @@ obrazu</translation>
         <translation>Možnosti systému</translation>
     </message>
     <message>
-        <source>Configure general settings of Vantic</source>
-        <translation>Všeobecné nastavenia programu Vantic</translation>
-    </message>
-    <message>
-        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation>(čas zotrvania na videostene, doba uchovania denníka, kvalita obrazu atď.).</translation>
-    </message>
-    <message>
-        <source>Configure the saving path for record files, captured images,</source>
-        <translation>Nastavenie ciest na ukladanie súborov záznamu, snímok,</translation>
-    </message>
-    <message>
-        <source>remote configuration files, etc.</source>
-        <translation>súborov vzdialenej konfigurácie atď.</translation>
-    </message>
-    <message>
-        <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation>Nastavenie zvuku alarmu pre detekciu pohybu, poruchu videa,</translation>
-    </message>
-    <message>
-        <source>alarm input and device abnormal.</source>
-        <translation>alarmový vstup a poruchu zariadenia.</translation>
-    </message>
-    <message>
         <source>Configure Email sending/receiving parameters.</source>
         <translation>Nastavenie parametrov odosielania a prijímania e-mailu.</translation>
     </message>
@@ -4172,6 +4242,18 @@ obrazu</translation>
     <message>
         <source>Sending...</source>
         <translation>Odosiela sa...</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>Konfigurácia všeobecných nastavení Vantic (čas zotrvania TV steny, doba platnosti denníkov, kvalita obrazu atď.).</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images, remote configuration files, etc.</source>
+        <translation>Konfigurácia cesty na ukladanie súborov záznamov, zachytených snímok, súborov vzdialenej konfigurácie atď.</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</source>
+        <translation>Konfigurácia zvuku alarmu pre detekciu pohybu, poruchu videa, alarmový vstup a poruchu zariadenia.</translation>
     </message>
 </context>
 <context>
@@ -4532,7 +4614,7 @@ obrazu</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Používateľské meno:</translation>
+        <translation>Používateľ:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -4557,6 +4639,10 @@ obrazu</translation>
 </context>
 <context>
     <name>CUserLoginDialog</name>
+    <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>Meno používateľa „%1“ je dlhšie ako %2 bajtov, ktoré meno používateľa smie mať (pochádza zo staršej alebo importovanej databázy), preto ho prihlásenie neprijme. Superpoužívateľ mu môže v Správe používateľov dať kratšie meno.</translation>
+    </message>
     <message>
         <source>Please create a super user for login.</source>
         <translation>Vytvorte superpoužívateľa na prihlásenie.</translation>
@@ -4716,6 +4802,12 @@ obrazu</translation>
 <context>
     <name>CVanticApplication</name>
     <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>„%1“ chýba v priečinku aplikácie, v ktorom klient už predtým bežal.
+%2</translation>
+    </message>
+    <message>
         <source>Camera</source>
         <translation>Kamera</translation>
     </message>
@@ -4766,6 +4858,146 @@ obrazu</translation>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
         <translation>Došlo k neznámej chybe, reštartujte program. Kód chyby prvej úrovne: %1. Kód chyby druhej úrovne: %2.</translation>
+    </message>
+    <message>
+        <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
+        <translation>Jeho miesto zaujala kópia čakajúca v priečinku &quot;maintain/&quot;.</translation>
+    </message>
+    <message>
+        <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
+        <translation>Jeho miesto zaujala prázdna databáza dodávaná s klientom: čo v ňom bolo uložené, treba obnoviť zo zálohy alebo zadať znova.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</source>
+        <translation>Súbor &quot;%1&quot; %2
+Bol uchovaný ako &quot;%3&quot;.
+%4</translation>
+    </message>
+    <message>
+        <source>is not a database of this client, or part of it is missing.</source>
+        <translation>nie je databázou tohto klienta alebo jeho časť chýba.</translation>
+    </message>
+    <message>
+        <source>is damaged.</source>
+        <translation>je poškodený.</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>Databáza neexistuje alebo je len na čítanie.</translation>
+    </message>
+    <message>
+        <source>Database is used by another program.</source>
+        <translation>Databázu používa iný program.</translation>
+    </message>
+    <message>
+        <source>Database cannot be read from the disk.</source>
+        <translation>Databázu nemožno prečítať z disku.</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>Alarm senzora</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>Alarm: HDD plný</translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation>Alarm: strata videa</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>Alarm: detekcia pohybu</translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation>Alarm: HDD nenaformátovaný</translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation>Alarm: chyba čítania/zápisu HDD</translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation>Alarm: sabotáž videa</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>Alarm: nezhoda video štandardu</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>Alarm: neoprávnený prístup</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>Porucha videosignálu</translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation>Alarm: chyba záznamu</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>Porucha poľa</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>Nezhoda rozlíšenia vstupu a záznamu</translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation>Neznámy alarm</translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation>Alarm PIR</translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation>Bezdrôtový alarm</translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation>Núdzový alarm</translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation>Alarm: prekročenie stráženej plochy</translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation>Alarm: vstup do oblasti</translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation>Alarm: opustenie oblasti</translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation>Alarm: narušenie</translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation>Alarm: postávanie</translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation>Alarm: odloženie/odobratie predmetu</translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation>Alarm: parkovanie</translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation>Alarm: rýchly pohyb</translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation>Alarm: zhromažďovanie osôb</translation>
     </message>
 </context>
 <context>
@@ -4953,6 +5185,47 @@ obrazu</translation>
     <message>
         <source>Export databases successful.</source>
         <translation>Databázy boli exportované.</translation>
+    </message>
+</context>
+<context>
+    <name>DataBase</name>
+    <message>
+        <source>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</source>
+        <translation>Kópia súboru &quot;%1&quot; čakajúca v priečinku &quot;maintain/&quot; je poškodená a nebola použitá.
+Bola uchovaná ako &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation>Nahradenie databázy zlyhalo, databázu nemožno skopírovať.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation>Aktualizácia databázy zlyhala, databázu nemožno skopírovať.</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation>Aktualizácia databázy zlyhala, kód chyby:</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation>Kopírovanie referenčnej databázy zlyhalo, referenčná databáza neexistuje.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is damaged.</source>
+        <translation>Kopírovanie referenčnej databázy zlyhalo, referenčná databáza je poškodená.</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation>Kopírovanie referenčnej databázy zlyhalo, databázu nemožno skopírovať.</translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation>Aplikácia musí opraviť databázu.</translation>
+    </message>
+    <message>
+        <source>The database could not be repaired, please restore it from a backup.</source>
+        <translation>Databázu sa nepodarilo opraviť, obnovte ju zo zálohy.</translation>
     </message>
 </context>
 <context>
@@ -5838,6 +6111,20 @@ obrazu</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Tieto súbory v priečinku aplikácie sú neúplné (kopírovanie prerušené plným diskom) a nebolo možné ich obnoviť:
+%1
+Uvoľnite miesto na tomto disku a spustite klienta znova.</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>Tieto súbory v priečinku aplikácie boli neúplné (kopírovanie prerušené plným diskom) a boli obnovené z inštalácie:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>Informácie</translation>
@@ -7954,7 +8241,7 @@ Chcete ho nahradiť?</translation>
     </message>
     <message>
         <source>General</source>
-        <translation>Všeobecné</translation>
+        <translation>Bežný disk</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -8077,10 +8364,6 @@ a zapíšu sa, keď bude miesto.</translation>
         <translation>Na disku s priečinkom programu je opäť miesto; uchované údaje sa teraz zapisujú.</translation>
     </message>
     <message>
-        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation>Uložené heslá zariadení a serverov (%1) boli zašifrované pod iným používateľským účtom a tento účet ich nemôže prečítať. Zadajte ich znova v nastaveniach zariadení; dovtedy sa tieto zariadenia nemôžu prihlásiť. Uložené heslá dovtedy zostanú bez zmeny.</translation>
-    </message>
-    <message>
         <source>The device reported an error unknown to the client.</source>
         <translation>Zariadenie hlási chybu, ktorú klient nepozná.</translation>
     </message>
@@ -8131,6 +8414,34 @@ a zapíšu sa, keď bude miesto.</translation>
     <message>
         <source>Remote setting</source>
         <translation>Vzdialené nastavenie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>
+            <numerusform>%n uložené heslo zariadenia alebo servera bolo zapečatené pod iným používateľským účtom a tento účet ho nemôže prečítať. Zadajte ho znova v nastaveniach zariadenia; dovtedy sa toto zariadenie nemôže prihlásiť. Uložené heslo dovtedy zostáva bez zmeny.</numerusform>
+            <numerusform>%n uložené heslá zariadení a serverov boli zapečatené pod iným používateľským účtom a tento účet ich nemôže prečítať. Zadajte ich znova v nastaveniach zariadení; dovtedy sa tieto zariadenia nemôžu prihlásiť. Uložené heslá dovtedy zostávajú bez zmeny.</numerusform>
+            <numerusform>%n uložených hesiel zariadení a serverov bolo zapečatených pod iným používateľským účtom a tento účet ich nemôže prečítať. Zadajte ich znova v nastaveniach zariadení; dovtedy sa tieto zariadenia nemôžu prihlásiť. Uložené heslá dovtedy zostávajú bez zmeny.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>E-mail bol odoslaný</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>Odoslanie e-mailu zlyhalo</translation>
+    </message>
+    <message>
+        <source>The e-mail address or account is longer than 63 bytes.</source>
+        <translation>E-mailová adresa alebo účet je dlhší ako 63 bajtov.</translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation>E-mail bol odoslaný.</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>Odosiela sa...</translation>
     </message>
 </context>
 <context>
@@ -8841,6 +9152,14 @@ stena</translation>
         <source>Cancelled.</source>
         <translation>Zrušené.</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>Zariadenie neodpovedalo. Zmena sa ešte môže prejaviť.</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>Zrušené skôr, ako zariadenie odpovedalo. Zmena sa ešte môže prejaviť.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -8943,14 +9262,6 @@ stena</translation>
     <message>
         <source>Channels </source>
         <translation>Kanály </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>Zariadenie neodpovedalo.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Zrušené.</translation>
     </message>
     <message>
         <source>General </source>
@@ -10772,6 +11083,14 @@ stena</translation>
         <source>Trigger Channel</source>
         <translation>Spúšťací kanál</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>Disky nemožno znova načítať.</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>Zariadenie poskytuje iba staršie nastavenia kanálov: jeho kamery sa zobrazia, ale tu ich nemožno zmeniť.</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -10896,7 +11215,7 @@ stena</translation>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>Zdroje používateľov</translation>
+        <translation>Využitie zdrojov</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -14115,7 +14434,7 @@ stena</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation>Spravovať</translation>
+        <translation>Infraštruktúra</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -14606,7 +14925,7 @@ stena</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation>Spravovať</translation>
+        <translation>Infraštruktúra</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -17350,6 +17669,18 @@ stena</translation>
         <source>Form</source>
         <translation>Formulár</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odobrať</translation>
+    </message>
 </context>
 <context>
     <name>CImportStream</name>
@@ -17584,7 +17915,7 @@ stena</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relay</translation>
+        <translation>Sprostredkované</translation>
     </message>
 </context>
 <context>
@@ -17821,10 +18152,6 @@ stena</translation>
         <translation>Zastaviť záznam vzoru</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>Trasa</translation>
-    </message>
-    <message>
         <source>Call Patrol</source>
         <translation>Vyvolať hliadku</translation>
     </message>
@@ -17884,6 +18211,10 @@ stena</translation>
         <source>Add patrol point</source>
         <translation>Pridať bod hliadky</translation>
     </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Trasa %1</translation>
+    </message>
 </context>
 <context>
     <name>CPageMgr</name>
@@ -17917,6 +18248,10 @@ stena</translation>
     <message>
         <source>Picture Player</source>
         <translation>Prehliadač obrázkov</translation>
+    </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>Obrázok nemožno stiahnuť.</translation>
     </message>
 </context>
 <context>
@@ -18007,7 +18342,7 @@ stena</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Relay</translation>
+        <translation>Sprostredkované</translation>
     </message>
 </context>
 <context>
@@ -19027,6 +19362,10 @@ stena</translation>
         <source>Synchronize time failed.</source>
         <translation>Synchronizácia času zlyhala.</translation>
     </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>Snímka zlyhala.</translation>
+    </message>
 </context>
 <context>
     <name>ModifyPasswordClass</name>
@@ -19442,7 +19781,7 @@ stena</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation>Premenná</translation>
+        <translation>Premenlivý</translation>
     </message>
     <message>
         <source>Constant</source>
@@ -20623,6 +20962,29 @@ stena</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>Formátovanie HDD bolo zrušené.</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>Formátovanie HDD bolo zastavené: zariadenie neodpovedalo.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>Pevný disk %1 ešte môže byť naformátovaný.</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>Pevný disk %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>Nenaformátované: %1.</translation>
     </message>
 </context>
 </TS>

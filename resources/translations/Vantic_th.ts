@@ -308,39 +308,35 @@
         <translation>หมายเหตุสัญญาณเตือน</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>เริ่ม</translation>
+        <source>%1 Start</source>
+        <translation>%1 เริ่ม</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>หยุด</translation>
+        <source>%1 Stop</source>
+        <translation>%1 สิ้นสุด</translation>
     </message>
 </context>
 <context>
     <name>CAlarmOut</name>
     <message>
-        <source>Analog Alarm Output </source>
-        <translation>เอาต์พุตสัญญาณเตือนแอนะล็อก </translation>
-    </message>
-    <message>
-        <source>IP Alarm Output </source>
-        <translation>เอาต์พุตสัญญาณเตือน IP </translation>
-    </message>
-    <message>
-        <source>Opening </source>
-        <translation>กำลังเปิด </translation>
-    </message>
-    <message>
-        <source> failed</source>
-        <translation> ไม่สำเร็จ</translation>
-    </message>
-    <message>
-        <source>Closeing </source>
-        <translation>กำลังปิด </translation>
-    </message>
-    <message>
         <source>No remote config privilege.</source>
         <translation>ไม่มีสิทธิ์ตั้งค่าระยะไกล</translation>
+    </message>
+    <message>
+        <source>Analog Alarm Output %1</source>
+        <translation>เอาต์พุตสัญญาณเตือนอนาล็อก %1</translation>
+    </message>
+    <message>
+        <source>IP Alarm Output %1</source>
+        <translation>เอาต์พุตสัญญาณเตือน IP %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 failed.</source>
+        <translation>เปิด %1 ไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Closing %1 failed.</source>
+        <translation>ปิด %1 ไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
@@ -453,6 +449,49 @@
     <message>
         <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
         <translation>ผนังทีวี: จัดวางเอาต์พุตของตัวถอดรหัสบนผนัง และถอดรหัสกล้องและกลุ่มขึ้นจอ</translation>
+    </message>
+</context>
+<context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ เวอร์ชันฐานข้อมูลไม่ถูกต้อง พาธฐานข้อมูล: </translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ เวอร์ชันฐานข้อมูลสูงกว่าฐานข้อมูลต้นแบบ</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ ไม่สามารถคัดลอกฐานข้อมูลได้</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ รหัสข้อผิดพลาด:</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ ไม่สามารถปกป้องรหัสผ่านของผู้ใช้ได้</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>ไม่มีฐานข้อมูลที่นำเข้า </translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>พารามิเตอร์ไม่ถูกต้อง: </translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>นำเข้าฐานข้อมูลไม่สำเร็จ บีบอัดไฟล์ฐานข้อมูลไม่สำเร็จ รหัสข้อผิดพลาด: </translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>ฐานข้อมูลที่ไม่รู้จัก: </translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>ไม่มีไฟล์ที่นำเข้าได้</translation>
     </message>
 </context>
 <context>
@@ -888,6 +927,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>คุณต้องการบันทึกการตั้งค่าที่แก้ไขหรือไม่?</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>ไม่สามารถอ่านการตั้งค่าของหน้านี้จากอุปกรณ์ได้</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>อ่านอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -995,6 +1042,18 @@
         <source>No remote config privilege.</source>
         <translation>ไม่มีสิทธิ์ตั้งค่าระยะไกล</translation>
     </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation>สร้างกลุ่มไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>จำนวนกลุ่มถึงขีดจำกัดแล้ว</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>เพิ่มกลุ่ม</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
@@ -1037,6 +1096,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1: ยกเลิกการเฝ้าระวังไม่สำเร็จ</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>นำออก</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>รีเฟรช</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>นำเข้าไปยังกลุ่ม</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>ตั้งค่า</translation>
     </message>
 </context>
 <context>
@@ -2870,6 +2952,18 @@
         <source>Raid Information</source>
         <translation>ข้อมูล RAID</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>ไม่สามารถอ่านดิสก์ใหม่ได้</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>ไม่สามารถอ่านการตั้งค่าของหน้านี้จากอุปกรณ์ได้</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>อ่านอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>CPacketSet</name>
@@ -3994,30 +4088,6 @@ Settings</source>
         <translation>ตัวเลือกระบบ</translation>
     </message>
     <message>
-        <source>Configure general settings of Vantic</source>
-        <translation>ตั้งค่าทั่วไปของ Vantic</translation>
-    </message>
-    <message>
-        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation>(เวลาค้างผนังทีวี เวลาหมดอายุของประวัติ คุณภาพภาพ เป็นต้น)</translation>
-    </message>
-    <message>
-        <source>Configure the saving path for record files, captured images,</source>
-        <translation>ตั้งค่าตำแหน่งบันทึกสำหรับไฟล์บันทึก ภาพที่จับ</translation>
-    </message>
-    <message>
-        <source>remote configuration files, etc.</source>
-        <translation>ไฟล์ตั้งค่าระยะไกล เป็นต้น</translation>
-    </message>
-    <message>
-        <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation>ตั้งค่าเสียงสัญญาณเตือนสำหรับการตรวจจับการเคลื่อนไหว วิดีโอผิดปกติ</translation>
-    </message>
-    <message>
-        <source>alarm input and device abnormal.</source>
-        <translation>อินพุตสัญญาณเตือน และอุปกรณ์ผิดปกติ</translation>
-    </message>
-    <message>
         <source>Configure Email sending/receiving parameters.</source>
         <translation>ตั้งค่าพารามิเตอร์การส่ง/รับอีเมล</translation>
     </message>
@@ -4172,6 +4242,18 @@ Settings</source>
     <message>
         <source>Sending...</source>
         <translation>กำลังส่ง...</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>กำหนดการตั้งค่าทั่วไปของ Vantic (เวลาค้างของผนังทีวี, เวลาหมดอายุของประวัติ, คุณภาพภาพ ฯลฯ)</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images, remote configuration files, etc.</source>
+        <translation>กำหนดพาธบันทึกสำหรับไฟล์บันทึก ภาพที่จับ ไฟล์ตั้งค่าระยะไกล ฯลฯ</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</source>
+        <translation>กำหนดเสียงสัญญาณเตือนสำหรับการตรวจจับการเคลื่อนไหว วิดีโอผิดปกติ อินพุตสัญญาณเตือน และอุปกรณ์ผิดปกติ</translation>
     </message>
 </context>
 <context>
@@ -4558,6 +4640,10 @@ Settings</source>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>ชื่อผู้ใช้ &quot;%1&quot; ยาวเกิน %2 ไบต์ที่ชื่อผู้ใช้มีได้ (มาจากฐานข้อมูลที่เก่ากว่าหรือที่นำเข้า) การเข้าสู่ระบบจึงไม่รับชื่อนี้ ผู้ใช้ระดับสูงสุดสามารถตั้งชื่อที่สั้นกว่าให้ได้ในการจัดการผู้ใช้</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>โปรดสร้างผู้ใช้ระดับสูงสุดสำหรับเข้าสู่ระบบ</translation>
     </message>
@@ -4716,6 +4802,12 @@ Settings</source>
 <context>
     <name>CVanticApplication</name>
     <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>&quot;%1&quot; หายไปจากโฟลเดอร์ของแอปพลิเคชัน ซึ่งไคลเอนต์เคยทำงานมาก่อน
+%2</translation>
+    </message>
+    <message>
         <source>Camera</source>
         <translation>กล้อง</translation>
     </message>
@@ -4766,6 +4858,146 @@ Settings</source>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
         <translation>พบข้อผิดพลาดที่ไม่รู้จัก โปรดเริ่มโปรแกรมใหม่ รหัสข้อผิดพลาดระดับแรก: %1 รหัสข้อผิดพลาดระดับที่สอง: %2</translation>
+    </message>
+    <message>
+        <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
+        <translation>สำเนาที่รออยู่ใน &quot;maintain/&quot; ถูกนำมาใช้แทน</translation>
+    </message>
+    <message>
+        <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
+        <translation>ฐานข้อมูลว่างที่มาพร้อมกับไคลเอนต์ถูกนำมาใช้แทน ข้อมูลที่เคยจัดเก็บไว้ต้องกู้คืนจากข้อมูลสำรองหรือป้อนใหม่</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</source>
+        <translation>&quot;%1&quot; %2
+เก็บไว้เป็น &quot;%3&quot;
+%4</translation>
+    </message>
+    <message>
+        <source>is not a database of this client, or part of it is missing.</source>
+        <translation>ไม่ใช่ฐานข้อมูลของไคลเอนต์นี้ หรือบางส่วนหายไป</translation>
+    </message>
+    <message>
+        <source>is damaged.</source>
+        <translation>เสียหาย</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>ไม่มีฐานข้อมูลหรือเป็นแบบอ่านอย่างเดียว</translation>
+    </message>
+    <message>
+        <source>Database is used by another program.</source>
+        <translation>ฐานข้อมูลถูกใช้งานโดยโปรแกรมอื่น</translation>
+    </message>
+    <message>
+        <source>Database cannot be read from the disk.</source>
+        <translation>ไม่สามารถอ่านฐานข้อมูลจากดิสก์ได้</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>สัญญาณเตือนเซ็นเซอร์</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>สัญญาณเตือน HDD เต็ม</translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation>สัญญาณเตือนวิดีโอสูญหาย</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>สัญญาณเตือนตรวจจับการเคลื่อนไหว</translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation>สัญญาณเตือน HDD ยังไม่ฟอร์แมต</translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation>สัญญาณเตือน HDD อ่าน/เขียนผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation>สัญญาณเตือนการปิดบังวิดีโอ</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>สัญญาณเตือนมาตรฐานวิดีโอไม่ตรงกัน</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>สัญญาณเตือนการเข้าถึงโดยไม่ได้รับอนุญาต</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>สัญญาณวิดีโอผิดปกติ</translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation>สัญญาณเตือนการบันทึกผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>อาร์เรย์ผิดปกติ</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>ความละเอียดอินพุต/การบันทึกไม่ตรงกัน</translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation>สัญญาณเตือนที่ไม่รู้จัก</translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation>สัญญาณเตือน PIR</translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation>สัญญาณเตือนไร้สาย</translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation>สัญญาณเตือนฉุกเฉิน</translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation>สัญญาณเตือนข้ามพื้นที่เฝ้าระวัง</translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation>สัญญาณเตือนเข้าพื้นที่</translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation>สัญญาณเตือนออกจากพื้นที่</translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation>สัญญาณเตือนการบุกรุก</translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation>สัญญาณเตือนการเดินวนเวียน</translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation>สัญญาณเตือนวัตถุถูกทิ้ง/ถูกนำออก</translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation>สัญญาณเตือนการจอดรถ</translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation>สัญญาณเตือนการเคลื่อนที่เร็ว</translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation>สัญญาณเตือนการรวมกลุ่มของคน</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5188,47 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>DataBase</name>
+    <message>
+        <source>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</source>
+        <translation>สำเนาของ &quot;%1&quot; ที่รออยู่ใน &quot;maintain/&quot; เสียหายและไม่ได้ถูกใช้
+เก็บไว้เป็น &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation>แทนที่ฐานข้อมูลไม่สำเร็จ ไม่สามารถคัดลอกฐานข้อมูลได้</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation>อัปเกรดฐานข้อมูลไม่สำเร็จ ไม่สามารถคัดลอกฐานข้อมูลได้</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation>อัปเกรดฐานข้อมูลไม่สำเร็จ รหัสข้อผิดพลาด:</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation>คัดลอกฐานข้อมูลต้นแบบไม่สำเร็จ ไม่มีฐานข้อมูลต้นแบบ</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is damaged.</source>
+        <translation>คัดลอกฐานข้อมูลต้นแบบไม่สำเร็จ ฐานข้อมูลต้นแบบเสียหาย</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation>คัดลอกฐานข้อมูลต้นแบบไม่สำเร็จ ไม่สามารถคัดลอกฐานข้อมูลได้</translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation>แอปพลิเคชันต้องซ่อมแซมฐานข้อมูล</translation>
+    </message>
+    <message>
+        <source>The database could not be repaired, please restore it from a backup.</source>
+        <translation>ไม่สามารถซ่อมแซมฐานข้อมูลได้ โปรดกู้คืนจากข้อมูลสำรอง</translation>
+    </message>
+</context>
+<context>
     <name>DecodeDevModel</name>
     <message>
         <source>Nick Name</source>
@@ -4990,7 +5263,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>อินพุตเตือน:</translation>
+        <translation>จำนวนอินพุตเตือน:</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -5010,7 +5283,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>เอาต์พุตเตือน:</translation>
+        <translation>จำนวนเอาต์พุตเตือน:</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -5050,7 +5323,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>หมายเลขช่อง:</translation>
+        <translation>จำนวนช่อง:</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5522,7 +5795,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>หมายเลขช่อง:</translation>
+        <translation>จำนวนช่อง:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -5838,6 +6111,20 @@ Settings</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันไม่สมบูรณ์ (การคัดลอกหยุดลงเพราะดิสก์เต็ม) และไม่สามารถกู้คืนได้:
+%1
+โปรดเพิ่มพื้นที่ว่างบนดิสก์นั้นแล้วเริ่มไคลเอนต์ใหม่</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันไม่สมบูรณ์ (การคัดลอกหยุดลงเพราะดิสก์เต็ม) และได้กู้คืนจากการติดตั้งแล้ว:
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>ข้อมูล</translation>
@@ -8077,10 +8364,6 @@ and written when there is room.</source>
         <translation>ดิสก์ที่เก็บโฟลเดอร์แอปพลิเคชันมีพื้นที่แล้ว กำลังเขียนข้อมูลที่เก็บไว้</translation>
     </message>
     <message>
-        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation>รหัสผ่านที่จัดเก็บไว้ของอุปกรณ์และเซิร์ฟเวอร์ %1 รายการถูกเข้ารหัสภายใต้บัญชีผู้ใช้อื่น บัญชีนี้จึงอ่านไม่ได้ โปรดป้อนใหม่ในการตั้งค่าอุปกรณ์ จนกว่าจะป้อนใหม่ อุปกรณ์เหล่านั้นจะเข้าสู่ระบบไม่ได้ และรหัสผ่านที่จัดเก็บไว้จะยังคงเดิม</translation>
-    </message>
-    <message>
         <source>The device reported an error unknown to the client.</source>
         <translation>อุปกรณ์รายงานข้อผิดพลาดที่ไคลเอนต์ไม่รู้จัก</translation>
     </message>
@@ -8131,6 +8414,32 @@ and written when there is room.</source>
     <message>
         <source>Remote setting</source>
         <translation>ตั้งค่าระยะไกล</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>
+            <numerusform>รหัสผ่านที่จัดเก็บไว้ของอุปกรณ์และเซิร์ฟเวอร์ %n รายการถูกผนึกไว้ภายใต้บัญชีผู้ใช้อื่นและบัญชีนี้อ่านไม่ได้ โปรดป้อนใหม่ในการตั้งค่าอุปกรณ์ ก่อนหน้านั้นอุปกรณ์เหล่านั้นจะเข้าสู่ระบบไม่ได้ รหัสผ่านที่จัดเก็บไว้จะคงเดิมจนถึงเวลานั้น</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>ส่งอีเมลสำเร็จ</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>ส่งอีเมลไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>The e-mail address or account is longer than 63 bytes.</source>
+        <translation>ที่อยู่หรือบัญชีอีเมลยาวเกิน 63 ไบต์</translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation>ส่งอีเมลสำเร็จ</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>กำลังส่ง...</translation>
     </message>
 </context>
 <context>
@@ -8827,6 +9136,14 @@ Wall</source>
         <source>Cancelled.</source>
         <translation>ยกเลิกแล้ว</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>อุปกรณ์ไม่ตอบสนอง การเปลี่ยนแปลงอาจยังมีผล</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>ยกเลิกก่อนที่อุปกรณ์จะตอบสนอง การเปลี่ยนแปลงอาจยังมีผล</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -8929,14 +9246,6 @@ Wall</source>
     <message>
         <source>Channels </source>
         <translation>ช่อง </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>อุปกรณ์ไม่ตอบสนอง</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>ยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>General </source>
@@ -10758,6 +11067,14 @@ Wall</source>
         <source>Trigger Channel</source>
         <translation>ช่องทริกเกอร์</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>ไม่สามารถอ่านดิสก์ใหม่ได้</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>อุปกรณ์ให้เฉพาะการตั้งค่าช่องแบบเก่า: แสดงกล้องได้ แต่ไม่สามารถเปลี่ยนได้ที่นี่</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -10882,7 +11199,7 @@ Wall</source>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>ทรัพยากรผู้ใช้</translation>
+        <translation>การใช้ทรัพยากร</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -10894,7 +11211,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>หมายเลขช่อง:</translation>
+        <translation>จำนวนช่อง:</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10902,11 +11219,11 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>อินพุตเตือน:</translation>
+        <translation>จำนวนอินพุตเตือน:</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>เอาต์พุตเตือน:</translation>
+        <translation>จำนวนเอาต์พุตเตือน:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -14101,7 +14418,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>จัดการ</translation>
+        <translation>โครงสร้างพื้นฐาน</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -14592,7 +14909,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>จัดการ</translation>
+        <translation>โครงสร้างพื้นฐาน</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -17336,6 +17653,18 @@ Wall</source>
         <source>Form</source>
         <translation>ฟอร์ม</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>นำออก</translation>
+    </message>
 </context>
 <context>
     <name>CImportStream</name>
@@ -17807,10 +18136,6 @@ Wall</source>
         <translation>หยุดบันทึกแพทเทิร์น</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>แทร็ก</translation>
-    </message>
-    <message>
         <source>Call Patrol</source>
         <translation>เรียกการลาดตระเวน</translation>
     </message>
@@ -17870,6 +18195,10 @@ Wall</source>
         <source>Add patrol point</source>
         <translation>เพิ่มจุดลาดตระเวน</translation>
     </message>
+    <message>
+        <source>Track %1</source>
+        <translation>แทร็ก %1</translation>
+    </message>
 </context>
 <context>
     <name>CPageMgr</name>
@@ -17903,6 +18232,10 @@ Wall</source>
     <message>
         <source>Picture Player</source>
         <translation>เครื่องแสดงภาพ</translation>
+    </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>ไม่สามารถดาวน์โหลดภาพได้</translation>
     </message>
 </context>
 <context>
@@ -19012,6 +19345,10 @@ Wall</source>
     <message>
         <source>Synchronize time failed.</source>
         <translation>ซิงค์เวลาไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>จับภาพไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
@@ -20609,6 +20946,29 @@ Wall</source>
     <message>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>ยกเลิกการฟอร์แมต HDD แล้ว</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>หยุดการฟอร์แมต HDD: อุปกรณ์ไม่ตอบสนอง</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>ฮาร์ดดิสก์ %1 อาจยังถูกฟอร์แมต</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>ฮาร์ดดิสก์ %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>ไม่ได้ฟอร์แมต: %1</translation>
     </message>
 </context>
 </TS>

@@ -308,39 +308,35 @@
         <translation>报警备注</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>开始</translation>
+        <source>%1 Start</source>
+        <translation>%1 开始</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>停止</translation>
+        <source>%1 Stop</source>
+        <translation>%1 结束</translation>
     </message>
 </context>
 <context>
     <name>CAlarmOut</name>
     <message>
-        <source>Analog Alarm Output </source>
-        <translation>模拟报警输出 </translation>
-    </message>
-    <message>
-        <source>IP Alarm Output </source>
-        <translation>IP报警输出 </translation>
-    </message>
-    <message>
-        <source>Opening </source>
-        <translation>正在打开 </translation>
-    </message>
-    <message>
-        <source> failed</source>
-        <translation> 失败</translation>
-    </message>
-    <message>
-        <source>Closeing </source>
-        <translation>正在关闭 </translation>
-    </message>
-    <message>
         <source>No remote config privilege.</source>
         <translation>无远程配置权限。</translation>
+    </message>
+    <message>
+        <source>Analog Alarm Output %1</source>
+        <translation>模拟报警输出 %1</translation>
+    </message>
+    <message>
+        <source>IP Alarm Output %1</source>
+        <translation>IP报警输出 %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 failed.</source>
+        <translation>打开%1失败。</translation>
+    </message>
+    <message>
+        <source>Closing %1 failed.</source>
+        <translation>关闭%1失败。</translation>
     </message>
 </context>
 <context>
@@ -453,6 +449,49 @@
     <message>
         <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
         <translation>电视墙：在墙上布置解码器输出，将摄像机和组解码上墙。</translation>
+    </message>
+</context>
+<context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>导入数据库失败，数据库版本无效。数据库路径：</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>导入数据库失败，数据库版本高于基准数据库。</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>导入数据库失败，无法复制数据库。</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>导入数据库失败，错误码：</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>导入数据库失败，无法保护用户密码。</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>没有导入的数据库。</translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>参数无效：</translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>导入数据库失败，压缩数据库文件失败。错误码：</translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>无法识别的数据库：</translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>没有可导入的文件。</translation>
     </message>
 </context>
 <context>
@@ -888,6 +927,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>是否保存修改的设置？</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>无法从设备读取此页面的设置。</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>重新读取</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -995,6 +1042,18 @@
         <source>No remote config privilege.</source>
         <translation>无远程配置权限。</translation>
     </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation>创建组失败！</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>组数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>添加组</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
@@ -1037,6 +1096,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1：撤防失败</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>导入到组</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
     </message>
 </context>
 <context>
@@ -2870,6 +2952,18 @@
         <source>Raid Information</source>
         <translation>RAID信息</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>无法重新读取磁盘。</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>无法从设备读取此页面的设置。</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>重新读取</translation>
+    </message>
 </context>
 <context>
     <name>CPacketSet</name>
@@ -3994,30 +4088,6 @@ Settings</source>
         <translation>系统配置</translation>
     </message>
     <message>
-        <source>Configure general settings of Vantic</source>
-        <translation>配置Vantic的常规设置</translation>
-    </message>
-    <message>
-        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation>（电视墙停留时间、日志过期时间、画质等）。</translation>
-    </message>
-    <message>
-        <source>Configure the saving path for record files, captured images,</source>
-        <translation>配置录像文件、抓图图片、</translation>
-    </message>
-    <message>
-        <source>remote configuration files, etc.</source>
-        <translation>远程配置文件等的保存路径。</translation>
-    </message>
-    <message>
-        <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation>配置以下报警的声音：移动侦测、视频异常、</translation>
-    </message>
-    <message>
-        <source>alarm input and device abnormal.</source>
-        <translation>报警输入和设备异常。</translation>
-    </message>
-    <message>
         <source>Configure Email sending/receiving parameters.</source>
         <translation>配置邮件发送/接收参数。</translation>
     </message>
@@ -4172,6 +4242,18 @@ Settings</source>
     <message>
         <source>Sending...</source>
         <translation>正在发送...</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>配置 Vantic 的常规设置（电视墙停留时间、日志过期时间、图像质量等）。</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images, remote configuration files, etc.</source>
+        <translation>配置录像文件、抓图图片、远程配置文件等的保存路径。</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</source>
+        <translation>配置移动侦测、视频异常、报警输入和设备异常的报警声音。</translation>
     </message>
 </context>
 <context>
@@ -4558,6 +4640,10 @@ Settings</source>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>用户名“%1”超过了用户名允许的 %2 个字节（它来自较旧的或导入的数据库），因此登录无法接受它。超级用户可以在“用户管理”中为其设置较短的名称。</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>请创建用于登录的超级用户。</translation>
     </message>
@@ -4716,6 +4802,12 @@ Settings</source>
 <context>
     <name>CVanticApplication</name>
     <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>“%1”不在应用程序文件夹中，而客户端以前曾在此文件夹中运行。
+%2</translation>
+    </message>
+    <message>
         <source>Camera</source>
         <translation>摄像机</translation>
     </message>
@@ -4766,6 +4858,146 @@ Settings</source>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
         <translation>捕获到未知错误，请重启程序。一级错误码：%1。二级错误码：%2。</translation>
+    </message>
+    <message>
+        <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
+        <translation>已由 &quot;maintain/&quot; 中等待的副本替代。</translation>
+    </message>
+    <message>
+        <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
+        <translation>已由客户端自带的空数据库替代：其中原先保存的内容必须从备份恢复或重新输入。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</source>
+        <translation>&quot;%1&quot; %2
+它已另存为 &quot;%3&quot;。
+%4</translation>
+    </message>
+    <message>
+        <source>is not a database of this client, or part of it is missing.</source>
+        <translation>不是本客户端的数据库，或其中部分内容缺失。</translation>
+    </message>
+    <message>
+        <source>is damaged.</source>
+        <translation>已损坏。</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>数据库不存在或为只读。</translation>
+    </message>
+    <message>
+        <source>Database is used by another program.</source>
+        <translation>数据库正被其他程序使用。</translation>
+    </message>
+    <message>
+        <source>Database cannot be read from the disk.</source>
+        <translation>无法从磁盘读取数据库。</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>传感器报警</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>硬盘满报警</translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation>视频丢失报警</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>移动侦测报警</translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation>硬盘未格式化报警</translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation>硬盘读写错误报警</translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation>视频遮挡报警</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>视频制式不匹配报警</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>非法访问报警</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>视频信号异常</translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation>录像异常报警</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>阵列异常</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>输入/录像分辨率不匹配</translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation>未知报警</translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation>PIR报警</translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation>无线报警</translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation>紧急报警</translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation>穿越警戒面报警</translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation>进入区域报警</translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation>离开区域报警</translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation>入侵报警</translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation>徘徊报警</translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation>物品遗留/拿取报警</translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation>停车报警</translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation>快速移动报警</translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation>人员聚集报警</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5188,47 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>DataBase</name>
+    <message>
+        <source>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</source>
+        <translation>在 &quot;maintain/&quot; 中等待的 &quot;%1&quot; 副本已损坏，未被使用。
+它已另存为 &quot;%2&quot;。</translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation>替换数据库失败，无法复制数据库。</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation>升级数据库失败，无法复制数据库。</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation>升级数据库失败，错误码：</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation>复制基准数据库失败，基准数据库不存在。</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is damaged.</source>
+        <translation>复制基准数据库失败，基准数据库已损坏。</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation>复制基准数据库失败，无法复制数据库。</translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation>需要由程序修复数据库。</translation>
+    </message>
+    <message>
+        <source>The database could not be repaired, please restore it from a backup.</source>
+        <translation>数据库无法修复，请从备份恢复。</translation>
+    </message>
+</context>
+<context>
     <name>DecodeDevModel</name>
     <message>
         <source>Nick Name</source>
@@ -4990,7 +5263,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>报警输入号：</translation>
+        <translation>报警输入数：</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -5010,7 +5283,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>报警输出号：</translation>
+        <translation>报警输出数：</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -5050,7 +5323,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>通道号：</translation>
+        <translation>通道数：</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5522,7 +5795,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>通道号：</translation>
+        <translation>通道数：</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -5838,6 +6111,20 @@ Settings</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>应用程序文件夹中的以下文件不完整（复制因磁盘已满而中断），无法恢复：
+%1
+请释放该磁盘的空间，然后重新启动客户端。</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>应用程序文件夹中的以下文件不完整（复制因磁盘已满而中断），已从安装目录恢复：
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>信息</translation>
@@ -8077,10 +8364,6 @@ and written when there is room.</source>
         <translation>应用程序文件夹所在的磁盘已有空间，暂存的内容正在写入。</translation>
     </message>
     <message>
-        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation>设备和服务器的%1个已存密码是在另一个用户账户下加密保存的，当前账户无法读取。请在设备设置中重新输入；在此之前这些设备无法登录。已存密码在此之前保持不变。</translation>
-    </message>
-    <message>
         <source>The device reported an error unknown to the client.</source>
         <translation>设备返回了客户端无法识别的错误。</translation>
     </message>
@@ -8131,6 +8414,32 @@ and written when there is room.</source>
     <message>
         <source>Remote setting</source>
         <translation>远程配置</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>
+            <numerusform>%n 个设备和服务器的已存储密码是在另一个用户帐户下加密的，当前帐户无法读取。请在设备设置中重新输入；在此之前这些设备无法登录。已存储的密码在此之前保持不变。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>邮件发送成功</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>邮件发送失败</translation>
+    </message>
+    <message>
+        <source>The e-mail address or account is longer than 63 bytes.</source>
+        <translation>邮件地址或帐户超过 63 个字节。</translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation>邮件发送成功。</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>正在发送...</translation>
     </message>
 </context>
 <context>
@@ -8827,6 +9136,14 @@ Wall</source>
         <source>Cancelled.</source>
         <translation>已取消。</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>设备无应答。更改可能仍会生效。</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>设备应答前已取消。更改可能仍会生效。</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -8929,14 +9246,6 @@ Wall</source>
     <message>
         <source>Channels </source>
         <translation>通道 </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>设备无应答。</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>已取消。</translation>
     </message>
     <message>
         <source>General </source>
@@ -10758,6 +11067,14 @@ Wall</source>
         <source>Trigger Channel</source>
         <translation>触发通道</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>无法重新读取磁盘。</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>该设备只提供旧版通道设置：其摄像机仅供显示，无法在此更改。</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -10882,7 +11199,7 @@ Wall</source>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>用户资源使用</translation>
+        <translation>资源使用</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -10894,7 +11211,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>通道号：</translation>
+        <translation>通道数：</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10902,11 +11219,11 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>报警输入号：</translation>
+        <translation>报警输入数：</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>报警输出号：</translation>
+        <translation>报警输出数：</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -14101,7 +14418,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>管理</translation>
+        <translation>基础结构</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -14592,7 +14909,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>管理</translation>
+        <translation>基础结构</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -17336,6 +17653,18 @@ Wall</source>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
 </context>
 <context>
     <name>CImportStream</name>
@@ -17807,10 +18136,6 @@ Wall</source>
         <translation>停止记录轨迹</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>路径</translation>
-    </message>
-    <message>
         <source>Call Patrol</source>
         <translation>调用巡航</translation>
     </message>
@@ -17870,6 +18195,10 @@ Wall</source>
         <source>Add patrol point</source>
         <translation>添加巡航点</translation>
     </message>
+    <message>
+        <source>Track %1</source>
+        <translation>路径 %1</translation>
+    </message>
 </context>
 <context>
     <name>CPageMgr</name>
@@ -17903,6 +18232,10 @@ Wall</source>
     <message>
         <source>Picture Player</source>
         <translation>图片播放器</translation>
+    </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>无法下载图片。</translation>
     </message>
 </context>
 <context>
@@ -19012,6 +19345,10 @@ Wall</source>
     <message>
         <source>Synchronize time failed.</source>
         <translation>同步时间失败。</translation>
+    </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>抓图失败。</translation>
     </message>
 </context>
 <context>
@@ -20609,6 +20946,29 @@ Wall</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>硬盘格式化已取消。</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>硬盘格式化已停止：设备无应答。</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>硬盘 %1 可能仍会被格式化。</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>硬盘 %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>未格式化：%1。</translation>
     </message>
 </context>
 </TS>

@@ -308,39 +308,35 @@
         <translation>警報備註</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>開始</translation>
+        <source>%1 Start</source>
+        <translation>%1 開始</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>停止</translation>
+        <source>%1 Stop</source>
+        <translation>%1 結束</translation>
     </message>
 </context>
 <context>
     <name>CAlarmOut</name>
     <message>
-        <source>Analog Alarm Output </source>
-        <translation>模擬警報輸出 </translation>
-    </message>
-    <message>
-        <source>IP Alarm Output </source>
-        <translation>IP警報輸出 </translation>
-    </message>
-    <message>
-        <source>Opening </source>
-        <translation>正在開啟 </translation>
-    </message>
-    <message>
-        <source> failed</source>
-        <translation> 失敗</translation>
-    </message>
-    <message>
-        <source>Closeing </source>
-        <translation>正在關閉 </translation>
-    </message>
-    <message>
         <source>No remote config privilege.</source>
         <translation>無遠端設定權限。</translation>
+    </message>
+    <message>
+        <source>Analog Alarm Output %1</source>
+        <translation>類比警報輸出 %1</translation>
+    </message>
+    <message>
+        <source>IP Alarm Output %1</source>
+        <translation>IP警報輸出 %1</translation>
+    </message>
+    <message>
+        <source>Opening %1 failed.</source>
+        <translation>開啟%1失敗。</translation>
+    </message>
+    <message>
+        <source>Closing %1 failed.</source>
+        <translation>關閉%1失敗。</translation>
     </message>
 </context>
 <context>
@@ -453,6 +449,49 @@
     <message>
         <source>TV Wall: Lay out the decoders&apos; outputs on the wall; decode cameras and groups on them.</source>
         <translation>電視牆：在牆上佈置解碼器輸出，將攝影機和群組解碼上牆。</translation>
+    </message>
+</context>
+<context>
+    <name>CDBImportThread</name>
+    <message>
+        <source>Failed to import database, the database version is NOT valid. The database pathe: </source>
+        <translation>匯入資料庫失敗，資料庫版本無效。資料庫路徑：</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the database version is higher than the benchmark database.</source>
+        <translation>匯入資料庫失敗，資料庫版本高於基準資料庫。</translation>
+    </message>
+    <message>
+        <source>Failed to import database, unable to copy database.</source>
+        <translation>匯入資料庫失敗，無法複製資料庫。</translation>
+    </message>
+    <message>
+        <source>Failed to import database, error code:</source>
+        <translation>匯入資料庫失敗，錯誤碼：</translation>
+    </message>
+    <message>
+        <source>Failed to import database, the user passwords could not be protected.</source>
+        <translation>匯入資料庫失敗，無法保護使用者密碼。</translation>
+    </message>
+    <message>
+        <source>No imported database. </source>
+        <translation>沒有匯入的資料庫。</translation>
+    </message>
+    <message>
+        <source>Invalid parameters: </source>
+        <translation>參數無效：</translation>
+    </message>
+    <message>
+        <source>Failed to import the database, failed to compress database files. Error Code: </source>
+        <translation>匯入資料庫失敗，壓縮資料庫檔案失敗。錯誤碼：</translation>
+    </message>
+    <message>
+        <source>Unrecognized database: </source>
+        <translation>無法識別的資料庫：</translation>
+    </message>
+    <message>
+        <source>No files can be imported.</source>
+        <translation>沒有可匯入的檔案。</translation>
     </message>
 </context>
 <context>
@@ -888,6 +927,14 @@
         <source>Do you want to save the modified settings?</source>
         <translation>是否儲存修改的設定？</translation>
     </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>無法從裝置讀取此頁面的設定。</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>重新讀取</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -995,6 +1042,18 @@
         <source>No remote config privilege.</source>
         <translation>無遠端設定權限。</translation>
     </message>
+    <message>
+        <source>Create group failed!</source>
+        <translation>建立群組失敗！</translation>
+    </message>
+    <message>
+        <source>Group number already achieved maximum.</source>
+        <translation>群組數量已達上限。</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>新增群組</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceSetalarm</name>
@@ -1037,6 +1096,29 @@
     <message>
         <source>%1: disarming failed</source>
         <translation>%1：撤防失敗</translation>
+    </message>
+</context>
+<context>
+    <name>CDeviceTitleClass</name>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Import to Group</source>
+        <translation>匯入到群組</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -2870,6 +2952,18 @@
         <source>Raid Information</source>
         <translation>RAID資訊</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>無法重新讀取磁碟。</translation>
+    </message>
+    <message>
+        <source>The settings of this page could not be read from the device.</source>
+        <translation>無法從裝置讀取此頁面的設定。</translation>
+    </message>
+    <message>
+        <source>Read Again</source>
+        <translation>重新讀取</translation>
+    </message>
 </context>
 <context>
     <name>CPacketSet</name>
@@ -3994,30 +4088,6 @@ Settings</source>
         <translation>系統設定</translation>
     </message>
     <message>
-        <source>Configure general settings of Vantic</source>
-        <translation>設定Vantic的一般設定</translation>
-    </message>
-    <message>
-        <source>(TV wall dwell time, log expired time, image quality, etc.).</source>
-        <translation>（電視牆停留時間、日誌過期時間、畫質等）。</translation>
-    </message>
-    <message>
-        <source>Configure the saving path for record files, captured images,</source>
-        <translation>設定錄影檔案、快照圖片、</translation>
-    </message>
-    <message>
-        <source>remote configuration files, etc.</source>
-        <translation>遠端設定檔等的儲存路徑。</translation>
-    </message>
-    <message>
-        <source>Configure alarm sound for motion detection, video abnormal,</source>
-        <translation>設定以下警報的聲音：移動偵測、視訊異常、</translation>
-    </message>
-    <message>
-        <source>alarm input and device abnormal.</source>
-        <translation>警報輸入和裝置異常。</translation>
-    </message>
-    <message>
         <source>Configure Email sending/receiving parameters.</source>
         <translation>設定郵件傳送/接收參數。</translation>
     </message>
@@ -4172,6 +4242,18 @@ Settings</source>
     <message>
         <source>Sending...</source>
         <translation>正在傳送...</translation>
+    </message>
+    <message>
+        <source>Configure general settings of Vantic (TV wall dwell time, log expired time, image quality, etc.).</source>
+        <translation>設定 Vantic 的一般設定（電視牆停留時間、日誌過期時間、影像品質等）。</translation>
+    </message>
+    <message>
+        <source>Configure the saving path for record files, captured images, remote configuration files, etc.</source>
+        <translation>設定錄影檔案、擷取影像、遠端設定檔等的儲存路徑。</translation>
+    </message>
+    <message>
+        <source>Configure alarm sound for motion detection, video abnormal, alarm input and device abnormal.</source>
+        <translation>設定移動偵測、視訊異常、警報輸入和裝置異常的警報聲音。</translation>
     </message>
 </context>
 <context>
@@ -4558,6 +4640,10 @@ Settings</source>
 <context>
     <name>CUserLoginDialog</name>
     <message>
+        <source>The user name &quot;%1&quot; is longer than the %2 bytes a user name may have (it comes from an older or imported database), so the login does not take it. A super user can give it a shorter name in User Management.</source>
+        <translation>使用者名稱「%1」超過了使用者名稱允許的 %2 個位元組（它來自較舊的或匯入的資料庫），因此登入無法接受它。超級使用者可以在「使用者管理」中為其設定較短的名稱。</translation>
+    </message>
+    <message>
         <source>Please create a super user for login.</source>
         <translation>請建立用於登入的超級使用者。</translation>
     </message>
@@ -4716,6 +4802,12 @@ Settings</source>
 <context>
     <name>CVanticApplication</name>
     <message>
+        <source>&quot;%1&quot; is missing from the application folder, where the client has run before.
+%2</source>
+        <translation>「%1」不在應用程式資料夾中，而用戶端以前曾在此資料夾中執行。
+%2</translation>
+    </message>
+    <message>
         <source>Camera</source>
         <translation>攝影機</translation>
     </message>
@@ -4766,6 +4858,146 @@ Settings</source>
     <message>
         <source>Capture to an unknown error, please restart the program. The first level error code: %1. The second level error code: %2.</source>
         <translation>捕捉到未知錯誤，請重新啟動程式。一級錯誤碼：%1。二級錯誤碼：%2。</translation>
+    </message>
+    <message>
+        <source>The copy waiting in &quot;maintain/&quot; took its place.</source>
+        <translation>已由 &quot;maintain/&quot; 中等待的副本取代。</translation>
+    </message>
+    <message>
+        <source>The empty database that comes with the client took its place: what was stored in it must be restored from a backup or entered again.</source>
+        <translation>已由用戶端隨附的空資料庫取代：其中原先儲存的內容必須從備份還原或重新輸入。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2
+It was kept as &quot;%3&quot;.
+%4</source>
+        <translation>&quot;%1&quot; %2
+它已另存為 &quot;%3&quot;。
+%4</translation>
+    </message>
+    <message>
+        <source>is not a database of this client, or part of it is missing.</source>
+        <translation>不是本用戶端的資料庫，或其中部分內容遺失。</translation>
+    </message>
+    <message>
+        <source>is damaged.</source>
+        <translation>已損毀。</translation>
+    </message>
+    <message>
+        <source>Database is not existed or read only.</source>
+        <translation>資料庫不存在或為唯讀。</translation>
+    </message>
+    <message>
+        <source>Database is used by another program.</source>
+        <translation>資料庫正被其他程式使用。</translation>
+    </message>
+    <message>
+        <source>Database cannot be read from the disk.</source>
+        <translation>無法從磁碟讀取資料庫。</translation>
+    </message>
+    <message>
+        <source>Sensor Alarm</source>
+        <translation>感測器警報</translation>
+    </message>
+    <message>
+        <source>HDD Full Alarm</source>
+        <translation>硬碟滿警報</translation>
+    </message>
+    <message>
+        <source>Video Lost Alarm</source>
+        <translation>視訊遺失警報</translation>
+    </message>
+    <message>
+        <source>Motion Detection Alarm</source>
+        <translation>移動偵測警報</translation>
+    </message>
+    <message>
+        <source>HDD Unformatted Alarm</source>
+        <translation>硬碟未格式化警報</translation>
+    </message>
+    <message>
+        <source>HDD Read/Write Error Alarm</source>
+        <translation>硬碟讀寫錯誤警報</translation>
+    </message>
+    <message>
+        <source>Video Tampering Alarm</source>
+        <translation>視訊遮蔽警報</translation>
+    </message>
+    <message>
+        <source>Video Standard Mismatch Alarm</source>
+        <translation>視訊制式不匹配警報</translation>
+    </message>
+    <message>
+        <source>Illegal Access Alarm</source>
+        <translation>非法存取警報</translation>
+    </message>
+    <message>
+        <source>Video Signal Exception</source>
+        <translation>視訊訊號異常</translation>
+    </message>
+    <message>
+        <source>Alarm For Record Error</source>
+        <translation>錄影異常警報</translation>
+    </message>
+    <message>
+        <source>Array Exception</source>
+        <translation>陣列異常</translation>
+    </message>
+    <message>
+        <source>Input/recording resolution mismatch</source>
+        <translation>輸入/錄影解析度不匹配</translation>
+    </message>
+    <message>
+        <source>Unknow alarm</source>
+        <translation>未知警報</translation>
+    </message>
+    <message>
+        <source>Pir alarm</source>
+        <translation>PIR警報</translation>
+    </message>
+    <message>
+        <source>Wireless alarm</source>
+        <translation>無線警報</translation>
+    </message>
+    <message>
+        <source>Emergency alarm</source>
+        <translation>緊急警報</translation>
+    </message>
+    <message>
+        <source>Cross armed surface alarm</source>
+        <translation>穿越警戒面警報</translation>
+    </message>
+    <message>
+        <source>Enter alarm</source>
+        <translation>進入區域警報</translation>
+    </message>
+    <message>
+        <source>Leave alarm</source>
+        <translation>離開區域警報</translation>
+    </message>
+    <message>
+        <source>Intrusion alarm</source>
+        <translation>入侵警報</translation>
+    </message>
+    <message>
+        <source>Loitering alarm</source>
+        <translation>徘徊警報</translation>
+    </message>
+    <message>
+        <source>Things take place alarm</source>
+        <translation>物品遺留/拿取警報</translation>
+    </message>
+    <message>
+        <source>Parking alarm</source>
+        <translation>停車警報</translation>
+    </message>
+    <message>
+        <source>Rapid motion alarm</source>
+        <translation>快速移動警報</translation>
+    </message>
+    <message>
+        <source>People gathering alarm</source>
+        <translation>人員聚集警報</translation>
     </message>
 </context>
 <context>
@@ -4956,6 +5188,47 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>DataBase</name>
+    <message>
+        <source>The copy of &quot;%1&quot; waiting in &quot;maintain/&quot; is damaged and was not used.
+It was kept as &quot;%2&quot;.</source>
+        <translation>在 &quot;maintain/&quot; 中等待的 &quot;%1&quot; 副本已損毀，未被使用。
+它已另存為 &quot;%2&quot;。</translation>
+    </message>
+    <message>
+        <source>Failed to replace database, unable to copy database.</source>
+        <translation>取代資料庫失敗，無法複製資料庫。</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, unable to copy database.</source>
+        <translation>升級資料庫失敗，無法複製資料庫。</translation>
+    </message>
+    <message>
+        <source>Failed to upgrade database, error code:</source>
+        <translation>升級資料庫失敗，錯誤碼：</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is not existed.</source>
+        <translation>複製基準資料庫失敗，基準資料庫不存在。</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, benchmark database is damaged.</source>
+        <translation>複製基準資料庫失敗，基準資料庫已損毀。</translation>
+    </message>
+    <message>
+        <source>Failed to copy benchmark database, unable to copy database.</source>
+        <translation>複製基準資料庫失敗，無法複製資料庫。</translation>
+    </message>
+    <message>
+        <source>Requires the application to repair a database.</source>
+        <translation>需要由程式修復資料庫。</translation>
+    </message>
+    <message>
+        <source>The database could not be repaired, please restore it from a backup.</source>
+        <translation>資料庫無法修復，請從備份還原。</translation>
+    </message>
+</context>
+<context>
     <name>DecodeDevModel</name>
     <message>
         <source>Nick Name</source>
@@ -4990,7 +5263,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>警報輸入號：</translation>
+        <translation>警報輸入數：</translation>
     </message>
     <message>
         <source>Alarm Input Settings</source>
@@ -5010,7 +5283,7 @@ Settings</source>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>警報輸出號：</translation>
+        <translation>警報輸出數：</translation>
     </message>
     <message>
         <source>Alarm Output Settings</source>
@@ -5050,7 +5323,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>頻道號：</translation>
+        <translation>頻道數：</translation>
     </message>
     <message>
         <source>DDNS:</source>
@@ -5522,7 +5795,7 @@ Settings</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>頻道號：</translation>
+        <translation>頻道數：</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -5838,6 +6111,20 @@ Settings</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>應用程式資料夾中的以下檔案不完整（複製因磁碟已滿而中斷），無法還原：
+%1
+請釋放該磁碟的空間，然後重新啟動用戶端。</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
+%1</source>
+        <translation>應用程式資料夾中的以下檔案不完整（複製因磁碟已滿而中斷），已從安裝目錄還原：
+%1</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>資訊</translation>
@@ -8077,10 +8364,6 @@ and written when there is room.</source>
         <translation>應用程式資料夾所在的磁碟已有空間，暫存的內容正在寫入。</translation>
     </message>
     <message>
-        <source>%1 stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
-        <translation>裝置和伺服器的%1個已存密碼是在另一個使用者帳戶下加密儲存的，目前帳戶無法讀取。請在裝置設定中重新輸入；在此之前這些裝置無法登入。已存密碼在此之前保持不變。</translation>
-    </message>
-    <message>
         <source>The device reported an error unknown to the client.</source>
         <translation>裝置返回了用戶端無法識別的錯誤。</translation>
     </message>
@@ -8131,6 +8414,32 @@ and written when there is room.</source>
     <message>
         <source>Remote setting</source>
         <translation>遠端設定</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stored password(s) of devices and servers were sealed under another user account and cannot be read by this one. Enter them again in the device settings; until then those devices cannot log in. The stored passwords stay as they are until then.</source>
+        <translation>
+            <numerusform>%n 組裝置和伺服器的已儲存密碼是在另一個使用者帳戶下加密的，目前帳戶無法讀取。請在裝置設定中重新輸入；在此之前這些裝置無法登入。已儲存的密碼在此之前保持不變。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Email send success</source>
+        <translation>郵件傳送成功</translation>
+    </message>
+    <message>
+        <source>Email send failed</source>
+        <translation>郵件傳送失敗</translation>
+    </message>
+    <message>
+        <source>The e-mail address or account is longer than 63 bytes.</source>
+        <translation>郵件地址或帳戶超過 63 個位元組。</translation>
+    </message>
+    <message>
+        <source>Email send successful.</source>
+        <translation>郵件傳送成功。</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>正在傳送...</translation>
     </message>
 </context>
 <context>
@@ -8827,6 +9136,14 @@ Wall</source>
         <source>Cancelled.</source>
         <translation>已取消。</translation>
     </message>
+    <message>
+        <source>The device did not answer. The change may still take effect.</source>
+        <translation>裝置無應答。變更可能仍會生效。</translation>
+    </message>
+    <message>
+        <source>Cancelled before the device answered. The change may still take effect.</source>
+        <translation>裝置應答前已取消。變更可能仍會生效。</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>
@@ -8929,14 +9246,6 @@ Wall</source>
     <message>
         <source>Channels </source>
         <translation>頻道 </translation>
-    </message>
-    <message>
-        <source>The device did not answer.</source>
-        <translation>裝置無應答。</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>已取消。</translation>
     </message>
     <message>
         <source>General </source>
@@ -10758,6 +11067,14 @@ Wall</source>
         <source>Trigger Channel</source>
         <translation>觸發頻道</translation>
     </message>
+    <message>
+        <source>The disks could not be read again.</source>
+        <translation>無法重新讀取磁碟。</translation>
+    </message>
+    <message>
+        <source>The device gives only its older channel settings: its cameras are shown, but cannot be changed here.</source>
+        <translation>該裝置只提供舊版頻道設定：其攝影機僅供顯示，無法在此變更。</translation>
+    </message>
 </context>
 <context>
     <name>CHolidayTempModel</name>
@@ -10882,7 +11199,7 @@ Wall</source>
     </message>
     <message>
         <source>Resource User</source>
-        <translation>使用者資源使用</translation>
+        <translation>資源使用</translation>
     </message>
     <message>
         <source>ATM</source>
@@ -10894,7 +11211,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>頻道號：</translation>
+        <translation>頻道數：</translation>
     </message>
     <message>
         <source>HDD Number:</source>
@@ -10902,11 +11219,11 @@ Wall</source>
     </message>
     <message>
         <source>Alarm Input Number:</source>
-        <translation>警報輸入號：</translation>
+        <translation>警報輸入數：</translation>
     </message>
     <message>
         <source>Alarm Output Number:</source>
-        <translation>警報輸出號：</translation>
+        <translation>警報輸出數：</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -14101,7 +14418,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>管理</translation>
+        <translation>基礎結構</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -14592,7 +14909,7 @@ Wall</source>
     </message>
     <message>
         <source>Manage</source>
-        <translation>管理</translation>
+        <translation>基礎結構</translation>
     </message>
     <message>
         <source>Ad-Hoc</source>
@@ -17336,6 +17653,18 @@ Wall</source>
         <source>Form</source>
         <translation>表單</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
 </context>
 <context>
     <name>CImportStream</name>
@@ -17807,10 +18136,6 @@ Wall</source>
         <translation>停止記錄軌跡</translation>
     </message>
     <message>
-        <source>Track</source>
-        <translation>路徑</translation>
-    </message>
-    <message>
         <source>Call Patrol</source>
         <translation>呼叫巡航</translation>
     </message>
@@ -17870,6 +18195,10 @@ Wall</source>
         <source>Add patrol point</source>
         <translation>新增巡航點</translation>
     </message>
+    <message>
+        <source>Track %1</source>
+        <translation>路徑 %1</translation>
+    </message>
 </context>
 <context>
     <name>CPageMgr</name>
@@ -17903,6 +18232,10 @@ Wall</source>
     <message>
         <source>Picture Player</source>
         <translation>圖片播放器</translation>
+    </message>
+    <message>
+        <source>The picture could not be downloaded.</source>
+        <translation>無法下載圖片。</translation>
     </message>
 </context>
 <context>
@@ -19012,6 +19345,10 @@ Wall</source>
     <message>
         <source>Synchronize time failed.</source>
         <translation>同步時間失敗。</translation>
+    </message>
+    <message>
+        <source>Snapshot failed.</source>
+        <translation>快照失敗。</translation>
     </message>
 </context>
 <context>
@@ -20609,6 +20946,29 @@ Wall</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CDiskFormatRun</name>
+    <message>
+        <source>HDD formatting cancelled.</source>
+        <translation>硬碟格式化已取消。</translation>
+    </message>
+    <message>
+        <source>HDD formatting stopped: the device did not answer.</source>
+        <translation>硬碟格式化已停止：裝置無應答。</translation>
+    </message>
+    <message>
+        <source>Hard disk %1 may still be formatted.</source>
+        <translation>硬碟 %1 可能仍會被格式化。</translation>
+    </message>
+    <message>
+        <source>Hard disk %1</source>
+        <translation>硬碟 %1</translation>
+    </message>
+    <message>
+        <source>Not formatted: %1.</source>
+        <translation>未格式化：%1。</translation>
     </message>
 </context>
 </TS>

@@ -148,6 +148,8 @@ int RunClientProcess(int argc, char** argv)
     auto pRun = std::make_unique<CClientRunState>();
     WireStartupHooks(*pUi, *pRun);
     CVanticApplication app(argc, argv, "Vantic Application", *pUi);
+    // The application holds its own display connection now.
+    ReleaseDisplayHold();
     const CEndInOrder endInOrder(app, pRun, pUi);
     // Qt 6 already treats C strings and translations as UTF-8; the toolkit counts and
     // converts field texts in the same encoding.

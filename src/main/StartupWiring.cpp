@@ -15,7 +15,10 @@
 #include "module/InfoMgr/DataProcess/DataProcessUtil.h"
 #include "module/InfoMgr/DataProcess/DiskSpace.h"
 #include "module/InitModule/InitModule.h"
+#include "module/Log/Log.h"
+#include "module/Playback/StreamDownloader/StreamDownloader.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
+#include "module/Public/Utilities/AppFolder.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/ChaseDialog.h"
@@ -24,7 +27,9 @@
 #include "ui/VanticApplication/StartupMessage.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QObject>
+#include <QStringList>
 
 #include <algorithm>
 #include <memory>
@@ -44,6 +49,35 @@ QString DiskFullText()
         .arg(QString::fromLocal8Bit(folder.c_str()))
         .arg(freeBytes / (1024 * 1024))
         .arg(CDiskSpace::kNeededFreeBytes / (1024 * 1024));
+}
+
+// Files the installation ships that the application folder held cut short: put back, or
+// named with what to do. Without them the client would run in English with no word.
+void TellShippedFileRepairs()
+{
+    QStringList restored;
+    QStringList kept;
+    for (const tagShippedFileRepair& repair : TakeShippedFileRepairs()) {
+        (repair.restored ? restored : kept) << repair.path;
+        VANTIC_LOG(repair.restored ? LOG_LEVEL_INF : LOG_LEVEL_ERR,
+                   "[kd][main]%s was cut short; %s", QFile::encodeName(repair.path).constData(),
+                   repair.restored ? "put back from the installation" : "it could not be put back");
+    }
+    if (!restored.isEmpty()) {
+        ShowStartupMessage(QObject::tr("Vantic"),
+                           QObject::tr("These files of the application folder were cut short "
+                                       "(a copy stopped by a full disk) and were put back from "
+                                       "the installation:\n%1")
+                               .arg(restored.join(QLatin1Char('\n'))));
+    }
+    if (!kept.isEmpty()) {
+        ShowStartupMessage(QObject::tr("Vantic"),
+                           QObject::tr("These files of the application folder are cut short "
+                                       "(a copy stopped by a full disk) and could not be put "
+                                       "back:\n%1\nFree space on its disk and start the client "
+                                       "again.")
+                               .arg(kept.join(QLatin1Char('\n'))));
+    }
 }
 
 // On the GUI thread: once when the disk fills, once when it has room again.
@@ -79,6 +113,7 @@ void WireStartupHooks(CClientUiContext& ui, CClientRunState& run)
             run.m_bDiskFullTold = true;
             ShowStartupMessage(QObject::tr("Vantic"), DiskFullText());
         }
+        TellShippedFileRepairs();
         QString errorText;
         // A damaged "NetSys.db" is thrown; the application answers it with the repair.
         // Upgrades run on their thread while the busy window is up.
@@ -98,6 +133,10 @@ void WireStartupHooks(CClientUiContext& ui, CClientRunState& run)
 
     hooks.initModule = [&ui, &run](int logLevel, int /*deviceAbilityType*/) {
         InitModule(logLevel);
+        // Downloads a killed client left are finished (or removed) before any other starts.
+        if (const int finished = CStreamDownloader::FinishInterruptedDownloads(); finished > 0)
+            VANTIC_LOG(LOG_LEVEL_INF, "[kd][main]%d download(s) left by an earlier run finished",
+                       finished);
         run.m_pScheduleStore = std::make_unique<CRecordScheduleStore>(ui.ModuleContext());
         ui.SetScheduleTemplates(run.m_pScheduleStore.get());
         // Passwords sealed under another account's key read as empty: every device would
@@ -105,11 +144,11 @@ void WireStartupHooks(CClientUiContext& ui, CClientRunState& run)
         if (const int unreadable = UnreadablePasswordCount(); unreadable > 0) {
             ShowStartupMessage(
                 QObject::tr("Vantic"),
-                QObject::tr("%1 stored password(s) of devices and servers were sealed under "
+                QObject::tr("%n stored password(s) of devices and servers were sealed under "
                             "another user account and cannot be read by this one. Enter them "
                             "again in the device settings; until then those devices cannot "
-                            "log in. The stored passwords stay as they are until then.")
-                    .arg(unreadable));
+                            "log in. The stored passwords stay as they are until then.",
+                            nullptr, unreadable));
         }
     };
     // The second line of the error report: what played and cycled when it broke.

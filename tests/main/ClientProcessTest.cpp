@@ -381,7 +381,7 @@ TEST_F(ClientProcessTest, PasswordsSealedUnderAnotherAccountAreNamedOnceAndKept)
     EXPECT_EQ(client.exitCode(), 0);
     const QString messages = QString::fromLocal8Bit(client.readAllStandardError());
     EXPECT_EQ(messages.count("sealed under another user account"), 1) << messages.toStdString();
-    EXPECT_TRUE(messages.contains("2 stored password(s)")) << messages.toStdString();
+    EXPECT_TRUE(messages.contains("2 stored passwords of devices")) << messages.toStdString();
     Vantic::CSQLite3Database database;
     database.Open(netSys.toStdString(), Vantic::CSQLite3Database::OpenReadOnly);
     Vantic::CSQLite3Recordset recordset;

@@ -165,6 +165,8 @@ bool CDbToolArchive::Compress(const std::vector<std::string>& files, const std::
         zip_discard(pArchive);
         return false;
     }
+    // An archive that was there before keeps its mode through libzip's rewrite.
+    ::chmod(archive.c_str(), 0600);
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include "module/InfoMgr/DataProcess/DatabaseMerger.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -39,6 +41,9 @@ int Fail(const std::string& text)
 
 int main(int argc, char* argv[])
 {
+    // What it writes holds the users' password hashes: archives and databases are the
+    // owner's alone.
+    ::umask(077);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty())
         return Usage();

@@ -61,7 +61,10 @@ int main(int argc, char** argv)
     qputenv("VANTIC_APP_DIR", QFile::encodeName(parser.value(folderOption)));
     const std::string& folder = GetExeDir();
     if (folder.empty() || !QFile::exists(QString::fromLocal8Bit(folder.c_str()) + "NetSys.db")) {
-        std::fprintf(stderr, "vantic-demosite: %s holds no NetSys.db and nothing to seed it from\n",
+        // A folder the client has run in is not given an empty one here: the client's next
+        // start does that and says what was lost.
+        std::fprintf(stderr, "vantic-demosite: %s holds no NetSys.db, and no new one is "
+                             "seeded into a used folder\n",
                      qPrintable(parser.value(folderOption)));
         return 1;
     }

@@ -1,5 +1,6 @@
 // Shows every toolkit widget with sample data. With --screenshots <folder> it
-// writes one picture per page and per dialog and quits. With --language XX (the XX of
+// writes one picture per page and per dialog, and of the screens' forms whose texts run
+// long, and quits. With --language XX (the XX of
 // "Vantic_XX.qm") it runs as the client does in that language: the language's
 // translations from the application folder, its locale and its font.
 #include "ui/ClientConfig/ClientLanguageMgr.h"
@@ -48,14 +49,29 @@
 #include "ui/Public/VolumeButton.h"
 #include "ui/Public/WarningDlg.h"
 
+#include "ui/AlarmEvent/AlarmEvent.h"
+#include "ui/AlarmEvent/AlarmModel.h"
+#include "ui/UserManagement/UserPermissionText.h"
+
 #include "module/Public/Utilities/TextUtil.h"
+
+// The forms of the screens, generated from the screens' own .ui files.
+#include "ui_AlarmEvent.h"
+#include "ui_ElectronicMap.h"
+#include "ui_EventSearch.h"
+#include "ui_LocalLogWidget.h"
+#include "ui_PlaybackDownLoad.h"
+#include "ui_SystemOptionWidget.h"
+#include "ui_UserConfig.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -69,6 +85,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QHeaderView>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTreeView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -422,12 +442,22 @@ QString ShownText(const QWidget* widget, QPalette::ColorRole& role)
     return QString();
 }
 
-// The size a widget's text needs: its size hint, except for radio buttons and check
-// boxes, whose hints carry deliberate slack: there the indicator, its spacing and the text.
+// The size a widget's text needs: its size hint, except where hints carry deliberate
+// slack: for radio buttons and check boxes the indicator, its spacing and the text; for
+// push and tool buttons, which forms often give a fixed height, the text and its icon
+// within a small border, one line high.
 QSize NeededSize(const QWidget* widget, const QString& text)
 {
     const QSize hint = widget->sizeHint();
     const QStyle* style = widget->style();
+    const QSize textSize = widget->fontMetrics().size(Qt::TextShowMnemonic, text);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        button != nullptr && qobject_cast<const QCheckBox*>(widget) == nullptr
+        && qobject_cast<const QRadioButton*>(widget) == nullptr) {
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return QSize(std::min(hint.width(), textSize.width() + icon + 6),
+                     std::min(hint.height(), textSize.height()));
+    }
     QStyle::PixelMetric indicator = QStyle::PM_ExclusiveIndicatorWidth;
     QStyle::PixelMetric spacing = QStyle::PM_RadioButtonLabelSpacing;
     if (qobject_cast<const QCheckBox*>(widget) != nullptr) {
@@ -478,7 +508,9 @@ QStringList Undrawable(const QString& text, const QFont& font)
 // Text drawn in its background's colour, text whose widget is smaller than the text
 // needs (its size hint), and text no installed font can draw, in every visible widget
 // of a window.
-QStringList CheckTexts(QWidget* window)
+enum class Checks { All, ClippingAndFonts };
+
+QStringList CheckTexts(QWidget* window, Checks checks = Checks::All)
 {
     QStringList problems;
     // What the window shows, so a widget without a background of its own is seen on its
@@ -498,7 +530,7 @@ QStringList CheckTexts(QWidget* window)
         // A disabled widget draws its text in the palette's disabled colours.
         const QColor foreground = widget->palette().color(
             widget->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
-        if (Contrast(foreground, background) < 3.0)
+        if (checks == Checks::All && Contrast(foreground, background) < 3.0)
             problems << QString("%1: text %2 on %3").arg(name, foreground.name(), background.name());
         const QStringList missing = Undrawable(text, widget->font());
         if (!missing.isEmpty())
@@ -543,20 +575,164 @@ QStringList CheckTexts(QWidget* window)
     return problems;
 }
 
+// Header titles and cells of item views narrower than their text: a header that elides a
+// title with a tool tip, or a cell with a tool tip, shows the whole text on the mouse, so
+// only a text without that counts as clipped.
+QStringList CheckItemTexts(QWidget* window)
+{
+    QStringList problems;
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* model = view->model();
+        if (model == nullptr || !view->isVisibleTo(window))
+            continue;
+        const QString viewName = QString("%1 %2").arg(view->metaObject()->className(),
+                                                       view->objectName());
+        QHeaderView* header = nullptr;
+        if (auto* tree = qobject_cast<QTreeView*>(view))
+            header = tree->header();
+        else if (auto* table = qobject_cast<QTableView*>(view))
+            header = table->horizontalHeader();
+        if (header != nullptr && header->isVisibleTo(window)) {
+            const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr,
+                                                                header);
+            for (int section = 0; section < header->count(); ++section) {
+                const QString title = model->headerData(section, Qt::Horizontal).toString();
+                // An elided title with its tool tip is read whole on the mouse.
+                const bool elides =
+                    header->textElideMode() != Qt::ElideNone
+                    && !model->headerData(section, Qt::Horizontal, Qt::ToolTipRole).isNull();
+                if (header->isSectionHidden(section) || title.trimmed().isEmpty() || elides)
+                    continue;
+                const int needed = header->fontMetrics().horizontalAdvance(title) + margin;
+                if (header->sectionSize(section) < needed)
+                    problems << QString("%1: header \"%2\" clipped, %3 for %4")
+                                    .arg(viewName, title)
+                                    .arg(header->sectionSize(section))
+                                    .arg(needed);
+            }
+        }
+        for (int row = 0; row < std::min(model->rowCount(), 40); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex index = model->index(row, column);
+                const QString text = index.data().toString();
+                const QRect cell = view->visualRect(index);
+                if (text.trimmed().isEmpty() || cell.isEmpty()
+                    || !index.data(Qt::ToolTipRole).isNull())
+                    continue;
+                QStyleOptionViewItem option;
+                option.initFrom(view);
+                option.rect = cell;
+                option.font = view->font();
+                option.fontMetrics = view->fontMetrics();
+                const int needed = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
+                if (cell.width() + 1 < needed)
+                    problems << QString("%1: cell \"%2\" clipped, %3 for %4")
+                                    .arg(viewName, text)
+                                    .arg(cell.width())
+                                    .arg(needed);
+            }
+        }
+    }
+    return problems;
+}
+
 enum class Sizing { Adjust, AsShown };
 
 bool Save(QWidget* widget, const QString& folder, const QString& name,
-          Sizing sizing = Sizing::Adjust)
+          Sizing sizing = Sizing::Adjust, Checks checks = Checks::All)
 {
     if (sizing == Sizing::Adjust)
         widget->adjustSize();
     QApplication::processEvents();
     const bool saved = widget->grab().save(folder + "/" + name + ".png");
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(name));
-    const QStringList problems = CheckTexts(widget);
+    const QStringList problems = CheckTexts(widget, checks) + CheckItemTexts(widget);
     for (const QString& problem : problems)
         std::printf("  %s: %s\n", qPrintable(name), qPrintable(problem));
     return saved && problems.isEmpty();
+}
+
+// What the screens' code puts into their forms: the alarm panel's titles at its fixed
+// column widths, the rights of a new user.
+void FillForm(QWidget* form)
+{
+    if (auto* alarms = form->findChild<CTableView*>("pAlarmView")) {
+        auto* model = new QStandardItemModel(alarms);
+        CAlarmModel::SetHeaderTexts(*model);
+        alarms->setModel(model);
+        CAlarmEvent::SetAlarmColumns(*alarms);
+    }
+    if (auto* rights = form->findChild<CTreeView*>("m_pLeftTreeView")) {
+        auto* model = new QStandardItemModel(rights);
+        model->setHorizontalHeaderLabels({QCoreApplication::translate("CUserPerModel", "All")});
+        for (const int type : {0, 1, 2}) {
+            for (const int id : PermissionsOfType(type)) {
+                const QString text = PermissionToText(id);
+                if (!text.isEmpty() && model->findItems(text).isEmpty()) {
+                    auto* item = new QStandardItem(text);
+                    item->setCheckable(true);
+                    model->appendRow(item);
+                }
+            }
+        }
+        rights->setModel(model);
+    }
+}
+
+// A screen's form as its screen sets it up: texts translated through the catalogue under
+// the form's name, at the sizes the form gives.
+template <typename Form, typename Widget = QWidget>
+std::unique_ptr<QWidget> MakeForm()
+{
+    auto widget = std::make_unique<Widget>();
+    Form form;
+    form.setupUi(widget.get());
+    return widget;
+}
+
+// Each form of the screens whose texts run long in some language, each page of a form
+// with pages, as the operator sees it.
+bool SaveForms(const QString& screenshots)
+{
+    using Maker = std::unique_ptr<QWidget> (*)();
+    static const std::pair<const char*, Maker> kForms[] = {
+        {"alarmevent", &MakeForm<Ui::CAlarmEventClass>},
+        {"eventsearch", &MakeForm<Ui::CEventSearchClass>},
+        {"electronicmap", &MakeForm<Ui::CElectronicMapClass, QFrame>},
+        {"localog", &MakeForm<Ui::CLocalLogWidgetClass>},
+        {"playbackdownload", &MakeForm<Ui::CPlaybackDownloadClass>},
+        {"systemoption", &MakeForm<Ui::CSystemOptionWidget>},
+        {"userconfig", &MakeForm<Ui::CUserConfigWidget>},
+    };
+    bool ok = true;
+    for (const auto& [file, make] : kForms) {
+        std::unique_ptr<QWidget> form = make();
+        const QString name = QString("form-%1").arg(file);
+        FillForm(form.get());
+        // A screen's page fills the main window's page area, which may be as small as its
+        // layout allows: the form at its own size, or at its layout's minimum where larger.
+        form->resize(form->size().expandedTo(form->minimumSizeHint()));
+        form->show();
+        QApplication::processEvents();
+        // The form's pages: its stack with the most of them.
+        QStackedWidget* pages = nullptr;
+        for (QStackedWidget* stack : form->findChildren<QStackedWidget*>()) {
+            if (pages == nullptr || stack->count() > pages->count())
+                pages = stack;
+        }
+        const int count = pages != nullptr && pages->count() > 0 ? pages->count() : 1;
+        for (int page = 0; page < count; ++page) {
+            if (pages != nullptr && pages->count() > 0)
+                pages->setCurrentIndex(page);
+            // The screens' colours come from style rules on the screens' own classes, which
+            // a bare form does not have: the screens' tests look at those.
+            ok = Save(form.get(), screenshots,
+                      count > 1 ? QString("%1-%2").arg(name).arg(page + 1) : name, Sizing::AsShown,
+                      Checks::ClippingAndFonts)
+                 && ok;
+        }
+    }
+    return ok;
 }
 
 QString Option(const QStringList& args, const QString& name)
@@ -694,6 +870,7 @@ int main(int argc, char** argv)
     dateTime.show();
     dateTime.ShowPopup();
     ok = Save(dateTime.Popup(), screenshots, "popup-datetime") && ok;
+    ok = SaveForms(screenshots) && ok;
     CTextFrame textFrame;
     textFrame.SetText("Entrance 01");
     textFrame.resize(120, 30);

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QThread>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -412,7 +413,9 @@ void RenderWidget::TryNative()
     // paint for exposes alone; the frames themselves come from the sink.
     setAttribute(Qt::WA_NativeWindow);
     setAttribute(Qt::WA_PaintOnScreen);
-    std::unique_ptr<NativeSurface> surface = NativeSurface::Create(winId());
+    const WId window = winId();
+    PassPointerThrough();
+    std::unique_ptr<NativeSurface> surface = NativeSurface::Create(window);
     if (!surface) {
         // Stays a native window, painted by Qt as before.
         setAttribute(Qt::WA_PaintOnScreen, false);
@@ -420,6 +423,16 @@ void RenderWidget::TryNative()
     }
     m_native = true;
     m_pSink->SetNative(std::move(surface), this);
+}
+
+void RenderWidget::PassPointerThrough()
+{
+    // A native window takes the pointer for itself, and Qt drops every move without a
+    // button held over a widget that does not track the mouse: the play window would never
+    // hear the hover it sets its cursors by. Without any input of its own, the server hands
+    // moves, clicks and the cursor to the window under it, as over a painted video.
+    if (QWindow* handle = windowHandle())
+        handle->setFlag(Qt::WindowTransparentForInput);
 }
 
 void RenderWidget::LeaveNative()
@@ -447,6 +460,8 @@ bool RenderWidget::event(QEvent* event)
         // A new native window (the widget moved to another top level): a surface for it.
         LeaveNative();
         TryNative();
+    } else if (event->type() == QEvent::WinIdChange && testAttribute(Qt::WA_NativeWindow)) {
+        PassPointerThrough();
     }
     if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
         // A style sheet of the play window (its border, "border: none" on the video frame)

@@ -135,6 +135,8 @@ private:
 
     // The play window's own children over the video would hide behind a native window.
     bool HasSiblings() const;
+    // The native window takes no input: the pointer belongs to the window it plays in.
+    void PassPointerThrough();
     void LeaveNative();
 
     std::shared_ptr<RenderSink> m_pSink;

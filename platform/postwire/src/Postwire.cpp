@@ -19,7 +19,9 @@
 #include <mutex>
 #include <random>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -259,12 +261,17 @@ std::string Parameter(const std::string& attribute, const std::string& value)
     if (bQuotable)
         return ";\r\n " + attribute + "=\"" + value + "\"";
     static const char kDigits[] = "0123456789ABCDEF";
-    std::vector<std::string> pieces; // percent triplets never split
+    // One piece per character: a section decoded on its own (as many readers do) never
+    // holds part of one.
+    std::vector<std::string> pieces;
     for (unsigned char c : value) {
-        if (IsTokenChar(c))
-            pieces.emplace_back(1, static_cast<char>(c));
+        std::string encoded = IsTokenChar(c) ? std::string(1, static_cast<char>(c))
+                                             : std::string("%") + kDigits[c >> 4] + kDigits[c & 15];
+        const bool continuation = (c & 0xC0) == 0x80;
+        if (continuation && !pieces.empty())
+            pieces.back() += encoded;
         else
-            pieces.push_back(std::string("%") + kDigits[c >> 4] + kDigits[c & 15]);
+            pieces.push_back(std::move(encoded));
     }
     constexpr size_t kSegmentChars = 60;
     std::vector<std::string> segments(1, "UTF-8''");

@@ -36,6 +36,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <iterator>
+
 using namespace Vantic;
 
 namespace {
@@ -186,10 +188,24 @@ void CAlarmEvent::InitView()
     if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
         connect(pBusiness, &CBusinessInterfaceMgr::SignalStatusShown, this,
                 &CAlarmEvent::SetInformationText, Qt::QueuedConnection);
+        connect(pBusiness, &CBusinessInterfaceMgr::SignalStatusWithdrawn, this,
+                [this](const QString& text) {
+                    if (m_pForm->m_pInformationLabel->text() == text)
+                        SetInformationText(QString());
+                },
+                Qt::QueuedConnection);
     }
     connect(m_pForm->pAlarmView, &QAbstractItemView::doubleClicked, this,
             &CAlarmEvent::OnDoubleClicked);
     m_pForm->pAlarmView->setColumnHidden(ALARM_COL_TVWALL, true);
+}
+
+void CAlarmEvent::SetAlarmColumns(CTableView& view)
+{
+    for (int column = 0; column < int(std::size(kAlarmColumnWidths)); ++column)
+        view.setColumnWidth(column, kAlarmColumnWidths[column]);
+    view.header()->setTextElideMode(Qt::ElideRight);
+    view.setColumnHidden(ALARM_COL_TVWALL, true);
 }
 
 void CAlarmEvent::SwitchTab(bool alarmTab)
@@ -201,9 +217,7 @@ void CAlarmEvent::SwitchTab(bool alarmTab)
     SetLookProperty(m_pForm->m_pBtnEvents, "selected", !alarmTab);
     if (alarmTab) {
         m_pForm->pAlarmView->setModel(m_pAlarmProxy);
-        for (int column = 0; column < 7; ++column)
-            m_pForm->pAlarmView->setColumnWidth(column, kAlarmColumnWidths[column]);
-        m_pForm->pAlarmView->setColumnHidden(ALARM_COL_TVWALL, true);
+        SetAlarmColumns(*m_pForm->pAlarmView);
         m_pForm->pAlarmView->sortByColumn(ALARM_COL_ID, Qt::DescendingOrder);
     } else {
         m_pForm->pAlarmView->setModel(m_pEventProxy);

@@ -42,6 +42,11 @@ public:
     explicit CAlarmEvent(CUiContext& context, QWidget* parent = nullptr);
     ~CAlarmEvent() override;
 
+    // The alarm table's columns: the first seven at their fixed widths, titles too long
+    // for them elided (the model gives each its whole title as a tool tip), the TV wall's
+    // hidden.
+    static void SetAlarmColumns(CTableView& view);
+
     int GetPageType() const override { return PageType; }
     void OnUserLogout() override;
     void UpdateRight() override;

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QStringList>
 #include <QHash>
 #include <QIcon>
 
@@ -58,17 +59,23 @@ CAlarmModel::CAlarmModel(CUiContext& context, QObject* parent)
     , m_context(context)
     , m_pSoundPlayer(new CAlarmSoundPlayer(context, this))
 {
-    const QStringList headers = {tr("ID"),          tr("Alarm Time"),     tr("Alarm Source"),
-                                 tr("Alarm Detail"), tr("Alarm Content"), tr("Preview"),
-                                 tr("Send Email"),  tr("Show In TV Wall"), tr("Picture"),
-                                 tr("Alarm Notation")};
-    setColumnCount(ALARM_COL_COUNT);
-    for (int column = 0; column < ALARM_COL_COUNT; ++column) {
-        setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::DisplayRole);
-        setHeaderData(column, Qt::Horizontal,
-                      int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    }
+    SetHeaderTexts(*this);
     m_context.Module<CAlarmMgr>()->AddAlarmListener(this);
+}
+
+void CAlarmModel::SetHeaderTexts(QStandardItemModel& model)
+{
+    const QStringList headers = {tr("ID"),           tr("Alarm Time"),      tr("Alarm Source"),
+                                 tr("Alarm Detail"), tr("Alarm Content"),   tr("Preview"),
+                                 tr("Send Email"),   tr("Show In TV Wall"), tr("Picture"),
+                                 tr("Alarm Notation")};
+    model.setColumnCount(ALARM_COL_COUNT);
+    for (int column = 0; column < ALARM_COL_COUNT; ++column) {
+        model.setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::DisplayRole);
+        model.setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::ToolTipRole);
+        model.setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter),
+                            Qt::TextAlignmentRole);
+    }
 }
 
 CAlarmModel::~CAlarmModel()
@@ -158,7 +165,12 @@ void CAlarmModel::AddAlarmRow(const CAlarmInfo& alarm, bool isStart)
     cells[ALARM_COL_TIME]->setText(shownTime.toString(kTimeFormat));
     cells[ALARM_COL_SOURCE]->setText(SourceText(alarm.GetSourceKind()));
     cells[ALARM_COL_DETAIL]->setText(detail);
-    cells[ALARM_COL_CONTENT]->setText(typeName + ' ' + (isStart ? tr("Start") : tr("Stop")));
+    cells[ALARM_COL_CONTENT]->setText(isStart ? tr("%1 Start").arg(typeName)
+                                              : tr("%1 Stop").arg(typeName));
+    // The columns keep their widths: the tool tip shows what they elide, as plain text (the
+    // detail is the device's).
+    for (const int column : {ALARM_COL_TIME, ALARM_COL_SOURCE, ALARM_COL_DETAIL, ALARM_COL_CONTENT})
+        cells[column]->setToolTip(UiToolkit::PlainToolTip(cells[column]->text()));
     cells[ALARM_COL_CONTENT]->setData(QString("Filter%1").arg(alarmType, 3, 10, QChar('0')),
                                       AlarmRole::FilterKey);
 

@@ -33,6 +33,10 @@ public:
     void SetSoundOn(bool on) { m_bSoundOn = on; }
     bool IsSoundOn() const { return m_bSoundOn; }
     void SetAutoPreview(bool on) { m_bAutoPreview = on; }
+    // Gives a model the panel's column titles in the language of the run; the columns'
+    // widths are fixed, so each title is also its tool tip, whole where it is elided.
+    static void SetHeaderTexts(QStandardItemModel& model);
+
     bool IsAutoPreview() const { return m_bAutoPreview; }
     int GetLastAlarmId() const { return m_nIdCounter; }
 

@@ -107,9 +107,9 @@ void CAlarmOut::ShowStates(const CAlarmOutTarget::States& states)
         if (!m_present.test(size_t(output)))
             continue;
         const bool analog = output < FirstIpOutput;
-        const QString text = analog ? tr("Analog Alarm Output ") + QString::number(output + 1)
-                                    : tr("IP Alarm Output ")
-                                          + QString::number(output - (FirstIpOutput - 1));
+        const QString text = analog
+            ? tr("Analog Alarm Output %1").arg(output + 1)
+            : tr("IP Alarm Output %1").arg(output - (FirstIpOutput - 1));
         auto* pItem = new QStandardItem(text);
         pItem->setToolTip(text);
         pItem->setEditable(false);
@@ -136,8 +136,8 @@ void CAlarmOut::OnCheckedDataChanged(const QModelIndex& index)
     // Sirens and relays: the right is asked at each switch, not only when the list opened.
     if (!m_mayControl || !m_mayControl()) {
         RevertRow(index, open);
-        ShowMessageBox(QCoreApplication::translate("Vantic", "Information"),
-                       tr("No remote config privilege."), this);
+        const QString refusal = tr("No remote config privilege.");
+        ShowMessageBox(QCoreApplication::translate("Vantic", "Information"), refusal, this);
         return;
     }
     // The box shows the wish at once; the device's answer comes in OnSwitched.
@@ -162,9 +162,8 @@ void CAlarmOut::OnSwitched(int output, bool open, bool switched)
     // The device kept its state: show that state again, unless a later click changed it.
     if ((index.data(Qt::CheckStateRole).toInt() == Qt::Checked) == open)
         RevertRow(index, open);
-    const QString text = index.data().toString();
-    ShowMessageBox(QCoreApplication::translate("Vantic", "Information"),
-                   open ? tr("Opening ") + text + tr(" failed")
-                        : tr("Closeing ") + text + tr(" failed"),
-                   this);
+    const QString name = index.data().toString();
+    const QString failure = open ? tr("Opening %1 failed.").arg(name)
+                                 : tr("Closing %1 failed.").arg(name);
+    ShowMessageBox(QCoreApplication::translate("Vantic", "Information"), failure, this);
 }

@@ -187,6 +187,7 @@ void CEventSearchDownLoad::OnDownLoad()
     if (!CheckDiskSpace())
         return;
     m_statusItems.clear();
+    m_nFailedFiles = 0;
     PlaybackFileList download;
     for (int row = 0; row < m_pModel->rowCount() && row < m_files.size(); ++row) {
         const QStandardItem* pCheck = m_pModel->item(row, ColumnId);
@@ -316,18 +317,30 @@ void CEventSearchDownLoad::OnStreamDownloaderEvent(qVantic::CStreamDownloaderEve
     case CStreamDownloader::StateDownloadEnd:
         ControlsBack();
         WriteLog(OPLOG_STOP_PLAYBACK_DOWNLOAD, QT_TR_NOOP("Stop Remote Files Download"));
-        pBusiness->ShowInformation(m_strTitle + tr("Download Completed."), this);
+        // A list with failed files is no completed download: their rows say which.
+        pBusiness->ShowInformation(m_strTitle + QLatin1Char(' ')
+                                       + (m_nFailedFiles > 0 ? tr("Download Exception")
+                                                             : tr("Download Completed.")),
+                                   this);
         break;
+    case CStreamDownloader::StateFileException: {
+        const int failed = event.GetEndedIndex();
+        if (failed != -1 && failed < m_statusItems.size()) {
+            ++m_nFailedFiles;
+            SetStatus(failed, tr("Download Exception"));
+        }
+        break;
+    }
     case CStreamDownloader::StateDownloadException: {
         ControlsBack();
         WriteLog(OPLOG_STOP_PLAYBACK_DOWNLOAD, QT_TR_NOOP("Stop Remote Files Download"));
         if (event.IsDiskFull()) {
-            pBusiness->ShowEventInformation(m_strTitle + tr("Download Exception")
+            pBusiness->ShowEventInformation(m_strTitle + QLatin1Char(' ') + tr("Download Exception")
                                                 + QLatin1Char(' ')
                                                 + m_context.ErrorTexts()->GetUIErrorText(kDiskNotEnough),
                                             this);
         } else {
-            pBusiness->ShowInformation(m_strTitle + tr("Download Exception"), this);
+            pBusiness->ShowInformation(m_strTitle + QLatin1Char(' ') + tr("Download Exception"), this);
         }
         const int stopped = event.GetEndedIndex();
         if (stopped != -1 && stopped < m_statusItems.size())

@@ -89,5 +89,7 @@ private:
     QList<Vantic::CPlaybackFile*> m_files;              // not owned: the event player's
     QTimer* m_pDiskTimer = nullptr;                     // child
     uint32_t m_diskError = 0;
+    // Files of the list that failed while it went on.
+    int m_nFailedFiles = 0;
     QPointer<CPlayerControl> m_pControl; // the page's, not owned
 };

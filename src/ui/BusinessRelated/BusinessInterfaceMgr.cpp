@@ -75,6 +75,12 @@ int CBusinessInterfaceMgr::ShowInformation(const QString& text, QWidget* parent,
     return 0;
 }
 
+void CBusinessInterfaceMgr::WithdrawStatus(const QString& text)
+{
+    if (!text.isEmpty())
+        emit SignalStatusWithdrawn(text);
+}
+
 void CBusinessInterfaceMgr::ShowEventInformation(const QString& text, QWidget* parent,
                                                  bool deviceFlag)
 {

@@ -48,6 +48,9 @@ public:
         std::function<void(const QString& text, const QDateTime& time, bool deviceFlag)>;
     void SetEventListSink(EventListSink sink);
     void ShowSnapshotInformation(const QString& picturePath, QWidget* parent);
+    // An outcome that posts no notice of its own (a success) ends a failure shown before it:
+    // a status line still showing text shows it no longer. Any thread.
+    void WithdrawStatus(const QString& text);
     void HideInformation();
     void ShowMessageInfo(const QString& caption, const QString& text, QWidget* parent);
     // The corner windows the notices show in; GUI thread only.
@@ -91,6 +94,8 @@ signals:
     // success replaces the failure before it. Connect it queued, after the event-list
     // rows, which reach their model posted.
     void SignalStatusShown(QString text);
+    // The status line drops text if it still shows it (connected as SignalStatusShown is).
+    void SignalStatusWithdrawn(QString text);
 
 public slots:
     void OnShowInformationAtScreenRightBottom(QString text, QPointer<QWidget> parent,

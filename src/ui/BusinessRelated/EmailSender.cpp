@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstring>
@@ -53,7 +54,8 @@ bool PutField(char (&field)[PW_FIELD_BYTES], const QByteArray& text)
 // Any thread: the log manager queues the entry.
 void WriteEmailLog(CLocalLogMgr& log, bool sent, int userLSH)
 {
-    const QString content = sent ? Tr("Email send success") : Tr("Email send failed");
+    const QString content = sent ? Tr(QT_TRANSLATE_NOOP("QObject", "Email send success"))
+                                 : Tr(QT_TRANSLATE_NOOP("QObject", "Email send failed"));
     log.InsertOperationLog(
         -1, -1, -1, QDateTime::currentSecsSinceEpoch(),
         sent ? OPLOG_EMAIL_SENT : OPLOG_EMAIL_FAILED, ToStdString(content), userLSH, false, -1,
@@ -134,7 +136,7 @@ tagMailOutcome TransmitMail(const tagMailAccount& account, const QByteArray& sub
     return outcome;
 }
 
-QString MailFailureText(const tagMailOutcome& outcome)
+QString MailFailureSentence(const tagMailOutcome& outcome)
 {
     static const struct
     {
@@ -161,12 +163,22 @@ QString MailFailureText(const tagMailOutcome& outcome)
         if (row.failure == outcome.failure)
             sentence = row.text;
     }
-    QString text = Tr(sentence);
+    return Tr(sentence);
+}
+
+QString MailServerAnswer(const tagMailOutcome& outcome)
+{
     // The server's words cannot be translated, but they are its own and say why.
-    if (!outcome.serverReply.isEmpty())
-        text += QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("QObject", "The mail server answered: %1"))
-                                       .arg(outcome.serverReply);
-    return text;
+    if (outcome.serverReply.isEmpty())
+        return QString();
+    return Tr(QT_TRANSLATE_NOOP("QObject", "The mail server answered: %1")).arg(outcome.serverReply);
+}
+
+QString MailFailureText(const tagMailOutcome& outcome, const QString& errorText)
+{
+    QStringList parts{MailFailureSentence(outcome), errorText, MailServerAnswer(outcome)};
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' '));
 }
 
 namespace {
@@ -192,7 +204,8 @@ void SendEmail(CUiContext& context, const QString& subject, const QString& body,
     CBusinessInterfaceMgr* pBusiness = context.Business();
     if (!HasUserRight(context, RIGHT_SEND_EMAIL)) {
         if (pBusiness != nullptr)
-            pBusiness->ShowEventInformation(Tr("No email privilege."), parent, false);
+            pBusiness->ShowEventInformation(Tr(QT_TRANSLATE_NOOP("QObject", "No email privilege.")),
+                                            parent, false);
         if (then)
             then(false);
         return;
@@ -206,7 +219,9 @@ void SendEmail(CUiContext& context, const QString& subject, const QString& body,
         || !FitsField(settings.EmailTo)) {
         if (pBusiness != nullptr) {
             pBusiness->ShowInformation(
-                Tr("The e-mail address or account is longer than 63 bytes."), parent, false);
+                Tr(QT_TRANSLATE_NOOP("QObject",
+                                     "The e-mail address or account is longer than 63 bytes.")),
+                parent, false);
         }
         WriteEmailLog(*context.Module<CLocalLogMgr>(), false, GetCurrentUserLSH(context));
         if (then)
@@ -250,20 +265,22 @@ void SendEmail(CUiContext& context, const QString& subject, const QString& body,
             CBusinessInterfaceMgr* pMgr = pContext->Business();
             const bool bSent = outcome.step == tagMailOutcome::Sent;
             if (pMgr != nullptr && !bSent) {
+                // What failed comes first; the step's error number follows it.
                 pMgr->ShowEventInformation(
-                    CBusinessInterfaceMgr::BuildErrorText(
-                        *pContext->ErrorTexts(), ERROR_MODULE_EMAIL << 16 | ERROR_LIBRARY_MODULE,
-                        outcome.step, QString(), QString())
-                        + QLatin1Char(' ') + MailFailureText(outcome),
+                    MailFailureText(outcome, CBusinessInterfaceMgr::BuildErrorText(
+                                                 *pContext->ErrorTexts(),
+                                                 ERROR_MODULE_EMAIL << 16 | ERROR_LIBRARY_MODULE,
+                                                 outcome.step, QString(), QString())),
                     messageParent, false);
             } else if (pMgr != nullptr) {
-                pMgr->ShowInformation(Tr("Email send successful."), messageParent, false);
+                pMgr->ShowInformation(Tr(QT_TRANSLATE_NOOP("QObject", "Email send successful.")),
+                                      messageParent, false);
             }
             (*pThen)(bSent);
         })
         // Cancelled by the operator: the worker closes the connection and logs the failure.
         .OnEnd([pThen](DeviceCallEnd) { (*pThen)(false); });
     if (parent != nullptr)
-        starter.Busy(Tr("Sending..."), parent, true);
+        starter.Busy(Tr(QT_TRANSLATE_NOOP("QObject", "Sending...")), parent, true);
     starter.Start();
 }

@@ -53,9 +53,13 @@ tagMailOutcome TransmitMail(const tagMailAccount& account, const QByteArray& sub
                             const std::function<bool()>& cancelled);
 
 // What failed (connection, certificate, login, time-out...) as a sentence in the
-// operator's language, with the server's own reply last where it refused the mail; shown
-// after the error text of the failed step. The library's words go to the log only.
-QString MailFailureText(const tagMailOutcome& outcome);
+// operator's language. The library's words go to the log only.
+QString MailFailureSentence(const tagMailOutcome& outcome);
+// The server's own reply where it refused the mail, in a sentence; empty without one.
+QString MailServerAnswer(const tagMailOutcome& outcome);
+// A failed mail in words: what failed first, then errorText (the failed step's error
+// text), then the server's reply.
+QString MailFailureText(const tagMailOutcome& outcome, const QString& errorText);
 
 // Whether a window may start a mail while an earlier one of it is still on its way.
 enum class MailRepeat

@@ -11,10 +11,12 @@
 #include "ui/Public/Context/UiContext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScreen>
-#include <QStorageInfo>
 #include <QWidget>
+
+#include <sys/statvfs.h>
 
 #include <atomic>
 
@@ -83,11 +85,13 @@ bool GetDriveSpace(const QString& path, uint64_t& capacityBytes, uint64_t& freeB
             return false;
         info = QFileInfo(parent);
     }
-    const QStorageInfo storage(info.absoluteFilePath());
-    if (!storage.isValid() || !storage.isReady())
+    // The folder's own file system, asked of the folder itself: a mount table may not
+    // know a disk mounted there (another mount namespace, a stale table).
+    struct statvfs storage {};
+    if (::statvfs(QFile::encodeName(info.absoluteFilePath()).constData(), &storage) != 0)
         return false;
-    capacityBytes = static_cast<uint64_t>(storage.bytesTotal());
-    freeBytes = static_cast<uint64_t>(storage.bytesAvailable());
+    capacityBytes = static_cast<uint64_t>(storage.f_blocks) * storage.f_frsize;
+    freeBytes = static_cast<uint64_t>(storage.f_bavail) * storage.f_frsize;
     return true;
 }
 

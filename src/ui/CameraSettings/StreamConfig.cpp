@@ -482,14 +482,24 @@ void CStreamConfig::SetCurrentPage(int page)
 
 void CStreamConfig::GetPageConfig(int page)
 {
-    if (!m_pLogic->NeedsRead(page))
-        return;
-    // Cleared at once, so a second click while the device answers reads nothing more.
-    m_pLogic->MarkRead(page);
-    m_pLogic->ReadTab(page);
+    // A tab whose read is under way reads nothing more; it stays locked until the answer
+    // and meanwhile shows what its records hold (nothing, for a camera just chosen), not
+    // what the previous camera's controls held.
+    if (m_pLogic->NeedsRead(page)) {
+        m_pLogic->ReadTab(page);
+        if (m_pLogic->IsReading(page))
+            ShowTab(page);
+    }
+    ShowReadState();
 }
 
 void CStreamConfig::OnTabRead(int tab)
+{
+    ShowTab(tab);
+    ShowReadState();
+}
+
+void CStreamConfig::ShowTab(int tab)
 {
     if (tab == TAB_PICTURE)
         ShowStreamInfo_Picture();
@@ -505,16 +515,16 @@ void CStreamConfig::OnTabRead(int tab)
         ShowStreamInfo_Ptz();
     else if (tab == TAB_CONNECTION)
         ShowStreamInfo_Connection();
-    ShowReadState();
 }
 
 void CStreamConfig::ShowReadState()
 {
     if (m_pReadRetryTimer == nullptr)
         return;
+    // A tab takes edits only while it shows what the device answered.
     for (int tab = TAB_PICTURE; tab <= TAB_CONNECTION; ++tab) {
         if (QWidget* pPage = m_pForm->stackedWidget->widget(tab - 1))
-            pPage->setEnabled(!m_pLogic->ReadFailed(tab));
+            pPage->setEnabled(!m_pLogic->ReadFailed(tab) && !m_pLogic->IsReading(tab));
     }
     const bool failed = m_pLogic->ReadFailed(m_nCurPage);
     m_pForm->m_pReadFailedLabel->setVisible(failed);
@@ -672,17 +682,19 @@ void CStreamConfig::OnBtnDvrCfgClick()
     if (!HasDeviceConfigRight())
         return;
     const int userID = m_pLogic->UserID();
-    CDeviceConfig::Open(m_context, userID, this, [page = QPointer<CStreamConfig>(this), userID] {
+    // The device is taken at the click: it may log in again under another id before the
+    // dialog closes.
+    const std::weak_ptr<CDevice> pDevice =
+        m_context.Module<CDeviceMgr>()->GetDeviceByUserID(userID).Lock();
+    CDeviceConfig::Open(m_context, userID, this, [page = QPointer<CStreamConfig>(this), pDevice] {
         if (page != nullptr)
-            page->WriteRemoteSettingLog(userID);
+            page->WriteRemoteSettingLog(pDevice.lock());
     });
 }
 
-void CStreamConfig::WriteRemoteSettingLog(int userID)
+void CStreamConfig::WriteRemoteSettingLog(const std::shared_ptr<CDevice>& pDevice)
 {
     // The device may have gone from the list meanwhile: then there is nothing to log.
-    const std::shared_ptr<CDevice> pDevice =
-        m_context.Module<CDeviceMgr>()->GetDeviceByUserID(userID).Lock();
     USER_DATA user;
     if (pDevice == nullptr || !m_context.Module<CUserMgr>()->GetCurrentUser(user))
         return;

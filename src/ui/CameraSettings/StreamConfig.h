@@ -32,6 +32,9 @@ struct tagSaveOutcome;
 namespace Ui {
 class CStreamConfigClass;
 }
+namespace Vantic {
+class CDevice;
+}
 
 // The camera settings page (page type 14): one camera of the group tree, its live
 // preview, and its settings tab by tab. Each tab is read from the device when first
@@ -234,13 +237,15 @@ private:
     void StartStreamPreview();
     void StopStreamPreview();
     void SetDeviceButtonsEnabled(bool enabled);
-    // Tabs whose read failed are locked and the current one says so; a retry is due.
+    // Tabs whose read failed or runs are locked and the current one says so; a retry is due.
     void ShowReadState();
+    // The tab's controls from its records.
+    void ShowTab(int tab);
     // The Host Device and Smart Device buttons: the device is logged in and the user may
     // configure it now.
     bool HasDeviceConfigRight() const;
     // The Host Device dialog closed after the device took its settings.
-    void WriteRemoteSettingLog(int userID);
+    void WriteRemoteSettingLog(const std::shared_ptr<Vantic::CDevice>& pDevice);
     QToolButton* TabButton(int page) const;
     CGroupModel* GroupModel() const;
 

@@ -20,7 +20,7 @@ void CStreamConfigLogic::ReadConnection(int tab)
         m_connection.useSMS = stream.SMSLSH != -1;
     }
     m_connectionRead = m_connection;
-    emit SignalTabRead(tab);
+    FinishTabRead(tab, true);
 }
 
 bool CStreamConfigLogic::SaveConnection()

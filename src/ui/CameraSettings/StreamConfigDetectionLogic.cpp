@@ -140,7 +140,7 @@ void CStreamConfigLogic::ReadDetection(int tab)
     const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0 || pLayout == nullptr) {
-        emit SignalTabRead(tab);
+        FinishTabRead(tab, true);
         return;
     }
     const tagDetectionLayout layout = *pLayout;

@@ -15,6 +15,8 @@
 #include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 
+#include <QPointer>
+
 using namespace Vantic;
 namespace Q = Vantic::CameraQuality;
 
@@ -57,11 +59,17 @@ std::vector<CHandle<CStream>> StreamsOfRows(const CGroupModel* pModel, int group
 
 void CStreamConfig::InitialDialogButtons()
 {
+    // An opening whose read answers after the operator chose another camera opens nothing.
+    auto shownNow = [this] {
+        return [page = QPointer<CStreamConfig>(this), hStream = m_pLogic->Stream()] {
+            return page != nullptr && page->m_pLogic->Stream() == hStream;
+        };
+    };
     auto target = [this] {
         const tagStreamLoad& load = m_pLogic->LoadResult();
         return tagCameraDialogTarget{m_pLogic->UserID(), load.channel, load.deviceName};
     };
-    connect(m_pForm->m_pBtnCCDParam, &QPushButton::clicked, this, [this, target] {
+    connect(m_pForm->m_pBtnCCDParam, &QPushButton::clicked, this, [this, target, shownNow] {
         // The panel says, while it closes, what its saved changes need of the page.
         const auto connectPanel = [this](CCDParam& panel) {
             connect(&panel, &CCDParam::RefreshStreamConfig, this,
@@ -72,13 +80,14 @@ void CStreamConfig::InitialDialogButtons()
         };
         CameraDialogOpeners::OpenCCDParam(m_context, m_pLogic->Calls(), this,
                                           m_pForm->m_pBtnCCDParam, target(),
-                                          connectPanel, [this] { m_pLogic->RefreshVideoEffect(); });
+                                          connectPanel, [this] { m_pLogic->RefreshVideoEffect(); },
+                                          shownNow());
     });
-    connect(m_pForm->m_pBtnSmartDevCfg, &QPushButton::clicked, this, [this] {
+    connect(m_pForm->m_pBtnSmartDevCfg, &QPushButton::clicked, this, [this, shownNow] {
         if (!HasDeviceConfigRight())
             return;
         CameraDialogOpeners::OpenSmartDevCfg(m_context, m_pLogic->Calls(), this,
-                                             m_pLogic->Stream());
+                                             m_pLogic->Stream(), {}, shownNow());
     });
     // Each stream's Advanced button edits the page's compression record; the Quality
     // save writes it.

@@ -95,7 +95,7 @@ void CStreamConfigLogic::ReadDisplay(int tab)
     const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0) {
-        emit SignalTabRead(tab);
+        FinishTabRead(tab, true);
         return;
     }
     auto pStart = std::make_shared<tagDisplayRead>();

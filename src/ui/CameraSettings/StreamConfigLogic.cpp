@@ -210,18 +210,24 @@ void CStreamConfigLogic::InitialMembers()
     m_effectModeBlock.fill(0);
     m_effectCache.clear();
     m_tabReads.Reset();
-    m_readFailed.fill(false);
 }
 
 bool CStreamConfigLogic::NeedsRead(int tab) const
 {
-    return tab >= 1 && tab <= kStreamConfigTabs && !m_tabReads.IsRead(std::size_t(tab - 1));
+    if (tab < 1 || tab > kStreamConfigTabs)
+        return false;
+    const std::size_t at = std::size_t(tab - 1);
+    return !m_tabReads.IsVisited(at) || m_tabReads.IsUnanswered(at);
 }
 
-void CStreamConfigLogic::MarkRead(int tab)
+bool CStreamConfigLogic::IsReading(int tab) const
 {
-    if (tab >= 1)
-        m_tabReads.MarkRead(std::size_t(tab - 1));
+    return tab >= 1 && m_tabReads.IsReading(std::size_t(tab - 1));
+}
+
+bool CStreamConfigLogic::TabWasRead(int tab) const
+{
+    return tab >= 1 && m_tabReads.IsRead(std::size_t(tab - 1)) && !ReadFailed(tab);
 }
 
 int CStreamConfigLogic::UserID() const
@@ -243,16 +249,18 @@ bool CStreamConfigLogic::ReadFailed(int tab) const
 {
     if (tab < 1 || tab > kStreamConfigTabs || tab == TAB_CONNECTION)
         return false;
-    return m_readFailed[tab - 1] || !m_pLoad->answered
+    return m_tabReads.IsUnanswered(std::size_t(tab - 1)) || !m_pLoad->answered
            || (m_pLoad->userID >= 0 && !m_pLoad->deviceRead);
 }
 
 void CStreamConfigLogic::FinishTabRead(int tab, bool ok)
 {
     if (tab >= 1 && tab <= kStreamConfigTabs) {
-        m_readFailed[tab - 1] = !ok;
-        if (!ok)
-            m_tabReads.MarkUnread(std::size_t(tab - 1));
+        const std::size_t at = std::size_t(tab - 1);
+        if (ok)
+            m_tabReads.MarkAnswered(at);
+        else
+            m_tabReads.MarkUnanswered(at);
     }
     emit SignalTabRead(tab);
 }
@@ -370,6 +378,9 @@ std::function<bool()> CStreamConfigLogic::IsStale(std::uint64_t serial) const
 
 void CStreamConfigLogic::ReadTab(int tab)
 {
+    // Until the device answers the tab holds nothing of this camera's: locked, not saved.
+    if (tab >= 1)
+        m_tabReads.MarkReading(std::size_t(tab - 1));
     const std::uint64_t serial = m_nSerial;
     const int userID = UserID();
     const int channel = m_pLoad->channel;
@@ -399,7 +410,7 @@ void CStreamConfigLogic::ReadTab(int tab)
     }
     if (tab != TAB_QUALITY || userID < 0) {
         // The other tabs come with their own records; nothing to read for them yet.
-        emit SignalTabRead(tab);
+        FinishTabRead(tab, true);
         return;
     }
     const bool accessCamera =

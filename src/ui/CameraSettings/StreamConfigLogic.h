@@ -248,18 +248,22 @@ public:
 
     // Zero-fills every record and marks every tab for reading.
     void InitialMembers();
+    // The tab was not read since the load, or its last read failed.
     bool NeedsRead(int tab) const;
-    void MarkRead(int tab);
     void MarkForRead(int tab);
 
     // Reads the tab's records; SignalTabRead follows (also when a read failed: the
-    // records then keep what they held).
+    // records then keep what they held). Until then the tab is being read.
     void ReadTab(int tab);
+    // The tab's read is under way: it shows nothing of the camera's yet, takes no edits and
+    // is not saved.
+    bool IsReading(int tab) const;
     // The tab's last read failed, or the camera's device parameters did: the tab holds
     // no device values, is not written, and reads again on its next turn.
     bool ReadFailed(int tab) const;
-    // The tab shows what the device holds: read, and not failed. Only such a tab is saved.
-    bool TabWasRead(int tab) const { return !NeedsRead(tab) && !ReadFailed(tab); }
+    // The tab shows what the device holds: its read answered, and nothing failed. Only
+    // such a tab is saved.
+    bool TabWasRead(int tab) const;
 
     tagQualityBlocks& Quality() { return m_quality; }
     const tagQualityBlocks& QualityRead() const { return m_qualityRead; }
@@ -457,7 +461,6 @@ private:
     Vantic::CHandle<Vantic::CStream> m_hStream;
     std::unique_ptr<tagStreamLoad> m_pLoad;
     CPageReads<kStreamConfigTabs> m_tabReads; // by tab - 1
-    std::array<bool, kStreamConfigTabs> m_readFailed{};
     std::uint64_t m_nSerial = 0; // camera loads; older results are dropped
     // m_nSerial as the workers see it.
     std::shared_ptr<std::atomic<std::uint64_t>> m_pLiveSerial =

@@ -73,7 +73,7 @@ void CStreamConfigLogic::ReadPicture(int tab)
     const int channel = m_pLoad->channel;
     if (userID < 0 || !SupportsEffectMode()) {
         RefreshVideoEffect();
-        emit SignalTabRead(tab);
+        FinishTabRead(tab, true);
         return;
     }
     const EffectModeBlockData start = m_effectModeBlock;

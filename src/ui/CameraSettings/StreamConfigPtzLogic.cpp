@@ -28,7 +28,7 @@ void CStreamConfigLogic::ReadPtz(int tab)
     const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0) {
-        emit SignalTabRead(tab);
+        FinishTabRead(tab, true);
         return;
     }
     const bool perChannel = DeviceTypeCode() == kPerChannelProtocolType;

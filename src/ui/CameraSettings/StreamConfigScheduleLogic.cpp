@@ -119,7 +119,7 @@ void CStreamConfigLogic::ReadSchedule(int tab)
     const int userID = UserID();
     const int channel = m_pLoad->channel;
     if (userID < 0) {
-        emit SignalTabRead(tab);
+        FinishTabRead(tab, true);
         return;
     }
     const tagScheduleKinds kinds = ScheduleKinds();

@@ -54,7 +54,7 @@ namespace CameraDialogOpeners {
 void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, QWidget* pButton,
                   const tagCameraDialogTarget& target,
                   const std::function<void(CCDParam&)>& onOpen,
-                  const std::function<void()>& onClosed)
+                  const std::function<void()>& onClosed, const std::function<bool()>& stillShown)
 {
     if (target.userID < 0 || target.channel < 0 || pPage == nullptr)
         return;
@@ -73,6 +73,7 @@ void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, 
                 read.blockRead = CRemoteCfgApi::GetCCDParam(userID, channel, read.block) == 0;
                 return read;
             })
+        .DeliverOnlyWhile(stillShown)
         .OnResult([pContext, pPage, button, target, onOpen, onClosed](tagCCDOpenRead read) {
             if (!read.capabilityRead || !read.pCapability->present) {
                 if (read.capabilityError == kNotSupported) {
@@ -109,8 +110,8 @@ void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, 
             if (onClosed)
                 onClosed();
         })
-        .OnEnd([pContext, pPage, target](DeviceCallEnd end) {
-            if (end == DeviceCallEnd::TimedOut)
+        .OnEnd([pContext, pPage, target, stillShown](DeviceCallEnd end) {
+            if (end == DeviceCallEnd::TimedOut && (!stillShown || stillShown()))
                 ShowEvent(*pContext,
                           CDeviceCallQueue::WithEndText(
                               PageText("Network anomalies, %1 fails to obtain capability values.")
@@ -144,7 +145,8 @@ bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDi
 }
 
 void OpenSmartDevCfg(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage,
-                     const CHandle<CStream>& hStream, const std::function<void(QWidget&)>& onDialog)
+                     const CHandle<CStream>& hStream, const std::function<void(QWidget&)>& onDialog,
+                     const std::function<bool()>& stillShown)
 {
     if (pPage == nullptr)
         return;
@@ -176,6 +178,7 @@ void OpenSmartDevCfg(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPag
                 return read;
             })
         .OnDiscard([](tagSmartOpenRead& read) { SmartDevCfgLogic::WipePassword(read.block); })
+        .DeliverOnlyWhile(stillShown)
         .OnResult([pContext, pPage, onDialog](tagSmartOpenRead read) {
             if (!read.ready)
                 return;

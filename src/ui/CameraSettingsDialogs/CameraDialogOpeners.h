@@ -31,11 +31,13 @@ namespace CameraDialogOpeners {
 // The image parameter panel: the channel's camera-parameter capability and image block
 // are read; a device that does not support the capability disables pButton; another
 // failure is reported. onOpen runs before the panel shows (to connect its signals),
-// onClosed after it closed. The reads go on calls, the page's call queue.
+// onClosed after it closed. The reads go on calls, the page's call queue; a read that answers
+// once stillShown (when given) says the page shows another camera opens nothing.
 void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, QWidget* pButton,
                   const tagCameraDialogTarget& target,
                   const std::function<void(CCDParam&)>& onOpen = {},
-                  const std::function<void()>& onClosed = {});
+                  const std::function<void()>& onClosed = {},
+                  const std::function<bool()>& stillShown = {});
 
 // The advanced encoding dialog for one stream (0 main, 1 sub, 2 event) over a copy of the
 // page's compression record; true, with the record taken back, when it was accepted.
@@ -54,9 +56,11 @@ bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDi
 // from the protected store, wiped once handed over) gives the editor's channel block; a
 // failed start reports "Failed to initialize the intelligent configuration lib." and shows
 // no dialog. onDialog, when given, sees the dialog before it runs modally (tests close it).
-// The record is read on calls, the page's call queue.
+// The record is read on calls, the page's call queue; a read that answers once stillShown
+// (when given) says the page shows another camera opens nothing.
 void OpenSmartDevCfg(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage,
                      const Vantic::CHandle<Vantic::CStream>& hStream,
-                     const std::function<void(QWidget&)>& onDialog = {});
+                     const std::function<void(QWidget&)>& onDialog = {},
+                     const std::function<bool()>& stillShown = {});
 
 } // namespace CameraDialogOpeners

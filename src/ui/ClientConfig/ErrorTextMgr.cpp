@@ -280,7 +280,7 @@ QString CErrorTextMgr::GetErrorText(uint32_t errorKind, int32_t errorNumber) con
     // Negative numbers print as their 32-bit two's complement, as the libraries do.
     const QString sentence = QCoreApplication::translate("QObject", "Error code is %1.")
                                  .arg(static_cast<uint32_t>(errorNumber));
-    return sentence + tableText;
+    return tableText.isEmpty() ? sentence : sentence + QLatin1Char(' ') + tableText;
 }
 
 QString CErrorTextMgr::GetUIErrorText(uint32_t errorCode) const

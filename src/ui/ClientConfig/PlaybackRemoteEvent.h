@@ -38,14 +38,19 @@ public:
     int GetExtraValue() const { return m_nExtraValue; }
     // A failed download that ended because the disk is full.
     bool IsDiskFull() const { return m_bDiskFull; }
-    // A failed download's partly written clip-file record, which the next download of that
-    // file continues; -1 for every other state.
-    int GetResumeKey() const { return m_nState == kDownloadFailedState ? m_nExtraValue : -1; }
+    // A failed download's (or failed file's) partly written clip-file record, which the next
+    // download of that file continues; -1 for every other state.
+    int GetResumeKey() const
+    {
+        return m_nState == kDownloadFailedState || m_nState == kFileFailedState ? m_nExtraValue
+                                                                                 : -1;
+    }
     // The downloaded file, shown to the operator as a link to its folder.
     const char* GetDownloadFilePath() const { return m_downloadFile.FilePath; }
 
 private:
     static constexpr int kDownloadFailedState = 24;
+    static constexpr int kFileFailedState = 27;
 
     int m_nState = 0;
     Vantic::tagClipFileData m_downloadFile;

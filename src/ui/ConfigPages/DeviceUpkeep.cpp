@@ -124,11 +124,10 @@ void CDeviceUpkeep::SetLockedControlsEnabled(bool enabled)
 
 void CDeviceUpkeep::Reboot(const tagRebootTexts& texts, std::function<void(bool)> after)
 {
-    const int userId = m_userId;
     m_calls
-        .Call([userId] {
+        .Call([](const CDeviceCallToken& call) {
             tagUpkeepResult reboot;
-            reboot.result = CDeviceConfigAccess::Reboot(userId);
+            reboot.result = CDeviceConfigAccess::Reboot(call.Login());
             reboot.error = CDeviceConfigAccess::LastError();
             return reboot;
         })
@@ -144,8 +143,9 @@ void CDeviceUpkeep::Reboot(const tagRebootTexts& texts, std::function<void(bool)
             if (after)
                 after(reboot.result > 0);
         })
-        .OnEnd([this, texts, after](DeviceCallEnd) {
-            Fail(texts.failed);
+        // The device may still reboot: it did not answer, which is no refusal.
+        .OnEnd([this, after](DeviceCallEnd end) {
+            Fail(CDeviceCallQueue::UnconfirmedText(end));
             emit SignalActionEnded(false);
             if (after)
                 after(false);
@@ -178,11 +178,10 @@ void CDeviceUpkeep::ResetDevice()
     if (ShowQuestionBox(m_texts.resetCaption, m_texts.resetQuestion, m_pDialog.data())
         != QDialog::Accepted)
         return;
-    const int userId = m_userId;
     m_calls
-        .Call([userId] {
+        .Call([](const CDeviceCallToken& call) {
             tagUpkeepResult restore;
-            restore.result = CDeviceConfigAccess::RestoreFactorySettings(userId);
+            restore.result = CDeviceConfigAccess::RestoreFactorySettings(call.Login());
             restore.error = CDeviceConfigAccess::LastError();
             return restore;
         })
@@ -197,9 +196,10 @@ void CDeviceUpkeep::ResetDevice()
             emit SignalActionEnded(true);
             OfferReboot(m_texts.resetRebootQuestion, m_texts.resetReboot);
         })
-        .OnEnd([this](DeviceCallEnd) {
-            Fail(m_texts.resetFailed);
+        .OnEnd([this](DeviceCallEnd end) {
+            Fail(CDeviceCallQueue::UnconfirmedText(end));
             emit SignalActionEnded(false);
+            emit SignalResetUnconfirmed();
         })
         .Start();
 }
@@ -219,14 +219,13 @@ void CDeviceUpkeep::UpgradeDevice()
         Fail(m_texts.upgradePathTooLong);
         return;
     }
-    const int userId = m_userId;
     m_bStarting = true;
     if (m_view.pUpgradeButton != nullptr)
         m_view.pUpgradeButton->setEnabled(false);
     m_calls
-        .Call([userId, path] {
+        .Call([path](const CDeviceCallToken& call) {
             tagUpkeepResult start;
-            start.result = CDeviceMaintenanceAccess::Upgrade(userId, path);
+            start.result = CDeviceMaintenanceAccess::Upgrade(call.Login(), path);
             start.error = CDeviceMaintenanceAccess::LastError();
             return start;
         })

@@ -91,13 +91,12 @@ public:
     };
     static StateOutcome OutcomeOf(int state, const tagUpkeepTexts& texts);
 
-    // dialog: parent of the questions and messages; calls: its queue; deviceName: what the
-    // failures begin with.
+    // dialog: parent of the questions and messages; calls: its queue, whose login the upkeep
+    // goes under; deviceName: what the failures begin with.
     CDeviceUpkeep(QWidget* dialog, CDeviceCallQueue& calls, CBusinessInterfaceMgr* pMessages,
                   std::function<QString()> deviceName, tagUpkeepView view, tagUpkeepTexts texts);
     ~CDeviceUpkeep() override;
 
-    void SetLogin(int userId) { m_userId = userId; }
     int UpgradeHandle() const { return m_upgradeHandle; }
     bool IsUpgrading() const { return m_upgradeHandle >= 0 || m_bStarting; }
     QTimer* UpgradeTimer() const { return m_pUpgradeTimer; }
@@ -119,6 +118,8 @@ signals:
     void SignalUpgradeEnded(int state);
     // A reboot or reset came back: accepted or not.
     void SignalActionEnded(bool accepted);
+    // A reset whose wait ended unanswered: the device may still have reset its settings.
+    void SignalResetUnconfirmed();
 
 private:
     void Inform(const QString& text);
@@ -132,7 +133,6 @@ private:
     std::function<QString()> m_deviceName;
     tagUpkeepView m_view;
     tagUpkeepTexts m_texts;
-    int m_userId = -1;
     int m_upgradeHandle = -1;
     bool m_bStarting = false;
     bool m_bPolling = false;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
@@ -84,14 +85,14 @@ void CDiskFormatRun::CloseHandle()
     m_handle = -1;
 }
 
-void CDiskFormatRun::Start(int userId, std::vector<tagDisk> disks)
+void CDiskFormatRun::Start(std::vector<tagDisk> disks)
 {
     if (m_bRunning)
         return;
-    m_userId = userId;
     m_disks = std::move(disks);
     m_position = 0;
     m_failed.clear();
+    m_unanswered = tagOutcome();
     m_bRunning = true;
     // Nothing else goes to the device from the page while it formats.
     SetLocked(true);
@@ -104,12 +105,11 @@ void CDiskFormatRun::StartDisk()
         Finish(false);
         return;
     }
-    const int userId = m_userId;
     const int number = m_disks[m_position].number;
     m_calls
-        .Call([userId, number] {
+        .Call([number](const CDeviceCallToken& call) {
             tagFormatStart start;
-            start.handle = CDeviceMaintenanceAccess::FormatDisk(userId, number);
+            start.handle = CDeviceMaintenanceAccess::FormatDisk(call.Login(), number);
             start.error = CDeviceMaintenanceAccess::LastError();
             return start;
         })
@@ -121,6 +121,12 @@ void CDiskFormatRun::StartDisk()
                     Finish(true);
                     return;
                 }
+                // The device library gave up waiting: the device may still format this disk,
+                // and the run ends as when the wait ends.
+                if (ConfigPages::IsNoAnswerError(start.error)) {
+                    EndUnanswered(DeviceCallEnd::TimedOut);
+                    return;
+                }
                 m_failed.push_back(m_disks[m_position].shown);
             } else if (m_view.pProgress != nullptr) {
                 m_view.pProgress->setValue(0);
@@ -128,15 +134,40 @@ void CDiskFormatRun::StartDisk()
             m_failingSinceMs = -1;
             m_pTimer->start(kPollPeriodMs);
         })
-        // A start that did not answer counts as failed; the run goes on with the next disk.
-        .OnEnd([this](DeviceCallEnd) {
-            m_failed.push_back(m_disks[m_position].shown);
-            ++m_position;
-            StartDisk();
-        })
+        // Cancel ends the run, and so does a device that does not answer: the start may still
+        // reach it, the next disk's would wait behind it.
+        .OnEnd([this](DeviceCallEnd end) { EndUnanswered(end); })
         // A format that started after its wait ended is let go on the library's side.
         .OnDiscard([](tagFormatStart& start) { CloseFormatDetached(start.handle); })
         .Start();
+}
+
+QString CDiskFormatRun::UnansweredText(const tagOutcome& outcome)
+{
+    if (outcome.ended == DeviceCallEnd::Finished || outcome.unanswered < 0)
+        return QString();
+    QString text = outcome.ended == DeviceCallEnd::Cancelled
+                       ? tr("HDD formatting cancelled.")
+                       : tr("HDD formatting stopped: the device did not answer.");
+    text += QLatin1Char(' ')
+            + tr("Hard disk %1 may still be formatted.").arg(outcome.unanswered + 1);
+    if (!outcome.notFormatted.empty()) {
+        QStringList disks;
+        for (int disk : outcome.notFormatted)
+            disks << tr("Hard disk %1").arg(disk + 1);
+        text += QLatin1Char(' ') + tr("Not formatted: %1.").arg(disks.join(QStringLiteral(", ")));
+    }
+    return text;
+}
+
+void CDiskFormatRun::EndUnanswered(DeviceCallEnd end)
+{
+    m_unanswered.ended = end;
+    m_unanswered.unanswered = m_disks[m_position].shown;
+    for (std::size_t later = m_position + 1; later < m_disks.size(); ++later)
+        m_unanswered.notFormatted.push_back(m_disks[later].shown);
+    m_position = m_disks.size();
+    Finish(false);
 }
 
 void CDiskFormatRun::NextDisk()
@@ -224,7 +255,7 @@ void CDiskFormatRun::Finish(bool privilegeRefused)
     m_pTimer->stop();
     m_bRunning = false;
     SetLocked(false);
-    tagOutcome outcome;
+    tagOutcome outcome = m_unanswered;
     outcome.privilegeRefused = privilegeRefused;
     outcome.failed = m_failed;
     emit SignalEnded(outcome);

@@ -1,10 +1,14 @@
 // Formatting a device's checked disks one after the other: each disk's format starts on the
-// dialog's call queue, its progress is polled once a second, and the next disk follows when
-// it ends. A disk the device stops answering about counts as failed once the polls have
-// failed for kGiveUpMs; a refused privilege ends the whole run. Every handle is closed: at
-// the disk's end, at the give-up, when the dialog goes, and a late one whose start nobody
-// waited for any more. Widgets are optional (tests run it without any).
+// dialog's call queue (under its login), its progress is polled once a second, and the next
+// disk follows when it ends. A disk the device stops answering about counts as failed once
+// the polls have failed for kGiveUpMs; a refused privilege ends the whole run, and so does a
+// start whose wait ended (Cancel, time-out): nothing more goes to the device, the disks after
+// it stay untouched, and the outcome names them. Every handle is closed: at the disk's end,
+// at the give-up, when the dialog goes, and a late one whose start nobody waited for any
+// more. Widgets are optional (tests run it without any).
 #pragma once
+
+#include "ui/Public/Async/DeviceCall.h"
 
 #include <QObject>
 #include <QPointer>
@@ -50,6 +54,11 @@ public:
     {
         bool privilegeRefused = false; // the device refused the first start that failed so
         std::vector<int> failed;       // the shown numbers of the disks that failed
+        // The wait for a start ended unanswered (Cancelled or TimedOut; Finished: it did not):
+        // the run ended there.
+        DeviceCallEnd ended = DeviceCallEnd::Finished;
+        int unanswered = -1; // the shown number of that disk: the device may still format it
+        std::vector<int> notFormatted; // the shown numbers of the disks the run never started
     };
     using Clock = std::function<qint64()>; // milliseconds, monotonic
 
@@ -59,7 +68,10 @@ public:
                    QObject* parent);
     ~CDiskFormatRun() override;
 
-    void Start(int userId, std::vector<tagDisk> disks);
+    void Start(std::vector<tagDisk> disks);
+    // What the dialogs say of a run whose start went unanswered: why it ended, the disk the
+    // device may still format, and those it never started. Empty for a run that went on.
+    static QString UnansweredText(const tagOutcome& outcome);
     bool IsRunning() const { return m_bRunning; }
     // The device's handle of the disk being formatted; -1 between disks.
     int Handle() const { return m_handle; }
@@ -77,6 +89,8 @@ private:
     void NextDisk();
     void DiskFailed();
     void Finish(bool privilegeRefused);
+    // A start's wait ended unanswered: the run ends with the disks after it untouched.
+    void EndUnanswered(DeviceCallEnd end);
     void SetLocked(bool locked);
     void CloseHandle();
 
@@ -84,10 +98,10 @@ private:
     tagDiskFormatView m_view;
     Clock m_clock;
     QTimer* m_pTimer = nullptr; // child
-    int m_userId = -1;
     std::vector<tagDisk> m_disks;
     std::size_t m_position = 0;
     std::vector<int> m_failed;
+    tagOutcome m_unanswered; // its ended, unanswered and notFormatted
     int m_handle = -1;
     bool m_bRunning = false;
     bool m_bPolling = false;

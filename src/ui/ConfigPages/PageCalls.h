@@ -15,6 +15,14 @@ inline bool IsPrivilegeError(std::uint32_t error)
     return error == 2 || error == 13;
 }
 
+// The device library's answer when the device did not answer: no link, the link broke or the
+// reply did not come, or the login's link is gone since. What was sent may still be carried
+// out.
+inline bool IsNoAnswerError(std::uint32_t error)
+{
+    return error == 7 || error == 8 || error == 9 || error == 10 || error == 18;
+}
+
 // A local time as the device's searches take it.
 inline Vantic::tagDeviceTime DeviceTime(const QDateTime& time)
 {

@@ -92,12 +92,11 @@ void CRemoteFilePage::QueryRemoteFile()
     }
     condition.start = ConfigPages::DeviceTime(start);
     condition.stop = ConfigPages::DeviceTime(stop);
-    const int userId = m_userId;
     SetOpening(true);
     Calls()
-        .Call([userId, condition] {
+        .Call([condition](const CDeviceCallToken& call) {
             tagFindStart found;
-            found.handle = CRemoteSearchAccess::FindFile(userId, condition);
+            found.handle = CRemoteSearchAccess::FindFile(call.Login(), condition);
             found.error = CRemoteSearchAccess::LastError();
             return found;
         })

@@ -44,7 +44,6 @@ public:
     CRemoteFilePage(tagSearchPageHost host, tagRemoteFileView view, tagRemoteFileTexts texts);
     ~CRemoteFilePage() override;
 
-    void SetLogin(int userId) { m_userId = userId; }
     RemoteFileSearchThread* SearchThread() const;
     // The 1-based channel of the last search that started, -1 before.
     int LastChannel() const { return m_lastChannel; }
@@ -60,6 +59,5 @@ private:
     tagRemoteFileView m_view;
     tagRemoteFileTexts m_texts;
     std::function<void()> m_started;
-    int m_userId = -1;
     int m_lastChannel = -1;
 };

@@ -26,6 +26,7 @@ struct tagLogHandles
     int normal = -1;
     int smart = -1;
     std::uint32_t error = 0;
+    int login = -1; // the login the handles belong to
 };
 
 void CloseHandlesDetached(int normal, int smart)
@@ -65,9 +66,8 @@ RemoteLogSearchThread* CRemoteLogPage::SearchThread() const
     return static_cast<RemoteLogSearchThread*>(Thread());
 }
 
-void CRemoteLogPage::SetLogin(int userId, int deviceType)
+void CRemoteLogPage::SetDeviceType(int deviceType)
 {
-    m_userId = userId;
     m_deviceType = deviceType;
     if (deviceType >= 0)
         SearchThread()->SetDeviceType(deviceType);
@@ -126,12 +126,13 @@ void CRemoteLogPage::QueryRemoteLog()
     }
     const tagDeviceTime start = ConfigPages::DeviceTime(startTime);
     const tagDeviceTime stop = ConfigPages::DeviceTime(stopTime);
-    const int userId = m_userId;
     const bool searchRefused = m_texts.refused == tagRemoteLogTexts::Refused::SearchAnyway;
     SetOpening(true);
     Calls()
-        .Call([=] {
+        .Call([=](const CDeviceCallToken& call) {
             tagLogHandles handles;
+            const int userId = call.Login();
+            handles.login = userId;
             handles.normal =
                 CRemoteSearchAccess::FindLog(userId, mode, major, minor, start, stop, false);
             handles.error = CRemoteSearchAccess::LastError();
@@ -160,8 +161,8 @@ void CRemoteLogPage::QueryRemoteLog()
                 return;
             }
             RemoteLogSearchThread* pThread = SearchThread();
-            pThread->SetSearchParam(userId, handles.normal, handles.smart, mode, major, minor,
-                                    start, stop);
+            pThread->SetSearchParam(handles.login, handles.normal, handles.smart, mode, major,
+                                    minor, start, stop);
             OpenProgress();
             pThread->StartSearch();
         })

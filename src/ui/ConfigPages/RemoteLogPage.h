@@ -63,9 +63,9 @@ public:
     CRemoteLogPage(tagSearchPageHost host, tagRemoteLogView view, tagRemoteLogTexts texts);
     ~CRemoteLogPage() override;
 
-    // The login the searches run under, and the device type whose log texts the rows take
-    // (below 0: the thread's own).
-    void SetLogin(int userId, int deviceType);
+    // The device type whose log texts the rows take (below 0: the thread's own). The
+    // searches run under the login of the dialog's calls.
+    void SetDeviceType(int deviceType);
     // The major types the device's type keeps; keeps(code) tells.
     void FillLogMajorTypes(const std::function<bool(int code)>& keeps);
     RemoteLogSearchThread* SearchThread() const;
@@ -78,6 +78,5 @@ public slots:
 private:
     tagRemoteLogView m_view;
     tagRemoteLogTexts m_texts;
-    int m_userId = -1;
     int m_deviceType = -1;
 };

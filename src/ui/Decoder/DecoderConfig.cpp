@@ -12,11 +12,14 @@
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/Table/TableView.h"
+#include "ui/RemoteConfigDialogs/PageReadNotice.h"
 
+#include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
+#include "module/Public/ErrorCode.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QCoreApplication>
@@ -92,6 +95,10 @@ CDecoderConfig::CDecoderConfig(CUiContext& context, QWidget* parent)
     connect(ui.m_pLogSearchBtn, &QPushButton::clicked, this, &CDecoderConfig::QueryRemoteLog);
     connect(Form().m_pListWidget, &QListWidget::currentRowChanged, this,
             &CDecoderConfig::ClickDeviceConfigSlot);
+    m_readFailures = QStringList(CDecoderConfigLogic::PageCount, QString());
+    m_pReadNotice = new CPageReadNotice(ui.m_pStackedWidget, tr("Read Again"));
+    connect(m_pReadNotice, &CPageReadNotice::SignalReadAgain, this,
+            &CDecoderConfig::ReadPageAgain);
     ConnectPages();
 }
 
@@ -281,8 +288,8 @@ void CDecoderConfig::ShowDeviceInfo(int userId, const Records& records)
 {
     m_userId = userId;
     m_logic.AdoptOpening(records);
-    m_pUpkeep->SetLogin(userId);
-    m_pLogSearch->SetLogin(userId, m_logic.DeviceType());
+    m_pCalls->SetLogin(userId);
+    m_pLogSearch->SetDeviceType(m_logic.DeviceType());
     const auto* pTypes = m_context.Module<Vantic::CDeviceTypeAbility>();
     m_pLogSearch->FillLogMajorTypes([pTypes, type = m_logic.DeviceType()](int code) {
         return pTypes != nullptr
@@ -346,14 +353,16 @@ void CDecoderConfig::ClickDeviceConfigSlot(int row)
         return;
     if (row != ui.m_pStackedWidget->currentIndex())
         ui.m_pStackedWidget->setCurrentIndex(row);
+    m_pReadNotice->Follow(m_readFailures, ui.m_pSaveBtn);
     if (row != Page::PageStatus)
         ChangePage(static_cast<Page>(row));
 }
 
 void CDecoderConfig::ChangePage(Page page)
 {
-    // Read once per dialog, whatever the read answered; a read under way is not repeated.
-    if (!m_logic.IsPageNotLoaded(page) || m_pCalls->IsBusy())
+    // Read once per dialog; a read under way is not repeated, a failed one only on Read
+    // Again.
+    if (m_pCalls->IsBusy() || !m_logic.StartPageRead(page))
         return;
     const auto goOn = [this, page] {
         // The operator may have gone on to another page meanwhile.
@@ -361,21 +370,68 @@ void CDecoderConfig::ChangePage(Page page)
         if (current != page && current > 0)
             ChangePage(static_cast<Page>(current));
     };
+    struct PageRead
+    {
+        std::shared_ptr<Records> pRecords = std::make_shared<Records>();
+        std::uint32_t error = 0;
+    };
     m_pCalls
         ->Call([userId = m_userId, page] {
-            auto pRecords = std::make_shared<Records>();
-            CDecoderConfigLogic::ReadPage(userId, page, *pRecords);
-            return pRecords;
+            PageRead read;
+            read.error = CDecoderConfigLogic::ReadPage(userId, page, *read.pRecords);
+            return read;
         })
         .Busy(BusyDeviceWork::WaitText())
-        .OnResult([this, page, goOn](const std::shared_ptr<Records>& pRecords) {
-            m_logic.AdoptPage(page, *pRecords);
-            ShowPage(page);
+        .OnResult([this, page, goOn](const PageRead& read) {
+            m_logic.AdoptPage(page, *read.pRecords, read.error);
+            if (read.error != 0) {
+                PageUnanswered(page, DeviceErrorText(read.error));
+            } else {
+                m_readFailures[page].clear();
+                m_pReadNotice->Follow(m_readFailures, Form().m_pSaveBtn);
+                ShowPage(page);
+            }
             goOn();
         })
-        // Unanswered: the page stays unread, and its next visit reads it again.
-        .OnEnd([goOn](DeviceCallEnd) { goOn(); })
+        // A page without the decoder's answer holds nothing to show or to save.
+        .OnEnd([this, page, goOn](DeviceCallEnd end) {
+            m_logic.PageUnanswered(page);
+            PageUnanswered(page, CDeviceCallQueue::EndText(end));
+            goOn();
+        })
         .Start();
+}
+
+void CDecoderConfig::PageUnanswered(Page page, const QString& reason)
+{
+    QString text = tr("The settings of this page could not be read from the device.");
+    if (!reason.isEmpty())
+        text += " " + reason;
+    m_readFailures[page] = text;
+    m_pReadNotice->Follow(m_readFailures, Form().m_pSaveBtn);
+}
+
+void CDecoderConfig::ReadPageAgain()
+{
+    const int row = Form().m_pStackedWidget->currentIndex();
+    if (row <= Page::PageStatus || row >= CDecoderConfigLogic::PageCount || IsBusy()
+        || !m_logic.IsPageUnanswered(static_cast<Page>(row)))
+        return;
+    m_logic.ReadAgain(static_cast<Page>(row));
+    m_readFailures[row].clear();
+    m_pReadNotice->Follow(m_readFailures, Form().m_pSaveBtn);
+    ChangePage(static_cast<Page>(row));
+}
+
+QString CDecoderConfig::DeviceErrorText(std::uint32_t error) const
+{
+    CErrorTextMgr* pTexts = m_context.ErrorTexts();
+    if (error == 0 || error == CDecoderConfigLogic::kReadRefused || pTexts == nullptr)
+        return QString();
+    return pTexts->GetErrorText(
+        std::uint32_t(Vantic::MakeErrorKind(Vantic::ERROR_MODULE_INFOMGR,
+                                            Vantic::ERROR_LIBRARY_DEVLINK)),
+        std::int32_t(error));
 }
 
 void CDecoderConfig::ShowPage(Page page)

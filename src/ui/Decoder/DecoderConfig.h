@@ -12,12 +12,14 @@
 #include "ui/Public/BaseDialog.h"
 
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 
 #include <memory>
 
 class CDecoderConfigForm;
+class CPageReadNotice;
 class CRemoteUserPage;
 struct tagRemoteUserRules;
 class QKeyEvent;
@@ -48,6 +50,8 @@ public:
     bool IsBusy() const { return m_pCalls->IsBusy(); }
     CDeviceCallQueue& Calls() const { return *m_pCalls; }
     CDeviceUpkeep& Upkeep() const { return *m_pUpkeep; }
+    // The notice over a page whose read failed.
+    CPageReadNotice* ReadNotice() const { return m_pReadNotice; }
     CRemoteLogPage& LogSearch() const { return *m_pLogSearch; }
     QString GetDecoderName() const;
 
@@ -121,6 +125,10 @@ private:
     void ShowDeviceInfo_User();
     void ChangePage(CDecoderConfigLogic::Page page);
     void ShowPage(CDecoderConfigLogic::Page page);
+    // The page's read failed: the notice says why over the page, which takes no input.
+    void PageUnanswered(CDecoderConfigLogic::Page page, const QString& reason);
+    void ReadPageAgain();
+    QString DeviceErrorText(std::uint32_t error) const;
 
     CUiContext& m_context; // not owned
     std::unique_ptr<CDecoderConfigForm> m_pForm;
@@ -138,4 +146,6 @@ private:
     bool m_closing = false;
     CDeviceUpkeep* m_pUpkeep = nullptr;     // child: upgrade, reboot, reset
     CRemoteLogPage* m_pLogSearch = nullptr; // child: the Log page's search
+    CPageReadNotice* m_pReadNotice = nullptr; // child of the page stack
+    QStringList m_readFailures;             // by page: why its read failed, empty if not
 };

@@ -33,17 +33,28 @@ QString BlockText(const ConfigBlock<N>& block, std::size_t offset, std::size_t w
 }
 
 template <std::size_t N>
-bool ReadInto(int userId, DeviceRecord record, CBlockPair<N>& pair)
+int ReadInto(int userId, DeviceRecord record, CBlockPair<N>& pair)
 {
-    pair.TakeRead(CDeviceConfigAccess::Read(userId, record, -1, pair.work));
-    return pair.valid;
+    const int result = CDeviceConfigAccess::Read(userId, record, -1, pair.work);
+    pair.TakeRead(result);
+    return result;
+}
+
+// Why a page's own record could not be read: the device library's error of the read that
+// just failed.
+std::uint32_t ReadError(int result)
+{
+    if (result == 0)
+        return 0;
+    const std::uint32_t error = CDeviceConfigAccess::LastError();
+    return error != 0 ? error : CDecoderConfigLogic::kReadRefused;
 }
 
 } // namespace
 
 bool CDecoderConfigLogic::ReadOpening(int userId, Records& records)
 {
-    if (!ReadInto(userId, DeviceRecord::DeviceParameters, records.device))
+    if (ReadInto(userId, DeviceRecord::DeviceParameters, records.device) != 0)
         return false;
     // The Exception page lists the alarm outputs even when the Alarm page is never opened.
     records.alarmOutputs.TakeRead(
@@ -52,29 +63,30 @@ bool CDecoderConfigLogic::ReadOpening(int userId, Records& records)
     return true;
 }
 
-void CDecoderConfigLogic::ReadPage(int userId, Page page, Records& records)
+std::uint32_t CDecoderConfigLogic::ReadPage(int userId, Page page, Records& records)
 {
     switch (page) {
-    case PageNetwork:
-        ReadInto(userId, DeviceRecord::Network, records.network);
+    case PageNetwork: {
+        // The page is the network record's; DDNS and NTP have dialogs of their own.
+        const std::uint32_t error =
+            ReadError(ReadInto(userId, DeviceRecord::Network, records.network));
         ReadInto(userId, DeviceRecord::DDNS, records.ddns);
         ReadInto(userId, DeviceRecord::NTP, records.ntp);
-        break;
-    case PageAlarm:
-        records.alarmInputs.TakeRead(
-            CDeviceConfigAccess::ReadAlarmInputs(userId, records.alarmInputs.work));
-        break;
+        return error;
+    }
+    case PageAlarm: {
+        const int result = CDeviceConfigAccess::ReadAlarmInputs(userId, records.alarmInputs.work);
+        records.alarmInputs.TakeRead(result);
+        return ReadError(result);
+    }
     case PageUser:
-        ReadInto(userId, DeviceRecord::Users, records.users);
-        break;
+        return ReadError(ReadInto(userId, DeviceRecord::Users, records.users));
     case PageException:
-        ReadInto(userId, DeviceRecord::Exceptions, records.exceptions);
-        break;
+        return ReadError(ReadInto(userId, DeviceRecord::Exceptions, records.exceptions));
     case PageOther:
-        ReadInto(userId, DeviceRecord::RS232, records.rs232);
-        break;
+        return ReadError(ReadInto(userId, DeviceRecord::RS232, records.rs232));
     default:
-        break;
+        return 0;
     }
 }
 
@@ -122,12 +134,33 @@ void CDecoderConfigLogic::AdoptOpening(const Records& records)
     AdoptRead(records.ipParameters, m_records.ipParameters);
 }
 
-void CDecoderConfigLogic::AdoptPage(Page page, const Records& records)
+bool CDecoderConfigLogic::StartPageRead(Page page)
 {
-    if (page < 0 || page >= PageCount || m_loaded.IsRead(page))
+    return page >= 0 && page < PageCount && m_loaded.FirstVisit(page);
+}
+
+void CDecoderConfigLogic::PageUnanswered(Page page)
+{
+    if (page >= 0 && page < PageCount)
+        m_loaded.MarkUnanswered(page);
+}
+
+void CDecoderConfigLogic::ReadAgain(Page page)
+{
+    if (page >= 0 && page < PageCount && m_loaded.IsUnanswered(page))
+        m_loaded.MarkUnread(page);
+}
+
+void CDecoderConfigLogic::AdoptPage(Page page, const Records& records, std::uint32_t error)
+{
+    if (page < 0 || page >= PageCount || !m_loaded.IsReading(page))
         return;
     Adopt(page, records, m_records);
-    m_loaded.MarkRead(page);
+    if (error != 0) {
+        m_loaded.MarkUnanswered(page);
+        return;
+    }
+    m_loaded.MarkAnswered(page);
     if (page == PageNetwork && m_records.network.valid) {
         using namespace Vantic::ConfigRecord;
         const std::uint8_t* network = m_records.network.W();
@@ -709,7 +742,7 @@ CDecoderConfigLogic::Refusal CDecoderConfigLogic::Check(const CheckInput& input)
 
 CDecoderConfigLogic::LoadedPages CDecoderConfigLogic::Loaded() const
 {
-    return m_loaded.Pages();
+    return m_loaded.AnsweredPages();
 }
 
 namespace {

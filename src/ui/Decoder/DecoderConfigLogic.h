@@ -40,11 +40,13 @@ public:
         bool valid = false; // read at least once: only such a set is written
 
         bool Changed() const { return valid && work.ports != read; }
+        // Only an answered read is the decoder's: a failed one leaves both copies alone.
         void TakeRead(int result)
         {
+            if (result != 0)
+                return;
             read = work.ports;
-            if (result == 0)
-                valid = true;
+            valid = true;
         }
     };
 
@@ -68,13 +70,24 @@ public:
     // nothing else is asked of the decoder).
     static bool ReadOpening(int userId, Records& records);
     // The records of a page's first visit into records (the pages without records of their
-    // own read nothing).
-    static void ReadPage(int userId, Page page, Records& records);
+    // own read nothing). The decoder's error when the page's own record could not be read
+    // (kReadRefused when it named none); 0 when the page holds what the decoder answered.
+    static std::uint32_t ReadPage(int userId, Page page, Records& records);
+    static constexpr std::uint32_t kReadRefused = 0xFFFFFFFFu;
 
     // GUI side.
     void AdoptOpening(const Records& records);
-    void AdoptPage(Page page, const Records& records);
-    // True until the page's records were read and shown once.
+    // True once per visit that must read: the page's read starts now.
+    bool StartPageRead(Page page);
+    // The read's answer: error as ReadPage gave it. The page counts as loaded only when
+    // the decoder answered it; a failed page holds nothing to check or save.
+    void AdoptPage(Page page, const Records& records, std::uint32_t error);
+    // The read ended without an answer (time-out, cancel).
+    void PageUnanswered(Page page);
+    // The page's read failed: it is read again on its next visit.
+    void ReadAgain(Page page);
+    bool IsPageUnanswered(Page page) const { return m_loaded.IsUnanswered(page); }
+    // True until the page's records were read, answered and shown.
     bool IsPageNotLoaded(Page page) const { return !m_loaded.IsRead(page); }
     const Records& Blocks() const { return m_records; }
 

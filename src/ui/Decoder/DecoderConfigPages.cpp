@@ -182,8 +182,9 @@ void CDecoderConfig::ShowScheduleName(Port port)
     const auto* pTypes = m_context.Module<Vantic::CDeviceTypeAbility>();
     if (pTypes != nullptr && pTypes->IsIPCType(m_logic.DeviceType()))
         editor.SetMaxSegmentCount(4);
-    const QString name = Vantic::CDeviceScheduleConvert::InputTemplateName(
-        editor.FindTemplate(m_logic.AlarmSchedule(port, block)));
+    // The template's name as the editor shows it (the operator may have renamed it).
+    const int found = editor.FindTemplate(m_logic.AlarmSchedule(port, block));
+    const QString name = editor.GetTemplateName(found < 0 ? -1 : found % 11);
     QComboBox* pField = port == Port::Input
                             ? static_cast<QComboBox*>(Form().m_pComboboxAlarmInSchedule)
                             : static_cast<QComboBox*>(Form().m_pComboboxAlarmOutSchedule);

@@ -186,7 +186,8 @@ bool CDecoderConfig::MaySave()
 
 void CDecoderConfig::ClickSaveBtn()
 {
-    if (!MaySave() || !CheckValueValid())
+    // Save is off (the Enter key too) over a page whose read failed, and while upgrading.
+    if (!Form().m_pSaveBtn->isEnabled() || !MaySave() || !CheckValueValid())
         return;
     SaveDeviceInfo(nullptr);
 }

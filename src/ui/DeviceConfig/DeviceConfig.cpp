@@ -3,6 +3,7 @@
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui_DeviceWndConfig.h"
 
+#include "ui/ConfigPages/PageCalls.h"
 #include "ui/ConfigPages/PageViews.h"
 #include "ui/ConfigPages/RemoteUserPage.h"
 #include "ui/ConfigPages/SaveSummary.h"
@@ -41,7 +42,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <atomic>
 #include <ctime>
+#include <memory>
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
@@ -67,6 +70,22 @@ public:
     }
 };
 
+// The login of the device the dialog configures as it is when asked, on any thread: after
+// the device logged in again, the new one. While the device is away the last one stays: its
+// calls fail with the device's reason.
+std::function<int()> FollowDevice(const std::weak_ptr<CDevice>& pDevice, int opened)
+{
+    auto pLast = std::make_shared<std::atomic<int>>(opened);
+    return [pDevice, pLast] {
+        if (const std::shared_ptr<CDevice> pLocked = pDevice.lock()) {
+            const int current = pLocked->GetUserID();
+            if (current >= 0)
+                pLast->store(current);
+        }
+        return pLast->load();
+    };
+}
+
 } // namespace
 
 tagDeviceConfigServices tagDeviceConfigServices::FromContext(CUiContext& context)
@@ -88,7 +107,6 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     , m_form(*m_pForm)
     , m_context(context)
     , m_services(tagDeviceConfigServices::FromContext(context))
-    , m_userID(userID)
     , m_pData(std::make_unique<tagDeviceConfigData>(*m_services.pTypes))
     , m_logic(*m_pData)
     , m_pCalls(new CDeviceCallQueue(this))
@@ -104,6 +122,9 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     m_form.m_pStackedWidget->TakeChildPages();
     if (m_services.pDeviceMgr != nullptr)
         m_pDevice = m_services.pDeviceMgr->GetDeviceByUserID(userID).Lock();
+    // Every call of the dialog and of what it opens goes under the device's login of the
+    // moment it starts.
+    m_pCalls->FollowLogin(FollowDevice(m_pDevice, userID));
     BuildPages();
     m_pReadNotice = new CPageReadNotice(m_form.m_pStackedWidget, tr("Read Again"));
     connect(m_pReadNotice, &CPageReadNotice::SignalReadAgain, this, &CDeviceConfig::ReadPageAgain);
@@ -371,6 +392,9 @@ void CDeviceConfig::BuildPages()
                                      "rebooting device, reboot now?");
     texts.upgradeReboot = {QString(), tr("Reboot failed!")};
     m_pUpkeep = new CDeviceUpkeep(this, *m_pCalls, m_services.pMessages, name, upkeep, texts);
+    // A reset the device did not answer may have reset its settings: the pages read again.
+    connect(m_pUpkeep, &CDeviceUpkeep::SignalResetUnconfirmed, this,
+            [this] { ReadPagesAgain(m_pageReads.AnsweredPages(), Shown::FromDevice); });
 
     tagRemoteFileTexts fileTexts;
     fileTexts.busy = tr("Searching...");
@@ -402,10 +426,6 @@ void CDeviceConfig::BuildPages()
     format.busyText = tr("Please wait...");
     m_pFormat = new CDiskFormatRun(*m_pCalls, format, {}, this);
     connect(m_pFormat, &CDiskFormatRun::SignalEnded, this, &CDeviceConfig::FinishFormat);
-
-    m_pUpkeep->SetLogin(m_userID);
-    m_pFilePage->SetLogin(m_userID);
-    m_pLogPage->SetLogin(m_userID, -1);
 }
 
 // ---- the device and the client's services ----
@@ -418,18 +438,14 @@ std::optional<tagDeviceData> CDeviceConfig::DeviceInfo() const
     return pDevice->GetDeviceInfoCopy();
 }
 
+int CDeviceConfig::UserID() const
+{
+    return m_pCalls->Login();
+}
+
 int CDeviceConfig::Login()
 {
-    const std::shared_ptr<CDevice> pDevice = m_pDevice.lock();
-    const int current = pDevice != nullptr ? pDevice->GetUserID() : -1;
-    // While the device is away the last login stays: its calls fail with the device's reason.
-    if (current < 0 || current == m_userID)
-        return m_userID;
-    m_userID = current;
-    m_pUpkeep->SetLogin(current);
-    m_pFilePage->SetLogin(current);
-    m_pLogPage->SetLogin(current, m_pData->TypeCode());
-    return m_userID;
+    return m_pCalls->Login();
 }
 
 QString CDeviceConfig::GetDeviceName() const
@@ -572,7 +588,7 @@ void CDeviceConfig::TakeOpening(const OpeningPtr& pOpening)
 void CDeviceConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> done)
 {
     QPointer<CDeviceConfig> self(this);
-    ReadOpening(*m_services.pTypes, m_userID, *m_pCalls, waitParent != nullptr ? waitParent : this,
+    ReadOpening(*m_services.pTypes, Login(), *m_pCalls, waitParent != nullptr ? waitParent : this,
                 [self, done](OpeningPtr pOpening) {
                     if (self.isNull()) {
                         StopFlows(pOpening);
@@ -711,9 +727,8 @@ bool CDeviceConfig::FirstVisit(ConfigPage page)
 
 void CDeviceConfig::ReadPage(ConfigPage page, PageRead read, std::function<void()> show)
 {
-    const int userID = Login();
     const DataPtr pCopy = DataCopy();
-    m_pCalls->Call([read, userID, pCopy] { read(userID, *pCopy); })
+    m_pCalls->Call([read, pCopy](const CDeviceCallToken& call) { read(call.Login(), *pCopy); })
         .Busy(tr("Reading..."))
         .OnResult([this, page, show, pCopy] {
             TakePage(*m_pData, *pCopy, page);
@@ -1110,12 +1125,11 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
 {
     SetDeviceInfo();
     const tagSavePlan plan = SavePlan();
-    const int userID = Login();
     auto pReport = std::make_shared<tagSaveReport>();
     const DataPtr pCopy = DataCopy();
     m_pCalls
-        ->Call([userID, plan, pReport, pCopy] {
-            *pReport = CDeviceConfigSaver::Save(userID, *pCopy, plan);
+        ->Call([plan, pReport, pCopy](const CDeviceCallToken& call) {
+            *pReport = CDeviceConfigSaver::Save(call.Login(), *pCopy, plan);
         })
         .Busy(tr("Saving..."))
         .OnResult([this, pReport, after, pCopy] {
@@ -1138,18 +1152,167 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
             // The summary names a refused IP-channel write among the items.
             ShowChannelSaveFailures(report, false);
             CheckSaveState(report);
+            // The device library gave up waiting: what it took is read again.
+            if (ConfigPages::IsNoAnswerError(report.failureError))
+                ReadPagesAgain(SavePlan().visited, Shown::AsTyped);
             if (after)
                 after();
         })
-        // What the device took is unknown: the as-read copies stay, so the next save writes
-        // every change again, once this one has left the device.
-        .OnEnd([this](DeviceCallEnd end) {
-            ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
-                                 + (end == DeviceCallEnd::TimedOut
-                                        ? tr("The device did not answer.")
-                                        : tr("Cancelled.")));
+        // What the device took is unknown: once the save has left the device, the pages it
+        // covered are read again, so what they show and the next question to save start
+        // from what the device holds.
+        .OnEnd([this, plan](DeviceCallEnd end) {
+            ShowEventInformation(GetDeviceName() + " " + CDeviceCallQueue::UnconfirmedText(end));
+            ReadPagesAgain(plan.visited, Shown::AsTyped);
         })
         .Start();
+}
+
+namespace {
+
+// Reads the records of a page the dialog saves, as its first visit did.
+void ReadPageRecords(ConfigPage page, int userID, tagDeviceConfigData& data)
+{
+    switch (page) {
+    case PAGE_GENERAL: {
+        // The device's parameters came with the opening: they are read again too.
+        ConfigBlock<DeviceParams::kBytes> parameters{};
+        if (CDeviceConfigAccess::Read(userID, DeviceRecord::DeviceParameters, 0, parameters) == 0) {
+            data.deviceParams.work = parameters;
+            data.deviceParams.read = parameters;
+            data.deviceParams.valid = true;
+        }
+        CDeviceConfigReader::ReadGeneral(userID, data);
+        break;
+    }
+    case PAGE_CHANNELS:
+        CDeviceConfigReader::RereadIPChannels(userID, data);
+        CDeviceConfigReader::ReadChannels(userID, data);
+        break;
+    case PAGE_NETWORK:
+        CDeviceConfigReader::ReadNetwork(userID, data);
+        break;
+    case PAGE_ALARM:
+        CDeviceConfigReader::ReadAlarm(userID, data);
+        break;
+    case PAGE_USER:
+        CDeviceConfigReader::ReadUsers(userID, data);
+        break;
+    case PAGE_HDD:
+        CDeviceConfigReader::ReadHDD(userID, data);
+        break;
+    case PAGE_EXCEPTION:
+        CDeviceConfigReader::ReadException(userID, data);
+        break;
+    case PAGE_OTHER:
+        CDeviceConfigReader::ReadOther(userID, data);
+        break;
+    case PAGE_ZERO_CHANNEL:
+        CDeviceConfigReader::ReadZeroChannel(userID, data);
+        break;
+    case PAGE_ATM:
+        CDeviceConfigReader::ReadATM(userID, data);
+        break;
+    default:
+        break;
+    }
+}
+
+bool ReadsAgain(int page)
+{
+    switch (page) {
+    case PAGE_GENERAL:
+    case PAGE_CHANNELS:
+    case PAGE_NETWORK:
+    case PAGE_ALARM:
+    case PAGE_USER:
+    case PAGE_HDD:
+    case PAGE_EXCEPTION:
+    case PAGE_OTHER:
+    case PAGE_ZERO_CHANNEL:
+    case PAGE_ATM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void CDeviceConfig::ReadPagesAgain(const std::array<bool, PAGE_COUNT>& pages, Shown shown)
+{
+    std::vector<ConfigPage> again;
+    for (int page = 0; page < PAGE_COUNT; ++page) {
+        if (pages[std::size_t(page)] && ReadsAgain(page))
+            again.push_back(ConfigPage(page));
+    }
+    if (again.empty())
+        return;
+    // Behind the call whose end is unknown, in the background: it reads what the device
+    // holds once that call has left, and nobody waits for it. The fields keep what they
+    // show (the values saved, or what the operator typed since), so the next question to
+    // save and the next save compare them with what the device holds.
+    const DataPtr pCopy = DataCopy();
+    m_pCalls
+        ->Call([again, pCopy](const CDeviceCallToken& call) {
+            for (ConfigPage page : again)
+                ReadPageRecords(page, call.Login(), *pCopy);
+        })
+        .InBackground()
+        .OnResult([this, again, pCopy, shown] {
+            for (ConfigPage page : again) {
+                // A page the device did not answer keeps its last copies.
+                if (pCopy->pageReadErrors[std::size_t(page)] != 0)
+                    continue;
+                TakePage(*m_pData, *pCopy, page);
+                if (page == PAGE_GENERAL)
+                    m_pData->deviceParams = pCopy->deviceParams;
+                else if (page == PAGE_CHANNELS)
+                    m_pData->ipParams = pCopy->ipParams;
+                if (shown == Shown::FromDevice)
+                    ShowPageValues(page);
+            }
+        })
+        .Start();
+}
+
+void CDeviceConfig::ShowPageValues(ConfigPage page)
+{
+    switch (page) {
+    case PAGE_GENERAL:
+        ShowDeviceInfo_General();
+        break;
+    case PAGE_CHANNELS:
+        ShowDeviceInfo_Channel();
+        break;
+    case PAGE_NETWORK:
+        ShowDeviceInfo_Network();
+        break;
+    case PAGE_ALARM:
+        ShowDeviceInfo_Alarm();
+        break;
+    case PAGE_USER:
+        ShowDeviceInfo_User();
+        break;
+    case PAGE_HDD:
+        ShowHDDStorageMode();
+        ShowDeviceInfo_HDD();
+        break;
+    case PAGE_EXCEPTION:
+        ShowDeviceInfo_Exception();
+        break;
+    case PAGE_OTHER:
+        ShowDeviceInfo_Other();
+        break;
+    case PAGE_ZERO_CHANNEL:
+        ShowDeviceInfo_Zero();
+        break;
+    case PAGE_ATM:
+        ShowDeviceInfo_ATM();
+        break;
+    default:
+        break;
+    }
 }
 
 void CDeviceConfig::ShowChannelSaveFailures(const tagSaveReport& report, bool channels)
@@ -1207,9 +1370,12 @@ void CDeviceConfig::CheckSaveState(const tagSaveReport& report)
     add(r.rs232 != 0, tr("Other "));
     add(r.holiday != 0, tr("Holiday "));
     add(r.zero != 0, tr("ZeroCamera"));
-    // Why the device did not take them.
+    // Why the device did not take them; a device that did not answer may still take them.
     if (!failed.isEmpty()) {
-        const QString reason = DeviceErrorText(report.failureError);
+        const QString reason =
+            ConfigPages::IsNoAnswerError(report.failureError)
+                ? CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut)
+                : DeviceErrorText(report.failureError);
         if (!reason.isEmpty())
             failed = failed.trimmed() + ". " + reason;
     }

@@ -94,7 +94,7 @@ public:
 
     QString GetDeviceName() const;
     // The device's login the dialog uses: after the device logged in again, the new one.
-    int UserID() const { return m_userID; }
+    int UserID() const;
     Ui_DeviceWndConfig& Form() { return m_form; }
     Vantic::tagDeviceConfigData& Data() { return *m_pData; }
     Vantic::CDeviceConfigLogic& Logic() { return m_logic; }
@@ -329,7 +329,8 @@ private:
     void ReadPageAgain();
     // The device library's text for error (empty for none it knows).
     QString DeviceErrorText(std::uint32_t error) const;
-    // The device's current login; the pages take a new one when the device logged in again.
+    // The device's current login, as the dialog's calls take it (GUI side: for what the
+    // dialog hands a login itself).
     int Login();
     // A copy of the data for a call's work to read into or write from.
     using DataPtr = std::shared_ptr<Vantic::tagDeviceConfigData>;
@@ -399,6 +400,12 @@ private:
     void FinishFormat(const CDiskFormatRun::tagOutcome& outcome);
     void RefreshDisksAfterFormat();
     void SaveChannelsNow(std::function<void()> after);
+    // Reads the saved pages of pages again after a change whose end is unknown (a save or a
+    // reset the device did not answer), once that has left the device. After a save the
+    // fields keep what they show; after a reset they show what the device holds.
+    enum class Shown { AsTyped, FromDevice };
+    void ReadPagesAgain(const std::array<bool, Vantic::PAGE_COUNT>& pages, Shown shown);
+    void ShowPageValues(Vantic::ConfigPage page);
     // The User page's rules for the shared remote user page.
     tagRemoteUserRules UserPageRules();
 
@@ -407,7 +414,6 @@ private:
     Ui_DeviceWndConfig& m_form;
     CUiContext& m_context; // not owned
     tagDeviceConfigServices m_services;
-    int m_userID = -1;
     // The device the dialog configures, followed through its logins.
     std::weak_ptr<Vantic::CDevice> m_pDevice;
     std::unique_ptr<Vantic::tagDeviceConfigData> m_pData;

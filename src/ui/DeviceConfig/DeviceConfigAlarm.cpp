@@ -236,9 +236,9 @@ void CDeviceConfig::ShowScheduleName(bool input)
                           false);
     if (data.Types().IsIPCType(data.TypeCode()))
         editor.SetMaxSegmentCount(4);
+    // The template's name as the editor shows it (the operator may have renamed it).
     const int found = editor.FindTemplate(schedule);
-    const QString name = input ? CDeviceScheduleConvert::InputTemplateName(found)
-                               : editor.GetTemplateName(found < 0 ? -1 : found % 11);
+    const QString name = editor.GetTemplateName(found < 0 ? -1 : found % 11);
     QComboBox* box = input ? static_cast<QComboBox*>(m_form.m_pComboboxAlarmInSchedule)
                            : static_cast<QComboBox*>(m_form.m_pComboboxAlarmOutSchedule);
     box->clear();

@@ -84,6 +84,14 @@ void TakePage(tagDeviceConfigData& to, const tagDeviceConfigData& from, ConfigPa
         to.menuOutputRead = from.menuOutputRead;
         break;
     case PAGE_CHANNELS:
+        // The IP-channel record, when the page's read brought it where the opening did not.
+        if (from.ipParamsRead && !to.ipParamsRead) {
+            to.ipParams = from.ipParams;
+            to.ipParamsRead = true;
+            to.ipParamsV31Read = false;
+            to.firstDigitalChannel = from.firstDigitalChannel;
+            to.analogChannelCount = from.analogChannelCount;
+        }
         to.ipcProtocols = from.ipcProtocols;
         to.customProtocols = from.customProtocols;
         to.customProtocolsRead = from.customProtocolsRead;

@@ -24,6 +24,7 @@
 #include "module/InfoMgr/CapabilitySet/RaidAccess.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QTimer>
 
 using namespace Vantic;
@@ -255,18 +256,17 @@ void CDeviceConfig::DeviceLogBackup()
     }
     CDeviceLogBackup dialog(m_context, this);
     dialog.SetTitle(tr("Backup Log"));
-    dialog.SetLogBackupParam(m_userID, CBackupAccess::LogRequest(hardDisks));
+    dialog.SetLogBackupParam(Login(), CBackupAccess::LogRequest(hardDisks));
     dialog.InitDiskList();
     dialog.exec();
 }
 void CDeviceConfig::OnRaidConfigBtnClick()
 {
-    const int userID = m_userID;
     auto pAdapter = std::make_shared<Raid::AdapterBlock>();
     auto pRead = std::make_shared<bool>(false);
     m_pCalls
-        ->Call([userID, pAdapter, pRead] {
-            *pRead = CRaidAccess::ReadAdapter(userID, *pAdapter).ok;
+        ->Call([pAdapter, pRead](const CDeviceCallToken& call) {
+            *pRead = CRaidAccess::ReadAdapter(call.Login(), *pAdapter).ok;
         })
         .Busy(tr("Reading..."))
         .OnResult([this, pAdapter, pRead] {
@@ -283,18 +283,25 @@ void CDeviceConfig::OnRaidConfigBtnClick()
                        != QDialog::Accepted)
                 return;
             {
-                CRaidConfigDlg dialog(m_context, m_userID, this);
-                dialog.SetTitle(tr("Array Settings"));
-                dialog.SetRaidAbility(&m_pData->raidAbility, m_pData->raidAbilityError);
-                dialog.SetRaidLevelMask(Raid::DecodeAdapter(*pAdapter).levelMask);
-                dialog.InitByAbility(m_pData->raidSwitchRead);
-                dialog.exec();
+                // On the heap: this dialog may go while the RAID settings are up, and takes
+                // them with it.
+                const QPointer<CDeviceConfig> self(this);
+                const QPointer<CRaidConfigDlg> pRaid = new CRaidConfigDlg(m_context, Login(), this);
+                pRaid->SetTitle(tr("Array Settings"));
+                pRaid->SetRaidAbility(&m_pData->raidAbility, m_pData->raidAbilityError);
+                pRaid->SetRaidLevelMask(Raid::DecodeAdapter(*pAdapter).levelMask);
+                pRaid->InitByAbility(m_pData->raidSwitchRead);
+                pRaid->exec();
+                delete pRaid.data();
+                if (self == nullptr)
+                    return;
             }
             // The arrays decide the disks: the page reads its storage again.
-            const int id = m_userID;
             const DataPtr pCopy = DataCopy();
             m_pCalls
-                ->Call([id, pCopy] { CDeviceConfigReader::ReadHDD(id, *pCopy); })
+                ->Call([pCopy](const CDeviceCallToken& call) {
+                    CDeviceConfigReader::ReadHDD(call.Login(), *pCopy);
+                })
                 .Busy(tr("Reading..."))
                 .OnResult([this, pCopy] {
                     TakePage(*m_pData, *pCopy, PAGE_HDD);
@@ -302,7 +309,17 @@ void CDeviceConfig::OnRaidConfigBtnClick()
                     ShowDeviceInfo_HDD();
                     m_form.m_pHDDModBtn->setEnabled(false);
                 })
+                .OnEnd([this](DeviceCallEnd end) {
+                    ShowEventInformation(GetDeviceName() + " "
+                                         + CDeviceCallQueue::WithEndText(
+                                             tr("The disks could not be read again."), end));
+                })
                 .Start();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            ShowEventInformation(GetDeviceName() + " "
+                                 + CDeviceCallQueue::WithEndText(
+                                     tr("Failed to get the information of RAID adapter!"), end));
         })
         .Start();
 }
@@ -324,11 +341,11 @@ void CDeviceConfig::OnRaidEnabled()
         return;
     }
     const ConfigBlock<RaidSwitchRecord::kBytes> record = m_logic.RaidSwitch(wanted);
-    const int userID = m_userID;
     auto pResult = std::make_shared<int>(-1);
     m_pCalls
-        ->Call([userID, record, pResult] {
-            *pResult = CDeviceConfigAccess::Write(userID, DeviceRecord::RaidSwitch, 0, record);
+        ->Call([record, pResult](const CDeviceCallToken& call) {
+            *pResult =
+                CDeviceConfigAccess::Write(call.Login(), DeviceRecord::RaidSwitch, 0, record);
         })
         .Busy(tr("Saving..."))
         .OnResult([this, record, pResult, restore] {
@@ -351,14 +368,13 @@ void CDeviceConfig::OnRaidEnabled()
 void CDeviceConfig::OnDeleteHDD()
 {
     const ConfigBlock<InvalidDiskRequest::kBytes> record = CDeviceConfigLogic::InvalidDiskDeletion();
-    const int userID = m_userID;
     auto pResult = std::make_shared<int>(-1);
     const DataPtr pCopy = DataCopy();
     m_pCalls
-        ->Call([userID, record, pResult, pCopy] {
-            *pResult = CDeviceConfigAccess::DeleteInvalidDisks(userID, record);
+        ->Call([record, pResult, pCopy](const CDeviceCallToken& call) {
+            *pResult = CDeviceConfigAccess::DeleteInvalidDisks(call.Login(), record);
             if (*pResult == 0)
-                CDeviceConfigReader::RereadDisks(userID, *pCopy);
+                CDeviceConfigReader::RereadDisks(call.Login(), *pCopy);
         })
         .Busy(tr("Please wait..."))
         .OnResult([this, pResult, pCopy] {
@@ -410,7 +426,7 @@ void CDeviceConfig::FormatHDD()
         disks.push_back({number, disk});
         m_formatNumbers.push_back(number);
     }
-    m_pFormat->Start(m_userID, std::move(disks));
+    m_pFormat->Start(std::move(disks));
 }
 
 void CDeviceConfig::FormatOnTimer()
@@ -426,12 +442,16 @@ void CDeviceConfig::FinishFormat(const CDiskFormatRun::tagOutcome& outcome)
         ShowEventInformation(name + " " + tr("No privilege to format HDD."));
         return;
     }
-    if (!outcome.failed.empty()) {
+    const QString unanswered = CDiskFormatRun::UnansweredText(outcome);
+    if (!outcome.failed.empty() || !unanswered.isEmpty()) {
         RefreshDisksAfterFormat();
         QString failures;
         for (int disk : outcome.failed)
             failures += tr("Hard disk ") + QString::number(disk + 1) + " ";
-        ShowEventInformation(name + " " + failures + tr(" HDD formatting failed!"));
+        if (!failures.isEmpty())
+            ShowEventInformation(name + " " + failures + tr(" HDD formatting failed!"));
+        if (!unanswered.isEmpty())
+            ShowEventInformation(name + " " + unanswered);
     } else {
         f.m_plabelFormatHDDNum->setText(tr("Format Completed"));
         if (m_pData->Types().NeedsRebootAfterFormat(m_pData->TypeCode())) {
@@ -450,13 +470,13 @@ void CDeviceConfig::RefreshDisksAfterFormat()
 {
     if (m_formatNumbers.empty())
         return;
-    const int userID = m_userID;
     const std::vector<int> numbers = m_formatNumbers;
     auto pFresh = std::make_shared<ConfigBlock<DiskTable::kBytes>>();
     auto pState = std::make_shared<ConfigBlock<57760>>(m_pData->workState);
     auto pRead = std::make_shared<bool>(false);
     m_pCalls
-        ->Call([userID, pFresh, pState, pRead] {
+        ->Call([pFresh, pState, pRead](const CDeviceCallToken& call) {
+            const int userID = call.Login();
             *pRead = CDeviceConfigAccess::Read(userID, DeviceRecord::Disks, 0, *pFresh) == 0;
             CDeviceConfigAccess::Read(userID, DeviceRecord::WorkState, 0, *pState);
         })
@@ -472,6 +492,11 @@ void CDeviceConfig::RefreshDisksAfterFormat()
             }
             m_pData->workState = *pState;
             ShowDeviceInfo_HDD();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            ShowEventInformation(GetDeviceName() + " "
+                                 + CDeviceCallQueue::WithEndText(
+                                     tr("The disks could not be read again."), end));
         })
         .Start();
 }

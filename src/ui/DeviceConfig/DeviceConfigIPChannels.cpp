@@ -10,6 +10,7 @@
 #include "ui/RemoteConfigDialogs/IPCParameter.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QListWidget>
@@ -76,7 +77,7 @@ void CDeviceConfig::AddIPC()
         return;
     }
     CIPCParameter dialog(m_context, this);
-    dialog.SetInput(IPCParameterInput(data, m_userID, -1));
+    dialog.SetInput(IPCParameterInput(data, Login(), -1));
     dialog.SetTitle(tr("IPC Parameters"));
     dialog.FillControls();
     if (dialog.exec() != QDialog::Accepted)
@@ -108,7 +109,7 @@ void CDeviceConfig::ModifyIPC()
         return;
     tagDeviceConfigData& data = *m_pData;
     CIPCParameter dialog(m_context, this);
-    dialog.SetInput(IPCParameterInput(data, m_userID, index));
+    dialog.SetInput(IPCParameterInput(data, Login(), index));
     dialog.SetTitle(tr("IPC Parameters"));
     dialog.FillControls();
     if (dialog.exec() != QDialog::Accepted)

@@ -394,11 +394,16 @@ public:
     void SetGeneral(const tagGeneralValues& values);
 
     // ---- Channels ----
-    // The device's cameras: whether each analog channel is on (at most 64).
+    // The channels can be edited: the device gave its IP-channel record. A device that gives
+    // only the older record shows its cameras without edits, which nothing could save.
+    bool ChannelsEditable() const;
+    // The device's cameras: whether each analog channel is on (at most 64); without the
+    // IP-channel record the switches are unknown and shown as on.
     std::vector<bool> AnalogChannels(ConfigCopy copy = ConfigCopy::Working) const;
     // Switches an analog channel on or off; an index outside the channels changes nothing.
     void SetAnalogChannel(int index, bool enabled);
-    // The IP channels in use, up to the first entry that names no source.
+    // The IP channels in use, up to the first entry that names no source; from the older
+    // record (32 links, online unknown) when the device gives only that one.
     std::vector<tagIPChannelItem> IPChannels(ConfigCopy copy = ConfigCopy::Working) const;
     // The custom protocols are managed on device types that keep a log backup.
     bool CustomProtocolsOffered() const;

@@ -16,6 +16,7 @@ using namespace ConfigRecord;
 namespace {
 
 constexpr int kAnalogChannels = 64;
+constexpr int kOlderIPChannels = 32; // the links of the older IP-channel record
 
 bool ValidIPChannel(int index)
 {
@@ -70,6 +71,11 @@ std::uint32_t OwnProtocol(const ConfigBlock<IPCProtocols::kBytes>& list)
 
 } // namespace
 
+bool CDeviceConfigLogic::ChannelsEditable() const
+{
+    return m_data.ipParamsRead;
+}
+
 std::vector<bool> CDeviceConfigLogic::AnalogChannels(ConfigCopy copy) const
 {
     const int count =
@@ -77,13 +83,14 @@ std::vector<bool> CDeviceConfigLogic::AnalogChannels(ConfigCopy copy) const
     const std::uint8_t* ip = CopyOf(m_data.ipParams, copy);
     std::vector<bool> channels;
     for (int i = 0; i < count; ++i)
-        channels.push_back(U8(ip, IPParams::kAnalogEnable + std::size_t(i)) != 0);
+        channels.push_back(!m_data.ipParamsRead
+                           || U8(ip, IPParams::kAnalogEnable + std::size_t(i)) != 0);
     return channels;
 }
 
 void CDeviceConfigLogic::SetAnalogChannel(int index, bool enabled)
 {
-    if (index < 0 || index >= kAnalogChannels)
+    if (index < 0 || index >= kAnalogChannels || !ChannelsEditable())
         return;
     SetU8(m_data.ipParams.W(), IPParams::kAnalogEnable + std::size_t(index), enabled ? 1 : 0);
 }
@@ -91,6 +98,15 @@ void CDeviceConfigLogic::SetAnalogChannel(int index, bool enabled)
 std::vector<tagIPChannelItem> CDeviceConfigLogic::IPChannels(ConfigCopy copy) const
 {
     std::vector<tagIPChannelItem> channels;
+    if (!m_data.ipParamsRead && m_data.ipParamsV31Read) {
+        const std::uint8_t* links = m_data.ipParamsV31.data() + IPParamsV31::kLinks;
+        for (int index = 0; index < kOlderIPChannels; ++index) {
+            if (U8(links, IPParamsV31::kLinkBytes * std::size_t(index) + IPParamsV31::kLinkDevice)
+                != 0)
+                channels.push_back({index, false});
+        }
+        return channels;
+    }
     if (!m_data.ipParamsRead)
         return channels;
     const std::uint8_t* ip = CopyOf(m_data.ipParams, copy);
@@ -133,6 +149,8 @@ tagIPChannelChoice CDeviceConfigLogic::IPChannelChoice(int index) const
 void CDeviceConfigLogic::TakeIPChannel(int index, const ConfigBlock<IPParams::kBytes>& block,
                                        const ConfigBlock<132>* addMode)
 {
+    if (!ChannelsEditable())
+        return;
     if (addMode != nullptr)
         m_data.nicQueue[index + m_data.firstDigitalChannel] = *addMode;
     m_data.ipParams.work = block;
@@ -140,7 +158,7 @@ void CDeviceConfigLogic::TakeIPChannel(int index, const ConfigBlock<IPParams::kB
 
 void CDeviceConfigLogic::RemoveIPChannel(int index)
 {
-    if (!ValidIPChannel(index))
+    if (!ValidIPChannel(index) || !ChannelsEditable())
         return;
     tagDeviceConfigData& data = m_data;
     std::uint8_t* ip = data.ipParams.W();

@@ -325,7 +325,7 @@ void CDeviceConfig::ShowEmailSettingsDlg()
     dialog.SetBlock(data.email.work);
     dialog.SetReadBlock(data.email.read);
     dialog.SetExtendedFeatures(data.Types().SupportsAdvancedRecordParams(type));
-    dialog.SetUserID(m_userID);
+    dialog.SetUserID(Login());
     connect(&dialog, &CEmailSettings::SignalNotice, this,
             [this](const QString& text, bool eventList) {
                 if (eventList)
@@ -381,10 +381,10 @@ void CDeviceConfig::ShowDDNSSettingsDlg()
         ConfigBlock<1900> block{};
     };
     auto pRead = std::make_shared<tagRead>();
-    const int userID = m_userID;
     m_pCalls
-        ->Call([userID, pRead] {
-            pRead->result = CDeviceConfigAccess::Read(userID, DeviceRecord::DDNS, 0, pRead->block);
+        ->Call([pRead](const CDeviceCallToken& call) {
+            pRead->result =
+                CDeviceConfigAccess::Read(call.Login(), DeviceRecord::DDNS, 0, pRead->block);
         })
         .Busy(tr("Reading..."))
         .OnResult([this, pRead] {
@@ -405,11 +405,15 @@ void CDeviceConfig::ShowDDNSSettingsDlg()
                 dialog.SetHostTypeList(data.basic.software.DDNSHostType);
             }
             dialog.SetDeviceType(data.TypeCode());
-            dialog.SetUserID(m_userID);
+            dialog.SetUserID(Login());
             dialog.SetBlock(data.ddns.work);
             dialog.ShowDDNSInfo();
             if (dialog.exec() == QDialog::Accepted)
                 data.ddns.work = dialog.Block();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            ShowInformation(CDeviceCallQueue::WithEndText(
+                tr("The DDNS settings could not be read from the device."), end));
         })
         .Start();
 }
@@ -434,9 +438,9 @@ void CDeviceConfig::ShowWifiSettingsDlg()
         ConfigBlock<WpsRecord::kBytes> wpsBlock{};
     };
     auto pRead = std::make_shared<tagRead>();
-    const int userID = m_userID;
     m_pCalls
-        ->Call([userID, pRead] {
+        ->Call([pRead](const CDeviceCallToken& call) {
+            const int userID = call.Login();
             pRead->pin =
                 CDeviceConfigAccess::Read(userID, DeviceRecord::WPSPinCode, 0, pRead->pinBlock);
             pRead->wps = CDeviceConfigAccess::Read(userID, DeviceRecord::WPS, 0, pRead->wpsBlock);
@@ -450,7 +454,7 @@ void CDeviceConfig::ShowWifiSettingsDlg()
             }
             CWifiSettings dialog(m_context, this);
             dialog.SetTitle(tr("Wi-Fi Settings"));
-            dialog.SetUserID(m_userID);
+            dialog.SetUserID(Login());
             dialog.SetWorkModeResult(data.netResults.wifiWorkMode);
             dialog.SetAbility(&data.networkAbility);
             CWifiSettingsLogic& logic = dialog.Logic();
@@ -468,6 +472,10 @@ void CDeviceConfig::ShowWifiSettingsDlg()
             data.wpsConnectPending = logic.ConnectRequested();
             data.wifi.work = logic.Wifi();
             data.wifiWorkMode.work = logic.WorkMode();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            ShowInformation(CDeviceCallQueue::WithEndText(
+                tr("The Wi-Fi settings could not be read from the device."), end));
         })
         .Start();
 }
@@ -544,11 +552,10 @@ void CDeviceConfig::OnShowUPnPSettingsDlg()
         ConfigBlock<UpnpNatState::kBytes> state{};
     };
     auto pRead = std::make_shared<tagRead>();
-    const int userID = m_userID;
     m_pCalls
-        ->Call([userID, pRead] {
-            pRead->result =
-                CDeviceConfigAccess::Read(userID, DeviceRecord::UPnPNatState, 0, pRead->state);
+        ->Call([pRead](const CDeviceCallToken& call) {
+            pRead->result = CDeviceConfigAccess::Read(call.Login(), DeviceRecord::UPnPNatState, 0,
+                                                      pRead->state);
         })
         .Busy(tr("Reading..."))
         .OnResult([this, pRead] {
@@ -564,6 +571,10 @@ void CDeviceConfig::OnShowUPnPSettingsDlg()
                 data.upnp.work = dialog.Block();
                 data.upnpNat.work = dialog.NatState();
             }
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            ShowInformation(CDeviceCallQueue::WithEndText(
+                tr("The UPnP settings could not be read from the device."), end));
         })
         .Start();
 }
@@ -607,7 +618,7 @@ void CDeviceConfig::ShowAdvanceSettingsDlg()
         ShowInformation(tr("The network settings could not be read from the device."));
         return;
     }
-    CNetAdvanceSettings dialog(m_context, m_userID, this);
+    CNetAdvanceSettings dialog(m_context, Login(), this);
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetBlock(data.netAdvance.work);
     dialog.ShowNetAdvanceInfo();

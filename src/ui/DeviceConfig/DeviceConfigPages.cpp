@@ -36,6 +36,17 @@ QString Numbered(const QString& prefix, int number)
     return prefix + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
+// A page's help text, its first line and a second one, as the dialog shows them.
+QString HelpText(const QString& first, const QString& second)
+{
+    return QStringLiteral("<html><body><p style=\"margin:0px;\"><span style=\" "
+                          "font-family:'Arial'; font-size:10pt; color:#467735;\">%1</span></p>"
+                          "<p style=\"margin-top:6px; margin-bottom:6px;\"><span style=\" "
+                          "font-family:'Arial'; font-size:10pt; color:#467735;\">%2</span></p>"
+                          "</body></html>")
+        .arg(first.toHtmlEscaped(), second.toHtmlEscaped());
+}
+
 } // namespace
 
 // ---- General ----
@@ -96,6 +107,18 @@ void CDeviceConfig::ShowDeviceInfo_Channel()
     f.m_pAnalogView->clear();
     f.m_pDigitalView->clear();
     f.m_pProManageBtn->setVisible(m_logic.CustomProtocolsOffered());
+    // A device that gives only the older record: its cameras, greyed, and no edit that
+    // nothing could save (the switches and the online states are not in that record).
+    const bool editable = m_logic.ChannelsEditable();
+    f.m_pAnalogView->setEnabled(editable);
+    f.m_pDigitalView->setEnabled(editable);
+    f.m_pDigitalAddBtn->setEnabled(editable);
+    f.m_pRefreshBtn->setEnabled(editable);
+    f.m_pChannelInfoLabel->setText(HelpText(
+        tr("Configure channel parameters of a device "),
+        editable ? QString()
+                 : tr("The device gives only its older channel settings: its cameras are "
+                      "shown, but cannot be changed here.")));
     const std::vector<bool> analog = m_logic.AnalogChannels();
     for (int i = 0; i < int(analog.size()); ++i) {
         const QString text = Numbered(tr("Camera "), i + 1);
@@ -108,12 +131,21 @@ void CDeviceConfig::ShowDeviceInfo_Channel()
     }
     for (const tagIPChannelItem& channel : m_logic.IPChannels()) {
         auto* pItem = new QListWidgetItem(Numbered(tr("IP Camera "), channel.index + 1), f.m_pDigitalView);
-        pItem->setIcon(QIcon(channel.online ? ":/images/DeviceConfig/Digital_Channel.png"
-                                            : ":/images/DeviceConfig/Digital_Channel_disable.png"));
+        pItem->setIcon(QIcon(channel.online || !editable
+                                 ? ":/images/DeviceConfig/Digital_Channel.png"
+                                 : ":/images/DeviceConfig/Digital_Channel_disable.png"));
         pItem->setData(Qt::UserRole, channel.index);
     }
     f.m_pAnalogView->setCurrentRow(0);
     f.m_pDigitalView->setCurrentRow(0);
+    if (!editable) {
+        for (QWidget* pButton : {static_cast<QWidget*>(f.m_pAnalogChannelBtn),
+                                 static_cast<QWidget*>(f.m_pDigitalModifyBtn),
+                                 static_cast<QWidget*>(f.m_pDigitalRemBtn),
+                                 static_cast<QWidget*>(f.m_pIPCNetCfgBtn),
+                                 static_cast<QWidget*>(f.m_pIPCPasswordCfgBtn)})
+            pButton->setEnabled(false);
+    }
 }
 
 namespace {
@@ -206,12 +238,11 @@ void CDeviceConfig::DeleteIPC()
 
 void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
 {
-    const int userID = m_userID;
     auto pReport = std::make_shared<tagSaveReport>();
     const DataPtr pCopy = DataCopy();
     m_pCalls
-        ->Call([userID, pReport, pCopy] {
-            CDeviceConfigSaver::SaveChannelsAndReread(userID, *pCopy, *pReport);
+        ->Call([pReport, pCopy](const CDeviceCallToken& call) {
+            CDeviceConfigSaver::SaveChannelsAndReread(call.Login(), *pCopy, *pReport);
         })
         .Busy(tr("Saving..."))
         .OnResult([this, pReport, after, pCopy] {
@@ -226,10 +257,10 @@ void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
                 after();
         })
         .OnEnd([this](DeviceCallEnd end) {
-            ShowEventInformation(GetDeviceName() + " " + tr("Save failed! Error item:")
-                                 + (end == DeviceCallEnd::TimedOut
-                                        ? tr("The device did not answer.")
-                                        : tr("Cancelled.")));
+            ShowEventInformation(GetDeviceName() + " " + CDeviceCallQueue::UnconfirmedText(end));
+            std::array<bool, PAGE_COUNT> channels{};
+            channels[PAGE_CHANNELS] = true;
+            ReadPagesAgain(channels, Shown::AsTyped);
         })
         .Start();
 }

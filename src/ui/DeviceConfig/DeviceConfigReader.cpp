@@ -46,6 +46,9 @@ void TakePorts(const AlarmPortBlocks& blocks, std::vector<CBlockPair<N>>& ports,
     }
 }
 
+// The device's answer to a command it does not know.
+constexpr std::uint32_t kUnknownCommand = 23;
+
 // Why a page's own record could not be read: the device library's error of the read that
 // just failed.
 std::uint32_t ReadError(int result)
@@ -68,6 +71,19 @@ void TakeNetAdvance(tagDeviceConfigData& data)
     std::memcpy(advance + NetAdvance::kDns2, net + NetRecord::kDns2, kAddressBytes);
     std::memcpy(advance + NetAdvance::kAlarmHost, net + NetRecord::kAlarmHost, kAddressBytes);
     SetU16(advance, NetAdvance::kAlarmHostPort, U16(net, NetRecord::kAlarmHostPort));
+}
+
+// The channel counts the IP-channel record gives (or, without it, none).
+void TakeIPChannelCounts(tagDeviceConfigData& data)
+{
+    if (data.ipParamsRead) {
+        data.firstDigitalChannel = int(U32(data.ipParams.W(), IPParams::kFirstDigital));
+        data.analogChannelCount =
+            std::min<int>(int(U32(data.ipParams.W(), IPParams::kAnalogCount)), 64);
+    } else {
+        data.firstDigitalChannel = 1;
+        data.analogChannelCount = 0;
+    }
 }
 
 } // namespace
@@ -119,14 +135,7 @@ bool CDeviceConfigReader::ReadOpening(int userID, tagDeviceConfigData& data)
     CCapabilityApp::GetBasicCapability(data.basic, &error, userID);
     CCapabilityApp::GetAlarmAbility(data.alarmAbility, {1}, &error, userID);
 
-    if (data.ipParamsRead) {
-        data.firstDigitalChannel = int(U32(data.ipParams.W(), IPParams::kFirstDigital));
-        data.analogChannelCount =
-            std::min<int>(int(U32(data.ipParams.W(), IPParams::kAnalogCount)), 64);
-    } else {
-        data.firstDigitalChannel = 1;
-        data.analogChannelCount = 0;
-    }
+    TakeIPChannelCounts(data);
     // Devices with bonded ports show each port's traffic on the Status page.
     if (data.Types().SupportsNetBonding(data.TypeCode())) {
         ReadWork(userID, DeviceRecord::Bonding, 0, data.bonding.work);
@@ -156,6 +165,22 @@ bool CDeviceConfigReader::ReadGeneral(int userID, tagDeviceConfigData& data)
 
 void CDeviceConfigReader::ReadChannels(int userID, tagDeviceConfigData& data)
 {
+    // The page is the IP-channel record's, read with the opening. One the device did not
+    // give then is asked for again: without it the page holds nothing of the device's,
+    // unless the device knows only the older record, whose cameras the page shows.
+    std::uint32_t error = 0;
+    if (!data.ipParamsRead) {
+        const int result = ReadPair(userID, DeviceRecord::IPParametersV40, 0, data.ipParams);
+        error = ReadError(result);
+        if (result == 0) {
+            data.ipParamsRead = true;
+            data.ipParamsV31Read = false;
+            TakeIPChannelCounts(data);
+        } else if (data.ipParamsV31Read && error == kUnknownCommand) {
+            error = 0;
+        }
+    }
+    data.pageReadErrors[PAGE_CHANNELS] = error;
     ReadWork(userID, DeviceRecord::IPCProtocolList, 0, data.ipcProtocols);
     if (data.Types().SupportsLogBackup(data.TypeCode()))
         data.customProtocolsRead =

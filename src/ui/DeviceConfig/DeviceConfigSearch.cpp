@@ -306,7 +306,7 @@ void CDeviceConfig::OnSnapshotSearchClick()
         ShowInformation(tr("The start time should be earlier than end time."));
         return;
     }
-    m_pSnapshotThread->SetSearchParam(m_userID, channel, type, ConfigPages::DeviceTime(start),
+    m_pSnapshotThread->SetSearchParam(Login(), channel, type, ConfigPages::DeviceTime(start),
                                       ConfigPages::DeviceTime(stop));
     m_pSnapshotThread->StartSearch();
     if (DeviceInfo())
@@ -351,7 +351,7 @@ void CDeviceConfig::OnRecordFileListClick(const QModelIndex& index)
     if (m_pRemotePlayWnd->isHidden())
         m_pRemotePlayWnd->show();
     m_pRemotePlayWnd->OnStopPlay();
-    m_pRemotePlayWnd->SetStreamParam(m_userID, std::string(), -1, -1,
+    m_pRemotePlayWnd->SetStreamParam(Login(), std::string(), -1, -1,
                                      m_pFilePage->LastChannel());
     m_pRemotePlayWnd->PlayRemoteFile(record.bytes.data(), record.bytes.size());
     m_pRemotePlayWnd->OnStartPlay();
@@ -446,7 +446,7 @@ void CDeviceConfig::BackupFile()
     }
     CRemoteBackup dialog(m_context, this);
     dialog.SetTitle(tr("Backup"));
-    dialog.SetFileBackupParam(m_userID, std::int32_t(required), request);
+    dialog.SetFileBackupParam(Login(), std::int32_t(required), request);
     dialog.SetBackupMode(!pictures);
     if (dialog.exec() == QDialog::Accepted)
         WriteOperationLog(1216, pictures ? QObject::tr("Remote SnapshotFile Backup")
@@ -479,7 +479,7 @@ void CDeviceConfig::OnExportPicture()
     const std::optional<tagDeviceData> device = DeviceInfo();
     if (!device)
         return;
-    CExportPicture dialog(m_context, pictures, totalBytes, m_userID,
+    CExportPicture dialog(m_context, pictures, totalBytes, Login(),
                           CharArrayToQString(device->Address), m_form.m_pSnapshotChannelCmb->currentText(),
                           this);
     if (dialog.exec() == QDialog::Accepted)
@@ -490,7 +490,7 @@ void CDeviceConfig::OnExportPicture()
 
 void CDeviceConfig::ShowDeviceInfo_Log()
 {
-    m_pLogPage->SetLogin(m_userID, m_pData->TypeCode());
+    m_pLogPage->SetDeviceType(m_pData->TypeCode());
 }
 
 void CDeviceConfig::FillLogMajorTypes()

@@ -115,11 +115,10 @@ void CDeviceConfig::UpdateResourceUsage()
     if (m_bUsagePolling)
         return;
     m_bUsagePolling = true;
-    const int userID = m_userID;
     auto pUsage = std::make_shared<ConfigBlock<52>>(m_pData->usage);
     m_pCalls
-        ->Call([userID, pUsage] {
-            CDeviceConfigAccess::Read(userID, DeviceRecord::ResourceUsage, 0, *pUsage);
+        ->Call([pUsage](const CDeviceCallToken& call) {
+            CDeviceConfigAccess::Read(call.Login(), DeviceRecord::ResourceUsage, 0, *pUsage);
         })
         .Beside()
         .OnResult([this, pUsage] {
@@ -182,11 +181,10 @@ void CDeviceConfig::ImportRemoteCfgFile()
                              + tr("The file path is too long."));
         return;
     }
-    const int userID = m_userID;
     auto pOk = std::make_shared<bool>(false);
     m_pCalls
-        ->Call([userID, file, pOk] {
-            *pOk = CDeviceMaintenanceAccess::ImportConfigFile(userID, file);
+        ->Call([file, pOk](const CDeviceCallToken& call) {
+            *pOk = CDeviceMaintenanceAccess::ImportConfigFile(call.Login(), file);
         })
         .Busy(tr("Please wait..."))
         .OnResult([this, pOk] {
@@ -233,11 +231,10 @@ void CDeviceConfig::ExportRemoteCfgFile()
         ShowEventInformation(tr("Remove Remote config file failed!"));
         return;
     }
-    const int userID = m_userID;
     auto pOk = std::make_shared<bool>(false);
     m_pCalls
-        ->Call([userID, file, pOk] {
-            *pOk = CDeviceMaintenanceAccess::ExportConfigFile(userID, file);
+        ->Call([file, pOk](const CDeviceCallToken& call) {
+            *pOk = CDeviceMaintenanceAccess::ExportConfigFile(call.Login(), file);
         })
         .Busy(tr("Please wait..."))
         .OnResult([this, pOk] {
@@ -256,6 +253,6 @@ void CDeviceConfig::OnRemoteControlSet()
 {
     CRemoteControlSet dialog(m_context, this);
     dialog.SetTitle(tr("Remote Control Config"));
-    dialog.SetUserID(m_userID);
+    dialog.SetUserID(Login());
     dialog.exec();
 }

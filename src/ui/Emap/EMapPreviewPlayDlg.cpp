@@ -10,6 +10,7 @@
 #include "ui/MainViewBusiness/MainViewBusiness.h"
 #include "ui/PTZ/PTZControlWnd.h"
 #include "ui/PlayFrame/PreviewPlayFrame.h"
+#include "ui/Public/Async/PlayerControl.h"
 #include "ui/Shell/PageMgr.h"
 
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
@@ -72,6 +73,7 @@ CEMapPreviewPlayDlg::CEMapPreviewPlayDlg(CUiContext& context, QWidget* parent)
     m_pToolBar->hide();
     m_pPTZPanel = new CPTZControlWnd(m_context, this, CPTZControlTarget::StreamMode);
     m_pPTZPanel->hide();
+    m_pControl = new CPlayerControl(this);
     auto button = [this](CEMapPreviewBottom::Button which) { return m_pToolBar->GetButton(which); };
     connect(button(CEMapPreviewBottom::Snapshot), &QToolButton::clicked, this,
             &CEMapPreviewPlayDlg::Snapshot);
@@ -296,9 +298,8 @@ void CEMapPreviewPlayDlg::Snapshot()
 {
     if (!IsPreviewing())
         return;
-    QString path;
-    if (g_PreviewSnapshot(m_context, StreamPreview(), &path, this))
-        emit SnapshotSig(path);
+    g_PreviewSnapshot(m_context, m_pControl, PlayFrame()->GetStreamMgr()->SharePreviewStream(),
+                      this, [this](const QString& path) { emit SnapshotSig(path); });
 }
 
 void CEMapPreviewPlayDlg::PreviewRecord()

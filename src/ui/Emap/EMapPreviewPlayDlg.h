@@ -10,6 +10,7 @@
 #include <mutex>
 
 class CEMapPreviewBottom;
+class CPlayerControl;
 class CPTZControlWnd;
 class QPainter;
 
@@ -83,6 +84,7 @@ private:
     CUiContext& m_context;                  // not owned
     CEMapPreviewBottom* m_pToolBar = nullptr; // child of the play frame
     CPTZControlWnd* m_pPTZPanel = nullptr;    // child
+    CPlayerControl* m_pControl = nullptr;     // child: the snapshots, which wait on the device
     Vantic::CHandle<Vantic::CStream> m_hStream;
     mutable std::mutex m_dragMutex; // the drag points are read on the display thread
     QPoint m_ptDragStart;

@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QDebug>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGuiApplication>
@@ -37,6 +38,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QToolButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -122,7 +124,14 @@ CElectronicMap::CElectronicMap(CUiContext& context, QWidget* parent)
 
     m_pUi->m_pSearchLineEdit->SetMaxBytes(kPageMaxSearchBytes, this);
     m_pUi->m_pSearchLineEdit->SetEditToolTip(tr("Use multiple keywords separated by spaces."));
-    m_pUi->m_pSearchLineEdit->SetPlaceholderText(tr("Search hotspot..."));
+    // The mode buttons are 90 wide, or as wide as their text in the language of the run.
+    for (QToolButton* pButton : {m_pUi->m_pBtnViewMap, m_pUi->m_pBtnEditEMap})
+        pButton->setMinimumWidth(qMax(90, pButton->sizeHint().width()));
+    const QString searchHint = tr("Search hotspot...");
+    m_pUi->m_pSearchLineEdit->SetPlaceholderText(searchHint);
+    // Wide enough for the hint in the language of the run, with room for the search button.
+    m_pUi->m_pSearchLineEdit->setMinimumWidth(
+        qMax(150, m_pUi->m_pSearchLineEdit->fontMetrics().horizontalAdvance(searchHint) + 40));
 
     connect(m_pUi->m_pBtnHideShow, &QToolButton::clicked, this, &CElectronicMap::ShowOrHideOperate);
     connect(m_pUi->m_pBtnClearAlarm, &QToolButton::clicked, this,

@@ -51,9 +51,9 @@ QString CameraLimitText(CUiContext& context, const CHandle<CGroup>& hGroup)
 {
     const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
     if (pGroup == nullptr)
-        return Tr("Create group failed!");
+        return Tr(QT_TRANSLATE_NOOP("CDeviceManage", "Create group failed!"));
     if (pGroup->GetStreamCount() >= kMaxCamerasInGroup)
-        return Tr("This group has maximum cameras.");
+        return Tr(QT_TRANSLATE_NOOP("CDeviceManage", "This group has maximum cameras."));
     std::vector<CHandle<CGroup>> groups;
     context.Module<CGroupMgr>()->GetAllGroups(groups);
     int cameras = 0;
@@ -63,7 +63,7 @@ QString CameraLimitText(CUiContext& context, const CHandle<CGroup>& hGroup)
             cameras += pOther->GetStreamCount();
     }
     if (cameras >= kMaxCamerasInAllGroups)
-        return Tr("Already has maximum cameras.");
+        return Tr(QT_TRANSLATE_NOOP("CDeviceManage", "Already has maximum cameras."));
     return QString();
 }
 
@@ -78,7 +78,7 @@ CHandle<CGroup> CreateGroup(CUiContext& context, const QString& name, QString* f
     std::vector<CHandle<CGroup>> groups;
     pGroups->GetAllGroups(groups);
     if (static_cast<int>(groups.size()) >= kMaxGroups) {
-        *failure = Tr("Group number already achieved maximum.");
+        *failure = Tr(QT_TRANSLATE_NOOP("CDeviceManage", "Group number already achieved maximum."));
         *kind = CreateFailure::GroupLimit;
         return CHandle<CGroup>();
     }
@@ -86,12 +86,13 @@ CHandle<CGroup> CreateGroup(CUiContext& context, const QString& name, QString* f
     CHandle<CGroup> hGroup = pGroups->AddGroup(ToStdString(name));
     const std::shared_ptr<CGroup> pGroup = hGroup.Lock();
     if (pGroup == nullptr) {
-        *failure = Tr("Create group failed!");
+        *failure = Tr(QT_TRANSLATE_NOOP("CDeviceManage", "Create group failed!"));
         *kind = CreateFailure::Refused;
         return CHandle<CGroup>();
     }
     const int lsh = pGroup->GetGroupInfo()->LSH;
-    WriteOperationLog(context, OplogAddGroup, Tr("Add Group"), -1, lsh);
+    WriteOperationLog(context, OplogAddGroup, Tr(QT_TRANSLATE_NOOP("CDeviceManage", "Add Group")),
+                      -1, lsh);
     TellPlugin(context, PluginAdded, PluginGroup, lsh);
     return hGroup;
 }

@@ -46,11 +46,14 @@ CImportDevTree::CImportDevTree(CUiContext& context, QWidget* parent)
         const struct {
             const char* text;
             const char* icon;
-        } table[] = {{"Modify", ":/images/button/ModifySmall.png"},
-                     {"Remove", ":/images/public/Schedule/Remove.png"},
-                     {"Refresh", ":/images/button/Fresh.png"},
-                     {"Import to Group", ":/images/Import/GroupList/group.png"},
-                     {"Config", ":/images/button/config.png"}};
+        } table[] = {
+            {QT_TRANSLATE_NOOP("CDeviceTitleClass", "Modify"), ":/images/button/ModifySmall.png"},
+            {QT_TRANSLATE_NOOP("CDeviceTitleClass", "Remove"),
+             ":/images/public/Schedule/Remove.png"},
+            {QT_TRANSLATE_NOOP("CDeviceTitleClass", "Refresh"), ":/images/button/Fresh.png"},
+            {QT_TRANSLATE_NOOP("CDeviceTitleClass", "Import to Group"),
+             ":/images/Import/GroupList/group.png"},
+            {QT_TRANSLATE_NOOP("CDeviceTitleClass", "Config"), ":/images/button/config.png"}};
         int id = 0;
         for (const auto& entry : table) {
             TitleButtonInfo info;

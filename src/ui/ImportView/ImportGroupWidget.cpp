@@ -69,11 +69,15 @@ CImportGroupWidget::CImportGroupWidget(CUiContext& context, QWidget* parent)
     auto* pButtons = new QHBoxLayout();
     pButtons->setObjectName("horizontalLayout");
     pButtons->setSpacing(6);
-    m_pAddGroupBtn = MakeButton(this, "m_pAddGroupBtn", "Add", ":/images/button/tool_btn_add.png");
-    m_pModifyGroupBtn =
-        MakeButton(this, "m_pModifyGroupBtn", "Modify", ":/images/button/Modify.png");
-    m_pRemoveGroupBtn =
-        MakeButton(this, "m_pRemoveGroupBtn", "Remove", ":/images/button/Remove.png");
+    m_pAddGroupBtn
+        = MakeButton(this, "m_pAddGroupBtn", QT_TRANSLATE_NOOP("CImportGroupWidgetClass", "Add"),
+                     ":/images/button/tool_btn_add.png");
+    m_pModifyGroupBtn = MakeButton(this, "m_pModifyGroupBtn",
+                                   QT_TRANSLATE_NOOP("CImportGroupWidgetClass", "Modify"),
+                                   ":/images/button/Modify.png");
+    m_pRemoveGroupBtn = MakeButton(this, "m_pRemoveGroupBtn",
+                                   QT_TRANSLATE_NOOP("CImportGroupWidgetClass", "Remove"),
+                                   ":/images/button/Remove.png");
     m_pModifyGroupBtn->setEnabled(false);
     m_pRemoveGroupBtn->setEnabled(false);
     pButtons->addWidget(m_pAddGroupBtn);

@@ -36,6 +36,7 @@ enum DownloadState {
     StateDownloadException = 24,
     StateFileStart = 25,
     StateFileEnd = 26,
+    StateFileException = 27,
 };
 
 constexpr int kMaxFlowKbps = 49152;
@@ -183,6 +184,7 @@ void CRemoteSearchDownLoad::OnDownLoad()
         return;
     }
     m_statusCells.clear();
+    m_nFailedFiles = 0;
     PlaybackFileList files;
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
         QStandardItem* pId = m_pModel->item(row, ColumnId);
@@ -259,9 +261,18 @@ void CRemoteSearchDownLoad::OnDownloadState(int state, int position)
         break;
     case StateDownloadEnd:
         EndDownload();
-        // Every row says so, but the dialog may be behind the live view by now.
+        // Every row says so, but the dialog may be behind the live view by now; a list
+        // with failed files is no completed download.
         if (CBusinessInterfaceMgr* pMgr = m_context.Business())
-            pMgr->ShowInformation(tr("Download Completed."), this);
+            pMgr->ShowInformation(m_nFailedFiles > 0 ? tr("Download Exception")
+                                                     : tr("Download Completed."),
+                                  this);
+        break;
+    case StateFileException:
+        if (position >= 0 && position < m_statusCells.size()) {
+            ++m_nFailedFiles;
+            SetRowStatus(position, tr("Download Exception"));
+        }
         break;
     case StateDownloadException:
         EndDownload();

@@ -85,6 +85,8 @@ private:
     TagList m_tags;
     QList<QPersistentModelIndex> m_statusCells; // of the running download, file order
     uint32_t m_nDiskError = 0;
+    // Files of the list that failed while it went on.
+    int m_nFailedFiles = 0;
     bool m_bPlaced = false;
     QTimer* m_pCheckTimer = nullptr; // child
     QStandardItemModel* m_pModel = nullptr; // child

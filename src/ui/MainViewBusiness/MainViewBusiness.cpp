@@ -17,6 +17,7 @@
 #include "ui/ClientConfig/ErrorTextMgr.h"
 
 #include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/PlayerControl.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -74,10 +75,11 @@ void ShowDeviceError(CUiContext& context, const CHandle<CDevice>& hDevice, const
 
 } // namespace
 
-bool g_PreviewSnapshot(CUiContext& context, CPreviewStream* pPreview, QString* pPicturePath,
-                       QWidget* parent)
+bool g_PreviewSnapshot(CUiContext& context, CPlayerControl* pControl,
+                       const std::shared_ptr<CPreviewStream>& pPreview, QWidget* parent,
+                       std::function<void(const QString& picturePath)> then)
 {
-    if (!parent || !pPreview)
+    if (!parent || !pPreview || !pControl)
         return false;
     const CHandle<CStream> hStream = pPreview->GetStream();
     const std::shared_ptr<CStream> pStream = hStream.Lock();
@@ -89,9 +91,8 @@ bool g_PreviewSnapshot(CUiContext& context, CPreviewStream* pPreview, QString* p
     if (!CheckCameraRight(context, kSnapshotRight, hStream, parent, RIGHT_NOTIFY))
         return false;
     const int space = CheckCaptureDiskSpace(context);
-    CBusinessInterfaceMgr* pMgr = context.Business();
     if (space != DISK_SPACE_ENOUGH) {
-        if (pMgr) {
+        if (CBusinessInterfaceMgr* pMgr = context.Business()) {
             pMgr->ShowEventInformation(
                 context.ErrorTexts()->GetUIErrorText(
                     static_cast<uint32_t>(space)),
@@ -99,24 +100,48 @@ bool g_PreviewSnapshot(CUiContext& context, CPreviewStream* pPreview, QString* p
         }
         return false;
     }
-    if (!pPreview->Snapshot()) {
-        if (pMgr) {
-            pMgr->ShowObjectError(*pPreview, QString::fromUtf8(stream.Name),
-                                  Tr("Snapshot failed."), parent);
-        }
-        return false;
-    }
-    const tagSnapshotFileData snapshot = pPreview->GetLastSnapshot();
-    if (pPicturePath)
-        *pPicturePath = QString::fromUtf8(snapshot.FilePath);
-    int groupLsh = -1;
-    int streamLsh = -1;
-    int channelLsh = -1;
-    GetStreamKeys(groupLsh, streamLsh, channelLsh, hStream);
-    context.Module<CLocalLogMgr>()->InsertOperationLog(
-        -1, groupLsh, snapshot.StreamLSH, snapshot.CreateTime, OPLOG_PREVIEW_SNAPSHOT,
-        QCoreApplication::translate("OperationLog", "Preview Snapshot").toStdString(),
-        GetCurrentUserLSH(context), true, snapshot.LSH, false, -1);
+    struct Taken
+    {
+        bool ok = false;
+        uint64_t errorCode = 0;
+        tagSnapshotFileData snapshot;
+    };
+    // The preview object stays while the picture is taken, even if its window goes.
+    const QPointer<QWidget> messageParent(parent);
+    pControl->Run(
+        [pPreview] {
+            Taken taken;
+            taken.ok = pPreview->Snapshot();
+            if (taken.ok)
+                taken.snapshot = pPreview->GetLastSnapshot();
+            else
+                taken.errorCode = pPreview->GetErrorCode();
+            return taken;
+        },
+        [pContext = &context, hStream, name = QString::fromUtf8(stream.Name), messageParent,
+         then = std::move(then)](const Taken& taken) {
+            if (!taken.ok) {
+                if (CBusinessInterfaceMgr* pMgr = pContext->Business()) {
+                    pMgr->ShowErrorCode(
+                        static_cast<int>(static_cast<uint32_t>(taken.errorCode >> 32)),
+                        static_cast<int>(static_cast<uint32_t>(taken.errorCode & 0xFFFFFFFFu)),
+                        name, Tr(QT_TRANSLATE_NOOP("MainViewBusiness", "Snapshot failed.")),
+                        messageParent);
+                }
+                return;
+            }
+            int groupLsh = -1;
+            int streamLsh = -1;
+            int channelLsh = -1;
+            GetStreamKeys(groupLsh, streamLsh, channelLsh, hStream);
+            pContext->Module<CLocalLogMgr>()->InsertOperationLog(
+                -1, groupLsh, taken.snapshot.StreamLSH, taken.snapshot.CreateTime,
+                OPLOG_PREVIEW_SNAPSHOT,
+                QCoreApplication::translate("OperationLog", "Preview Snapshot").toStdString(),
+                GetCurrentUserLSH(*pContext), true, taken.snapshot.LSH, false, -1);
+            if (then)
+                then(QString::fromUtf8(taken.snapshot.FilePath));
+        });
     return true;
 }
 

@@ -10,8 +10,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+class CPlayerControl;
 class QObject;
 class QWidget;
 
@@ -22,8 +24,15 @@ class CPreviewStream;
 // Helpers around an action on a camera: each checks rights and logins, acts, writes the
 // operation log and shows its own failure, so callers only look at the result.
 
-// Stores a picture of the live preview; pPicturePath receives its file.
-bool g_PreviewSnapshot(CUiContext& context, Vantic::CPreviewStream* pPreview, QString* pPicturePath, QWidget* parent);
+// Stores a picture of the live preview. The right and the disk space are checked here; the
+// picture waits on the device (its own picture, else the next frame shown), so it is taken
+// on pControl behind the calls asked of it before, and its outcome comes when it is done,
+// on the GUI thread while pControl lives: a failure shows "<camera> Snapshot failed." with
+// the reason, a picture is logged and then gets its file. False, and then never runs, when
+// no picture is asked for (no camera, no right, no room).
+bool g_PreviewSnapshot(CUiContext& context, CPlayerControl* pControl,
+                       const std::shared_ptr<Vantic::CPreviewStream>& pPreview, QWidget* parent,
+                       std::function<void(const QString& picturePath)> then = {});
 // Where a start that needs the camera's device logged in stands.
 enum class DeviceLoginStart
 {

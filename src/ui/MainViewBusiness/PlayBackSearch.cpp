@@ -281,6 +281,9 @@ void CPlayBackSearch::Update()
     case CPlaybackRemote::StateFileStart:
         data.value = m_pPlaybackRemote->GetDownloadIndex();
         break;
+    case CPlaybackRemote::StateFileException:
+        data.value = m_pPlaybackRemote->GetDownloadFinishedIndex();
+        break;
     case CPlaybackRemote::StateFileEnd:
         CopyText(data.text, m_pPlaybackRemote->GetDownloadClip().FilePath);
         data.value = m_pPlaybackRemote->GetDownloadIndex();

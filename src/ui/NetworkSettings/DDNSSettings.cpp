@@ -45,6 +45,12 @@ CDDNSSettings::CDDNSSettings(CUiContext& context, QWidget* parent)
     f.m_plineEdit_Port->setEnabled(false);
 }
 
+void CDDNSSettings::SetUserID(int userID)
+{
+    m_userID = userID;
+    CDeviceCallQueue::Of(this).SetLogin(userID);
+}
+
 CDDNSSettings::~CDDNSSettings() = default;
 
 void CDDNSSettings::SetHostTypeList(const std::vector<std::int32_t>& types)
@@ -169,11 +175,10 @@ void CDDNSSettings::ShowStatus()
     };
     m_statusRunning = true;
     m_pForm->m_pBtnStatus->setEnabled(false);
-    const int userID = m_userID;
     CDeviceCallQueue::Of(this).Call(
-            [userID](const CDeviceCallToken&) {
+            [](const CDeviceCallToken& call) {
                 tagStatusRead read;
-                read.result = CDeviceConfigAccess::Read(userID, DeviceRecord::DDNS, 0,
+                read.result = CDeviceConfigAccess::Read(call.Login(), DeviceRecord::DDNS, 0,
                                                         read.block);
                 return read;
             })

@@ -23,7 +23,8 @@ public:
     void SetHostTypeList(const std::vector<std::int32_t>& types);
     void SetUseHostTypeList(bool use) { m_useHostTypes = use; }
     // The login the Status button reads with; -1 (the default) leaves the button disabled.
-    void SetUserID(int userID) { m_userID = userID; }
+    // The login its calls go under (the enclosing dialog's device, followed through its logins).
+    void SetUserID(int userID);
     void SetBlock(const Vantic::ConfigBlock<Vantic::DdnsRecord::kBytes>& block);
     const Vantic::ConfigBlock<Vantic::DdnsRecord::kBytes>& Block() const { return m_logic.Block(); }
     void ShowDDNSInfo();

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <memory>
+
 using namespace Vantic;
 
 namespace {
@@ -75,11 +77,17 @@ CEmailSettings::CEmailSettings(CUiContext& context, QWidget* parent)
     connect(m_pPollTimer, &QTimer::timeout, this, &CEmailSettings::EmailTestOnTimer);
 }
 
+void CEmailSettings::SetUserID(int userID)
+{
+    m_userID = userID;
+    CDeviceCallQueue::Of(this).SetLogin(userID);
+}
+
 CEmailSettings::~CEmailSettings()
 {
     // Gone without a close (the client ends): the device still gets its block back.
     if (m_phase == PHASE_POLLING && m_testHandle >= 0) {
-        const int userID = m_userID;
+        const int userID = CDeviceCallQueue::Of(this).Login();
         const int handle = m_testHandle;
         const CEmailTestLogic::Block restore = m_readBlockSet ? m_readBlock : m_logic.Block();
         RunDeviceWorkDetached([userID, handle, restore] {
@@ -295,12 +303,14 @@ void CEmailSettings::TestEmail()
     }
     m_phase = PHASE_STARTING;
     UpdateTestButton();
-    const int userID = m_userID;
     const CEmailTestLogic::Block tested = m_logic.WithInput(input);
     const CEmailTestLogic::Block restore = m_readBlockSet ? m_readBlock : m_logic.Block();
+    // The login the test started under, for a test nobody waits for any more.
+    auto pLogin = std::make_shared<int>(-1);
     CDeviceCallQueue::Of(this).Call(
-            [userID, tested, restore] {
-                return CEmailTestLogic::Start(userID, tested, restore);
+            [tested, restore, pLogin](const CDeviceCallToken& call) {
+                *pLogin = call.Login();
+                return CEmailTestLogic::Start(*pLogin, tested, restore);
             })
         .OnResult([this](const CEmailTestLogic::tagStart& start) { OnTestStarted(start); })
         .OnEnd([this](DeviceCallEnd end) {
@@ -311,12 +321,9 @@ void CEmailSettings::TestEmail()
             if (m_closeResult >= 0)
                 CBaseDialog::done(m_closeResult);
         })
-        .OnDiscard([userID, restore](CEmailTestLogic::tagStart& start) {
-            if (start.outcome != CEmailTestLogic::START_RUNNING)
-                return;
-            const int handle = start.handle;
-            RunDeviceWorkDetached(
-                [userID, handle, restore] { CEmailTestLogic::Finish(userID, handle, restore); });
+        .OnDiscard([pLogin, restore](CEmailTestLogic::tagStart& start) {
+            if (start.outcome == CEmailTestLogic::START_RUNNING)
+                CEmailTestLogic::Finish(*pLogin, start.handle, restore);
         })
         .Start();
 }
@@ -386,12 +393,11 @@ void CEmailSettings::FinishTest(const QString& outcome, bool eventList)
     if (m_pPoll != nullptr)
         m_pPoll->Cancel();
     m_phase = PHASE_FINISHING;
-    const int userID = m_userID;
     const int handle = m_testHandle;
     m_testHandle = -1;
     const CEmailTestLogic::Block restore = m_readBlockSet ? m_readBlock : m_logic.Block();
-    auto call = CDeviceCallQueue::Of(this).Call([userID, handle, restore] {
-                    return CEmailTestLogic::Finish(userID, handle, restore);
+    auto call = CDeviceCallQueue::Of(this).Call([handle, restore](const CDeviceCallToken& token) {
+                    return CEmailTestLogic::Finish(token.Login(), handle, restore);
                 })
                     .OnResult([this, outcome, eventList](bool restored) {
                         if (!outcome.isEmpty())

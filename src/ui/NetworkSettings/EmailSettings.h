@@ -31,7 +31,8 @@ public:
     void SetDeviceType(std::uint16_t type) { m_deviceType = type; }
     void SetExtendedFeatures(bool extended) { m_extended = extended; }
     // The login the test runs with; -1 (the default) leaves it without a device.
-    void SetUserID(int userID) { m_userID = userID; }
+    // The login its calls go under (the enclosing dialog's device, followed through its logins).
+    void SetUserID(int userID);
     void SetBlock(const Vantic::ConfigBlock<Vantic::EmailRecord::kBytes>& block);
     // What the device held at the last read: a test puts it back.
     void SetReadBlock(const Vantic::ConfigBlock<Vantic::EmailRecord::kBytes>& block);

@@ -40,6 +40,12 @@ CWifiSelect::CWifiSelect(CUiContext& context, QWidget* parent)
     pTable->setColumnWidth(0, 45);
 }
 
+void CWifiSelect::SetUserID(int userID)
+{
+    m_userID = userID;
+    CDeviceCallQueue::Of(this).SetLogin(userID);
+}
+
 CWifiSelect::~CWifiSelect() = default;
 
 void CWifiSelect::ShowWifiList()
@@ -47,11 +53,10 @@ void CWifiSelect::ShowWifiList()
     m_list.fill(0);
     m_pForm->tableWidget->ClearAll();
     m_reading = true;
-    const int userID = m_userID;
     CDeviceCallQueue::Of(this).Call(
-            [userID](const CDeviceCallToken&) {
+            [](const CDeviceCallToken& call) {
                 tagListRead read;
-                read.result = CWirelessAccess::ReadSeenNetworks(userID, read.block);
+                read.result = CWirelessAccess::ReadSeenNetworks(call.Login(), read.block);
                 return read;
             })
         .OnResult([this](const tagListRead& read) {

@@ -19,7 +19,8 @@ public:
     CWifiSelect(CUiContext& context, QWidget* parent);
     ~CWifiSelect() override;
 
-    void SetUserID(int userID) { m_userID = userID; }
+    // The login its calls go under (the enclosing dialog's device, followed through its logins).
+    void SetUserID(int userID);
     void SetWifiBlock(const Vantic::CWifiSettingsLogic::WifiBlock& block) { m_logic.Wifi() = block; }
     const Vantic::CWifiSettingsLogic::WifiBlock& WifiBlock() const { return m_logic.Wifi(); }
 

@@ -137,6 +137,12 @@ CWifiSettings::CWifiSettings(CUiContext& context, QWidget* parent)
     connect(this, &CBaseDialog::ClickedCancleBtnSig, this, &CWifiSettings::OnClose);
 }
 
+void CWifiSettings::SetUserID(int userID)
+{
+    m_userID = userID;
+    CDeviceCallQueue::Of(this).SetLogin(userID);
+}
+
 CWifiSettings::~CWifiSettings()
 {
     // An upload still running when the dialog goes is closed on the library's side.
@@ -693,7 +699,7 @@ void CWifiSettings::SelectWIFI()
 {
     CWifiSelect picker(m_context, this);
     picker.SetTitle(tr("Wifi Select"));
-    picker.SetUserID(m_userID);
+    picker.SetUserID(CDeviceCallQueue::Of(this).Login());
     picker.SetWifiBlock(m_logic.Wifi());
     picker.ShowWifiList();
     if (picker.exec() != QDialog::Accepted)
@@ -715,13 +721,12 @@ void CWifiSettings::OnUpdatePinCode()
     };
     m_pinBusy = true;
     m_pForm->m_pBtnUpdate->setEnabled(false);
-    const int userID = m_userID;
     CDeviceCallQueue::Of(this).Call(
-            [userID](const CDeviceCallToken&) {
+            [](const CDeviceCallToken& call) {
                 tagPin pin;
-                pin.update = CWirelessAccess::RenewWpsPin(userID);
+                pin.update = CWirelessAccess::RenewWpsPin(call.Login());
                 // A failed update still shows the PIN the device has.
-                pin.read = CWirelessAccess::ReadWpsPin(userID, pin.block);
+                pin.read = CWirelessAccess::ReadWpsPin(call.Login(), pin.block);
                 return pin;
             })
         .OnResult([this](const tagPin& pin) {
@@ -758,10 +763,9 @@ void CWifiSettings::OnConnectWPSClick()
     }
     m_connectBusy = true;
     f.m_pBtnSetWPS->setEnabled(false);
-    const int userID = m_userID;
     const WifiLogic::ConnectBlock request = m_logic.Connect();
-    CDeviceCallQueue::Of(this).Call([userID, request](const CDeviceCallToken&) {
-        return CWirelessAccess::ConnectWps(userID, request);
+    CDeviceCallQueue::Of(this).Call([request](const CDeviceCallToken& call) {
+        return CWirelessAccess::ConnectWps(call.Login(), request);
     })
         .OnResult([this](int result) {
             m_connectBusy = false;
@@ -786,7 +790,6 @@ void CWifiSettings::OnUploadClick(int kind)
     tagUpload& upload = m_uploads[kind];
     if (upload.busy)
         return;
-    const int userID = m_userID;
     if (upload.handle < 0) {
         const QString path = upload.pPath->currentText().trimmed();
         if (path.isEmpty()) {
@@ -795,9 +798,9 @@ void CWifiSettings::OnUploadClick(int kind)
         }
         upload.busy = true;
         const std::string file = path.toStdString();
-        CDeviceCallQueue::Of(this).Call([userID, kind, file](const CDeviceCallToken&) {
+        CDeviceCallQueue::Of(this).Call([kind, file](const CDeviceCallToken& call) {
             return CWirelessAccess::StartCertificateUpload(
-                userID, static_cast<CWirelessAccess::CertificateKind>(kind), file);
+                call.Login(), static_cast<CWirelessAccess::CertificateKind>(kind), file);
         })
             .OnResult([this, kind](int handle) {
                 tagUpload& u = m_uploads[kind];

@@ -32,7 +32,8 @@ public:
     CWifiSettings(CUiContext& context, QWidget* parent);
     ~CWifiSettings() override;
 
-    void SetUserID(int userID) { m_userID = userID; }
+    // The login its calls go under (the enclosing dialog's device, followed through its logins).
+    void SetUserID(int userID);
     // Non-zero: the working mode could not be read, so the NIC mode is not offered.
     void SetWorkModeResult(int result) { m_workModeResult = result; }
     // The device's capability, owned by the opener; null: no restrictions.

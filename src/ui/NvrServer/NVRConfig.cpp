@@ -5,8 +5,10 @@
 
 #include "ui/NvrServer/NvrConfigOpen.h"
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"
+#include "ui/RemoteConfigDialogs/PageReadNotice.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
@@ -18,6 +20,7 @@
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
+#include "module/Public/ErrorCode.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QApplication>
@@ -60,10 +63,13 @@ CNVRConfig::CNVRConfig(CUiContext& context, int userID, QWidget* parent)
     SetCloseBtnCloses(false);
     // The dialog takes no input while the NVR works; a slow NVR gets the busy view.
     m_pCalls = new CDeviceCallQueue(this);
+    m_pCalls->SetLogin(userID);
     m_pCalls->LockInput(this);
     BuildPages();
     InitialControls();
     InitialMembers();
+    m_pReadNotice = new CPageReadNotice(m_form.m_pStackedWidget, tr("Read Again"));
+    connect(m_pReadNotice, &CPageReadNotice::SignalReadAgain, this, &CNVRConfig::ReadPageAgain);
     ConnectSignals();
 }
 
@@ -136,10 +142,6 @@ void CNVRConfig::TakeOpening(const tagNvrConfigData& data)
     *m_pData = data;
     ShowDeviceInfo_Status();
     FillLogMajorTypes();
-    m_pUpkeep->SetLogin(m_userID);
-    m_pFilePage->SetLogin(m_userID);
-    // The rows keep the log search thread's own texts.
-    m_pLogPage->SetLogin(m_userID, -1);
 }
 
 void CNVRConfig::InitialMembers()
@@ -147,6 +149,7 @@ void CNVRConfig::InitialMembers()
     *m_pData = tagNvrConfigData();
     m_pageReads.Reset();
     m_pageReads.MarkRead(NVR_PAGE_STATUS);
+    m_readFailures = QStringList(NVR_PAGE_COUNT, QString());
 }
 
 void CNVRConfig::ConnectSignals()
@@ -228,6 +231,7 @@ void CNVRConfig::ClickDeviceConfigSlot(int row)
         return;
     if (m_form.m_pStackedWidget->currentIndex() != row)
         m_form.m_pStackedWidget->setCurrentIndex(row);
+    m_pReadNotice->Follow(m_readFailures, m_form.m_pSaveBtn);
     switch (row) {
     case NVR_PAGE_GENERAL: ChangePagetoGeneral(); break;
     case NVR_PAGE_CHANNELS: ChangePagetoChannel(); break;
@@ -248,6 +252,7 @@ void CNVRConfig::VisitPage(NvrConfigPage page, void (*read)(int, tagNvrConfigDat
     if (!m_pageReads.FirstVisit(std::size_t(page)))
         return;
     if (read == nullptr) {
+        PageAnswered(page);
         if (show != nullptr)
             (this->*show)();
         return;
@@ -256,17 +261,62 @@ void CNVRConfig::VisitPage(NvrConfigPage page, void (*read)(int, tagNvrConfigDat
     auto pCopy = std::make_shared<tagNvrConfigData>(*m_pData);
     m_pCalls->Call([userID, read, pCopy] { read(userID, *pCopy); })
         .Busy(tr("Reading..."))
-        .OnResult([this, show, pCopy] {
+        .OnResult([this, page, show, pCopy] {
             *m_pData = *pCopy;
+            const std::uint32_t error = m_pData->pageReadErrors[std::size_t(page)];
+            if (error != 0)
+                PageUnanswered(page, DeviceErrorText(error));
+            else
+                PageAnswered(page);
             if (show != nullptr)
                 (this->*show)();
         })
-        .OnEnd([this, show](DeviceCallEnd) {
-            // The read goes on unheard; the page shows what it holds.
+        // A page without the NVR's answer holds nothing to check or to save.
+        .OnEnd([this, page, show](DeviceCallEnd end) {
+            PageUnanswered(page, CDeviceCallQueue::EndText(end));
             if (show != nullptr)
                 (this->*show)();
         })
         .Start();
+}
+
+void CNVRConfig::PageAnswered(NvrConfigPage page)
+{
+    m_pageReads.MarkAnswered(std::size_t(page));
+    m_readFailures[page].clear();
+    m_pReadNotice->Follow(m_readFailures, m_form.m_pSaveBtn);
+}
+
+void CNVRConfig::PageUnanswered(NvrConfigPage page, const QString& reason)
+{
+    m_pageReads.MarkUnanswered(std::size_t(page));
+    QString text = tr("The settings of this page could not be read from the device.");
+    if (!reason.isEmpty())
+        text += " " + reason;
+    m_readFailures[page] = text;
+    m_pReadNotice->Follow(m_readFailures, m_form.m_pSaveBtn);
+}
+
+void CNVRConfig::ReadPageAgain()
+{
+    const int page = m_form.m_pStackedWidget->currentIndex();
+    if (page <= NVR_PAGE_STATUS || page >= NVR_PAGE_COUNT || IsBusy()
+        || !m_pageReads.IsUnanswered(std::size_t(page)))
+        return;
+    m_pageReads.MarkUnread(std::size_t(page));
+    m_readFailures[page].clear();
+    m_pReadNotice->Follow(m_readFailures, m_form.m_pSaveBtn);
+    ClickDeviceConfigSlot(page);
+}
+
+QString CNVRConfig::DeviceErrorText(std::uint32_t error) const
+{
+    CErrorTextMgr* pTexts = m_context.ErrorTexts();
+    if (error == 0 || error == tagNvrConfigData::kReadRefused || pTexts == nullptr)
+        return QString();
+    return pTexts->GetErrorText(
+        std::uint32_t(MakeErrorKind(ERROR_MODULE_INFOMGR, ERROR_LIBRARY_DEVLINK)),
+        std::int32_t(error));
 }
 
 bool CNVRConfig::ChangePagetoGeneral()
@@ -277,7 +327,10 @@ bool CNVRConfig::ChangePagetoGeneral()
 
 bool CNVRConfig::ChangePagetoChannel()
 {
-    VisitPage(NVR_PAGE_CHANNELS, nullptr, &CNVRConfig::ShowDeviceInfo_Channel);
+    // The IP channels came with the opening; a failed read is asked for again.
+    VisitPage(NVR_PAGE_CHANNELS,
+              m_pData->ipParams.valid ? nullptr : &CNvrConfigLogic::ReadChannels,
+              &CNVRConfig::ShowDeviceInfo_Channel);
     return true;
 }
 
@@ -365,7 +418,8 @@ bool CNVRConfig::CheckSaveAllowed()
 
 void CNVRConfig::ClickSaveBtn()
 {
-    if (m_userID < 0 || IsBusy())
+    // Save is off (the Enter key too) over a page whose read failed.
+    if (m_userID < 0 || IsBusy() || !m_form.m_pSaveBtn->isEnabled())
         return;
     if (!CheckSaveAllowed() || !CheckValueValid())
         return;
@@ -376,7 +430,7 @@ void CNVRConfig::SaveAndReport(std::function<void()> after)
 {
     SetDeviceInfo();
     const int userID = m_userID;
-    const NvrPagesRead read = m_pageReads.Pages();
+    const NvrPagesRead read = m_pageReads.AnsweredPages();
     auto pCopy = std::make_shared<tagNvrConfigData>(*m_pData);
     m_pCalls->Call([userID, read, pCopy] { CNvrConfigLogic::Save(userID, *pCopy, read); })
         .Busy(tr("Saving..."))

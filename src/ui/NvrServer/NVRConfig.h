@@ -14,6 +14,7 @@
 #include <QItemSelection>
 #include <QModelIndex>
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 #include <deque>
@@ -24,6 +25,7 @@
 
 class CUiContext;
 class CBusinessInterfaceMgr;
+class CPageReadNotice;
 class ChaseDialog;
 class QLineEdit;
 class QTimer;
@@ -62,7 +64,10 @@ public:
     int UserID() const { return m_userID; }
     Ui_NVRWndConfig& Form() { return m_form; }
     Vantic::tagNvrConfigData& Data() { return *m_pData; }
+    // The page's read answered: its values are the NVR's.
     bool IsPageRead(Vantic::NvrConfigPage page) const { return m_pageReads.IsRead(std::size_t(page)); }
+    // The notice over a page whose read failed.
+    CPageReadNotice* ReadNotice() const { return m_pReadNotice; }
     // Whether an NVR call of the dialog is running or waiting (tests wait for it to end).
     bool IsBusy() const { return m_pCalls->IsBusy(); }
     // NVR calls the dialog has started (tests count the reads of a page).
@@ -133,8 +138,13 @@ private:
     void InitialMembers();
     void ConnectSignals();
     // Reads a page's blocks on the first visit and shows the page; later visits only show.
+    // A page whose read failed shows the notice with the reason until Read Again.
     void VisitPage(Vantic::NvrConfigPage page, void (*read)(int, Vantic::tagNvrConfigData&),
                    void (CNVRConfig::*show)());
+    void PageAnswered(Vantic::NvrConfigPage page);
+    void PageUnanswered(Vantic::NvrConfigPage page, const QString& reason);
+    void ReadPageAgain();
+    QString DeviceErrorText(std::uint32_t error) const;
 
     void ShowDeviceInfo_Status();
     void ShowDeviceInfo_General();
@@ -184,6 +194,8 @@ private:
     std::unique_ptr<Vantic::tagNvrConfigData> m_pData;
     std::unique_ptr<CRemoteUserPage> m_pUsers;
     CPageReads<Vantic::NVR_PAGE_COUNT> m_pageReads;
+    CPageReadNotice* m_pReadNotice = nullptr; // child of the page stack
+    QStringList m_readFailures;               // by page: why its read failed, empty if not
     bool m_bClosing = false;
 
     CDeviceCallQueue* m_pCalls = nullptr;   // child: the dialog's NVR calls, in order

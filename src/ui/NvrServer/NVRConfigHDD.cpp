@@ -63,7 +63,7 @@ void CNVRConfig::FormatHDD()
     m_formatDisks.clear();
     for (const CDiskFormatRun::tagDisk& disk : disks)
         m_formatDisks.push_back(disk.number);
-    m_pFormat->Start(m_userID, std::move(disks));
+    m_pFormat->Start(std::move(disks));
 }
 
 void CNVRConfig::FormatOnTimer()
@@ -80,12 +80,16 @@ void CNVRConfig::FinishFormat(const CDiskFormatRun::tagOutcome& outcome)
         return;
     }
     const std::vector<int> disks = m_formatDisks;
-    if (!outcome.failed.empty()) {
+    const QString unanswered = CDiskFormatRun::UnansweredText(outcome);
+    if (!outcome.failed.empty() || !unanswered.isEmpty()) {
         RefreshHDDInfo(disks);
         QString failures;
         for (int disk : outcome.failed)
             failures += tr("Hard disk ") + QString::number(disk + 1) + " ";
-        ShowEventInformation(name + " " + failures + tr(" HDD formatting failed!"));
+        if (!failures.isEmpty())
+            ShowEventInformation(name + " " + failures + tr(" HDD formatting failed!"));
+        if (!unanswered.isEmpty())
+            ShowEventInformation(name + " " + unanswered);
     } else {
         f.m_pLabelFormatHDDNo->setText(tr("Format Completed"));
         if (ShowQuestionBox(tr("Information"),
@@ -108,11 +112,10 @@ void CNVRConfig::RefreshHDDInfo(const std::vector<int>& numbers)
 {
     if (numbers.empty())
         return;
-    const int userID = m_userID;
     auto pFresh = std::make_shared<ConfigBlock<DiskTable::kBytes>>();
     m_pCalls
-        ->Call([userID, pFresh] {
-            return CDeviceConfigAccess::Read(userID, DeviceRecord::Disks, 0, *pFresh) == 0;
+        ->Call([pFresh](const CDeviceCallToken& call) {
+            return CDeviceConfigAccess::Read(call.Login(), DeviceRecord::Disks, 0, *pFresh) == 0;
         })
         .Busy(tr("Reading..."))
         .OnResult([this, pFresh, numbers](bool read) {
@@ -121,6 +124,10 @@ void CNVRConfig::RefreshHDDInfo(const std::vector<int>& numbers)
             CNvrConfigLogic::KeepWordAfterFormat(m_pData->disks, *pFresh, numbers);
             m_pData->disks = *pFresh;
             ShowDeviceInfo_HDD();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            ShowInformation(
+                CDeviceCallQueue::WithEndText(tr("The disks could not be read again."), end));
         })
         .Start();
 }

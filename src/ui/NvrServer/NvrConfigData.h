@@ -67,6 +67,11 @@ struct tagNvrConfigData
     CBlockPair<ExceptionTable::kBytes> exceptions;
     std::vector<CBlockPair<CNvrConfigAccess::kScheduleBytes>> schedules; // channel 1-64
 
+    // Why each page's own record could not be read, by page (0: it answered; kReadRefused
+    // when the NVR named no reason). A page whose read failed holds nothing to save.
+    static constexpr std::uint32_t kReadRefused = 0xFFFFFFFFu;
+    std::array<std::uint32_t, NVR_PAGE_COUNT> pageReadErrors{};
+
     tagNvrWriteResults results;
     bool rebootNeeded = false; // a written setting takes effect after a reboot
     bool channelsWritten = false; // the last save wrote the IP channels and the NVR took them
@@ -115,7 +120,7 @@ enum class NvrCameraMatch
     AddFilter,   // the cameras the add dialog offers
 };
 
-// Which pages were read (visited), by page.
+// Which pages were read and answered, by page.
 using NvrPagesRead = std::array<bool, NVR_PAGE_COUNT>;
 
 // One failure of the value check: the message (translated), the page to show and the field.
@@ -155,6 +160,8 @@ public:
     // The device parameters and the IP channels; false when the device parameters cannot
     // be read (the dialog is not shown then).
     static bool ReadOpening(int userID, tagNvrConfigData& data);
+    // The IP channels again, for a Channels page whose opening read failed.
+    static void ReadChannels(int userID, tagNvrConfigData& data);
     // Network, DDNS and NTP, and the advanced settings taken out of the network block.
     static void ReadNetwork(int userID, tagNvrConfigData& data);
     static void ReadUsers(int userID, tagNvrConfigData& data);

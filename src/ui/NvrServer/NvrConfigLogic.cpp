@@ -41,6 +41,16 @@ void WriteIfChanged(int userID, DeviceRecord record, CBlockPair<N>& pair, int& s
         pair.Accept();
 }
 
+// Why a page's own record could not be read: the device library's error of the read that
+// just failed.
+std::uint32_t ReadError(int result)
+{
+    if (result == 0)
+        return 0;
+    const std::uint32_t error = CDeviceConfigAccess::LastError();
+    return error != 0 ? error : tagNvrConfigData::kReadRefused;
+}
+
 // Device types whose network settings always take effect after a reboot.
 bool AlwaysRebootsForNetwork(std::uint16_t type)
 {
@@ -67,13 +77,20 @@ bool CNvrConfigLogic::ReadOpening(int userID, tagNvrConfigData& data)
     if (result != 0)
         return false;
     data.deviceParams.TakeRead(0);
-    ReadInto(userID, DeviceRecord::IPParametersV40, data.ipParams);
+    ReadChannels(userID, data);
     return true;
+}
+
+void CNvrConfigLogic::ReadChannels(int userID, tagNvrConfigData& data)
+{
+    data.pageReadErrors[NVR_PAGE_CHANNELS] =
+        ReadError(ReadInto(userID, DeviceRecord::IPParametersV40, data.ipParams));
 }
 
 void CNvrConfigLogic::ReadNetwork(int userID, tagNvrConfigData& data)
 {
-    ReadInto(userID, DeviceRecord::Network, data.net);
+    data.pageReadErrors[NVR_PAGE_NETWORK] =
+        ReadError(ReadInto(userID, DeviceRecord::Network, data.net));
     ReadInto(userID, DeviceRecord::DDNS, data.ddns);
     ReadInto(userID, DeviceRecord::NTP, data.ntp);
     const std::uint8_t* net = data.net.W();
@@ -86,13 +103,16 @@ void CNvrConfigLogic::ReadNetwork(int userID, tagNvrConfigData& data)
 
 void CNvrConfigLogic::ReadUsers(int userID, tagNvrConfigData& data)
 {
-    ReadInto(userID, DeviceRecord::Users, data.users);
+    data.pageReadErrors[NVR_PAGE_USER] =
+        ReadError(ReadInto(userID, DeviceRecord::Users, data.users));
 }
 
 void CNvrConfigLogic::ReadDisks(int userID, tagNvrConfigData& data)
 {
     ConfigBlock<DiskTable::kBytes> disks{};
-    data.disksRead = CDeviceConfigAccess::Read(userID, DeviceRecord::Disks, 0, disks) == 0;
+    const int result = CDeviceConfigAccess::Read(userID, DeviceRecord::Disks, 0, disks);
+    data.pageReadErrors[NVR_PAGE_HDD] = ReadError(result);
+    data.disksRead = result == 0;
     if (data.disksRead)
         data.disks = disks;
 }
@@ -147,7 +167,8 @@ void CNvrConfigLogic::KeepWordAfterFormat(const ConfigBlock<DiskTable::kBytes>& 
 
 void CNvrConfigLogic::ReadExceptions(int userID, tagNvrConfigData& data)
 {
-    ReadInto(userID, DeviceRecord::Exceptions, data.exceptions);
+    data.pageReadErrors[NVR_PAGE_EXCEPTION] =
+        ReadError(ReadInto(userID, DeviceRecord::Exceptions, data.exceptions));
 }
 
 void CNvrConfigLogic::SaveExceptions(int userID, tagNvrConfigData& data)
@@ -489,10 +510,18 @@ void CNvrConfigLogic::SaveChannels(int userID, tagNvrConfigData& data)
 
 void CNvrConfigLogic::ReadSchedules(int userID, tagNvrConfigData& data)
 {
+    // The page holds the NVR's schedules when any came; only those are written.
+    bool anyRead = false;
+    std::uint32_t firstError = 0;
     for (int channel = 1; channel <= CNvrConfigAccess::kScheduleChannels; ++channel) {
         auto& schedule = data.schedules[std::size_t(channel - 1)];
-        schedule.TakeRead(CNvrConfigAccess::ReadRecordSchedule(userID, channel, schedule.work));
+        const int result = CNvrConfigAccess::ReadRecordSchedule(userID, channel, schedule.work);
+        schedule.TakeRead(result);
+        anyRead = anyRead || result == 0;
+        if (result != 0 && firstError == 0)
+            firstError = ReadError(result);
     }
+    data.pageReadErrors[NVR_PAGE_SCHEDULE] = anyRead ? 0 : firstError;
 }
 
 int CNvrConfigLogic::IPChannelCount(const tagNvrConfigData& data)

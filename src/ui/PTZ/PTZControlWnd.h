@@ -43,6 +43,11 @@ public:
     void SetTvwallControl(std::shared_ptr<Vantic::CTvwallPTZControl> pControl);
     Vantic::CTvwallPTZControl* GetTvwallControl() const { return m_target.GetTvwallControl(); }
     Vantic::CHandle<Vantic::CStream> GetStream() const { return m_target.GetStream(); }
+    // Whether the panel steers the camera of this preview object now.
+    bool ServesPreview(const Vantic::CPreviewStream* pPreview) const
+    {
+        return pPreview != nullptr && pPreview == m_pLastPreview && !m_target.GetStream().Empty();
+    }
     // Moves (11-16, 21-28; argument 0 start, else stop), light 2, wiper 3, auto turn 29.
     bool PTZControl(int command, int argument, int speed);
     bool SelZoomIn(const DLK_POINT_FRAME& record) { return m_target.SelZoomIn(record); }

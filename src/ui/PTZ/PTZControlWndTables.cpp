@@ -127,7 +127,7 @@ void CPTZControlWnd::BuildTables()
     m_pComboPatrol->setObjectName(QStringLiteral("m_pComboPatrol"));
     m_pComboPatrol->setMaximumWidth(100);
     for (int route = 1; route <= kPatrolRoutes; ++route)
-        m_pComboPatrol->addItem(tr("Track") + QStringLiteral(" %1").arg(route));
+        m_pComboPatrol->addItem(tr("Track %1").arg(route));
     m_pBtnPatrolRun = ToolButton(patrolTab, "m_pBtnPatrolRun", kRunIcon, tr("Call Patrol"));
     m_pBtnPatrolStop = ToolButton(patrolTab, "m_pBtnPatrolStop", kStopIcon, tr("Stop Patrol"));
     m_pBtnPatrolEdit = ToolButton(patrolTab, "m_pBtnPatrolEdit", kEditIcon,

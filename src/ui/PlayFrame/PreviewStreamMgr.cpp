@@ -8,7 +8,7 @@ CPreviewStreamMgr::CPreviewStreamMgr()
 {
     qRegisterMetaType<CPreviewStreamMgr::StateType>("CPreviewStream::StateType");
     qRegisterMetaType<CPreviewStreamMgr::StateType>("CPreviewStreamMgr::StateType");
-    m_pPreviewStream = std::make_unique<CPreviewStream>();
+    m_pPreviewStream = std::make_shared<CPreviewStream>();
     m_bStreamGood = true;
     Attach(m_pPreviewStream.get());
 }

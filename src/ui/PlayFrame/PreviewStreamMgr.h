@@ -21,6 +21,9 @@ public:
     ~CPreviewStreamMgr() override;
 
     Vantic::CPreviewStream* GetPreviewStream() const { return m_pPreviewStream.get(); }
+    // For work on the device-call pool that may outlive the frame (a snapshot): the
+    // preview object goes once the last of them is done.
+    std::shared_ptr<Vantic::CPreviewStream> SharePreviewStream() const { return m_pPreviewStream; }
     bool IsStreamGood() const { return m_bStreamGood; }
 
     // On the notifying thread; touches no widget.
@@ -30,7 +33,7 @@ signals:
     void UpdatePlayStateSig(CPreviewStreamMgr::StateType state, unsigned int streamLsh);
 
 private:
-    std::unique_ptr<Vantic::CPreviewStream> m_pPreviewStream; // owned
+    std::shared_ptr<Vantic::CPreviewStream> m_pPreviewStream; // owned, shared with calls in flight
     // Notifications of one preview may come from two threads at once.
     std::atomic<bool> m_bStreamGood{true};
 };

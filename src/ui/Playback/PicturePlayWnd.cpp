@@ -71,24 +71,30 @@ void CPicturePlayWnd::Fetch(int index, void (CPicturePlayWnd::*shown)())
         std::string localPath;
     };
     ++m_fetching;
-    // The download waits for a search that runs: on the pool, not here.
-    RunDeviceCall(this,
-                  [pSource = m_pSource, index] {
-                      tagFetched fetched;
-                      fetched.ok = pSource->DownloadPicture(fetched.localPath, index);
-                      return fetched;
-                  })
+    // The download waits for a search that runs: on the pool, not here. Inside a device's
+    // configuration it goes under the device's login of the moment.
+    CDeviceCallQueue::Of(this)
+        .Call([pSource = m_pSource, index](const CDeviceCallToken& call) {
+            tagFetched fetched;
+            fetched.ok = pSource->DownloadPicture(fetched.localPath, index, call.Login());
+            return fetched;
+        })
+        .Beside()
         .OnResult([this, index, shown](const tagFetched& fetched) {
             --m_fetching;
-            // A picture stepped past meanwhile is not shown.
+            // A picture stepped past meanwhile is not shown; a refused one keeps the picture.
             if (index != m_nCurrentIndex || !fetched.ok)
                 return;
             ShowPicture(fetched.localPath);
             if (shown != nullptr)
                 (this->*shown)();
         })
-        .OnEnd([this](DeviceCallEnd) { --m_fetching; })
-        .Timeout(kScreenCallTimeoutMs)
+        // A device that did not answer: the picture area says so.
+        .OnEnd([this, index](DeviceCallEnd end) {
+            --m_fetching;
+            if (index == m_nCurrentIndex)
+                ShowUnanswered(end);
+        })
         .Start();
 }
 
@@ -124,6 +130,15 @@ void CPicturePlayWnd::OnNext()
 void CPicturePlayWnd::OnBefore()
 {
     Stepped(false);
+}
+
+void CPicturePlayWnd::ShowUnanswered(DeviceCallEnd end)
+{
+    QLabel* pLabel = m_pUi->m_pPlayLabel;
+    pLabel->setPixmap(QPixmap());
+    pLabel->setTextFormat(Qt::PlainText);
+    pLabel->setText(
+        CDeviceCallQueue::WithEndText(tr("The picture could not be downloaded."), end));
 }
 
 void CPicturePlayWnd::ShowPicture(const std::string& localPath)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/BaseDialog.h"
 
 #include <memory>
@@ -59,6 +60,8 @@ protected:
 
 private:
     void ShowPicture(const std::string& localPath);
+    // The picture area says why the wait for a picture ended without it.
+    void ShowUnanswered(DeviceCallEnd end);
     void SetDisplaySize(int size);
     // Fetches the picture at index; shown runs after it was shown, unless the viewer
     // stepped to another picture meanwhile or the fetch failed.

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QStandardItemModel>
+#include <QHeaderView>
 #include <QTimer>
 
 using namespace Vantic;
@@ -35,7 +36,7 @@ namespace {
 
 enum RemoteState {
     StateDownloadStart = 21, StateDownloadStop = 22, StateDownloadEnd = 23,
-    StateDownloadException = 24, StateFileStart = 25, StateFileEnd = 26,
+    StateDownloadException = 24, StateFileStart = 25, StateFileEnd = 26, StateFileException = 27,
 };
 constexpr int kStatusColumn = 4;
 // The UI error text "The space of hard drive is not enough."
@@ -120,8 +121,10 @@ QStandardItemModel* CPlaybackDownLoad::MakeModel(const QStringList& headers, CTa
     pModel->setHeaderData(0, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
     pView->setModel(pModel);
     int column = 0;
-    for (int width : {60, 160, 160})
+    for (int width : {60, 160, 160, 90})
         pView->setColumnWidth(column++, width);
+    // The status ("Download Completed", in some languages longer) takes the rest of the row.
+    pView->header()->setStretchLastSection(true);
     connect(pModel, &QStandardItemModel::itemChanged, this,
             &CPlaybackDownLoad::OnSelectFileSizeChanged);
     return pModel;
@@ -388,6 +391,7 @@ void CPlaybackDownLoad::OnDownLoad()
         m_pContext->Ui().Business()->ShowInformation(problem, this);
         return;
     }
+    m_nFailedFiles = 0;
     StartNextDownload();
 }
 
@@ -639,12 +643,17 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEven
         }
         if (HasPendingSelection()) {
             StartNextDownload();
+        } else if (m_nFailedFiles > 0) {
+            // A list with failed files is no completed download: their rows say which.
+            pMessages->ShowInformation(
+                m_strCaption + QLatin1Char(' ') + tr("Download Exception."), this);
         } else if (m_strLastFilePath.isEmpty()) {
-            pMessages->ShowInformation(m_strCaption + tr("Download Completed."), this);
+            pMessages->ShowInformation(
+                m_strCaption + QLatin1Char(' ') + tr("Download Completed."), this);
         } else {
             // The end says where the files went, linked to their folder.
-            pMessages->ShowInformation(m_strCaption + tr("Download Completed.") + QLatin1Char('\n')
-                                           + m_strLastFilePath,
+            pMessages->ShowInformation(m_strCaption + QLatin1Char(' ') + tr("Download Completed.")
+                                           + QLatin1Char('\n') + m_strLastFilePath,
                                        this, true);
         }
         break;
@@ -655,11 +664,12 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEven
         if (event.IsDiskFull()) {
             // Said plainly, and kept in the event list: the next download needs room first.
             pMessages->ShowEventInformation(
-                m_strCaption + tr("Download Exception.") + QLatin1Char(' ')
+                m_strCaption + QLatin1Char(' ') + tr("Download Exception.") + QLatin1Char(' ')
                     + m_pContext->Ui().ErrorTexts()->GetUIErrorText(kDiskNotEnough),
                 this);
         } else {
-            pMessages->ShowInformation(m_strCaption + tr("Download Exception."), this);
+            pMessages->ShowInformation(
+                m_strCaption + QLatin1Char(' ') + tr("Download Exception."), this);
         }
         if (rows) {
             const int failed = event.GetEndedIndex();
@@ -670,6 +680,23 @@ void CPlaybackDownLoad::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEven
         }
         break;
     }
+    case StateFileException:
+        // The list goes on; the row keeps what was kept for the next download, and is no
+        // longer chosen, so the next list does not take it again unasked.
+        if (rows) {
+            const int failed = event.GetEndedIndex();
+            if (failed < 0 || failed >= m_statusCells.size())
+                break;
+            ++m_nFailedFiles;
+            SetStatus(failed, tr("Download Exception"), event.GetResumeKey());
+            const QPersistentModelIndex cell = m_statusCells.value(failed);
+            if (cell.isValid()) {
+                auto* pModel = static_cast<QStandardItemModel*>(
+                    const_cast<QAbstractItemModel*>(cell.model()));
+                pModel->item(cell.row(), 0)->setCheckState(Qt::Unchecked);
+            }
+        }
+        break;
     case StateFileStart:
         if (rows && event.GetDownloadIndex() >= 0)
             SetStatus(event.GetDownloadIndex(), tr("Downloading"), QVariant());

@@ -147,6 +147,8 @@ private:
     QString m_strCaption;
     // The file the last folder link named: the end of the download names its folder again.
     QString m_strLastFilePath;
+    // Files of the operator's download that failed while the list went on.
+    int m_nFailedFiles = 0;
     bool m_bNeedsLoad = true;
     DownloadMode m_mode = ModeFile;
     uint32_t m_diskError = 0;

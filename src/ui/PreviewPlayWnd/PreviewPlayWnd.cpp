@@ -628,7 +628,8 @@ void CPreviewPlayWnd::SetStopPreivewState(const CHandle<CStream>& hStream, unsig
     ResetPTZBtnStyle();
     emit PreviewStopSig(streamLsh);
     update();
-    if (m_pPTZWnd && m_pPTZWnd->GetStream().Empty())
+    // Also a hidden panel: it is neither to steer nor to stay registered to a stopped camera.
+    if (m_pPTZWnd && m_pPTZWnd->ServesPreview(m_pPreview))
         AttachPTZWnd(false);
     if (m_bSelected == 1)
         emit SignalResetCalenderStatus();

@@ -353,7 +353,8 @@ private:
     bool m_bEZoom = false;
     bool m_bIntelligent = false;
     CLiveTileTarget* m_pTileTarget = nullptr; // child
-    // The instant playback's calls into its controller; a child.
+    // The instant playback's calls into its controller, and the live picture's snapshots;
+    // a child.
     CPlayerControl* m_pPlaybackControl = nullptr;
     QMenu* m_pPreviewMenu = nullptr;             // child
     QAction* m_pActSnapshot = nullptr;

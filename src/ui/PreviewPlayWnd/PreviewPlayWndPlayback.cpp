@@ -45,7 +45,7 @@ enum PlaybackState {
     StateSingleFrame = 12, StateNormalSpeed = 13, StateClipStarted = 14, StateClipStopped = 15,
     StateClipFile = 16, StateSoundOn = 18, StateSoundOff = 19, StateDownloadStarted = 21,
     StateDownloadStopped = 22, StateDownloadCompleted = 23, StateDownloadFailed = 24,
-    StateDownloadNextFile = 25, StateFileDownloaded = 26,
+    StateDownloadNextFile = 25, StateFileDownloaded = 26, StateFileFailed = 27,
 };
 
 constexpr int kTimeTimerMs = 500;
@@ -704,6 +704,7 @@ void CPreviewPlayWnd::UpdatePlaybackState(CPlaybackRemote::StateType state,
     }
     case StateDownloadStarted:
     case StateDownloadNextFile:
+    case StateFileFailed:
         toDialog();
         break;
     case StateDownloadStopped:

@@ -258,11 +258,12 @@ bool CPreviewPlayWnd::Snapshot()
                                                m_pPage->ShowSnapshotNotice(path);
                                        });
     }
-    QString path;
-    const bool taken = g_PreviewSnapshot(m_context, m_pPreview, &path, this);
-    if (taken && m_pPage != nullptr)
-        m_pPage->ShowSnapshotNotice(path);
-    return taken;
+    // The device's picture, or the next frame shown, waits: on the player control too.
+    return g_PreviewSnapshot(m_context, m_pPlaybackControl, m_pStreamMgr->SharePreviewStream(),
+                             this, [this](const QString& path) {
+                                 if (m_pPage != nullptr)
+                                     m_pPage->ShowSnapshotNotice(path);
+                             });
 }
 
 void CPreviewPlayWnd::LocalRecord()

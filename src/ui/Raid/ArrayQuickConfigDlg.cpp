@@ -35,8 +35,9 @@ CArrayQuickConfigDlg::CArrayQuickConfigDlg(CUiContext& context, int userID, QWid
     , m_context(context)
     , m_pForm(std::make_unique<Ui_CArrayQuickConfigDlgClass>())
     , m_pMessages(std::make_unique<CRaidMessages>(context))
-    , m_userID(userID)
 {
+    // Its calls go under the device's login of their start.
+    CDeviceCallQueue::Of(this).SetLogin(userID);
     auto* pContent = new QWidget(this);
     m_pForm->setupUi(pContent);
     AddContentWidget(pContent);
@@ -90,12 +91,11 @@ void CArrayQuickConfigDlg::OnOK()
         return;
     }
     const std::string bytes = NameBytes(name, 128);
-    const int userID = m_userID;
     m_bStarting = true;
     ConfirmButton()->setEnabled(false);
-    CDeviceCallQueue::Of(this).Call([userID, bytes] {
+    CDeviceCallQueue::Of(this).Call([bytes](const CDeviceCallToken& call) {
         StartResult result;
-        result.handle = CRaidAccess::StartQuickConfig(userID, bytes, &result.error);
+        result.handle = CRaidAccess::StartQuickConfig(call.Login(), bytes, &result.error);
         return result;
     })
         .OnResult([this](StartResult result) {

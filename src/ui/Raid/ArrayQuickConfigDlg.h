@@ -43,7 +43,6 @@ private:
     std::unique_ptr<Ui_CArrayQuickConfigDlgClass> m_pForm;
     std::unique_ptr<CRaidMessages> m_pMessages;
     CArrayQuickConfigLogic m_logic;
-    int m_userID = -1;
     int m_handle = -1;
     bool m_bStarting = false;   // the start request is on its way
     bool m_bPolling = false;    // a state query is on its way

@@ -21,11 +21,12 @@ CCreateArrayDlg::CCreateArrayDlg(CUiContext& context, int userID, int levelMask,
     , m_context(context)
     , m_pForm(std::make_unique<Ui_CCreateArrayDlgClass>())
     , m_pMessages(std::make_unique<CRaidMessages>(context))
-    , m_userID(userID)
     , m_levelMask(levelMask)
     , m_pAbility(ability)
     , m_disks(Raid::DecodeDisks(disks))
 {
+    // Its calls go under the device's login of their start.
+    CDeviceCallQueue::Of(this).SetLogin(userID);
     Ui_CCreateArrayDlgClass& f = *m_pForm;
     auto* pContent = new QWidget(this);
     f.setupUi(pContent);
@@ -99,10 +100,11 @@ Raid::ArrayOperation CCreateArrayDlg::BuildArrayParam() const
 void CCreateArrayDlg::OnUpDateArraySize()
 {
     const Raid::ArrayOperation operation = BuildArrayParam();
-    const int userID = m_userID;
     const int request = ++m_sizeRequest;
     CDeviceCallQueue::Of(this)
-        .Call([userID, operation] { return CRaidAccess::ArraySize(userID, operation); })
+        .Call([operation](const CDeviceCallToken& call) {
+            return CRaidAccess::ArraySize(call.Login(), operation);
+        })
         .OnResult([this, request](std::uint64_t capacity) {
             if (request == m_sizeRequest)
                 m_pForm->m_pCapacityLabel->setText(QString::number(Raid::ToGB(capacity)));
@@ -134,10 +136,11 @@ void CCreateArrayDlg::OnOK()
         return;
     }
     const Raid::ArrayOperation operation = BuildArrayParam();
-    const int userID = m_userID;
     ConfirmButton()->setEnabled(false);
     CDeviceCallQueue::Of(this)
-        .Call([userID, operation] { return CRaidAccess::CreateArray(userID, operation); })
+        .Call([operation](const CDeviceCallToken& call) {
+            return CRaidAccess::CreateArray(call.Login(), operation);
+        })
         .OnResult([this](RaidResult result) {
             ConfirmButton()->setEnabled(true);
             if (!result.ok) {
@@ -147,23 +150,24 @@ void CCreateArrayDlg::OnOK()
             m_pMessages->Information(tr("Create array succeed."), this);
             RefreshPhysicalDisks();
         })
-        .OnEnd([this](DeviceCallEnd) {
+        .OnEnd([this](DeviceCallEnd end) {
             ConfirmButton()->setEnabled(true);
+            m_pMessages->Unanswered(tr("Failed to create array!"), end,
+                                    CRaidMessages::Outcome::MayStillHappen, this);
         })
         .Start();
 }
 
 void CCreateArrayDlg::RefreshPhysicalDisks()
 {
-    const int userID = m_userID;
     struct Read {
         Raid::DiskListBlock block{};
         RaidResult result;
     };
     CDeviceCallQueue::Of(this)
-        .Call([userID] {
+        .Call([](const CDeviceCallToken& call) {
             auto pRead = std::make_shared<Read>();
-            pRead->result = CRaidAccess::ReadDisks(userID, pRead->block);
+            pRead->result = CRaidAccess::ReadDisks(call.Login(), pRead->block);
             return pRead;
         })
         .OnResult([this](std::shared_ptr<Read> pRead) {
@@ -174,6 +178,10 @@ void CCreateArrayDlg::RefreshPhysicalDisks()
             }
             m_disks = Raid::DecodeDisks(pRead->block);
             FillDialog();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            m_pMessages->Unanswered(tr("Failed to get the information of physical disk!"), end,
+                                    CRaidMessages::Outcome::Unknown, this);
         })
         .Start();
 }

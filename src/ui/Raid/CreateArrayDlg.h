@@ -50,7 +50,6 @@ private:
     CUiContext& m_context; // not owned
     std::unique_ptr<Ui_CCreateArrayDlgClass> m_pForm;
     std::unique_ptr<CRaidMessages> m_pMessages;
-    int m_userID = -1;
     int m_levelMask = 0;
     const Vantic::RaidAbility* m_pAbility = nullptr; // not owned
     std::vector<Vantic::Raid::PhysicalDisk> m_disks;

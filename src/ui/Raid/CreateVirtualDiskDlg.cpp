@@ -23,13 +23,14 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(CUiContext& context, int userID,
     : CBaseDialog(parent, true, true, true, false, true)
     , m_pForm(std::make_unique<Ui_CCreateVirtualDiskDlgClass>())
     , m_pMessages(std::make_unique<CRaidMessages>(context))
-    , m_userID(userID)
     , m_array(array)
     , m_vdBlock(virtualDisks)
     , m_spaceBlock(spaces)
     , m_vds(Raid::DecodeVirtualDisks(virtualDisks))
     , m_spaces(Raid::DecodeSpaces(spaces))
 {
+    // Its calls go under the device's login of their start.
+    CDeviceCallQueue::Of(this).SetLogin(userID);
     Ui_CCreateVirtualDiskDlgClass& f = *m_pForm;
     auto* pContent = new QWidget(this);
     f.setupUi(pContent);
@@ -174,9 +175,10 @@ void CCreateVirtualDiskDlg::OnCreate()
         f.m_pTypeCmb->currentIndex() >= 0 ? f.m_pTypeCmb->currentData().toInt() : 0);
     request.capacity = Raid::FromGB(capacity.toULongLong());
     request.name = Raid::NameField(NameBytes(name, Raid::kNameBytes));
-    const int userID = m_userID;
     CDeviceCallQueue::Of(this)
-        .Call([userID, request] { return CRaidAccess::CreateVirtualDisk(userID, request); })
+        .Call([request](const CDeviceCallToken& call) {
+            return CRaidAccess::CreateVirtualDisk(call.Login(), request);
+        })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to create virtual disk!"), result.error,
@@ -185,6 +187,10 @@ void CCreateVirtualDiskDlg::OnCreate()
             }
             m_pMessages->Information(tr("Create virtual disk succeed."), this);
             RefreshData();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            m_pMessages->Unanswered(tr("Failed to create virtual disk!"), end,
+                                    CRaidMessages::Outcome::MayStillHappen, this);
         })
         .Start();
 }
@@ -201,10 +207,11 @@ void CCreateVirtualDiskDlg::OnDelete()
                              "lost,are you sure you want to continue?"),
                           this))
         return;
-    const int userID = m_userID;
     const auto id = static_cast<std::uint16_t>(spaceId);
     CDeviceCallQueue::Of(this)
-        .Call([userID, id] { return CRaidAccess::DeleteVirtualDisk(userID, id); })
+        .Call([id](const CDeviceCallToken& call) {
+            return CRaidAccess::DeleteVirtualDisk(call.Login(), id);
+        })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to delete virtual disk!"), result.error,
@@ -213,6 +220,10 @@ void CCreateVirtualDiskDlg::OnDelete()
             }
             m_pMessages->Information(tr("Delete virtual disk succeed."), this);
             RefreshData();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            m_pMessages->Unanswered(tr("Failed to delete virtual disk!"), end,
+                                    CRaidMessages::Outcome::MayStillHappen, this);
         })
         .Start();
 }
@@ -225,14 +236,13 @@ void CCreateVirtualDiskDlg::RefreshData()
         Raid::SpaceListBlock spaceBlock{};
         Raid::VirtualDiskListBlock vdBlock{};
     };
-    const int userID = m_userID;
     const std::uint16_t arrayId = m_array.id;
     CDeviceCallQueue::Of(this)
-        .Call([userID, arrayId] {
+        .Call([arrayId](const CDeviceCallToken& call) {
             auto pRead = std::make_shared<Read>();
-            pRead->spaces = CRaidAccess::ReadSpaces(userID, arrayId, pRead->spaceBlock);
+            pRead->spaces = CRaidAccess::ReadSpaces(call.Login(), arrayId, pRead->spaceBlock);
             if (pRead->spaces.ok)
-                pRead->vds = CRaidAccess::ReadVirtualDisks(userID, pRead->vdBlock);
+                pRead->vds = CRaidAccess::ReadVirtualDisks(call.Login(), pRead->vdBlock);
             return pRead;
         })
         .OnResult([this](std::shared_ptr<Read> pRead) {
@@ -252,6 +262,10 @@ void CCreateVirtualDiskDlg::RefreshData()
             m_spaces = Raid::DecodeSpaces(m_spaceBlock);
             m_vds = Raid::DecodeVirtualDisks(m_vdBlock);
             RefreshList();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            m_pMessages->Unanswered(tr("Failed to get array capacity allocation information!"), end,
+                                    CRaidMessages::Outcome::Unknown, this);
         })
         .Start();
 }

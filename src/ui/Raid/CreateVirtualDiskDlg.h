@@ -49,7 +49,6 @@ private:
 
     std::unique_ptr<Ui_CCreateVirtualDiskDlgClass> m_pForm;
     std::unique_ptr<CRaidMessages> m_pMessages;
-    int m_userID = -1;
     Vantic::Raid::Array m_array;
     Vantic::Raid::VirtualDiskListBlock& m_vdBlock; // the caller's
     Vantic::Raid::SpaceListBlock& m_spaceBlock;    // the caller's

@@ -19,10 +19,11 @@ CMigrateArrayDlg::CMigrateArrayDlg(CUiContext& context, int userID, const Raid::
     : CBaseDialog(parent, true, true, true, false, true)
     , m_pForm(std::make_unique<Ui_CMigrateArrayDlgClass>())
     , m_pMessages(std::make_unique<CRaidMessages>(context))
-    , m_userID(userID)
     , m_array(array)
     , m_disks(Raid::DecodeDisks(disks))
 {
+    // Its calls go under the device's login of their start.
+    CDeviceCallQueue::Of(this).SetLogin(userID);
     Ui_CMigrateArrayDlgClass& f = *m_pForm;
     auto* pContent = new QWidget(this);
     f.setupUi(pContent);
@@ -93,9 +94,10 @@ void CMigrateArrayDlg::OnOK()
         m_pMessages->Information(QObject::tr("Please select the physical disk."), this);
         return;
     }
-    const int userID = m_userID;
     CDeviceCallQueue::Of(this)
-        .Call([userID, operation] { return CRaidAccess::MigrateArray(userID, operation); })
+        .Call([operation](const CDeviceCallToken& call) {
+            return CRaidAccess::MigrateArray(call.Login(), operation);
+        })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to migrate array!"), result.error, this);
@@ -111,6 +113,10 @@ void CMigrateArrayDlg::OnOK()
                     this);
                 accept();
             });
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            m_pMessages->Unanswered(tr("Failed to migrate array!"), end,
+                                    CRaidMessages::Outcome::MayStillHappen, this);
         })
         .Start();
 }

@@ -37,7 +37,6 @@ public slots:
 private:
     std::unique_ptr<Ui_CMigrateArrayDlgClass> m_pForm;
     std::unique_ptr<CRaidMessages> m_pMessages;
-    int m_userID = -1;
     Vantic::Raid::Array m_array;
     std::vector<Vantic::Raid::PhysicalDisk> m_disks;
 };

@@ -71,10 +71,11 @@ CRaidConfigDlg::CRaidConfigDlg(CUiContext& context, int userID, QWidget* parent)
     , m_context(context)
     , m_pForm(std::make_unique<Ui_CRaidConfigDlgClass>())
     , m_pMessages(std::make_unique<CRaidMessages>(context))
-    , m_userID(userID)
     , m_pCalls(new CDeviceCallQueue(this))
     , m_pRelay(std::make_shared<CStateRelay>(this))
 {
+    // Its calls go under the device's login of their start.
+    m_pCalls->SetLogin(userID);
     Ui_CRaidConfigDlgClass& f = *m_pForm;
     f.setupUi(GetContentFrame());
     setFixedSize(650, 535);
@@ -250,12 +251,11 @@ std::function<void(DeviceCallEnd)> CRaidConfigDlg::Unanswered()
 
 void CRaidConfigDlg::ReadPhysicalDiskList(std::function<void(bool)> then)
 {
-    const int userID = m_userID;
     using Read = std::pair<RaidResult, std::shared_ptr<Raid::DiskListBlock>>;
     m_pCalls
-        ->Call([userID] {
+        ->Call([](const CDeviceCallToken& call) {
             auto pBlock = std::make_shared<Raid::DiskListBlock>();
-            return Read(CRaidAccess::ReadDisks(userID, *pBlock), pBlock);
+            return Read(CRaidAccess::ReadDisks(call.Login(), *pBlock), pBlock);
         })
         .OnResult([this, then = std::move(then)](Read read) {
             if (read.first.ok)
@@ -272,12 +272,11 @@ void CRaidConfigDlg::ReadPhysicalDiskList(std::function<void(bool)> then)
 
 void CRaidConfigDlg::ReadArrayList(std::function<void(bool)> then)
 {
-    const int userID = m_userID;
     using Read = std::pair<RaidResult, std::shared_ptr<Raid::ArrayListBlock>>;
     m_pCalls
-        ->Call([userID] {
+        ->Call([](const CDeviceCallToken& call) {
             auto pBlock = std::make_shared<Raid::ArrayListBlock>();
-            return Read(CRaidAccess::ReadArrays(userID, *pBlock), pBlock);
+            return Read(CRaidAccess::ReadArrays(call.Login(), *pBlock), pBlock);
         })
         .OnResult([this, then = std::move(then)](Read read) {
             if (read.first.ok)
@@ -371,12 +370,11 @@ void CRaidConfigDlg::RefreshArrays()
 void CRaidConfigDlg::RefreshVirtualDisks()
 {
     SetPageButtonsEnabled(PageVirtualDisks, false);
-    const int userID = m_userID;
     using Read = std::pair<RaidResult, std::shared_ptr<Raid::VirtualDiskListBlock>>;
     m_pCalls
-        ->Call([userID] {
+        ->Call([](const CDeviceCallToken& call) {
             auto pBlock = std::make_shared<Raid::VirtualDiskListBlock>();
-            return Read(CRaidAccess::ReadVirtualDisks(userID, *pBlock), pBlock);
+            return Read(CRaidAccess::ReadVirtualDisks(call.Login(), *pBlock), pBlock);
         })
         .OnResult([this](Read read) {
             Ui_CRaidConfigDlgClass& f = *m_pForm;
@@ -456,28 +454,32 @@ void CRaidConfigDlg::OnVirtualDiskSelectionChanged(const QItemSelection&, const 
     UpdateVirtualDiskButtons();
 }
 
-int CRaidConfigDlg::RunDialog(QDialog& dialog)
+int CRaidConfigDlg::RunDialog(QDialog* pDialog)
 {
-    return m_runDialog ? m_runDialog(dialog) : dialog.exec();
+    const QPointer<CRaidConfigDlg> self(this);
+    const QPointer<QDialog> dialog(pDialog);
+    const int result = m_runDialog ? m_runDialog(*pDialog) : pDialog->exec();
+    delete dialog.data();
+    return self != nullptr ? result : kGone;
 }
 
 // ---- The disk page ----
 
 void CRaidConfigDlg::OnQuickConfigClick()
 {
-    CArrayQuickConfigDlg dialog(m_context, m_userID, this);
-    dialog.SetTitle(tr("Quick Config"));
-    RunDialog(dialog);
-    RefreshPhysicalDisks();
+    auto* pDialog = new CArrayQuickConfigDlg(m_context, m_pCalls->Login(), this);
+    pDialog->SetTitle(tr("Quick Config"));
+    if (RunDialog(pDialog) != kGone)
+        RefreshPhysicalDisks();
 }
 
 void CRaidConfigDlg::OnCreateArrayClick()
 {
-    CCreateArrayDlg dialog(m_context, m_userID, m_logic.LevelMask(), m_logic.DiskBlock(),
-                           m_logic.Ability(), this);
-    dialog.SetTitle(tr("Create Array"));
-    RunDialog(dialog);
-    RefreshPhysicalDisks();
+    auto* pDialog = new CCreateArrayDlg(m_context, m_pCalls->Login(), m_logic.LevelMask(),
+                                        m_logic.DiskBlock(), m_logic.Ability(), this);
+    pDialog->SetTitle(tr("Create Array"));
+    if (RunDialog(pDialog) != kGone)
+        RefreshPhysicalDisks();
 }
 
 void CRaidConfigDlg::OnSetSpareClick()
@@ -492,9 +494,10 @@ void CRaidConfigDlg::OnSetSpareClick()
         request.disk = disk.number;
         request.arrayId = 0; // a zero-filled record with the disk and type 0
         request.type = Raid::SpareNone;
-        const int userID = m_userID;
         m_pCalls
-            ->Call([userID, request] { return CRaidAccess::SetSpare(userID, request); })
+            ->Call([request](const CDeviceCallToken& call) {
+                return CRaidAccess::SetSpare(call.Login(), request);
+            })
             .OnResult([this](RaidResult result) {
                 if (result.ok)
                     RefreshPhysicalDisks();
@@ -510,10 +513,10 @@ void CRaidConfigDlg::OnSetSpareClick()
         ReadArrayList([this, number = disk.number](bool ok) {
             if (!ok)
                 return;
-            CSetSpareDlg dialog(m_context, m_userID, number, m_logic.ArrayBlock(), m_logic.Ability(),
-                                this);
-            dialog.SetTitle(tr("Set Spare"));
-            if (RunDialog(dialog) == QDialog::Accepted)
+            auto* pDialog = new CSetSpareDlg(m_context, m_pCalls->Login(), number,
+                                             m_logic.ArrayBlock(), m_logic.Ability(), this);
+            pDialog->SetTitle(tr("Set Spare"));
+            if (RunDialog(pDialog) == QDialog::Accepted)
                 RefreshPhysicalDisks();
         });
         break;
@@ -524,13 +527,12 @@ void CRaidConfigDlg::OnSetSpareClick()
 
 void CRaidConfigDlg::OnRescan()
 {
-    const int userID = m_userID;
     const std::shared_ptr<CStateRelay> pRelay = m_pRelay;
     m_pCalls
-        ->Call([userID, pRelay] {
+        ->Call([pRelay](const CDeviceCallToken& call) {
             std::uint32_t error = 0;
             return CRaidAccess::StartRescan(
-                userID,
+                call.Login(),
                 [pRelay](std::uint32_t state) { pRelay->Post(true, static_cast<long>(state)); },
                 &error);
         })
@@ -572,10 +574,11 @@ void CRaidConfigDlg::OnDeleteArray()
                              "you want to continue?"),
                           this))
         return;
-    const int userID = m_userID;
     const std::uint16_t id = m_logic.Arrays()[static_cast<std::size_t>(row)].id;
     m_pCalls
-        ->Call([userID, id] { return CRaidAccess::DeleteArray(userID, id); })
+        ->Call([id](const CDeviceCallToken& call) {
+            return CRaidAccess::DeleteArray(call.Login(), id);
+        })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to delete array!"), result.error, this);
@@ -597,9 +600,10 @@ void CRaidConfigDlg::OnRebuildArray()
     ReadPhysicalDiskList([this, array](bool ok) {
         if (!ok)
             return;
-        CRebuildArrayDlg dialog(m_context, m_userID, array, m_logic.DiskBlock(), this);
-        dialog.SetTitle(tr("Rebuild Array"));
-        if (RunDialog(dialog) == QDialog::Accepted)
+        auto* pDialog =
+            new CRebuildArrayDlg(m_context, m_pCalls->Login(), array, m_logic.DiskBlock(), this);
+        pDialog->SetTitle(tr("Rebuild Array"));
+        if (RunDialog(pDialog) == QDialog::Accepted)
             RefreshArrays();
     });
 }
@@ -613,10 +617,11 @@ void CRaidConfigDlg::OnMigrateArray()
     ReadPhysicalDiskList([this, array](bool ok) {
         if (!ok)
             return;
-        CMigrateArrayDlg dialog(m_context, m_userID, array, m_logic.DiskBlock(),
-                                m_logic.MigrateTargets(array.level), m_logic.Ability(), this);
-        dialog.SetTitle(tr("Migrate Array"));
-        if (RunDialog(dialog) == QDialog::Accepted)
+        auto* pDialog =
+            new CMigrateArrayDlg(m_context, m_pCalls->Login(), array, m_logic.DiskBlock(),
+                                 m_logic.MigrateTargets(array.level), m_logic.Ability(), this);
+        pDialog->SetTitle(tr("Migrate Array"));
+        if (RunDialog(pDialog) == QDialog::Accepted)
             RefreshArrays();
     });
 }
@@ -627,7 +632,6 @@ void CRaidConfigDlg::OnCreateVirtualDisk()
     if (row < 0)
         return;
     const Raid::Array array = m_logic.Arrays()[static_cast<std::size_t>(row)];
-    const int userID = m_userID;
     struct Read {
         RaidResult vds;
         RaidResult spaces;
@@ -635,11 +639,11 @@ void CRaidConfigDlg::OnCreateVirtualDisk()
         Raid::SpaceListBlock spaceBlock{};
     };
     m_pCalls
-        ->Call([userID, id = array.id] {
+        ->Call([id = array.id](const CDeviceCallToken& call) {
             auto pRead = std::make_shared<Read>();
-            pRead->vds = CRaidAccess::ReadVirtualDisks(userID, pRead->vdBlock);
+            pRead->vds = CRaidAccess::ReadVirtualDisks(call.Login(), pRead->vdBlock);
             if (pRead->vds.ok)
-                pRead->spaces = CRaidAccess::ReadSpaces(userID, id, pRead->spaceBlock);
+                pRead->spaces = CRaidAccess::ReadSpaces(call.Login(), id, pRead->spaceBlock);
             return pRead;
         })
         .OnResult([this, array](std::shared_ptr<Read> pRead) {
@@ -655,10 +659,14 @@ void CRaidConfigDlg::OnCreateVirtualDisk()
                 return;
             }
             m_logic.SetVirtualDisks(pRead->vdBlock);
-            CCreateVirtualDiskDlg dialog(m_context, m_userID, array, pRead->vdBlock,
-                                         pRead->spaceBlock, m_logic.Ability(), this);
-            dialog.SetTitle(tr("Create Virtual Disk"));
-            if (RunDialog(dialog) == QDialog::Accepted)
+            auto* pDialog =
+                new CCreateVirtualDiskDlg(m_context, m_pCalls->Login(), array, pRead->vdBlock,
+                                          pRead->spaceBlock, m_logic.Ability(), this);
+            pDialog->SetTitle(tr("Create Virtual Disk"));
+            const int result = RunDialog(pDialog);
+            if (result == kGone)
+                return;
+            if (result == QDialog::Accepted)
                 RefreshArrays();
             Ui_CRaidConfigDlgClass& f = *m_pForm;
             ShowTable(f.m_pArrayList, m_logic.ArrayRows());
@@ -676,14 +684,13 @@ void CRaidConfigDlg::OnUnplugSavely()
     const int row = m_logic.ArrayRow(CurrentRow(m_pForm->m_pArrayList));
     if (row < 0)
         return;
-    const int userID = m_userID;
     const std::uint16_t id = m_logic.Arrays()[static_cast<std::size_t>(row)].id;
     const std::shared_ptr<CStateRelay> pRelay = m_pRelay;
     m_pCalls
-        ->Call([userID, id, pRelay] {
+        ->Call([id, pRelay](const CDeviceCallToken& call) {
             std::uint32_t error = 0;
             return CRaidAccess::StartUnplug(
-                userID, id,
+                call.Login(), id,
                 [pRelay](std::uint32_t state) { pRelay->Post(false, static_cast<long>(state)); },
                 &error);
         })
@@ -719,10 +726,11 @@ void CRaidConfigDlg::OnFixVirtualDisk()
     const int row = m_logic.VirtualDiskRow(CurrentRow(m_pForm->m_pVirtualDiskList));
     if (row < 0)
         return;
-    const int userID = m_userID;
     const std::uint16_t id = m_logic.VirtualDisks()[static_cast<std::size_t>(row)].id;
     m_pCalls
-        ->Call([userID, id] { return CRaidAccess::RepairVirtualDisk(userID, id); })
+        ->Call([id](const CDeviceCallToken& call) {
+            return CRaidAccess::RepairVirtualDisk(call.Login(), id);
+        })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to fix virtual disk!"), result.error,
@@ -746,10 +754,11 @@ void CRaidConfigDlg::OnDeleteVirtualDisk()
                              "lost,are you sure you want to continue?"),
                           this))
         return;
-    const int userID = m_userID;
     const std::uint16_t id = m_logic.VirtualDisks()[static_cast<std::size_t>(row)].id;
     m_pCalls
-        ->Call([userID, id] { return CRaidAccess::DeleteVirtualDisk(userID, id); })
+        ->Call([id](const CDeviceCallToken& call) {
+            return CRaidAccess::DeleteVirtualDisk(call.Login(), id);
+        })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to delete virtual disk!"), result.error,
@@ -786,12 +795,11 @@ void CRaidConfigDlg::SetClosingEnabled(bool enabled)
 
 void CRaidConfigDlg::RefreshAdapter()
 {
-    const int userID = m_userID;
     using Read = std::pair<RaidResult, Raid::AdapterBlock>;
     m_pCalls
-        ->Call([userID] {
+        ->Call([](const CDeviceCallToken& call) {
             Read read;
-            read.first = CRaidAccess::ReadAdapter(userID, read.second);
+            read.first = CRaidAccess::ReadAdapter(call.Login(), read.second);
             return read;
         })
         .OnResult([this](Read read) {
@@ -839,10 +847,11 @@ void CRaidConfigDlg::OnAutoRebuildStateChanged()
         return;
     const Raid::AdapterBlock before = m_adapter;
     m_adapter = Raid::WithAutoRebuild(m_adapter, on);
-    const int userID = m_userID;
     const Raid::AdapterBlock record = m_adapter;
     m_pCalls
-        ->Call([userID, record] { return CRaidAccess::WriteAdapter(userID, record); })
+        ->Call([record](const CDeviceCallToken& call) {
+            return CRaidAccess::WriteAdapter(call.Login(), record);
+        })
         .OnResult([this, before, on](RaidResult result) {
             if (result.ok) {
                 m_pMessages->Information(tr("Save RAID adapter information succeed."), this);
@@ -867,13 +876,12 @@ void CRaidConfigDlg::OnUpgradeClick()
         return;
     Ui_CRaidConfigDlgClass& f = *m_pForm;
     const std::string path = ToStdString(f.m_pUpgradeFileCmb->currentText().trimmed());
-    const int userID = m_userID;
     using Start = std::pair<int, std::uint32_t>;
     f.m_pUpgradeBtn->setEnabled(false);
     m_pCalls
-        ->Call([userID, path] {
+        ->Call([path](const CDeviceCallToken& call) {
             Start start;
-            start.first = CRaidAccess::StartAdapterUpgrade(userID, path, &start.second);
+            start.first = CRaidAccess::StartAdapterUpgrade(call.Login(), path, &start.second);
             return start;
         })
         .OnResult([this](Start start) {
@@ -942,15 +950,20 @@ void CRaidConfigDlg::OnUpgradeTimer()
                                      tr("Upgrade is successful, please reboot remote device."),
                                      this))
                 return;
-            const int userID = m_userID;
-            m_pCalls->Call([userID] { return CRemoteCfgApi::RebootDVR(userID); })
+            m_pCalls
+                ->Call([](const CDeviceCallToken& call) {
+                    return CRemoteCfgApi::RebootDVR(call.Login());
+                })
                 .OnResult([this](int result) {
                     if (result < 1)
                         m_pMessages->Failure(tr("Reboot failed!"), this);
                     else
                         m_pMessages->Information(tr("Reboot successful."), this);
                 })
-                .OnEnd([this](DeviceCallEnd) { m_pMessages->Failure(tr("Reboot failed!"), this); })
+                // The device may still reboot: it did not answer, which is no refusal.
+                .OnEnd([this](DeviceCallEnd end) {
+                    m_pMessages->Failure(CDeviceCallQueue::UnconfirmedText(end), this);
+                })
                 .Start();
         })
         // A poll that did not answer is asked again at the next tick.

@@ -100,13 +100,16 @@ private:
     void SetClosingEnabled(bool enabled);
     // The end of a call that did not answer.
     std::function<void(DeviceCallEnd)> Unanswered();
-    int RunDialog(QDialog& dialog);
+    // Runs a sub-dialog made on the heap and deletes it after. This dialog may go while the
+    // sub-dialog is up (its own parent goes), and takes the sub-dialog with it: kGone then,
+    // and the caller touches nothing of this dialog any more.
+    static constexpr int kGone = -1;
+    int RunDialog(QDialog* pDialog);
 
     CUiContext& m_context; // not owned
     std::unique_ptr<Ui_CRaidConfigDlgClass> m_pForm;
     std::unique_ptr<CRaidMessages> m_pMessages;
     CRaidConfigLogic m_logic;
-    int m_userID = -1;
     int m_abilityError = 0;
     bool m_hideInterfaceType = false;
     CDeviceCallQueue* m_pCalls = nullptr; // child: the dialog's device calls, in order

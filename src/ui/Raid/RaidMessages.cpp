@@ -4,6 +4,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 
@@ -31,6 +32,15 @@ void CRaidMessages::Failure(const QString& text, QWidget* parent)
 void CRaidMessages::FailureWithError(const QString& message, std::uint32_t error, QWidget* parent)
 {
     Failure(CRaidConfig::FailureText(*m_context.ErrorTexts(), message, error), parent);
+}
+
+void CRaidMessages::Unanswered(const QString& message, DeviceCallEnd end, Outcome outcome,
+                               QWidget* parent)
+{
+    Failure(message + QLatin1Char(' ')
+                + (outcome == Outcome::MayStillHappen ? CDeviceCallQueue::UnconfirmedText(end)
+                                                      : CDeviceCallQueue::EndText(end)),
+            parent);
 }
 
 bool CRaidMessages::Ask(const QString& caption, const QString& text, QWidget* parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Public/Async/DeviceCall.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,10 @@ public:
     void Failure(const QString& text, QWidget* parent);
     // "<message> <error text of the library error>".
     void FailureWithError(const QString& message, std::uint32_t error, QWidget* parent);
+    // A wait that ended without the device's answer: message and why. What waited for a change
+    // (Outcome::MayStillHappen) says the change may still take effect.
+    enum class Outcome { Unknown, MayStillHappen };
+    void Unanswered(const QString& message, DeviceCallEnd end, Outcome outcome, QWidget* parent);
     // True when the operator confirmed.
     bool Ask(const QString& caption, const QString& text, QWidget* parent);
 

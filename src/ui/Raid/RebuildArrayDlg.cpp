@@ -16,10 +16,11 @@ CRebuildArrayDlg::CRebuildArrayDlg(CUiContext& context, int userID, const Raid::
     : CBaseDialog(parent, true, true, true, false, true)
     , m_pForm(std::make_unique<Ui_CRebuildArrayDlgClass>())
     , m_pMessages(std::make_unique<CRaidMessages>(context))
-    , m_userID(userID)
     , m_array(array)
     , m_disks(Raid::DecodeDisks(disks))
 {
+    // Its calls go under the device's login of their start.
+    CDeviceCallQueue::Of(this).SetLogin(userID);
     Ui_CRebuildArrayDlgClass& f = *m_pForm;
     auto* pContent = new QWidget(this);
     f.setupUi(pContent);
@@ -58,9 +59,10 @@ void CRebuildArrayDlg::OnOK()
     operation.level = m_array.level;
     operation.arrayId = m_array.id;
     operation.disks = {m_disks[position].number};
-    const int userID = m_userID;
     CDeviceCallQueue::Of(this)
-        .Call([userID, operation] { return CRaidAccess::RebuildArray(userID, operation); })
+        .Call([operation](const CDeviceCallToken& call) {
+            return CRaidAccess::RebuildArray(call.Login(), operation);
+        })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to rebuild array!"), result.error, this);
@@ -73,6 +75,10 @@ void CRebuildArrayDlg::OnOK()
                 m_pMessages->Information(tr("Rebuild array succeed."), this);
                 accept();
             });
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            m_pMessages->Unanswered(tr("Failed to rebuild array!"), end,
+                                    CRaidMessages::Outcome::MayStillHappen, this);
         })
         .Start();
 }

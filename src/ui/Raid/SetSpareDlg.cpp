@@ -17,10 +17,11 @@ CSetSpareDlg::CSetSpareDlg(CUiContext& context, int userID, std::uint16_t disk,
     : CBaseDialog(parent, true, true, true, false, true)
     , m_pForm(std::make_unique<Ui_CSetSpareDlgClass>())
     , m_pMessages(std::make_unique<CRaidMessages>(context))
-    , m_userID(userID)
     , m_disk(disk)
     , m_arrays(Raid::DecodeArrays(arrays))
 {
+    // Its calls go under the device's login of their start.
+    CDeviceCallQueue::Of(this).SetLogin(userID);
     Ui_CSetSpareDlgClass& f = *m_pForm;
     auto* pContent = new QWidget(this);
     f.setupUi(pContent);
@@ -72,9 +73,10 @@ void CSetSpareDlg::OnOK()
             return; // nothing chosen
         request.arrayId = m_arrays[chosen].id;
     }
-    const int userID = m_userID;
     CDeviceCallQueue::Of(this)
-        .Call([userID, request] { return CRaidAccess::SetSpare(userID, request); })
+        .Call([request](const CDeviceCallToken& call) {
+            return CRaidAccess::SetSpare(call.Login(), request);
+        })
         .OnResult([this](RaidResult result) {
             if (!result.ok) {
                 m_pMessages->FailureWithError(tr("Failed to set spare disk!"), result.error, this);
@@ -82,6 +84,10 @@ void CSetSpareDlg::OnOK()
             }
             m_pMessages->Information(tr("Set spare disk succeed."), this);
             accept();
+        })
+        .OnEnd([this](DeviceCallEnd end) {
+            m_pMessages->Unanswered(tr("Failed to set spare disk!"), end,
+                                    CRaidMessages::Outcome::MayStillHappen, this);
         })
         .Start();
 }

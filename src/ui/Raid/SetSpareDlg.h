@@ -36,7 +36,6 @@ public slots:
 private:
     std::unique_ptr<Ui_CSetSpareDlgClass> m_pForm;
     std::unique_ptr<CRaidMessages> m_pMessages;
-    int m_userID = -1;
     std::uint16_t m_disk = 0;
     std::vector<Vantic::Raid::Array> m_arrays;
     std::vector<QRadioButton*> m_arrayButtons; // the form's, in order

@@ -77,9 +77,9 @@ void CBackupDialogBase::LoadDiskList()
         ReportNoDiskList(QString());
         return;
     }
-    const int userID = m_userID;
     ++m_waiting;
-    CDeviceCallQueue::Of(this).Call([userID] { return ReadDisks(userID); })
+    CDeviceCallQueue::Of(this)
+        .Call([](const CDeviceCallToken& call) { return ReadDisks(call.Login()); })
         .OnResult([this](const std::shared_ptr<std::vector<tagBackupDisk>>& pDisks) {
             --m_waiting;
             if (!pDisks) {
@@ -122,9 +122,9 @@ void CBackupDialogBase::RefreshFreeSpace(std::function<void(bool)> done)
         return;
     }
     const int node = list->currentData().toInt();
-    const int userID = m_userID;
     ++m_waiting;
-    CDeviceCallQueue::Of(this).Call([userID] { return ReadDisks(userID); })
+    CDeviceCallQueue::Of(this)
+        .Call([](const CDeviceCallToken& call) { return ReadDisks(call.Login()); })
         .OnResult([this, node, done](const std::shared_ptr<std::vector<tagBackupDisk>>& pDisks) {
             --m_waiting;
             // A disk the device no longer reports: the list is read again, nothing starts.
@@ -167,14 +167,13 @@ void CBackupDialogBase::Begin()
         return;
     CBackupAccess::SetDisk(m_kind, m_request, m_disks[std::size_t(node)]);
     PrepareRequest();
-    const int userID = m_userID;
     const Kind kind = m_kind;
     const std::vector<std::uint8_t> request = m_request;
     ++m_waiting;
     CDeviceCallQueue::Of(this).Call(
-            [userID, kind, request](const CDeviceCallToken&) {
+            [kind, request](const CDeviceCallToken& call) {
                 tagBackupStarted started;
-                started.handle = CBackupAccess::Start(userID, kind, request);
+                started.handle = CBackupAccess::Start(call.Login(), kind, request);
                 if (started.handle < 0)
                     started.error = CBackupAccess::LastError();
                 return started;

@@ -2,6 +2,7 @@
 
 #include "ui_DeviceLogBackup.h"
 
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
 
@@ -32,6 +33,7 @@ CDeviceLogBackup::~CDeviceLogBackup() = default;
 void CDeviceLogBackup::SetLogBackupParam(int userID, const std::vector<std::uint8_t>& request)
 {
     m_userID = userID;
+    CDeviceCallQueue::Of(this).SetLogin(userID);
     m_request = request;
 }
 

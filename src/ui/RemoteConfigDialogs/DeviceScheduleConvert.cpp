@@ -2,7 +2,6 @@
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
-#include <QCoreApplication>
 
 #include <cstring>
 
@@ -89,17 +88,6 @@ void CDeviceScheduleConvert::SegmentToBytes(const ScheduleSegment& segment, std:
         at[2] = std::uint8_t(segment.GetEndTime().hour());
         at[3] = std::uint8_t(segment.GetEndTime().minute());
     }
-}
-
-QString CDeviceScheduleConvert::InputTemplateName(int templateNumber)
-{
-    if (templateNumber == 44)
-        return QCoreApplication::translate("CDeviceConfig", "Day Template");
-    if (templateNumber == 45)
-        return QCoreApplication::translate("CDeviceConfig", "Business Day");
-    if (templateNumber >= 46 && templateNumber <= 54)
-        return QStringLiteral("Template%1").arg(templateNumber - 45, 2, 10, QLatin1Char('0'));
-    return QCoreApplication::translate("CDeviceConfig", "Custom");
 }
 
 } // namespace Vantic

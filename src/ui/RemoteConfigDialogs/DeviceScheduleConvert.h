@@ -2,8 +2,6 @@
 
 #include "ui/Public/Schedule/ScheduleTypes.h"
 
-#include <QString>
-
 #include <cstddef>
 #include <cstdint>
 
@@ -32,8 +30,6 @@ struct CDeviceScheduleConvert
                            std::size_t holidayOffset);
     // Every day one segment from 00:00 to 24:00.
     static void SetAllDay(std::uint8_t* record, std::size_t weekOffset);
-    // The name an input's schedule shows for a stored template number.
-    static QString InputTemplateName(int templateNumber);
 };
 
 } // namespace Vantic

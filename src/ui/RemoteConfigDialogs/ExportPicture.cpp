@@ -5,6 +5,7 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/PushButton.h"
+#include "ui/Public/UiCommon.h"
 #include "ui/Public/ToolTip.h"
 
 CExportPicture::CExportPicture(CUiContext& context,
@@ -97,7 +98,7 @@ void CExportPicture::OnExportProcess(qint64 bytesDone, const QString& displayPat
     f.m_plabelProcess->setText(tr("Process(%1%):").arg(percent));
     f.m_plabel->show();
     f.m_plabelFile->setText(displayPath);
-    f.m_plabelFile->setToolTip(displayPath.toHtmlEscaped());
+    f.m_plabelFile->setToolTip(UiToolkit::PlainToolTip(displayPath));
 }
 
 void CExportPicture::OnSetFinishInfo(int written, int failed)

@@ -76,6 +76,7 @@ QString CIPCParameter::DdnsServer(int versionType)
 void CIPCParameter::SetInput(const tagIPCParameterInput& input)
 {
     m_input = input;
+    CDeviceCallQueue::Of(this).SetLogin(input.userID);
     m_pEdit = std::make_unique<CIPChannelEdit>(input.block, input.maxChannels);
     m_index = input.modify ? input.index : -1;
 }
@@ -267,15 +268,15 @@ void CIPCParameter::OnChannelChanged(int index)
     m_pAddMode = &m_addModes[number];
     ShowAddMode(number);
     ++m_reading;
-    const int userID = m_input.userID;
-    RunDeviceCall(this,
-                  [userID, number](const CDeviceCallToken&) {
-                      AddMode record{};
-                      if (CDeviceConfigAccess::Read(userID, DeviceRecord::ChannelNic, number, record)
-                          != 0)
-                          record.fill(0);
-                      return record;
-                  })
+    CDeviceCallQueue::Of(this)
+        .Call([number](const CDeviceCallToken& call) {
+            AddMode record{};
+            if (CDeviceConfigAccess::Read(call.Login(), DeviceRecord::ChannelNic, number, record)
+                != 0)
+                record.fill(0);
+            return record;
+        })
+        .Beside()
         .OnResult([this, number](const AddMode& record) {
             m_addModes[number] = record;
             ReadEnded(number);
@@ -283,7 +284,6 @@ void CIPCParameter::OnChannelChanged(int index)
         .OnEnd([this, number](DeviceCallEnd end) {
             ReadEnded(number, CDeviceCallQueue::EndText(end));
         })
-        .Timeout(kScreenCallTimeoutMs)
         .Start();
 }
 

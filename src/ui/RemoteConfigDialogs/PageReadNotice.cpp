@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStackedWidget>
+
+#include <algorithm>
 
 CPageReadNotice::CPageReadNotice(QWidget* stack, const QString& readAgainText)
     : QFrame(stack)
@@ -13,8 +16,11 @@ CPageReadNotice::CPageReadNotice(QWidget* stack, const QString& readAgainText)
     setObjectName(QStringLiteral("PageReadNotice"));
     // It stands over the page's own texts: opaque, and framed so it reads as a notice.
     setAttribute(Qt::WA_StyledBackground, true);
+    // Its text takes the notice's colour, whatever the dialog gives its own labels.
     setStyleSheet(QStringLiteral("#PageReadNotice { background-color: #f6eed2;"
-                                 " border: 1px solid #c8a848; }"));
+                                 " border: 1px solid #c8a848; }"
+                                 " #PageReadNotice QLabel { background: transparent;"
+                                 " border: none; }"));
     auto* pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(10, 6, 10, 6);
     m_pText = new QLabel(this);
@@ -51,6 +57,27 @@ void CPageReadNotice::Release(QWidget* page)
 QString CPageReadNotice::Text() const
 {
     return isVisible() ? m_pText->text() : QString();
+}
+
+void CPageReadNotice::Follow(const QStringList& failures, QWidget* pSave)
+{
+    auto* pStack = qobject_cast<QStackedWidget*>(m_pStack.data());
+    if (pStack == nullptr)
+        return;
+    const int current = pStack->currentIndex();
+    for (int page = 0; page < pStack->count() && page < failures.size(); ++page) {
+        if (page != current)
+            pStack->widget(page)->setEnabled(failures[page].isEmpty());
+    }
+    const QString failure = current >= 0 && current < failures.size() ? failures[current]
+                                                                        : QString();
+    if (failure.isEmpty())
+        Release(pStack->currentWidget());
+    else
+        ShowOver(pStack->currentWidget(), failure);
+    // Saving from a page that holds nothing of the device's would look like saving it.
+    if (pSave != nullptr)
+        pSave->setEnabled(failure.isEmpty());
 }
 
 bool CPageReadNotice::eventFilter(QObject* watched, QEvent* event)

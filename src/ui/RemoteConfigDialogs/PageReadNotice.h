@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QPointer>
+#include <QStringList>
 
 class QLabel;
 class QPushButton;
@@ -22,6 +23,10 @@ public:
     void Release(QWidget* page);
     QString Text() const;
     QPushButton* ReadAgainButton() const { return m_pReadAgain; }
+    // Follows the reads of the stack's pages: failures holds, by page index, why a page's
+    // read failed (empty: nothing failed). A failed page takes no input; over the current
+    // one the notice stands with its reason, and pSave (when given) is off meanwhile.
+    void Follow(const QStringList& failures, QWidget* pSave);
 
 signals:
     void SignalReadAgain();

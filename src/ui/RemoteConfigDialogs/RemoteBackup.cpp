@@ -4,6 +4,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Context/UiContext.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/UiCommon.h"
@@ -35,6 +36,7 @@ void CRemoteBackup::SetFileBackupParam(int userID, std::int32_t requiredMB,
                                        const std::vector<std::uint8_t>& request)
 {
     m_userID = userID;
+    CDeviceCallQueue::Of(this).SetLogin(userID);
     m_required = requiredMB;
     m_request = request;
 }

@@ -58,6 +58,12 @@ CRemoteControlSet::CRemoteControlSet(CUiContext& context, QWidget* parent)
     f.m_pcomboBoxStudy->hide();
 }
 
+void CRemoteControlSet::SetUserID(int userID)
+{
+    m_iUserID = userID;
+    CDeviceCallQueue::Of(this).SetLogin(userID);
+}
+
 CRemoteControlSet::~CRemoteControlSet() = default;
 
 void CRemoteControlSet::OnChangeArmType(int index)
@@ -132,10 +138,9 @@ void CRemoteControlSet::Send(const CRemoteControlEdit::Request& request)
         if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
             pBusiness->ShowInformation(CRemoteControlEdit::SuccessText(command), parentWidget());
     };
-    const int userID = m_iUserID;
     const std::uint32_t command = request.command;
-    CDeviceCallQueue::Of(this).Call([userID, request](const CDeviceCallToken&) {
-        return CRemoteControlEdit::Send(userID, request);
+    CDeviceCallQueue::Of(this).Call([request](const CDeviceCallToken& call) {
+        return CRemoteControlEdit::Send(call.Login(), request);
     })
         .OnResult([done, command](int result) { done(command, result == 0, QString()); })
         .OnEnd([done, command](DeviceCallEnd end) {

@@ -20,7 +20,8 @@ public:
     CRemoteControlSet(CUiContext& context, QWidget* parent);
     ~CRemoteControlSet() override;
 
-    void SetUserID(int userID) { m_iUserID = userID; }
+    // The login its calls go under (the enclosing dialog's device, followed through its logins).
+    void SetUserID(int userID);
     // A command is on its way: the buttons wait for it.
     bool IsSending() const { return m_sending; }
 

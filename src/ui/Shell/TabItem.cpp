@@ -20,10 +20,21 @@ QFont TabFont()
     return font;
 }
 
-QBrush ScaledBrush(const QString& path)
+// The tab's panel picture over the whole tab: its ends as they are, its middle stretched,
+// so a tab longer than the picture is one panel, not the picture repeated.
+void DrawPanel(QPainter* painter, const QRect& rect, const QString& path)
 {
-    QPixmap pixmap(path);
-    return QBrush(pixmap.scaled(pixmap.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QPixmap pixmap(path);
+    const int cap = qMin(8, pixmap.width() / 3);
+    if (pixmap.isNull() || rect.width() < 2 * cap)
+        return;
+    const int height = pixmap.height();
+    painter->drawPixmap(QRect(rect.left(), rect.top(), cap, rect.height()), pixmap,
+                        QRect(0, 0, cap, height));
+    painter->drawPixmap(QRect(rect.left() + cap, rect.top(), rect.width() - 2 * cap, rect.height()),
+                        pixmap, QRect(cap, 0, pixmap.width() - 2 * cap, height));
+    painter->drawPixmap(QRect(rect.right() + 1 - cap, rect.top(), cap, rect.height()), pixmap,
+                        QRect(pixmap.width() - cap, 0, cap, height));
 }
 
 } // namespace
@@ -52,9 +63,8 @@ QRectF CTabItem::boundingRect() const
 void CTabItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter->setPen(Qt::NoPen);
-    painter->setBrush(ScaledBrush(m_bSelected ? ":/images/Tab/TabSelect.png"
-                                              : ":/images/Tab/TabUnselect.png"));
-    painter->drawRect(boundingRect().adjusted(1.5, 0, -1.5, 0));
+    DrawPanel(painter, boundingRect().adjusted(1.5, 0, -1.5, 0).toAlignedRect(),
+              m_bSelected ? ":/images/Tab/TabSelect.png" : ":/images/Tab/TabUnselect.png");
 
     const QRectF marker(m_bDropMarkerLeft ? -1.5 : m_width - 1.5, -6, 3, 45);
     painter->setBrush(m_bDropMarker ? QBrush(QColor(0, 0, 255)) : QBrush(Qt::NoBrush));

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QSoundEffect>
+#include <QStringList>
 #include <QTime>
 #include <QUrl>
 
@@ -61,11 +62,11 @@ int DataOf(const QComboBox* pCombo)
     return pCombo->currentIndex() >= 0 ? pCombo->currentData().toInt() : -1;
 }
 
-QString Paragraph(const QString& text, bool spaced)
+// One explanation, wrapped by the label to its width.
+QString Paragraph(const QString& text)
 {
-    return QStringLiteral("<p style=\"margin-top:%1px; margin-bottom:%1px;\"><span style=\""
-                          "font-family:'Arial'; font-size:10pt; color:#467735;\">%2</span></p>")
-        .arg(spaced ? 6 : 0)
+    return QStringLiteral("<p style=\"margin-top:0px; margin-bottom:0px;\"><span style=\""
+                          "font-family:'Arial'; font-size:10pt; color:#467735;\">%1</span></p>")
         .arg(text.toHtmlEscaped());
 }
 
@@ -163,17 +164,16 @@ bool CSystemOptionWidget::HasRight(int right) const
 
 void CSystemOptionWidget::FillDescriptions()
 {
-    m_pUi->m_pGeneralInfoLabel->setText(
-        Paragraph(tr("Configure general settings of Vantic"), false)
-        + Paragraph(tr("(TV wall dwell time, log expired time, image quality, etc.)."), true));
-    m_pUi->m_pFileInfoLabel->setText(
-        Paragraph(tr("Configure the saving path for record files, captured images,"), false)
-        + Paragraph(tr("remote configuration files, etc."), true));
-    m_pUi->m_pAlarmSoundInfoLabel->setText(
-        Paragraph(tr("Configure alarm sound for motion detection, video abnormal,"), false)
-        + Paragraph(tr("alarm input and device abnormal."), true));
-    m_pUi->m_pEmailInfoLabel->setText(
-        Paragraph(tr("Configure Email sending/receiving parameters."), false));
+    m_pUi->m_pGeneralInfoLabel->setText(Paragraph(
+        tr("Configure general settings of Vantic (TV wall dwell time, log expired time, image "
+           "quality, etc.).")));
+    m_pUi->m_pFileInfoLabel->setText(Paragraph(
+        tr("Configure the saving path for record files, captured images, remote configuration "
+           "files, etc.")));
+    m_pUi->m_pAlarmSoundInfoLabel->setText(Paragraph(
+        tr("Configure alarm sound for motion detection, video abnormal, alarm input and device "
+           "abnormal.")));
+    m_pUi->m_pEmailInfoLabel->setText(Paragraph(tr("Configure Email sending/receiving parameters.")));
 }
 
 void CSystemOptionWidget::OnShowSystemOption(int page)
@@ -630,14 +630,15 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
             pBusiness->ShowInformation(tr("Email test send successful."), this);
             return;
         }
-        QString text = tr("Local Parameters Settings") + QLatin1Char(' ')
-                       + m_services.pErrorTexts->GetErrorText(
-                           uint32_t(MakeErrorKind(ERROR_MODULE_EMAIL, ERROR_LIBRARY_MODULE)),
-                           result.errorNumber);
-        // What failed, with the server's reply last; never the password.
-        if (!result.failureText.isEmpty())
-            text += QLatin1Char(' ') + result.failureText;
-        pBusiness->ShowEventInformation(text, this);
+        // What failed first, then the error number, with the server's reply last; never
+        // the password.
+        QStringList parts{result.failureText,
+                          m_services.pErrorTexts->GetErrorText(
+                              uint32_t(MakeErrorKind(ERROR_MODULE_EMAIL, ERROR_LIBRARY_MODULE)),
+                              result.errorNumber),
+                          result.serverAnswer};
+        parts.removeAll(QString());
+        pBusiness->ShowEventInformation(parts.join(QLatin1Char(' ')), this);
     };
     RunDeviceCall(this,
                   [request](const CDeviceCallToken& token) {

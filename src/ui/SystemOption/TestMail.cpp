@@ -24,6 +24,9 @@ tagTestMailResult SendTestMail(const tagTestMailRequest& request,
     result.errorNumber = outcome.step == tagMailOutcome::Sent        ? 0
                          : outcome.step == tagMailOutcome::Construct ? 1
                                                                      : 3;
-    result.failureText = result.errorNumber != 0 ? MailFailureText(outcome) : QString();
+    if (result.errorNumber != 0) {
+        result.failureText = MailFailureSentence(outcome);
+        result.serverAnswer = MailServerAnswer(outcome);
+    }
     return result;
 }

@@ -22,12 +22,13 @@ struct tagTestMailRequest
 };
 
 // How the send ended: 0 sent, 1 the mail could not be built, 3 attaching or sending
-// failed (the e-mail module's own error numbers); failureText says what failed, with the
-// library's reason last.
+// failed (the e-mail module's own error numbers); failureText says what failed and
+// serverAnswer what the server replied, when it refused the mail.
 struct tagTestMailResult
 {
     int errorNumber = 0;
     QString failureText;
+    QString serverAnswer;
 };
 
 // Builds and sends the mail (UTF-8 text, labelled so) on the calling thread; blocks until

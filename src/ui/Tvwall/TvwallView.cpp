@@ -1,6 +1,7 @@
 #include "ui/Tvwall/TvwallView.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/ClientConfig/ErrorTextMgr.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/Repolish.h"
@@ -311,8 +312,19 @@ std::vector<MonitorInfo*> TvwallView::WallMonitors() const
 
 void TvwallView::ShowMessage(const QString& text)
 {
+    m_shownFailure = text;
     if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
         pBusiness->ShowEventInformation(text, this, false);
+}
+
+void TvwallView::WithdrawShownFailure()
+{
+    // A success posts no notice of its own: the status strip stops showing the failure before it.
+    if (m_shownFailure.isEmpty())
+        return;
+    if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
+        pBusiness->WithdrawStatus(m_shownFailure);
+    m_shownFailure.clear();
 }
 
 void TvwallView::OnBtnGoEditClick()
@@ -720,8 +732,10 @@ void TvwallView::AwaitAbandonedSave(
         pBusiness->ShowInformation(tr("The layout is still being saved. The wall can be "
                                       "edited again once the decoders answer."),
                                    this);
+    // It waits as long as the save takes: the wall unlocks only once the save has ended.
     m_pCalls->Call([pOutcome]() { return *pOutcome; })
         .InBackground()
+        .NoTimeout()
         .OnResult([this](std::optional<TvwallLayoutLogic::SaveOutcome> outcome) {
             if (outcome)
                 EndSave(*outcome);
@@ -735,12 +749,12 @@ void TvwallView::EndSave(const TvwallLayoutLogic::SaveOutcome& outcome)
 {
     SetSaving(false);
     if (!outcome.saved) {
-        if (CBusinessInterfaceMgr* pBusiness = m_context.Business()) {
+        if (CErrorTextMgr* pTexts = m_context.ErrorTexts()) {
             const uint64_t code = outcome.errorCode;
-            pBusiness->ShowErrorCode(static_cast<int>(static_cast<uint32_t>(code >> 32)),
-                                     static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)),
-                                     tr("Dynamic decode configuration save failed!"), QString(),
-                                     this);
+            ShowMessage(CBusinessInterfaceMgr::BuildErrorText(
+                *pTexts, static_cast<int>(static_cast<uint32_t>(code >> 32)),
+                static_cast<int>(static_cast<uint32_t>(code & 0xFFFFFFFFu)),
+                tr("Dynamic decode configuration save failed!"), QString()));
         }
         emit SignalSaveEnded(false);
         RunAfterSave();
@@ -759,6 +773,7 @@ void TvwallView::EndSave(const TvwallLayoutLogic::SaveOutcome& outcome)
         }
     }
     SaveMonitorSnapshot(pointers);
+    WithdrawShownFailure();
     WriteOperationLog(kLogLayoutSaved, QT_TRANSLATE_NOOP("QObject", "Dynamic Decode configuration"));
     OnBtnGoOperClick();
     emit SignalSaveEnded(true);
@@ -1149,6 +1164,7 @@ void TvwallView::StartDrop(const std::vector<CHandle<Vantic::CStream>>& streams,
                 return;
             }
             SaveMonitorSnapshot(WallMonitors());
+            WithdrawShownFailure();
             const bool cycle = group && count > 1;
             SetDecodeButtonState(cycle ? ButtonsCycling : ButtonsSingle);
             if (wall != nullptr)

@@ -182,6 +182,7 @@ private:
     // The top-level items of the tree the page shows now.
     QList<QModelIndex> TopLevelItems() const;
     void ShowMessage(const QString& text);
+    void WithdrawShownFailure();
     // Runs a decoding operation on a copy of the monitor and takes its window states back
     // onto the wall's monitor of the same number, which may have gone meanwhile.
     using WindowJob = std::function<int(Vantic::CTvwallCtrl&, Vantic::MonitorInfo&)>;
@@ -222,6 +223,8 @@ private:
     Vantic::CTvwallCtrl* m_pCtrl = nullptr;       // the module context's
     // The page's device calls, in order; book-keeping on the control goes behind them.
     CDeviceCallQueue* m_pCalls = nullptr; // child
+    // The last failure the page posted; a later success takes it off the status strip.
+    QString m_shownFailure;
     int m_nButtonState = ButtonsNoWindow;
     // The camera tree reports the marks the page set: no new marks from that report.
     bool m_bInCameraUpdate = false;

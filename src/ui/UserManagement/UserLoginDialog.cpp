@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include <vector>
+
 using namespace Vantic;
 
 namespace {
@@ -344,6 +346,23 @@ bool CUserLoginDialog::StopBusyPages()
     return true;
 }
 
+QString CUserLoginDialog::LongerStoredName(const QString& typed) const
+{
+    // The name box keeps to the bytes a name may have: a longer stored name reaches it cut.
+    const QString chosen = m_pUserComboBox->currentIndex() >= 0
+                               ? m_pUserComboBox->itemText(m_pUserComboBox->currentIndex())
+                               : QString();
+    std::vector<CUser*> users;
+    m_context.Module<CUserMgr>()->GetAllUsers(users);
+    for (CUser* pUser : users) {
+        const QString stored = UiToolkit::ToQString(pUser->GetUserInfo()->Name);
+        if (stored.toUtf8().size() > kNameAndPasswordBytes
+            && (stored == chosen || stored.startsWith(typed)))
+            return stored;
+    }
+    return QString();
+}
+
 bool CUserLoginDialog::CheckLogin()
 {
     const QString name = m_pUserComboBox->currentText().trimmed();
@@ -356,6 +375,16 @@ bool CUserLoginDialog::CheckLogin()
     CUserMgr* pUsers = m_context.Module<CUserMgr>();
     CUser* pUser = pUsers->GetUserByName(UiToolkit::ToStdString(name));
     if (pUser == nullptr) {
+        const QString longer = LongerStoredName(name);
+        if (!longer.isEmpty()) {
+            Fail(m_pUserComboBox,
+                 tr("The user name \"%1\" is longer than the %2 bytes a user name may have (it "
+                    "comes from an older or imported database), so the login does not take it. "
+                    "A super user can give it a shorter name in User Management.")
+                     .arg(longer)
+                     .arg(kNameAndPasswordBytes));
+            return false;
+        }
         Fail(m_pUserComboBox, tr("User does not exist."));
         return false;
     }

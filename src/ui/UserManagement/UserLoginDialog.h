@@ -61,6 +61,8 @@ private:
     void SelectLastLoginUser();
     bool CheckRegistration();
     bool CheckLogin();
+    // A stored user name longer than the name box takes, that the typed or chosen one cuts.
+    QString LongerStoredName(const QString& typed) const;
     // Stops busy pages after asking; false when the operator declined.
     bool StopBusyPages();
     void Fail(QWidget* pWidget, const QString& text);

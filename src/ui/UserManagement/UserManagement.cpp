@@ -9,6 +9,8 @@
 
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 
+#include <QHeaderView>
+
 #include <algorithm>
 
 using namespace Vantic;
@@ -33,8 +35,13 @@ CUserManagement::CUserManagement(CUiContext& context, const tagUserServices& ser
     if (m_services.pModels != nullptr)
         m_pModel = dynamic_cast<UserModel*>(m_services.pModels->GetModel(MODEL_USER));
     CTableView* pList = m_pUi->m_pUserTreeView;
-    if (m_pModel != nullptr)
+    if (m_pModel != nullptr) {
         pList->setModel(m_pModel);
+        // Each title whole, in the language of the run.
+        for (int column = 0; column + 1 < m_pModel->columnCount(); ++column)
+            pList->setColumnWidth(column, qMax(pList->columnWidth(column),
+                                               pList->header()->sectionSizeHint(column) + 8));
+    }
     pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     if (QItemSelectionModel* pSelection = pList->selectionModel()) {
         connect(pSelection, &QItemSelectionModel::selectionChanged, this,

@@ -66,6 +66,9 @@ public:
     static QFont DefaultFont();
     // The single-instance key of this user and application folder.
     static QString InstanceKey(const QString& key);
+    // The module's texts (channel prefixes, alarm names, alarm set-up failures) in the
+    // installed language, and the application folder; before the module starts.
+    static void FillModuleTexts();
 
 signals:
     void MessageAvailable(QString message);
@@ -82,7 +85,6 @@ private:
     void LoadStyle();
     void InitEnvironment();
     void GuardSingleInstance();
-    void FillModuleTexts();
     bool CheckDatabasesAndStartModule();
     void RestoreState();
 

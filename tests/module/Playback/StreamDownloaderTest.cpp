@@ -8,11 +8,14 @@
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 #include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
 #include "module/Playback/StreamDownloader/StreamDownloader.h"
+#include "module/Public/Utilities/DeviceTime.h"
 
 #include "support/MediaFileProbe.h"
 #include "support/SmallDisk.h"
 #include "support/appdir/TempAppDir.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -244,17 +247,28 @@ TEST_F(StreamDownloaderTest, AFileCutMidStreamIsKeptAndResumedToTheEnd)
     ASSERT_TRUE(downloader.Download({&file}, std::vector<std::int32_t>{0}, {keptLSH}));
     EXPECT_TRUE(WaitFor([&] { return resumedStates.Saw(CStreamDownloader::StateDownloadEnd); }));
     EXPECT_FALSE(resumedStates.Saw(CStreamDownloader::StateDownloadException));
-    // The same file and row, now holding the whole recording.
+    // The same row, now holding the whole recording; its name, picture and times follow
+    // what the file holds, not where it was cut.
     ASSERT_EQ(Clips().size(), 1u);
     tagClipFileData whole;
     ASSERT_TRUE(CFileMgr::GetInstance()->GetClipFile(keptLSH, whole));
-    EXPECT_EQ(std::string(whole.FilePath), std::string(part.FilePath));
     EXPECT_EQ(whole.FileSize, QFileInfo(whole.FilePath).size());
     EXPECT_GT(whole.FileSize, part.FileSize);
     const LocalFile resumed = OpenLocally(whole.FilePath);
     ASSERT_TRUE(resumed.opened);
     EXPECT_EQ(resumed.start, cut.start);
     EXPECT_GE(resumed.end, Yesterday(12, 0, 4));
+    EXPECT_EQ(whole.FileStartTime, resumed.start);
+    EXPECT_EQ(whole.FileStopTime, resumed.end);
+    const QString wholeName = QFileInfo(whole.FilePath).fileName();
+    EXPECT_EQ(wholeName, QString::fromUtf8(whole.FileName));
+    EXPECT_TRUE(wholeName.contains("_" + QString::fromStdString(TimeToTimeString(resumed.start))
+                                   + "_" + QString::fromStdString(TimeToTimeString(resumed.end))
+                                   + "_"))
+        << wholeName.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(part.FilePath)) << part.FilePath;
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(whole.FilePath).dir().filePath(whole.Picture)))
+        << whole.Picture;
     // One file with each frame of the five seconds once.
     EXPECT_EQ(ExpectWholeMp4(whole.FilePath).videoFrames, 5 * 1000 / kFrameMs);
     EXPECT_FALSE(QFileInfo::exists(QString(whole.FilePath) + ".resume"));
@@ -301,6 +315,9 @@ TEST_F(StreamDownloaderTest, ADownloadStoppedMidwayIsAnMp4FileUpToWhereItStopped
     const LocalFile local = OpenLocally(clips[0].FilePath);
     ASSERT_TRUE(local.opened);
     EXPECT_EQ(local.start, Yesterday(15));
+    // The row holds what the file holds, not the half hour asked for.
+    EXPECT_EQ(clips[0].FileStartTime, local.start);
+    EXPECT_EQ(clips[0].FileStopTime, local.end);
 }
 
 // The disk fills during a download: the download ends at once as failed and says the disk
@@ -341,10 +358,123 @@ TEST_F(StreamDownloaderTest, AFullDiskEndsTheDownloadWithAPlayableRegisteredPart
     EXPECT_EQ(clips[0].FileStartTime, local.start);
     EXPECT_EQ(clips[0].FileStopTime, local.end);
     EXPECT_LT(local.end, Yesterday(15, 30));
-    // Only the clip and its picture (when there was room for it).
+    // Only the clip and its picture when there was room for all of it: never a cut one.
     for (const QString& name : disk.Files()) {
         EXPECT_TRUE(name.endsWith(".mp4") || name.endsWith(".jpg")) << name.toStdString();
+        if (name.endsWith(".jpg")) {
+            QFile picture(disk.FilePath(name));
+            ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(picture.readAll().endsWith("\xFF\xD9")) << name.toStdString();
+        }
     }
+    if (clips[0].Picture[0] != '\0')
+        EXPECT_TRUE(QFileInfo::exists(QFileInfo(clips[0].FilePath).dir().filePath(clips[0].Picture)));
+}
+
+// A file of the list whose earlier part was removed (to make room, say) starts over instead
+// of failing, and a file the device refuses is told as failed while the others come.
+TEST_F(StreamDownloaderTest, AContinuationWithoutItsEarlierPartStartsOverAndTheListGoesOn)
+{
+    CDVRContinuousFile refused("r", 100000, Yesterday(11), Yesterday(11, 0, 2), 0, false);
+    CDVRContinuousFile continued("c", 600000, Yesterday(12), Yesterday(12, 0, 5), 0, false);
+    CDVRContinuousFile last("l", 100000, Yesterday(16), Yesterday(16, 0, 2), 0, false);
+    CStreamDownloader downloader;
+    ASSERT_TRUE(downloader.SetParam(Param(m_userId)));
+    int keptLSH = -1;
+    {
+        CDownloadStates states(downloader);
+        s_pSite->Simulator().SetFault(QStringLiteral("DVR-1"), "playcut", DLK_ERR_RECEIVE, 1);
+        ASSERT_TRUE(downloader.Download({&continued}, kNone, kNone));
+        ASSERT_TRUE(WaitFor([&] { return states.Saw(CStreamDownloader::StateDownloadException); }));
+        keptLSH = states.ValueOf(CStreamDownloader::StateDownloadException);
+    }
+    tagClipFileData part;
+    ASSERT_TRUE(CFileMgr::GetInstance()->GetClipFile(keptLSH, part));
+    ASSERT_TRUE(QFile::remove(part.FilePath));
+
+    CDownloadStates states(downloader);
+    s_pSite->Simulator().SetFault(QStringLiteral("DVR-1"), "playback", DLK_ERR_RECEIVE, 1);
+    ASSERT_TRUE(downloader.Download({&refused, &continued, &last}, std::vector<std::int32_t>{1},
+                                    {keptLSH}));
+    ASSERT_TRUE(WaitFor([&] { return states.Saw(CStreamDownloader::StateDownloadEnd); }));
+    const std::vector<int> expected{CStreamDownloader::StateFileException,
+                                    CStreamDownloader::StateFileStart,
+                                    CStreamDownloader::StateDownloadStart,
+                                    CStreamDownloader::StateFileEnd,
+                                    CStreamDownloader::StateFileStart,
+                                    CStreamDownloader::StateFileEnd,
+                                    CStreamDownloader::StateDownloadEnd};
+    EXPECT_EQ(states.States(), expected);
+    EXPECT_EQ(states.ValueOf(CStreamDownloader::StateFileException), -1);
+    // The row of the removed part is gone; the two files are whole clips of their own.
+    tagClipFileData gone;
+    EXPECT_FALSE(CFileMgr::GetInstance()->GetClipFile(keptLSH, gone));
+    std::vector<tagClipFileData> clips = Clips();
+    ASSERT_EQ(clips.size(), 2u);
+    std::sort(clips.begin(), clips.end(), [](const auto& a, const auto& b) {
+        return a.FileStartTime < b.FileStartTime;
+    });
+    EXPECT_EQ(clips[0].FileStartTime, Yesterday(12));
+    EXPECT_EQ(ExpectWholeMp4(clips[0].FilePath).videoFrames, 5 * 1000 / kFrameMs);
+    EXPECT_EQ(clips[1].FileStartTime, Yesterday(16));
+    EXPECT_EQ(ExpectWholeMp4(clips[1].FilePath).videoFrames, 2 * 1000 / kFrameMs);
+}
+
+// A client killed while it downloads leaves its file under the temporary name, unclosed and
+// unregistered; the next start finishes it as a clip of what it holds, closed and named as
+// a download's, and removes what holds nothing whole (and a continuation never finished).
+TEST_F(StreamDownloaderTest, FilesLeftByAKilledClientAreFinishedAtTheNextStart)
+{
+    CDVRContinuousFile file("a", 60000000, Yesterday(15), Yesterday(15, 30), 0, false);
+    CStreamDownloader downloader;
+    ASSERT_TRUE(downloader.SetParam(Param(m_userId)));
+    ASSERT_TRUE(downloader.Download({&file}, kNone, kNone));
+    ASSERT_TRUE(downloader.SetDownloadSpeed(64));
+    // What the disk holds of the file being written, as a kill would leave it.
+    const QString day = m_mediaDir.filePath("video/") +
+                        QString::fromStdString(TimeToTimeString(Yesterday(15)).substr(0, 8));
+    QString left;
+    ASSERT_TRUE(WaitFor([&] {
+        const QStringList parts = QDir(day).entryList({"*.part-*"}, QDir::Files);
+        if (parts.size() != 1 || QFileInfo(day + "/" + parts[0]).size() < 96 * 1024)
+            return false;
+        left = day + "/" + parts[0];
+        return true;
+    }, 60000));
+    const QString killed = day + "/Lobby_Door_1_99.part-3-7";
+    ASSERT_TRUE(QFile::copy(left, killed));
+    downloader.StopDownload(false);
+    ASSERT_EQ(Clips().size(), 1u);
+    const QString empty = day + "/Lobby_Door_1_98.part-3-7";
+    const QString unfinished = day + "/Lobby_Door_1_97_x.mp4.resume";
+    for (const QString& path : {empty, unfinished}) {
+        QFile junk(path);
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write("not a file of ours");
+    }
+
+    EXPECT_EQ(CStreamDownloader::FinishInterruptedDownloads(), 1);
+    EXPECT_TRUE(QDir(day).entryList({"*.part-*", "*.resume", "*.finished"}, QDir::Files).isEmpty())
+        << QDir(day).entryList(QDir::Files).join(' ').toStdString();
+    std::vector<tagClipFileData> clips = Clips();
+    ASSERT_EQ(clips.size(), 2u);
+    const auto finished = std::find_if(clips.begin(), clips.end(), [](const auto& clip) {
+        return QString::fromUtf8(clip.FileName).endsWith("_99.mp4");
+    });
+    ASSERT_NE(finished, clips.end());
+    EXPECT_EQ(finished->ChannelLSH, 3);
+    EXPECT_EQ(finished->StreamLSH, 7);
+    EXPECT_EQ(finished->FileSize, QFileInfo(finished->FilePath).size());
+    const PlayerView view = ExpectWholeMp4(finished->FilePath);
+    EXPECT_GT(view.videoFrames, 0);
+    const LocalFile local = OpenLocally(finished->FilePath);
+    ASSERT_TRUE(local.opened);
+    EXPECT_EQ(finished->FileStartTime, local.start);
+    EXPECT_EQ(finished->FileStopTime, local.end);
+    EXPECT_TRUE(QString::fromUtf8(finished->FileName)
+                    .startsWith("Lobby_Door_1_" + QString::fromStdString(TimeToTimeString(local.start))
+                                + "_" + QString::fromStdString(TimeToTimeString(local.end))));
+    EXPECT_EQ(CStreamDownloader::FinishInterruptedDownloads(), 0);
 }
 
 TEST_F(StreamDownloaderTest, RefusalsLeaveNothingBehind)

@@ -5,6 +5,7 @@
 
 #include "RecordingStreams.h"
 #include <streamformat/ContainerReader.h>
+#include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
 #include "support/appdir/TempAppDir.h"
 
@@ -305,6 +306,45 @@ TEST_F(PlayStreamClipTest, AClipThatCannotBeReadBackIsKeptAndSplittingGoesOn)
     EXPECT_EQ(std::string(clip.FilePath), files[1]);
     EXPECT_EQ(std::string(clip.Picture), "");
     EXPECT_LE(clip.FileStartTime, clip.FileStopTime);
+}
+
+// A full disk ends the clip there, as it ends a recording or a download: the fragments that
+// reached the disk stay as a closed clip that plays, with the times it holds.
+TEST_F(PlayStreamClipTest, AClipCutShortByAFullDiskKeepsItsWholePart)
+{
+    CSmallDisk disk(160);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small file system: " << disk.Error().toStdString();
+    SetVideoFolder(disk.FilePath("video"));
+    const MemoryStream stream = MakeMemoryStream(400, 25);
+    CPlayStream play;
+    CClipStates states(play);
+    ASSERT_TRUE(OpenFileMode(play, stream));
+    Feed(play, stream, 0, 5);
+    ASSERT_TRUE(play.StartClips(m_description, -1));
+    for (int frame = 5; frame < 400 && play.IsClipping(); frame += 5)
+        Feed(play, stream, frame, frame + 5);
+    ASSERT_FALSE(play.IsClipping()) << "the disk did not fill";
+    // Saved, then ended by the failure: the clip's owner registers the file and stops.
+    EXPECT_EQ(states.States(), (std::vector<int>{CPlayStream::PLAY_STREAM_STATE_CLIP_DONE,
+                                                 CPlayStream::PLAY_STREAM_STATE_CLIP_FAILED}));
+
+    const tagClipFileData clip = play.GetLastClip();
+    const std::string path = play.GetLastClipPath();
+    ASSERT_EQ(std::string(clip.FilePath), path);
+    EXPECT_EQ(clip.FileSize, QFileInfo(QString::fromStdString(path)).size());
+    const std::vector<streamformat::AccessUnit> frames = ReadMp4Frames(path);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_TRUE(frames.front().keyFrame);
+    EXPECT_LT(frames.size(), 395u);
+    const PlayerView view = OpenInPlayer(path);
+    EXPECT_TRUE(view.bOpened);
+    EXPECT_EQ(view.videoFrames, static_cast<int>(frames.size()));
+    EXPECT_EQ(clip.FileStopTime - clip.FileStartTime,
+              (frames.back().frameTimeMs - frames.front().frameTimeMs) / 1000);
+    // Only the clip and its picture (when there was room for it).
+    for (const QString& name : disk.Files())
+        EXPECT_TRUE(name.endsWith(".mp4") || name.endsWith(".jpg")) << name.toStdString();
 }
 
 namespace {

@@ -351,3 +351,36 @@ TEST(QovsGarbageStream, ServerSurvivesGarbageRequests)
     QOVS_Stop(player);
     FiniStreamClientLib();
 }
+
+// A refused login is answered as RTSP has it: 401 with the way to authenticate, which
+// clients need to ask again.
+TEST(SmsServerReplies, AnUnauthorizedAnswerNamesHowToAuthenticate)
+{
+    CTestSite site;
+    ASSERT_TRUE(site.Start());
+    const std::uint16_t port = site.Simulator().StreamServerRtspPort("SMS-1");
+    const std::string url = "rtsp://127.0.0.1:" + std::to_string(port) + "/127.0.0.1:"
+                            + std::to_string(site.Port("DVR-1"))
+                            + ":QOV-MR3100QT:0:1:admin:wrong/av_stream";
+    const std::string request = "DESCRIBE " + url + " RTSP/1.0\r\nCSeq: 2\r\n\r\n";
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(request.size()));
+    std::string reply;
+    pollfd pfd{fd, POLLIN, 0};
+    char buffer[4096];
+    while (reply.find("\r\n\r\n") == std::string::npos && ::poll(&pfd, 1, 20000) > 0) {
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+        if (got <= 0)
+            break;
+        reply.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    EXPECT_EQ(reply.rfind("RTSP/1.0 401 Unauthorized\r\n", 0), 0u) << reply;
+    EXPECT_NE(reply.find("\r\nWWW-Authenticate: Basic realm=\""), std::string::npos) << reply;
+}

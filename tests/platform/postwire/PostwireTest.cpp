@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <clocale>
@@ -166,6 +167,17 @@ TEST_F(PostwireTest, MessagesAreReadStrictlyWhateverTheLocale)
         }
         // The long name goes out as RFC 2231 continuations, not raw bytes.
         EXPECT_TRUE(server.Message().contains("filename*0*=UTF-8''%E5%BF%AB"));
+        // Each section holds whole characters: readers that decode them one by one show
+        // the name right.
+        const QRegularExpression section("filename\\*(\\d+)\\*=(?:UTF-8'')?([^;\r\n]+)");
+        int sections = 0;
+        for (auto it = section.globalMatch(server.Message()); it.hasNext(); ++sections) {
+            const QByteArray bytes = QByteArray::fromPercentEncoding(it.next().captured(2).toLatin1());
+            QStringDecoder decoder(QStringDecoder::Utf8);
+            const QString text = decoder(bytes);
+            EXPECT_FALSE(decoder.hasError()) << text.toStdString();
+        }
+        EXPECT_GT(sections, 1);
         release_attachment(&mail);
     }
     messageIds.removeDuplicates();

@@ -1,4 +1,5 @@
 #include "module/Alarm/Core/AlarmInfoTypes.h"
+#include "ui/Public/UiCommon.h"
 #include "ui/AlarmEvent/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmRoles.h"
 
@@ -65,6 +66,16 @@ TEST_F(AlarmModelTest, StartRowCarriesColumnsRolesAndButtons)
     EXPECT_EQ(Cell(model, 0, ALARM_COL_SOURCE).toString(), "DVR");
     EXPECT_EQ(Cell(model, 0, ALARM_COL_DETAIL).toString(), "cam");
     EXPECT_TRUE(Cell(model, 0, ALARM_COL_CONTENT).toString().endsWith(" Start"));
+    // The panel's columns keep their widths: what they elide, the tool tip shows whole.
+    for (int column : {ALARM_COL_TIME, ALARM_COL_SOURCE, ALARM_COL_DETAIL, ALARM_COL_CONTENT})
+        EXPECT_EQ(Cell(model, 0, column, Qt::ToolTipRole).toString(),
+                  UiToolkit::PlainToolTip(Cell(model, 0, column).toString()))
+            << column;
+    for (int column = 0; column < ALARM_COL_COUNT; ++column) {
+        EXPECT_EQ(model.headerData(column, Qt::Horizontal, Qt::ToolTipRole),
+                  model.headerData(column, Qt::Horizontal))
+            << column;
+    }
     EXPECT_EQ(Cell(model, 0, ALARM_COL_CONTENT, AlarmRole::FilterKey).toString(), "Filter003");
     EXPECT_EQ(Cell(model, 0, ALARM_COL_PREVIEW, AlarmRole::DeviceLSH).toUInt(), 7u);
     EXPECT_EQ(Cell(model, 0, ALARM_COL_PREVIEW, AlarmRole::ChannelLSH).toUInt(), 42u);

@@ -44,7 +44,7 @@ TEST_F(BusinessInterfaceMgrTest, EmptyTextsShowAndListNothing)
 TEST_F(BusinessInterfaceMgrTest, ErrorCodeMessagesLeaveOutEmptyTexts)
 {
     const int kind = MakeErrorKind(ERROR_MODULE_DEVICE_CONFIG, ERROR_LIBRARY_DEVLINK);
-    const QString errorText = "Error code is 7.(Failed to connect to the device.)";
+    const QString errorText = "Error code is 7. (Failed to connect to the device.)";
     const CErrorTextMgr& texts = *Ui().ErrorTexts();
     EXPECT_EQ(CBusinessInterfaceMgr::BuildErrorText(texts, kind, 7, "A", "B"), "A B " + errorText);
     EXPECT_EQ(CBusinessInterfaceMgr::BuildErrorText(texts, kind, 7, QString(), "B"), "B " + errorText);
@@ -141,7 +141,7 @@ TEST_F(BusinessInterfaceMgrTest, ObjectErrorsThroughHandles)
     Business()->ShowObjectError(CHandle<CDevice>(), "Nothing", "shown.", nullptr);
     const QStringList rows = EventTexts(1);
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows.front(), "Gone login failed. Error code is 7.(Failed to connect to the device.)");
+    EXPECT_EQ(rows.front(), "Gone login failed. Error code is 7. (Failed to connect to the device.)");
 }
 
 // Each notices manager has corner windows of its own: they go with its context, and a

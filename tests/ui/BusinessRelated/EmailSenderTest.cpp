@@ -150,7 +150,9 @@ TEST_F(EmailSenderTest, TlsSendTrustsOnlyTheGivenCertificate)
         EXPECT_FALSE(Send("untrusted", "body"));
         EXPECT_FALSE(server.Transcript().contains("MAIL FROM"));
     }
-    EXPECT_TRUE(NoticeText().contains("Send email failed.")) << NoticeText().toStdString();
+    EXPECT_TRUE(NoticeText().startsWith("The mail server's certificate was not accepted. Error "
+                                        "code is 3. Send email failed."))
+        << NoticeText().toStdString();
 
     PW_SetTrustedCertificates(certificate.toUtf8().constData());
     CLoopbackSmtpServer server(certificate, key);
@@ -172,10 +174,10 @@ TEST_F(EmailSenderTest, RefusedLoginIsReportedWithTheServersReply)
 
     EXPECT_FALSE(Send("subject", "body"));
 
-    // The message of the error, then what failed, then the server's own reply.
+    // What failed, then the message of the error, then the server's own reply.
     const QString notice = NoticeText();
-    EXPECT_TRUE(QRegularExpression("^Error code is 3\\.Send email failed\\. The mail server refused "
-                                   "the login\\. The mail server answered: 535 .*$")
+    EXPECT_TRUE(QRegularExpression("^The mail server refused the login\\. Error code is 3\\. Send "
+                                   "email failed\\. The mail server answered: 535 .*$")
                     .match(notice)
                     .hasMatch())
         << notice.toStdString();
@@ -198,7 +200,9 @@ TEST_F(EmailSenderTest, RefusalsBeforeAnythingIsSent)
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
     // An unreadable attachment.
     EXPECT_FALSE(Send("subject", "body", {m_folder.filePath("missing.jpg")}));
-    EXPECT_TRUE(NoticeText().contains("Add accessories failed.")) << NoticeText().toStdString();
+    EXPECT_TRUE(NoticeText().startsWith("The mail could not be built. Error code is 2. Add "
+                                        "accessories failed."))
+        << NoticeText().toStdString();
     // A sender address that would have to be cut.
     m_pEmail->SetEmailFrom(std::string(64, 'a') + "@site.test");
     EXPECT_FALSE(Send("subject", "body"));
@@ -206,14 +210,18 @@ TEST_F(EmailSenderTest, RefusalsBeforeAnythingIsSent)
     // A line break in the subject would add headers.
     m_pEmail->SetEmailFrom("client@site.test");
     EXPECT_FALSE(Send("subject\r\nBcc: someone@else.test", "body"));
-    EXPECT_TRUE(NoticeText().contains("Construct mail failed.")) << NoticeText().toStdString();
+    EXPECT_TRUE(NoticeText().startsWith("The mail could not be built. Error code is 1. Construct "
+                                        "mail failed."))
+        << NoticeText().toStdString();
     // Nobody listening.
     QTcpServer closed;
     closed.listen(QHostAddress::LocalHost, 0);
     m_pEmail->SetSMTPPort(closed.serverPort());
     closed.close();
     EXPECT_FALSE(Send("subject", "body"));
-    EXPECT_TRUE(NoticeText().contains("Send email failed."));
+    EXPECT_TRUE(NoticeText().startsWith("The mail server could not be reached or broke the "
+                                        "connection. Error code is 3. Send email failed."))
+        << NoticeText().toStdString();
 
     const auto rows = LogRows();
     ASSERT_EQ(rows.size(), 4u);
@@ -239,7 +247,9 @@ TEST_F(EmailSenderTest, SilentServerLeavesTheWindowPaintingUntilTheTimeOut)
         [&] { return sent.has_value(); }, 30000));
     EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_FALSE(*sent);
-    EXPECT_TRUE(NoticeText().contains("Send email failed.")) << NoticeText().toStdString();
+    EXPECT_TRUE(NoticeText().startsWith("The mail server did not answer in time. Error code is 3. "
+                                        "Send email failed."))
+        << NoticeText().toStdString();
     const auto rows = LogRows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].LogType, OPLOG_EMAIL_FAILED);
@@ -252,8 +262,8 @@ TEST_F(EmailSenderTest, NoLoginOverAConnectionWithoutEncryption)
     CLoopbackSmtpServer server;
     m_pEmail->SetSMTPPort(server.Port());
     EXPECT_FALSE(Send("subject", "body"));
-    EXPECT_TRUE(NoticeText().contains("The mail server offers no encryption, so the password "
-                                      "was not sent."))
+    EXPECT_TRUE(NoticeText().startsWith("The mail server offers no encryption, so the password "
+                                        "was not sent."))
         << NoticeText().toStdString();
     EXPECT_FALSE(server.Transcript().contains("AUTH"));
 }

@@ -2,6 +2,8 @@
 
 #include "ui/BusinessRelated/UIBusiness.h"
 
+#include "support/SmallDisk.h"
+
 #include "module/PreviewEx/Preview/PreviewStream.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
 
@@ -77,6 +79,17 @@ TEST_F(UIBusinessSiteTest, FreeSpaceOfTheFolderOrWhereItWillBe)
     EXPECT_TRUE(GetDriveSpace(m_mediaDir.filePath("a/b/c"), capacityBytes, notYetFree));
     EXPECT_FALSE(GetDriveSpace("relative/path", capacityBytes, freeBytes));
     EXPECT_FALSE(GetDriveSpace(QString(), capacityBytes, freeBytes));
+    // A small disk of its own mounted below: its own space, not the disk it is mounted on.
+    {
+        VanticTest::CSmallDisk disk(512);
+        if (disk.Mounted()) {
+            uint64_t smallCapacity = 0;
+            uint64_t smallFree = 0;
+            ASSERT_TRUE(GetDriveSpace(disk.FilePath("video/20261229"), smallCapacity, smallFree));
+            EXPECT_EQ(smallCapacity, 512u * 1024u);
+            EXPECT_LE(smallFree, smallCapacity);
+        }
+    }
 
     const int expected = freeBytes >= CAPTURE_SPACE_THRESHOLD_BYTES ? DISK_SPACE_ENOUGH
                                                                       : DISK_SPACE_NOT_ENOUGH;

@@ -5,6 +5,7 @@
 
 #include "ui/CameraSettings/StreamPreviewWnd.h"
 #include "ui/Public/Table/TableView.h"
+#include "ui/ScheduleStore/RecordScheduleStore.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
@@ -277,6 +278,59 @@ TEST_F(StreamDetectionTest, MotionsPictureToFtpSurvivesAVisitToTampering)
     Settle(&page);
     EXPECT_EQ(NoticeText(), "Save successful.");
     EXPECT_EQ(ConfigRecord::U32(DeviceMotion().data(), 6148), kPictureToFtp | 0x2);
+}
+
+} // namespace
+
+namespace {
+
+// Switched on, each detection is armed all day by the first template of its kind; saved
+// and read again, the schedule names that template again.
+TEST_F(StreamDetectionTest, AnAllDayArmScheduleFindsItsTemplateAfterARead)
+{
+    ConfigBlock<328> videoLoss{};
+    ASSERT_EQ(CRemoteCfgApi::SetVideoLossConfig(m_hDvr->GetUserID(), 1, videoLoss), 0);
+    // The templates as the shipped database holds them.
+    CRecordScheduleStore store(m_context.Context());
+    m_ui.SetScheduleTemplates(&store);
+    struct Unset
+    {
+        CUiContext& ui;
+        ~Unset() { ui.SetScheduleTemplates(nullptr); }
+    } unset{m_ui};
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    Ui::CStreamConfigClass& ui = page.Form();
+    const struct {
+        QToolButton* pButton;
+        QCheckBox* pEnable;
+        QComboBox* pSchedule;
+        QPushButton* pSave;
+    } tabs[] = {
+        {ui.btnMotion, ui.m_pcheckBox_Motion, ui.m_pcomboBox_MotionSchedule, ui.m_pbtnMotionSave},
+        {ui.btnCover, ui.m_pcheckBox_Cover, ui.m_pcomboBox_CoverSchedule, ui.m_pbtnCoverSave},
+        {ui.btnVideoLoss, ui.m_pcheckBox_VideoLoss, ui.m_pcomboBox_VideoLossSchedule,
+         ui.m_pbtnVideoLossSave},
+    };
+    std::vector<QString> chosen;
+    for (const auto& tab : tabs) {
+        ShowTab(page, tab.pButton);
+        ASSERT_FALSE(tab.pEnable->isChecked());
+        tab.pEnable->setChecked(true);
+        chosen.push_back(tab.pSchedule->currentText());
+        EXPECT_NE(chosen.back().toStdString(), "Custom");
+        HideNotices();
+        tab.pSave->click();
+        Settle(&page);
+        EXPECT_EQ(NoticeText(), "Save successful.");
+    }
+    page.LoadStream(page.Logic().Stream());
+    Settle(&page);
+    for (std::size_t i = 0; i < std::size(tabs); ++i) {
+        ShowTab(page, tabs[i].pButton);
+        EXPECT_TRUE(tabs[i].pEnable->isChecked());
+        EXPECT_EQ(tabs[i].pSchedule->currentText().toStdString(), chosen[i].toStdString());
+    }
 }
 
 } // namespace

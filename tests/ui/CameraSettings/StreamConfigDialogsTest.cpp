@@ -21,6 +21,9 @@
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 namespace {
 
 using namespace VanticTest;
@@ -53,6 +56,16 @@ protected:
                                   TEXT_ENCODING_LANGUAGE);
     }
     int Lsh(int index) const { return m_streams[std::size_t(index)]->GetStreamInfo().LSH; }
+    // How many calls of a key the device has held so far ("held:<key>").
+    static int Held(const QString& key)
+    {
+        for (const QJsonValue& entry : Site().Simulator().Status().value("devices").toArray()) {
+            const QJsonObject device = entry.toObject();
+            if (device.value("name").toString() == QLatin1String("DVR-1"))
+                return device.value("calls").toObject().value(key).toInt();
+        }
+        return -1;
+    }
     // Picks every camera the copy dialog lists, noting their names.
     static CModalDriver::Handler PickAll(QStringList* listed)
     {
@@ -298,7 +311,9 @@ TEST_F(StreamDialogsTest, TheImagePanelsSignalsReachThePage)
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    page.Logic().MarkRead(TAB_QUALITY);
+    page.Logic().ReadTab(TAB_QUALITY);
+    Settle(&page);
+    ASSERT_FALSE(page.Logic().NeedsRead(TAB_QUALITY));
     QStringList questions;
     bool emitted = false;
     const CModalDriver::Handler answer = Answer(false, &questions);
@@ -335,4 +350,57 @@ TEST_F(StreamDialogsTest, TheImagePanelsSignalsReachThePage)
                                       "rebooting device, reboot now?"}));
 }
 
+// The Picture tab's Advanced button and Smart Device Setting read before their dialog opens;
+// a read that answers once the operator has chosen another camera opens nothing, since the
+// panel would be the first camera's while the page shows the second.
+TEST_F(StreamDialogsTest, AnOpeningThatAnswersAfterAnotherCameraWasChosenOpensNothing)
+{
+    const CDeviceTypeOverride smart(Site(), m_hDvr->GetUserID(), 40);
+    struct Case
+    {
+        const char* name;
+        CPushButton* Ui::CStreamConfigClass::*button;
+        const char* stalled; // the key the opening's read waits on
+        bool loggedOut;      // the opener logs the device in first
+    };
+    const Case cases[] = {
+        {"Picture Advanced", &Ui::CStreamConfigClass::m_pBtnCCDParam, "ability:9", false},
+        // The login reads the device's network disks.
+        {"Smart Device Setting", &Ui::CStreamConfigClass::m_pBtnSmartDevCfg, "get:1038", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pPage = OpenPage();
+        CStreamConfig& page = *pPage;
+        ASSERT_TRUE(page.SetCurrentStream(m_streams[1]));
+        Settle(&page);
+        QStringList opened;
+        CModalDriver driver([&](QWidget* pModal) {
+            auto* pDialog = qobject_cast<CBaseDialog*>(pModal);
+            if (pDialog == nullptr || qobject_cast<CWarningDlg*>(pModal) != nullptr)
+                return false;
+            opened << pModal->metaObject()->className();
+            QTimer::singleShot(0, pDialog, [pDialog] { pDialog->reject(); });
+            return true;
+        });
+        if (c.loggedOut)
+            m_hDvr->Logout();
+        const QString held = QStringLiteral("held:") + c.stalled;
+        const int heldBefore = Held(held);
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", c.stalled, true));
+        (page.Form().*c.button)->click();
+        // The operator chooses another camera while the device holds its answer.
+        ASSERT_TRUE(WaitUntil([&] { return Held(held) > heldBefore; }, 10000));
+        page.SetCurrentStream(m_streams[2]);
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", c.stalled, false));
+        Settle(&page);
+        ASSERT_TRUE(WaitUntil([&] { return !page.Logic().Calls().IsBusy(); }, 20000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(opened.isEmpty()) << opened.join(" ").toStdString();
+        if (c.loggedOut && !m_hDvr->IsLogin())
+            ASSERT_TRUE(m_hDvr->Login());
+    }
+}
+
 } // namespace
+

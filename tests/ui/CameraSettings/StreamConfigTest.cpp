@@ -280,6 +280,50 @@ TEST_F(StreamConfigTest, HostDeviceDialogClosedAfterASaveLogsARemoteSetting)
     Settle(&page);
 }
 
+// The device logs in again under another id while its Host Device dialog is open (its own
+// reboot, a dropped link): the remote setting is still logged for it when the dialog closes.
+TEST_F(StreamConfigTest, TheRemoteSettingIsLoggedForTheDeviceOfTheClickAfterANewLogin)
+{
+    CLocalLogMgr::GetInstance()->Start();
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    QPointer<CDeviceConfig> pDialog;
+    const auto ready = [&] {
+        QCoreApplication::processEvents();
+        return pDialog != nullptr && !pDialog->IsBusy();
+    };
+    {
+        CModalDriver driver([&](QWidget* pModal) {
+            if (auto* pConfig = qobject_cast<CDeviceConfig*>(pModal))
+                pDialog = pConfig;
+            return pDialog != nullptr;
+        });
+        page.Form().m_pBtnDvrCfg->click();
+        ASSERT_TRUE(WaitUntil(ready, 30000));
+    }
+    const int clicked = m_hDvr->GetUserID();
+    m_hDvr->Logout();
+    ASSERT_TRUE(m_hDvr->Login());
+    ASSERT_NE(m_hDvr->GetUserID(), clicked);
+    CModalDriver notices;
+    pDialog->findChild<QListWidget*>("m_pListWidget")->setCurrentRow(PAGE_GENERAL);
+    ASSERT_TRUE(WaitUntil(ready, 30000));
+    pDialog->findChild<QLineEdit*>("m_plineEdit_DeviceName")->setText("Lobby recorder");
+    pDialog->ClickSaveBtn();
+    ASSERT_TRUE(WaitUntil(ready, 30000));
+    pDialog->OnClose();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return pDialog == nullptr;
+        },
+        30000));
+    const std::vector<tagOperationLogData> rows = RemoteSettingRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front().DeviceLSH, m_hDvr->GetDeviceInfoCopy().LSH);
+    Settle(&page);
+}
+
 // The camera's device logs in again (a restart, a dropped link) under another id: the page's
 // saves and the Host Device dialog reach it under the new one, without a reload.
 TEST_F(StreamConfigTest, ADeviceLoggedInAgainIsReachedUnderItsNewLogin)

@@ -10,6 +10,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QStringList>
+#include <QTranslator>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -53,6 +58,8 @@ struct CatalogueMessage
     QString context;
     QString source;
     QString translation;
+    QStringList forms; // a count's text: one translation per plural form
+    bool numerus = false;
     bool finished = false;
 };
 
@@ -72,13 +79,21 @@ QVector<CatalogueMessage> ReadCatalogue(const QString& path)
         } else if (reader.name() == QLatin1String("message")) {
             CatalogueMessage message;
             message.context = context;
+            message.numerus = reader.attributes().value("numerus") == QLatin1String("yes");
             while (reader.readNextStartElement()) {
                 if (reader.name() == QLatin1String("source")) {
                     message.source = reader.readElementText();
                 } else if (reader.name() == QLatin1String("translation")) {
                     const QString type = reader.attributes().value("type").toString();
-                    message.translation = reader.readElementText();
-                    message.finished = type.isEmpty() && !message.translation.isEmpty();
+                    if (message.numerus) {
+                        while (reader.readNextStartElement())
+                            message.forms << reader.readElementText();
+                        message.finished = type.isEmpty() && !message.forms.isEmpty()
+                                           && !message.forms.contains(QString());
+                    } else {
+                        message.translation = reader.readElementText();
+                        message.finished = type.isEmpty() && !message.translation.isEmpty();
+                    }
                 } else {
                     reader.skipCurrentElement();
                 }
@@ -180,12 +195,27 @@ TEST(ClientLanguageMgr, TheBuildShipsEachCatalogueWithUntranslatedMessagesInEngl
         ASSERT_TRUE(translator.load(folder + "Vantic_" + code + ".qm")) << code.toStdString();
         int finished = 0;
         for (const CatalogueMessage& message : messages) {
+            finished += message.finished ? 1 : 0;
+            if (message.numerus) {
+                // Each count reads its language's form: one, two to four, five and more
+                // (the forms a language lacks fall to its last one).
+                for (const auto& [count, form] : {std::pair{1, 0}, {2, 1}, {5, 2}}) {
+                    const QString shown = translator.translate(
+                        message.context.toUtf8(), message.source.toUtf8(), nullptr, count);
+                    const QString expected =
+                        message.finished
+                            ? message.forms.at(std::min(form, int(message.forms.size()) - 1))
+                            : QString();
+                    EXPECT_EQ(shown, expected) << code.toStdString() << ", " << count << ": "
+                                               << message.source.toStdString();
+                }
+                continue;
+            }
             const QString shown = translator.translate(message.context.toUtf8(),
                                                        message.source.toUtf8());
             // An empty answer lets QCoreApplication::translate show the source.
             EXPECT_EQ(shown, message.finished ? message.translation : QString())
                 << code.toStdString() << ": " << message.source.toStdString();
-            finished += message.finished ? 1 : 0;
         }
         EXPECT_EQ(translator.isEmpty(), finished == 0) << code.toStdString();
         if (code == "en")

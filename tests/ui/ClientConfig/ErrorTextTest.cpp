@@ -29,8 +29,8 @@ struct MessageCase
 TEST(ErrorTextTest, MessagesByModuleLibraryAndNumber)
 {
     const MessageCase cases[] = {
-        {2, 0, 65793, "Error code is 65793.Device not logged in."},
-        {4, 1, 7, "Error code is 7.(Failed to connect to the device.)"},
+        {2, 0, 65793, "Error code is 65793. Device not logged in."},
+        {4, 1, 7, "Error code is 7. (Failed to connect to the device.)"},
         // No row in the device-library table: the sentence alone, no "()".
         {4, 1, 51, "Error code is 51."},
         {3, 5, 3, "Error code is 3."},
@@ -39,24 +39,24 @@ TEST(ErrorTextTest, MessagesByModuleLibraryAndNumber)
         {9, 0, 1, "Error code is 1."},
         {10, 0, 1, "Error code is 1."},
         // The database table serves module 1 and library 4 under any module.
-        {1, 0, 65538, "Error code is 65538.Import the databse field!"},
-        {3, 4, 65538, "Error code is 65538.Import the databse field!"},
+        {1, 0, 65538, "Error code is 65538. Import the databse field!"},
+        {3, 4, 65538, "Error code is 65538. Import the databse field!"},
         // Negative numbers print unsigned.
-        {3, 8, -10, "Error code is 4294967286.The disk is full."},
+        {3, 8, -10, "Error code is 4294967286. The disk is full."},
         {4, 1, -1, "Error code is 4294967295."},
         {3, 2, 2, "Error code is 2."},
-        {3, 2, 7, "Error code is 7.(The number of registration connections or the number of  "
+        {3, 2, 7, "Error code is 7. (The number of registration connections or the number of  "
                   "preview connections exceeds the maximum number of SDK supports.)"},
-        {2, 3, 203, "Error code is 203.(The database is locked.)"},
-        {3, 0, 48, "Error code is 48.DVR device is offline."},
+        {2, 3, 203, "Error code is 203. (The database is locked.)"},
+        {3, 0, 48, "Error code is 48. DVR device is offline."},
         // A search that reached its limits says which.
-        {3, 0, 27, "Error code is 27.The device did not finish the search in time."},
-        {3, 0, 28, "Error code is 28.The search stopped at the most entries the client takes."},
+        {3, 0, 27, "Error code is 27. The device did not finish the search in time."},
+        {3, 0, 28, "Error code is 28. The search stopped at the most entries the client takes."},
         {3, 0, 29, "Error code is 29."},
-        {4, 0, 33, "Error code is 33.Device does not have picture capability set."},
+        {4, 0, 33, "Error code is 33. Device does not have picture capability set."},
         {4, 0, 15, "Error code is 15."},
-        {6, 0, 3, "Error code is 3.Send email failed."},
-        {2, 0, 0x90102, "Error code is 590082.Delete the download/clip file failed!"},
+        {6, 0, 3, "Error code is 3. Send email failed."},
+        {2, 0, 0x90102, "Error code is 590082. Delete the download/clip file failed!"},
         {2, 0, 0x10109, "Error code is 65801."},
         {2, 10, 7, "Error code is 7."},
         {2, 0xFFFF, 7, "Error code is 7."},

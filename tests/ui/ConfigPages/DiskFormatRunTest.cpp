@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QObject>
 #include <QSignalSpy>
 #include <QTest>
@@ -60,6 +62,7 @@ protected:
         ASSERT_GE(m_userId, 0);
         m_pScreen = std::make_unique<QObject>();
         m_pCalls = new CDeviceCallQueue(m_pScreen.get());
+        m_pCalls->SetLogin(m_userId);
         m_pRun = new CDiskFormatRun(*m_pCalls, tagDiskFormatView(), [this] { return m_nowMs; },
                                     m_pScreen.get());
         QObject::connect(
@@ -74,6 +77,16 @@ protected:
         DLK_Logout_V30(m_userId);
     }
     int OpenJobs() const { return s_pSimulator->OpenMaintenanceJobs("DVR-F"); }
+    // Format starts the device has seen.
+    static int FormatStarts()
+    {
+        for (const QJsonValue& entry : s_pSimulator->Status().value("devices").toArray()) {
+            const QJsonObject device = entry.toObject();
+            if (device.value("name").toString() == QLatin1String("DVR-F"))
+                return device.value("calls").toObject().value("format").toInt();
+        }
+        return -1;
+    }
     bool Ended(int timeoutMs = 15000)
     {
         return VanticTest::TurnLoopUntil([this] { return m_outcome.has_value(); }, timeoutMs);
@@ -93,7 +106,7 @@ devsim::CSimulator* DiskFormatRunTest::s_pSimulator = nullptr;
 TEST_F(DiskFormatRunTest, TheDisksAreFormattedInTurnAndEveryHandleIsClosed)
 {
     QSignalSpy progress(m_pRun, &CDiskFormatRun::SignalProgress);
-    m_pRun->Start(m_userId, {{0, 0}, {1, 1}});
+    m_pRun->Start({{0, 0}, {1, 1}});
     EXPECT_TRUE(m_pRun->IsRunning());
     ASSERT_TRUE(Ended());
     EXPECT_FALSE(m_outcome->privilegeRefused);
@@ -128,7 +141,7 @@ TEST_F(DiskFormatRunTest, ARefusedPrivilegeEndsTheRunAndOtherRefusalsFailOneDisk
         SCOPED_TRACE(c.name);
         m_outcome.reset();
         ASSERT_TRUE(s_pSimulator->SetFault("DVR-F", "format", c.error, 1));
-        m_pRun->Start(m_userId, {{0, 0}, {1, 1}});
+        m_pRun->Start({{0, 0}, {1, 1}});
         ASSERT_TRUE(Ended());
         EXPECT_EQ(m_outcome->privilegeRefused, c.privilegeRefused);
         EXPECT_EQ(m_outcome->failed, c.failed);
@@ -141,7 +154,7 @@ TEST_F(DiskFormatRunTest, ARefusedPrivilegeEndsTheRunAndOtherRefusalsFailOneDisk
 TEST_F(DiskFormatRunTest, ADiskTheDeviceStopsAnsweringAboutIsGivenUp)
 {
     m_pCalls->SetTimeoutMs(200);
-    m_pRun->Start(m_userId, {{1, 1}});
+    m_pRun->Start({{1, 1}});
     ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return m_pRun->Handle() >= 0; }));
     ASSERT_EQ(OpenJobs(), 1);
     ASSERT_TRUE(s_pSimulator->SetCommandStalled("DVR-F", "format", true));
@@ -161,26 +174,79 @@ TEST_F(DiskFormatRunTest, ADiskTheDeviceStopsAnsweringAboutIsGivenUp)
     EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; }));
 }
 
-// A start whose wait was cancelled counts its disk as failed; the handle the device hands
+// A start whose wait was cancelled leaves its disk unanswered; the handle the device hands
 // out later is closed all the same, and so is a running one when the dialog goes.
 TEST_F(DiskFormatRunTest, NoHandleOutlivesTheWaitForItOrTheDialog)
 {
     ASSERT_TRUE(s_pSimulator->SetCommandStalled("DVR-F", "format", true));
-    m_pRun->Start(m_userId, {{0, 0}});
+    m_pRun->Start({{0, 0}});
     ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return m_pCalls->Running() != nullptr; }));
     m_pCalls->Running()->Cancel();
     ASSERT_TRUE(Ended());
-    EXPECT_EQ(m_outcome->failed, (std::vector<int>{0}));
+    EXPECT_EQ(m_outcome->unanswered, 0);
+    EXPECT_TRUE(m_outcome->failed.empty());
     s_pSimulator->SetCommandStalled("DVR-F", "format", false);
     ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return !m_pCalls->HasAbandonedWork(); }));
     EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; })) << "the late handle was closed";
 
     m_outcome.reset();
-    m_pRun->Start(m_userId, {{1, 1}});
+    m_pRun->Start({{1, 1}});
     ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return m_pRun->Handle() >= 0; }));
     ASSERT_EQ(OpenJobs(), 1);
     m_pScreen.reset();
     EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; })) << "the dialog went: closed";
+}
+
+// Cancel, or a start the device does not answer, ends the whole run: the disks after it are
+// never sent, even once the device answers again, and the outcome names them and the disk the
+// device may still format.
+TEST_F(DiskFormatRunTest, AnUnansweredStartEndsTheRunAndTheDisksAfterItStayUntouched)
+{
+    struct Case
+    {
+        const char* name;
+        DeviceCallEnd end;
+    };
+    const Case cases[] = {{"Cancel", DeviceCallEnd::Cancelled},
+                          {"time-out", DeviceCallEnd::TimedOut},
+                          {"the link breaks", DeviceCallEnd::Finished}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_outcome.reset();
+        m_pCalls->SetTimeoutMs(c.end == DeviceCallEnd::TimedOut ? 300 : kScreenCallTimeoutMs);
+        const int startsBefore = FormatStarts();
+        ASSERT_TRUE(s_pSimulator->SetCommandStalled("DVR-F", "format", true));
+        m_pRun->Start({{0, 0}, {1, 1}});
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return m_pCalls->Running() != nullptr; }));
+        if (c.end == DeviceCallEnd::Cancelled)
+            m_pCalls->Running()->Cancel();
+        // The device library gives up on the held start itself: no answer either.
+        const bool linkBreaks = c.end == DeviceCallEnd::Finished;
+        if (linkBreaks)
+            ASSERT_TRUE(s_pSimulator->DropLinks("DVR-F"));
+        ASSERT_TRUE(Ended());
+        EXPECT_FALSE(m_pRun->IsRunning());
+        EXPECT_FALSE(m_pCalls->IsBusy()) << "nothing waits to go to the device";
+        EXPECT_EQ(m_outcome->ended, linkBreaks ? DeviceCallEnd::TimedOut : c.end);
+        EXPECT_EQ(m_outcome->unanswered, 0);
+        EXPECT_EQ(m_outcome->notFormatted, (std::vector<int>{1}));
+        EXPECT_TRUE(m_outcome->failed.empty());
+        const QString text = CDiskFormatRun::UnansweredText(*m_outcome);
+        EXPECT_TRUE(text.contains("Hard disk 1 may still be formatted")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Not formatted: Hard disk 2.")) << text.toStdString();
+
+        // The device answers again: the held start lands, nothing follows it.
+        s_pSimulator->SetCommandStalled("DVR-F", "format", false);
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return !m_pCalls->HasAbandonedWork(); }));
+        EXPECT_FALSE(m_pCalls->IsBusy());
+        // A start held on a broken link may never be carried out.
+        if (linkBreaks)
+            EXPECT_LE(FormatStarts(), startsBefore + 1);
+        else
+            EXPECT_TRUE(
+                VanticTest::TurnLoopUntil([&] { return FormatStarts() == startsBefore + 1; }));
+        EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; }));
+    }
 }
 
 } // namespace

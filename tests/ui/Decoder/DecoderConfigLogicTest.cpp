@@ -23,6 +23,14 @@ Logic::Records Answered(Logic::Records records)
     return records;
 }
 
+// A page's read as the dialog runs it: started, then answered with error (0: answered).
+void ReadPage(Logic& logic, Logic::Page page, const Logic::Records& records,
+              std::uint32_t error = 0)
+{
+    logic.StartPageRead(page);
+    logic.AdoptPage(page, records, error);
+}
+
 void PutUser(Logic::Records& records, int entry, const char* name, std::uint8_t level)
 {
     std::uint8_t* pEntry = records.users.work.data() + 4 + entry * 792;
@@ -44,7 +52,7 @@ TEST(DecoderConfigLogic, TheUserPageListsWhatTheLoginUserMaySee)
     PutUser(records, 4, "boss", 2);
     records.users.valid = true;
     Logic logic;
-    logic.AdoptPage(Logic::PageUser, Answered(records));
+    ReadPage(logic, Logic::PageUser, Answered(records));
     struct Case {
         const char* login;
         bool administrator;
@@ -74,24 +82,44 @@ TEST(DecoderConfigLogic, TheUserPageListsWhatTheLoginUserMaySee)
     EXPECT_EQ(op.mac, "00:1a:2b:3c:4d:ff");
 }
 
-// A page read once keeps what it read: a second adoption (a late answer) changes nothing,
-// and a failed read leaves the record zero and not marked as read.
-TEST(DecoderConfigLogic, APageIsAdoptedOnceAndAFailedReadStaysUnread)
+// A page counts as loaded only once its read answered: while the read runs and after it
+// failed the page is not loaded (nothing of it is checked or saved), a failed page reads
+// again only when asked to, and an answer that comes when no read runs changes nothing.
+TEST(DecoderConfigLogic, APageIsLoadedOnlyOnceItsReadAnswered)
 {
     Logic logic;
     EXPECT_FALSE(logic.IsPageNotLoaded(Logic::PageStatus));
+    ASSERT_TRUE(logic.StartPageRead(Logic::PageOther));
+    EXPECT_TRUE(logic.IsPageNotLoaded(Logic::PageOther));
+    EXPECT_FALSE(logic.StartPageRead(Logic::PageOther));
+    EXPECT_FALSE(logic.Loaded()[Logic::PageOther]);
+
     Logic::Records failed;
     failed.rs232.work[4] = 9; // what a failed read must not bring in
-    logic.AdoptPage(Logic::PageOther, failed);
-    EXPECT_FALSE(logic.IsPageNotLoaded(Logic::PageOther));
+    logic.AdoptPage(Logic::PageOther, failed, 23);
+    EXPECT_TRUE(logic.IsPageNotLoaded(Logic::PageOther));
+    EXPECT_TRUE(logic.IsPageUnanswered(Logic::PageOther));
     EXPECT_FALSE(logic.Blocks().rs232.valid);
     EXPECT_EQ(logic.Serial().baudRate, 0);
+    EXPECT_FALSE(logic.StartPageRead(Logic::PageOther));
 
     Logic::Records read;
     read.rs232.work[4] = 9;
     read.rs232.valid = true;
-    logic.AdoptPage(Logic::PageOther, Answered(read));
-    EXPECT_EQ(logic.Serial().baudRate, 0);
+    // No read runs: a late answer lands nowhere.
+    logic.AdoptPage(Logic::PageOther, Answered(read), 0);
+    EXPECT_TRUE(logic.IsPageNotLoaded(Logic::PageOther));
+    logic.ReadAgain(Logic::PageOther);
+    ASSERT_TRUE(logic.StartPageRead(Logic::PageOther));
+    logic.AdoptPage(Logic::PageOther, Answered(read), 0);
+    EXPECT_FALSE(logic.IsPageNotLoaded(Logic::PageOther));
+    EXPECT_TRUE(logic.Loaded()[Logic::PageOther]);
+    EXPECT_EQ(logic.Serial().baudRate, 9);
+
+    // The time-out or Cancel leaves the page unanswered too.
+    ASSERT_TRUE(logic.StartPageRead(Logic::PageUser));
+    logic.PageUnanswered(Logic::PageUser);
+    EXPECT_TRUE(logic.IsPageUnanswered(Logic::PageUser));
 }
 
 // Records as a decoder answers them: the pages loaded that the test names.
@@ -101,7 +129,7 @@ Logic Loaded(const Logic::Records& source, std::initializer_list<Logic::Page> pa
     Logic logic;
     logic.AdoptOpening(answered);
     for (Logic::Page page : pages)
-        logic.AdoptPage(page, answered);
+        ReadPage(logic, page, answered);
     return logic;
 }
 

@@ -16,6 +16,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
 
 #include <set>
 
@@ -283,6 +285,64 @@ TEST_F(DecoderConfigSaveTest, RefusedRecordsAreNamedAndSentAgain)
     EXPECT_TRUE(m_questions.first().contains("reboot now?")) << m_questions.first().toStdString();
     EXPECT_EQ(LoggedTypes(logsBefore), (std::set<int>{1200, 1210, 1215}));
     EXPECT_EQ(Stored<492>(DeviceRecord::RS232)[12], 2);
+}
+
+// A page whose read the decoder refused says why over the page, takes no edit and no Save,
+// stops no save of another page, and reads again on the operator's word.
+TEST_F(DecoderConfigSaveTest, ARefusedPageSaysWhyTakesNoEditAndReadsAgain)
+{
+    ASSERT_NE(Open(), nullptr);
+    Ui::DecodeWndConfig& ui = Form();
+    const auto network = Stored<1956>(DeviceRecord::Network);
+    ASSERT_TRUE(Site().Simulator().SetFault("DEC-28", "get:1000", 23, 1));
+    ASSERT_TRUE(Visit(Logic::PageNetwork));
+    EXPECT_FALSE(ui.m_plineEdit_IPAddress->isEnabled());
+    EXPECT_FALSE(ui.m_pSaveBtn->isEnabled());
+    // What the operator types there anyway is neither written nor reported as saved.
+    ui.m_plineEdit_Gateway->setText("127.0.0.4");
+    {
+        CModalDriver driver(Answer(false));
+        ASSERT_TRUE(Save());
+    }
+    EXPECT_NE(NoticeText().toStdString(), "Save successful.");
+    EXPECT_EQ(Stored<1956>(DeviceRecord::Network), network);
+
+    // The General page saves; the Network record stays as the decoder holds it.
+    ASSERT_TRUE(Visit(Logic::PageGeneral));
+    EXPECT_TRUE(ui.m_pSaveBtn->isEnabled());
+    ui.m_plineEdit_DeviceName->setText("Wall Right");
+    {
+        CModalDriver driver(Answer(false));
+        ASSERT_TRUE(Save());
+    }
+    EXPECT_EQ(NoticeText().toStdString(), "Save successful.");
+    EXPECT_EQ(Stored<1956>(DeviceRecord::Network), network);
+
+    // The page says why, over itself; read again: the decoder's values, to edit and save.
+    ASSERT_TRUE(Visit(Logic::PageNetwork));
+    auto* pNotice = m_pDialog->findChild<QFrame*>("PageReadNotice");
+    ASSERT_NE(pNotice, nullptr);
+    auto* pReadAgain = pNotice->findChild<QPushButton*>("m_pReadAgainBtn");
+    ASSERT_NE(pReadAgain, nullptr);
+    EXPECT_TRUE(pNotice->isVisible());
+    const QLabel* pText = pNotice->findChild<QLabel*>();
+    ASSERT_NE(pText, nullptr);
+    EXPECT_TRUE(pText->text().startsWith(
+        "The settings of this page could not be read from the device. "))
+        << pText->text().toStdString();
+    pReadAgain->click();
+    ASSERT_TRUE(WaitUntil([&] { return !m_pDialog->IsBusy(); }, 30000));
+    EXPECT_FALSE(pNotice->isVisible());
+    EXPECT_TRUE(ui.m_plineEdit_IPAddress->isEnabled());
+    EXPECT_EQ(ui.m_plineEdit_IPAddress->text(), "127.0.0.1");
+    EXPECT_TRUE(ui.m_pSaveBtn->isEnabled());
+    ui.m_plineEdit_Gateway->setText("127.0.0.3");
+    {
+        CModalDriver driver(Answer(false));
+        ASSERT_TRUE(Save());
+    }
+    EXPECT_EQ(NoticeText().toStdString(), "Save successful.");
+    ExpectChangedWithin(network, Stored<1956>(DeviceRecord::Network), Range(1552, 16));
 }
 
 // A user table that could not be read offers nothing to edit and is never written; a

@@ -109,6 +109,27 @@ TEST_F(DeviceConfigLogicTest, ARereadKeepsTheReadCopyWhenItFails)
     EXPECT_FALSE(data.ipParams.Changed());
 }
 
+// The disks read again after a change on the device (invalid disks deleted, the RAID
+// dialog): a refused read leaves an edit not yet saved to the next save.
+TEST_F(DeviceConfigLogicTest, AFailedDiskRereadKeepsTheUnsavedEdit)
+{
+    const int userID = LoginSite("DVR-H");
+    ASSERT_GE(userID, 0);
+    auto pData = ReadPage(userID, &CDeviceConfigReader::ReadHDD);
+    ASSERT_TRUE(pData->disks.valid);
+    const ConfigBlock<DiskTable::kBytes> asRead = pData->disks.read;
+    const std::uint8_t attribute = U8(pData->disks.W(), DiskTable::Entry(0) + DiskTable::kAttribute);
+    SetU8(pData->disks.W(), DiskTable::Entry(0) + DiskTable::kAttribute, attribute == 1 ? 2 : 1);
+    ASSERT_TRUE(pData->disks.Changed());
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:1054", DLK_ERR_NO_RIGHT, 1));
+    CDeviceConfigReader::RereadDisks(userID, *pData);
+    EXPECT_TRUE(pData->disks.Changed());
+    EXPECT_EQ(pData->disks.read, asRead);
+    // Answered, the device's table is the as-read copy again.
+    CDeviceConfigReader::RereadDisks(userID, *pData);
+    EXPECT_FALSE(pData->disks.Changed());
+}
+
 TEST_F(DeviceConfigLogicTest, ARefusedNetworkRecordIsNoSourceForTheOtherPortRecords)
 {
     // A two-port recorder that refuses its network record but gives the one of each port.
@@ -294,9 +315,6 @@ TEST(DeviceConfigSchedule, TheEndOfTheDayTravelsAs2359AndComesBackAs24)
     CDeviceScheduleConvert::FromEditor(busy, back.data(), AlarmInBlock::kSchedule, nullptr, 0);
     EXPECT_EQ(back[AlarmInBlock::kSchedule + Schedule::kDayBytes + 7 * 4], 7);
     EXPECT_EQ(back[AlarmInBlock::kSchedule + 2 * Schedule::kDayBytes], 0);
-    EXPECT_EQ(CDeviceScheduleConvert::InputTemplateName(45), "Business Day");
-    EXPECT_EQ(CDeviceScheduleConvert::InputTemplateName(47), "Template02");
-    EXPECT_EQ(CDeviceScheduleConvert::InputTemplateName(-1), "Custom");
 }
 
 TEST(DeviceConfigHoliday, AnEnabledHolidayMayNotOverlapAnotherOfItsKind)

@@ -54,6 +54,7 @@ TEST(DeviceConfigPageValues, AnalogSwitchesStayWithinTheDevicesCameras)
     SetU8(d.deviceParams.W(), DeviceParams::kAnalogCount, 4);
     SetU8(d.ipParams.W(), IPParams::kAnalogEnable + 1, 1);
     d.ipParams.TakeRead(0);
+    d.ipParamsRead = true;
     d.deviceParams.TakeRead(0);
     CDeviceConfigLogic& logic = device.logic;
     EXPECT_EQ(logic.AnalogChannels(), (std::vector<bool>{false, true, false, false}));
@@ -114,6 +115,7 @@ TEST(DeviceConfigPageValues, ARemovedChannelKeepsADeviceEntryAnotherChannelUses)
 {
     tagDevice device;
     tagDeviceConfigData& d = device.d;
+    d.ipParamsRead = true;
     AddDirectChannel(d, 0, 1, true);
     AddDirectChannel(d, 1, 1, true);
     AddDirectChannel(d, 2, 3, true);

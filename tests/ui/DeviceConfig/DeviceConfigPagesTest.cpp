@@ -2,8 +2,13 @@
 // changed exactly where the edit says and nowhere else.
 #include "DeviceConfigFixture.h"
 
+#include "ui/Public/RadioEditComb.h"
+#include "ui/Public/Schedule/GraphicsView.h"
+#include "ui/Public/Schedule/ScheduleFrame.h"
+#include "ui/Public/Schedule/ScheduleWidget.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/RemoteConfigDialogs/PageReadNotice.h"
+#include "ui/ScheduleStore/RecordScheduleStore.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 
@@ -123,7 +128,7 @@ TEST_F(DeviceConfigPagesTest, AlarmInputNameReachesTheClientOnlyWhenTheDeviceToo
     const QStringList events = EventTexts(eventsBefore + 1);
     ASSERT_FALSE(events.isEmpty());
     // The device's reason follows the items.
-    EXPECT_EQ(events.first().toStdString(), "DVR-H Save failed! Error item:Alarm In. Error code is 2.(No "
+    EXPECT_EQ(events.first().toStdString(), "DVR-H Save failed! Error item:Alarm In. Error code is 2. (No "
                                             "privilege. The registered user has no permission "
                                             "to perform the current operation of the device.)");
     EXPECT_EQ(Raw<AlarmInBlock::kBytes>(1024, 32), before);
@@ -136,6 +141,73 @@ TEST_F(DeviceConfigPagesTest, AlarmInputNameReachesTheClientOnlyWhenTheDeviceToo
     // The client's own input takes the name the device took.
     const std::vector<std::pair<int, std::string>> renamed{{32, "Back door"}};
     EXPECT_EQ(pDialog->LastSaveReport().renamedInputs, renamed);
+}
+
+// The operator draws a template of the alarm kind and arms an input and an output with it:
+// saved and read again, each schedule names that template again.
+TEST_F(DeviceConfigPagesTest, AnAlarmTemplateTheOperatorMadeIsFoundAgainAfterARead)
+{
+    CRecordScheduleStore store(m_context.Context());
+    m_ui.SetScheduleTemplates(&store);
+    struct Unset
+    {
+        CUiContext& ui;
+        ~Unset() { ui.SetScheduleTemplates(nullptr); }
+    } unset{m_ui};
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_ALARM));
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    // The first run of the editor makes the template (its third, Monday 04:00 to 12:00 as
+    // drawn); every run then takes it.
+    bool made = false;
+    QString chosen;
+    const auto choose = [&](QWidget* pModal) {
+        auto* pEditor = qobject_cast<ScheduleWidget*>(pModal);
+        if (pEditor == nullptr)
+            return false;
+        pEditor->TemplateButtons()[2]->OnSetSelected();
+        if (!made) {
+            pEditor->EditTemplateButton()->click();
+            QWidget* pRow = pEditor->Frame()->View(0)->viewport();
+            const int width = pRow->width();
+            QTest::mousePress(pRow, Qt::LeftButton, {}, QPoint(width / 6, 5));
+            QTest::mouseMove(pRow, QPoint(width / 3, 5));
+            QTest::mouseMove(pRow, QPoint(width / 2, 5));
+            QTest::mouseRelease(pRow, Qt::LeftButton, {}, QPoint(width / 2, 5));
+            pEditor->ConfirmButton()->click();
+            made = true;
+        }
+        chosen = pEditor->GetCheckedTemplateName();
+        pEditor->ConfirmButton()->click();
+        return true;
+    };
+    {
+        CModalDriver driver(choose);
+        f.m_pcheckBox_AlarmInEnable->setChecked(true);
+        pDialog->OnShowAlarmInSchedule();
+        pDialog->OnShowAlarmOutSchedule();
+    }
+    ASSERT_TRUE(made);
+    const QString inputShown = f.m_pComboboxAlarmInSchedule->currentText();
+    const QString outputShown = f.m_pComboboxAlarmOutSchedule->currentText();
+    EXPECT_EQ(outputShown.toStdString(), chosen.toStdString());
+    {
+        CModalDriver driver(Answer(false));
+        ASSERT_TRUE(Save());
+    }
+    ASSERT_EQ(pDialog->LastSaveReport().results.alarmOut, 0);
+    ASSERT_EQ(pDialog->LastSaveReport().results.alarmIn, 0);
+
+    m_pDialog.reset();
+    pDialog = OpenFor(m_hDevice->GetUserID());
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_ALARM));
+    EXPECT_EQ(pDialog->Form().m_pComboboxAlarmInSchedule->currentText().toStdString(),
+              inputShown.toStdString());
+    EXPECT_EQ(pDialog->Form().m_pComboboxAlarmOutSchedule->currentText().toStdString(),
+              outputShown.toStdString());
+    EXPECT_NE(outputShown.toStdString(), "Custom");
 }
 
 TEST_F(DeviceConfigPagesTest, AuxiliaryAlarmsShowAndStoreTheFirstEntryOfTheirKind)
@@ -435,6 +507,70 @@ TEST_F(DeviceConfigPagesTest, APageWhoseReadFailedSaysWhyIsNeitherCheckedNorSave
     EXPECT_TRUE(f.page_Network->isEnabled());
     EXPECT_TRUE(f.m_pSaveBtn->isEnabled());
     EXPECT_EQ(f.m_plineEdit_HttpPort->text(), "80");
+}
+
+// The Channels page is the IP-channel record's, read with the opening: without it the page
+// says why and reads it again; a device that knows only the older record shows that
+// record's cameras without offering an edit.
+TEST_F(DeviceConfigPagesTest, TheChannelsPageHoldsOnlyWhatTheIPChannelRecordAnswered)
+{
+    ASSERT_GE(LoginSite("DVR-H"), 0);
+    const int userID = m_hDevice->GetUserID();
+    // The older record names IP cameras 1 and 3.
+    ConfigBlock<IPParamsV31::kBytes> older{};
+    for (int link : {0, 2})
+        SetU8(older.data(), IPParamsV31::kLinks + IPParamsV31::kLinkBytes * std::size_t(link)
+                                + IPParamsV31::kLinkDevice,
+              1);
+    ASSERT_NE(DLK_SetDVRConfig(userID, 1061, 0, older.data(), std::uint32_t(older.size())), 0);
+    const int channelWrites = Calls("DVR-H", "set:1063");
+
+    // Refused: the notice with the reason, nothing to edit or save on the page.
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:1062", DLK_ERR_NO_RIGHT, -1));
+    CDeviceConfig* pDialog = OpenFor(userID);
+    ASSERT_NE(pDialog, nullptr);
+    Ui_DeviceWndConfig& f = pDialog->Form();
+    ASSERT_TRUE(Visit(PAGE_CHANNELS));
+    EXPECT_FALSE(pDialog->IsPageRead(PAGE_CHANNELS));
+    EXPECT_TRUE(pDialog->ReadNotice()->Text().startsWith(
+        "The settings of this page could not be read from the device."))
+        << pDialog->ReadNotice()->Text().toStdString();
+    EXPECT_FALSE(f.page_Channels->isEnabled());
+    EXPECT_FALSE(f.m_pSaveBtn->isEnabled());
+    // Read again once the device answers: its cameras as it holds them, to edit.
+    Site().Simulator().ClearFaults("DVR-H");
+    pDialog->ReadNotice()->ReadAgainButton()->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(pDialog->IsPageRead(PAGE_CHANNELS));
+    EXPECT_TRUE(f.page_Channels->isEnabled());
+    EXPECT_TRUE(f.m_pDigitalAddBtn->isEnabled());
+    EXPECT_EQ(f.m_pDigitalView->count(), 16);
+    f.m_pAnalogView->setCurrentRow(1);
+    EXPECT_EQ(f.m_pAnalogChannelBtn->text(), "Disable");
+    m_pDialog.reset();
+
+    // A device that does not know the record: the older one's cameras, shown only.
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-H", "get:1062", 23, -1));
+    pDialog = OpenFor(userID);
+    ASSERT_NE(pDialog, nullptr);
+    Ui_DeviceWndConfig& g = pDialog->Form();
+    ASSERT_TRUE(Visit(PAGE_CHANNELS));
+    EXPECT_TRUE(pDialog->IsPageRead(PAGE_CHANNELS));
+    EXPECT_TRUE(pDialog->ReadNotice()->Text().isEmpty());
+    ASSERT_EQ(g.m_pDigitalView->count(), 2);
+    EXPECT_EQ(g.m_pDigitalView->item(1)->text(), "IP Camera 03");
+    EXPECT_EQ(g.m_pAnalogView->count(), 16);
+    EXPECT_FALSE(g.m_pAnalogView->isEnabled());
+    EXPECT_FALSE(g.m_pDigitalView->isEnabled());
+    EXPECT_FALSE(g.m_pDigitalAddBtn->isEnabled());
+    EXPECT_FALSE(g.m_pAnalogChannelBtn->isEnabled());
+    EXPECT_FALSE(g.m_pDigitalModifyBtn->isEnabled());
+    EXPECT_FALSE(g.m_pDigitalRemBtn->isEnabled());
+    EXPECT_TRUE(g.m_pChannelInfoLabel->text().contains("older channel settings"));
+    pDialog->SetAnalogChannel();
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(pDialog->LastSaveReport().writes, 0);
+    EXPECT_EQ(Calls("DVR-H", "set:1063"), channelWrites);
 }
 
 TEST_F(DeviceConfigPagesTest, AnUnreadUserTableKeepsThePageOffAndTheDialogFollowsANewLogin)

@@ -217,6 +217,36 @@ TEST_F(DeviceConfigUpkeepTest, FormattingADiskFollowsTheDevicesProgress)
     EXPECT_EQ(events.first(), "DVR-H Hard disk 1  HDD formatting failed!");
 }
 
+// Cancel on the busy view of the first disk's start ends the whole run: the second disk is
+// never sent, even once the device answers again, and the event list names it.
+TEST_F(DeviceConfigUpkeepTest, CancelOfATwoDiskFormatLeavesTheSecondDiskUntouched)
+{
+    CDeviceConfig* pDialog = Open("DVR-H");
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(Visit(PAGE_HDD));
+    CTableView* table = pDialog->Form().m_pHDDTreeView;
+    table->SetItemCheckState(0, 0, true);
+    table->SetItemCheckState(1, 0, true);
+    const int starts = Calls("DVR-H", "format");
+    const int eventsBefore = m_pEvents->rowCount();
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-H", "format", true));
+    {
+        CModalDriver driver(Answer(true));
+        pDialog->FormatHDD();
+        ASSERT_TRUE(WaitUntil([] { return VisibleBusyView() != nullptr; }, 10000));
+        VisibleBusyView()->reject();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return pDialog->FormatRunning() == 0; }, 10000));
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-H", "format", false));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }, 20000));
+    EXPECT_EQ(Calls("DVR-H", "format"), starts + 1) << "the second disk was sent";
+    const QString events = EventTexts(eventsBefore + 1).join("\n");
+    EXPECT_TRUE(events.contains("DVR-H HDD formatting cancelled. Hard disk 1 may still be "
+                                "formatted. Not formatted: Hard disk 2."))
+        << events.toStdString();
+}
+
 TEST_F(DeviceConfigUpkeepTest, UpgradeRefusesAForeignFileAndInstallsItsOwn)
 {
     CDeviceConfig* pDialog = Open("DVR-H");
@@ -363,12 +393,21 @@ TEST_F(DeviceConfigUpkeepTest, AStalledDeviceKeepsTheWindowPaintingWhileTheDialo
     EXPECT_TRUE(pDialog->Calls().HasAbandonedWork());
     const QStringList events = EventTexts(eventsBefore + 1);
     ASSERT_FALSE(events.isEmpty());
-    EXPECT_EQ(events.first(), "IPC-E Save failed! Error item:Cancelled.");
+    EXPECT_EQ(events.first().toStdString(),
+              "IPC-E Cancelled before the device answered. The change may still take effect.");
     Site().Simulator().SetCommandStalled("IPC-E", "set:1101", false);
     ASSERT_TRUE(WaitUntil([&] { return !pDialog->Calls().HasAbandonedWork(); }, 20000));
-    // Nothing was taken as written: the next save sends the name again.
+    // The device carried the write out: the page reads it back, so the next save has
+    // nothing to send.
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            QCoreApplication::processEvents();
+            return CDeviceCallRunner::Instance().Pending() == 0;
+        },
+        20000));
+    QCoreApplication::processEvents();
     ASSERT_TRUE(Save());
-    EXPECT_EQ(pDialog->LastSaveReport().writes, 1);
+    EXPECT_EQ(pDialog->LastSaveReport().writes, 0);
 }
 
 // A save cancelled while the device holds it is still written by the device; the save after

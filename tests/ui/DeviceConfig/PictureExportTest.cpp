@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QLabel>
 #include <QProgressBar>
+#include <QTextDocument>
 #include <QTemporaryDir>
 
 using namespace VanticTest;
@@ -143,6 +145,26 @@ TEST_F(PictureExportTest, StopEndsAfterThePictureInProgressWithoutWaitingOnTheDe
     ASSERT_TRUE(WaitUntil([&] { return !m_notices->isEmpty(); }, 30000));
     EXPECT_EQ(*m_notices, QStringList({"Export pictures successful:(1), failed:(0)"}));
     EXPECT_EQ(Written().size(), 1);
+}
+
+// The path being written shows as it is, in the label and in its tool tip, whatever a
+// device's camera name holds.
+TEST_F(PictureExportTest, ThePathInProgressShowsAsItIsInItsToolTip)
+{
+    auto pDialog = Dialog(m_pictures);
+    QLabel* pLabel = pDialog->Form().m_plabelFile;
+    for (const QString& path : {QStringLiteral(".../Hall & Stairs/1.jpg"),
+                                QStringLiteral(".../<b>Hall</b> &amp;/1.jpg")}) {
+        SCOPED_TRACE(path.toStdString());
+        pDialog->OnExportProcess(0, path);
+        EXPECT_EQ(pLabel->text(), path);
+        QTextDocument shown;
+        if (Qt::mightBeRichText(pLabel->toolTip()))
+            shown.setHtml(pLabel->toolTip());
+        else
+            shown.setPlainText(pLabel->toolTip());
+        EXPECT_EQ(shown.toPlainText(), path) << pLabel->toolTip().toStdString();
+    }
 }
 
 TEST_F(PictureExportTest, ThePicturePageExportsIntoItsOwnChannelsFolder)

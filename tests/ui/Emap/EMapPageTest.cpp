@@ -21,6 +21,7 @@
 #include "ui_ElectronicMap.h"
 
 #include "module/Alarm/Core/AlarmMgr.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
@@ -36,13 +37,17 @@
 
 #include <framedeck/Framedeck.h>
 
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QJsonArray>
 #include <QThreadPool>
 #include <QToolButton>
 #include <QJsonObject>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 #include <cstring>
 
@@ -421,6 +426,46 @@ TEST_F(EMapPageTest, CameraConfigureOpensTheCameraSettingsPageOnTheCamera)
     auto* pSettings = dynamic_cast<CStreamConfig*>(m_ui.Pages()->FindPage(PAGE_CAMERA_CONFIG));
     ASSERT_NE(pSettings, nullptr);
     EXPECT_TRUE(pSettings->Logic().Stream() == streams[1]);
+    page.PreviewMgr()->CloseAll();
+}
+
+// The preview window's snapshot while the camera's device holds its picture back: the page
+// keeps painting, and the picture comes, with its file, once the device answers.
+TEST_F(EMapPageTest, APreviewSnapshotWaitsForTheDeviceOffTheWindowsThread)
+{
+    QTemporaryDir media;
+    ASSERT_TRUE(media.isValid());
+    CSystemParamMgr::GetInstance()->Init();
+    const std::unique_ptr<CSystemParamMgr, void (*)(CSystemParamMgr*)> params(
+        CSystemParamMgr::GetInstance(), [](CSystemParamMgr* pMgr) { pMgr->Fini(); });
+    ASSERT_TRUE(params->GetSystemParam()->SetCaptureFile(media.filePath("capture").toStdString()));
+    CElectronicMap& page = ShowPage();
+    const CHandle<CStream> hCamera = Streams(m_hLobby)[0];
+    CCameraNode node(nullptr);
+    node.SetStream(hCamera);
+    node.SetName("Door");
+    page.PreviewMgr()->StartToPreview(&node, QPoint(100, 100));
+    CEMapPreviewPlayDlg* pWindow = page.PreviewMgr()->WindowOf(hCamera);
+    ASSERT_NE(pWindow, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return pWindow->IsPreviewing(); }, 10000));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return RNDR_GetSpecialData(pWindow->StreamPreview()->GetPlayPort()) != RNDR_NO_TIME; },
+        20000));
+    QString picture;
+    QObject::connect(pWindow, &CEMapPreviewPlayDlg::SnapshotSig,
+                     [&](const QString& path) { picture = path; });
+
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "capture", true));
+    QToolButton* pButton = pWindow->ToolBar()->GetButton(CEMapPreviewBottom::Snapshot);
+    VanticTest::CEventLoopGapProbe probe;
+    QElapsedTimer clock;
+    ASSERT_TRUE(probe.Run([&] { pButton->click(); clock.start(); },
+                          [&] { return clock.elapsed() > 600; }, 5000));
+    EXPECT_LOOP_KEPT_TURNING(probe);
+    EXPECT_TRUE(picture.isEmpty());
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "capture", false));
+    ASSERT_TRUE(WaitUntil([&] { return !picture.isEmpty(); }, 30000));
+    EXPECT_TRUE(QFileInfo::exists(picture)) << picture.toStdString();
     page.PreviewMgr()->CloseAll();
 }
 

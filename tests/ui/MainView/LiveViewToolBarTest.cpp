@@ -17,12 +17,17 @@
 #include "ui/Public/FilterLineEdit.h"
 #include "ui/Public/LocationViewWidget.h"
 #include "ui/PlayWndLayout/PlayWndLayout.h"
+#include "ui/Public/Async/PlayerControl.h"
+
+#include "support/EventLoopGapProbe.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTimer>
@@ -31,6 +36,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Vantic;
 using VanticTest::CBusinessTest;
@@ -119,6 +126,29 @@ protected:
                 return index;
         }
         return {};
+    }
+
+    // The pictures in the capture folder.
+    QStringList Pictures() const
+    {
+        QStringList pictures;
+        QDirIterator files(m_mediaDir.filePath("capture"), {"*.jpg"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext())
+            pictures << files.next();
+        return pictures;
+    }
+
+    // Picture requests the DVR has held back so far.
+    static int HeldCaptures()
+    {
+        const QJsonArray devices = Site().Simulator().Status().value("devices").toArray();
+        for (const QJsonValue& entry : devices) {
+            const QJsonObject status = entry.toObject();
+            if (status.value("name").toString() == QLatin1String("DVR-1"))
+                return status.value("calls").toObject().value("held:capture").toInt();
+        }
+        return -1;
     }
 
     static unsigned int Lsh(const CHandle<CStream>& hStream)
@@ -214,15 +244,10 @@ TEST_F(LiveViewToolBarTest, SnapshotsNodeShowsTheLocalPicturesWhichCanBeRemoved)
     CPreviewPlayWnd* pWnd = Window(0);
     ASSERT_TRUE(m_pPage->UiStartStreamPreview(m_hCamera, pWnd));
     ASSERT_TRUE(WaitStarted(pWnd));
-    // The first frames may still be on their way.
-    ASSERT_TRUE(WaitUntil(
-        [&] { return m_ui.MainViews()->SnapshotStream(m_hCamera); }, 10000));
-    QStringList pictures;
-    QDirIterator files(m_mediaDir.filePath("capture"), {"*.jpg"}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext())
-        pictures << files.next();
-    ASSERT_EQ(pictures.size(), 1);
+    ASSERT_TRUE(VanticTest::WaitForNewFrames(*pWnd->GetPreviewStream()));
+    ASSERT_TRUE(m_ui.MainViews()->SnapshotStream(m_hCamera));
+    ASSERT_TRUE(WaitUntil([&] { return Pictures().size() == 1; }, 30000));
+    const QStringList pictures = Pictures();
 
     // The group's "SnapShots" node: the picture browser and only the file buttons.
     ASSERT_TRUE(WaitUntil(
@@ -254,6 +279,44 @@ TEST_F(LiveViewToolBarTest, SnapshotsNodeShowsTheLocalPicturesWhichCanBeRemoved)
     EXPECT_EQ(m_pPage->GetStackedWidget()->currentWidget(), m_pPage->GetPagePlayArea());
     EXPECT_FALSE(m_pPage->GetFramePreviewCtrl()->isHidden());
     EXPECT_TRUE(m_pPage->GetFrameSnapshot()->isHidden());
+}
+
+// Each way the operator asks for a picture of a live camera (the page's tool bar, the tree
+// menu, the window's own button) while its device holds the picture back: the window
+// keeps turning, and the picture comes once the device answers.
+TEST_F(LiveViewToolBarTest, SnapshotsOfAStalledDeviceLeaveTheLoopTurning)
+{
+    OpenPage();
+    m_pPage->show();
+    CPreviewPlayWnd* pWnd = Window(0);
+    ASSERT_TRUE(m_pPage->UiStartStreamPreview(m_hCamera, pWnd));
+    ASSERT_TRUE(WaitStarted(pWnd));
+    ASSERT_TRUE(VanticTest::WaitForNewFrames(*pWnd->GetPreviewStream()));
+    m_pPage->SetCurrentPlayWnd(pWnd, true);
+    ASSERT_TRUE(m_pPage->GetSnapshotButton()->isEnabled());
+    struct Way
+    {
+        const char* name;
+        std::function<void()> ask;
+    };
+    const Way ways[] = {
+        {"tool bar", [&] { m_pPage->GetSnapshotButton()->click(); }},
+        {"tree menu", [&] { m_pPage->OnGroupMenuSnapshot(Lsh(m_hCamera)); }},
+        {"window button", [&] { pWnd->GetBottomBar()->m_pBtnPreviewSnapshot->click(); }},
+    };
+    for (const Way& way : ways) {
+        const int before = Pictures().size();
+        const int held = HeldCaptures();
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "capture", true));
+        VanticTest::CEventLoopGapProbe probe;
+        EXPECT_TRUE(probe.Run(way.ask, [&] { return HeldCaptures() > held; }, 15000))
+            << way.name << ": the device was never asked for its picture";
+        EXPECT_EQ(pWnd->PlaybackControl()->Pending(), 1) << way.name;
+        EXPECT_LOOP_KEPT_TURNING(probe) << way.name;
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "capture", false));
+        EXPECT_TRUE(WaitUntil([&] { return Pictures().size() == before + 1; }, 30000))
+            << way.name;
+    }
 }
 
 TEST_F(LiveViewToolBarTest, EmailButtonNeedsThePermissionAndConfiguredSettings)

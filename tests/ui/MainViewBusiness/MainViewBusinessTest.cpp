@@ -9,6 +9,7 @@
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/PreviewEx/Preview/PreviewStream.h"
 #include "ui/BusinessRelated/Starters.h"
+#include "ui/Public/Async/PlayerControl.h"
 
 #include "support/EventLoopGapProbe.h"
 
@@ -16,6 +17,7 @@
 #include <QWidget>
 
 #include <limits>
+#include <memory>
 #include <optional>
 
 using namespace Vantic;
@@ -57,18 +59,22 @@ TEST_F(MainViewBusinessTest, SnapshotStoresThePictureAndLogsItsTime)
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
     CHandle<CStream> hStream = AddCamera("IPC-1", 1, nullptr);
     ASSERT_FALSE(hStream.Empty());
-    CPreviewStream preview;
-    ASSERT_TRUE(g_StartPreview(Ui(), &preview, hStream, 0, nullptr));
-    ASSERT_TRUE(VanticTest::WaitForNewFrames(preview));
+    const auto pPreview = std::make_shared<CPreviewStream>();
+    CPlayerControl control;
+    ASSERT_TRUE(g_StartPreview(Ui(), pPreview.get(), hStream, 0, nullptr));
+    ASSERT_TRUE(VanticTest::WaitForNewFrames(*pPreview));
 
-    QString path = "unchanged";
-    EXPECT_FALSE(g_PreviewSnapshot(Ui(), &preview, &path, nullptr));
-    EXPECT_EQ(path, "unchanged");
+    std::optional<QString> path;
+    const auto taken = [&](const QString& file) { path = file; };
+    EXPECT_FALSE(g_PreviewSnapshot(Ui(), &control, pPreview, nullptr, taken));
+    EXPECT_FALSE(g_PreviewSnapshot(Ui(), nullptr, pPreview, &m_parent, taken));
 
-    ASSERT_TRUE(g_PreviewSnapshot(Ui(), &preview, &path, &m_parent));
-    EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
-    const tagSnapshotFileData snapshot = preview.GetLastSnapshot();
-    preview.StopPreview();
+    ASSERT_TRUE(g_PreviewSnapshot(Ui(), &control, pPreview, &m_parent, taken));
+    ASSERT_TRUE(VanticTest::WaitUntil([&] { return path.has_value(); }, 30000));
+    EXPECT_TRUE(QFileInfo::exists(*path)) << path->toStdString();
+    const tagSnapshotFileData snapshot = pPreview->GetLastSnapshot();
+    EXPECT_EQ(QString::fromUtf8(snapshot.FilePath), *path);
+    pPreview->StopPreview();
 
     const std::vector<tagOperationLogData> rows = WrittenRows();
     ASSERT_FALSE(rows.empty());
@@ -78,6 +84,35 @@ TEST_F(MainViewBusinessTest, SnapshotStoresThePictureAndLogsItsTime)
     EXPECT_EQ(row.HappenTime, snapshot.CreateTime);
     EXPECT_EQ(row.StreamLSH, hStream->GetStreamInfo().LSH);
     EXPECT_EQ(row.GroupLSH, hStream->GetStreamInfo().GroupLSH);
+}
+
+// The device refuses its picture and the window has no frame to give (paused): the
+// operator reads that the snapshot failed and why, and no picture is logged.
+TEST_F(MainViewBusinessTest, AFailedSnapshotSaysSoWithTheReason)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    CHandle<CStream> hStream = AddCamera("IPC-1", 1, nullptr);
+    ASSERT_FALSE(hStream.Empty());
+    const QString name = QString::fromUtf8(hStream->GetStreamInfo().Name);
+    const auto pPreview = std::make_shared<CPreviewStream>();
+    CPlayerControl control;
+    ASSERT_TRUE(g_StartPreview(Ui(), pPreview.get(), hStream, 0, nullptr));
+    ASSERT_TRUE(VanticTest::WaitForNewFrames(*pPreview));
+    ASSERT_TRUE(pPreview->SetPlaying(false));
+    ASSERT_TRUE(Site().Simulator().SetFault(QStringLiteral("IPC-1"), "capture", 23, -1));
+
+    bool heard = false;
+    ASSERT_TRUE(g_PreviewSnapshot(Ui(), &control, pPreview, &m_parent,
+                                  [&](const QString&) { heard = true; }));
+    const QStringList rows = EventTexts(1);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].startsWith(name + " Snapshot failed. ")) << rows[0].toStdString();
+    EXPECT_FALSE(rows[0].endsWith("Snapshot failed. ")) << "no reason given";
+    EXPECT_TRUE(VanticTest::SettleDeviceCalls());
+    EXPECT_FALSE(heard);
+    pPreview->StopPreview();
+    for (const tagOperationLogData& row : WrittenRows())
+        EXPECT_NE(row.LogType, 204) << row.Content;
 }
 
 TEST_F(MainViewBusinessTest, DeviceLoginStartLogsInOrShowsTheRefusal)

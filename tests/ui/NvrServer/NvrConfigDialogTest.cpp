@@ -8,6 +8,7 @@
 #include "ui/Public/ChaseDialog.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QSortFilterProxyModel>
 
@@ -119,6 +120,44 @@ TEST_F(CNvrConfigDialogTest, ANetworkChangeOffersTheRebootAndBadValuesStopTheSav
     EXPECT_EQ(Calls("reboot"), reboots);
     EXPECT_EQ(IPv4(Stored<NetRecord::kBytes>(DeviceRecord::Network).data(), NetRecord::kMask),
               "255.255.0.0");
+}
+
+// A Network page whose read the NVR refused holds nothing to check or save: it says why,
+// later saves of other pages go through, and Read Again brings the NVR's values.
+TEST_F(CNvrConfigDialogTest, ARefusedPageSaysWhyAndBlocksNoOtherSave)
+{
+    CNVRConfig* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    auto& f = pDialog->Form();
+    CModalDriver driver(Answer(false));
+    const auto net = Stored<NetRecord::kBytes>(DeviceRecord::Network);
+    ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "get:1000", 23, 1));
+    ASSERT_TRUE(Visit(NVR_PAGE_NETWORK));
+    EXPECT_FALSE(f.m_plineEdit_IPAddress->isEnabled());
+    EXPECT_FALSE(f.m_pSaveBtn->isEnabled());
+
+    ASSERT_TRUE(Visit(NVR_PAGE_GENERAL));
+    f.m_plineEdit_DeviceName->setText("Archive North");
+    HideNotices();
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(NoticeText().toStdString(), "Save successful.");
+    EXPECT_EQ(Text(Stored<180>(DeviceRecord::DeviceParameters).data(), DeviceParams::kName, 32),
+              "Archive North");
+    EXPECT_EQ(Stored<NetRecord::kBytes>(DeviceRecord::Network), net);
+
+    // The page says why, over itself, and reads again on the operator's word.
+    ASSERT_TRUE(Visit(NVR_PAGE_NETWORK));
+    auto* pNotice = pDialog->findChild<QFrame*>("PageReadNotice");
+    ASSERT_NE(pNotice, nullptr);
+    EXPECT_TRUE(pNotice->isVisible());
+    auto* pReadAgain = pNotice->findChild<QPushButton*>("m_pReadAgainBtn");
+    ASSERT_NE(pReadAgain, nullptr);
+    pReadAgain->click();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_FALSE(pNotice->isVisible());
+    EXPECT_TRUE(f.m_plineEdit_IPAddress->isEnabled());
+    EXPECT_EQ(f.m_plineEdit_IPAddress->text(), QString::fromStdString(IPv4(net.data(), NetRecord::kAddress)));
+    EXPECT_TRUE(f.m_pSaveBtn->isEnabled());
 }
 
 TEST_F(CNvrConfigDialogTest, ClosingAsksOnlyAfterChangesAndABadValueKeepsTheDialogOpen)

@@ -2,6 +2,7 @@
 // simulated NVR server (two disks, a format takes a second).
 #include "NvrConfigFixture.h"
 
+#include "support/EventLoopGapProbe.h"
 #include "ui/Public/Table/TableView.h"
 
 #include <QProgressBar>
@@ -117,6 +118,33 @@ TEST_F(CNvrConfigHDDTest, FailedDisksAreNamedTogetherAndTheOthersGoOn)
     // The table is read again after a failed run.
     EXPECT_GT(Calls("get:1054"), reads);
     EXPECT_TRUE(pDialog->GetContentFrame()->isEnabled());
+}
+
+// Cancel on the busy view of the first disk's start ends the whole run: the second disk is
+// never sent, even once the NVR answers again, and the event list names it.
+TEST_F(CNvrConfigHDDTest, CancelOfATwoDiskFormatLeavesTheSecondDiskUntouched)
+{
+    CNVRConfig* pDialog = OpenOnDisks();
+    ASSERT_NE(pDialog, nullptr);
+    Check(0);
+    Check(1);
+    const int starts = Calls("format");
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled(kNvr, "format", true));
+    {
+        CModalDriver driver(Answer(true));
+        pDialog->Form().m_pHDDFromatBtn->click();
+        ASSERT_TRUE(WaitUntil([] { return VisibleBusyView() != nullptr; }, 10000));
+        VisibleBusyView()->reject();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !pDialog->IsFormatting(); }, 10000));
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled(kNvr, "format", false));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }, 20000));
+    EXPECT_EQ(Calls("format"), starts + 1) << "the second disk was sent";
+    const QString events = EventTexts(1).join("\n");
+    EXPECT_TRUE(events.contains("NVRS-1 HDD formatting cancelled. Hard disk 1 may still be "
+                                "formatted. Not formatted: Hard disk 2."))
+        << events.toStdString();
 }
 
 TEST_F(CNvrConfigHDDTest, MissingPrivilegeStopsTheRunAtOnce)

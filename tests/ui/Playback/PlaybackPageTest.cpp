@@ -731,6 +731,43 @@ TEST_F(PlaybackPageTest, DownloadFormShowsCataloguedTextsAndPeriodTicksOpenTheir
     }
 }
 
+// A file of the list the device refuses is marked failed and left unticked while the next
+// one downloads; the end does not call that a completed download.
+TEST_F(PlaybackPageTest, ARefusedFileIsMarkedAndTheListGoesOn)
+{
+    Tick(AddCameras(1));
+    Search();
+    const int64_t noon = YesterdayAt(12);
+    CDVRContinuousFile first("a", 600000, noon, noon + 5, 0, false);
+    CDVRContinuousFile second("b", 600000, noon + 5, noon + 10, 0, false);
+    tagPlaybackResults records;
+    records.files = {&first, &second};
+    Context()->SetResults(CPlaybackContext::RecordResults, 0, records);
+    CPlaybackWnd* pWindow = Context()->GetWindow(0);
+    pWindow->OnDownLoad();
+    CPlaybackDownLoad* pDialog = pWindow->DownloadDialog();
+    ASSERT_NE(pDialog, nullptr);
+    QStandardItemModel* pFiles = pDialog->FileModel();
+    ASSERT_EQ(pFiles->rowCount(), 2);
+    pFiles->item(0, 0)->setCheckState(Qt::Checked);
+    pFiles->item(1, 0)->setCheckState(Qt::Checked);
+
+    s_pSite->Simulator().SetFault(QStringLiteral("DVR-1"), "playback", DLK_ERR_RECEIVE, 1);
+    pDialog->OnDownLoad();
+    ASSERT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return pFiles->item(1, 4)->text() == "Download Completed";
+    }, 30000)) << pFiles->item(1, 4)->text().toStdString();
+    EXPECT_EQ(pFiles->item(0, 4)->text(), "Download Exception");
+    EXPECT_EQ(pFiles->item(0, 0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(pFiles->item(1, 0)->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(WaitUntil([&] {
+        QCoreApplication::processEvents();
+        return NoticeText().contains("Download Exception.");
+    }, 10000)) << NoticeText().toStdString();
+    EXPECT_FALSE(NoticeText().contains("Download Completed.")) << NoticeText().toStdString();
+}
+
 TEST_F(PlaybackPageTest, DownloadEnablesWithASelectionAndResumesAFailedFile)
 {
     Tick(AddCameras(1));

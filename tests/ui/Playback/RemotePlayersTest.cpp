@@ -7,6 +7,7 @@
 #include "module/Playback/PlaybackFile/FoundRecordFile.h"
 #include "module/Playback/PictureSearch/PictureSearch.h"
 #include "ui/Playback/PicturePlayWnd.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Playback/PlaySlider.h"
 #include "ui/Playback/RemotePlayWnd.h"
 #include "ui/Public/PushButton.h"
@@ -351,6 +352,28 @@ TEST_F(RemotePlayersTest, PicturesStepWithWrapAroundAndAFailedFetchKeepsThePictu
     EXPECT_FALSE(pViewer->CifButton()->isEnabled());
     EXPECT_TRUE(pViewer->FourCifButton()->isEnabled());
     m_userId = DLK_Login_V30("127.0.0.1", Port("DVR-1"), "admin", "12345", &m_info);
+}
+
+// A download the device does not answer ends at the time-out, and the picture area says so.
+TEST_F(RemotePlayersTest, AnUnansweredPictureDownloadSaysWhy)
+{
+    auto pSearch = std::make_shared<CPictureSearch>();
+    pSearch->SetTarget(m_userId, 1);
+    std::vector<tagRemotePictureData> pictures;
+    ASSERT_TRUE(pSearch->Search(pictures, YesterdayAt(6), YesterdayAt(8), 0xFF, ""));
+    CPictureOpener opener;
+    CPicturePlayWnd* pViewer = new CPicturePlayWnd(&opener);
+    pViewer->SetPictureSource(pSearch);
+    pViewer->show();
+    CDeviceCallQueue::Of(pViewer).SetTimeoutMs(300);
+    ASSERT_TRUE(s_pSite->Simulator().SetCommandStalled("DVR-1", "op:27", true));
+    ASSERT_TRUE(pViewer->ShowPictureAt(2));
+    const bool said = WaitUntil([&] { return !pViewer->IsFetching(); }, 10000);
+    s_pSite->Simulator().SetCommandStalled("DVR-1", "op:27", false);
+    ASSERT_TRUE(said);
+    EXPECT_EQ(pViewer->PictureLabel()->text().toStdString(),
+              "The picture could not be downloaded. The device did not answer.");
+    EXPECT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }, 20000));
 }
 
 TEST_F(RemotePlayersTest, AStalledPictureDownloadOrARunningSearchLeavesTheViewerPainting)

@@ -5,6 +5,8 @@
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
 
 #include "ui/PlayFrame/PreviewPlayBottom.h"
+#include "ui/PTZ/PTZControlWnd.h"
+#include "ui/PTZ/PTZMgr.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -103,6 +105,49 @@ TEST_F(PreviewPlayWndTest, StartShowsTheLivePictureAndStopReturnsToIdle)
     EXPECT_TRUE(wnd.IsVideoFramePainting());
     EXPECT_FALSE(wnd.GetBottomBar()->m_pBtnStopPreview->isEnabled());
     EXPECT_TRUE(wnd.IsSelected());
+}
+
+// A stop lets the PTZ panel go of the stopped camera also while the operator has the panel
+// closed: it is neither bound nor registered to that camera any more. Another window's stop
+// leaves the panel with the camera it steers.
+TEST_F(PreviewPlayWndTest, AStopLetsAHiddenPTZPanelGoOfItsCameraOnly)
+{
+    CPTZControlWnd panel(Ui(), nullptr, CPTZControlTarget::StreamMode);
+    CPreviewPlayWnd steered(Ui(), 0);
+    CPreviewPlayWnd other(Ui(), 1);
+    steered.SetPTZWnd(&panel);
+    other.SetPTZWnd(&panel);
+    const CHandle<CStream> hSteered = ShownWindowCamera(steered);
+    ASSERT_FALSE(hSteered.Empty());
+    const CHandle<CDevice> hDvr = AddSiteDevice("DVR-1");
+    ASSERT_TRUE(!hDvr.Empty() && hDvr->Login());
+    const CHandle<CStream> hOther = GroupMgr()->GetGroupOfStream(hSteered)->AddStream(
+        hDvr->GetChannelByChannelNo(1), -1);
+    ASSERT_FALSE(hOther.Empty());
+    other.resize(352, 288);
+    other.show();
+    QSignalSpy steeredStarted(&steered, &CPreviewPlayWnd::PreviewStartSig);
+    QSignalSpy otherStarted(&other, &CPreviewPlayWnd::PreviewStartSig);
+    ASSERT_TRUE(steered.StartPreview(hSteered));
+    ASSERT_TRUE(other.StartPreview(hOther));
+    ASSERT_TRUE(WaitForSignal(steeredStarted));
+    ASSERT_TRUE(WaitForSignal(otherStarted));
+    steered.ActivateWnd();
+    ASSERT_FALSE(panel.isVisible());
+    ASSERT_EQ(panel.GetStream(), hSteered);
+    ASSERT_TRUE(Ui().PTZPanels()->Contains(&panel));
+
+    QSignalSpy otherStopped(&other, &CPreviewPlayWnd::PreviewStopSig);
+    other.StopPreview();
+    ASSERT_TRUE(WaitForSignal(otherStopped));
+    EXPECT_EQ(panel.GetStream(), hSteered);
+    EXPECT_TRUE(Ui().PTZPanels()->Contains(&panel));
+
+    QSignalSpy steeredStopped(&steered, &CPreviewPlayWnd::PreviewStopSig);
+    steered.StopPreview();
+    ASSERT_TRUE(WaitForSignal(steeredStopped));
+    EXPECT_TRUE(panel.GetStream().Empty());
+    EXPECT_FALSE(Ui().PTZPanels()->Contains(&panel));
 }
 
 TEST_F(PreviewPlayWndTest, ASelectedWindowRepaintsOnlyForItsFramesAndItsChanges)

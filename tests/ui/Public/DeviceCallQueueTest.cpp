@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QThread>
 #include <QTest>
 
 #include <atomic>
@@ -186,4 +187,136 @@ TEST(DeviceCallQueueTest, ARefusingScreenRefusesWhileAnAbandonedCallIsStillAway)
     queue.Call([] {}).OnResult([&] { ran = true; }).Start();
     ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return ran; }));
     EXPECT_EQ(refusals, 1);
+}
+
+// Each call takes its login as its work starts: a call that waited behind a stalled one goes
+// under the login the device has by then. A window opened inside the screen (a sub-dialog)
+// follows the same device when it is handed that device's login, and keeps any other.
+TEST(DeviceCallQueueTest, ACallGoesUnderTheLoginOfItsStartAndSubDialogsFollowIt)
+{
+    QObject screen;
+    CDeviceCallQueue& queue = CDeviceCallQueue::Of(&screen);
+    auto pCurrent = std::make_shared<std::atomic<int>>(11);
+    queue.FollowLogin([pCurrent] { return pCurrent->load(); });
+    auto pHead = std::make_shared<HeldWork>();
+    int headLogin = -1;
+    int laterLogin = -1;
+    queue.Call([pHead](const CDeviceCallToken& call) {
+             pHead->Pass();
+             return call.Login();
+         })
+        .OnResult([&](int login) { headLogin = login; })
+        .Start();
+    queue.Call([](const CDeviceCallToken& call) { return call.Login(); })
+        .OnResult([&](int login) { laterLogin = login; })
+        .Start();
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return pHead->entered.load(); }));
+    // The device logs in again while the second call waits for its turn.
+    *pCurrent = 12;
+    pHead->open = true;
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return laterLogin >= 0; }));
+    EXPECT_EQ(headLogin, 11);
+    EXPECT_EQ(laterLogin, 12);
+    EXPECT_EQ(queue.Login(), 12);
+
+    struct Case
+    {
+        const char* name;
+        int handed; // the login the sub-dialog is handed; -1: none
+        int heard;  // the login its call goes under once the device logged in as 13
+    };
+    const Case cases[] = {
+        {"handed nothing", -1, 13},
+        {"handed the device's login", 12, 13},
+        {"handed another device's login", 40, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        *pCurrent = 12;
+        QObject dialog(&screen);
+        QObject panel(&dialog);
+        CDeviceCallQueue& inner = CDeviceCallQueue::Of(&panel);
+        if (c.handed >= 0)
+            inner.SetLogin(c.handed);
+        *pCurrent = 13;
+        int heard = -1;
+        inner.Call([](const CDeviceCallToken& call) { return call.Login(); })
+            .OnResult([&](int login) { heard = login; })
+            .Start();
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return heard >= 0; }));
+        EXPECT_EQ(heard, c.heard);
+    }
+
+    QObject alone;
+    int unnamed = 0;
+    CDeviceCallQueue::Of(&alone)
+        .Call([](const CDeviceCallToken& call) { return call.Login(); })
+        .OnResult([&](int login) { unnamed = login; })
+        .Start();
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return unnamed != 0; }));
+    EXPECT_EQ(unnamed, -1) << "a screen that names no login";
+}
+
+// A result that lands after its wait ended, or for an item no longer shown, goes to its
+// discard, which may close something on the device: it runs off the GUI thread, so a device
+// slow to answer the close never holds the window. A wait without time-out sees its work end
+// however long it takes.
+TEST(DeviceCallQueueTest, LateResultsAreDiscardedOffTheGuiThreadAndAWaitWithoutTimeOutSeesTheEnd)
+{
+    enum class Late { Cancelled, NoLongerShown };
+    for (const Late late : {Late::Cancelled, Late::NoLongerShown}) {
+        SCOPED_TRACE(late == Late::Cancelled ? "cancelled" : "no longer shown");
+        QObject screen;
+        CDeviceCallQueue& queue = CDeviceCallQueue::Of(&screen);
+        auto pHead = std::make_shared<HeldWork>();
+        auto pDiscardThread = std::make_shared<std::atomic<QThread*>>(nullptr);
+        bool shown = true;
+        bool delivered = false;
+        queue.Call([pHead] {
+                 pHead->Pass();
+                 return 5;
+             })
+            .DeliverOnlyWhile([&] { return shown; })
+            .OnResult([&](int) { delivered = true; })
+            .OnDiscard([pDiscardThread](int&) {
+                // A close the device is slow to answer.
+                QThread::msleep(50);
+                *pDiscardThread = QThread::currentThread();
+            })
+            .Start();
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return pHead->entered.load(); }));
+        if (late == Late::Cancelled)
+            queue.Running()->Cancel();
+        else
+            shown = false; // the operator chose another camera
+        pHead->open = true;
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return pDiscardThread->load() != nullptr; }));
+        EXPECT_NE(pDiscardThread->load(), QThread::currentThread());
+        EXPECT_FALSE(delivered);
+        EXPECT_FALSE(queue.IsBusy());
+    }
+
+    QObject screen;
+    CDeviceCallQueue& queue = CDeviceCallQueue::Of(&screen);
+    queue.SetTimeoutMs(100);
+    auto pHeld = std::make_shared<HeldWork>();
+    std::optional<DeviceCallEnd> bounded;
+    bool unboundedAnswered = false;
+    std::optional<DeviceCallEnd> unboundedEnded;
+    queue.Call([pHeld] { pHeld->Pass(); })
+        .Beside()
+        .OnEnd([&](DeviceCallEnd end) { bounded = end; })
+        .Start();
+    queue.Call([pHeld] { pHeld->Pass(); })
+        .Beside()
+        .NoTimeout()
+        .OnResult([&] { unboundedAnswered = true; })
+        .OnEnd([&](DeviceCallEnd end) { unboundedEnded = end; })
+        .Start();
+    // The screen's time-out passes: the bounded wait ends, the other keeps waiting.
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return bounded.has_value(); }));
+    EXPECT_EQ(*bounded, DeviceCallEnd::TimedOut);
+    pHeld->open = true;
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return unboundedAnswered; }));
+    EXPECT_FALSE(unboundedEnded.has_value());
 }

@@ -13,6 +13,7 @@
 #include "ui_SetSpareDlg.h"
 
 #include "ui/Public/Async/DeviceCall.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/ComboBox/ComboBox.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
@@ -214,4 +215,72 @@ TEST_F(ArrayDialogsTest, VirtualDisksInTheSpacesOfAnArray)
     EXPECT_EQ(dialog.Messages().Shown().last(), "Delete virtual disk succeed.");
 }
 
+// A change whose wait ends before the device answered (it holds every call) is no refusal:
+// each dialog says the device did not answer and that the change may still take effect.
+TEST_F(ArrayDialogsTest, AnUnansweredChangeSaysItMayStillTakeEffect)
+{
+    const QString unanswered =
+        QStringLiteral(" The device did not answer. The change may still take effect.");
+    const auto waitUnanswered = [this](QDialog& dialog, QAbstractButton* pConfirm,
+                                       const CRaidMessages& messages) {
+        CDeviceCallQueue::Of(&dialog).SetTimeoutMs(300);
+        m_simulator.SetStalled("RAID-1", true);
+        QTest::mouseClick(pConfirm, Qt::LeftButton);
+        const bool said = WaitUntil([&] { return !messages.Shown().isEmpty(); }, 15000);
+        m_simulator.SetStalled("RAID-1", false);
+        EXPECT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }, 20000));
+        return said ? messages.Shown().last() : QString();
+    };
+    {
+        SCOPED_TRACE("set spare");
+        StartSite(RaidSite(8, kThreeArrays));
+        CSetSpareDlg dialog(m_contexts.Ui(), m_userID, 6, ArrayBlock(), nullptr, nullptr);
+        dialog.ArrayButton(0)->setChecked(true);
+        EXPECT_EQ(waitUnanswered(dialog, dialog.ConfirmButton(), dialog.Messages()).toStdString(),
+                  ("Failed to set spare disk!" + unanswered).toStdString());
+        TearDown();
+    }
+    {
+        SCOPED_TRACE("rebuild");
+        StartSite(RaidSite(5, R"(, "arrays": [{"name": "R5", "level": 5, "disks": [1, 2, 3]}])"));
+        ASSERT_TRUE(m_simulator.FailRaidDisk("RAID-1", 1));
+        CRebuildArrayDlg dialog(m_contexts.Ui(), m_userID, Arrays().at(0), DiskBlock(), nullptr);
+        dialog.Form().m_pDiskCmb->setCurrentIndex(2);
+        EXPECT_EQ(waitUnanswered(dialog, dialog.ConfirmButton(), dialog.Messages()).toStdString(),
+                  ("Failed to rebuild array!" + unanswered).toStdString());
+        TearDown();
+    }
+    {
+        SCOPED_TRACE("migrate");
+        StartSite(RaidSite(5, R"(, "arrays": [{"name": "M", "level": 2, "disks": [0, 1]}])"));
+        const RaidAbility ability("<RAID><MigrateArray><Range>1</Range></MigrateArray></RAID>");
+        CMigrateArrayDlg dialog(m_contexts.Ui(), m_userID, Arrays().at(0), DiskBlock(),
+                                {6, 5, 6}, &ability, nullptr);
+        Ui_CMigrateArrayDlgClass& f = dialog.Form();
+        for (int row : {0, 1})
+            f.m_pDiskList->model()->setData(f.m_pDiskList->model()->index(row, 0), Qt::Checked,
+                                            Qt::CheckStateRole);
+        EXPECT_EQ(waitUnanswered(dialog, dialog.ConfirmButton(), dialog.Messages()).toStdString(),
+                  ("Failed to migrate array!" + unanswered).toStdString());
+        TearDown();
+    }
+    {
+        SCOPED_TRACE("create virtual disk");
+        StartSite(RaidSite(2, R"(, "arrays": [{"name": "S", "level": 1, "disks": [0, 1]}])"));
+        const Raid::Array array = Arrays().at(0);
+        Raid::VirtualDiskListBlock vds{};
+        Raid::SpaceListBlock spaces{};
+        ASSERT_TRUE(CRaidAccess::ReadVirtualDisks(m_userID, vds).ok);
+        ASSERT_TRUE(CRaidAccess::ReadSpaces(m_userID, array.id, spaces).ok);
+        CCreateVirtualDiskDlg dialog(m_contexts.Ui(), m_userID, array, vds, spaces, nullptr,
+                                     nullptr);
+        dialog.Form().m_pNameEdit->setText(QStringLiteral("Video"));
+        dialog.Form().m_pCapacityEdit->setText(QStringLiteral("50"));
+        EXPECT_EQ(waitUnanswered(dialog, dialog.Form().m_pCreateBtn, dialog.Messages()).toStdString(),
+                  ("Failed to create virtual disk!" + unanswered).toStdString());
+        TearDown();
+    }
+}
+
 } // namespace ArrayDialogsTestDetail
+

@@ -9,6 +9,8 @@
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/PushButton.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QProgressBar>
 
@@ -162,4 +164,38 @@ TEST_F(ArrayQuickConfigTest, AStartTheDeviceNeverAnswersEndsAtTheTimeOutAndSaysS
     m_simulator.SetStalled("RAID-1", false);
 }
 
+// A start that answers after its wait ended opened a creation nobody follows: it is closed,
+// and the close, which the device may be slow to answer, never holds the window.
+TEST_F(ArrayQuickConfigTest, AStartAnsweringAfterItsWaitIsClosedOffTheGuiThread)
+{
+    StartSite(RaidSite(3));
+    const auto held = [this](const char* key) {
+        for (const QJsonValue& entry : m_simulator.Status().value("devices").toArray()) {
+            const QJsonObject device = entry.toObject();
+            if (device.value("name").toString() == QLatin1String("RAID-1"))
+                return device.value("calls").toObject().value(QLatin1String(key)).toInt();
+        }
+        return -1;
+    };
+    auto pDialog = Open();
+    CDeviceCallQueue::Of(pDialog.get()).SetTimeoutMs(300);
+    ASSERT_TRUE(m_simulator.SetCommandStalled("RAID-1", "raid:quick", true));
+    pDialog->Form().m_pNameEdit->setText(QStringLiteral("Q"));
+    QTest::keyClick(pDialog.get(), Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([&] { return !pDialog->Messages().Shown().isEmpty(); }, 15000));
+    ASSERT_FALSE(pDialog->IsCreating());
+
+    // The device holds its answer to the close; the late start lands meanwhile.
+    ASSERT_TRUE(m_simulator.SetCommandStalled("RAID-1", "raid:task", true));
+    const int closesHeld = held("held:raid:task");
+    CEventLoopGapProbe probe;
+    ASSERT_TRUE(probe.Run(
+        [this] { m_simulator.SetCommandStalled("RAID-1", "raid:quick", false); },
+        [&] { return held("held:raid:task") > closesHeld; }, 15000));
+    EXPECT_LOOP_KEPT_TURNING(probe);
+    m_simulator.SetCommandStalled("RAID-1", "raid:task", false);
+    EXPECT_TRUE(WaitUntil([&] { return CDeviceCallRunner::Instance().Pending() == 0; }, 20000));
+}
+
 } // namespace ArrayQuickConfigTestDetail
+

@@ -2,6 +2,8 @@
 // disks listed, the capacity the device computes, the request and what it leaves behind.
 #include "RaidFixture.h"
 
+#include "ui/Public/Async/DeviceCallQueue.h"
+
 #include "ui/Raid/CreateArrayDlg.h"
 #include "ui/Raid/RaidMessages.h"
 #include "ui_CreateArrayDlg.h"
@@ -130,4 +132,30 @@ TEST_F(CreateArrayTest, CreationReachesTheDeviceAndTheDialogStaysForTheNext)
     EXPECT_EQ(CRaidConfig::NameText(arrays[0].name), "Mirror");
 }
 
+// A creation whose wait ends before the device answered may still make the array: the
+// dialog says so rather than nothing.
+TEST_F(CreateArrayTest, AnUnansweredCreationSaysItMayStillTakeEffect)
+{
+    StartSite(RaidSite(5));
+    auto pDialog = Open(0x1FF, nullptr);
+    Ui_CCreateArrayDlgClass& f = pDialog->Form();
+    f.m_pNameEdit->setText(QStringLiteral("Mirror"));
+    f.m_pTypeCmb->setCurrentIndex(1); // RAID1
+    for (int row : {0, 1})
+        Tick(f.m_pDiskList, row);
+    ASSERT_TRUE(WaitUntil([&] { return !pDialog->IsBusy(); }));
+    CDeviceCallQueue::Of(pDialog.get()).SetTimeoutMs(300);
+    m_simulator.SetStalled("RAID-1", true);
+    QTest::mouseClick(pDialog->ConfirmButton(), Qt::LeftButton);
+    const bool said = WaitUntil([&] { return !pDialog->Messages().Shown().isEmpty(); }, 15000);
+    m_simulator.SetStalled("RAID-1", false);
+    ASSERT_TRUE(said);
+    EXPECT_EQ(pDialog->Messages().Shown().last().toStdString(),
+              "Failed to create array! The device did not answer. The change may still take "
+              "effect.");
+    EXPECT_TRUE(pDialog->ConfirmButton()->isEnabled());
+    EXPECT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }, 20000));
+}
+
 } // namespace CreateArrayTestDetail
+

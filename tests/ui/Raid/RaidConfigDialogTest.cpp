@@ -15,11 +15,14 @@
 
 #include <devlink/DevlinkMaintenance.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace VanticTest;
 using namespace Vantic;
@@ -303,4 +306,31 @@ TEST(RaidConfigLogicTest, AVirtualDiskOfAnArrayNotHeldShowsNoArrayName)
     EXPECT_EQ(rows[0][3], "");
 }
 
+// The RAID dialog goes (its parent goes) while one of its sub-dialogs is up: the sub-dialog
+// goes with it, and nothing of either is touched afterwards.
+TEST_F(RaidConfigDialogTest, TheDialogCanGoWhileItsCreateVirtualDiskDialogIsUp)
+{
+    StartSite(RaidSite(4, kArrays));
+    CRaidConfigDlg& dialog = Open();
+    Tab(1);
+    ASSERT_EQ(dialog.Form().m_pArrayList->GetRowCount(), 1);
+    Select(dialog.Form().m_pArrayList, 0);
+    QPointer<QWidget> shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* pModal = QApplication::activeModalWidget();
+        if (pModal == nullptr || pModal->metaObject()->className() != QByteArray("CCreateVirtualDiskDlg"))
+            return;
+        shown = pModal;
+        m_pDialog.reset();
+    });
+    watch.start(20);
+    QTest::mouseClick(dialog.Form().m_pCreateVDBtn, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return m_pDialog == nullptr; }, 10000));
+    watch.stop();
+    EXPECT_TRUE(shown.isNull()) << "the sub-dialog went with it";
+    EXPECT_TRUE(WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }, 10000));
+}
+
 } // namespace RaidConfigDialogTestDetail
+

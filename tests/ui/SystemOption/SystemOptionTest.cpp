@@ -532,9 +532,8 @@ TEST_F(SystemOptionTest, TheTestMailGoesOutPlainAndOverTlsOffTheGuiThread)
         m_pDialog->OnBtnTestEmailClicked();
         ASSERT_TRUE(WaitUntil([this] { return !m_pDialog->IsTestMailRunning(); }, 30000));
         const QString notice = NoticeText();
-        EXPECT_TRUE(notice.startsWith("Local Parameters Settings Error code is 3.Send email "
-                                      "failed. The mail server refused the login. The mail "
-                                      "server answered: 535 "))
+        EXPECT_TRUE(notice.startsWith("The mail server refused the login. Error code is 3. Send "
+                                      "email failed. The mail server answered: 535 "))
             << notice.toStdString();
         EXPECT_TRUE(notice.contains("535")) << notice.toStdString();
         EXPECT_FALSE(notice.contains("s3cret"));
@@ -545,8 +544,8 @@ TEST_F(SystemOptionTest, TheTestMailGoesOutPlainAndOverTlsOffTheGuiThread)
         FillMail(server.Port(), false);
         m_pDialog->OnBtnTestEmailClicked();
         ASSERT_TRUE(WaitUntil([this] { return !m_pDialog->IsTestMailRunning(); }, 30000));
-        EXPECT_TRUE(NoticeText().contains("The mail server offers no encryption, so the "
-                                          "password was not sent."))
+        EXPECT_TRUE(NoticeText().startsWith("The mail server offers no encryption, so the "
+                                            "password was not sent."))
             << NoticeText().toStdString();
         EXPECT_FALSE(server.Transcript().contains("AUTH"));
     }
@@ -593,7 +592,7 @@ TEST_F(SystemOptionTest, TurningAutomaticLoginOffWarns)
 #include "SystemOptionTest.moc"
 
 // A failed test mail speaks the operator's language: the failure in words of the
-// catalogue, the server's own reply after it, and none of the mail library's English.
+// catalogue, first, the server's own reply last, and none of the mail library's English.
 TEST_F(SystemOptionTest, AFailedTestMailIsToldInTheOperatorsLanguage)
 {
     QTranslator french;
@@ -613,19 +612,19 @@ TEST_F(SystemOptionTest, AFailedTestMailIsToldInTheOperatorsLanguage)
         m_pDialog->OnBtnTestEmailClicked();
         ASSERT_TRUE(WaitUntil([this] { return !m_pDialog->IsTestMailRunning(); }, 30000));
         const QString notice = NoticeText();
-        EXPECT_TRUE(notice.contains(
-            QCoreApplication::translate("QObject", "The mail server refused the login.")
-            + ' ' + answered.arg("535 ")))
+        EXPECT_TRUE(notice.startsWith(
+            QCoreApplication::translate("QObject", "The mail server refused the login.") + ' '))
             << notice.toStdString();
+        EXPECT_TRUE(notice.contains(' ' + answered.arg("535 "))) << notice.toStdString();
         EXPECT_FALSE(notice.contains("Login denied")) << notice.toStdString();
     }
-    // Nobody listens: the sentence alone.
+    // Nobody listens: what failed, then the error, without a reply.
     VanticTest::HideNotices();
     FillMail(1, false);
     m_pDialog->OnBtnTestEmailClicked();
     ASSERT_TRUE(WaitUntil([this] { return !m_pDialog->IsTestMailRunning(); }, 30000));
     const QString notice = NoticeText();
-    EXPECT_TRUE(notice.endsWith(QCoreApplication::translate(
+    EXPECT_TRUE(notice.startsWith(QCoreApplication::translate(
         "QObject", "The mail server could not be reached or broke the connection.")))
         << notice.toStdString();
     QCoreApplication::removeTranslator(&french);

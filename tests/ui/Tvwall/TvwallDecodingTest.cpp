@@ -1,6 +1,8 @@
 // Decoding on the wall's windows, checked on the simulated decoder's decode channels.
 #include "TvwallPageFixture.h"
 
+#include "ui/AlarmEvent/AlarmEvent.h"
+
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "ui/PTZ/PTZControlWnd.h"
@@ -13,6 +15,7 @@
 #include <devsim/CSimulator.h>
 
 #include <QImage>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -370,3 +373,21 @@ TEST_F(TvwallDecodingTest, ADecoderGoneElsewhereLeavesNoWindowToDecodeOrSteer)
     m_pPage->RemoveDecoder(m_decoders[0]);
     expectNothingToDecode("removed");
 }
+
+// A camera dropped on a window after a drop that failed: the status strip stops showing the
+// failure, though a decode that starts posts no notice of its own.
+TEST_F(TvwallDecodingTest, ADecodeThatStartsAfterAFailedDropClearsTheStatusStrip)
+{
+    CAlarmEvent strip(m_ui);
+    QLabel* pStatus = strip.GetInformationLabel();
+    m_hDevice->Logout();
+    m_pPage->MonitorRegionShow(GroupRow("Lobby"), 1, nullptr);
+    ASSERT_TRUE(VanticTest::WaitUntil(
+        [&] { return pStatus->text().startsWith("Start Dynamic Decode"); }, 5000))
+        << pStatus->text().toStdString();
+    ASSERT_TRUE(m_hDevice->Login());
+    ASSERT_EQ(Run([this] { m_pPage->MonitorRegionShow(GroupRow("Lobby"), 1, nullptr); }), 0);
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return pStatus->text().isEmpty(); }, 5000))
+        << pStatus->text().toStdString();
+}
+

@@ -4,7 +4,9 @@
 #include "support/DatabaseRefusal.h"
 #include "support/UiProbes.h"
 #include "support/EventLoopGapProbe.h"
+#include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/Decoder/DecodeDevManage.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Shell/PageMgr.h"
 #include "ui/Tvwall/DecoderOutputDialog.h"
 
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -544,6 +547,55 @@ TEST_F(TvwallViewTest, CancellingTheWaitOfASaveKeepsTheWallLockedUntilTheDecoder
     EXPECT_EQ(m_pPage->GetPageMode(), TvwallView::ModeOperation);
     EXPECT_EQ(m_pPage->GetChangeKind(), TVWALL_CHANGE_NONE);
     EXPECT_EQ(Joined(0, 0, 4), (std::vector<int>{1, 2, 3, 4}));
+}
+
+// A cancelled save the decoders keep past the screens' time-out still unlocks the wall when
+// it ends, however long that takes.
+TEST_F(TvwallViewTest, ACancelledSaveThatOutlastsTheTimeOutUnlocksTheWallWhenItEnds)
+{
+    const auto unstall = qScopeGuard(
+        [] { Site().Simulator().SetCommandStalled("DEC-A", kDisplayConfigSet, false); });
+    OpenPage();
+    Drop(0, 0, 10, 20);
+    Site().Simulator().SetCommandStalled("DEC-A", kDisplayConfigSet, true);
+    QSignalSpy ended(m_pPage.get(), &TvwallView::SignalSaveEnded);
+    m_pPage->GetForm()->m_pBtnSave->click();
+    ASSERT_TRUE(VanticTest::WaitUntil([] { return VanticTest::VisibleBusyView() != nullptr; }, 10000));
+    // What waits for the save from now on has a short time-out.
+    const int timeoutMs = 300;
+    CDeviceCallQueue::Of(m_pPage.get()).SetTimeoutMs(timeoutMs);
+    VanticTest::HideNotices();
+    VanticTest::VisibleBusyView()->reject();
+    ASSERT_TRUE(m_pPage->IsBusy());
+    // The decoders keep the save well past the time-out of a screen's wait.
+    QTest::qWait(3 * timeoutMs);
+    EXPECT_TRUE(m_pPage->IsBusy());
+    EXPECT_TRUE(ended.isEmpty());
+
+    Site().Simulator().SetCommandStalled("DEC-A", kDisplayConfigSet, false);
+    ASSERT_TRUE(ended.wait(10000));
+    EXPECT_TRUE(ended.at(0).at(0).toBool());
+    EXPECT_FALSE(m_pPage->IsBusy());
+    EXPECT_TRUE(m_pPage->GetForm()->m_pBtnGoEdit->isEnabled());
+}
+
+// The status strip shows the latest outcome: a save that succeeds after a failed one takes
+// the failure off, though a success posts no notice of its own.
+TEST_F(TvwallViewTest, ASuccessfulSaveAfterAFailedOneClearsTheStatusStrip)
+{
+    CAlarmEvent strip(m_ui);
+    QLabel* pStatus = strip.GetInformationLabel();
+    OpenPage();
+    Drop(0, 0, 10, 20);
+    Site().Simulator().SetFault("DEC-A", kDisplayConfigSet, DLK_ERR_NOT_SUPPORTED, 1);
+    EXPECT_FALSE(Save());
+    ASSERT_TRUE(VanticTest::WaitUntil(
+        [&] { return pStatus->text().startsWith("Dynamic decode configuration save failed!"); },
+        5000))
+        << pStatus->text().toStdString();
+    ASSERT_TRUE(Save());
+    EXPECT_TRUE(VanticTest::WaitUntil([&] { return pStatus->text().isEmpty(); }, 5000))
+        << pStatus->text().toStdString();
 }
 
 // A save whose rows the database refuses stores none of them and puts the decoders back

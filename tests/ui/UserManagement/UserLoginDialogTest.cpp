@@ -185,6 +185,38 @@ TEST_F(LoginDialogTest, LogInChecksNameAndPasswordAndLogsOnlySuccess)
     EXPECT_EQ(SystemLog(), QStringList{QString("0:%1").arg(Lsh("admin"))});
 }
 
+// A name of more than 16 bytes from an older or imported database reaches the name box cut:
+// the login says why instead of "User does not exist.", whether the name was chosen from the
+// list or typed.
+TEST_F(LoginDialogTest, ANameLongerThanTheBoxTakesIsNamedWithTheReason)
+{
+    AddUsers();
+    const QString longName = QStringLiteral("night-shift-operator");
+    ASSERT_NE(Users()->AddUser(longName.toStdString(), "nightpw", USER_DATA::Operator), nullptr);
+    CUserLoginDialog dialog(m_contexts.Ui(), CUserLoginDialog::MODE_LOGIN, nullptr);
+    QComboBox* pCombo = dialog.GetUserCombo();
+    const int index = pCombo->findText(longName);
+    ASSERT_GE(index, 0);
+    for (const bool chosen : {true, false}) {
+        SCOPED_TRACE(chosen ? "chosen" : "typed");
+        if (chosen) {
+            pCombo->setCurrentIndex(index);
+        } else {
+            pCombo->setCurrentIndex(-1);
+            pCombo->lineEdit()->clear();
+            QTest::keyClicks(pCombo->lineEdit(), longName);
+        }
+        EXPECT_NE(pCombo->currentText(), longName); // cut by the box
+        dialog.GetPasswordEdit()->setText("nightpw");
+        dialog.OnLogin();
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(dialog.GetLastError().contains("\"" + longName + "\" is longer than the 16 "
+                                                   "bytes"))
+            << dialog.GetLastError().toStdString();
+    }
+    EXPECT_EQ(CurrentUserName(), "root");
+}
+
 TEST_F(LoginDialogTest, SwitchingToTheCurrentUserChangesNothing)
 {
     AddUsers();

@@ -1,5 +1,7 @@
 #include "ui/VanticApplication/ExceptionLog.h"
 #include "ui/VanticApplication/VanticApplication.h"
+#include "ui/ClientConfig/ClientLanguageMgr.h"
+#include "module/Public/DebugConfig/ModuleTextTable.h"
 #include "ui/Public/ScreenLock.h"
 #include "support/ScreenLockFilter.h"
 #include "support/TestEnvironment.h"
@@ -12,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -200,6 +203,38 @@ TEST(VanticApplicationTest, KoreanAndThaiGetTheirOwnFont)
     EXPECT_EQ(CVanticApplication::LanguageFont(21, base).pointSize(), 9);
     EXPECT_EQ(CVanticApplication::LanguageFont(22, base).family(), "Tahoma");
     EXPECT_EQ(CVanticApplication::LanguageFont(0, base).family(), "Arial");
+}
+
+// The module's alarm names, shown in alarm rows and stored in the alarm log, come in the
+// language of the run: each name the module table marks is translated where the application
+// object asks for it.
+TEST(VanticApplicationTest, TheModuleAlarmNamesComeInTheLanguageOfTheRun)
+{
+    using Vantic::ModuleTextTable;
+    const std::string appFolder = Vantic::g_ModuleTextTable.strAppFolder;
+    const QLocale locale;
+    for (const char* language : {"fr", "ru", "zh", "gr", "th"}) {
+        SCOPED_TRACE(language);
+        {
+            ClientLanguageMgr languages(VanticTest::BuildAppDir());
+            const ClientLanguageProperty* pEntry =
+                languages.FindEntry(ClientLanguageMgr::RowOfLanguage(language));
+            ASSERT_NE(pEntry, nullptr);
+            ClientLanguageMgr::InstallTranslators(*pEntry);
+            CVanticApplication::FillModuleTexts();
+            for (int i = 0; i < ModuleTextTable::ALARM_NAME_COUNT; ++i) {
+                const auto which = static_cast<ModuleTextTable::AlarmName>(i);
+                EXPECT_STRNE(Vantic::g_ModuleTextTable.szAlarmNames[i],
+                             ModuleTextTable::AlarmNameSource(which));
+            }
+        }
+        // The manager took its translators with it: English again.
+        CVanticApplication::FillModuleTexts();
+        EXPECT_STREQ(Vantic::g_ModuleTextTable.szAlarmNames[ModuleTextTable::ALARM_VCA_PARKING],
+                     "Parking alarm");
+    }
+    Vantic::g_ModuleTextTable.strAppFolder = appFolder;
+    QLocale::setDefault(locale);
 }
 
 namespace {

@@ -342,6 +342,8 @@ std::string CSimDevice::CallKey(Op op, std::uint32_t arg)
         return "remote:" + std::to_string(arg);
     case Op::WorkState:
         return "workstate";
+    case Op::CaptureJpeg:
+        return "capture";
     case Op::Reboot:
         return "reboot";
     case Op::Restore:

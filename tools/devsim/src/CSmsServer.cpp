@@ -180,6 +180,9 @@ std::string Reply(int status, const char* reason, int cseq, const std::string& h
     std::ostringstream text;
     text << "RTSP/1.0 " << status << ' ' << reason << "\r\nCSeq: " << cseq << "\r\n"
          << "Server: vantic-devsim\r\n" << headers;
+    // A refusal names how to authenticate, as RTSP requires of every 401.
+    if (status == 401)
+        text << "WWW-Authenticate: Basic realm=\"vantic-devsim\"\r\n";
     if (!body.empty())
         text << "Content-Length: " << body.size() << "\r\n";
     text << "\r\n" << body;

@@ -21,12 +21,15 @@ struct CBlockPair
     // The working copy differs from the last read, in a record that was read.
     bool Changed() const { return valid && work != read; }
     void Accept() { read = work; }
-    // After a read: the result of the read call decides whether the record counts.
+    // After a read into the working copy: only an answered read is the device's and
+    // becomes the as-read copy. A failed one leaves both copies alone (the read did not
+    // touch the working copy), so an edit not yet saved still counts as changed.
     void TakeRead(int result)
     {
+        if (result != 0)
+            return;
         read = work;
-        if (result == 0)
-            valid = true;
+        valid = true;
     }
     std::uint8_t* W() { return work.data(); }
     const std::uint8_t* W() const { return work.data(); }

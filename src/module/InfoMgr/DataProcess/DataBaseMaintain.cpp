@@ -14,12 +14,17 @@
 #include <QCoreApplication>
 #include <sqlite3.h>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <vector>
 
@@ -74,8 +79,9 @@ bool IsCopyWaiting(const QString& benchmark, const QString& maintained,
     if (!maintainedVersion.IsValid() && QFile::exists(maintained)) {
         const QString aside = MoveAsideTo(maintained);
         if (!aside.isEmpty()) {
-            AddDataBaseNotice(Tr("The copy of \"%1\" waiting in \"maintain/\" is damaged and "
-                                 "was not used.\nIt was kept as \"%2\".")
+            AddDataBaseNotice(Tr(QT_TRANSLATE_NOOP("DataBase",
+                    "The copy of \"%1\" waiting in \"maintain/\" is damaged and "
+                    "was not used.\nIt was kept as \"%2\"."))
                                   .arg(FileName(maintained), aside));
         }
     }
@@ -113,7 +119,8 @@ enumNetSysState StateOfFile(const QString& path, DBVersion (*readVersion)(const 
 bool Replace(const QString& maintained, const QString& live, QString& errorText)
 {
     if (!QFile::exists(maintained) || !CopyDataBaseFile(maintained, live)) {
-        errorText = Tr("Failed to replace database, unable to copy database.");
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                "Failed to replace database, unable to copy database."));
         return false;
     }
     RemoveWithJournals(maintained);
@@ -128,14 +135,15 @@ bool StageUpgradedCopy(const QString& source, const QString& benchmark,
 {
     RemoveWithJournals(maintained);
     if (!QFile::copy(benchmark, maintained)) {
-        errorText = Tr("Failed to upgrade database, unable to copy database.");
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                "Failed to upgrade database, unable to copy database."));
         return false;
     }
     QFile::setPermissions(maintained, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const int exitCode = CDataBaseTools::Run(
         tool, {QStringLiteral("-update"), QStringLiteral("-level=1"), source, maintained});
     if (exitCode != 1) {
-        errorText = Tr("Failed to upgrade database, error code:")
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase", "Failed to upgrade database, error code:"))
                     + QStringLiteral(" %1").arg(exitCode);
         RemoveWithJournals(maintained);
         return false;
@@ -151,7 +159,8 @@ bool Upgrade(const QString& live, const QString& benchmark, const QString& maint
     // The live file goes only once its replacement is there; a failed copy
     // leaves the maintained copy for the next start.
     if (!CopyDataBaseFile(maintained, live)) {
-        errorText = Tr("Failed to upgrade database, unable to copy database.");
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                "Failed to upgrade database, unable to copy database."));
         return false;
     }
     RemoveWithJournals(maintained);
@@ -287,6 +296,32 @@ QStringList TakeDataBaseNotices()
     return notices;
 }
 
+void RestrictDataBaseModes()
+{
+    const QDir folder(AppFolder());
+    QStringList paths;
+    for (const QString& name : folder.entryList({QStringLiteral("NetSys.db*"),
+                                                 QStringLiteral("ResourceSys.db*")},
+                                                QDir::Files | QDir::Hidden))
+        paths << folder.filePath(name);
+    const QDir maintain(folder.filePath(QStringLiteral("maintain")));
+    for (const QString& name : maintain.entryList(QDir::Files | QDir::Hidden))
+        paths << maintain.filePath(name);
+    for (const QString& path : paths) {
+        const QByteArray local = QFile::encodeName(path);
+        struct stat info {};
+        if (::lstat(local.constData(), &info) != 0 || !S_ISREG(info.st_mode)
+            || (info.st_mode & 0077) == 0)
+            continue;
+        if (::chmod(local.constData(), info.st_mode & 0600) == 0)
+            VANTIC_LOG(LOG_LEVEL_INF, "[kd][DataBase]%s made readable by its owner alone",
+                       local.constData());
+        else
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][DataBase]%s keeps a mode others can read: %s",
+                       local.constData(), std::strerror(errno));
+    }
+}
+
 bool CopyDataBaseFile(const QString& source, const QString& target)
 {
     const QString staging = target + QStringLiteral(".new");
@@ -418,18 +453,21 @@ static bool CopyBenchmark(const QString& benchmark, const QString& live,
                    DBVersion (*readVersion)(const QString&), QString& errorText)
 {
     if (!readVersion(benchmark).IsValid()) {
-        errorText = Tr("Failed to copy benchmark database, benchmark database is not existed.")
-                    + benchmark;
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                "Failed to copy benchmark database, benchmark database is not existed."))
+                    + QLatin1Char(' ') + benchmark;
         return false;
     }
     // A copy cut short (a full disk while the folder was filled) still shows its version.
     if (!IntegrityOk(benchmark)) {
-        errorText = Tr("Failed to copy benchmark database, benchmark database is damaged.")
-                    + benchmark;
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                "Failed to copy benchmark database, benchmark database is damaged."))
+                    + QLatin1Char(' ') + benchmark;
         return false;
     }
     if (!CopyDataBaseFile(benchmark, live)) {
-        errorText = Tr("Failed to copy benchmark database, unable to copy database.");
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                "Failed to copy benchmark database, unable to copy database."));
         return false;
     }
     return true;
@@ -461,7 +499,8 @@ bool RepairNetSys(QString& errorText)
 {
     const QString shell = CDataBaseTools::GetSQLiteShellPath();
     if (shell.isEmpty()) {
-        errorText = Tr("Requires the application to repair a database.");
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                "Requires the application to repair a database."));
         return false;
     }
     const QString dumpPath = NetSysPath() + QStringLiteral(".repair.sql");
@@ -478,8 +517,9 @@ bool RepairNetSys(QString& errorText)
     if (!rebuilt || !IntegrityOk(rebuiltPath) || !rebuiltVersion.IsValid()
         || rebuiltVersion > benchmarkVersion) {
         RemoveWithJournals(rebuiltPath);
-        errorText = Tr("The database could not be repaired, please restore it from a backup.")
-                    + NetSysPath();
+        errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                "The database could not be repaired, please restore it from a backup."))
+                    + QLatin1Char(' ') + NetSysPath();
         return false;
     }
     // The next start puts the staged copy in place of the damaged file, and it
@@ -491,7 +531,8 @@ bool RepairNetSys(QString& errorText)
     } else {
         staged = CopyDataBaseFile(rebuiltPath, NetSysMaintainedPath());
         if (!staged)
-            errorText = Tr("Failed to replace database, unable to copy database.");
+            errorText = Tr(QT_TRANSLATE_NOOP("DataBase",
+                    "Failed to replace database, unable to copy database."));
     }
     RemoveWithJournals(rebuiltPath);
     return staged;

@@ -54,6 +54,9 @@ bool MoveAside(const QString& path);
 // operator; each is written to the client log when it is added.
 void AddDataBaseNotice(const QString& text);
 QStringList TakeDataBaseNotices();
+// Makes the databases of the application folder, their journals, the copies in "maintain/"
+// and those put aside readable by the owner alone (an older client left them to everyone).
+void RestrictDataBaseModes();
 // Replaces target by a copy of source; the target is first moved out of the way.
 bool CopyDataBaseFile(const QString& source, const QString& target);
 // A consistent copy of a database that may be open and written meanwhile,

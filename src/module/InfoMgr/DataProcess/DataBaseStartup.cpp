@@ -9,8 +9,10 @@
 #include "module/InfoMgr/DataProcess/UpdateResourceSysThread.h"
 #include "module/Log/Log.h"
 #include "module/Public/Error.h"
+#include "module/Public/Utilities/AppFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -42,26 +44,43 @@ bool RunUpgrade(CBaseProcessThread& thread, const CDataBaseStartup::ThreadRunner
 
 // Tells the operator which file could not be used, where it was kept and what
 // took its place.
+QString ReplacementText(bool fromWaitingCopy)
+{
+    return fromWaitingCopy
+               ? Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                       "The copy waiting in \"maintain/\" took its place."))
+               : Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                       "The empty database that comes with the client took its place: what was "
+                       "stored in it must be restored from a backup or entered again."));
+}
+
 void NoticeReplaced(const QString& fileName, const QString& reason, const QString& asidePath,
                     bool fromWaitingCopy)
 {
-    const QString replacement =
-        fromWaitingCopy
-            ? Tr("The copy waiting in \"maintain/\" took its place.")
-            : Tr("The empty database that comes with the client took its place: what was "
-                 "stored in it must be restored from a backup or entered again.");
-    AddDataBaseNotice(Tr("\"%1\" %2\nIt was kept as \"%3\".\n%4")
-                          .arg(fileName, reason, asidePath, replacement));
+    AddDataBaseNotice(Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+            "\"%1\" %2\nIt was kept as \"%3\".\n%4"))
+                          .arg(fileName, reason, asidePath, ReplacementText(fromWaitingCopy)));
+}
+
+// A folder a client has run in does not lose its configuration unseen; a new one gets the
+// empty database without a word.
+bool IsUsedDataBaseFolder()
+{
+    if (QFile::exists(ResourceSysPath()))
+        return true;
+    const QString folder = QFileInfo(NetSysPath()).absolutePath();
+    return WasApplicationFolderUsed() && QDir(folder) == QDir(GetApplicationFolder());
 }
 
 QString ForeignReason()
 {
-    return Tr("is not a database of this client, or part of it is missing.");
+    return Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+            "is not a database of this client, or part of it is missing."));
 }
 
 QString DamagedReason()
 {
-    return Tr("is damaged.");
+    return Tr(QT_TRANSLATE_NOOP("CVanticApplication", "is damaged."));
 }
 
 bool CheckResourceSysFile(QString& errorText, const CDataBaseStartup::ThreadRunner& runner)
@@ -74,7 +93,9 @@ bool CheckResourceSysFile(QString& errorText, const CDataBaseStartup::ThreadRunn
     if (state == NetSysCorrupt) {
         damagedAside = MoveAsideTo(ResourceSysPath());
         if (damagedAside.isEmpty()) {
-            errorText = Tr("Database is not existed or read only.") + ResourceSysPath();
+            errorText = Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                    "Database is not existed or read only."))
+                        + QLatin1Char(' ') + ResourceSysPath();
             return false;
         }
     }
@@ -130,16 +151,22 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
                                                               const ThreadRunner& runner)
 {
     errorText.clear();
+    // Before any connection: the files hold the users' password hashes.
+    RestrictDataBaseModes();
     QString asidePath;
     enumNetSysState state = CheckNetSys(&asidePath);
     bool restored = false;
     QString reason = ForeignReason();
     if (state == NetSysBusy) {
-        errorText = Tr("Database is used by another program.") + NetSysPath();
+        errorText = Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                "Database is used by another program."))
+                    + QLatin1Char(' ') + NetSysPath();
         return StartupFailed;
     }
     if (state == NetSysUnreadable) {
-        errorText = Tr("Database cannot be read from the disk.") + NetSysPath();
+        errorText = Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                "Database cannot be read from the disk."))
+                    + QLatin1Char(' ') + NetSysPath();
         return StartupFailed;
     }
     if (state == NetSysCorrupt) {
@@ -147,7 +174,8 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
         if (IsNetSysCopyWaiting())
             asidePath = MoveAsideTo(NetSysPath());
         if (asidePath.isEmpty()) {
-            errorText = Tr("Database disk image is malformed, try to repair.");
+            errorText = Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                    "Database disk image is malformed, try to repair."));
             return StartupCorrupt;
         }
         reason = DamagedReason();
@@ -156,7 +184,9 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
 
     if (state == NetSysUsable) {
         if (!IsNetSysWritable()) {
-            errorText = Tr("Database is not existed or read only.") + NetSysPath();
+            errorText = Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                    "Database is not existed or read only."))
+                        + QLatin1Char(' ') + NetSysPath();
             return StartupFailed;
         }
         if (IsNetSysCopyWaiting()) {
@@ -171,16 +201,25 @@ CDataBaseStartup::enumResult CDataBaseStartup::CheckDataBases(QString& errorText
     } else {
         // An unusable file that could not be moved aside is never replaced unseen.
         if (asidePath.isEmpty() && QFile::exists(NetSysPath())) {
-            errorText = Tr("Database is not existed or read only.") + NetSysPath();
+            errorText = Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                    "Database is not existed or read only."))
+                        + QLatin1Char(' ') + NetSysPath();
             return StartupFailed;
         }
+        const bool lostInUsedFolder = asidePath.isEmpty() && IsUsedDataBaseFolder();
         const bool fromWaitingCopy = ReplaceNetSys(errorText);
         restored = fromWaitingCopy;
         if (!fromWaitingCopy && !CopyNetSysBenchmark(errorText))
             return StartupFailed;
         errorText.clear();
-        if (!asidePath.isEmpty())
+        if (!asidePath.isEmpty()) {
             NoticeReplaced(QStringLiteral("NetSys.db"), reason, asidePath, fromWaitingCopy);
+        } else if (lostInUsedFolder) {
+            AddDataBaseNotice(Tr(QT_TRANSLATE_NOOP("CVanticApplication",
+                    "\"%1\" is missing from the application folder, where the "
+                    "client has run before.\n%2"))
+                                  .arg(NetSysPath(), ReplacementText(fromWaitingCopy)));
+        }
         // A restored copy of an older schema is brought up to date at once.
         if (NetSysNeedsUpgrade()) {
             CUpdateNeySysThread thread;
@@ -219,7 +258,7 @@ bool CDataBaseStartup::Repair(QString& messageText)
 {
     QString errorText;
     if (RepairNetSys(errorText)) {
-        messageText = Tr("Take effect after reboot.");
+        messageText = Tr(QT_TRANSLATE_NOOP("CVanticApplication", "Take effect after reboot."));
         return true;
     }
     messageText = errorText;

@@ -5,6 +5,10 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+
 namespace Vantic {
 
 namespace {
@@ -48,6 +52,13 @@ void CSQLite3Database::Open(const std::string& path, enumOpenMode mode)
         flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     else
         flags |= SQLITE_OPEN_READWRITE;
+    if (mode == OpenCreate) {
+        // Databases hold the users' password hashes: a new one is the owner's alone, and
+        // SQLite gives its journals the mode of the database.
+        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (file >= 0)
+            ::close(file);
+    }
     sqlite3* pHandle = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &pHandle, flags, nullptr);
     if (result != SQLITE_OK) {

@@ -39,6 +39,8 @@ void* CScreenhubPlugin::Resolve(const char* entry)
             }
             // Never unloaded: the plug-in's pages and threads live as long as the process.
             m_library.store(library, std::memory_order_release);
+            VANTIC_LOG(LOG_LEVEL_INF, "[sh][CScreenhubPlugin::Resolve]Plug-in %s loaded",
+                       path.c_str());
         }
     }
     return ZRT_GetProcAddress(library, entry);
@@ -63,6 +65,10 @@ void CScreenhubPlugin::Init()
                        error.what());
         }
         pInit(&m_connection);
+        std::vector<tagDecoderData> decoders;
+        GetAllDecoders(decoders);
+        VANTIC_LOG(LOG_LEVEL_INF, "[sh][CScreenhubPlugin::Init]The plug-in holds %d decoder(s)",
+                   static_cast<int>(decoders.size()));
     }
     Register<SCREENHUB_FindSMSCallBack>("SCREENHUB_SetFindSMSCallBack",
                                         &CScreenhubCallbacks::FindSMS);

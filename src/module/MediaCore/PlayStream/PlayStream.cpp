@@ -625,7 +625,7 @@ void CPlayStream::FailClip()
         m_clipWriter.StopStorage();
     } catch (const CStorageException&) {
     }
-    // A part of a clip is no clip: nothing is left of it.
+    // Nothing whole of it reached the disk: nothing is left of it.
     ZRT_DeleteFile(m_strClipPath.c_str());
     CloseSplitAnalyser();
     m_bClipping = false;
@@ -635,7 +635,14 @@ void CPlayStream::FailClip()
 
 void CPlayStream::FinishClipFile()
 {
-    m_clipWriter.StopStorage();
+    try {
+        m_clipWriter.StopStorage();
+    } catch (const CStorageException&) {
+        // Cut short (a full disk): the whole fragments that reached the disk are the clip,
+        // as with recordings and downloads.
+        if (!m_clipWriter.KeptPart())
+            throw;
+    }
     if (!m_clipWriter.HasNewFrames()) {
         // Not one whole picture came: there is no file to keep.
         throw CStorageException();
@@ -727,9 +734,24 @@ void CPlayStream::WriteClip(const uint8_t* pData, uint32_t lengthBytes)
         FailClip();
         return;
     }
-    // A full disk ends the clip now, not at its stop.
+    // A full disk ends the clip now, not at its stop: what is whole of it is kept.
     if (m_bClipping.load() && m_clipWriter.HasFailed())
+        EndClipCutShort();
+}
+
+void CPlayStream::EndClipCutShort()
+{
+    try {
+        FinishClipFile();
+    } catch (const CStorageException&) {
         FailClip();
+        return;
+    }
+    CloseSplitAnalyser();
+    m_bClipping = false;
+    m_u64ClipBytes = 0;
+    // Saved, and ended without a stop: the clip's owner is told it failed.
+    QueueClipState(PLAY_STREAM_STATE_CLIP_FAILED);
 }
 
 void CPlayStream::WriteClipData(const uint8_t* pData, uint32_t lengthBytes)

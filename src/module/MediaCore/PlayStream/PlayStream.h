@@ -138,14 +138,17 @@ private:
     void WriteClip(const uint8_t* pData, uint32_t lengthBytes);
     void WriteClipData(const uint8_t* pData, uint32_t lengthBytes);
     void FinishClipFile();
+    // A write failed: keeps what is whole of the clip and ends it.
+    void EndClipCutShort();
     void FailClip();
     void CloseSplitAnalyser();
 
     int m_nPort = -1;
     std::atomic<bool> m_bOpen{false};
     WId m_window = 0;
-    bool m_bPaused = false;
-    bool m_bSingleFrame = false;
+    // Read by a snapshot on another thread than the one that plays.
+    std::atomic<bool> m_bPaused{false};
+    std::atomic<bool> m_bSingleFrame{false};
     int m_nSpeedStep = 0;
     std::atomic<FullMode> m_fullMode{FULL_MODE_DROP};
     OpenMode m_openMode = OPEN_MODE_REAL_TIME;

@@ -131,7 +131,7 @@ bool CPictureSearch::FindPictures(std::vector<tagRemotePictureData>& found,
     return ok;
 }
 
-bool CPictureSearch::DownloadPicture(std::string& localPath, int index)
+bool CPictureSearch::DownloadPicture(std::string& localPath, int index, int32_t loginId)
 {
     ZRT_Guard guard(m_lock);
     if (!IsReady() || index < 0 || static_cast<size_t>(index) >= m_pictures.size()) {
@@ -157,7 +157,8 @@ bool CPictureSearch::DownloadPicture(std::string& localPath, int index)
 
     std::vector<char> buffer(std::max<uint32_t>(picture.GetFileSize(), 1));
     uint32_t returnedBytes = 0;
-    if (DLK_GetPicture_V30(m_loginId, picture.GetFileName().c_str(), buffer.data(),
+    const int32_t login = loginId >= 0 ? loginId : m_loginId.load();
+    if (DLK_GetPicture_V30(login, picture.GetFileName().c_str(), buffer.data(),
                            picture.GetFileSize(), &returnedBytes)
         == 0) {
         SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_DEVLINK,

@@ -75,8 +75,9 @@ public:
     // refusal, a failure or a cancel; result then holds what was found before it.
     bool Search(std::vector<tagRemotePictureData>& result, int64_t startTime, int64_t stopTime,
                 uint8_t pictureType, const std::string& cardNumber);
-    // The local ".jpg" of a found picture, fetched from the device on the first call.
-    bool DownloadPicture(std::string& localPath, int index);
+    // The local ".jpg" of a found picture, fetched from the device on the first call, under
+    // loginId when given (the device logged in again since the search), else the search's.
+    bool DownloadPicture(std::string& localPath, int index, int32_t loginId = -1);
     // Forgets the found pictures and deletes the cache folder with what it holds.
     void Clear();
     // A search ends with PICTURE_ERROR_TIMEOUT or PICTURE_ERROR_TOO_MANY at these limits,

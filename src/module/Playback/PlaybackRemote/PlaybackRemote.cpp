@@ -382,6 +382,9 @@ void CPlaybackRemote::Update()
             break;
         case CStreamDownloader::StateFileStart: Notify(StateFileStart, self); break;
         case CStreamDownloader::StateFileEnd: Notify(StateFileEnd, self); break;
+        case CStreamDownloader::StateFileException:
+            NotifyValue(StateFileException, m_downloader.GetStateValue(), self);
+            break;
         default: break;
         }
         return;

@@ -76,6 +76,8 @@ public:
         StateDownloadException = 24,
         StateFileStart = 25,
         StateFileEnd = 26,
+        // One file of a download failed; the next one goes (value: its kept clip, or -1).
+        StateFileException = 27,
         StateReset = 28,
     };
     enum Error

@@ -8,13 +8,19 @@
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
 #include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
 #include "module/Public/Error.h"
+#include "module/Public/Utilities/TextUtil.h"
 
+#include <streamformat/ContainerReader.h>
+#include <streamformat/Mp4Writer.h>
 #include <zrt/ZRT_File.h>
 #include <zrt/ZRT_Time.h>
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <chrono>
@@ -38,6 +44,125 @@ std::string InsertBeforeLastUnderscore(const std::string& text, const std::strin
 {
     const size_t at = text.rfind('_');
     return at == std::string::npos ? text + insert : text.substr(0, at) + insert + text.substr(at);
+}
+
+// A file being downloaded is written under a temporary name that says whose it is, so a
+// file left by a client that was killed can still be finished as that camera's clip.
+constexpr char kPartMark[] = ".part-";
+
+std::string PartPath(const std::string& stem, int channelLSH, int streamLSH)
+{
+    return stem + kPartMark + std::to_string(channelLSH) + "-" + std::to_string(streamLSH);
+}
+
+// A JPEG file is whole when it ends with its end marker; a full disk cuts it before.
+bool IsWholeJpeg(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 4)
+        return false;
+    const QByteArray start = file.read(2);
+    file.seek(file.size() - 2);
+    const QByteArray end = file.read(2);
+    return start == QByteArray("\xFF\xD8", 2) && end == QByteArray("\xFF\xD9", 2);
+}
+
+// The clip's picture, written whole or not at all.
+bool TakePicture(CPlaybackLocal& local, const std::string& path)
+{
+    if (local.Snapshot(path) && IsWholeJpeg(path))
+        return true;
+    ZRT_DeleteFile(path.c_str());
+    VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader]no picture %s", path.c_str());
+    return false;
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    return QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+}
+
+// A file written whole at written, named after what it holds (stem with its first and
+// last frame's times, ".mp4"), with its picture, registered as the camera's clip. The
+// asked times stand when the file cannot be read or was not cut. Throws CError when the
+// row cannot be written; returns the row.
+struct tagNewClip
+{
+    std::string written;
+    std::string stem;
+    int channelLSH = -1;
+    int streamLSH = -1;
+    int64_t createTime = 0;
+    int64_t askedStart = 0;
+    int64_t askedEnd = 0;
+    bool cut = false;
+};
+
+tagClipFileData RegisterNewClip(const tagNewClip& clip)
+{
+    int64_t startTime = clip.askedStart;
+    int64_t endTime = clip.askedEnd;
+    std::string stem = clip.stem;
+    std::string pictureName;
+    CPlaybackLocal local;
+    if (local.OpenFile(clip.written, 0)) {
+        // Cut short or stopped early: the clip holds what the file holds, not what was asked
+        // for (a whole file ends within a second of the asked end).
+        if (clip.cut || local.GetFileEndTime() + 1 < clip.askedEnd) {
+            startTime = local.GetFileStartTime();
+            endTime = local.GetFileEndTime();
+        }
+        stem = InsertBeforeLastUnderscore(stem, "_" + TimeToTimeString(local.GetFileStartTime())
+                                                    + "_"
+                                                    + TimeToTimeString(local.GetFileEndTime()));
+        if (TakePicture(local, stem + ".jpg"))
+            pictureName = FileNameOf(stem) + ".jpg";
+        local.CloseFile();
+    } else {
+        VANTIC_LOG(LOG_LEVEL_ERR,
+                   "[kd][CStreamDownloader::StopDownloadFile]打开下载的文件失败：%s",
+                   clip.written.c_str());
+    }
+    std::string path = stem + ".mp4";
+    for (int part = 2; ZRT_FileExists(path.c_str()); ++part)
+        path = stem + "_" + std::to_string(part) + ".mp4";
+    if (ZRT_RenameFile(clip.written.c_str(), path.c_str()) != 0) {
+        // Kept under the name it was written with, rather than lost.
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::StopDownloadFile]cannot rename %s",
+                   clip.written.c_str());
+        path = clip.written;
+    }
+    const int64_t sizeBytes = QFileInfo(QString::fromStdString(path)).size();
+    return CFileMgr::GetInstance()->AddClipFile(clip.channelLSH, clip.streamLSH, 1,
+                                                clip.createTime, FileNameOf(path), pictureName,
+                                                path, startTime, endTime, sizeBytes);
+}
+
+// Writes what from holds whole, from its first key frame, as a closed MP4 file at to.
+bool RewriteWhole(const std::string& from, const std::string& to)
+{
+    streamformat::ContainerReader reader;
+    if (!reader.Open(from))
+        return false;
+    streamformat::Mp4Writer writer;
+    streamformat::Mp4Writer::Options options;
+    options.bFragmentAtKeyFrame = true;
+    streamformat::AccessUnit unit;
+    while (reader.Next(&unit)) {
+        if (!writer.IsOpen()) {
+            if (unit.kind != streamformat::AccessUnit::Video || !unit.keyFrame)
+                continue;
+            if (!writer.Open(to, reader.Header(), unit, options))
+                return false;
+            continue;
+        }
+        const bool written = unit.kind == streamformat::AccessUnit::Video
+                                 ? writer.WriteVideo(unit)
+                                 : writer.WriteAudio(unit);
+        if (!written)
+            break;
+    }
+    return writer.IsOpen() && writer.Close() && writer.FileKept();
 }
 
 } // namespace
@@ -184,6 +309,7 @@ bool CStreamDownloader::Download(const PlaybackFileList& files,
         m_resumeClipLSHs = resumeClipLSHs;
         m_nFinishedIndex = -1;
         m_nCurrentIndex = 0;
+        m_nFailedFiles = 0;
         m_llDownloadedBytes = 0;
         m_bWriteFailed = false;
         m_nWriteErrno = 0;
@@ -194,12 +320,29 @@ bool CStreamDownloader::Download(const PlaybackFileList& files,
             total += file->GetFileSize();
         m_llTotalBytes = total;
         m_bByTime = false;
-        m_pCurrentFile = Borrowed(m_files[0]);
-        if (!StartFirstFile())
-            return false;
     }
-    if (!AwaitFirstData())
-        return false;
+    // The first file that starts begins the download; one before it that cannot start is
+    // told as failed, and the next one is tried.
+    for (size_t first = 0;; ++first) {
+        bool started = false;
+        {
+            ZRT_Guard guard(m_lock);
+            m_files = files;
+            m_nCurrentIndex = static_cast<int32_t>(first);
+            m_pCurrentFile = Borrowed(m_files[first]);
+            started = StartFirstFile();
+        }
+        if (started && AwaitFirstData())
+            break;
+        if (first + 1 == files.size())
+            return false;
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::Download]file %d did not start; the "
+                                  "next one goes",
+                   static_cast<int>(first));
+        m_nFinishedIndex = static_cast<int32_t>(first);
+        ++m_nFailedFiles;
+        NotifyState(StateFileException, -1);
+    }
     // Told before the worker runs: a short file may end on it at once, and its end must not
     // reach the observers ahead of its start.
     NotifyState(StateFileStart);
@@ -312,6 +455,7 @@ bool CStreamDownloader::StartDownloadFile()
                        && server != nullptr;
 
     m_nResumedClipLSH = -1;
+    m_llResumedEndTime = -1;
     const int32_t index = m_nCurrentIndex.load();
     for (size_t k = 0; k < m_resumeIndexes.size(); ++k) {
         if (m_resumeIndexes[k] != index || m_resumeClipLSHs[k] == -1)
@@ -319,12 +463,23 @@ bool CStreamDownloader::StartDownloadFile()
         tagClipFileData row;
         if (!CFileMgr::GetInstance()->GetClipFile(m_resumeClipLSHs[k], row))
             break;
+        if (!ZRT_FileExists(row.FilePath)) {
+            // The earlier part is gone (removed to make room, say): the file starts over,
+            // and the row of what is no longer there goes.
+            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::StartDownloadFile]the earlier "
+                                      "part %s is gone; the file starts over",
+                       row.FilePath);
+            CFileMgr::GetInstance()->DelClipFile(row.LSH, FILE_DELETE_ROW_ONLY);
+            break;
+        }
         m_nResumedClipLSH = m_resumeClipLSHs[k];
         m_strFilePath = row.FilePath;
-        m_strFileName = QFileInfo(QString::fromStdString(m_strFilePath)).fileName().toStdString();
+        m_strPartPath = m_strFilePath;
+        m_strFileName = FileNameOf(m_strFilePath);
         CPlaybackLocal local;
         if (local.OpenFile(m_strFilePath, 0)) {
             // Only what the earlier part lacks is fetched again.
+            m_llResumedEndTime = local.GetFileEndTime();
             m_pCurrentFile.reset(m_pCurrentFile->Clone(local.GetFileEndTime(), -1));
             m_llDownloadedBytes += QFileInfo(QString::fromStdString(m_strFilePath)).size();
             local.CloseFile();
@@ -339,9 +494,10 @@ bool CStreamDownloader::StartDownloadFile()
                                    + "/";
         QDir().mkpath(QString::fromStdString(folder));
         m_strFilePath = folder + m_strFileName;
+        m_strPartPath = PartPath(m_strFilePath, m_pParam->ChannelLSH, m_pParam->StreamLSH);
         m_llCreateTime = QDateTime::currentSecsSinceEpoch();
     }
-    if (!m_storage.StartStorage(m_strFilePath, m_nResumedClipLSH != -1)) {
+    if (!m_storage.StartStorage(m_strPartPath, m_nResumedClipLSH != -1)) {
         CopyError(m_storage);
         return false;
     }
@@ -370,7 +526,7 @@ bool CStreamDownloader::StartDownloadFile()
     }
     // An earlier part being continued stays; only a file this attempt made goes.
     if (m_nResumedClipLSH == -1)
-        ZRT_DeleteFile(m_strFilePath.c_str());
+        ZRT_DeleteFile(m_strPartPath.c_str());
     return false;
 }
 
@@ -433,90 +589,160 @@ bool CStreamDownloader::StopDownloadFile()
     if (m_nResumedClipLSH == -1 && !m_storage.HasNewFrames()) {
         // Not one whole frame came: there is no file to keep.
         VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::StopDownloadFile]no frame for %s",
-                   m_strFilePath.c_str());
+                   m_strPartPath.c_str());
         SetOwnError(DOWNLOADER_ERROR_NO_DATA);
         return false;
     }
     if (m_nResumedClipLSH != -1) {
         m_strFinalPath = m_strFilePath;
-        const int64_t sizeBytes = QFileInfo(QString::fromStdString(m_strFilePath)).size();
-        try {
-            CClipFileDataProcess::UpdateFileSize(sizeBytes, m_nResumedClipLSH);
-            CClipFileDataProcess::SelectByLSH(m_clip, m_nResumedClipLSH);
-        } catch (const CError& error) {
-            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::StopDownloadFile]%s",
-                       error.GetErrorMessage());
-        }
+        RenameResumedClip();
         m_bClipKept = true;
         return true;
     }
     if (bWriteFailed)
         VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::StopDownloadFile]%s cut short, error "
                                   "code: %d; its whole part is kept",
-                   m_strFilePath.c_str(), m_nWriteErrno.load());
+                   m_strPartPath.c_str(), m_nWriteErrno.load());
     // Without the local player's reading (no free decoder port, say) the file keeps the
     // times it was asked for and no picture: what was downloaded is sound.
-    int64_t startTime = m_pCurrentFile->GetPlayStartTime();
-    int64_t endTime = m_pCurrentFile->GetPlayEndTime();
-    std::string pictureName;
-    CPlaybackLocal local;
-    if (local.OpenFile(m_strFilePath, 0)) {
-        if (bWriteFailed) {
-            // Cut short: the clip holds what the file holds, not what was asked for.
-            startTime = local.GetFileStartTime();
-            endTime = local.GetFileEndTime();
-        }
-        const std::string suffix = "_" + TimeToTimeString(local.GetFileStartTime()) + "_"
-                                   + TimeToTimeString(local.GetFileEndTime());
-        const std::string written = m_strFilePath;
-        m_strFileName = InsertBeforeLastUnderscore(m_strFileName, suffix);
-        m_strFilePath = InsertBeforeLastUnderscore(m_strFilePath, suffix);
-        if (local.Snapshot(m_strFilePath + ".jpg"))
-            pictureName = m_strFileName + ".jpg";
-        else
-            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::StopDownloadFile]抓图失败：%s",
-                       m_strFilePath.c_str());
-        local.CloseFile();
-        // Keep the recorded name for the rename below.
-        m_strFinalPath = written;
-    } else {
-        VANTIC_LOG(LOG_LEVEL_ERR,
-                   "[kd][CStreamDownloader::StopDownloadFile]打开下载的文件失败：%s",
-                   m_strFilePath.c_str());
-        m_strFinalPath = m_strFilePath;
-    }
-    const std::string written = m_strFinalPath;
-    std::string name = m_strFileName + ".mp4";
-    std::string path = m_strFilePath + ".mp4";
-    for (int part = 2; ZRT_FileExists(path.c_str()); ++part) {
-        name = m_strFileName + "_" + std::to_string(part) + ".mp4";
-        path = m_strFilePath + "_" + std::to_string(part) + ".mp4";
-    }
-    if (ZRT_RenameFile(written.c_str(), path.c_str()) != 0) {
-        // Kept under the name it was written with, rather than lost.
-        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::StopDownloadFile]cannot rename %s",
-                   written.c_str());
-        path = written;
-        name = QFileInfo(QString::fromStdString(written)).fileName().toStdString();
-    }
-    m_strFinalPath = path;
-    const int64_t sizeBytes = QFileInfo(QString::fromStdString(path)).size();
+    tagNewClip clip;
+    clip.written = m_strPartPath;
+    clip.stem = m_strFilePath;
+    clip.channelLSH = m_pParam->ChannelLSH;
+    clip.streamLSH = m_pParam->StreamLSH;
+    clip.createTime = m_llCreateTime;
+    clip.askedStart = m_pCurrentFile->GetPlayStartTime();
+    clip.askedEnd = m_pCurrentFile->GetPlayEndTime();
+    clip.cut = bWriteFailed;
     try {
-        m_clip = CFileMgr::GetInstance()->AddClipFile(
-            m_pParam->ChannelLSH, m_pParam->StreamLSH, 1, m_llCreateTime, name, pictureName, path,
-            startTime, endTime, sizeBytes);
+        m_clip = RegisterNewClip(clip);
     } catch (const CError& error) {
         VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::StopDownloadFile]cannot register %s: %s",
-                   path.c_str(), error.GetErrorMessage());
+                   m_strFilePath.c_str(), error.GetErrorMessage());
         SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_DATABASE, error.GetLevel2());
         return false;
     }
+    m_strFinalPath = m_clip.FilePath;
+    m_strFileName = m_clip.FileName;
     m_bClipKept = true;
     if (bWriteFailed) {
         SetWriteError();
         return false;
     }
     return true;
+}
+
+void CStreamDownloader::RenameResumedClip()
+{
+    tagClipFileData row;
+    const int64_t sizeBytes = QFileInfo(QString::fromStdString(m_strFilePath)).size();
+    try {
+        if (!CClipFileDataProcess::SelectByLSH(row, m_nResumedClipLSH))
+            return;
+        row.FileSize = sizeBytes;
+        CPlaybackLocal local;
+        if (m_llResumedEndTime != -1 && local.OpenFile(m_strFilePath, 0)) {
+            const int64_t startTime = local.GetFileStartTime();
+            const int64_t endTime = local.GetFileEndTime();
+            // A part cut by a full disk had no room for its picture: it gets one now.
+            std::string pictureName;
+            if (row.Picture[0] == '\0') {
+                const std::string stem = m_strFilePath.substr(0, m_strFilePath.rfind('.'));
+                if (TakePicture(local, stem + ".jpg"))
+                    pictureName = FileNameOf(stem) + ".jpg";
+            }
+            local.CloseFile();
+            if (!pictureName.empty())
+                CopyTextToBuffer(row.Picture, pictureName);
+            // The name says where the file ends: the earlier end gives way to the new one.
+            const std::string earlierEnd = "_" + TimeToTimeString(m_llResumedEndTime) + "_";
+            const std::string laterEnd = "_" + TimeToTimeString(endTime) + "_";
+            const QFileInfo info(QString::fromStdString(m_strFilePath));
+            const std::string folder = info.absolutePath().toStdString() + "/";
+            std::string name = row.FileName;
+            const size_t at = name.rfind(earlierEnd);
+            if (at != std::string::npos && earlierEnd != laterEnd) {
+                name.replace(at, earlierEnd.size(), laterEnd);
+                const std::string path = folder + name;
+                if (!ZRT_FileExists(path.c_str())
+                    && ZRT_RenameFile(m_strFilePath.c_str(), path.c_str()) == 0) {
+                    m_strFilePath = path;
+                    CopyTextToBuffer(row.FileName, name);
+                    CopyTextToBuffer(row.FilePath, path);
+                    std::string picture = row.Picture;
+                    const size_t pictureAt = picture.rfind(earlierEnd);
+                    if (pictureAt != std::string::npos) {
+                        const std::string before = folder + picture;
+                        picture.replace(pictureAt, earlierEnd.size(), laterEnd);
+                        if (ZRT_RenameFile(before.c_str(), (folder + picture).c_str()) == 0)
+                            CopyTextToBuffer(row.Picture, picture);
+                    }
+                }
+            }
+            row.FileStartTime = startTime;
+            row.FileStopTime = endTime;
+        }
+        CClipFileDataProcess::Update(row);
+        m_clip = row;
+    } catch (const CError& error) {
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::StopDownloadFile]%s",
+                   error.GetErrorMessage());
+    }
+    m_strFinalPath = m_strFilePath;
+}
+
+int CStreamDownloader::FinishInterruptedDownloads()
+{
+    const QString videoFolder = QString::fromStdString(VideoFolder());
+    if (videoFolder.isEmpty() || !QFileInfo(videoFolder).isDir())
+        return 0;
+    int finished = 0;
+    QDirIterator days(videoFolder, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (days.hasNext()) {
+        const QDir day(days.next());
+        // A continuation that never finished: the earlier part it was made from stays.
+        for (const QString& name : day.entryList({QStringLiteral("*.resume")}, QDir::Files))
+            ZRT_DeleteFile(day.filePath(name).toStdString().c_str());
+        for (const QString& name :
+             day.entryList({QStringLiteral("*") + kPartMark + "*"}, QDir::Files)) {
+            const std::string part = day.filePath(name).toStdString();
+            const size_t mark = part.rfind(kPartMark);
+            const QStringList keys = QString::fromStdString(part.substr(mark + std::strlen(kPartMark)))
+                                         .split(QLatin1Char('-'));
+            bool channelOk = false;
+            bool streamOk = false;
+            tagNewClip clip;
+            clip.stem = part.substr(0, mark);
+            clip.channelLSH = keys.value(0).toInt(&channelOk);
+            clip.streamLSH = keys.value(1).toInt(&streamOk);
+            clip.written = clip.stem + ".finished";
+            clip.cut = true;
+            clip.createTime = QFileInfo(day.filePath(name)).lastModified().toSecsSinceEpoch();
+            ZRT_DeleteFile(clip.written.c_str());
+            if (!channelOk || !streamOk || keys.size() != 2 || !RewriteWhole(part, clip.written)) {
+                VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader]%s left by an earlier run holds "
+                                          "nothing whole; removed",
+                           part.c_str());
+                ZRT_DeleteFile(clip.written.c_str());
+                ZRT_DeleteFile(part.c_str());
+                continue;
+            }
+            try {
+                const tagClipFileData row = RegisterNewClip(clip);
+                ZRT_DeleteFile(part.c_str());
+                ++finished;
+                VANTIC_LOG(LOG_LEVEL_INF, "[kd][CStreamDownloader]%s left by an earlier run "
+                                          "finished as %s",
+                           part.c_str(), row.FilePath);
+            } catch (const CError& error) {
+                // The part stays for the next start.
+                ZRT_DeleteFile(clip.written.c_str());
+                VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader]%s not registered: %s",
+                           part.c_str(), error.GetErrorMessage());
+            }
+        }
+    }
+    return finished;
 }
 
 void CStreamDownloader::AbortDownloadFile()
@@ -527,7 +753,7 @@ void CStreamDownloader::AbortDownloadFile()
     } catch (const CStorageException&) {
     }
     if (m_nCurrentIndex.load() != m_nFinishedIndex.load() && m_nResumedClipLSH == -1)
-        ZRT_DeleteFile(m_strFilePath.c_str());
+        ZRT_DeleteFile(m_strPartPath.c_str());
     m_nFinishedIndex = m_nCurrentIndex.load();
     EndDownload();
 }
@@ -630,14 +856,21 @@ bool CStreamDownloader::DownloadInThread()
     const bool kept = StopDownloadFile();
     if (m_bWriteFailed.load())
         return EndOnWriteFailure();
+    m_nFinishedIndex = m_nCurrentIndex.load();
     if (kept) {
-        m_nFinishedIndex = m_nCurrentIndex.load();
         m_lock.Unlock();
         NotifyState(StateFileEnd);
         m_lock.Lock();
+    } else {
+        ++m_nFailedFiles;
+        const int32_t keptLSH = KeptClipLSH();
+        m_lock.Unlock();
+        NotifyState(StateFileException, keptLSH);
+        m_lock.Lock();
     }
-    const int32_t next = m_nCurrentIndex.load() + 1;
-    if (next < static_cast<int32_t>(m_files.size())) {
+    // One file that fails does not keep the others from coming.
+    for (int32_t next = m_nCurrentIndex.load() + 1; next < static_cast<int32_t>(m_files.size());
+         ++next) {
         m_nCurrentIndex = next;
         m_pCurrentFile = Borrowed(m_files[static_cast<size_t>(next)]);
         if (StartDownloadFile()) {
@@ -645,22 +878,23 @@ bool CStreamDownloader::DownloadInThread()
             NotifyState(StateFileStart);
             return true;
         }
-        EndDownload();
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::DownloadInThread]file %d did not "
+                                  "start; the next one goes",
+                   next);
+        m_nFinishedIndex = next;
+        ++m_nFailedFiles;
         m_lock.Unlock();
-        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::DownloadInThread] StatePlayException "
-                                  "after failed to StartDownloadFile");
-        NotifyState(StateDownloadException, -1);
-        return false;
+        NotifyState(StateFileException, -1);
+        m_lock.Lock();
     }
+    // Each failed file was told as it failed; the end says the list is through.
+    if (m_nFailedFiles > 0)
+        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::DownloadInThread] %d file(s) of the "
+                                  "list failed",
+                   m_nFailedFiles);
     EndDownload();
     m_lock.Unlock();
-    if (kept) {
-        NotifyState(StateDownloadEnd);
-    } else {
-        VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::DownloadInThread] StatePlayException "
-                                  "after failed to StopDownloadFile");
-        NotifyState(StateDownloadException, -1);
-    }
+    NotifyState(StateDownloadEnd);
     return false;
 }
 

@@ -43,6 +43,9 @@ public:
         StateDownloadException = 4,
         StateFileStart = 5,
         StateFileEnd = 6,
+        // One file of the list failed (its index is the finished one; the state's value is
+        // its kept part, -1 without); the download goes on with the next file.
+        StateFileException = 7,
     };
     enum Error
     {
@@ -79,6 +82,12 @@ public:
     // Whether the last download ended because the disk holding its file is full.
     bool IsDiskFull() const { return m_bDiskFull.load(); }
 
+    // Files a download left when the client ended without closing them (killed, a crash):
+    // each is finished as a clip of what it holds whole, named and registered as a
+    // download's would be, or removed when nothing of it is whole. For the start-up, before
+    // any download runs. Returns how many were registered.
+    static int FinishInterruptedDownloads();
+
     // Expected bytes of [rangeStart, rangeEnd] over the files, by their share of each file.
     static int64_t ExpectedRangeBytes(const PlaybackFileList& files, int64_t rangeStart,
                                       int64_t rangeEnd);
@@ -107,6 +116,8 @@ private:
     bool EndOnWriteFailure();
     void SetWriteError();
     bool DownloadInThread();
+    // After a continued file is whole: its name, picture and row follow what it holds.
+    void RenameResumedClip();
     bool DownloadByTimeInThread();
     int32_t KeptClipLSH() const { return m_bClipKept ? m_clip.LSH : -1; }
     void SetOwnError(int number) { SetError(ERROR_MODULE_PLAYBACK, ERROR_LIBRARY_MODULE, number); }
@@ -127,7 +138,13 @@ private:
     std::atomic<int64_t> m_llDownloadedBytes{0};
     std::atomic<int64_t> m_llTotalBytes{0};
     std::string m_strFileName;
+    // The file's folder and name without times or extension; a new file is written at
+    // m_strPartPath beside it until it is named after what it holds.
     std::string m_strFilePath;
+    std::string m_strPartPath;
+    // Where the continued file ended before this download.
+    int64_t m_llResumedEndTime = -1;
+    int32_t m_nFailedFiles = 0;
     int64_t m_llCreateTime = -1;
     std::string m_strFinalPath;
     tagClipFileData m_clip;

@@ -354,8 +354,11 @@ void CBasePreview::InputData(const uint8_t* pData, uint32_t lengthBytes, uint32_
 
 bool CBasePreview::Snapshot()
 {
-    if (!m_bPreviewing.load())
+    if (!m_bPreviewing.load()) {
+        // Stopped meanwhile (the picture is taken on a worker): refused, with that reason.
+        SetPreviewError(ERROR_LIBRARY_MODULE, PREVIEW_ERROR_REFUSED);
         return false;
+    }
     tagPreviewSnapshotInfo info;
     if (!GetSnapshotInfo(info)) {
         SetPreviewError(ERROR_LIBRARY_MODULE, PREVIEW_ERROR_REFUSED);

@@ -2,6 +2,8 @@
 
 #include "module/Public/Utilities/TextUtil.h"
 
+#include <QtGlobal>
+
 namespace Vantic {
 
 namespace {
@@ -9,36 +11,41 @@ namespace {
 struct AlarmNameTexts
 {
     const char* defaultText;
-    const char* source;
+    const char* source; // translated by the application object at start-up
 };
 
 const AlarmNameTexts kAlarmNames[ModuleTextTable::ALARM_NAME_COUNT] = {
-    {"Sensor alarm", "Sensor Alarm"},
-    {"HDD full alarm", "HDD Full Alarm"},
-    {"Video lost alarm", "Video Lost Alarm"},
-    {"Motion detection alarm", "Motion Detection Alarm"},
-    {"HDD unformatted alarm", "HDD Unformatted Alarm"},
-    {"HDD read/write error alarm", "HDD Read/Write Error Alarm"},
-    {"Video tampering alarm", "Video Tampering Alarm"},
-    {"Video Standard mismatch alarm", "Video Standard Mismatch Alarm"},
-    {"Illegal access alarm", "Illegal Access Alarm"},
-    {"Video signal exception", "Video Signal Exception"},
-    {"Alarm for record error", "Alarm For Record Error"},
-    {"Array exception", "Array Exception"},
-    {"Input/Recording resolution mismatch alarm", "Input/recording resolution mismatch"},
-    {"Unknow alarm", "Unknow alarm"},
-    {"Pir alarm", "Pir alarm"},
-    {"Wireless alarm", "Wireless alarm"},
-    {"Emergency alarm", "Emergency alarm"},
-    {"Cross armed surface alarm", "Cross armed surface alarm"},
-    {"Enter alarm", "Enter alarm"},
-    {"Leave alarm", "Leave alarm"},
-    {"Intrusion alarm", "Intrusion alarm"},
-    {"Loitering alarm", "Loitering alarm"},
-    {"Things take place alarm", "Things take place alarm"},
-    {"Parking alarm", "Parking alarm"},
-    {"Rapid motion alarm", "Rapid motion alarm"},
-    {"People gathering alarm", "People gathering alarm"},
+    {"Sensor alarm", QT_TRANSLATE_NOOP("CVanticApplication", "Sensor Alarm")},
+    {"HDD full alarm", QT_TRANSLATE_NOOP("CVanticApplication", "HDD Full Alarm")},
+    {"Video lost alarm", QT_TRANSLATE_NOOP("CVanticApplication", "Video Lost Alarm")},
+    {"Motion detection alarm", QT_TRANSLATE_NOOP("CVanticApplication", "Motion Detection Alarm")},
+    {"HDD unformatted alarm", QT_TRANSLATE_NOOP("CVanticApplication", "HDD Unformatted Alarm")},
+    {"HDD read/write error alarm",
+     QT_TRANSLATE_NOOP("CVanticApplication", "HDD Read/Write Error Alarm")},
+    {"Video tampering alarm", QT_TRANSLATE_NOOP("CVanticApplication", "Video Tampering Alarm")},
+    {"Video Standard mismatch alarm",
+     QT_TRANSLATE_NOOP("CVanticApplication", "Video Standard Mismatch Alarm")},
+    {"Illegal access alarm", QT_TRANSLATE_NOOP("CVanticApplication", "Illegal Access Alarm")},
+    {"Video signal exception", QT_TRANSLATE_NOOP("CVanticApplication", "Video Signal Exception")},
+    {"Alarm for record error", QT_TRANSLATE_NOOP("CVanticApplication", "Alarm For Record Error")},
+    {"Array exception", QT_TRANSLATE_NOOP("CVanticApplication", "Array Exception")},
+    {"Input/Recording resolution mismatch alarm",
+     QT_TRANSLATE_NOOP("CVanticApplication", "Input/recording resolution mismatch")},
+    {"Unknow alarm", QT_TRANSLATE_NOOP("CVanticApplication", "Unknow alarm")},
+    {"Pir alarm", QT_TRANSLATE_NOOP("CVanticApplication", "Pir alarm")},
+    {"Wireless alarm", QT_TRANSLATE_NOOP("CVanticApplication", "Wireless alarm")},
+    {"Emergency alarm", QT_TRANSLATE_NOOP("CVanticApplication", "Emergency alarm")},
+    {"Cross armed surface alarm",
+     QT_TRANSLATE_NOOP("CVanticApplication", "Cross armed surface alarm")},
+    {"Enter alarm", QT_TRANSLATE_NOOP("CVanticApplication", "Enter alarm")},
+    {"Leave alarm", QT_TRANSLATE_NOOP("CVanticApplication", "Leave alarm")},
+    {"Intrusion alarm", QT_TRANSLATE_NOOP("CVanticApplication", "Intrusion alarm")},
+    {"Loitering alarm", QT_TRANSLATE_NOOP("CVanticApplication", "Loitering alarm")},
+    {"Things take place alarm",
+     QT_TRANSLATE_NOOP("CVanticApplication", "Things take place alarm")},
+    {"Parking alarm", QT_TRANSLATE_NOOP("CVanticApplication", "Parking alarm")},
+    {"Rapid motion alarm", QT_TRANSLATE_NOOP("CVanticApplication", "Rapid motion alarm")},
+    {"People gathering alarm", QT_TRANSLATE_NOOP("CVanticApplication", "People gathering alarm")},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <mutex>
 
 namespace Vantic {
@@ -27,18 +28,102 @@ QString ExecutableFolder()
 // the programs and what its runs in place write (logs, pictures).
 const char* const kShippedEntries[] = {"NetSys.db", "ResourceSys.db", "maintain", "Module.xml",
                                        "Setup.xml", "ClientRestore.xml", "translations",
-                                       "Vantic User Manual.pdf"};
+                                       "Vantic User Manual.pdf", "libScreenhub.so"};
 
-void SeedFile(const QString& sourceFile, const QString& targetFile)
+// Written by the client itself: what they hold is the operator's, never put back.
+const char* const kWrittenEntries[] = {"NetSys.db", "ResourceSys.db", "Setup.xml",
+                                       "ClientRestore.xml"};
+
+struct FolderState
 {
-    if (QFileInfo::exists(targetFile))
+    bool bUsed = false;
+    QList<tagShippedFileRepair> repairs;
+};
+
+FolderState& State()
+{
+    static FolderState s_state;
+    return s_state;
+}
+
+bool IsWrittenByClient(const QString& relativePath)
+{
+    for (const char* entry : kWrittenEntries) {
+        if (relativePath == QLatin1String(entry))
+            return true;
+    }
+    return false;
+}
+
+bool IsDataBaseFile(const QString& path)
+{
+    return path.endsWith(QLatin1String(".db")) || path.endsWith(QLatin1String(".benchmark"));
+}
+
+// Copies beside the target and renames over it, so a copy cut short again leaves the
+// file as it was. The databases are their owner's alone: they hold the users' hashes.
+bool CopyInPlace(const QString& sourceFile, const QString& targetFile)
+{
+    const QString staging = targetFile + QStringLiteral(".seed");
+    QFile::remove(staging);
+    if (!QFile::copy(sourceFile, staging)) {
+        QFile::remove(staging);
+        return false;
+    }
+    if (IsDataBaseFile(targetFile))
+        QFile::setPermissions(staging, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // The copy is only as good as the size it reached.
+    if (QFileInfo(staging).size() != QFileInfo(sourceFile).size()
+        || ::rename(QFile::encodeName(staging).constData(),
+                    QFile::encodeName(targetFile).constData())
+               != 0) {
+        QFile::remove(staging);
+        return false;
+    }
+    return true;
+}
+
+// Whether the target holds the beginning of the source and less than all of it: a copy
+// that a full disk cut short. A file of other content (the operator's, or an older
+// installation's) is not one.
+bool IsCutCopy(const QString& sourceFile, const QString& targetFile)
+{
+    const qint64 targetBytes = QFileInfo(targetFile).size();
+    if (targetBytes >= QFileInfo(sourceFile).size())
+        return false;
+    QFile source(sourceFile);
+    QFile target(targetFile);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kBlockBytes = 64 * 1024;
+    while (!target.atEnd()) {
+        const QByteArray held = target.read(kBlockBytes);
+        if (held.isEmpty() || source.read(held.size()) != held)
+            return false;
+    }
+    return true;
+}
+
+void SeedFile(const QString& sourceFile, const QString& targetFile, const QString& relativePath)
+{
+    FolderState& state = State();
+    if (!QFileInfo::exists(targetFile)) {
+        // A used folder that lost its configuration is told so by the database check,
+        // which puts the empty one in its place; a silent copy here would hide it.
+        if (state.bUsed && relativePath == QLatin1String("NetSys.db"))
+            return;
+        QDir().mkpath(QFileInfo(targetFile).absolutePath());
+        CopyInPlace(sourceFile, targetFile);
         return;
-    QDir().mkpath(QFileInfo(targetFile).absolutePath());
-    QFile::copy(sourceFile, targetFile);
+    }
+    if (IsWrittenByClient(relativePath) || !IsCutCopy(sourceFile, targetFile))
+        return;
+    state.repairs.append({targetFile, CopyInPlace(sourceFile, targetFile)});
 }
 
 // Copies what the installation ships into the target, keeping every file the target
-// already has; entries limits it to those names under the source.
+// already has unless it is a cut copy of the shipped one; entries limits it to those
+// names under the source.
 void SeedFrom(const QString& sourceFolder, const QString& targetFolder,
               const QStringList& entries = QStringList())
 {
@@ -47,7 +132,7 @@ void SeedFrom(const QString& sourceFolder, const QString& targetFolder,
     for (const QString& root : roots) {
         const QString path = source.filePath(root);
         if (QFileInfo(path).isFile()) {
-            SeedFile(path, targetFolder + "/" + root);
+            SeedFile(path, targetFolder + "/" + root, root);
             continue;
         }
         if (!QFileInfo(path).isDir())
@@ -56,9 +141,17 @@ void SeedFrom(const QString& sourceFolder, const QString& targetFolder,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString sourceFile = it.next();
-            SeedFile(sourceFile, targetFolder + "/" + source.relativeFilePath(sourceFile));
+            const QString relative = source.relativeFilePath(sourceFile);
+            SeedFile(sourceFile, targetFolder + "/" + relative, relative);
         }
     }
+}
+
+// A folder a client has run in: its resources database or its log are there.
+bool IsUsedFolder(const QString& folder)
+{
+    return QFileInfo::exists(folder + QStringLiteral("/ResourceSys.db"))
+           || !QDir(folder + QStringLiteral("/Log")).isEmpty(QDir::Files | QDir::NoDotAndDotDot);
 }
 
 // Seeds a folder from the installed share folder, or from the build's application
@@ -91,16 +184,20 @@ QString ResolveApplicationFolder()
     if (!fromEnvironment.isEmpty()) {
         QDir().mkpath(fromEnvironment);
         const QString folder = QDir(fromEnvironment).absolutePath();
+        State().bUsed = IsUsedFolder(folder);
         // A new folder starts as a fresh installation would; a used one keeps its files and
         // gets back only those it lacks (a first filling cut short by a full disk).
         SeedFromInstallation(executableFolder, folder);
         return WithSlash(folder);
     }
-    if (!executableFolder.isEmpty() && QFileInfo::exists(executableFolder + "/portable"))
+    if (!executableFolder.isEmpty() && QFileInfo::exists(executableFolder + "/portable")) {
+        State().bUsed = IsUsedFolder(executableFolder);
         return WithSlash(executableFolder);
+    }
 
     const QString userFolder = GetUserDataFolder();
     QDir().mkpath(userFolder);
+    State().bUsed = IsUsedFolder(userFolder);
     SeedFromInstallation(executableFolder, userFolder);
     return WithSlash(userFolder);
 }
@@ -120,6 +217,22 @@ QString GetApplicationFolder()
     static QString s_folder;
     std::call_once(s_once, [] { s_folder = ResolveApplicationFolder(); });
     return s_folder;
+}
+
+bool WasApplicationFolderUsed()
+{
+    GetApplicationFolder();
+    return State().bUsed;
+}
+
+QList<tagShippedFileRepair> TakeShippedFileRepairs()
+{
+    GetApplicationFolder();
+    static std::mutex s_lock;
+    std::lock_guard<std::mutex> guard(s_lock);
+    QList<tagShippedFileRepair> repairs;
+    repairs.swap(State().repairs);
+    return repairs;
 }
 
 } // namespace Vantic

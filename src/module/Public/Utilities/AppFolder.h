@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace Vantic {
@@ -13,5 +14,20 @@ QString GetApplicationFolder();
 
 // The user's data folder used when neither of the first two applies.
 QString GetUserDataFolder();
+
+// Whether a client had run in the application folder before this process looked it up (its
+// resources database or its log were there). Such a folder that lacks "NetSys.db" is not
+// seeded with the empty one: the database check puts it in place and says so.
+bool WasApplicationFolderUsed();
+
+// A file the installation ships that the folder held cut short (a copy stopped by a full
+// disk): whether it was put back whole.
+struct tagShippedFileRepair
+{
+    QString path;
+    bool restored = false;
+};
+// The cut files found when the folder was looked up, once.
+QList<tagShippedFileRepair> TakeShippedFileRepairs();
 
 } // namespace Vantic

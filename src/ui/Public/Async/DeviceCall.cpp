@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
@@ -251,6 +252,13 @@ void Start(std::function<void()> job)
         job = nullptr;
         runner.WorkReturned();
     });
+}
+
+bool MustLeaveThread()
+{
+    const QCoreApplication* pApp = QCoreApplication::instance();
+    return pApp != nullptr && QThread::currentThread() == pApp->thread()
+           && !CDeviceCallRunner::Instance().IsShuttingDown();
 }
 
 void Post(const QPointer<CDeviceCall>& call, std::function<void()> deliver)

@@ -33,9 +33,14 @@ class CDeviceCallToken
 public:
     bool IsCancelled() const { return m_cancelled.load(std::memory_order_acquire); }
     void Cancel() { m_cancelled.store(true, std::memory_order_release); }
+    // The device's login the call goes under, taken as its work started; -1 for a call
+    // whose screen names none.
+    int Login() const { return m_login.load(std::memory_order_acquire); }
+    void SetLogin(int login) { m_login.store(login, std::memory_order_release); }
 
 private:
     std::atomic<bool> m_cancelled{false};
+    std::atomic<int> m_login{-1};
 };
 
 // Options of one call. A busy view is a window-modal wait window over busyParent
@@ -152,6 +157,9 @@ namespace DeviceCallDetail {
 void Start(std::function<void()> job);
 // Runs deliver on the GUI thread, unless call is gone by then.
 void Post(const QPointer<CDeviceCall>& call, std::function<void()> deliver);
+// Whether device work asked for here goes to the pool rather than run in place: on the GUI
+// thread, unless the pool is shut down (then nothing would run it).
+bool MustLeaveThread();
 
 // What work that returns nothing delivers.
 struct Done
@@ -258,20 +266,42 @@ public:
         m_pLane = std::move(lane);
         return *this;
     }
+    // The token's login: login() is asked on the worker right before the work runs.
+    CDeviceCallStarter& LoginFrom(std::function<int()> login)
+    {
+        m_login = std::move(login);
+        return *this;
+    }
+    // The result is delivered only while wanted() holds when it comes (the item it was asked
+    // for is still the one shown); otherwise it goes to the discard and the call ends unheard.
+    CDeviceCallStarter& DeliverOnlyWhile(std::function<bool()> wanted)
+    {
+        m_wanted = std::move(wanted);
+        return *this;
+    }
 
     // The running call (owned by the receiver), or nullptr when receiver is null.
     CDeviceCall* Start();
 
 private:
-    // Shared between the worker and the delivery; frees an undelivered result.
+    // Shared between the worker and the delivery; frees an undelivered result. The discard
+    // may talk to the device (closing what the work opened): dropped on the GUI thread, it
+    // runs on the pool, so a device slow to answer the close never holds the window.
     struct Outcome
     {
         std::optional<R> result;
         std::function<void(R&)> onDiscard;
         ~Outcome()
         {
-            if (result.has_value() && onDiscard)
+            if (!result.has_value() || !onDiscard)
+                return;
+            if (!DeviceCallDetail::MustLeaveThread()) {
                 onDiscard(*result);
+                return;
+            }
+            auto pLate = std::make_shared<std::pair<R, std::function<void(R&)>>>(
+                std::move(*result), std::move(onDiscard));
+            DeviceCallDetail::Start([pLate] { pLate->second(pLate->first); });
         }
     };
 
@@ -282,6 +312,8 @@ private:
     std::function<void(R&)> m_onDiscard;
     tagDeviceCallOptions m_options;
     std::shared_ptr<CDeviceCallLane> m_pLane;
+    std::function<int()> m_login;
+    std::function<bool()> m_wanted;
 };
 
 template <class R>
@@ -295,11 +327,17 @@ CDeviceCall* CDeviceCallStarter<R>::Start()
     const QPointer<CDeviceCall> call(pCall);
     const std::shared_ptr<CDeviceCallToken> pToken = pCall->Token();
     std::function<void()> job = [work = std::move(m_work), onResult = std::move(m_onResult),
+                                 login = std::move(m_login), wanted = std::move(m_wanted),
                                  pOutcome, pToken, call]() mutable {
+        if (login)
+            pToken->SetLogin(login());
         pOutcome->result.emplace(work(*pToken));
-        DeviceCallDetail::Post(call, [pOutcome, onResult = std::move(onResult), call] {
+        DeviceCallDetail::Post(call, [pOutcome, onResult = std::move(onResult),
+                                      wanted = std::move(wanted), call] {
             if (!call->TakeResult())
                 return;
+            if (wanted && !wanted())
+                return; // the result goes with pOutcome, to the discard
             R result = std::move(*pOutcome->result);
             pOutcome->result.reset();
             if (onResult)

@@ -10,6 +10,17 @@ CDeviceCallQueue::CDeviceCallQueue(QObject* owner)
     , m_pLane(CDeviceCallLane::Create())
     , m_pInLibrary(std::make_shared<std::atomic<int>>(0))
 {
+    // A sub-dialog's queue follows the device its enclosing window follows.
+    for (QObject* pAbove = owner != nullptr ? owner->parent() : nullptr; pAbove != nullptr;
+         pAbove = pAbove->parent()) {
+        const auto* pQueue =
+            pAbove->findChild<const CDeviceCallQueue*>(QString(), Qt::FindDirectChildrenOnly);
+        if (pQueue != nullptr && pQueue->m_login) {
+            m_enclosing = pQueue->m_login;
+            m_login = m_enclosing;
+            break;
+        }
+    }
 }
 
 CDeviceCallQueue::~CDeviceCallQueue()
@@ -44,6 +55,27 @@ QString CDeviceCallQueue::EndText(DeviceCallEnd end)
 QString CDeviceCallQueue::WithEndText(const QString& failure, DeviceCallEnd end)
 {
     return failure + QLatin1Char(' ') + EndText(end);
+}
+
+QString CDeviceCallQueue::UnconfirmedText(DeviceCallEnd end)
+{
+    return end == DeviceCallEnd::TimedOut
+               ? tr("The device did not answer. The change may still take effect.")
+               : tr("Cancelled before the device answered. The change may still take effect.");
+}
+
+void CDeviceCallQueue::FollowLogin(std::function<int()> login)
+{
+    m_login = std::move(login);
+}
+
+void CDeviceCallQueue::SetLogin(int login)
+{
+    if (m_enclosing && m_enclosing() == login) {
+        m_login = m_enclosing;
+        return;
+    }
+    m_login = [login] { return login; };
 }
 
 bool CDeviceCallQueue::IsBusyFor(const QObject* owner)

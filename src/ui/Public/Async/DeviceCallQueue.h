@@ -61,6 +61,19 @@ public:
     // tests shorten it to see a time-out happen.
     void SetTimeoutMs(int timeoutMs) { m_timeoutMs = timeoutMs; }
 
+    // The device login the calls go under, found in each call's token: login() is asked on
+    // the worker as the call's work starts (so it must answer on any thread), so a call that
+    // waited behind another, or started after the device logged in again, goes under the
+    // login the device has then. A queue made for a window inside one that follows a device
+    // (a sub-dialog of its configuration) follows the same device.
+    void FollowLogin(std::function<int()> login);
+    // A login of its own, for a window that is handed one: when the window stands inside one
+    // that follows the device holding that login now, it follows that device instead.
+    void SetLogin(int login);
+    // The login a call started now would take (for what the window hands a login itself: a
+    // search thread, a player, a sub-dialog); -1 when it names none.
+    int Login() const { return m_login ? m_login() : -1; }
+
     // A call is running or waiting for its turn.
     bool IsBusy() const { return m_pRunning != nullptr || !m_pending.empty(); }
     // A call whose wait ended is still inside the device library.
@@ -78,6 +91,9 @@ public:
     static QString EndText(DeviceCallEnd end);
     // A screen's failure text followed by why the wait ended.
     static QString WithEndText(const QString& failure, DeviceCallEnd end);
+    // Why a wait for a change (a write, a reboot, a reset) ended, when the device may still
+    // carry it out: it did not answer, and the change may still take effect.
+    static QString UnconfirmedText(DeviceCallEnd end);
 
     // work(const CDeviceCallToken&) or work(), returning a result or nothing; the call
     // starts with Start() on the builder.
@@ -114,6 +130,8 @@ private:
     bool m_bFilterInstalled = false;
     int m_started = 0;
     int m_timeoutMs = kScreenCallTimeoutMs;
+    std::function<int()> m_login;     // the calls' login; none: -1
+    std::function<int()> m_enclosing; // the login the enclosing window's queue follows
 };
 
 namespace DeviceCallQueueDetail {
@@ -143,6 +161,7 @@ public:
     CDeviceCallQueueStarter(CDeviceCallQueue& queue, std::function<R(const CDeviceCallToken&)> work)
         : m_pQueue(&queue)
         , m_work(std::move(work))
+        , m_login(queue.m_login)
     {
         m_options.timeoutMs = queue.m_timeoutMs;
     }
@@ -162,6 +181,13 @@ public:
     CDeviceCallQueueStarter& OnDiscard(std::function<void(R&)> onDiscard)
     {
         m_onDiscard = std::move(onDiscard);
+        return *this;
+    }
+    // The result is taken only while wanted() holds as it comes: an answer for a camera or a
+    // page no longer shown goes to the discard, and nothing hears of it.
+    CDeviceCallQueueStarter& DeliverOnlyWhile(std::function<bool()> wanted)
+    {
+        m_wanted = std::move(wanted);
         return *this;
     }
     // The busy view with text, once the call has run kBusyViewDelayMs; over parent, or the
@@ -185,6 +211,13 @@ public:
     CDeviceCallQueueStarter& TimeoutTimes(int factor)
     {
         m_options.timeoutMs = m_pQueue->m_timeoutMs * factor;
+        return *this;
+    }
+    // A wait for work the screen must see end, however long it takes (what a locked view
+    // waits for to unlock): no time-out; it ends with its answer, or with the screen.
+    CDeviceCallQueueStarter& NoTimeout()
+    {
+        m_options.timeoutMs = 0;
         return *this;
     }
     // Runs at once, beside the ordered calls (a poll): no lane, no input lock, and IsBusy
@@ -212,6 +245,8 @@ private:
     std::function<void(R)> m_onResult;
     std::function<void(DeviceCallEnd)> m_onEnd;
     std::function<void(R&)> m_onDiscard;
+    std::function<int()> m_login;
+    std::function<bool()> m_wanted;
     tagDeviceCallOptions m_options;
     enum class Mode { Ordered, Beside, Background };
     Mode m_mode = Mode::Ordered;
@@ -226,6 +261,7 @@ CDeviceCall* CDeviceCallQueueStarter<R>::Start()
     CDeviceCallQueue::Launch launch =
         [owner = pQueue->m_pOwner, work = std::move(m_work), onResult = std::move(m_onResult),
          onEnd = std::move(m_onEnd), onDiscard = std::move(m_onDiscard),
+         login = std::move(m_login), wanted = std::move(m_wanted),
          options = m_options](const std::shared_ptr<CDeviceCallLane>& pLane,
                               const std::shared_ptr<std::atomic<int>>& pInLibrary) mutable {
             std::function<R(const CDeviceCallToken&)> counted = std::move(work);
@@ -239,6 +275,8 @@ CDeviceCall* CDeviceCallQueueStarter<R>::Start()
             call.OnResult(std::move(onResult))
                 .OnEnd(std::move(onEnd))
                 .OnDiscard(std::move(onDiscard))
+                .LoginFrom(std::move(login))
+                .DeliverOnlyWhile(std::move(wanted))
                 .Options(options)
                 .Lane(pLane);
             return call.Start();

@@ -4,7 +4,8 @@
 // device or on a file change of the player; answers reach the screen on the GUI thread,
 // and only while this object lives. A controller the screen drops is deleted behind the
 // calls already asked of it. What the screen polls (position, state, the file playing)
-// the controllers answer without waiting, so the screen reads those directly.
+// the controllers answer without waiting, so the screen reads those directly. A live
+// window's snapshots, which wait on the device too, go the same way.
 #pragma once
 
 #include "ui/Public/Async/DeviceCall.h"

@@ -49,19 +49,24 @@ bool ImportByVersion(QString& errorText, const QString& path, const DBVersion& b
                      const QString& maintained, CDataBaseTools::enumTool tool)
 {
     if (!fileVersion.IsValid()) {
-        errorText = Tr("Failed to import database, the database version is NOT valid. The "
-                       "database pathe: ")
-                    + path + QLatin1Char('.');
+        errorText = Tr(QT_TRANSLATE_NOOP(
+                        "CDBImportThread",
+                        "Failed to import database, the database version is NOT valid. The "
+                        "database pathe: "))
+            + path + QLatin1Char('.');
         return false;
     }
     if (fileVersion > benchmarkVersion) {
-        errorText = Tr("Failed to import database, the database version is higher than the "
-                       "benchmark database.");
+        errorText = Tr(
+            QT_TRANSLATE_NOOP("CDBImportThread",
+                              "Failed to import database, the database version is higher than the "
+                              "benchmark database."));
         return false;
     }
     if (fileVersion == benchmarkVersion) {
         if (!BackupDataBaseFile(path, maintained)) {
-            errorText = Tr("Failed to import database, unable to copy database.");
+            errorText = Tr(QT_TRANSLATE_NOOP(
+                "CDBImportThread", "Failed to import database, unable to copy database."));
             RemoveFile(maintained);
             return false;
         }
@@ -69,14 +74,16 @@ bool ImportByVersion(QString& errorText, const QString& path, const DBVersion& b
     }
     RemoveFile(maintained);
     if (!CopyDataBaseFile(benchmark, maintained)) {
-        errorText = Tr("Failed to import database, unable to copy database.");
+        errorText = Tr(QT_TRANSLATE_NOOP("CDBImportThread",
+                                         "Failed to import database, unable to copy database."));
         return false;
     }
     const int exitCode = CDataBaseTools::Run(
         tool, {QStringLiteral("-update"), QStringLiteral("-level=1"), path, maintained});
     if (exitCode != 1) {
-        errorText = Tr("Failed to import database, error code:")
-                    + QStringLiteral(" %1").arg(exitCode);
+        errorText
+            = Tr(QT_TRANSLATE_NOOP("CDBImportThread", "Failed to import database, error code:"))
+            + QStringLiteral(" %1").arg(exitCode);
         RemoveFile(maintained);
         return false;
     }
@@ -89,7 +96,9 @@ bool ProtectImportedPasswords(QString& errorText)
 {
     if (ProtectUserPasswords(NetSysMaintainedPath(), true))
         return true;
-    errorText = Tr("Failed to import database, the user passwords could not be protected.");
+    errorText = Tr(
+        QT_TRANSLATE_NOOP("CDBImportThread",
+                          "Failed to import database, the user passwords could not be protected."));
     RemoveFile(NetSysMaintainedPath());
     return false;
 }
@@ -114,23 +123,26 @@ bool CDBImportThread::Process()
     bool result = false;
     if (m_strArchive.isEmpty()) {
         if (m_files.isEmpty())
-            errorText = Tr("No imported database. ");
+            errorText = Tr(QT_TRANSLATE_NOOP("CDBImportThread", "No imported database. "));
         else
             result = ImportFiles(errorText, m_files);
     } else if (!m_strArchive.endsWith(QLatin1String(".zip"))) {
-        errorText = Tr("Invalid parameters: ") + m_strArchive;
+        errorText = Tr(QT_TRANSLATE_NOOP("CDBImportThread", "Invalid parameters: ")) + m_strArchive;
     } else {
         const QString scratch = NewScratchName(m_strArchive);
         if (!QDir().mkpath(scratch)) {
-            errorText = Tr("Invalid parameters: ") + m_strArchive;
+            errorText
+                = Tr(QT_TRANSLATE_NOOP("CDBImportThread", "Invalid parameters: ")) + m_strArchive;
         } else {
             const int exitCode = CDataBaseTools::Run(
                 CDataBaseTools::ConfigTool,
                 {QStringLiteral("-decompress"), m_strArchive, scratch});
             if (exitCode != 1) {
-                errorText = Tr("Failed to import the database, failed to compress database "
-                               "files. Error Code: ")
-                            + QString::number(exitCode);
+                errorText = Tr(QT_TRANSLATE_NOOP(
+                                "CDBImportThread",
+                                "Failed to import the database, failed to compress database "
+                                "files. Error Code: "))
+                    + QString::number(exitCode);
             } else {
                 QStringList files;
                 const QDir folder(scratch);
@@ -163,7 +175,8 @@ bool CDBImportThread::ImportFiles(QString& errorText, const QStringList& files)
         const enumKind kind = KindOf(path);
         if (kind == KindUnknown) {
             skipped << path;
-            errorText += Tr("Unrecognized database: ") + path + QStringLiteral(". ");
+            errorText += Tr(QT_TRANSLATE_NOOP("CDBImportThread", "Unrecognized database: ")) + path
+                + QStringLiteral(". ");
             result = false;
             continue;
         }
@@ -190,7 +203,7 @@ bool CDBImportThread::ImportFiles(QString& errorText, const QStringList& files)
         }
     }
     if (result && !imported) {
-        errorText = Tr("No files can be imported.");
+        errorText = Tr(QT_TRANSLATE_NOOP("CDBImportThread", "No files can be imported."));
         result = false;
     }
     if (!skipped.isEmpty()) {
@@ -225,14 +238,16 @@ bool CDBImportThread::ImportMdbDatabase(QString& errorText, const QString& path)
     const QString maintained = NetSysMaintainedPath();
     RemoveFile(maintained);
     if (!CopyDataBaseFile(NetSysBenchmarkPath(), maintained)) {
-        errorText = Tr("Failed to import database, unable to copy database.");
+        errorText = Tr(QT_TRANSLATE_NOOP("CDBImportThread",
+                                         "Failed to import database, unable to copy database."));
         return false;
     }
     const int exitCode = CDataBaseTools::Run(CDataBaseTools::ConfigTool,
                                              {QStringLiteral("-fromzq"), path, maintained});
     if (exitCode != 1) {
-        errorText = Tr("Failed to import database, error code:")
-                    + QStringLiteral(" %1").arg(exitCode);
+        errorText
+            = Tr(QT_TRANSLATE_NOOP("CDBImportThread", "Failed to import database, error code:"))
+            + QStringLiteral(" %1").arg(exitCode);
         RemoveFile(maintained);
         return false;
     }

@@ -9,6 +9,7 @@ CHeaderView::CHeaderView(Qt::Orientation orientation, QWidget* parentView)
 {
     setStretchLastSection(true);
     setSectionsClickable(true);
+    setTextElideMode(Qt::ElideNone);
 }
 
 void CHeaderView::ConnectDataChanged(QAbstractItemModel* model)
@@ -52,6 +53,21 @@ int CHeaderView::WholeTextWidth(int logicalIndex) const
         width += indentation + 3 + 16 + 4;
     }
     return width;
+}
+
+void CHeaderView::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const
+{
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    if (textElideMode() == Qt::ElideNone)
+        return;
+    // The room paintSection leaves the text: what it puts before the text (4 pixels, and in
+    // section 0 the check box), the style's margins and the sort arrow.
+    const int before = WholeTextWidth(logicalIndex) - sectionSizeHint(logicalIndex);
+    int room = sectionSize(logicalIndex) - before
+               - 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+    if (option->sortIndicator != QStyleOptionHeader::None)
+        room -= style()->pixelMetric(QStyle::PM_HeaderMarkSize, option, this);
+    option->text = option->fontMetrics.elidedText(option->text, textElideMode(), qMax(0, room));
 }
 
 void CHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHeaderView>
+#include <QStyleOption>
 #include <QPointer>
 
 // The header of CTableView, with a tri-state check box in section 0 that
@@ -28,6 +29,9 @@ public slots:
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    // A view that sets an elide mode on its header gets titles too long for their sections
+    // elided; by default they are drawn whole and cut at the section's edge.
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

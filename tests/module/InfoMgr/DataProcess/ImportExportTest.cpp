@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 using namespace Vantic;
@@ -60,6 +62,10 @@ TEST(ImportExport, ExportThenImportGivesTheSameRows)
     ASSERT_TRUE(RunThread(exporter)) << exporter.GetErrorText().toStdString();
     ASSERT_TRUE(QFile::exists(archive));
     EXPECT_EQ(QDir(fixture.Path(QString())).entryList({"export.zip.*"}).size(), 0);
+    // It holds the users' password hashes: for its owner alone.
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(archive).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
     CloseDataBases();
     const QString before = Dump(fixture.Path("NetSys.db"));
 

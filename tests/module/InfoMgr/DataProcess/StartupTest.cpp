@@ -181,9 +181,9 @@ TEST(Startup, MissingOrForeignNetSysIsRestoredFromTheBenchmark)
     const QString benchmark = fixture.Path("maintain/NetSys.db.benchmark");
     QFile::copy(benchmark, fixture.Path("whole.benchmark"));
     const QString missing =
-        "Failed to copy benchmark database, benchmark database is not existed." + benchmark;
+        "Failed to copy benchmark database, benchmark database is not existed. " + benchmark;
     const QString damaged =
-        "Failed to copy benchmark database, benchmark database is damaged." + benchmark;
+        "Failed to copy benchmark database, benchmark database is damaged. " + benchmark;
     struct Case
     {
         const char* name;
@@ -217,7 +217,7 @@ TEST(Startup, ReadOnlyNetSysEndsTheStartUntouched)
     ASSERT_TRUE(readOnly.Error().isEmpty()) << readOnly.Error().toStdString();
     QString errorText;
     EXPECT_EQ(CDataBaseStartup::CheckDataBases(errorText), CDataBaseStartup::StartupFailed);
-    EXPECT_EQ(errorText, "Database is not existed or read only." + fixture.Path("NetSys.db"));
+    EXPECT_EQ(errorText, "Database is not existed or read only. " + fixture.Path("NetSys.db"));
     EXPECT_TRUE(QFile::exists(fixture.Path("maintain/NetSys.db")));
 }
 

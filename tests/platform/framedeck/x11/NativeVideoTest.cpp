@@ -6,11 +6,15 @@
 
 #include "framedeck/Framedeck.h"
 #include "framedeck/FramedeckProbe.h"
+#include "support/OwnXServer.h"
 #include "support/TestEnvironment.h"
+#include "support/x11/XPointer.h"
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -19,66 +23,17 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <csignal>
-#include <cstdlib>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace VanticTest;
 
 namespace {
 
-// An Xvfb of the program's own, started before the application picks its platform.
-class OwnXServer {
-public:
-    OwnXServer()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            // Goes with the test program, also when it crashes.
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (m_pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (number.empty())
-            return;
-        m_display = ":" + number;
-        setenv("DISPLAY", m_display.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-    }
-    ~OwnXServer()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    bool Running() const { return !m_display.empty(); }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
-
-OwnXServer g_server;
+VanticTest::COwnXServer g_server;
 
 // What the X server shows in the window (its children included), not what Qt would paint.
 QImage OnScreen(const QWidget& window)
@@ -162,6 +117,30 @@ void NoteShown(int port, void* user)
     std::pair<int, int>& counts = log->byPort[port];
     ++(onGui ? counts.first : counts.second);
 }
+
+// A window that follows the pointer as the live windows do: it tracks the mouse and sets
+// its cursor where the pointer is.
+class HoverWindow : public QWidget
+{
+public:
+    explicit HoverWindow(const QCursor& cursor)
+        : m_cursor(cursor)
+    {
+        setMouseTracking(true);
+    }
+    QPoint LastMove() const { return m_lastMove; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        m_lastMove = event->position().toPoint();
+        setCursor(m_cursor);
+    }
+
+private:
+    QCursor m_cursor;
+    QPoint m_lastMove{-1, -1};
+};
 
 void DrawRedCorner(int, RNDR_DC dc, void*)
 {
@@ -345,4 +324,38 @@ TEST(NativeVideo, AVideoWindowMovedToAnotherTopLevelKeepsShowingThePicture)
     ASSERT_TRUE(RNDR_RefreshPlay(played.Port()));
     EXPECT_TRUE(WaitUntil([&] { return ShowsColourBars(OnScreen(second), 100); }));
     EXPECT_TRUE(FillsItself(VideoOf(*video)));
+}
+
+TEST(NativeVideo, ThePointerOverTheNativeWindowReachesTheWindowItPlaysIn)
+{
+    CXPointer pointer;
+    ASSERT_TRUE(pointer.IsUsable()) << "the X server lacks XTest or XFixes";
+    // A cursor no theme has: what the server shows is this one or another.
+    QImage shape(16, 16, QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    QPainter(&shape).fillRect(2, 2, 10, 6, QColor(200, 30, 30));
+    const QCursor cursor(QPixmap::fromImage(shape), 3, 4);
+    const TestStream stream = MakeTestStream(352, 288, 26, 25);
+    HoverWindow window(cursor);
+    window.setGeometry(100, 100, 320, 240);
+    window.show();
+    Played played(window, stream);
+    ASSERT_TRUE(WaitUntil([&] {
+        const QWidget* video = VideoOf(window);
+        return FillsItself(video) && video->windowHandle() != nullptr
+               && video->windowHandle()->isExposed();
+    }));
+    played.Feed();
+    ASSERT_TRUE(WaitUntil([&] { return played.ShowsLast(); }));
+
+    // Moves with no button held, as the operator looks for the PTZ zones.
+    for (const QPoint at : {QPoint(20, 20), QPoint(160, 120), QPoint(300, 220)}) {
+        pointer.MoveTo(window.mapToGlobal(at));
+        EXPECT_TRUE(WaitUntil([&] { return window.LastMove() == at; }))
+            << "no move at " << at.x() << "," << at.y();
+    }
+    QPoint hotSpot;
+    EXPECT_TRUE(WaitUntil([&] {
+        return pointer.ShownCursor(&hotSpot) == CursorImageOf(shape) && hotSpot == QPoint(3, 4);
+    })) << "the server does not show the window's cursor over the video";
 }
