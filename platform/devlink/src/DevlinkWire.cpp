@@ -349,20 +349,39 @@ int BindTcp(const std::string& address, std::uint16_t port)
     return fd;
 }
 
+namespace {
+
+std::uint16_t LocalPort(int fd)
+{
+    sockaddr_in addr{};
+    socklen_t len = sizeof addr;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+        return 0;
+    return ntohs(addr.sin_port);
+}
+
+} // namespace
+
 int ListenTcp(const std::string& address, std::uint16_t port, std::uint16_t* boundPort)
 {
-    const int fd = BindTcp(address, port);
+    int fd = BindTcp(address, port);
     if (fd < 0)
         return -1;
+    if (port == 0) {
+        // The port the system picked is bound again by its number while the first socket
+        // still holds it: only a port bound by number stays bound after a shutdown().
+        const int numbered = BindTcp(address, LocalPort(fd));
+        ::close(fd);
+        if (numbered < 0)
+            return -1;
+        fd = numbered;
+    }
     if (::listen(fd, 64) != 0) {
         ::close(fd);
         return -1;
     }
-    sockaddr_in addr{};
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
     if (boundPort != nullptr)
-        *boundPort = ntohs(addr.sin_port);
+        *boundPort = LocalPort(fd);
     return fd;
 }
 

@@ -76,11 +76,14 @@ void CTcpServer::StopServing(bool keepPort)
         wakeFd = -1;
     }
     const int fd = m_listenFd.exchange(-1);
-    if (fd >= 0)
+    if (keepPort && fd >= 0 && m_holdFd < 0) {
+        // The shut-down listener itself is the hold: it refuses connections and stays
+        // bound, so the port is never free for another program while the device is down.
+        ::shutdown(fd, SHUT_RDWR);
+        m_holdFd = fd;
+    } else if (fd >= 0) {
         ::close(fd);
-    // Right after the listener closes, before anything else can bind the port.
-    if (keepPort && fd >= 0 && m_holdFd < 0)
-        m_holdFd = m_port != 0 ? devlink::BindTcp(m_address, m_port) : -1;
+    }
     DropConnections();
     std::list<Worker> workers;
     {

@@ -244,7 +244,8 @@ IoResult ReadAll(int fd, void* data, std::size_t sizeBytes, int timeoutMs);
 // DLK_ERR_ number. Accepts numeric addresses and host names.
 int ConnectTcp(const std::string& address, std::uint16_t port, int timeoutMs,
                std::uint32_t* error);
-// Listens on address:port (port 0 = any free port); -1 on failure.
+// Listens on address:port (port 0 = any free port); -1 on failure. Shut down (shutdown()),
+// the listener refuses connections and keeps its port until it is closed.
 int ListenTcp(const std::string& address, std::uint16_t port, std::uint16_t* boundPort);
 // A socket bound to address:port with address reuse, not listening (a connection to it is
 // refused); a listener can be bound beside it. -1 on failure.
