@@ -239,13 +239,17 @@ TEST_F(DiskFormatRunTest, AnUnansweredStartEndsTheRunAndTheDisksAfterItStayUntou
         s_pSimulator->SetCommandStalled("DVR-F", "format", false);
         ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return !m_pCalls->HasAbandonedWork(); }));
         EXPECT_FALSE(m_pCalls->IsBusy());
-        // A start held on a broken link may never be carried out.
-        if (linkBreaks)
+        if (linkBreaks) {
+            // A start held on a broken link may never be carried out; one that is leaves its
+            // job on the device, since no answer and no handle came back to close it.
             EXPECT_LE(FormatStarts(), startsBefore + 1);
-        else
+            EXPECT_TRUE(VanticTest::TurnLoopUntil(
+                [&] { return OpenJobs() == FormatStarts() - startsBefore; }));
+        } else {
             EXPECT_TRUE(
                 VanticTest::TurnLoopUntil([&] { return FormatStarts() == startsBefore + 1; }));
-        EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; }));
+            EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; }));
+        }
     }
 }
 
