@@ -42,10 +42,6 @@ constexpr std::uint32_t kFrameRateList = 4;
 constexpr std::uint32_t kBitrateList = 6;
 constexpr std::size_t kLimitRequestBytes = 140;
 
-const std::uint32_t kBitrateKbps[] = {0,   16,  32,  48,   64,   80,   96,   128,  160, 192,
-                                      224, 256, 320, 384,  448,  512,  640,  768,  896, 1024,
-                                      1280, 1536, 1792, 2048, 3072, 4096, 8192, 16384};
-constexpr std::uint32_t kBitrateCodes = 27;
 
 const char* const kFrameRateTexts[] = {QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "Full Frame"),
                                        "1/16", "1/8", "1/4", "1/2", "1",  "2",  "4",  "6",
@@ -121,14 +117,14 @@ AdvancedResolutionCfg::~AdvancedResolutionCfg() = default;
 
 QString AdvancedResolutionCfg::BitrateCodeText(std::uint32_t code)
 {
-    if (code < 1 || code > kBitrateCodes)
+    if (code < 1 || code > Q::kListedBitrates)
         return QString();
-    return tr("%1Kbps").arg(kBitrateKbps[code]);
+    return tr("%1Kbps").arg(Q::ListedBitrateKbps(code));
 }
 
 std::uint32_t AdvancedResolutionCfg::BitrateCodeToKbps(std::uint32_t code)
 {
-    return code >= 1 && code <= kBitrateCodes ? kBitrateKbps[code] : 0;
+    return Q::ListedBitrateKbps(code);
 }
 
 bool AdvancedResolutionCfg::IsCustomDescription(const QString& text)
@@ -247,7 +243,7 @@ void AdvancedResolutionCfg::FillComplexity()
 
 void AdvancedResolutionCfg::FillDefaultBitrates()
 {
-    for (std::uint32_t code = 1; code <= kBitrateCodes; ++code)
+    for (std::uint32_t code = 1; code <= Q::kListedBitrates; ++code)
         m_pForm->m_pcomboBox_MaxBitrate->addItem(BitrateCodeText(code), int(code));
     m_pForm->m_pcomboBox_MaxBitrate->addItem(tr("self-define"), kSelfDefine);
 }
@@ -285,8 +281,9 @@ void AdvancedResolutionCfg::FillBitrates()
         }
     }
     auto addRange = [&](std::uint32_t minimum, std::uint32_t maximum) {
-        for (std::uint32_t code = 1; code <= kBitrateCodes; ++code) {
-            if (kBitrateKbps[code] >= minimum && kBitrateKbps[code] <= maximum)
+        for (std::uint32_t code = 1; code <= Q::kListedBitrates; ++code) {
+            const std::uint32_t kbps = Q::ListedBitrateKbps(code);
+            if (kbps >= minimum && kbps <= maximum)
                 pBox->addItem(BitrateCodeText(code), int(code));
         }
         pBox->addItem(tr("self-define"), kSelfDefine);

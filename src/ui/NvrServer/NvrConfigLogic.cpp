@@ -553,14 +553,14 @@ std::vector<int> CNvrConfigLogic::OfferedIPEntries(const tagNvrConfigData& data)
 
 void CNvrConfigLogic::SaveSchedules(int userID, tagNvrConfigData& data)
 {
-    using namespace NvrScheduleRecord;
+    using namespace CameraRecord;
     bool failed = false;
     for (int entry = 0; entry < IPParams::kChannels; ++entry) {
         auto& schedule = data.schedules[std::size_t(entry)];
         // A schedule never read is never written.
         if (!IsIPChannelInUse(data, entry) || !schedule.valid)
             continue;
-        SetU32(schedule.W(), kEnabled, 1);
+        SetU32(schedule.W(), kSwitch, 1);
         if (CNvrConfigAccess::WriteRecordSchedule(userID, entry + 1, schedule.work) == 0)
             schedule.Accept();
         else
@@ -571,7 +571,7 @@ void CNvrConfigLogic::SaveSchedules(int userID, tagNvrConfigData& data)
 
 ScheduleMap CNvrConfigLogic::ScheduleForEditor(tagNvrConfigData& data, int record)
 {
-    using namespace NvrScheduleRecord;
+    using namespace CameraRecord;
     ScheduleMap week;
     if (!ValidRecord(record))
         record = 0;
@@ -585,7 +585,7 @@ ScheduleMap CNvrConfigLogic::ScheduleForEditor(tagNvrConfigData& data, int recor
             segments[4] = block[allDay + 2];
         }
         std::vector<ScheduleSegment>& list = week[day];
-        for (int slot = 0; slot < kDaySegments; ++slot) {
+        for (int slot = 0; slot < kSlots; ++slot) {
             const std::uint8_t* at = segments + kSegmentBytes * std::size_t(slot);
             list.push_back(CDeviceScheduleConvert::SegmentFromBytes(at, EditorType(at[4])));
         }
@@ -595,11 +595,11 @@ ScheduleMap CNvrConfigLogic::ScheduleForEditor(tagNvrConfigData& data, int recor
 
 void CNvrConfigLogic::StoreSchedule(tagNvrConfigData& data, int record, const ScheduleMap& week)
 {
-    using namespace NvrScheduleRecord;
+    using namespace CameraRecord;
     if (!ValidRecord(record))
         return;
     std::uint8_t* block = data.schedules[std::size_t(record)].W();
-    std::memset(block + kSegments, 0, kSegmentsBytes);
+    std::memset(block + kSegments, 0, kDayBytes * std::size_t(kDays));
     for (int day = 0; day < kDays; ++day) {
         SetU16(block, kAllDay + 4 * std::size_t(day), 0);
         const auto found = week.find(day);
@@ -609,7 +609,7 @@ void CNvrConfigLogic::StoreSchedule(tagNvrConfigData& data, int record, const Sc
         int slot = 0;
         for (const ScheduleSegment& segment : found->second) {
             // The record holds eight segments a day.
-            if (slot >= kDaySegments)
+            if (slot >= kSlots)
                 break;
             std::uint8_t* at = segments + kSegmentBytes * std::size_t(slot++);
             CDeviceScheduleConvert::SegmentToBytes(segment, at);
@@ -620,12 +620,12 @@ void CNvrConfigLogic::StoreSchedule(tagNvrConfigData& data, int record, const Sc
 
 void CNvrConfigLogic::CopySchedule(tagNvrConfigData& data, int fromRecord, int toRecord)
 {
-    using namespace NvrScheduleRecord;
+    using namespace CameraRecord;
     if (!ValidRecord(fromRecord) || !ValidRecord(toRecord) || fromRecord == toRecord)
         return;
     const std::uint8_t* from = data.schedules[std::size_t(fromRecord)].W();
     std::memcpy(data.schedules[std::size_t(toRecord)].W() + kSegments, from + kSegments,
-                kSegmentsBytes);
+                kDayBytes * std::size_t(kDays));
 }
 
 namespace {

@@ -1,9 +1,10 @@
 #include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
 
-#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/RecordFields.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Vantic {
 
@@ -28,6 +29,50 @@ std::uint8_t QualityOfRank(int rank)
     default:
         return 3;
     }
+}
+
+namespace {
+
+// The bit-rate codes 0 to 30 in kilobits per second: as the daily sizes count them, and as
+// the advanced encoding dialog lists them (codes 1 to 27).
+struct tagBitrateCode
+{
+    std::uint32_t kbps;
+    std::uint32_t listedKbps;
+};
+constexpr tagBitrateCode kBitrateCodes[] = {
+    {0, 0},       {16, 16},     {32, 32},     {48, 48},     {64, 64},     {80, 80},
+    {96, 96},     {128, 128},   {160, 160},   {192, 192},   {224, 224},   {256, 256},
+    {320, 320},   {384, 384},   {448, 448},   {512, 512},   {640, 640},   {768, 768},
+    {896, 896},   {1024, 1024}, {1280, 1280}, {1536, 1536}, {1792, 1792}, {2048, 2048},
+    {2560, 3072}, {3072, 4096}, {4096, 8192}, {5120, 16384}, {6144, 0},   {7168, 0},
+    {8192, 0},
+};
+
+} // namespace
+
+std::uint32_t BitrateKbps(std::uint32_t code)
+{
+    if ((code & kCustomBitrate) != 0)
+        return (code & ~kCustomBitrate) >> 10;
+    return code < std::size(kBitrateCodes) ? kBitrateCodes[code].kbps : 0;
+}
+
+std::uint32_t ListedBitrateKbps(std::uint32_t code)
+{
+    return code >= 1 && code <= kListedBitrates ? kBitrateCodes[code].listedKbps : 0;
+}
+
+ConfigBlock<kLimitRequestBytes> LimitRequest(int channel, int stream,
+                                             const ConfigBlock<kCompressionBytes>& compression)
+{
+    ConfigBlock<kLimitRequestBytes> request{};
+    ConfigRecord::SetU32(request.data(), 0, std::uint32_t(kLimitRequestBytes));
+    ConfigRecord::SetU32(request.data(), kLimitRequestChannel, std::uint32_t(channel));
+    ConfigRecord::SetU8(request.data(), kLimitRequestStream, std::uint8_t(stream + 1));
+    std::copy(compression.begin(), compression.end(),
+              request.begin() + std::ptrdiff_t(kLimitRequestCompression));
+    return request;
 }
 
 float FileSizePerDay(std::uint32_t kbps)

@@ -26,9 +26,34 @@ constexpr std::size_t kResolution = 1;     // u8: resolution code
 constexpr std::size_t kBitrateType = 2;    // u8: 0 variable, 1 constant
 constexpr std::size_t kPicQuality = 3;     // u8: 0 best .. 5 worst
 constexpr std::size_t kBitrate = 4;        // u32: bitrate code
+constexpr std::size_t kFrameRate = 8;      // u32: frame-rate code
+constexpr std::size_t kIFrameInterval = 12; // u16: frames
+constexpr std::size_t kFrameType = 14;     // u8: 0 BBP, 1 BP, 2 P
 constexpr std::size_t kVideoEncoding = 16; // u8
 constexpr std::size_t kAudioInputGate = 17; // u8 of the main entry: 0xFF hides the audio input
+constexpr std::size_t kComplexity = 18;    // u8: 0 low, 1 middle, 2 high
 constexpr std::uint8_t kEventParamBit = 0x80;
+constexpr std::uint8_t kNoVideoEncoding = 0xFF; // the stream has no encoding type to set
+
+// Bit-rate codes: bit 31 marks a custom rate, the rest being bits per second.
+constexpr std::uint32_t kCustomBitrate = 0x80000000u;
+// Kilobits per second of a bit-rate code as the Quality tab's daily sizes count them: codes 1
+// to 30, a custom rate ((code & 0x7FFFFFFF) >> 10); 0 for any other code.
+std::uint32_t BitrateKbps(std::uint32_t code);
+// The advanced encoding dialog's list of codes, 1 to kListedBitrates, and their kilobits per
+// second (0 for any other code). The list agrees with the daily sizes up to code 23 and
+// counts codes 24 to 27 as 3072, 4096, 8192 and 16384.
+constexpr std::uint32_t kListedBitrates = 27;
+std::uint32_t ListedBitrateKbps(std::uint32_t code);
+
+// The stream-limit request (140 bytes) asks what one stream allows at its current settings.
+constexpr std::size_t kLimitRequestBytes = 140;
+constexpr std::size_t kLimitRequestChannel = 4;     // u32
+constexpr std::size_t kLimitRequestStream = 8;      // u8: 1 main, 2 sub, 3 event
+constexpr std::size_t kLimitRequestCompression = 24; // the compression record, whole
+// The request for one stream (0 main, 1 sub, 2 event) of a channel's compression record.
+ConfigBlock<kLimitRequestBytes> LimitRequest(int channel, int stream,
+                                             const ConfigBlock<kCompressionBytes>& compression);
 
 constexpr std::size_t kAudioCodeByte = 0; // of the audio encoding and audio input records
 
@@ -53,8 +78,11 @@ enum AbilityEntryType
     ABILITY_MAIN_RESOLUTIONS = 1,
     ABILITY_SUB_RESOLUTIONS = 2,
     ABILITY_EVENT_RESOLUTIONS = 3,
+    ABILITY_FRAME_RATES = 4,
     ABILITY_BITRATES = 6,
 };
+// The capture ability table (same layout) lists its picture sizes under type 1.
+constexpr std::uint32_t kCapturePictureSizes = 1;
 
 // The three ranks the page shows for a quality byte.
 enum Rank

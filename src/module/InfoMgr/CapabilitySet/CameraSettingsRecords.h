@@ -1,8 +1,11 @@
 #pragma once
 
+#include "module/InfoMgr/CapabilitySet/RecordingRecords.h"
+
 #include <cstddef>
 
-// Records of a camera's settings page besides its quality records (CameraQualityRecords.h).
+// Records of a camera's settings page besides its quality records (CameraQualityRecords.h)
+// and its recording records (RecordingRecords.h).
 namespace Vantic {
 
 // The PTZ protocol list and the channel's decoder block.
@@ -45,30 +48,6 @@ constexpr std::size_t kMotionSensitivity = 6144;
 constexpr std::size_t kMotionRecordList = 6472; // 64 channel switches
 constexpr std::size_t kTamperArea = 4;          // x, y, width, height: u16 each
 } // namespace DetectionRecord
-
-// A camera's record and capture schedule blocks: a day holds an all-day flag and type and
-// eight 8-byte segments.
-namespace CameraRecord {
-constexpr std::size_t kBytes = 508;
-constexpr std::size_t kSwitch = 4;      // u32
-constexpr std::size_t kAllDay = 8;      // + 4 * day: u16 flag, then the u8 type
-constexpr std::size_t kSegments = 36;   // + 64 * day
-constexpr std::size_t kDuration = 492;  // u32
-constexpr std::size_t kHolidayBytes = 92;
-constexpr std::size_t kHolidayAllDay = 4;    // u16 flag, u8 type at 6
-constexpr std::size_t kHolidaySegments = 8;
-constexpr std::size_t kAdvancedBytes = 36;
-constexpr std::size_t kCaptureBytes = 596;
-constexpr std::size_t kCaptureSwitch = 4;    // u8
-constexpr std::size_t kCaptureAllDay = 8;    // + 4 * day: u8 flag, u8 type
-constexpr std::size_t kCaptureHolidayAllDay = 484;
-constexpr std::size_t kCaptureHolidaySegments = 488;
-constexpr std::size_t kPictureCaptureBytes = 1840;
-constexpr std::size_t kSegmentBytes = 8;
-constexpr std::size_t kDayBytes = 64;
-constexpr int kDays = 7;
-constexpr int kSlots = 8;
-} // namespace CameraRecord
 
 // The video-effect-mode block (read 1286, written 1287).
 namespace EffectModeBlock {
