@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/DeviceConfig/DeviceConfigData.h"
+#include "ui/RemoteConfigDialogs/ConfigValues.h"
 
 #include <QString>
 
@@ -12,23 +13,6 @@
 #include <vector>
 
 namespace Vantic {
-
-// Which copy of a record a getter reads.
-enum class ConfigCopy
-{
-    Working,
-    AsRead,
-};
-
-// The bytes of one copy of a record pair.
-template <std::size_t N>
-const std::uint8_t* CopyOf(const CBlockPair<N>& pair, ConfigCopy copy)
-{
-    return copy == ConfigCopy::Working ? pair.W() : pair.R();
-}
-
-// A choice list's code; none when the list has no current item, and the stored code stays.
-using ChoiceCode = std::optional<int>;
 
 // ---- General ----
 
