@@ -123,16 +123,18 @@ void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, 
 }
 
 bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDialogTarget& target,
-                          const tagAdvancedEncodingInput& input, ConfigBlock<116>& compression)
+                          const tagAdvancedEncodingInput& input,
+                          Vantic::CameraQuality::tagStreamEntry& entry)
 {
     if (target.userID < 0)
         return false;
     AdvancedResolutionCfg dialog(context, pPage);
-    dialog.m_nUserID = target.userID;
-    dialog.m_nChannel = target.channel;
     dialog.m_nStreamKind = input.streamKind;
-    dialog.m_block = compression;
-    dialog.m_pAbility = input.pAbility;
+    dialog.m_entry = entry;
+    dialog.m_mainEntry = input.mainEntry;
+    dialog.m_abilityBitrates = input.abilityBitrates;
+    dialog.m_abilityFrameRates = input.abilityFrameRates;
+    dialog.m_readLimits = input.readLimits;
     dialog.m_typeCode = input.typeCode;
     dialog.m_pCompressInfo = input.pCompressInfo;
     dialog.SetTitle(PageText("Advanced Settings"));
@@ -140,7 +142,7 @@ bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDi
     dialog.InitStreamParams();
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    compression = dialog.m_block;
+    entry = dialog.m_entry;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/Table/TableView.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include <QDateTime>
 #include <QAbstractItemView>
@@ -42,16 +43,6 @@ QString BannerText(const QString& first, const QString& second = QString())
     return html + QStringLiteral("</body></html>");
 }
 
-void SelectByData(QComboBox* box, const ChoiceCode& value)
-{
-    box->setCurrentIndex(value ? box->findData(*value) : -1);
-}
-
-// The code of a list's current item; none without one.
-ChoiceCode CurrentCode(const QComboBox* box)
-{
-    return box->currentIndex() >= 0 ? ChoiceCode(box->currentData().toInt()) : ChoiceCode();
-}
 
 } // namespace
 
@@ -213,7 +204,7 @@ void CNVRConfig::ShowDeviceInfo_General()
     const tagNvrGeneralValues values = m_pLogic->General();
     f.m_plineEdit_DeviceName->setText(values.name);
     f.m_plineEdit_DeviceNumber->setText(values.number);
-    SelectByData(f.m_pcomboBox_RecordReplace, values.overwrite);
+    SelectChoice(f.m_pcomboBox_RecordReplace, values.overwrite);
 }
 
 void CNVRConfig::SetDeviceInfo_General()
@@ -223,7 +214,7 @@ void CNVRConfig::SetDeviceInfo_General()
     values.name = f.m_plineEdit_DeviceName->text();
     values.number = f.m_plineEdit_DeviceNumber->text();
     // No current item keeps the stored value.
-    values.overwrite = CurrentCode(f.m_pcomboBox_RecordReplace);
+    values.overwrite = CurrentChoice(f.m_pcomboBox_RecordReplace);
     m_pLogic->SetGeneral(values);
 }
 
@@ -231,7 +222,7 @@ void CNVRConfig::ShowDeviceInfo_Network()
 {
     Ui_NVRWndConfig& f = m_form;
     const tagNvrNetworkValues values = m_pLogic->Network();
-    SelectByData(f.m_pcomboBox_NICType, values.nicType);
+    SelectChoice(f.m_pcomboBox_NICType, values.nicType);
     f.m_plineEdit_IPAddress->setText(values.address);
     f.m_plineEdit_Mask->setText(values.mask);
     f.m_plineEdit_Gateway->setText(values.gateway);
@@ -244,7 +235,7 @@ void CNVRConfig::SetDeviceInfo_Network()
 {
     Ui_NVRWndConfig& f = m_form;
     tagNvrNetworkValues values;
-    values.nicType = CurrentCode(f.m_pcomboBox_NICType);
+    values.nicType = CurrentChoice(f.m_pcomboBox_NICType);
     values.address = f.m_plineEdit_IPAddress->text();
     values.mask = f.m_plineEdit_Mask->text();
     values.gateway = f.m_plineEdit_Gateway->text();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 
 namespace Vantic {
 
@@ -53,14 +54,37 @@ constexpr tagBitrateCode kBitrateCodes[] = {
 
 std::uint32_t BitrateKbps(std::uint32_t code)
 {
-    if ((code & kCustomBitrate) != 0)
-        return (code & ~kCustomBitrate) >> 10;
+    if (IsCustomBitrate(code))
+        return CustomBitrateKbps(code);
     return code < std::size(kBitrateCodes) ? kBitrateCodes[code].kbps : 0;
 }
 
 std::uint32_t ListedBitrateKbps(std::uint32_t code)
 {
     return code >= 1 && code <= kListedBitrates ? kBitrateCodes[code].listedKbps : 0;
+}
+
+std::vector<std::uint32_t> ListedBitrateCodes()
+{
+    std::vector<std::uint32_t> codes;
+    for (std::uint32_t code = 1; code <= kListedBitrates; ++code)
+        codes.push_back(code);
+    return codes;
+}
+
+bool IsCustomBitrate(std::uint32_t code)
+{
+    return (code & kCustomBitrate) != 0;
+}
+
+std::uint32_t CustomBitrateKbps(std::uint32_t code)
+{
+    return (code & ~kCustomBitrate) >> 10;
+}
+
+std::uint32_t CustomBitrate(std::uint32_t kbps)
+{
+    return std::clamp<std::uint32_t>(kbps * 1024u, 32768u, 16777216u) | kCustomBitrate;
 }
 
 ConfigBlock<kLimitRequestBytes> LimitRequest(int channel, int stream,
@@ -103,6 +127,112 @@ std::vector<AbilityEntry> AbilityEntries(const std::uint8_t* table)
         entries.push_back(std::move(parsed));
     }
     return entries;
+}
+
+std::optional<AbilityOptions> LastOptions(const std::vector<std::uint8_t>& table,
+                                          std::uint32_t type)
+{
+    if (table.size() < kAbilityBytes)
+        return std::nullopt;
+    std::optional<AbilityOptions> found;
+    for (AbilityEntry& entry : AbilityEntries(table.data())) {
+        if (entry.type == type)
+            found = std::move(entry.options);
+    }
+    return found;
+}
+
+AbilityOptions AllOptions(const std::vector<std::uint8_t>& table, std::uint32_t type)
+{
+    AbilityOptions options;
+    if (table.size() < kAbilityBytes)
+        return options;
+    for (const AbilityEntry& entry : AbilityEntries(table.data())) {
+        if (entry.type == type)
+            options.insert(options.end(), entry.options.begin(), entry.options.end());
+    }
+    return options;
+}
+
+bool tagStreamEntry::operator==(const tagStreamEntry& other) const
+{
+    return streamType == other.streamType && resolution == other.resolution
+           && bitrateType == other.bitrateType && picQuality == other.picQuality
+           && bitrate == other.bitrate && frameRate == other.frameRate
+           && iFrameInterval == other.iFrameInterval && frameType == other.frameType
+           && videoEncoding == other.videoEncoding && complexity == other.complexity;
+}
+
+std::size_t StreamOffset(int stream)
+{
+    switch (stream) {
+    case STREAM_SUB:
+        return kSubStream;
+    case STREAM_EVENT:
+        return kEventStream;
+    default:
+        return kMainStream;
+    }
+}
+
+tagStreamEntry StreamEntry(const ConfigBlock<kCompressionBytes>& compression, int stream)
+{
+    using namespace ConfigRecord;
+    const std::uint8_t* at = compression.data() + StreamOffset(stream);
+    tagStreamEntry entry;
+    entry.streamType = U8(at, kStreamType);
+    entry.resolution = U8(at, kResolution);
+    entry.bitrateType = U8(at, kBitrateType);
+    entry.picQuality = U8(at, kPicQuality);
+    entry.bitrate = U32(at, kBitrate);
+    entry.frameRate = U32(at, kFrameRate);
+    entry.iFrameInterval = U16(at, kIFrameInterval);
+    entry.frameType = U8(at, kFrameType);
+    entry.videoEncoding = U8(at, kVideoEncoding);
+    entry.complexity = U8(at, kComplexity);
+    return entry;
+}
+
+void SetStreamEntry(ConfigBlock<kCompressionBytes>& compression, int stream,
+                    const tagStreamEntry& entry)
+{
+    using namespace ConfigRecord;
+    std::uint8_t* at = compression.data() + StreamOffset(stream);
+    SetU8(at, kStreamType, entry.streamType);
+    SetU8(at, kResolution, entry.resolution);
+    SetU8(at, kBitrateType, entry.bitrateType);
+    SetU8(at, kPicQuality, entry.picQuality);
+    SetU32(at, kBitrate, entry.bitrate);
+    SetU32(at, kFrameRate, entry.frameRate);
+    SetU16(at, kIFrameInterval, entry.iFrameInterval);
+    SetU8(at, kFrameType, entry.frameType);
+    SetU8(at, kVideoEncoding, entry.videoEncoding);
+    SetU8(at, kComplexity, entry.complexity);
+}
+
+tagStreamLimits ReadStreamLimits(int userID, int channel, int stream,
+                                 const ConfigBlock<kCompressionBytes>& compression)
+{
+    tagStreamLimits limits;
+    auto pAnswer = std::make_unique<ConfigBlock<kAbilityBytes>>();
+    pAnswer->fill(0);
+    limits.answered = CRemoteCfgApi::GetCompressionLimitAbility(
+                          userID, LimitRequest(channel, stream, compression), *pAnswer)
+                      == 0;
+    if (limits.answered)
+        limits.frameRates = LastOptions(std::vector<std::uint8_t>(pAnswer->begin(), pAnswer->end()),
+                                        ABILITY_FRAME_RATES);
+    return limits;
+}
+
+AbilityOptions ReadCapturePictureSizes(int userID, int channel)
+{
+    auto pAnswer = std::make_unique<ConfigBlock<kAbilityBytes>>();
+    pAnswer->fill(0);
+    if (CRemoteCfgApi::GetCaptureAbility(userID, channel, *pAnswer) != 0)
+        return {};
+    return AllOptions(std::vector<std::uint8_t>(pAnswer->begin(), pAnswer->end()),
+                      kCapturePictureSizes);
 }
 
 FixedResolutions FixedResolutionLists(int channel, int deviceChannels, std::uint16_t typeCode)

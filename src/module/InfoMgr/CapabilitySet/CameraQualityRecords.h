@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ std::uint32_t BitrateKbps(std::uint32_t code);
 // counts codes 24 to 27 as 3072, 4096, 8192 and 16384.
 constexpr std::uint32_t kListedBitrates = 27;
 std::uint32_t ListedBitrateKbps(std::uint32_t code);
+std::vector<std::uint32_t> ListedBitrateCodes();
+// A custom rate: whether a code is one, its kilobits per second, and the code of a rate
+// (held to 32 .. 16384 kbit/s).
+bool IsCustomBitrate(std::uint32_t code);
+std::uint32_t CustomBitrateKbps(std::uint32_t code);
+std::uint32_t CustomBitrate(std::uint32_t kbps);
 
 // The stream-limit request (140 bytes) asks what one stream allows at its current settings.
 constexpr std::size_t kLimitRequestBytes = 140;
@@ -116,6 +123,57 @@ struct AbilityEntry
 };
 // The entries of an ability table; counts the device gives are cut to the table's room.
 std::vector<AbilityEntry> AbilityEntries(const std::uint8_t* table);
+using AbilityOptions = std::vector<AbilityOption>;
+// The options of the last entry of a type (each entry of the type replaces the one
+// before); none when the table holds none or is shorter than a whole table.
+std::optional<AbilityOptions> LastOptions(const std::vector<std::uint8_t>& table,
+                                          std::uint32_t type);
+// The options of every entry of a type, in order.
+AbilityOptions AllOptions(const std::vector<std::uint8_t>& table, std::uint32_t type);
+
+// One stream entry of the compression record as values; the bytes it does not name stay.
+struct tagStreamEntry
+{
+    std::uint8_t streamType = 0;
+    std::uint8_t resolution = 0;
+    std::uint8_t bitrateType = 0;
+    std::uint8_t picQuality = 0;
+    std::uint32_t bitrate = 0;   // a bit-rate code
+    std::uint32_t frameRate = 0; // a frame-rate code
+    std::uint16_t iFrameInterval = 0;
+    std::uint8_t frameType = 0;
+    std::uint8_t videoEncoding = 0;
+    std::uint8_t complexity = 0;
+    // The stream has an encoding type to set.
+    bool HasVideoEncoding() const { return videoEncoding != kNoVideoEncoding; }
+    bool operator==(const tagStreamEntry& other) const;
+};
+// The streams of the compression record, in the order the page lists them.
+enum Stream
+{
+    STREAM_MAIN = 0,
+    STREAM_SUB = 1,
+    STREAM_EVENT = 2,
+};
+constexpr int kStreams = 3;
+// The entry's offset in the record; the main one for any other number.
+std::size_t StreamOffset(int stream);
+tagStreamEntry StreamEntry(const ConfigBlock<kCompressionBytes>& compression, int stream);
+void SetStreamEntry(ConfigBlock<kCompressionBytes>& compression, int stream,
+                    const tagStreamEntry& entry);
+
+// What the device answered to a stream-limit request: its frame-rate list, if any.
+struct tagStreamLimits
+{
+    bool answered = false;
+    std::optional<AbilityOptions> frameRates;
+};
+// Asks the device (blocking: run it on a worker).
+tagStreamLimits ReadStreamLimits(int userID, int channel, int stream,
+                                 const ConfigBlock<kCompressionBytes>& compression);
+// The picture sizes of the capture ability table the device gives; empty when it gives
+// none (blocking: run it on a worker).
+AbilityOptions ReadCapturePictureSizes(int userID, int channel);
 
 // Fixed resolution lists by channel and device: main and sub (the event list is the
 // main one). Codes only; ResolutionName gives the text.

@@ -5,6 +5,7 @@
 // capture schedule and picture capture blocks.
 
 #include <cstddef>
+#include <cstdint>
 
 namespace Vantic {
 
@@ -44,6 +45,41 @@ constexpr std::size_t kSegmentBytes = 8;
 constexpr std::size_t kDayBytes = 64;
 constexpr int kDays = 7;
 constexpr int kSlots = 8;
+
+// The advanced recording settings of the record block, with the CABAC switch of the
+// record-advanced block.
+struct tagRecordAdvanced
+{
+    std::uint32_t preRecord = 0;  // a code of the pre-record list
+    std::uint32_t postRecord = 0; // a code of the post-record list
+    std::uint32_t duration = 0;   // days
+    std::uint8_t redundant = 0;
+    std::uint8_t audioRecord = 0;
+    std::uint8_t cabac = 0;
+    bool operator==(const tagRecordAdvanced& other) const;
+};
+tagRecordAdvanced RecordAdvancedOf(const std::uint8_t* record, const std::uint8_t* advanced);
+void SetRecordAdvanced(std::uint8_t* record, std::uint8_t* advanced,
+                       const tagRecordAdvanced& values);
+
+// The picture capture block's timed and event capture.
+struct tagCaptureSettings
+{
+    std::uint16_t resolution = 0;
+    std::uint16_t quality = 0; // 0 best, 1 better, 2 normal
+    std::uint32_t interval = 0;
+    bool operator==(const tagCaptureSettings& other) const;
+};
+struct tagPictureCapture
+{
+    tagCaptureSettings timing;
+    tagCaptureSettings event;
+    std::uint8_t eventCount = 0;
+    bool operator==(const tagPictureCapture& other) const;
+};
+tagPictureCapture PictureCaptureOf(const std::uint8_t* capture);
+// Stores the settings and the block's size word.
+void SetPictureCapture(std::uint8_t* capture, const tagPictureCapture& values);
 } // namespace CameraRecord
 
 } // namespace Vantic
