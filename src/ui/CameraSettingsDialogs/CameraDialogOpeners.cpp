@@ -7,8 +7,6 @@
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 
-#include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
-#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
@@ -36,17 +34,6 @@ void ShowEvent(CUiContext& context, const QString& text, QWidget* pParent)
         pMessages->ShowEventInformation(text, pParent);
 }
 
-// What the panel's opening reads.
-struct tagCCDOpenRead
-{
-    std::shared_ptr<tagCameraParamCapability> pCapability =
-        std::make_shared<tagCameraParamCapability>();
-    int capabilityError = 0;
-    bool capabilityRead = false;
-    bool blockRead = false;
-    CCDParamBlock block{};
-};
-
 } // namespace
 
 namespace CameraDialogOpeners {
@@ -64,14 +51,7 @@ void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, 
     CUiContext* pContext = &context;
     calls.Call(
             [userID, channel](const CDeviceCallToken&) {
-                tagCCDOpenRead read;
-                read.capabilityRead = CCapabilityApp::GetCameraParam(
-                    *read.pCapability, {channel}, &read.capabilityError, userID);
-                if (!read.capabilityRead || !read.pCapability->present)
-                    return read;
-                read.block[0] = std::uint8_t(CCDField::kBlockBytes);
-                read.blockRead = CRemoteCfgApi::GetCCDParam(userID, channel, read.block) == 0;
-                return read;
+                return CCDParamLogic::ReadForOpening(userID, channel);
             })
         .DeliverOnlyWhile(stillShown)
         .OnResult([pContext, pPage, button, target, onOpen, onClosed](tagCCDOpenRead read) {
