@@ -4,10 +4,9 @@
 // edited, the capability entry of the camera's own channel, the flags behind the reboot
 // signals, and the writes, each a call on the device-call runner.
 
-#include "ui/RemoteConfigDialogs/ConfigValues.h"
-
 #include "module/InfoMgr/CapabilitySet/CameraImageRecords.h"
 #include "module/InfoMgr/CapabilitySet/CameraParamCapability.h"
+#include "module/InfoMgr/CapabilitySet/ConfigBlockPair.h"
 
 #include <QObject>
 #include <QString>
