@@ -68,7 +68,7 @@ bool CStreamConfig::SavePageConnection()
     if (!CanConfigureConnection())
         return false;
     Ui::CStreamConfigClass& f = *m_pForm;
-    tagConnectionCfg& c = m_pLogic->Connection();
+    tagConnectionCfg c = m_pLogic->Connection();
     // A list with no current item keeps what the entry holds.
     const auto code = [](const QComboBox* pCombo, std::uint8_t stored) {
         return pCombo->currentIndex() < 0 ? stored
@@ -82,6 +82,7 @@ bool CStreamConfig::SavePageConnection()
     c.useSMS = bound;
     if (!bound)
         c.smsLsh = -1;
+    m_pLogic->SetConnection(c);
     return true;
 }
 

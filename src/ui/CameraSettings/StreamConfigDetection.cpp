@@ -8,12 +8,10 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/CameraSettings/StreamPreviewWnd.h"
 #include "ui/Public/UiCommon.h"
-#include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/Schedule/ScheduleWidget.h"
 
-#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
@@ -22,32 +20,17 @@
 #include <QDebug>
 #include <QSignalBlocker>
 
-#include <cstring>
-
 using namespace Vantic;
 
 namespace {
 
 constexpr std::uint16_t kType2301 = 2301;
-constexpr std::uint32_t kMaskMonitor = 0x1;
-constexpr std::uint32_t kMaskAudio = 0x2;
-constexpr std::uint32_t kMaskUpcenter = 0x4;
-constexpr std::uint32_t kMaskAlarmOut = 0x8;
-constexpr std::uint32_t kMaskEmail = 0x10;
-constexpr std::uint32_t kMaskPictureToFtp = 0x200;
-constexpr int kRecordChannels = 64;
 
 void ShowTemplate(QComboBox* pCombo, const QString& name)
 {
     pCombo->clear();
     pCombo->addItem(name);
     pCombo->setToolTip(UiToolkit::PlainToolTip(name));
-}
-
-std::uint32_t EnableValue(const tagDetectionLayout& layout, const std::vector<std::uint8_t>& part)
-{
-    return layout.enableWidth == 4 ? ConfigRecord::U32(part.data(), layout.enable)
-                                   : part[layout.enable];
 }
 
 bool IsChecked(const CTableView* pTable, int row)
@@ -130,23 +113,17 @@ void CStreamConfig::InitialDetectionControls()
 
 ScheduleMap CStreamConfig::DetectionSchedule(int tab, ScheduleWidget& editor) const
 {
-    const tagDetectionLayout& layout = *Detection::Layout(tab);
-    const tagDetectionBlocks& b = m_pLogic->DetectionBlocks(tab);
     if (m_pLogic->IsIPCType())
         editor.SetMaxSegmentCount(4);
-    const bool holiday = m_pLogic->HolidaySupported() && m_pLogic->HolidayEnabled();
-    return CDeviceScheduleConvert::ToEditor(b.part.data(), layout.schedule,
-                                            holiday ? b.holiday.data() : nullptr,
-                                            HolidayBlock::kSegments, DetectionUi(tab).segmentType);
+    return m_pLogic->DetectionWeek(tab, DetectionUi(tab).segmentType);
 }
 
 void CStreamConfig::ShowStreamInfo_Detection(int tab)
 {
-    const tagDetectionLayout& layout = *Detection::Layout(tab);
     const tagDetectionUi ui = DetectionUi(tab);
-    const tagDetectionBlocks& b = m_pLogic->DetectionBlocks(tab);
+    const tagDetectionValues values = m_pLogic->Detection(tab);
     const std::uint16_t type = m_pLogic->DeviceTypeCode();
-    ui.enable->setChecked(EnableValue(layout, b.part) != 0);
+    ui.enable->setChecked(values.enabled);
     {
         ScheduleWidget editor(m_context.ScheduleTemplates(), ui.editorKind,
                               m_pLogic->HolidayEnabled(), this, false);
@@ -154,27 +131,26 @@ void CStreamConfig::ShowStreamInfo_Detection(int tab)
         const int found = editor.FindTemplate(week);
         ShowTemplate(ui.schedule, editor.GetTemplateName(found < 0 ? -1 : found % 11));
     }
-    const std::uint32_t mask = ConfigRecord::U32(b.part.data(), layout.handling);
-    ui.audio->setChecked((mask & kMaskAudio) != 0);
-    ui.email->setChecked((mask & kMaskEmail) != 0);
-    ui.upcenter->setChecked((mask & kMaskUpcenter) != 0);
-    ui.monitor->setChecked((mask & kMaskMonitor) != 0);
-    ui.alarmOut->setChecked((mask & kMaskAlarmOut) != 0);
+    ui.audio->setChecked(values.audio);
+    ui.email->setChecked(values.email);
+    ui.upcenter->setChecked(values.upload);
+    ui.monitor->setChecked(values.monitor);
+    ui.alarmOut->setChecked(values.alarmOutput);
     ui.monitor->setVisible(type != kType2301);
     if (ui.ftp != nullptr) {
         const bool offered = OffersPictureToFtp();
         ui.ftp->setVisible(offered);
         if (offered)
-            ui.ftp->setChecked((mask & kMaskPictureToFtp) != 0);
+            ui.ftp->setChecked(values.pictureToFtp);
     }
     ui.outputs->setEnabled(ui.alarmOut->isChecked() && ui.alarmOut->isEnabled());
 
     const tagDetectionDevice& device = m_pLogic->DetectionDevice(tab);
-    const std::uint8_t* relays = b.part.data() + layout.handling + Detection::kOutputList;
     ui.outputs->ClearAll();
     for (int i = 0; i < 32; ++i) {
         if (device.localOutputs[std::size_t(i)])
-            AppendRow(ui.outputs, DeviceConfigUi::FormatAlarmOutName(i), i, relays[i] != 0);
+            AppendRow(ui.outputs, DeviceConfigUi::FormatAlarmOutName(i), i,
+                      values.outputs[std::size_t(i)]);
     }
     for (int k = 0; k < 64; ++k) {
         const IPChanRef ref = device.ipOutputs[std::size_t(k)];
@@ -184,22 +160,22 @@ void CStreamConfig::ShowStreamInfo_Detection(int tab)
             type == kType2301 ? FormatIPChanLabelOutById(ref)
                               : FormatIPChanLabelOut(device.ipChannelDevices.data(),
                                                      device.ipChannelDevices.size(), ref);
-        AppendRow(ui.outputs, QString::fromStdString(label), 32 + k, relays[32 + k] != 0);
+        AppendRow(ui.outputs, QString::fromStdString(label), 32 + k,
+                  values.outputs[std::size_t(32 + k)]);
     }
     if (ui.records != nullptr) {
-        const std::uint8_t* records = b.part.data() + Detection::kMotionRecordList;
+        const int channels = int(values.recordChannels.size());
         ui.records->ClearAll();
-        for (int i = 0; i < m_pLogic->DeviceChannelCount() && i < kRecordChannels; ++i)
+        for (int i = 0; i < m_pLogic->DeviceChannelCount() && i < channels; ++i)
             AppendRow(ui.records, tr("Camera") + QString::asprintf("%02d", i + 1), i,
-                      records[i] != 0);
+                      values.recordChannels[std::size_t(i)]);
         for (int k = 0; k < 64; ++k) {
             const int index = device.firstIpChannel - 1 + k;
             // Channels the part has no switch for are not listed.
-            if (device.ipChannelDevices[std::size_t(k)] == 0 || index < 0
-                || index >= kRecordChannels)
+            if (device.ipChannelDevices[std::size_t(k)] == 0 || index < 0 || index >= channels)
                 continue;
             AppendRow(ui.records, tr("IP Camera") + QString::asprintf("%02d", k + 1), index,
-                      records[index] != 0);
+                      values.recordChannels[std::size_t(index)]);
         }
     }
     if (m_nCurPage == tab)
@@ -217,81 +193,58 @@ bool CStreamConfig::OffersPictureToFtp() const
 
 bool CStreamConfig::SavePageDetection(int tab)
 {
-    const tagDetectionLayout& layout = *Detection::Layout(tab);
     const tagDetectionUi ui = DetectionUi(tab);
-    tagDetectionBlocks& b = m_pLogic->DetectionBlocks(tab);
-    std::vector<std::uint8_t>& part = b.part;
-    const bool on = ui.enable->isChecked();
     const bool previewing = m_pPreviewWnd->IsPreviewing();
     const std::uint16_t type = m_pLogic->DeviceTypeCode();
+    tagDetectionValues values;
+    values.enabled = ui.enable->isChecked();
     if (tab == TAB_TAMPER) {
-        ConfigRecord::SetU32(part.data(), layout.enable,
-                             on ? std::uint32_t(m_pForm->m_pSlider_Sensitivity->value()) : 0);
+        values.tamperSensitivity = m_pForm->m_pSlider_Sensitivity->value();
         if (previewing) {
             std::lock_guard<std::mutex> lock(m_pPreviewWnd->OverlayMutex());
             const QRect& r = m_pPreviewWnd->Editor().Area(0);
-            const std::size_t at = Detection::kTamperArea;
-            ConfigRecord::SetU16(part.data(), at, std::uint16_t(r.left() * 2));
-            ConfigRecord::SetU16(part.data(), at + 2, std::uint16_t(r.top() * 2));
-            ConfigRecord::SetU16(part.data(), at + 4, std::uint16_t((r.right() - r.left()) * 2));
-            ConfigRecord::SetU16(part.data(), at + 6, std::uint16_t((r.bottom() - r.top()) * 2));
+            m_pLogic->SetTamperArea(
+                {r.left() * 2, r.top() * 2, (r.right() - r.left()) * 2, (r.bottom() - r.top()) * 2});
         }
-    } else {
-        part[layout.enable] = on ? 1 : 0;
     }
     if (tab == TAB_MOTION) {
-        const int sensitivity = m_pForm->m_pSlider_Sensitivity->value();
-        part[Detection::kMotionSensitivity] = sensitivity < 0 ? 0xFF : std::uint8_t(sensitivity);
+        values.motionSensitivity = m_pForm->m_pSlider_Sensitivity->value();
         if (previewing) {
             std::lock_guard<std::mutex> lock(m_pPreviewWnd->OverlayMutex());
             CPreviewAreaEditor& editor = m_pPreviewWnd->Editor();
             editor.RectsToMotionGrid();
             // Cells outside the picture keep what the device holds.
-            for (int r = 0; r < m_nMotionGridRows; ++r)
-                std::memcpy(part.data() + CPreviewAreaEditor::kGridRowBytes * std::size_t(r),
-                            editor.Grid().data() + CPreviewAreaEditor::kGridRowBytes * std::size_t(r),
-                            CPreviewAreaEditor::kGridColumns);
+            m_pLogic->SetMotionGrid(editor.Grid(), m_nMotionGridRows,
+                                    CPreviewAreaEditor::kGridColumns);
         }
     }
-    std::uint32_t mask = 0;
     // The monitor switch of a hidden box: Cover and Motion store it off, VideoLoss keeps it.
-    if (ui.monitor->isChecked() && (type != kType2301 || tab == TAB_VIDEO_LOSS))
-        mask |= kMaskMonitor;
-    if (ui.audio->isChecked())
-        mask |= kMaskAudio;
-    if (ui.upcenter->isChecked())
-        mask |= kMaskUpcenter;
-    if (ui.alarmOut->isChecked())
-        mask |= kMaskAlarmOut;
-    if (ui.email->isChecked())
-        mask |= kMaskEmail;
-    if (ui.ftp != nullptr && OffersPictureToFtp() && ui.ftp->isChecked())
-        mask |= kMaskPictureToFtp;
-    ConfigRecord::SetU32(part.data(), layout.handling, mask);
-    std::uint8_t* relays = part.data() + layout.handling + Detection::kOutputList;
-    std::memset(relays, 0, Detection::kOutputs);
+    values.monitor = ui.monitor->isChecked() && (type != kType2301 || tab == TAB_VIDEO_LOSS);
+    values.audio = ui.audio->isChecked();
+    values.upload = ui.upcenter->isChecked();
+    values.alarmOutput = ui.alarmOut->isChecked();
+    values.email = ui.email->isChecked();
+    values.pictureToFtp = ui.ftp != nullptr && OffersPictureToFtp() && ui.ftp->isChecked();
+    // Outputs and channels the tab does not list are stored off.
     for (int row = 0; row < ui.outputs->RowCount(); ++row) {
         const int index = ui.outputs->GetItemData(row, 0, Qt::UserRole).toInt();
-        if (index >= 0 && index < int(Detection::kOutputs))
-            relays[index] = IsChecked(ui.outputs, row) ? 1 : 0;
+        if (index >= 0 && index < int(values.outputs.size()))
+            values.outputs[std::size_t(index)] = IsChecked(ui.outputs, row);
     }
     if (ui.records != nullptr) {
-        std::uint8_t* records = part.data() + Detection::kMotionRecordList;
-        std::memset(records, 0, kRecordChannels);
         for (int row = 0; row < ui.records->RowCount(); ++row) {
             const int index = ui.records->GetItemData(row, 0, Qt::UserRole).toInt();
-            if (index >= 0 && index < kRecordChannels)
-                records[index] = IsChecked(ui.records, row) ? 1 : 0;
+            if (index >= 0 && index < int(values.recordChannels.size()))
+                values.recordChannels[std::size_t(index)] = IsChecked(ui.records, row);
         }
     }
+    m_pLogic->SetDetection(tab, values);
     return true;
 }
 
 void CStreamConfig::OnShowDetectionSchedule(int tab)
 {
-    const tagDetectionLayout& layout = *Detection::Layout(tab);
     const tagDetectionUi ui = DetectionUi(tab);
-    tagDetectionBlocks& b = m_pLogic->DetectionBlocks(tab);
     const bool holidayShown = m_pLogic->HolidayEnabled();
     ScheduleWidget editor(m_context.ScheduleTemplates(), ui.editorKind, holidayShown, this,
                           false);
@@ -301,15 +254,11 @@ void CStreamConfig::OnShowDetectionSchedule(int tab)
     const ScheduleMap week = editor.GetSchedule();
     ShowTemplate(ui.schedule, editor.GetCheckedTemplateName());
     // The holiday segments change only when the editor showed their row.
-    const bool holiday = m_pLogic->HolidaySupported() && holidayShown;
-    CDeviceScheduleConvert::FromEditor(week, b.part.data(), layout.schedule,
-                                       holiday ? b.holiday.data() : nullptr,
-                                       HolidayBlock::kSegments);
+    m_pLogic->SetDetectionWeek(tab, week);
 }
 
 void CStreamConfig::OnDetectionEnableChanged(int tab)
 {
-    const tagDetectionLayout& layout = *Detection::Layout(tab);
     const tagDetectionUi ui = DetectionUi(tab);
     const std::shared_ptr<CStream> pStream = m_pLogic->Stream().Lock();
     if (pStream == nullptr || pStream->GetChannel().Empty()
@@ -329,15 +278,14 @@ void CStreamConfig::OnDetectionEnableChanged(int tab)
                 pWidget->setEnabled(true);
         }
         ui.outputs->setEnabled(ui.alarmOut->isChecked() && ui.alarmOut->isEnabled());
-        tagDetectionBlocks& b = m_pLogic->DetectionBlocks(tab);
-        if (EnableValue(layout, b.part) == 0) {
+        if (!m_pLogic->Detection(tab).enabled) {
             // Detection switched on: armed all day until its schedule is edited.
             ScheduleWidget editor(m_context.ScheduleTemplates(), ui.editorKind,
                                   m_pLogic->HolidayEnabled(), this, false);
             if (m_pLogic->IsIPCType())
                 editor.SetMaxSegmentCount(4);
             ShowTemplate(ui.schedule, editor.GetTemplateName(0));
-            CDeviceScheduleConvert::SetAllDay(b.part.data(), layout.schedule);
+            m_pLogic->SetDetectionAllDay(tab);
         }
     } else {
         for (QWidget* pWidget : std::initializer_list<QWidget*>{
@@ -372,7 +320,7 @@ void CStreamConfig::OnDetectionSaved(int tab, bool saved)
         pMessages->ShowInformation(tr("Save successful."), this);
     else
         pMessages->ShowEventInformation(
-            CStreamConfigLogic::tr(Detection::Layout(tab)->name) + " " + tr("Save failed!"),
+            CStreamConfigLogic::DetectionName(tab) + " " + tr("Save failed!"),
             this, false);
 }
 
@@ -383,31 +331,27 @@ void CStreamConfig::OnSliderSensitivityValueChanged(int value)
 
 void CStreamConfig::ShowDrawAreaMotion()
 {
-    const tagDetectionBlocks& b = m_pLogic->DetectionBlocks(TAB_MOTION);
-    const std::uint8_t sensitivity = b.part[Detection::kMotionSensitivity];
-    m_pForm->m_pSlider_Sensitivity->setValue(sensitivity == 0xFF ? -1 : int(sensitivity));
+    m_pForm->m_pSlider_Sensitivity->setValue(m_pLogic->Detection(TAB_MOTION).motionSensitivity);
     OnSliderSensitivityValueChanged(m_pForm->m_pSlider_Sensitivity->value());
+    const DetectionRecord::MotionGrid grid = m_pLogic->MotionGrid();
     std::lock_guard<std::mutex> lock(m_pPreviewWnd->OverlayMutex());
     CPreviewAreaEditor& editor = m_pPreviewWnd->Editor();
-    std::memcpy(editor.Grid().data(), b.part.data(), editor.Grid().size());
+    editor.Grid() = grid;
     editor.MotionGridToRects();
 }
 
 void CStreamConfig::ShowDrawAreaTamper()
 {
-    const tagDetectionBlocks& b = m_pLogic->DetectionBlocks(TAB_TAMPER);
-    const std::uint32_t value = ConfigRecord::U32(b.part.data(), 0);
-    m_pForm->m_pSlider_Sensitivity->setValue(value == 0 ? 1 : int(value));
+    const tagDetectionValues values = m_pLogic->Detection(TAB_TAMPER);
+    m_pForm->m_pSlider_Sensitivity->setValue(
+        values.tamperSensitivity == 0 ? 1 : values.tamperSensitivity);
     OnSliderSensitivityValueChanged(m_pForm->m_pSlider_Sensitivity->value());
-    const std::size_t at = Detection::kTamperArea;
-    const int x = ConfigRecord::U16(b.part.data(), at);
-    const int y = ConfigRecord::U16(b.part.data(), at + 2);
-    const int w = ConfigRecord::U16(b.part.data(), at + 4);
-    const int h = ConfigRecord::U16(b.part.data(), at + 6);
+    const tagPictureArea& area = values.tamperArea;
     std::lock_guard<std::mutex> lock(m_pPreviewWnd->OverlayMutex());
     CPreviewAreaEditor& editor = m_pPreviewWnd->Editor();
     editor.ClearAreas();
-    editor.Area(0).setCoords(x / 2, y / 2, (x + w) / 2, (y + h) / 2);
-    qDebug() << "==wfe== CStreamConfig::ShowDrawAreaTamper area : (" << x << ", " << y << ", "
-             << w << ", " << h << ")";
+    editor.Area(0).setCoords(area.x / 2, area.y / 2, (area.x + area.width) / 2,
+                             (area.y + area.height) / 2);
+    qDebug() << "==wfe== CStreamConfig::ShowDrawAreaTamper area : (" << area.x << ", " << area.y
+             << ", " << area.width << ", " << area.height << ")";
 }

@@ -6,6 +6,7 @@
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
+#include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 
 #include "module/InfoMgr/CapabilitySet/BasicCapability.h"
 #include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
@@ -19,14 +20,24 @@ using namespace Vantic;
 
 namespace {
 
+namespace D = DetectionRecord;
+
 const tagDetectionLayout kLayouts[] = {
-    {TAB_MOTION, 6536, 6145, 1, 6148, 6248, 1242, 1243, 605,
-     QT_TRANSLATE_NOOP("CStreamConfigLogic", "Motion Detection configuration")},
-    {TAB_TAMPER, 336, 0, 4, 12, 112, 1246, 1247, 606,
+    {TAB_MOTION, D::kMotionBytes, D::kMotionEnable, 1, D::kMotionHandling, D::kMotionSchedule,
+     1242, 1243, 605, QT_TRANSLATE_NOOP("CStreamConfigLogic", "Motion Detection configuration")},
+    {TAB_TAMPER, D::kTamperBytes, D::kTamperEnable, 4, D::kTamperHandling, D::kTamperSchedule,
+     1246, 1247, 606,
      QT_TRANSLATE_NOOP("CStreamConfigLogic", "Tampering Detection configuration")},
-    {TAB_VIDEO_LOSS, 328, 0, 1, 4, 104, 1244, 1245, 607,
+    {TAB_VIDEO_LOSS, D::kVideoLossBytes, D::kVideoLossEnable, 1, D::kVideoLossHandling,
+     D::kVideoLossSchedule, 1244, 1245, 607,
      QT_TRANSLATE_NOOP("CStreamConfigLogic", "Video Loss Detection configuration")},
 };
+
+std::uint32_t EnableValue(const tagDetectionLayout& layout, const std::vector<std::uint8_t>& part)
+{
+    return layout.enableWidth == 4 ? ConfigRecord::U32(part.data(), layout.enable)
+                                   : part[layout.enable];
+}
 
 struct tagDetectionRead
 {
@@ -106,9 +117,150 @@ void CStreamConfigLogic::ClearDetection()
     m_detectionDevice.fill(tagDetectionDevice());
 }
 
-tagDetectionBlocks& CStreamConfigLogic::DetectionBlocks(int tab)
+tagDetectionBlocks& CStreamConfigLogic::WorkingDetection(int tab)
 {
     return m_detection[std::size_t(std::clamp(tab, int(TAB_MOTION), int(TAB_VIDEO_LOSS)) - TAB_MOTION)];
+}
+
+const tagDetectionBlocks& CStreamConfigLogic::DetectionBlocks(int tab) const
+{
+    return m_detection[std::size_t(std::clamp(tab, int(TAB_MOTION), int(TAB_VIDEO_LOSS)) - TAB_MOTION)];
+}
+
+tagDetectionValues CStreamConfigLogic::Detection(int tab, ConfigCopy copy) const
+{
+    tagDetectionValues values;
+    const tagDetectionLayout* pLayout = Detection::Layout(tab);
+    if (pLayout == nullptr)
+        return values;
+    const std::vector<std::uint8_t>& part =
+        (copy == ConfigCopy::Working ? DetectionBlocks(tab) : DetectionRead(tab)).part;
+    const std::uint32_t enable = EnableValue(*pLayout, part);
+    values.enabled = enable != 0;
+    const std::uint32_t mask = ConfigRecord::U32(part.data(), pLayout->handling);
+    values.monitor = (mask & D::kMaskMonitor) != 0;
+    values.audio = (mask & D::kMaskAudio) != 0;
+    values.upload = (mask & D::kMaskUpload) != 0;
+    values.alarmOutput = (mask & D::kMaskAlarmOutput) != 0;
+    values.email = (mask & D::kMaskEmail) != 0;
+    values.pictureToFtp = (mask & D::kMaskPictureToFtp) != 0;
+    const std::uint8_t* relays = part.data() + pLayout->handling + D::kOutputList;
+    for (std::size_t i = 0; i < D::kOutputs; ++i)
+        values.outputs[i] = relays[i] != 0;
+    if (tab == TAB_MOTION) {
+        const std::uint8_t* records = part.data() + D::kMotionRecordList;
+        for (std::size_t i = 0; i < D::kRecordChannels; ++i)
+            values.recordChannels[i] = records[i] != 0;
+        const std::uint8_t sensitivity = part[D::kMotionSensitivity];
+        values.motionSensitivity = sensitivity == 0xFF ? -1 : int(sensitivity);
+    }
+    if (tab == TAB_TAMPER) {
+        values.tamperSensitivity = int(enable);
+        const std::size_t at = D::kTamperArea;
+        values.tamperArea = {ConfigRecord::U16(part.data(), at), ConfigRecord::U16(part.data(), at + 2),
+                             ConfigRecord::U16(part.data(), at + 4),
+                             ConfigRecord::U16(part.data(), at + 6)};
+    }
+    return values;
+}
+
+void CStreamConfigLogic::SetDetection(int tab, const tagDetectionValues& values)
+{
+    const tagDetectionLayout* pLayout = Detection::Layout(tab);
+    if (pLayout == nullptr)
+        return;
+    std::vector<std::uint8_t>& part = WorkingDetection(tab).part;
+    if (tab == TAB_TAMPER)
+        ConfigRecord::SetU32(part.data(), pLayout->enable,
+                             values.enabled ? std::uint32_t(values.tamperSensitivity) : 0);
+    else
+        part[pLayout->enable] = values.enabled ? 1 : 0;
+    if (tab == TAB_MOTION)
+        part[D::kMotionSensitivity] =
+            values.motionSensitivity < 0 ? 0xFF : std::uint8_t(values.motionSensitivity);
+    std::uint32_t mask = 0;
+    mask |= values.monitor ? D::kMaskMonitor : 0;
+    mask |= values.audio ? D::kMaskAudio : 0;
+    mask |= values.upload ? D::kMaskUpload : 0;
+    mask |= values.alarmOutput ? D::kMaskAlarmOutput : 0;
+    mask |= values.email ? D::kMaskEmail : 0;
+    mask |= tab == TAB_MOTION && values.pictureToFtp ? D::kMaskPictureToFtp : 0;
+    ConfigRecord::SetU32(part.data(), pLayout->handling, mask);
+    std::uint8_t* relays = part.data() + pLayout->handling + D::kOutputList;
+    for (std::size_t i = 0; i < D::kOutputs; ++i)
+        relays[i] = values.outputs[i] ? 1 : 0;
+    if (tab == TAB_MOTION) {
+        std::uint8_t* records = part.data() + D::kMotionRecordList;
+        for (std::size_t i = 0; i < D::kRecordChannels; ++i)
+            records[i] = values.recordChannels[i] ? 1 : 0;
+    }
+}
+
+void CStreamConfigLogic::SetTamperArea(const tagPictureArea& area)
+{
+    std::vector<std::uint8_t>& part = WorkingDetection(TAB_TAMPER).part;
+    const std::size_t at = D::kTamperArea;
+    ConfigRecord::SetU16(part.data(), at, std::uint16_t(area.x));
+    ConfigRecord::SetU16(part.data(), at + 2, std::uint16_t(area.y));
+    ConfigRecord::SetU16(part.data(), at + 4, std::uint16_t(area.width));
+    ConfigRecord::SetU16(part.data(), at + 6, std::uint16_t(area.height));
+}
+
+D::MotionGrid CStreamConfigLogic::MotionGrid() const
+{
+    D::MotionGrid grid{};
+    const std::vector<std::uint8_t>& part = DetectionBlocks(TAB_MOTION).part;
+    std::copy(part.begin(), part.begin() + std::ptrdiff_t(grid.size()), grid.begin());
+    return grid;
+}
+
+void CStreamConfigLogic::SetMotionGrid(const D::MotionGrid& grid, int rows, int columns)
+{
+    std::vector<std::uint8_t>& part = WorkingDetection(TAB_MOTION).part;
+    const std::size_t rowCount = std::min<std::size_t>(std::size_t(std::max(rows, 0)), D::kMotionGridRows);
+    const std::size_t columnCount =
+        std::min<std::size_t>(std::size_t(std::max(columns, 0)), D::kMotionGridRowBytes);
+    for (std::size_t r = 0; r < rowCount; ++r)
+        std::copy_n(grid.begin() + std::ptrdiff_t(D::kMotionGridRowBytes * r), columnCount,
+                    part.begin() + std::ptrdiff_t(D::kMotionGridRowBytes * r));
+}
+
+ScheduleMap CStreamConfigLogic::DetectionWeek(int tab, int segmentType) const
+{
+    const tagDetectionLayout* pLayout = Detection::Layout(tab);
+    if (pLayout == nullptr)
+        return {};
+    const tagDetectionBlocks& b = DetectionBlocks(tab);
+    const bool holiday = HolidaySupported() && HolidayEnabled();
+    return CDeviceScheduleConvert::ToEditor(b.part.data(), pLayout->schedule,
+                                            holiday ? b.holiday.data() : nullptr,
+                                            HolidayBlock::kSegments, segmentType);
+}
+
+void CStreamConfigLogic::SetDetectionWeek(int tab, const ScheduleMap& week)
+{
+    const tagDetectionLayout* pLayout = Detection::Layout(tab);
+    if (pLayout == nullptr)
+        return;
+    tagDetectionBlocks& b = WorkingDetection(tab);
+    // The holiday segments change only when the editor showed their row.
+    const bool holiday = HolidaySupported() && HolidayEnabled();
+    CDeviceScheduleConvert::FromEditor(week, b.part.data(), pLayout->schedule,
+                                       holiday ? b.holiday.data() : nullptr,
+                                       HolidayBlock::kSegments);
+}
+
+void CStreamConfigLogic::SetDetectionAllDay(int tab)
+{
+    const tagDetectionLayout* pLayout = Detection::Layout(tab);
+    if (pLayout != nullptr)
+        CDeviceScheduleConvert::SetAllDay(WorkingDetection(tab).part.data(), pLayout->schedule);
+}
+
+QString CStreamConfigLogic::DetectionName(int tab)
+{
+    const tagDetectionLayout* pLayout = Detection::Layout(tab);
+    return pLayout != nullptr ? tr(pLayout->name) : QString();
 }
 
 const tagDetectionDevice& CStreamConfigLogic::DetectionDevice(int tab) const
@@ -194,7 +346,7 @@ void CStreamConfigLogic::ReadDetection(int tab)
         .OnResult([this, serial, tab](tagDetectionRead read) {
             if (serial != m_nSerial)
                 return;
-            DetectionBlocks(tab) = read.blocks;
+            WorkingDetection(tab) = read.blocks;
             m_detectionRead[std::size_t(tab - TAB_MOTION)] = read.blocks;
             m_detectionDevice[std::size_t(tab - TAB_MOTION)] = read.device;
             m_bHolidayEnabled = read.holidayEnabled;

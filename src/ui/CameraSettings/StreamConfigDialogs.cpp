@@ -4,6 +4,7 @@
 #include "ui_StreamConfig.h"
 
 #include "ui/CameraSettingsDialogs/AdvancedRecordCfg.h"
+#include "ui/CameraSettingsDialogs/AdvancedResolutionCfg.h"
 #include "ui/CameraSettingsDialogs/AdvancedSnapshotCfg.h"
 #include "ui/CameraSettingsDialogs/CCDParam.h"
 #include "ui/CameraSettingsDialogs/CameraDialogOpeners.h"
@@ -12,13 +13,11 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Tree/GroupModel.h"
 
-#include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 
 #include <QPointer>
 
 using namespace Vantic;
-namespace Q = Vantic::CameraQuality;
 
 namespace {
 
@@ -89,30 +88,33 @@ void CStreamConfig::InitialDialogButtons()
         CameraDialogOpeners::OpenSmartDevCfg(m_context, m_pLogic->Calls(), this,
                                              m_pLogic->Stream(), {}, shownNow());
     });
-    // Each stream's Advanced button edits the page's compression record; the Quality
-    // save writes it.
+    // Each stream's Advanced button edits the stream's encoding; the Quality save writes it.
     const struct {
         QPushButton* pButton;
         QComboBox* pResolutions;
-        std::size_t entry;
-    } streams[] = {{m_pForm->m_pBtnAdvMainStreamCfg, m_pForm->m_pcomboBox_Mainstream, Q::kMainStream},
-                   {m_pForm->m_pBtnAdvSubStreamCfg, m_pForm->m_pcomboBox_Substream, Q::kSubStream},
-                   {m_pForm->m_pBtnAdvEventStreamCfg, m_pForm->m_pcomboBox_Eventstream,
-                    Q::kEventStream}};
+    } streams[] = {{m_pForm->m_pBtnAdvMainStreamCfg, m_pForm->m_pcomboBox_Mainstream},
+                   {m_pForm->m_pBtnAdvSubStreamCfg, m_pForm->m_pcomboBox_Substream},
+                   {m_pForm->m_pBtnAdvEventStreamCfg, m_pForm->m_pcomboBox_Eventstream}};
     for (int kind = 0; kind < 3; ++kind) {
         const auto stream = streams[kind];
         connect(stream.pButton, &QPushButton::clicked, this, [this, target, stream, kind] {
-            Vantic::ConfigBlock<116>& compression = m_pLogic->Quality().compression;
             // The dialog sees the resolution the tab shows.
             if (stream.pResolutions->currentIndex() >= 0)
-                compression[stream.entry + Q::kResolution] =
-                    std::uint8_t(stream.pResolutions->currentData().toUInt());
-            const CameraDialogOpeners::tagAdvancedEncodingInput input{
-                kind, &m_pLogic->Ability(), m_pLogic->DeviceTypeCode(),
-                &m_pLogic->LoadResult().compressInfo};
+                m_pLogic->SetStreamResolution(kind, stream.pResolutions->currentData().toInt());
+            CameraDialogOpeners::tagAdvancedEncodingInput input;
+            input.streamKind = kind;
+            input.mainEntry = m_pLogic->StreamEncoding(ADVANCED_STREAM_MAIN);
+            input.abilityBitrates = m_pLogic->AbilityBitrates();
+            input.abilityFrameRates = m_pLogic->AbilityFrameRates();
+            input.readLimits = m_pLogic->StreamLimits(kind);
+            input.typeCode = m_pLogic->DeviceTypeCode();
+            input.pCompressInfo = &m_pLogic->LoadResult().compressInfo;
+            AdvancedResolutionCfg::StreamEntry entry = m_pLogic->StreamEncoding(kind);
             if (CameraDialogOpeners::OpenAdvancedEncoding(m_context, this, target(), input,
-                                                          compression))
+                                                          entry)) {
+                m_pLogic->SetStreamEncoding(kind, entry);
                 UpdateBitrateLabels();
+            }
         });
     }
 
@@ -179,20 +181,17 @@ void CStreamConfig::RecheckCopyTargets(int tab)
 void CStreamConfig::OnBtnAdvRecordCfgClick()
 {
     const tagStreamLoad& load = m_pLogic->LoadResult();
-    tagScheduleBlocks& blocks = m_pLogic->Schedule();
     AdvancedRecordCfg dialog(m_context, this);
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.m_typeCode = m_pLogic->DeviceTypeCode();
-    dialog.m_record = blocks.record;
-    dialog.m_cabac = blocks.recordAdvanced;
+    dialog.m_values = m_pLogic->AdvancedRecord();
     if (dialog.m_typeCode == AdvancedRecordCfg::kShortPreRecordType)
         dialog.ResetPreRecordList();
     dialog.ShowRecordParams(load.redundancyRecord);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The tab's Save writes them.
-    blocks.record = dialog.m_record;
-    blocks.recordAdvanced = dialog.m_cabac;
+    m_pLogic->SetAdvancedRecord(dialog.m_values);
 }
 
 void CStreamConfig::OnBtnAdvSnapshotCfgClick()
@@ -204,12 +203,13 @@ void CStreamConfig::OnBtnAdvSnapshotCfgClick()
     const CDeviceTypeAbility* pTypes = m_context.Module<CDeviceTypeAbility>();
     const bool timing = pTypes != nullptr && pTypes->SupportsAdvancedSnapshot(type);
     const bool resolution = type != 30 && type != 31;
-    tagScheduleBlocks& blocks = m_pLogic->Schedule();
     AdvancedSnapshotCfg dialog(m_context, this);
     dialog.SetTitle(tr("Advanced Settings"));
-    dialog.SetSnapshotParams(userID, m_pLogic->Channel(), blocks.pictureCapture,
+    dialog.SetSnapshotParams(userID, m_pLogic->Channel(), m_pLogic->PictureCapture(),
                              &m_pLogic->JpegCapture(), timing, resolution);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    dialog.GetSnapshotParams(blocks.pictureCapture);
+    AdvancedSnapshotCfg::CaptureValues values;
+    dialog.GetSnapshotParams(values);
+    m_pLogic->SetPictureCapture(values);
 }

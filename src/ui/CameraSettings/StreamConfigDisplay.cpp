@@ -10,8 +10,8 @@
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/UiCommon.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
-#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 #include <QDebug>
@@ -25,36 +25,28 @@ using namespace Vantic;
 
 namespace {
 
-constexpr int kNameBytes = 32;
-
 const char* const kDateFormats[] = {
     QT_TRANSLATE_NOOP("CStreamConfig", "YYYY-MM-DD"), QT_TRANSLATE_NOOP("CStreamConfig", "MM-DD-YYYY"),
     QT_TRANSLATE_NOOP("CStreamConfig", "YYYY MM DD"), QT_TRANSLATE_NOOP("CStreamConfig", "MM DD YYYY"),
     QT_TRANSLATE_NOOP("CStreamConfig", "DD-MM-YYYY"), QT_TRANSLATE_NOOP("CStreamConfig", "DD MM YYYY"),
 };
 
-std::uint8_t* OverlayEntry(ConfigBlock<420>& block, int entry)
+// An area of the picture in window pixels: the preview shows the picture at half size.
+QRect WindowArea(const tagPictureArea& area)
 {
-    return block.data() + TextOverlay::kFirst + TextOverlay::kEntryBytes * std::size_t(entry);
-}
-
-// The area of a device (x, y, width, height) in window pixels.
-QRect WindowArea(const std::array<std::uint8_t, 8>& area)
-{
-    const int x = ConfigRecord::U16(area.data(), 0);
-    const int y = ConfigRecord::U16(area.data(), 2);
-    const int w = ConfigRecord::U16(area.data(), 4);
-    const int h = ConfigRecord::U16(area.data(), 6);
     QRect rect;
-    rect.setCoords(x / 2, y / 2, (x + w) / 2, (y + h) / 2);
+    rect.setCoords(area.x / 2, area.y / 2, (area.x + area.width) / 2,
+                   (area.y + area.height) / 2);
     return rect;
 }
 
-// A list with no current item keeps what the record holds.
-std::uint8_t ComboCode(const QComboBox* pCombo, std::uint8_t stored)
+// A window rectangle as an area of the picture.
+tagPictureArea PictureArea(const QRect& r)
 {
-    return pCombo->currentIndex() < 0 ? stored : std::uint8_t(pCombo->currentData().toInt());
+    return {r.left() * 2, r.top() * 2, (r.right() - r.left()) * 2, (r.bottom() - r.top()) * 2};
 }
+
+
 
 } // namespace
 
@@ -85,7 +77,8 @@ void CStreamConfig::InitialDisplayControls()
     f.m_pComboOSDFontSize->addItem(tr("small"), 0);
     f.m_pComboOSDFontSize->addItem(tr("middle"), 1);
     f.m_pComboOSDFontSize->addItem(tr("large"), 2);
-    f.m_lineEdit_CameraName->setValidator(new CRegExpValidator(kNameBytes, f.m_lineEdit_CameraName));
+    f.m_lineEdit_CameraName->setValidator(
+        new CRegExpValidator(CStreamConfigLogic::NameLimitBytes(), f.m_lineEdit_CameraName));
     f.m_ptableWidgetString->SetColumnCount(1);
     f.m_ptableWidgetString->header()->hide();
     f.m_ptableWidgetString->SetHandCursor(true);
@@ -137,8 +130,7 @@ void CStreamConfig::SetDateState()
 void CStreamConfig::ShowStreamInfo_Display()
 {
     Ui::CStreamConfigClass& f = *m_pForm;
-    tagDisplayBlocks& b = m_pLogic->Display();
-    const DisplayConfigRecord& osd = b.nameOSD;
+    const tagDisplayValues values = m_pLogic->Display();
     if (m_pLogic->SupportsPrivacyMask()) {
         f.m_pcheckBox_Tampering->show();
         f.m_pcomboBox_DrawMode->setEnabled(true);
@@ -147,16 +139,14 @@ void CStreamConfig::ShowStreamInfo_Display()
         SelectOSDDrawMode();
         f.m_pcomboBox_DrawMode->setEnabled(false);
     }
-    f.m_pcheckBox_DisplayName->setChecked(osd.nameDisplay == 1);
+    f.m_pcheckBox_DisplayName->setChecked(values.showName);
     f.m_lineEdit_CameraName->setEnabled(true);
-    char name[kNameBytes + 1] = {};
-    std::copy(osd.name.begin(), osd.name.end(), name);
-    f.m_lineEdit_CameraName->setText(ToQString(name, TEXT_ENCODING_LANGUAGE));
-    f.m_pcheckBox_DisplayDate->setChecked(osd.osdDisplay != 0);
-    f.m_pcheckBox_DisplayWeek->setChecked(osd.osdFields[OSD_WEEK] != 0);
+    f.m_lineEdit_CameraName->setText(values.name);
+    f.m_pcheckBox_DisplayDate->setChecked(values.showDate);
+    f.m_pcheckBox_DisplayWeek->setChecked(values.showWeek);
     if (m_pLogic->HasDateTypes())
         FillDateFormats(m_pLogic->DateTypes());
-    const int date = f.m_pcomboBox_DateFormat->findData(int(osd.osdFields[OSD_DATE_FORMAT]));
+    const int date = f.m_pcomboBox_DateFormat->findData(values.dateFormat.value_or(-1));
     if (date >= 0) {
         f.m_pcomboBox_DateFormat->setCurrentIndex(date);
     } else {
@@ -164,30 +154,23 @@ void CStreamConfig::ShowStreamInfo_Display()
         f.m_pcomboBox_DateFormat->setCurrentIndex(0);
         m_pLogic->SetDisplayReadDateFormat(0);
     }
-    f.m_pcomboBox_TimeFormat->setCurrentIndex(
-        f.m_pcomboBox_TimeFormat->findData(int(osd.osdFields[OSD_HOUR_FORMAT])));
+    SelectChoice(f.m_pcomboBox_TimeFormat, values.hourFormat);
     const bool fontSize = m_pLogic->SupportsOsdFontSize();
     f.m_plabelOSDFontSize->setVisible(fontSize);
     f.m_pComboOSDFontSize->setVisible(fontSize);
     if (fontSize)
-        f.m_pComboOSDFontSize->setCurrentIndex(
-            f.m_pComboOSDFontSize->findData(int(osd.osdFields[OSD_FONT_SIZE])));
-    f.m_pcomboBox_OSDAttrib->setCurrentIndex(
-        f.m_pcomboBox_OSDAttrib->findData(int(osd.osdFields[OSD_ATTRIBUTE])));
+        SelectChoice(f.m_pComboOSDFontSize, values.fontSize);
+    SelectChoice(f.m_pcomboBox_OSDAttrib, values.attribute);
 
     CTableView* pTable = f.m_ptableWidgetString;
     pTable->setEnabled(!m_pLogic->TextOverlayFailed());
     pTable->ClearAll();
-    for (int j = 0; j < TextOverlay::kEntries; ++j) {
-        const std::uint8_t* entry = OverlayEntry(b.showString, j);
+    for (const tagTextOverlayValues& overlay : values.overlays) {
         const int row = pTable->AppendRow();
-        pTable->SetItemMaxBytes(row, 0, int(TextOverlay::kTextBytes));
-        char text[TextOverlay::kTextBytes + 1] = {};
-        std::memcpy(text, entry + TextOverlay::kText, TextOverlay::kTextBytes);
-        const QString shown = ToQString(text, TEXT_ENCODING_LANGUAGE);
-        pTable->SetItemText(row, 0, shown);
-        pTable->SetItemData(row, 0, UiToolkit::PlainToolTip(shown), Qt::ToolTipRole);
-        pTable->SetItemCheckState(row, 0, ConfigRecord::U16(entry, TextOverlay::kShow) != 0);
+        pTable->SetItemMaxBytes(row, 0, CStreamConfigLogic::OverlayTextLimitBytes());
+        pTable->SetItemText(row, 0, overlay.text);
+        pTable->SetItemData(row, 0, UiToolkit::PlainToolTip(overlay.text), Qt::ToolTipRole);
+        pTable->SetItemCheckState(row, 0, overlay.checked);
         pTable->SetItemFlags(row, 0,
                              Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
                                  | Qt::ItemIsUserCheckable);
@@ -197,7 +180,7 @@ void CStreamConfig::ShowStreamInfo_Display()
     {
         // The shown switch is the record's: nothing to take back from the controls.
         const QScopedValueRollback<bool> showing(m_bShowingDisplay, true);
-        f.m_pcheckBox_Tampering->setChecked(b.privacy.enabled != 0);
+        f.m_pcheckBox_Tampering->setChecked(values.privacy);
     }
     if (m_nCurPage == TAB_DISPLAY)
         ShowDrawArea(TAB_DISPLAY);
@@ -205,28 +188,28 @@ void CStreamConfig::ShowStreamInfo_Display()
 
 void CStreamConfig::SetPreviewOSDItems()
 {
-    tagDisplayBlocks& b = m_pLogic->Display();
+    const tagDisplayValues values = m_pLogic->Display();
     std::lock_guard<std::mutex> lock(m_pPreviewWnd->OverlayMutex());
     CPreviewAreaEditor& editor = m_pPreviewWnd->Editor();
     editor.ClearOSD();
-    for (int j = 0; j < TextOverlay::kEntries; ++j) {
-        const std::uint8_t* entry = OverlayEntry(b.showString, j);
-        // Only a show flag of 1 is drawn.
-        if (ConfigRecord::U16(entry, TextOverlay::kShow) != 1)
+    const auto drawText = [&editor](int item, const std::string& text) {
+        CPreviewAreaEditor::OSDText& shown = editor.OSDTextOf(item);
+        std::copy_n(text.begin(), std::min(text.size(), shown.size()), shown.begin());
+    };
+    for (int j = 0; j < int(values.overlays.size()); ++j) {
+        const tagTextOverlayValues& overlay = values.overlays[std::size_t(j)];
+        if (!overlay.drawn)
             continue;
-        editor.OSDRect(j).moveTo(ConfigRecord::U16(entry, TextOverlay::kX) / 2,
-                                 ConfigRecord::U16(entry, TextOverlay::kY) / 2);
-        std::memcpy(editor.OSDTextOf(j).data(), entry + TextOverlay::kText,
-                    TextOverlay::kTextBytes);
+        editor.OSDRect(j).moveTo(overlay.x / 2, overlay.y / 2);
+        drawText(j, overlay.drawnText);
     }
-    const DisplayConfigRecord& osd = b.nameOSD;
-    if (osd.nameDisplay == 1) {
-        std::copy(osd.name.begin(), osd.name.end(), editor.OSDTextOf(8).begin());
-        editor.OSDRect(8).moveTo(osd.nameX / 2, osd.nameY / 2);
+    if (values.showName) {
+        drawText(8, values.drawnName);
+        editor.OSDRect(8).moveTo(values.nameX / 2, values.nameY / 2);
     }
-    if (osd.osdDisplay == 1) {
+    if (values.dateDrawn) {
         editor.OSDTextOf(9)[0] = 1;
-        editor.OSDRect(9).moveTo(osd.osdX / 2, osd.osdY / 2);
+        editor.OSDRect(9).moveTo(values.dateX / 2, values.dateY / 2);
     }
     editor.SetSelectedOSD(9);
 }
@@ -234,76 +217,46 @@ void CStreamConfig::SetPreviewOSDItems()
 bool CStreamConfig::SavePageDisplay()
 {
     Ui::CStreamConfigClass& f = *m_pForm;
-    tagDisplayBlocks& b = m_pLogic->Display();
-    const tagDisplayBlocks& read = m_pLogic->DisplayRead();
-    DisplayConfigRecord& osd = b.nameOSD;
-    osd.nameDisplay = f.m_pcheckBox_DisplayName->isChecked() ? 1 : 0;
-    // The field need not be terminated; a longer name is cut at a character boundary.
-    CopyTextToBuffer(osd.name.data(), osd.name.size(),
-                     ToStdString(f.m_lineEdit_CameraName->text(), TEXT_ENCODING_LANGUAGE),
-                     osd.name.size());
-    osd.osdDisplay = f.m_pcheckBox_DisplayDate->isChecked() ? 1 : 0;
-    osd.osdFields[OSD_WEEK] = f.m_pcheckBox_DisplayWeek->isChecked() ? 1 : 0;
-    b.privacy.enabled = f.m_pcheckBox_Tampering->isChecked() ? 1 : 0;
-    for (const auto& [pCombo, field] : {std::pair<QComboBox*, OsdField>{f.m_pcomboBox_OSDAttrib, OSD_ATTRIBUTE},
-                                        {f.m_pcomboBox_DateFormat, OSD_DATE_FORMAT},
-                                        {f.m_pcomboBox_TimeFormat, OSD_HOUR_FORMAT}})
-        osd.osdFields[field] = ComboCode(pCombo, osd.osdFields[field]);
-    if (m_pLogic->SupportsOsdFontSize())
-        osd.osdFields[OSD_FONT_SIZE] =
-            ComboCode(f.m_pComboOSDFontSize, osd.osdFields[OSD_FONT_SIZE]);
+    tagDisplayEdit edit;
+    edit.showName = f.m_pcheckBox_DisplayName->isChecked();
+    edit.name = f.m_lineEdit_CameraName->text();
+    edit.showDate = f.m_pcheckBox_DisplayDate->isChecked();
+    edit.showWeek = f.m_pcheckBox_DisplayWeek->isChecked();
+    edit.privacy = f.m_pcheckBox_Tampering->isChecked();
+    edit.attribute = CurrentChoice(f.m_pcomboBox_OSDAttrib);
+    edit.dateFormat = CurrentChoice(f.m_pcomboBox_DateFormat);
+    edit.hourFormat = CurrentChoice(f.m_pcomboBox_TimeFormat);
+    edit.fontSize = CurrentChoice(f.m_pComboOSDFontSize);
 
     CTableView* pTable = f.m_ptableWidgetString;
+    std::vector<int> cleared;
     {
         std::lock_guard<std::mutex> lock(m_pPreviewWnd->OverlayMutex());
         CPreviewAreaEditor& editor = m_pPreviewWnd->Editor();
-        for (int j = 0; j < TextOverlay::kEntries && j < pTable->RowCount(); ++j) {
-            std::uint8_t* entry = OverlayEntry(b.showString, j);
-            char* text = reinterpret_cast<char*>(entry + TextOverlay::kText);
-            CopyTextToBuffer(text, TextOverlay::kTextBytes,
-                             ToStdString(pTable->GetItemText(j, 0), TEXT_ENCODING_LANGUAGE),
-                             TextOverlay::kTextBytes);
-            const std::size_t length = strnlen(text, TextOverlay::kTextBytes);
-            const bool checked =
-                pTable->GetItemData(j, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
-            ConfigRecord::SetU16(entry, TextOverlay::kShow, checked ? 1 : 0);
-            ConfigRecord::SetU16(entry, TextOverlay::kLength, std::uint16_t(length));
-            const std::uint8_t* readEntry =
-                read.showString.data() + TextOverlay::kFirst + TextOverlay::kEntryBytes * std::size_t(j);
-            if (length == 0 && ConfigRecord::U16(readEntry, TextOverlay::kLength) != 0) {
-                // A text removed since the read goes back without a position.
-                ConfigRecord::SetU16(entry, TextOverlay::kX, 0);
-                ConfigRecord::SetU16(entry, TextOverlay::kY, 0);
-                editor.OSDRect(j) = QRect(QPoint(0, 0), QPoint(0, 0));
-                editor.SetSelectedOSD(-1);
-            } else if (length != 0) {
-                ConfigRecord::SetU16(entry, TextOverlay::kX, std::uint16_t(editor.OSDRect(j).left() * 2));
-                ConfigRecord::SetU16(entry, TextOverlay::kY, std::uint16_t(editor.OSDRect(j).top() * 2));
-            }
+        // The logic takes the table's rows up to the overlays the camera has.
+        for (int j = 0; j < pTable->RowCount(); ++j) {
+            tagTextOverlayEdit overlay;
+            overlay.text = pTable->GetItemText(j, 0);
+            overlay.checked = pTable->GetItemData(j, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
+            overlay.x = editor.OSDRect(j).left() * 2;
+            overlay.y = editor.OSDRect(j).top() * 2;
+            edit.overlays.push_back(overlay);
         }
-        if (osd.nameDisplay == 1) {
-            osd.nameX = std::uint16_t(editor.OSDRect(8).left() * 2);
-            osd.nameY = std::uint16_t(editor.OSDRect(8).top() * 2);
-        }
-        if (osd.osdDisplay == 1) {
-            osd.osdX = std::uint16_t(editor.OSDRect(9).left() * 2);
-            osd.osdY = std::uint16_t(editor.OSDRect(9).top() * 2);
+        edit.nameX = editor.OSDRect(8).left() * 2;
+        edit.nameY = editor.OSDRect(8).top() * 2;
+        edit.dateX = editor.OSDRect(9).left() * 2;
+        edit.dateY = editor.OSDRect(9).top() * 2;
+        for (int z = 0; z < int(edit.privacyAreas.size()); ++z)
+            edit.privacyAreas[std::size_t(z)] = PictureArea(editor.Area(z));
+        cleared = m_pLogic->SetDisplay(edit);
+        // A text removed since the read loses its place on the preview too.
+        for (int j : cleared) {
+            editor.OSDRect(j) = QRect(QPoint(0, 0), QPoint(0, 0));
+            editor.SetSelectedOSD(-1);
         }
     }
     if (IsOSDDrawMode() == 1)
         SetPreviewOSDItems();
-    {
-        std::lock_guard<std::mutex> lock(m_pPreviewWnd->OverlayMutex());
-        CPreviewAreaEditor& editor = m_pPreviewWnd->Editor();
-        for (int z = 0; z < 4; ++z) {
-            const QRect& r = editor.Area(z);
-            std::array<std::uint8_t, 8>& area = b.privacy.areas[std::size_t(z)];
-            ConfigRecord::SetU16(area.data(), 0, std::uint16_t(r.left() * 2));
-            ConfigRecord::SetU16(area.data(), 2, std::uint16_t(r.top() * 2));
-            ConfigRecord::SetU16(area.data(), 4, std::uint16_t((r.right() - r.left()) * 2));
-            ConfigRecord::SetU16(area.data(), 6, std::uint16_t((r.bottom() - r.top()) * 2));
-        }
-    }
     return true;
 }
 
@@ -416,17 +369,16 @@ void CStreamConfig::ShowDrawArea(int tab)
 
 void CStreamConfig::ShowDrawAreaDisplay(bool enabled)
 {
-    tagDisplayBlocks& b = m_pLogic->Display();
     // Zones switched off are saved empty.
     if (!enabled)
-        for (auto& area : b.privacy.areas)
-            area.fill(0);
+        m_pLogic->ClearPrivacyAreas();
+    const tagDisplayValues values = m_pLogic->Display();
     {
         std::lock_guard<std::mutex> lock(m_pPreviewWnd->OverlayMutex());
         CPreviewAreaEditor& editor = m_pPreviewWnd->Editor();
         editor.ClearAreas();
-        for (int z = 0; z < 4; ++z) {
-            const QRect area = WindowArea(b.privacy.areas[std::size_t(z)]);
+        for (int z = 0; z < int(values.privacyAreas.size()); ++z) {
+            const QRect area = WindowArea(values.privacyAreas[std::size_t(z)]);
             if (area.left() < area.right() && area.top() < area.bottom())
                 editor.Area(z) = area;
         }

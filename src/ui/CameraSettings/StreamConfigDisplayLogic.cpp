@@ -7,11 +7,15 @@
 #include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
-#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/RecordFields.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/CapabilitySet/VideoPicAbility.h"
+#include "module/Public/Utilities/TextUtil.h"
 
+#include <algorithm>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 using namespace Vantic;
 
@@ -53,6 +57,144 @@ bool operator==(const DisplayConfigRecord& a, const DisplayConfigRecord& b)
 bool operator==(const PrivacyMaskRecord& a, const PrivacyMaskRecord& b)
 {
     return a.enabled == b.enabled && a.areas == b.areas;
+}
+
+namespace {
+
+std::uint8_t* Entry(ConfigBlock<420>& block, int entry)
+{
+    return block.data() + TextOverlay::kFirst + TextOverlay::kEntryBytes * std::size_t(entry);
+}
+
+// A text field of the device's language codec, up to its first zero or its width.
+QString DeviceFieldText(const char* field, std::size_t width)
+{
+    return ToQString(std::string(field, strnlen(field, width)).c_str(), TEXT_ENCODING_LANGUAGE);
+}
+
+tagPictureArea AreaOf(const std::array<std::uint8_t, 8>& area)
+{
+    return {ConfigRecord::U16(area.data(), 0), ConfigRecord::U16(area.data(), 2),
+            ConfigRecord::U16(area.data(), 4), ConfigRecord::U16(area.data(), 6)};
+}
+
+void SetArea(std::array<std::uint8_t, 8>& area, const tagPictureArea& values)
+{
+    ConfigRecord::SetU16(area.data(), 0, std::uint16_t(values.x));
+    ConfigRecord::SetU16(area.data(), 2, std::uint16_t(values.y));
+    ConfigRecord::SetU16(area.data(), 4, std::uint16_t(values.width));
+    ConfigRecord::SetU16(area.data(), 6, std::uint16_t(values.height));
+}
+
+} // namespace
+
+int CStreamConfigLogic::NameLimitBytes()
+{
+    return int(std::tuple_size<decltype(DisplayConfigRecord::name)>::value);
+}
+
+int CStreamConfigLogic::OverlayTextLimitBytes()
+{
+    return int(TextOverlay::kTextBytes);
+}
+
+tagDisplayValues CStreamConfigLogic::Display(ConfigCopy copy) const
+{
+    const tagDisplayBlocks& b = copy == ConfigCopy::Working ? m_display : m_displayRead;
+    const DisplayConfigRecord& osd = b.nameOSD;
+    tagDisplayValues values;
+    values.showName = osd.nameDisplay == 1;
+    values.name = DeviceFieldText(osd.name.data(), osd.name.size());
+    values.drawnName.assign(osd.name.begin(), osd.name.end());
+    values.nameX = osd.nameX;
+    values.nameY = osd.nameY;
+    values.showDate = osd.osdDisplay != 0;
+    values.dateDrawn = osd.osdDisplay == 1;
+    values.showWeek = osd.osdFields[OSD_WEEK] != 0;
+    values.dateX = osd.osdX;
+    values.dateY = osd.osdY;
+    values.dateFormat = osd.osdFields[OSD_DATE_FORMAT];
+    values.hourFormat = osd.osdFields[OSD_HOUR_FORMAT];
+    values.attribute = osd.osdFields[OSD_ATTRIBUTE];
+    values.fontSize = osd.osdFields[OSD_FONT_SIZE];
+    for (int j = 0; j < TextOverlay::kEntries; ++j) {
+        const std::uint8_t* entry = Entry(b.showString, j);
+        tagTextOverlayValues& overlay = values.overlays[std::size_t(j)];
+        const std::uint16_t show = ConfigRecord::U16(entry, TextOverlay::kShow);
+        overlay.checked = show != 0;
+        overlay.drawn = show == 1;
+        const char* text = reinterpret_cast<const char*>(entry + TextOverlay::kText);
+        overlay.text = DeviceFieldText(text, TextOverlay::kTextBytes);
+        overlay.drawnText.assign(text, TextOverlay::kTextBytes);
+        overlay.x = ConfigRecord::U16(entry, TextOverlay::kX);
+        overlay.y = ConfigRecord::U16(entry, TextOverlay::kY);
+    }
+    values.privacy = b.privacy.enabled != 0;
+    for (std::size_t z = 0; z < values.privacyAreas.size(); ++z)
+        values.privacyAreas[z] = AreaOf(b.privacy.areas[z]);
+    return values;
+}
+
+std::vector<int> CStreamConfigLogic::SetDisplay(const tagDisplayEdit& edit)
+{
+    DisplayConfigRecord& osd = m_display.nameOSD;
+    osd.nameDisplay = edit.showName ? 1 : 0;
+    // The field need not be terminated; a longer name is cut at a character boundary.
+    CopyTextToBuffer(osd.name.data(), osd.name.size(),
+                     ToStdString(edit.name, TEXT_ENCODING_LANGUAGE), osd.name.size());
+    osd.osdDisplay = edit.showDate ? 1 : 0;
+    osd.osdFields[OSD_WEEK] = edit.showWeek ? 1 : 0;
+    m_display.privacy.enabled = edit.privacy ? 1 : 0;
+    // A list with no current item keeps what the record holds.
+    for (const auto& [choice, field] :
+         {std::pair<const ChoiceCode*, OsdField>{&edit.attribute, OSD_ATTRIBUTE},
+          {&edit.dateFormat, OSD_DATE_FORMAT},
+          {&edit.hourFormat, OSD_HOUR_FORMAT}}) {
+        if (*choice)
+            osd.osdFields[field] = std::uint8_t(**choice);
+    }
+    if (SupportsOsdFontSize() && edit.fontSize)
+        osd.osdFields[OSD_FONT_SIZE] = std::uint8_t(*edit.fontSize);
+
+    std::vector<int> cleared;
+    const int rows = std::min<int>(TextOverlay::kEntries, int(edit.overlays.size()));
+    for (int j = 0; j < rows; ++j) {
+        const tagTextOverlayEdit& overlay = edit.overlays[std::size_t(j)];
+        std::uint8_t* entry = Entry(m_display.showString, j);
+        char* text = reinterpret_cast<char*>(entry + TextOverlay::kText);
+        CopyTextToBuffer(text, TextOverlay::kTextBytes,
+                         ToStdString(overlay.text, TEXT_ENCODING_LANGUAGE), TextOverlay::kTextBytes);
+        const std::size_t length = strnlen(text, TextOverlay::kTextBytes);
+        ConfigRecord::SetU16(entry, TextOverlay::kShow, overlay.checked ? 1 : 0);
+        ConfigRecord::SetU16(entry, TextOverlay::kLength, std::uint16_t(length));
+        const std::uint8_t* readEntry = Entry(m_displayRead.showString, j);
+        if (length == 0 && ConfigRecord::U16(readEntry, TextOverlay::kLength) != 0) {
+            // A text removed since the read goes back without a position.
+            ConfigRecord::SetU16(entry, TextOverlay::kX, 0);
+            ConfigRecord::SetU16(entry, TextOverlay::kY, 0);
+            cleared.push_back(j);
+        } else if (length != 0) {
+            ConfigRecord::SetU16(entry, TextOverlay::kX, std::uint16_t(overlay.x));
+            ConfigRecord::SetU16(entry, TextOverlay::kY, std::uint16_t(overlay.y));
+        }
+    }
+    if (osd.nameDisplay == 1) {
+        osd.nameX = std::uint16_t(edit.nameX);
+        osd.nameY = std::uint16_t(edit.nameY);
+    }
+    if (osd.osdDisplay == 1) {
+        osd.osdX = std::uint16_t(edit.dateX);
+        osd.osdY = std::uint16_t(edit.dateY);
+    }
+    for (std::size_t z = 0; z < edit.privacyAreas.size(); ++z)
+        SetArea(m_display.privacy.areas[z], edit.privacyAreas[z]);
+    return cleared;
+}
+
+void CStreamConfigLogic::ClearPrivacyAreas()
+{
+    for (auto& area : m_display.privacy.areas)
+        area.fill(0);
 }
 
 bool CStreamConfigLogic::SupportsOsdFontSize() const

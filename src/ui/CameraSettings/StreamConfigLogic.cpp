@@ -461,10 +461,187 @@ void CStreamConfigLogic::ReadTab(int tab)
         .Start();
 }
 
-void CStreamConfigLogic::SetQualityReadByte(std::size_t offset, std::uint8_t value)
+namespace {
+
+QString DeviceText(const std::string& text)
 {
-    if (offset < m_qualityRead.compression.size())
-        m_qualityRead.compression[offset] = value;
+    return ToQString(text.c_str(), TEXT_ENCODING_LANGUAGE);
+}
+
+std::vector<tagResolutionItem> ResolutionItems(const std::vector<VideoResolutionAbility>& entries,
+                                               bool pal)
+{
+    std::vector<tagResolutionItem> items;
+    for (const VideoResolutionAbility& entry : entries) {
+        // An entry without its index offers nothing; the others keep their own codes.
+        if (entry.Index != -1)
+            items.push_back({DeviceText(Q::ResolutionText(entry.Name, pal)), entry.Index});
+    }
+    return items;
+}
+
+std::vector<tagResolutionItem> FixedItems(const std::vector<int>& codes, bool pal)
+{
+    std::vector<tagResolutionItem> items;
+    for (int code : codes)
+        items.push_back({QString::fromStdString(Q::ResolutionText(Q::ResolutionKey(code), pal)),
+                         code});
+    return items;
+}
+
+} // namespace
+
+tagQualityValues CStreamConfigLogic::Quality(ConfigCopy copy) const
+{
+    const tagQualityBlocks& blocks = copy == ConfigCopy::Working ? m_quality : m_qualityRead;
+    tagQualityValues values;
+    for (int stream = 0; stream < Q::kStreams; ++stream) {
+        const Q::tagStreamEntry entry = Q::StreamEntry(blocks.compression, stream);
+        tagStreamQualityValues& shown = values.streams[std::size_t(stream)];
+        shown.resolution = entry.resolution;
+        shown.rank = Q::RankOfQuality(entry.picQuality);
+        shown.bitrateType = entry.bitrateType;
+        std::uint32_t kbps = CRemoteCfgApi::BitrateCodeToKbps(entry.bitrate);
+        // An event stream without a rate counts the ability table's first.
+        if (stream == Q::STREAM_EVENT && kbps == 0) {
+            for (const Q::AbilityEntry& ability : Q::AbilityEntries(m_ability.data())) {
+                if (ability.type == Q::ABILITY_BITRATES && !ability.options.empty())
+                    kbps = CRemoteCfgApi::BitrateCodeToKbps(ability.options.front().value);
+            }
+        }
+        shown.dailySizeGB = Q::FileSizePerDay(kbps);
+    }
+    values.eventParams = (Q::StreamEntry(blocks.compression, Q::STREAM_EVENT).streamType
+                          & Q::kEventParamBit)
+                         != 0;
+    values.interfaceType = blocks.accessCameraInfo[Q::kAccessInterface];
+    values.audioEncode = blocks.audioEncode[Q::kAudioCodeByte];
+    values.audioInput = blocks.audioInput[Q::kAudioCodeByte];
+    values.cameraInfo = DeviceText(ConfigRecord::Text(blocks.accessCameraInfo.data(),
+                                                      Q::kAccessInfoText,
+                                                      Q::kAccessInfoTextBytes));
+    return values;
+}
+
+void CStreamConfigLogic::SetQuality(const tagQualityValues& values)
+{
+    for (int stream = 0; stream < Q::kStreams; ++stream) {
+        const tagStreamQualityValues& edited = values.streams[std::size_t(stream)];
+        Q::tagStreamEntry entry = Q::StreamEntry(m_quality.compression, stream);
+        if (edited.resolution)
+            entry.resolution = std::uint8_t(*edited.resolution);
+        entry.picQuality = Q::QualityOfRank(edited.rank);
+        if (stream == Q::STREAM_EVENT && values.eventParams)
+            entry.streamType = *values.eventParams ? (entry.streamType | Q::kEventParamBit)
+                                                   : (entry.streamType & ~Q::kEventParamBit);
+        Q::SetStreamEntry(m_quality.compression, stream, entry);
+    }
+    if (values.interfaceType)
+        m_quality.accessCameraInfo[Q::kAccessInterface] = std::uint8_t(*values.interfaceType);
+    if (WritesAudioEncode() && values.audioEncode)
+        m_quality.audioEncode[Q::kAudioCodeByte] = std::uint8_t(*values.audioEncode);
+    if (WritesAudioInput() && values.audioInput)
+        m_quality.audioInput[Q::kAudioCodeByte] = std::uint8_t(*values.audioInput);
+}
+
+tagQualityLists CStreamConfigLogic::QualityLists() const
+{
+    tagQualityLists lists;
+    const bool pal = IsPal();
+    const VideoCompressInfoAbility& video = m_pLoad->compressInfo.VideoCompressInfo;
+    if (video.present) {
+        const VideoChannelAbility* pChannel =
+            video.channels.empty() ? nullptr : &video.channels.front();
+        lists.resolutions[Q::STREAM_MAIN] =
+            pChannel != nullptr ? ResolutionItems(pChannel->MainChannel.VideoResolutionList, pal)
+                                : std::vector<tagResolutionItem>();
+        lists.resolutions[Q::STREAM_SUB] =
+            pChannel != nullptr && !pChannel->SubChannelList.empty()
+                ? ResolutionItems(pChannel->SubChannelList.front().VideoResolutionList, pal)
+                : std::vector<tagResolutionItem>();
+        lists.eventRows = pChannel != nullptr && pChannel->EventChannel.present;
+        if (lists.eventRows)
+            lists.resolutions[Q::STREAM_EVENT] =
+                ResolutionItems(pChannel->EventChannel.VideoResolutionList, pal);
+        return lists;
+    }
+    if (!ResolutionsFromAbility()) {
+        const Q::FixedResolutions fixed =
+            Q::FixedResolutionLists(Channel(), DeviceChannelCount(), DeviceTypeCode());
+        lists.resolutions[Q::STREAM_MAIN] = FixedItems(fixed.main, pal);
+        lists.resolutions[Q::STREAM_SUB] = FixedItems(fixed.sub, pal);
+        lists.resolutions[Q::STREAM_EVENT] = FixedItems(fixed.main, pal);
+        return lists;
+    }
+    for (const Q::AbilityEntry& entry : Q::AbilityEntries(m_ability.data())) {
+        const int stream = entry.type == Q::ABILITY_MAIN_RESOLUTIONS    ? Q::STREAM_MAIN
+                           : entry.type == Q::ABILITY_SUB_RESOLUTIONS   ? Q::STREAM_SUB
+                           : entry.type == Q::ABILITY_EVENT_RESOLUTIONS ? Q::STREAM_EVENT
+                                                                        : -1;
+        if (stream < 0)
+            continue;
+        std::vector<tagResolutionItem> items;
+        for (const Q::AbilityOption& option : entry.options)
+            items.push_back({DeviceText(Q::ResolutionText(option.text, pal)), int(option.value)});
+        lists.resolutions[std::size_t(stream)] = std::move(items);
+    }
+    return lists;
+}
+
+void CStreamConfigLogic::TakeShownEventResolution(int code)
+{
+    for (tagQualityBlocks* pBlocks : {&m_quality, &m_qualityRead}) {
+        Q::tagStreamEntry entry = Q::StreamEntry(pBlocks->compression, Q::STREAM_EVENT);
+        entry.resolution = std::uint8_t(code);
+        Q::SetStreamEntry(pBlocks->compression, Q::STREAM_EVENT, entry);
+    }
+}
+
+void CStreamConfigLogic::TakeShownRanks()
+{
+    for (int stream = 0; stream < Q::kStreams; ++stream) {
+        const Q::tagStreamEntry working = Q::StreamEntry(m_quality.compression, stream);
+        Q::tagStreamEntry read = Q::StreamEntry(m_qualityRead.compression, stream);
+        read.picQuality = Q::QualityOfRank(Q::RankOfQuality(working.picQuality));
+        Q::SetStreamEntry(m_qualityRead.compression, stream, read);
+    }
+}
+
+Q::tagStreamEntry CStreamConfigLogic::StreamEncoding(int stream) const
+{
+    return Q::StreamEntry(m_quality.compression, stream);
+}
+
+void CStreamConfigLogic::SetStreamEncoding(int stream, const Q::tagStreamEntry& entry)
+{
+    Q::SetStreamEntry(m_quality.compression, stream, entry);
+}
+
+void CStreamConfigLogic::SetStreamResolution(int stream, int code)
+{
+    Q::tagStreamEntry entry = Q::StreamEntry(m_quality.compression, stream);
+    entry.resolution = std::uint8_t(code);
+    Q::SetStreamEntry(m_quality.compression, stream, entry);
+}
+
+std::optional<Q::AbilityOptions> CStreamConfigLogic::AbilityBitrates() const
+{
+    return Q::LastOptions(m_ability, Q::ABILITY_BITRATES);
+}
+
+std::optional<Q::AbilityOptions> CStreamConfigLogic::AbilityFrameRates() const
+{
+    return Q::LastOptions(m_ability, Q::ABILITY_FRAME_RATES);
+}
+
+std::function<Q::tagStreamLimits()> CStreamConfigLogic::StreamLimits(int stream) const
+{
+    const int userID = UserID();
+    const int channel = m_pLoad->channel;
+    const ConfigBlock<Q::kCompressionBytes> compression = m_quality.compression;
+    return [userID, channel, stream, compression] {
+        return Q::ReadStreamLimits(userID, channel, stream, compression);
+    };
 }
 
 bool CStreamConfigLogic::IsTabModified(int tab) const

@@ -6,9 +6,13 @@
 // A result that comes back for a camera the page has left since is dropped.
 
 #include "ui/RemoteConfigDialogs/PageReads.h"
+#include "ui/CameraSettings/StreamConfigValues.h"
 #include "ui/CameraSettings/StreamPictureRules.h"
+#include "ui/CameraSettings/StreamScheduleConvert.h"
+#include "ui/Public/Schedule/ScheduleTypes.h"
 
 #include "module/InfoMgr/CapabilitySet/BasicCapability.h"
+#include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
 #include "module/InfoMgr/CapabilitySet/CameraSettingsRecords.h"
 #include "module/InfoMgr/CapabilitySet/CompressCapability.h"
 #include "module/InfoMgr/CapabilitySet/JpegCaptureAbility.h"
@@ -28,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -265,12 +270,30 @@ public:
     // such a tab is saved.
     bool TabWasRead(int tab) const;
 
-    tagQualityBlocks& Quality() { return m_quality; }
+    // Quality tab: its records, and the values it shows and stores.
+    const tagQualityBlocks& QualityBlocks() const { return m_quality; }
     const tagQualityBlocks& QualityRead() const { return m_qualityRead; }
-    // Set by a show where the event resolution had no item: the read copy follows, so
-    // the prompt does not report it.
-    void SetQualityReadByte(std::size_t offset, std::uint8_t value);
-    const std::vector<std::uint8_t>& Ability() const { return m_ability; }
+    tagQualityValues Quality(Vantic::ConfigCopy copy = Vantic::ConfigCopy::Working) const;
+    // A resolution without a choice, the event switch where its box is hidden and audio the
+    // camera does not take keep what the records hold.
+    void SetQuality(const tagQualityValues& values);
+    // The resolutions the lists offer: the capability's, the fixed lists, or the ability
+    // table's.
+    tagQualityLists QualityLists() const;
+    // Set by a show where the event resolution had no item: both copies take the code the
+    // list shows, so the prompt does not report it.
+    void TakeShownEventResolution(int code);
+    // The ranks as shown: the as-read copy takes the quality an unchanged rank writes back.
+    void TakeShownRanks();
+    // The advanced encoding of a stream (CameraQuality::Stream), and its edit back.
+    Vantic::CameraQuality::tagStreamEntry StreamEncoding(int stream) const;
+    void SetStreamEncoding(int stream, const Vantic::CameraQuality::tagStreamEntry& entry);
+    void SetStreamResolution(int stream, int code);
+    // The bitrate and frame-rate lists of the compression ability table; none without.
+    std::optional<Vantic::CameraQuality::AbilityOptions> AbilityBitrates() const;
+    std::optional<Vantic::CameraQuality::AbilityOptions> AbilityFrameRates() const;
+    // Asks the device, on a worker, for a stream's limits at the settings the record holds.
+    std::function<Vantic::CameraQuality::tagStreamLimits()> StreamLimits(int stream) const;
 
     // Working and as-read copies of the tab differ.
     bool IsTabModified(int tab) const;
@@ -301,6 +324,8 @@ public:
     bool SupportsEffectMode() const;
     // The camera's mode block as read (zero until then) with the mode last chosen.
     const EffectModeBlockData& EffectModeBlock() const { return m_effectModeBlock; }
+    // The mode the camera's mode block holds.
+    int StoredEffectMode() const { return CStreamPictureRules::Mode(m_effectModeBlock); }
     int EffectMode() const { return m_nEffectMode; }
     void SetEffectMode(int mode) { m_nEffectMode = mode; }
     // The mode's values from the per-mode query, while the camera stays chosen.
@@ -326,8 +351,29 @@ public:
     void RestoreEffectDefaults();
 
     // Schedule tab.
-    tagScheduleBlocks& Schedule() { return m_schedule; }
+    const tagScheduleBlocks& ScheduleBlocks() const { return m_schedule; }
     const tagScheduleBlocks& ScheduleRead() const { return m_scheduleRead; }
+    tagScheduleValues Schedule(Vantic::ConfigCopy copy = Vantic::ConfigCopy::Working) const;
+    // The capture switch is stored only where the device type has the capture schedule.
+    void SetSchedule(const tagScheduleValues& values);
+    // The record week (days 0 to 6; with the holiday row when asked and the device type has
+    // the holiday schedule) and the capture week, for the schedule editor and back.
+    ScheduleMap RecordWeek(bool withHoliday, Vantic::CStreamScheduleConvert::Conversion conversion) const;
+    // The holiday schedule changes only with withHoliday: an editor without its row knows
+    // nothing of it.
+    void SetRecordWeek(const ScheduleMap& week, bool withHoliday);
+    ScheduleMap CaptureWeek(bool withHoliday, Vantic::CStreamScheduleConvert::Conversion conversion) const;
+    void SetCaptureWeek(const ScheduleMap& week, bool withHoliday);
+    // Every day records all day.
+    void SetRecordAllDay();
+    // Whether a week holds only timed and event recording (what type 2301 takes), the
+    // holiday row counting where the device type has it.
+    bool OnlyContinuousAndEvent(const ScheduleMap& week) const;
+    // The advanced recording and snapshot settings, and their edits back.
+    Vantic::CameraRecord::tagRecordAdvanced AdvancedRecord() const;
+    void SetAdvancedRecord(const Vantic::CameraRecord::tagRecordAdvanced& values);
+    Vantic::CameraRecord::tagPictureCapture PictureCapture() const;
+    void SetPictureCapture(const Vantic::CameraRecord::tagPictureCapture& values);
     tagScheduleKinds ScheduleKinds() const;
     // As the device answered with the tab's read: at least one holiday is switched on.
     bool HolidayEnabled() const { return m_bHolidayEnabled; }
@@ -347,8 +393,17 @@ public:
     std::vector<Vantic::CHandle<Vantic::CStream>> TakeCopyTargets(int tab);
 
     // Display tab.
-    tagDisplayBlocks& Display() { return m_display; }
+    const tagDisplayBlocks& DisplayBlocks() const { return m_display; }
     const tagDisplayBlocks& DisplayRead() const { return m_displayRead; }
+    tagDisplayValues Display(Vantic::ConfigCopy copy = Vantic::ConfigCopy::Working) const;
+    // Stores the tab; a text removed since the read goes back without a position. Returns
+    // the overlays that lost theirs.
+    std::vector<int> SetDisplay(const tagDisplayEdit& edit);
+    // Zones switched off are saved empty.
+    void ClearPrivacyAreas();
+    // The bytes the camera name and an overlay text take at most.
+    static int NameLimitBytes();
+    static int OverlayTextLimitBytes();
     // The last text overlay read failed: the table is locked and the block not written.
     bool TextOverlayFailed() const { return m_bTextOverlayFailed; }
     // Date formats the camera offers, as codes, when its picture ability lists them.
@@ -370,21 +425,43 @@ public:
     void SaveDisplay();
 
     // Connection tab.
-    tagConnectionCfg& Connection() { return m_connection; }
+    const tagConnectionCfg& Connection() const { return m_connection; }
     const tagConnectionCfg& ConnectionRead() const { return m_connectionRead; }
+    void SetConnection(const tagConnectionCfg& connection) { m_connection = connection; }
     // Stores the settings in the camera entry and in the copy targets' entries (a zero
     // channel takes the main stream); false when the camera went meanwhile.
     bool SaveConnection();
 
     // PTZ tab.
-    tagPtzBlocks& Ptz() { return m_ptz; }
+    const tagPtzBlocks& PtzBlocks() const { return m_ptz; }
     const Vantic::ConfigBlock<784>& PtzDecoderRead() const { return m_ptzDecoderRead; }
+    // The protocols the device lists (at most 200), and the decoder's values.
+    std::vector<tagPtzProtocol> PtzProtocols() const;
+    tagPtzValues Ptz(Vantic::ConfigCopy copy = Vantic::ConfigCopy::Working) const;
+    void SetPtz(const tagPtzValues& values);
     // Writes the decoder block to the camera, then to the copy targets; SignalPtzSaved.
     void SavePtz();
 
     // Motion, Cover and VideoLoss tabs.
-    tagDetectionBlocks& DetectionBlocks(int tab);
+    const tagDetectionBlocks& DetectionBlocks(int tab) const;
     const tagDetectionBlocks& DetectionRead(int tab) const;
+    tagDetectionValues Detection(int tab, Vantic::ConfigCopy copy = Vantic::ConfigCopy::Working) const;
+    // Stores the switch (Tampering: its sensitivity, 0 off), the Motion sensitivity, the
+    // actions, the outputs and the Motion record switches; the drawn area and grid go with
+    // SetTamperArea and SetMotionGrid.
+    void SetDetection(int tab, const tagDetectionValues& values);
+    void SetTamperArea(const tagPictureArea& area);
+    // The grid's first rows and columns, as the preview covers them: cells outside the
+    // picture keep what the device holds.
+    Vantic::DetectionRecord::MotionGrid MotionGrid() const;
+    void SetMotionGrid(const Vantic::DetectionRecord::MotionGrid& grid, int rows, int columns);
+    // The tab's arming week with the holiday row where the device has holiday handling and
+    // a holiday is on, for the editor and back; switched on, it arms all day.
+    ScheduleMap DetectionWeek(int tab, int segmentType) const;
+    void SetDetectionWeek(int tab, const ScheduleMap& week);
+    void SetDetectionAllDay(int tab);
+    // The tab's name in messages.
+    static QString DetectionName(int tab);
     // What the tab's own read found of the device (each tab keeps what it read).
     const tagDetectionDevice& DetectionDevice(int tab) const;
     bool HolidaySupported() const;
@@ -448,6 +525,7 @@ private:
     // device nothing.
     std::function<bool()> IsStale(std::uint64_t serial) const;
     void ClearDetection();
+    tagDetectionBlocks& WorkingDetection(int tab);
     void ReadPicture(int tab);
     void SendEffectSoon();
     void SendEffect();

@@ -153,7 +153,7 @@ void CStreamConfig::ShowStreamInfo_Picture()
     ShowVideoEffectMode(modes);
     int mode = kEffectModeCustom;
     if (modes) {
-        mode = CStreamPictureRules::Mode(m_pLogic->EffectModeBlock());
+        mode = m_pLogic->StoredEffectMode();
         // Default looks up the mode the camera shows.
         m_pLogic->SetEffectMode(mode);
         QComboBox* pCombo = m_pForm->m_pVideoEffectModeCmb;

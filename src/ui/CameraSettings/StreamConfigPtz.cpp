@@ -7,25 +7,12 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
-
-#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
-#include "module/Public/Utilities/TextUtil.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include <algorithm>
-#include <cstring>
 
 using namespace Vantic;
-namespace P = PtzRecords;
 
-namespace {
-
-// A list with no current item keeps what the block holds.
-int CodeOf(const QComboBox* pCombo, int stored)
-{
-    return pCombo->currentIndex() < 0 ? stored : pCombo->currentData().toInt();
-}
-
-} // namespace
 
 void CStreamConfig::InitialPtzControls()
 {
@@ -54,51 +41,32 @@ void CStreamConfig::InitialPtzControls()
 void CStreamConfig::ShowStreamInfo_Ptz()
 {
     Ui::CStreamConfigClass& f = *m_pForm;
-    const tagPtzBlocks& b = m_pLogic->Ptz();
     f.m_pcomboBox_PTZ_Protocol->clear();
-    const int count = std::clamp(int(ConfigRecord::U32(b.protocols.data(), P::kCount)), 0,
-                                 P::kMaxEntries);
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t* entry = b.protocols.data() + P::kEntries + P::kEntryBytes * std::size_t(i);
-        char name[P::kNameBytes + 1] = {};
-        std::memcpy(name, entry + P::kEntryName, P::kNameBytes);
-        f.m_pcomboBox_PTZ_Protocol->addItem(ToQString(name, TEXT_ENCODING_LANGUAGE),
-                                            int(ConfigRecord::U32(entry, 0)));
-    }
-    const std::uint8_t* d = b.decoder.data();
-    const struct {
-        QComboBox* pCombo;
-        int value;
-    } selections[] = {
-        {f.m_pcomboBox_PTZ_bps, int(ConfigRecord::U32(d, P::kBaud))},
-        {f.m_pcomboBox_PTZ_Databits, d[P::kDataBits]},
-        {f.m_pcomboBox_PTZ_Stopbits, d[P::kStopBits]},
-        {f.m_pcomboBox_PTZ_Parity, d[P::kParity]},
-        {f.m_pcomboBox_PTZ_Flowcontrol, d[P::kFlowControl]},
-        {f.m_pcomboBox_PTZ_Protocol, ConfigRecord::U16(d, P::kProtocol)},
-    };
-    for (const auto& selection : selections)
-        selection.pCombo->setCurrentIndex(selection.pCombo->findData(selection.value));
-    f.m_plineEdit_PTZ_Address->setText(QString::number(ConfigRecord::U16(d, P::kAddress)));
+    for (const tagPtzProtocol& protocol : m_pLogic->PtzProtocols())
+        f.m_pcomboBox_PTZ_Protocol->addItem(protocol.name, protocol.code);
+    const tagPtzValues values = m_pLogic->Ptz();
+    SelectChoice(f.m_pcomboBox_PTZ_bps, values.baud);
+    SelectChoice(f.m_pcomboBox_PTZ_Databits, values.dataBits);
+    SelectChoice(f.m_pcomboBox_PTZ_Stopbits, values.stopBits);
+    SelectChoice(f.m_pcomboBox_PTZ_Parity, values.parity);
+    SelectChoice(f.m_pcomboBox_PTZ_Flowcontrol, values.flowControl);
+    SelectChoice(f.m_pcomboBox_PTZ_Protocol, values.protocol);
+    f.m_plineEdit_PTZ_Address->setText(values.address);
 }
 
 bool CStreamConfig::SavePagePTZ()
 {
     Ui::CStreamConfigClass& f = *m_pForm;
-    std::uint8_t* d = m_pLogic->Ptz().decoder.data();
-    ConfigRecord::SetU32(d, P::kBaud,
-                         std::uint32_t(CodeOf(f.m_pcomboBox_PTZ_bps,
-                                              int(ConfigRecord::U32(d, P::kBaud)))));
-    d[P::kDataBits] = std::uint8_t(CodeOf(f.m_pcomboBox_PTZ_Databits, d[P::kDataBits]));
-    d[P::kStopBits] = std::uint8_t(CodeOf(f.m_pcomboBox_PTZ_Stopbits, d[P::kStopBits]));
-    d[P::kParity] = std::uint8_t(CodeOf(f.m_pcomboBox_PTZ_Parity, d[P::kParity]));
-    d[P::kFlowControl] = std::uint8_t(CodeOf(f.m_pcomboBox_PTZ_Flowcontrol, d[P::kFlowControl]));
-    ConfigRecord::SetU16(d, P::kProtocol,
-                         std::uint16_t(CodeOf(f.m_pcomboBox_PTZ_Protocol,
-                                              ConfigRecord::U16(d, P::kProtocol))));
-    bool ok = false;
-    const uint address = f.m_plineEdit_PTZ_Address->text().trimmed().toUShort(&ok);
-    ConfigRecord::SetU16(d, P::kAddress, ok ? std::uint16_t(address) : 0);
+    // A list with no current item keeps what the block holds.
+    tagPtzValues values;
+    values.baud = CurrentChoice(f.m_pcomboBox_PTZ_bps);
+    values.dataBits = CurrentChoice(f.m_pcomboBox_PTZ_Databits);
+    values.stopBits = CurrentChoice(f.m_pcomboBox_PTZ_Stopbits);
+    values.parity = CurrentChoice(f.m_pcomboBox_PTZ_Parity);
+    values.flowControl = CurrentChoice(f.m_pcomboBox_PTZ_Flowcontrol);
+    values.protocol = CurrentChoice(f.m_pcomboBox_PTZ_Protocol);
+    values.address = f.m_plineEdit_PTZ_Address->text();
+    m_pLogic->SetPtz(values);
     return true;
 }
 

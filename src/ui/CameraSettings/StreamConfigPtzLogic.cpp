@@ -5,7 +5,11 @@
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
 
-#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/RecordFields.h"
+#include "module/Public/Utilities/TextUtil.h"
+
+#include <algorithm>
+#include <utility>
 
 using namespace Vantic;
 
@@ -21,6 +25,60 @@ struct tagPtzWrite
 };
 
 } // namespace
+
+namespace P = PtzRecords;
+
+std::vector<tagPtzProtocol> CStreamConfigLogic::PtzProtocols() const
+{
+    std::vector<tagPtzProtocol> protocols;
+    const std::uint8_t* list = m_ptz.protocols.data();
+    const int count = std::clamp(int(ConfigRecord::U32(list, P::kCount)), 0, P::kMaxEntries);
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t* entry = list + P::kEntries + P::kEntryBytes * std::size_t(i);
+        protocols.push_back(
+            {ToQString(ConfigRecord::Text(entry, P::kEntryName, P::kNameBytes).c_str(),
+                       TEXT_ENCODING_LANGUAGE),
+             int(ConfigRecord::U32(entry, 0))});
+    }
+    return protocols;
+}
+
+tagPtzValues CStreamConfigLogic::Ptz(ConfigCopy copy) const
+{
+    const std::uint8_t* d = copy == ConfigCopy::Working ? m_ptz.decoder.data()
+                                                        : m_ptzDecoderRead.data();
+    tagPtzValues values;
+    values.baud = int(ConfigRecord::U32(d, P::kBaud));
+    values.dataBits = d[P::kDataBits];
+    values.stopBits = d[P::kStopBits];
+    values.parity = d[P::kParity];
+    values.flowControl = d[P::kFlowControl];
+    values.protocol = ConfigRecord::U16(d, P::kProtocol);
+    values.address = QString::number(ConfigRecord::U16(d, P::kAddress));
+    return values;
+}
+
+void CStreamConfigLogic::SetPtz(const tagPtzValues& values)
+{
+    std::uint8_t* d = m_ptz.decoder.data();
+    if (values.baud)
+        ConfigRecord::SetU32(d, P::kBaud, std::uint32_t(*values.baud));
+    const std::pair<const ChoiceCode*, std::size_t> bytes[] = {
+        {&values.dataBits, P::kDataBits},
+        {&values.stopBits, P::kStopBits},
+        {&values.parity, P::kParity},
+        {&values.flowControl, P::kFlowControl},
+    };
+    for (const auto& [choice, at] : bytes) {
+        if (*choice)
+            d[at] = std::uint8_t(**choice);
+    }
+    if (values.protocol)
+        ConfigRecord::SetU16(d, P::kProtocol, std::uint16_t(*values.protocol));
+    bool ok = false;
+    const uint address = values.address.trimmed().toUShort(&ok);
+    ConfigRecord::SetU16(d, P::kAddress, ok ? std::uint16_t(address) : 0);
+}
 
 void CStreamConfigLogic::ReadPtz(int tab)
 {

@@ -7,66 +7,35 @@
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include "module/InfoMgr/CapabilitySet/AccessCameraAccess.h"
-#include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
-#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
-#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
-#include "module/Public/Utilities/TextUtil.h"
-
 
 #include <QDebug>
 
 #include <algorithm>
 
 using namespace Vantic;
-namespace Q = Vantic::CameraQuality;
 
 namespace {
 
 constexpr std::uint16_t kTypeCodeNoAudioRows = 2301;
 
-// Selects the item whose code is code; none when no item has it.
-void SelectCode(QComboBox* pCombo, int code)
+// Fills a list; none leaves it as it is.
+void FillResolutions(QComboBox* pCombo,
+                     const std::optional<std::vector<tagResolutionItem>>& items)
 {
-    pCombo->setCurrentIndex(pCombo->findData(code));
-}
-
-// The current item's code as a byte; 0 without a current item.
-std::uint8_t CurrentCode(const QComboBox* pCombo)
-{
-    return pCombo->currentIndex() < 0 ? 0
-                                      : static_cast<std::uint8_t>(pCombo->currentData().toUInt());
-}
-
-QString DeviceText(const std::string& text)
-{
-    return ToQString(text.c_str(), TEXT_ENCODING_LANGUAGE);
-}
-
-void FillResolutions(QComboBox* pCombo, const std::vector<VideoResolutionAbility>& entries,
-                     bool pal)
-{
+    if (!items)
+        return;
     pCombo->clear();
-    for (const VideoResolutionAbility& entry : entries) {
-        // An entry without its index offers nothing; the others keep their own codes.
-        if (entry.Index != -1)
-            pCombo->addItem(DeviceText(Q::ResolutionText(entry.Name, pal)), entry.Index);
-    }
+    for (const tagResolutionItem& item : *items)
+        pCombo->addItem(item.text, item.code);
 }
 
-void FillFixed(QComboBox* pCombo, const std::vector<int>& codes, bool pal)
+QString FileSizeText(float sizeGB)
 {
-    pCombo->clear();
-    for (int code : codes)
-        pCombo->addItem(QString::fromStdString(Q::ResolutionText(Q::ResolutionKey(code), pal)),
-                        code);
-}
-
-QString FileSizeText(std::uint32_t kbps)
-{
-    return QString::asprintf("%3.1fG", double(Q::FileSizePerDay(kbps)));
+    return QString::asprintf("%3.1fG", double(sizeGB));
 }
 
 } // namespace
@@ -83,23 +52,21 @@ void CStreamConfig::ShowEventStreamRows(bool visible)
 void CStreamConfig::ShowStreamInfo_Quality()
 {
     Ui::CStreamConfigClass& ui = *m_pForm;
-    tagQualityBlocks& blocks = m_pLogic->Quality();
-    std::uint8_t* compression = blocks.compression.data();
+    const tagQualityValues values = m_pLogic->Quality();
     const std::uint16_t typeCode = m_pLogic->DeviceTypeCode();
     const CDeviceTypeAbility& types = *m_context.Module<CDeviceTypeAbility>();
     const AudioVideoCompressInfoAbility& ability = m_pLogic->LoadResult().compressInfo;
 
     const struct {
-        std::size_t stream;
         CRankButton* pRank;
         QComboBox* pCombo;
-    } streams[] = {{Q::kMainStream, ui.m_pRankBtnMain, ui.m_pcomboBox_Mainstream},
-                   {Q::kSubStream, ui.m_pRankBtnSub, ui.m_pcomboBox_Substream},
-                   {Q::kEventStream, ui.m_pRankBtnEvent, ui.m_pcomboBox_Eventstream}};
-    for (const auto& entry : streams) {
-        const std::uint8_t bitrateType = compression[entry.stream + Q::kBitrateType];
+    } streams[] = {{ui.m_pRankBtnMain, ui.m_pcomboBox_Mainstream},
+                   {ui.m_pRankBtnSub, ui.m_pcomboBox_Substream},
+                   {ui.m_pRankBtnEvent, ui.m_pcomboBox_Eventstream}};
+    for (std::size_t stream = 0; stream < std::size(streams); ++stream) {
+        const int bitrateType = values.streams[stream].bitrateType;
         if (bitrateType <= 1)
-            entry.pRank->setEnabled(bitrateType == 0);
+            streams[stream].pRank->setEnabled(bitrateType == 0);
     }
 
     // Audio rows.
@@ -134,7 +101,7 @@ void CStreamConfig::ShowStreamInfo_Quality()
                 if (offers(encoding.code))
                     ui.m_pcomboBox_AudioEncType->addItem(tr(encoding.name), encoding.code);
             }
-            SelectCode(ui.m_pcomboBox_AudioEncType, blocks.audioEncode[Q::kAudioCodeByte]);
+            SelectChoice(ui.m_pcomboBox_AudioEncType, values.audioEncode);
         } else {
             ui.m_plabel_AudioEncType->hide();
             ui.m_pcomboBox_AudioEncType->hide();
@@ -144,7 +111,7 @@ void CStreamConfig::ShowStreamInfo_Quality()
         ui.m_plabel_AudioInputType->setVisible(input);
         ui.m_pcomboBox_AudioInputType->setVisible(input);
         if (input)
-            SelectCode(ui.m_pcomboBox_AudioInputType, blocks.audioInput[Q::kAudioCodeByte]);
+            SelectChoice(ui.m_pcomboBox_AudioInputType, values.audioInput);
     } else {
         showAudioHeader(false);
         for (QWidget* pWidget : std::initializer_list<QWidget*>{
@@ -159,8 +126,7 @@ void CStreamConfig::ShowStreamInfo_Quality()
     ui.m_labelCameraInfo->setVisible(accessCamera);
     ui.m_labelCameraInfo->setTextFormat(Qt::PlainText);
     if (accessCamera)
-        ui.m_labelCameraInfo->setText(DeviceText(ConfigRecord::Text(
-            blocks.accessCameraInfo.data(), Q::kAccessInfoText, Q::kAccessInfoTextBytes)));
+        ui.m_labelCameraInfo->setText(values.cameraInfo);
     if (typeCode == kTypeCodeNoAudioRows) {
         for (QWidget* pWidget : std::initializer_list<QWidget*>{
                  ui.m_plabel_AudioEncType, ui.m_pcomboBox_AudioEncType,
@@ -171,55 +137,18 @@ void CStreamConfig::ShowStreamInfo_Quality()
     ui.m_plabelInterfaceType->setVisible(interfaceType);
     ui.m_pcomboBox_InterfaceType->setVisible(interfaceType);
     if (interfaceType)
-        SelectCode(ui.m_pcomboBox_InterfaceType, blocks.accessCameraInfo[Q::kAccessInterface]);
+        SelectChoice(ui.m_pcomboBox_InterfaceType, values.interfaceType);
 
     // Resolution lists: the capability document, the fixed lists, or the ability table.
-    const bool pal = m_pLogic->IsPal();
-    bool eventRows = true;
-    const VideoCompressInfoAbility& video = ability.VideoCompressInfo;
-    if (video.present) {
-        const VideoChannelAbility* pChannel =
-            video.channels.empty() ? nullptr : &video.channels.front();
-        ui.m_pcomboBox_Mainstream->clear();
-        ui.m_pcomboBox_Substream->clear();
-        if (pChannel != nullptr) {
-            FillResolutions(ui.m_pcomboBox_Mainstream, pChannel->MainChannel.VideoResolutionList,
-                            pal);
-            if (!pChannel->SubChannelList.empty())
-                FillResolutions(ui.m_pcomboBox_Substream,
-                                pChannel->SubChannelList.front().VideoResolutionList, pal);
-        }
-        eventRows = pChannel != nullptr && pChannel->EventChannel.present;
-        if (eventRows)
-            FillResolutions(ui.m_pcomboBox_Eventstream,
-                            pChannel->EventChannel.VideoResolutionList, pal);
-    } else if (!m_pLogic->ResolutionsFromAbility()) {
-        const Q::FixedResolutions lists =
-            Q::FixedResolutionLists(m_pLogic->Channel(), m_pLogic->DeviceChannelCount(), typeCode);
-        FillFixed(ui.m_pcomboBox_Mainstream, lists.main, pal);
-        FillFixed(ui.m_pcomboBox_Substream, lists.sub, pal);
-        FillFixed(ui.m_pcomboBox_Eventstream, lists.main, pal);
-    } else {
-        for (const Q::AbilityEntry& entry : Q::AbilityEntries(m_pLogic->Ability().data())) {
-            QComboBox* pCombo = entry.type == Q::ABILITY_MAIN_RESOLUTIONS  ? ui.m_pcomboBox_Mainstream
-                                : entry.type == Q::ABILITY_SUB_RESOLUTIONS ? ui.m_pcomboBox_Substream
-                                : entry.type == Q::ABILITY_EVENT_RESOLUTIONS
-                                    ? ui.m_pcomboBox_Eventstream
-                                    : nullptr;
-            if (pCombo == nullptr)
-                continue;
-            pCombo->clear();
-            for (const Q::AbilityOption& option : entry.options)
-                pCombo->addItem(DeviceText(Q::ResolutionText(option.text, pal)),
-                                int(option.value));
-        }
-    }
+    const tagQualityLists lists = m_pLogic->QualityLists();
+    for (std::size_t stream = 0; stream < std::size(streams); ++stream)
+        FillResolutions(streams[stream].pCombo, lists.resolutions[stream]);
+    const bool eventRows = lists.eventRows;
     ShowEventStreamRows(eventRows);
     if (eventRows) {
         const bool boxShown = !types.SupportsAdvancedRecordParams(typeCode);
         ui.m_pEventCheckBox->setVisible(boxShown);
-        const bool checked = !boxShown
-                             || (compression[Q::kEventStream + Q::kStreamType] & Q::kEventParamBit);
+        const bool checked = !boxShown || values.eventParams.value_or(false);
         ui.m_pEventCheckBox->setChecked(checked);
         // The form follows changes only; the first show sets the rows itself.
         for (QWidget* pWidget : std::initializer_list<QWidget*>{
@@ -229,84 +158,64 @@ void CStreamConfig::ShowStreamInfo_Quality()
     }
 
     // Current items.
-    SelectCode(ui.m_pcomboBox_Mainstream, compression[Q::kMainStream + Q::kResolution]);
-    SelectCode(ui.m_pcomboBox_Substream, compression[Q::kSubStream + Q::kResolution]);
-    const int eventIndex =
-        ui.m_pcomboBox_Eventstream->findData(int(compression[Q::kEventStream + Q::kResolution]));
+    SelectChoice(ui.m_pcomboBox_Mainstream, values.streams[0].resolution);
+    SelectChoice(ui.m_pcomboBox_Substream, values.streams[1].resolution);
+    const int eventIndex = values.streams[2].resolution
+                               ? ui.m_pcomboBox_Eventstream->findData(*values.streams[2].resolution)
+                               : -1;
     if (eventIndex >= 0) {
         ui.m_pcomboBox_Eventstream->setCurrentIndex(eventIndex);
     } else {
         // The event list falls back to its first item, in both copies, so the prompt
         // does not count it as an edit.
-        const std::uint8_t first =
-            ui.m_pcomboBox_Eventstream->count() > 0
-                ? static_cast<std::uint8_t>(ui.m_pcomboBox_Eventstream->itemData(0).toInt())
-                : 0;
-        compression[Q::kEventStream + Q::kResolution] = first;
-        m_pLogic->SetQualityReadByte(Q::kEventStream + Q::kResolution, first);
+        const int first = ui.m_pcomboBox_Eventstream->count() > 0
+                              ? ui.m_pcomboBox_Eventstream->itemData(0).toInt()
+                              : 0;
+        m_pLogic->TakeShownEventResolution(first);
         ui.m_pcomboBox_Eventstream->setCurrentIndex(ui.m_pcomboBox_Eventstream->count() > 0 ? 0
                                                                                           : -1);
     }
 
     // Ranks: the as-read copy takes the quality an unchanged rank writes back.
-    for (const auto& entry : streams) {
-        const Q::Rank rank = Q::RankOfQuality(compression[entry.stream + Q::kPicQuality]);
-        m_pLogic->SetQualityReadByte(entry.stream + Q::kPicQuality, Q::QualityOfRank(rank));
-        entry.pRank->SetRank(rank);
-    }
+    m_pLogic->TakeShownRanks();
+    for (std::size_t stream = 0; stream < std::size(streams); ++stream)
+        streams[stream].pRank->SetRank(uint(values.streams[stream].rank));
     UpdateBitrateLabels();
 }
 
 void CStreamConfig::UpdateBitrateLabels()
 {
-    const std::uint8_t* compression = m_pLogic->Quality().compression.data();
-    const auto kbpsOf = [&](std::size_t stream) {
-        return CRemoteCfgApi::BitrateCodeToKbps(ConfigRecord::U32(compression, stream + Q::kBitrate));
-    };
-    std::uint32_t eventKbps = kbpsOf(Q::kEventStream);
-    if (eventKbps == 0) {
-        for (const Q::AbilityEntry& entry : Q::AbilityEntries(m_pLogic->Ability().data())) {
-            if (entry.type == Q::ABILITY_BITRATES && !entry.options.empty())
-                eventKbps = CRemoteCfgApi::BitrateCodeToKbps(entry.options.front().value);
-        }
-    }
-    m_pForm->m_label_Mainstream->setText(FileSizeText(kbpsOf(Q::kMainStream)));
-    m_pForm->m_label_Substream->setText(FileSizeText(kbpsOf(Q::kSubStream)));
-    m_pForm->m_label_Eventstream->setText(FileSizeText(eventKbps));
+    const tagQualityValues values = m_pLogic->Quality();
+    m_pForm->m_label_Mainstream->setText(FileSizeText(values.streams[0].dailySizeGB));
+    m_pForm->m_label_Substream->setText(FileSizeText(values.streams[1].dailySizeGB));
+    m_pForm->m_label_Eventstream->setText(FileSizeText(values.streams[2].dailySizeGB));
 }
 
 bool CStreamConfig::SavePageQuality()
 {
     Ui::CStreamConfigClass& ui = *m_pForm;
-    tagQualityBlocks& blocks = m_pLogic->Quality();
-    std::uint8_t* compression = blocks.compression.data();
     const std::uint16_t typeCode = m_pLogic->DeviceTypeCode();
     const CDeviceTypeAbility& types = *m_context.Module<CDeviceTypeAbility>();
+    tagQualityValues values;
     // Hidden fields keep what the device holds.
-    if (!ui.m_pEventCheckBox->isHidden() && !types.SupportsAdvancedRecordParams(typeCode)) {
-        std::uint8_t& flags = compression[Q::kEventStream + Q::kStreamType];
-        flags = ui.m_pEventCheckBox->isChecked() ? (flags | Q::kEventParamBit)
-                                                 : (flags & ~Q::kEventParamBit);
-    }
-    if (types.IsTypeCode205(typeCode) && ui.m_pcomboBox_InterfaceType->currentIndex() >= 0)
-        blocks.accessCameraInfo[Q::kAccessInterface] = CurrentCode(ui.m_pcomboBox_InterfaceType);
+    if (!ui.m_pEventCheckBox->isHidden() && !types.SupportsAdvancedRecordParams(typeCode))
+        values.eventParams = ui.m_pEventCheckBox->isChecked();
+    if (types.IsTypeCode205(typeCode))
+        values.interfaceType = CurrentChoice(ui.m_pcomboBox_InterfaceType);
     // A list with no current item keeps the stored value.
     const struct {
-        std::size_t stream;
         QComboBox* pCombo;
         CRankButton* pRank;
-    } streams[] = {{Q::kMainStream, ui.m_pcomboBox_Mainstream, ui.m_pRankBtnMain},
-                   {Q::kSubStream, ui.m_pcomboBox_Substream, ui.m_pRankBtnSub},
-                   {Q::kEventStream, ui.m_pcomboBox_Eventstream, ui.m_pRankBtnEvent}};
-    for (const auto& entry : streams) {
-        if (entry.pCombo->currentIndex() >= 0)
-            compression[entry.stream + Q::kResolution] = CurrentCode(entry.pCombo);
-        compression[entry.stream + Q::kPicQuality] = Q::QualityOfRank(int(entry.pRank->GetRank()));
+    } streams[] = {{ui.m_pcomboBox_Mainstream, ui.m_pRankBtnMain},
+                   {ui.m_pcomboBox_Substream, ui.m_pRankBtnSub},
+                   {ui.m_pcomboBox_Eventstream, ui.m_pRankBtnEvent}};
+    for (std::size_t stream = 0; stream < std::size(streams); ++stream) {
+        values.streams[stream].resolution = CurrentChoice(streams[stream].pCombo);
+        values.streams[stream].rank = int(streams[stream].pRank->GetRank());
     }
-    if (m_pLogic->WritesAudioEncode() && ui.m_pcomboBox_AudioEncType->currentIndex() >= 0)
-        blocks.audioEncode[Q::kAudioCodeByte] = CurrentCode(ui.m_pcomboBox_AudioEncType);
-    if (m_pLogic->WritesAudioInput() && ui.m_pcomboBox_AudioInputType->currentIndex() >= 0)
-        blocks.audioInput[Q::kAudioCodeByte] = CurrentCode(ui.m_pcomboBox_AudioInputType);
+    values.audioEncode = CurrentChoice(ui.m_pcomboBox_AudioEncType);
+    values.audioInput = CurrentChoice(ui.m_pcomboBox_AudioInputType);
+    m_pLogic->SetQuality(values);
     return true;
 }
 

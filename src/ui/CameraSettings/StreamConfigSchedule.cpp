@@ -11,7 +11,6 @@
 #include "ui/Public/Schedule/ScheduleWidget.h"
 #include "ui/Public/UiCommon.h"
 
-#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/NVRMgr/NVR.h"
 #include "module/InfoMgr/UserMgr/User.h"
@@ -96,7 +95,7 @@ void CStreamConfig::ConfigureScheduleEditor(ScheduleWidget& editor) const
 void CStreamConfig::ShowStreamInfo_Schedule()
 {
     Ui::CStreamConfigClass& f = *m_pForm;
-    const tagScheduleBlocks& b = m_pLogic->Schedule();
+    const tagScheduleValues values = m_pLogic->Schedule();
     const tagScheduleKinds kinds = m_pLogic->ScheduleKinds();
     const std::uint16_t type = m_pLogic->DeviceTypeCode();
     UpdateSnapshotControls();
@@ -104,16 +103,13 @@ void CStreamConfig::ShowStreamInfo_Schedule()
     {
         // Showing the stored switch is no operator's tick: it resets nothing.
         QSignalBlocker blocker(f.m_pcheckBox_DVR);
-        f.m_pcheckBox_DVR->setChecked(ConfigRecord::U32(b.record.data(), CameraRecord::kSwitch)
-                                      != 0);
+        f.m_pcheckBox_DVR->setChecked(values.record);
     }
     const bool holiday = m_pLogic->HolidayEnabled();
     ScheduleWidget recordEditor(m_context.ScheduleTemplates(), kRecordEditorKind, holiday, this,
                                 false);
     ConfigureScheduleEditor(recordEditor);
-    const ScheduleMap week = Convert::RecordWeek(
-        b.record.data(), kinds.holiday && holiday ? b.recordHoliday.data() : nullptr,
-        Convert::GENERAL);
+    const ScheduleMap week = m_pLogic->RecordWeek(holiday, Convert::GENERAL);
     SetDVRState();
     ShowTemplateName(f.m_pcomboBox_RecordSchedule,
                      recordEditor.GetTemplateName(TemplateButton(recordEditor.FindTemplate(week))));
@@ -129,27 +125,24 @@ void CStreamConfig::ShowStreamInfo_Schedule()
     f.m_pChkBoxSnapshot->setEnabled(true);
     {
         QSignalBlocker blocker(f.m_pChkBoxSnapshot);
-        f.m_pChkBoxSnapshot->setChecked(b.captureSchedule[CameraRecord::kCaptureSwitch] != 0);
+        f.m_pChkBoxSnapshot->setChecked(values.capture);
     }
     OnSlotEnableSnapshotTemp();
     ScheduleWidget captureEditor(m_context.ScheduleTemplates(), kCaptureEditorKind, holiday, this,
                                  false);
     ConfigureScheduleEditor(captureEditor);
-    const ScheduleMap captureWeek = Convert::CaptureWeek(
-        b.captureSchedule.data(), holiday,
-        type == kContinuousEventOnlyType ? Convert::TYPE_2301 : Convert::GENERAL);
+    const ScheduleMap captureWeek = m_pLogic->CaptureWeek(
+        holiday, type == kContinuousEventOnlyType ? Convert::TYPE_2301 : Convert::GENERAL);
     ShowTemplateName(f.m_pSnapshotScheCmb, captureEditor.GetTemplateName(
                                                TemplateButton(captureEditor.FindTemplate(captureWeek))));
 }
 
 bool CStreamConfig::SavePageSchedule()
 {
-    tagScheduleBlocks& b = m_pLogic->Schedule();
-    ConfigRecord::SetU32(b.record.data(), CameraRecord::kSwitch,
-                         m_pForm->m_pcheckBox_DVR->isChecked() ? 1 : 0);
-    if (m_pLogic->ScheduleKinds().captureSchedule)
-        b.captureSchedule[CameraRecord::kCaptureSwitch] =
-            m_pForm->m_pChkBoxSnapshot->isChecked() ? 1 : 0;
+    tagScheduleValues values;
+    values.record = m_pForm->m_pcheckBox_DVR->isChecked();
+    values.capture = m_pForm->m_pChkBoxSnapshot->isChecked();
+    m_pLogic->SetSchedule(values);
     return true;
 }
 
@@ -181,20 +174,18 @@ void CStreamConfig::SetRecordState()
         return;
     }
     f.m_pcomboBox_RecordSchedule->setEnabled(true);
-    tagScheduleBlocks& b = m_pLogic->Schedule();
-    if (ConfigRecord::U32(b.record.data(), CameraRecord::kSwitch) != 0)
+    if (m_pLogic->Schedule().record)
         return;
     // Recording switched on: the camera records all day until its schedule is edited.
     ScheduleWidget editor(m_context.ScheduleTemplates(), kRecordEditorKind,
                           m_pLogic->HolidayEnabled(), this, false);
     ConfigureScheduleEditor(editor);
     ShowTemplateName(f.m_pcomboBox_RecordSchedule, editor.GetTemplateName(0));
-    Convert::SetRecordAllDay(b.record.data());
+    m_pLogic->SetRecordAllDay();
 }
 
 void CStreamConfig::OnShowRecordTemp()
 {
-    tagScheduleBlocks& b = m_pLogic->Schedule();
     const tagScheduleKinds kinds = m_pLogic->ScheduleKinds();
     const std::uint16_t type = m_pLogic->DeviceTypeCode();
     const bool holiday = m_pLogic->HolidayEnabled();
@@ -205,62 +196,34 @@ void CStreamConfig::OnShowRecordTemp()
         editor.ShowContinuousAndEventOnly();
     ConfigureScheduleEditor(editor);
     const bool showsHoliday = kinds.holiday && holiday;
-    editor.SetSchedule(Convert::RecordWeek(b.record.data(),
-                                           showsHoliday ? b.recordHoliday.data() : nullptr,
-                                           onlyContinuousAndEvent ? Convert::TYPE_2301
-                                                                  : Convert::GENERAL));
+    editor.SetSchedule(m_pLogic->RecordWeek(showsHoliday, onlyContinuousAndEvent
+                                                              ? Convert::TYPE_2301
+                                                              : Convert::GENERAL));
     if (editor.exec() != QDialog::Accepted)
         return;
     const ScheduleMap week = editor.GetSchedule();
-    if (onlyContinuousAndEvent) {
-        for (const auto& [day, segments] : week) {
-            if (day == CameraRecord::kHoliday && !kinds.holiday)
-                continue;
-            for (const ScheduleSegment& segment : segments) {
-                if (segment.GetType() != 1 && segment.GetType() != 2) {
-                    if (CBusinessInterfaceMgr* pMessages = m_context.Business())
-                        pMessages->ShowEventInformation(tr("Unsupported record type."), this,
-                                                        false);
-                    return;
-                }
-            }
-        }
+    if (onlyContinuousAndEvent && !m_pLogic->OnlyContinuousAndEvent(week)) {
+        if (CBusinessInterfaceMgr* pMessages = m_context.Business())
+            pMessages->ShowEventInformation(tr("Unsupported record type."), this, false);
+        return;
     }
     ShowTemplateName(m_pForm->m_pcomboBox_RecordSchedule, editor.GetCheckedTemplateName());
-    for (int day = 0; day < CameraRecord::kDays; ++day) {
-        const auto found = week.find(day);
-        Convert::FromEditor(found != week.end() ? found->second : std::vector<ScheduleSegment>(),
-                            b.record.data(), Convert::RecordDay(day), Convert::RECORD);
-    }
     // The holiday schedule changes only when the editor showed its row: an editor
     // without one knows nothing of it.
-    if (showsHoliday) {
-        const auto found = week.find(CameraRecord::kHoliday);
-        Convert::FromEditor(found != week.end() ? found->second : std::vector<ScheduleSegment>(),
-                            b.recordHoliday.data(), Convert::RecordHoliday(), Convert::RECORD);
-    }
+    m_pLogic->SetRecordWeek(week, showsHoliday);
 }
 
 void CStreamConfig::OnShowSnapshotTemp()
 {
-    tagScheduleBlocks& b = m_pLogic->Schedule();
     const bool holiday = m_pLogic->HolidayEnabled();
     ScheduleWidget editor(m_context.ScheduleTemplates(), kCaptureEditorKind, holiday, this, false);
     ConfigureScheduleEditor(editor);
-    editor.SetSchedule(Convert::CaptureWeek(b.captureSchedule.data(), holiday, Convert::GENERAL));
+    editor.SetSchedule(m_pLogic->CaptureWeek(holiday, Convert::GENERAL));
     if (editor.exec() != QDialog::Accepted)
         return;
     const ScheduleMap week = editor.GetSchedule();
     ShowTemplateName(m_pForm->m_pSnapshotScheCmb, editor.GetCheckedTemplateName());
-    for (int day = 0; day < CameraRecord::kDays; ++day) {
-        const auto found = week.find(day);
-        Convert::FromEditor(found != week.end() ? found->second : std::vector<ScheduleSegment>(),
-                            b.captureSchedule.data(), Convert::CaptureDay(day), Convert::CAPTURE);
-    }
-    const auto found = week.find(CameraRecord::kHoliday);
-    if (holiday && found != week.end())
-        Convert::FromEditor(found->second, b.captureSchedule.data(), Convert::CaptureHoliday(),
-                            Convert::CAPTURE);
+    m_pLogic->SetCaptureWeek(week, holiday);
 }
 
 void CStreamConfig::OnBtnSaveSchedule()

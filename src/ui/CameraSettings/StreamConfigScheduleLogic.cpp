@@ -10,7 +10,9 @@
 
 #include "module/InfoMgr/CapabilitySet/AlarmAbility.h"
 #include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
-#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/DeviceParamsRecords.h"
+#include "module/InfoMgr/CapabilitySet/RecordFields.h"
+#include "module/InfoMgr/CapabilitySet/RecordingRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
@@ -111,6 +113,109 @@ std::vector<CHandle<CStream>> CStreamConfigLogic::TakeCopyTargets(int tab)
     if (tab < 1 || tab > kStreamConfigTabs)
         return {};
     return std::exchange(m_copyTargets[std::size_t(tab - 1)], {});
+}
+
+tagScheduleValues CStreamConfigLogic::Schedule(ConfigCopy copy) const
+{
+    const tagScheduleBlocks& b = copy == ConfigCopy::Working ? m_schedule : m_scheduleRead;
+    tagScheduleValues values;
+    values.record = ConfigRecord::U32(b.record.data(), CameraRecord::kSwitch) != 0;
+    values.capture = b.captureSchedule[CameraRecord::kCaptureSwitch] != 0;
+    return values;
+}
+
+void CStreamConfigLogic::SetSchedule(const tagScheduleValues& values)
+{
+    ConfigRecord::SetU32(m_schedule.record.data(), CameraRecord::kSwitch, values.record ? 1 : 0);
+    if (ScheduleKinds().captureSchedule)
+        m_schedule.captureSchedule[CameraRecord::kCaptureSwitch] = values.capture ? 1 : 0;
+}
+
+ScheduleMap CStreamConfigLogic::RecordWeek(bool withHoliday,
+                                           CStreamScheduleConvert::Conversion conversion) const
+{
+    const bool holiday = withHoliday && ScheduleKinds().holiday;
+    return CStreamScheduleConvert::RecordWeek(
+        m_schedule.record.data(), holiday ? m_schedule.recordHoliday.data() : nullptr, conversion);
+}
+
+void CStreamConfigLogic::SetRecordWeek(const ScheduleMap& week, bool withHoliday)
+{
+    using Convert = CStreamScheduleConvert;
+    for (int day = 0; day < CameraRecord::kDays; ++day) {
+        const auto found = week.find(day);
+        Convert::FromEditor(found != week.end() ? found->second : std::vector<ScheduleSegment>(),
+                            m_schedule.record.data(), Convert::RecordDay(day), Convert::RECORD);
+    }
+    if (withHoliday && ScheduleKinds().holiday) {
+        const auto found = week.find(CameraRecord::kHoliday);
+        Convert::FromEditor(found != week.end() ? found->second : std::vector<ScheduleSegment>(),
+                            m_schedule.recordHoliday.data(), Convert::RecordHoliday(),
+                            Convert::RECORD);
+    }
+}
+
+ScheduleMap CStreamConfigLogic::CaptureWeek(bool withHoliday,
+                                            CStreamScheduleConvert::Conversion conversion) const
+{
+    return CStreamScheduleConvert::CaptureWeek(m_schedule.captureSchedule.data(), withHoliday,
+                                               conversion);
+}
+
+void CStreamConfigLogic::SetCaptureWeek(const ScheduleMap& week, bool withHoliday)
+{
+    using Convert = CStreamScheduleConvert;
+    for (int day = 0; day < CameraRecord::kDays; ++day) {
+        const auto found = week.find(day);
+        Convert::FromEditor(found != week.end() ? found->second : std::vector<ScheduleSegment>(),
+                            m_schedule.captureSchedule.data(), Convert::CaptureDay(day),
+                            Convert::CAPTURE);
+    }
+    const auto found = week.find(CameraRecord::kHoliday);
+    if (withHoliday && found != week.end())
+        Convert::FromEditor(found->second, m_schedule.captureSchedule.data(),
+                            Convert::CaptureHoliday(), Convert::CAPTURE);
+}
+
+void CStreamConfigLogic::SetRecordAllDay()
+{
+    CStreamScheduleConvert::SetRecordAllDay(m_schedule.record.data());
+}
+
+bool CStreamConfigLogic::OnlyContinuousAndEvent(const ScheduleMap& week) const
+{
+    const bool holiday = ScheduleKinds().holiday;
+    for (const auto& [day, segments] : week) {
+        if (day == CameraRecord::kHoliday && !holiday)
+            continue;
+        for (const ScheduleSegment& segment : segments) {
+            if (segment.GetType() != 1 && segment.GetType() != 2)
+                return false;
+        }
+    }
+    return true;
+}
+
+CameraRecord::tagRecordAdvanced CStreamConfigLogic::AdvancedRecord() const
+{
+    return CameraRecord::RecordAdvancedOf(m_schedule.record.data(),
+                                          m_schedule.recordAdvanced.data());
+}
+
+void CStreamConfigLogic::SetAdvancedRecord(const CameraRecord::tagRecordAdvanced& values)
+{
+    CameraRecord::SetRecordAdvanced(m_schedule.record.data(), m_schedule.recordAdvanced.data(),
+                                    values);
+}
+
+CameraRecord::tagPictureCapture CStreamConfigLogic::PictureCapture() const
+{
+    return CameraRecord::PictureCaptureOf(m_schedule.pictureCapture.data());
+}
+
+void CStreamConfigLogic::SetPictureCapture(const CameraRecord::tagPictureCapture& values)
+{
+    CameraRecord::SetPictureCapture(m_schedule.pictureCapture.data(), values);
 }
 
 void CStreamConfigLogic::ReadSchedule(int tab)

@@ -5,6 +5,8 @@
 // all in window pixels. A plain object: the preview window feeds it the mouse positions
 // under its overlay lock and applies the cursor it asks for.
 
+#include "module/InfoMgr/CapabilitySet/CameraSettingsRecords.h"
+
 #include <QPoint>
 #include <QRect>
 
@@ -24,12 +26,13 @@ public:
     };
     static constexpr int kSlots = 396;
     static constexpr int kOSDItems = 10;
-    static constexpr int kOSDTextBytes = 44;
+    // A text and the motion grid as their records hold them.
+    static constexpr int kOSDTextBytes = int(Vantic::TextOverlay::kTextBytes);
     static constexpr int kGridCell = 16;
     static constexpr int kGridColumns = 22;
-    static constexpr int kGridRowBytes = 96;
-    static constexpr int kGridRowsStored = 64;
-    using MotionGrid = std::array<std::uint8_t, kGridRowsStored * kGridRowBytes>;
+    static constexpr int kGridRowBytes = int(Vantic::DetectionRecord::kMotionGridRowBytes);
+    static constexpr int kGridRowsStored = int(Vantic::DetectionRecord::kMotionGridRows);
+    using MotionGrid = Vantic::DetectionRecord::MotionGrid;
     using OSDText = std::array<char, kOSDTextBytes>;
 
     CPreviewAreaEditor();

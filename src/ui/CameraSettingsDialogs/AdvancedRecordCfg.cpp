@@ -2,7 +2,7 @@
 
 #include "ui_AdvancedRecordCfg.h"
 
-#include "ui/CameraSettingsDialogs/DialogRecordAccess.h"
+#include "ui/CameraSettingsDialogs/DialogLists.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
@@ -14,13 +14,6 @@ using namespace CameraDialogs;
 
 namespace {
 
-// Offsets in the record block and the CABAC block.
-constexpr std::size_t kPostRecord = 484;
-constexpr std::size_t kPreRecord = 488;
-constexpr std::size_t kDuration = 492;
-constexpr std::size_t kRedundant = 496;
-constexpr std::size_t kAudioRecord = 497;
-constexpr std::size_t kCabac = 4;
 constexpr std::uint32_t kMaxDurationDays = 60;
 
 const char* const kPreRecordTexts[] = {
@@ -35,11 +28,11 @@ const char* const kPostRecordTexts[] = {
     QT_TRANSLATE_NOOP("AdvancedRecordCfg", "10m")};
 
 // A shown list with a current item gives its value; otherwise the stored value stays.
-template <class Store>
-void ReadList(const QComboBox* pBox, Store store)
+template <class Value>
+void ReadList(const QComboBox* pBox, Value& value)
 {
     if (!pBox->isHidden() && pBox->isEnabled() && pBox->currentIndex() >= 0)
-        store(pBox->currentData().toUInt());
+        value = Value(pBox->currentData().toUInt());
 }
 
 } // namespace
@@ -100,29 +93,24 @@ void AdvancedRecordCfg::ShowRecordParams(bool redundancy)
         ui.label_4->hide();
         ui.m_pcomboBox_Redundant->hide();
     }
-    Select(ui.m_pcomboBox_PreRecord, int(U32(m_record.data() + kPreRecord)));
-    Select(ui.m_pcomboBox_PostRecord, int(U32(m_record.data() + kPostRecord)));
-    if (U32(m_record.data() + kDuration) > kMaxDurationDays)
-        PutU32(m_record.data() + kDuration, kMaxDurationDays);
-    ui.m_plineEdit_Duration->setText(QString::number(U32(m_record.data() + kDuration)));
-    Select(ui.m_pcomboBox_Redundant, m_record[kRedundant]);
-    Select(ui.m_pcomboBox_AudioRecord, m_record[kAudioRecord]);
-    Select(ui.m_pcomboBox_EnableCabac, m_cabac[kCabac]);
+    Select(ui.m_pcomboBox_PreRecord, int(m_values.preRecord));
+    Select(ui.m_pcomboBox_PostRecord, int(m_values.postRecord));
+    if (m_values.duration > kMaxDurationDays)
+        m_values.duration = kMaxDurationDays;
+    ui.m_plineEdit_Duration->setText(QString::number(m_values.duration));
+    Select(ui.m_pcomboBox_Redundant, m_values.redundant);
+    Select(ui.m_pcomboBox_AudioRecord, m_values.audioRecord);
+    Select(ui.m_pcomboBox_EnableCabac, m_values.cabac);
 }
 
 void AdvancedRecordCfg::SlotSettings()
 {
     Ui::AdvancedRecordCfgClass& ui = *m_pForm;
-    ReadList(ui.m_pcomboBox_PreRecord,
-             [this](std::uint32_t code) { PutU32(m_record.data() + kPreRecord, code); });
-    ReadList(ui.m_pcomboBox_PostRecord,
-             [this](std::uint32_t code) { PutU32(m_record.data() + kPostRecord, code); });
+    ReadList(ui.m_pcomboBox_PreRecord, m_values.preRecord);
+    ReadList(ui.m_pcomboBox_PostRecord, m_values.postRecord);
     if (ui.m_plineEdit_Duration->isEnabled())
-        PutU32(m_record.data() + kDuration,
-               std::uint16_t(ui.m_plineEdit_Duration->text().trimmed().toUInt()));
-    ReadList(ui.m_pcomboBox_Redundant,
-             [this](std::uint32_t value) { m_record[kRedundant] = std::uint8_t(value); });
-    ReadList(ui.m_pcomboBox_AudioRecord,
-             [this](std::uint32_t value) { m_record[kAudioRecord] = std::uint8_t(value); });
+        m_values.duration = std::uint16_t(ui.m_plineEdit_Duration->text().trimmed().toUInt());
+    ReadList(ui.m_pcomboBox_Redundant, m_values.redundant);
+    ReadList(ui.m_pcomboBox_AudioRecord, m_values.audioRecord);
     accept();
 }

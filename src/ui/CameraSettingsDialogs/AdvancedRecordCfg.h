@@ -2,7 +2,7 @@
 
 #include "ui/Public/BaseDialog.h"
 
-#include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
+#include "module/InfoMgr/CapabilitySet/RecordingRecords.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,8 +14,8 @@ class AdvancedRecordCfgClass;
 }
 
 // The advanced recording dialog: pre- and post-record time, duration, redundant and audio
-// recording of one camera, edited in copies of its record block and CABAC block. Nothing
-// is written to the device: on acceptance the page takes the copies back.
+// recording of one camera, and its CABAC switch, carried. Nothing is written to the device:
+// on acceptance the page takes the values back.
 class AdvancedRecordCfg : public CBaseDialog
 {
     Q_OBJECT
@@ -27,8 +27,7 @@ public:
     ~AdvancedRecordCfg() override;
 
     std::uint16_t m_typeCode = 0;
-    Vantic::ConfigBlock<508> m_record{};
-    Vantic::ConfigBlock<36> m_cabac{};
+    Vantic::CameraRecord::tagRecordAdvanced m_values;
 
     void ResetPreRecordList();
     void ShowRecordParams(bool redundancy);

@@ -3,20 +3,17 @@
 #include "ui_AdvancedResolutionCfg.h"
 
 #include "ui/Public/Async/DeviceCallQueue.h"
-#include "ui/CameraSettingsDialogs/DialogRecordAccess.h"
+#include "ui/CameraSettingsDialogs/DialogLists.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/ToolTip.h"
 
-#include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
-#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 
 #include <QKeyEvent>
 
 #include <algorithm>
-#include <cstring>
 
 using namespace Vantic;
 using namespace CameraDialogs;
@@ -24,28 +21,8 @@ namespace Q = Vantic::CameraQuality;
 
 namespace {
 
-// Offsets within a stream's entry of the compression record.
-constexpr std::size_t kStreamType = 0;
-constexpr std::size_t kResolution = 1;
-constexpr std::size_t kBitrateType = 2;
-constexpr std::size_t kBitrate = 4;
-constexpr std::size_t kFrameRate = 8;
-constexpr std::size_t kIFrameInterval = 12;
-constexpr std::size_t kFrameType = 14;
-constexpr std::size_t kEncodingType = 16;
-constexpr std::size_t kComplexity = 18;
-constexpr std::uint8_t kNoEncodingType = 255;
-constexpr std::uint32_t kCustomBitrate = 0x80000000u;
 constexpr int kSelfDefine = -1;
-// Parameter types of the ability lists.
-constexpr std::uint32_t kFrameRateList = 4;
-constexpr std::uint32_t kBitrateList = 6;
-constexpr std::size_t kLimitRequestBytes = 140;
 
-const std::uint32_t kBitrateKbps[] = {0,   16,  32,  48,   64,   80,   96,   128,  160, 192,
-                                      224, 256, 320, 384,  448,  512,  640,  768,  896, 1024,
-                                      1280, 1536, 1792, 2048, 3072, 4096, 8192, 16384};
-constexpr std::uint32_t kBitrateCodes = 27;
 
 const char* const kFrameRateTexts[] = {QT_TRANSLATE_NOOP("AdvancedResolutionCfg", "Full Frame"),
                                        "1/16", "1/8", "1/4", "1/2", "1",  "2",  "4",  "6",
@@ -71,13 +48,6 @@ bool Contains(const AbilityList& list, int value)
     return list.present
            && std::find(list.values.begin(), list.values.end(), value) != list.values.end();
 }
-
-// The limits answer of the device, or the page's ability table in its place.
-struct tagLimitRead
-{
-    bool read = false;
-    std::vector<std::uint8_t> answer;
-};
 
 } // namespace
 
@@ -121,14 +91,13 @@ AdvancedResolutionCfg::~AdvancedResolutionCfg() = default;
 
 QString AdvancedResolutionCfg::BitrateCodeText(std::uint32_t code)
 {
-    if (code < 1 || code > kBitrateCodes)
-        return QString();
-    return tr("%1Kbps").arg(kBitrateKbps[code]);
+    const std::uint32_t kbps = Q::ListedBitrateKbps(code);
+    return kbps == 0 ? QString() : tr("%1Kbps").arg(kbps);
 }
 
 std::uint32_t AdvancedResolutionCfg::BitrateCodeToKbps(std::uint32_t code)
 {
-    return code >= 1 && code <= kBitrateCodes ? kBitrateKbps[code] : 0;
+    return Q::ListedBitrateKbps(code);
 }
 
 bool AdvancedResolutionCfg::IsCustomDescription(const QString& text)
@@ -142,18 +111,6 @@ void AdvancedResolutionCfg::ShowDrawnFrameOption(bool shown)
     m_bDrawnFrame = shown;
     m_pForm->m_pTransDrawnFrameChk->setVisible(shown);
     setFixedSize(382, shown ? 342 : 322);
-}
-
-std::size_t AdvancedResolutionCfg::EntryOffset() const
-{
-    switch (m_nStreamKind) {
-    case ADVANCED_STREAM_SUB:
-        return Q::kSubStream;
-    case ADVANCED_STREAM_EVENT:
-        return Q::kEventStream;
-    default:
-        return Q::kMainStream;
-    }
 }
 
 const VideoChannelAbility* AdvancedResolutionCfg::ChannelEntry() const
@@ -183,7 +140,7 @@ bool AdvancedResolutionCfg::HasResolutionFrameRates() const
     const VideoChannelAbility* pEntry = ChannelEntry();
     if (pEntry == nullptr)
         return false;
-    const int resolution = m_block[Q::kMainStream + kResolution];
+    const int resolution = m_mainEntry.resolution;
     for (const VideoResolutionAbility& entry : pEntry->MainChannel.VideoResolutionList) {
         if (entry.Index == resolution && !entry.VideoFrameRate.empty())
             return true;
@@ -196,7 +153,7 @@ bool AdvancedResolutionCfg::HasResolutionBitrateList() const
     const VideoChannelAbility* pEntry = ChannelEntry();
     if (pEntry == nullptr)
         return false;
-    const int resolution = m_block[Q::kMainStream + kResolution];
+    const int resolution = m_mainEntry.resolution;
     for (const VideoResolutionAbility& entry : pEntry->MainChannel.VideoResolutionList) {
         if (entry.Index == resolution)
             return !entry.VideoBitrate.range.present && entry.VideoBitrate.list.present;
@@ -216,7 +173,7 @@ std::vector<std::int32_t> AdvancedResolutionCfg::GetResolutionFrameRates() const
     const VideoStreamAbility* pPart = StreamPart();
     if (pPart == nullptr)
         return {};
-    const int resolution = m_block[EntryOffset() + kResolution];
+    const int resolution = m_entry.resolution;
     for (const VideoResolutionAbility& entry : pPart->VideoResolutionList) {
         if (entry.Index == resolution && !entry.VideoFrameRate.empty())
             return entry.VideoFrameRate;
@@ -230,7 +187,7 @@ void AdvancedResolutionCfg::FillComplexity()
     const VideoStreamAbility* pPart = StreamPart();
     const bool shown = m_nStreamKind != ADVANCED_STREAM_EVENT && pPart != nullptr
                        && pPart->VideoEncodeEfficiency.present
-                       && m_block[EntryOffset() + kEncodingType] != kNoEncodingType;
+                       && m_entry.HasVideoEncoding();
     ui.m_plabel_VideoEncComplexity->setVisible(shown);
     ui.m_pcomboBox_VideoEncComplexity->setVisible(shown);
     if (!shown)
@@ -247,7 +204,7 @@ void AdvancedResolutionCfg::FillComplexity()
 
 void AdvancedResolutionCfg::FillDefaultBitrates()
 {
-    for (std::uint32_t code = 1; code <= kBitrateCodes; ++code)
+    for (std::uint32_t code : Q::ListedBitrateCodes())
         m_pForm->m_pcomboBox_MaxBitrate->addItem(BitrateCodeText(code), int(code));
     m_pForm->m_pcomboBox_MaxBitrate->addItem(tr("self-define"), kSelfDefine);
 }
@@ -256,17 +213,13 @@ void AdvancedResolutionCfg::FillBitrates()
 {
     QComboBox* pBox = m_pForm->m_pcomboBox_MaxBitrate;
     FillDefaultBitrates();
-    if (m_pAbility != nullptr && m_pAbility->size() >= Q::kAbilityBytes) {
-        for (const Q::AbilityEntry& list : Q::AbilityEntries(m_pAbility->data())) {
-            if (list.type != kBitrateList)
-                continue;
-            pBox->clear();
-            for (const Q::AbilityOption& node : list.options) {
-                const QString description = QString::fromLocal8Bit(node.text.c_str());
-                pBox->addItem(IsCustomDescription(description) ? tr("self-define")
-                                                               : BitrateCodeText(node.value),
-                              int(node.value));
-            }
+    if (m_abilityBitrates) {
+        pBox->clear();
+        for (const Q::AbilityOption& node : *m_abilityBitrates) {
+            const QString description = QString::fromLocal8Bit(node.text.c_str());
+            pBox->addItem(IsCustomDescription(description) ? tr("self-define")
+                                                           : BitrateCodeText(node.value),
+                          int(node.value));
         }
     }
     if (m_pCompressInfo == nullptr || !m_pCompressInfo->present
@@ -274,7 +227,7 @@ void AdvancedResolutionCfg::FillBitrates()
         return;
     pBox->clear();
     const VideoChannelAbility* pEntry = ChannelEntry();
-    const int resolution = m_block[Q::kMainStream + kResolution];
+    const int resolution = m_mainEntry.resolution;
     const VideoResolutionAbility* pResolution = nullptr;
     if (pEntry != nullptr) {
         for (const VideoResolutionAbility& entry : pEntry->MainChannel.VideoResolutionList) {
@@ -285,8 +238,9 @@ void AdvancedResolutionCfg::FillBitrates()
         }
     }
     auto addRange = [&](std::uint32_t minimum, std::uint32_t maximum) {
-        for (std::uint32_t code = 1; code <= kBitrateCodes; ++code) {
-            if (kBitrateKbps[code] >= minimum && kBitrateKbps[code] <= maximum)
+        for (std::uint32_t code : Q::ListedBitrateCodes()) {
+            const std::uint32_t kbps = Q::ListedBitrateKbps(code);
+            if (kbps >= minimum && kbps <= maximum)
                 pBox->addItem(BitrateCodeText(code), int(code));
         }
         pBox->addItem(tr("self-define"), kSelfDefine);
@@ -336,7 +290,7 @@ void AdvancedResolutionCfg::AddFrameRates(const std::vector<std::int32_t>& codes
     }
 }
 
-void AdvancedResolutionCfg::FillFrameRates(const std::vector<std::uint8_t>& limits)
+void AdvancedResolutionCfg::FillFrameRates(const std::optional<Options>& limits)
 {
     const VideoChannelAbility* pEntry = ChannelEntry();
     if (pEntry != nullptr && HasResolutionFrameRates()) {
@@ -350,19 +304,15 @@ void AdvancedResolutionCfg::FillFrameRates(const std::vector<std::uint8_t>& limi
         AddFrameRates(codes);
         return;
     }
-    if (limits.size() < Q::kAbilityBytes)
+    if (!limits)
         return;
     QComboBox* pBox = m_pForm->m_pcomboBox_FrameRate;
-    for (const Q::AbilityEntry& list : Q::AbilityEntries(limits.data())) {
-        if (list.type != kFrameRateList)
-            continue;
-        pBox->clear();
-        for (const Q::AbilityOption& node : list.options) {
-            // The description is the device's text: shown plain.
-            pBox->addItem(node.value == 0 ? tr(kFrameRateTexts[0])
-                                          : QString::fromLocal8Bit(node.text.c_str()),
-                          int(node.value));
-        }
+    pBox->clear();
+    for (const Q::AbilityOption& node : *limits) {
+        // The description is the device's text: shown plain.
+        pBox->addItem(node.value == 0 ? tr(kFrameRateTexts[0])
+                                      : QString::fromLocal8Bit(node.text.c_str()),
+                      int(node.value));
     }
 }
 
@@ -371,30 +321,16 @@ void AdvancedResolutionCfg::InitStreamParams()
     FillComplexity();
     FillBitrates();
     // The limits for the stream's settings as they stand; the general ability otherwise.
-    Vantic::ConfigBlock<kLimitRequestBytes> request{};
-    PutU32(request.data(), kLimitRequestBytes);
-    PutU32(request.data() + 4, std::uint32_t(m_nChannel));
-    request[8] = std::uint8_t(m_nStreamKind + 1);
-    std::memcpy(request.data() + 24, m_block.data(), kBlockBytes);
-    const int userID = m_nUserID;
-    std::vector<std::uint8_t> fallback;
-    if (m_pAbility != nullptr)
-        fallback = *m_pAbility;
+    const std::function<Q::tagStreamLimits()> readLimits = m_readLimits;
+    const std::optional<Options> fallback = m_abilityFrameRates;
     m_bReading = true;
     ConfirmButton()->setEnabled(false);
     CDeviceCallQueue::Of(this).Call(
-            [userID, request](const CDeviceCallToken&) {
-                tagLimitRead read;
-                auto pAnswer = std::make_unique<Vantic::ConfigBlock<Q::kAbilityBytes>>();
-                pAnswer->fill(0);
-                read.read =
-                    CRemoteCfgApi::GetCompressionLimitAbility(userID, request, *pAnswer) == 0;
-                if (read.read)
-                    read.answer.assign(pAnswer->begin(), pAnswer->end());
-                return read;
+            [readLimits](const CDeviceCallToken&) {
+                return readLimits ? readLimits() : Q::tagStreamLimits();
             })
-        .OnResult([this, fallback](tagLimitRead read) {
-            FillFrameRates(read.read ? read.answer : fallback);
+        .OnResult([this, fallback](Q::tagStreamLimits limits) {
+            FillFrameRates(limits.answered ? limits.frameRates : fallback);
             ShowStream();
         })
         .OnEnd([this, fallback](DeviceCallEnd) {
@@ -407,14 +343,13 @@ void AdvancedResolutionCfg::InitStreamParams()
 void AdvancedResolutionCfg::ShowStream()
 {
     Ui::AdvancedResolutionCfgClass& ui = *m_pForm;
-    const std::size_t at = EntryOffset();
-    const std::uint8_t* entry = m_block.data() + at;
+    const StreamEntry& entry = m_entry;
     int encodingCount = 0;
     int encodingToSelect = -1;
-    const std::uint32_t bitrate = U32(entry + kBitrate);
+    const std::uint32_t bitrate = entry.bitrate;
     auto showBitrate = [&](bool firstWhenUnmatched) {
-        if ((bitrate & kCustomBitrate) != 0) {
-            ui.m_plineEdit_customise->setText(QString::number((bitrate & ~kCustomBitrate) >> 10));
+        if (Q::IsCustomBitrate(bitrate)) {
+            ui.m_plineEdit_customise->setText(QString::number(Q::CustomBitrateKbps(bitrate)));
             Select(ui.m_pcomboBox_MaxBitrate, kSelfDefine);
             return;
         }
@@ -423,10 +358,10 @@ void AdvancedResolutionCfg::ShowStream()
     };
     if (m_nStreamKind != ADVANCED_STREAM_EVENT) {
         const VideoStreamAbility* pPart = StreamPart();
-        Select(ui.m_pcomboBox_StreamType, entry[kStreamType]);
-        Select(ui.m_pcomboBox_BitrateType, entry[kBitrateType]);
+        Select(ui.m_pcomboBox_StreamType, entry.streamType);
+        Select(ui.m_pcomboBox_BitrateType, entry.bitrateType);
         showBitrate(false);
-        Select(ui.m_pcomboBox_FrameRate, int(U32(entry + kFrameRate)));
+        Select(ui.m_pcomboBox_FrameRate, int(entry.frameRate));
         if (m_pCompressInfo != nullptr && m_pCompressInfo->present) {
             if (pPart != nullptr && pPart->IntervalBPFrame.present) {
                 const struct {
@@ -445,9 +380,8 @@ void AdvancedResolutionCfg::ShowStream()
             ui.m_pcomboBox_FrameType->addItem("BBP", 0);
             ui.m_pcomboBox_FrameType->addItem("P", 2);
         }
-        Select(ui.m_pcomboBox_FrameType, entry[kFrameType]);
-        ui.m_plineEdit_IFrame->setText(
-            QString::number(std::uint32_t(entry[kIFrameInterval]) | entry[kIFrameInterval + 1] << 8));
+        Select(ui.m_pcomboBox_FrameType, entry.frameType);
+        ui.m_plineEdit_IFrame->setText(QString::number(entry.iFrameInterval));
         ui.m_pcomboBox_VideoEncType->clear();
         if (m_pCompressInfo != nullptr && m_pCompressInfo->VideoCompressInfo.present
             && pPart != nullptr && pPart->VideoEncodeType.present) {
@@ -464,28 +398,28 @@ void AdvancedResolutionCfg::ShowStream()
                     ++encodingCount;
                 }
             }
-            encodingToSelect = entry[kEncodingType];
+            encodingToSelect = entry.videoEncoding;
         }
-        Select(ui.m_pcomboBox_VideoEncComplexity, entry[kComplexity]);
+        Select(ui.m_pcomboBox_VideoEncComplexity, entry.complexity);
     } else {
         ui.m_plabel_VideoEncComplexity->hide();
         ui.m_pcomboBox_VideoEncComplexity->hide();
         const CDeviceTypeAbility* pTypes = m_context.Module<CDeviceTypeAbility>();
         if (pTypes != nullptr && pTypes->SupportsAdvancedRecordParams(m_typeCode)) {
-            Select(ui.m_pcomboBox_StreamType, entry[kStreamType]);
+            Select(ui.m_pcomboBox_StreamType, entry.streamType);
         } else {
             // Without its own stream type the event stream follows the main stream.
-            Select(ui.m_pcomboBox_StreamType, m_block[Q::kMainStream + kStreamType]);
+            Select(ui.m_pcomboBox_StreamType, m_mainEntry.streamType);
             ui.m_pcomboBox_StreamType->setEnabled(false);
         }
-        Select(ui.m_pcomboBox_BitrateType, entry[kBitrateType]);
+        Select(ui.m_pcomboBox_BitrateType, entry.bitrateType);
         showBitrate(true);
-        Select(ui.m_pcomboBox_FrameRate, int(U32(entry + kFrameRate)));
+        Select(ui.m_pcomboBox_FrameRate, int(entry.frameRate));
         ui.m_pcomboBox_FrameType->addItem("BBP", 0);
         ui.m_pcomboBox_FrameType->addItem("P", 2);
-        Select(ui.m_pcomboBox_FrameType, entry[kFrameType]);
+        Select(ui.m_pcomboBox_FrameType, entry.frameType);
         ui.m_pcomboBox_FrameType->setEnabled(false);
-        const int interval = int(entry[kIFrameInterval] | entry[kIFrameInterval + 1] << 8);
+        const int interval = entry.iFrameInterval;
         ui.m_plineEdit_IFrame->setText(QString::number(interval == 0 ? 100 : interval));
         ui.m_plineEdit_IFrame->setEnabled(false);
     }
@@ -564,33 +498,30 @@ void AdvancedResolutionCfg::SlotSettings()
             ShowTip(ui.m_plineEdit_customise, tr("Max bit rate ranges from 32 to 16384."));
             return;
         }
-        bitrate = std::clamp<std::uint32_t>(std::uint32_t(kbps) * 1024u, 32768u, 16777216u)
-                  | kCustomBitrate;
+        bitrate = Q::CustomBitrate(std::uint32_t(kbps));
     }
-    std::uint8_t* entry = m_block.data() + EntryOffset();
-    const auto storeByte = [entry](std::size_t at) {
-        return [entry, at](int value) { entry[at] = std::uint8_t(value); };
+    StreamEntry entry = m_entry;
+    const auto storeByte = [](std::uint8_t& field) {
+        return [&field](int value) { field = std::uint8_t(value); };
     };
-    StoreChosen(ui.m_pcomboBox_StreamType, storeByte(kStreamType));
-    StoreChosen(ui.m_pcomboBox_BitrateType, storeByte(kBitrateType));
+    StoreChosen(ui.m_pcomboBox_StreamType, storeByte(entry.streamType));
+    StoreChosen(ui.m_pcomboBox_BitrateType, storeByte(entry.bitrateType));
     if (bitrateChosen)
-        PutU32(entry + kBitrate, bitrate);
+        entry.bitrate = bitrate;
     StoreChosen(ui.m_pcomboBox_FrameRate,
-                [entry](int value) { PutU32(entry + kFrameRate, std::uint32_t(value)); });
+                [&entry](int value) { entry.frameRate = std::uint32_t(value); });
     if (m_nStreamKind != ADVANCED_STREAM_EVENT) {
-        StoreChosen(ui.m_pcomboBox_FrameType, storeByte(kFrameType));
-        if (intervalEdited) {
-            const std::uint16_t frames = std::uint16_t(interval.toUInt());
-            entry[kIFrameInterval] = std::uint8_t(frames);
-            entry[kIFrameInterval + 1] = std::uint8_t(frames >> 8);
-        }
+        StoreChosen(ui.m_pcomboBox_FrameType, storeByte(entry.frameType));
+        if (intervalEdited)
+            entry.iFrameInterval = std::uint16_t(interval.toUInt());
         const bool encodingShown =
             m_nStreamKind == ADVANCED_STREAM_SUB || !ui.m_pcomboBox_VideoEncType->isHidden();
-        if (entry[kEncodingType] != kNoEncodingType && m_bEncodingList && encodingShown
+        if (entry.HasVideoEncoding() && m_bEncodingList && encodingShown
             && ui.m_pcomboBox_VideoEncType->currentIndex() >= 0)
-            entry[kEncodingType] = std::uint8_t(Value(ui.m_pcomboBox_VideoEncType));
-        StoreChosen(ui.m_pcomboBox_VideoEncComplexity, storeByte(kComplexity));
+            entry.videoEncoding = std::uint8_t(Value(ui.m_pcomboBox_VideoEncType));
+        StoreChosen(ui.m_pcomboBox_VideoEncComplexity, storeByte(entry.complexity));
     }
+    m_entry = entry;
     accept();
 }
 

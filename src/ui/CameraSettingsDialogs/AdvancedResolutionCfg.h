@@ -2,11 +2,13 @@
 
 #include "ui/Public/BaseDialog.h"
 
+#include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
 #include "module/InfoMgr/CapabilitySet/CompressCapability.h"
-#include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CUiContext;
@@ -25,26 +27,29 @@ enum AdvancedStreamKind
 };
 
 // The advanced encoding dialog: one stream's type, bitrate type, bitrate (listed or
-// custom), frame rate, encoding type and complexity, edited in a copy of the camera's
-// compression record. The lists follow what the camera offers; the stream's limits for
-// its current settings are asked from the device first. Nothing is written to the
-// device: on acceptance the page takes the copy back.
+// custom), frame rate, encoding type and complexity, edited as values of the stream's entry
+// of the camera's compression record. The lists follow what the camera offers; the
+// stream's limits for its current settings are asked from the device first. Nothing is
+// written to the device: on acceptance the page takes the entry back.
 class AdvancedResolutionCfg : public CBaseDialog
 {
     Q_OBJECT
 public:
-    static constexpr std::size_t kBlockBytes = 116;
-    using CompressionBlock = Vantic::ConfigBlock<kBlockBytes>;
+    using StreamEntry = Vantic::CameraQuality::tagStreamEntry;
+    using Options = Vantic::CameraQuality::AbilityOptions;
 
     AdvancedResolutionCfg(CUiContext& context, QWidget* parent = nullptr);
     ~AdvancedResolutionCfg() override;
 
     // What the page hands over before InitStreamParams.
-    int m_nUserID = -1;
-    int m_nChannel = -1;
     int m_nStreamKind = ADVANCED_STREAM_MAIN;
-    CompressionBlock m_block{};
-    const std::vector<std::uint8_t>* m_pAbility = nullptr;             // not owned
+    StreamEntry m_entry;      // the stream's entry, taken back after acceptance
+    StreamEntry m_mainEntry;  // the main stream's: the lists follow its resolution
+    // The bitrate and frame-rate lists of the page's ability table; none without one.
+    std::optional<Options> m_abilityBitrates;
+    std::optional<Options> m_abilityFrameRates;
+    // Asks the device for the stream's limits at its current settings; runs on a worker.
+    std::function<Vantic::CameraQuality::tagStreamLimits()> m_readLimits;
     std::uint16_t m_typeCode = 0;
     const Vantic::AudioVideoCompressInfoAbility* m_pCompressInfo = nullptr; // not owned
 
@@ -75,11 +80,10 @@ protected:
 private:
     const Vantic::VideoChannelAbility* ChannelEntry() const;
     const Vantic::VideoStreamAbility* StreamPart() const;
-    std::size_t EntryOffset() const;
     void FillComplexity();
     void FillBitrates();
     void FillDefaultBitrates();
-    void FillFrameRates(const std::vector<std::uint8_t>& limits);
+    void FillFrameRates(const std::optional<Options>& limits);
     void AddFrameRates(const std::vector<std::int32_t>& codes);
     void ShowStream();
     bool HasResolutionFrameRates() const;

@@ -2,15 +2,12 @@
 
 #include "ui_AdvancedSnapshotCfg.h"
 
-#include "ui/CameraSettingsDialogs/DialogRecordAccess.h"
+#include "ui/CameraSettingsDialogs/DialogLists.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/ToolTip.h"
-
-#include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
-#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 
 #include <algorithm>
 
@@ -20,27 +17,7 @@ namespace Q = Vantic::CameraQuality;
 
 namespace {
 
-// Offsets in the capture block.
-constexpr std::size_t kTimingResolution = 4;
-constexpr std::size_t kTimingQuality = 6;
-constexpr std::size_t kTimingInterval = 8;
-constexpr std::size_t kEventResolution = 24;
-constexpr std::size_t kEventQuality = 26;
-constexpr std::size_t kEventInterval = 28;
-constexpr std::size_t kEventCount = 1760;
-constexpr std::uint32_t kPictureSizeList = 1;
 constexpr std::uint32_t kDefaultListInterval = 2;
-
-std::uint16_t U16(const std::uint8_t* at)
-{
-    return std::uint16_t(at[0] | at[1] << 8);
-}
-
-void PutU16(std::uint8_t* at, std::uint16_t value)
-{
-    at[0] = std::uint8_t(value);
-    at[1] = std::uint8_t(value >> 8);
-}
 
 uint RankOfQuality(int quality)
 {
@@ -100,13 +77,13 @@ bool AdvancedSnapshotCfg::CapabilityValid() const
     return m_pAbility != nullptr && m_pAbility->present;
 }
 
-void AdvancedSnapshotCfg::SetSnapshotParams(int userID, int channel, const CaptureBlock& block,
+void AdvancedSnapshotCfg::SetSnapshotParams(int userID, int channel, const CaptureValues& values,
                                             const JpegCaptureAbility* pAbility, bool timing,
                                             bool resolution)
 {
     m_nUserID = userID;
     m_nChannel = channel;
-    m_block = block;
+    m_values = values;
     m_pAbility = pAbility;
     m_bTiming = timing;
     m_bResolution = resolution;
@@ -215,14 +192,9 @@ void AdvancedSnapshotCfg::ShowSnapshotParams()
     const int channel = m_nChannel;
     CDeviceCallQueue::Of(this).Call(
             [userID, channel](const CDeviceCallToken&) {
-                std::vector<std::uint8_t> sizes;
-                auto pAnswer = std::make_unique<ConfigBlock<Q::kAbilityBytes>>();
-                pAnswer->fill(0);
-                if (CRemoteCfgApi::GetCaptureAbility(userID, channel, *pAnswer) == 0)
-                    sizes.assign(pAnswer->begin(), pAnswer->end());
-                return sizes;
+                return Q::ReadCapturePictureSizes(userID, channel);
             })
-        .OnResult([this](std::vector<std::uint8_t> sizes) {
+        .OnResult([this](Q::AbilityOptions sizes) {
             FillResolutions(sizes);
             ShowValues();
         })
@@ -233,7 +205,7 @@ void AdvancedSnapshotCfg::ShowSnapshotParams()
         .Start();
 }
 
-void AdvancedSnapshotCfg::FillResolutions(const std::vector<std::uint8_t>& deviceSizes)
+void AdvancedSnapshotCfg::FillResolutions(const Q::AbilityOptions& deviceSizes)
 {
     Ui::AdvancedSnapshotCfgClass& ui = *m_pForm;
     QComboBox* lists[] = {ui.m_pTimeResolutionCmb, ui.m_pEventResolutionCmb};
@@ -249,18 +221,12 @@ void AdvancedSnapshotCfg::FillResolutions(const std::vector<std::uint8_t>& devic
                                               entry.index);
         return;
     }
-    if (deviceSizes.size() >= Q::kAbilityBytes) {
-        for (const Q::AbilityEntry& list : Q::AbilityEntries(deviceSizes.data())) {
-            if (list.type != kPictureSizeList)
-                continue;
-            for (const Q::AbilityOption& node : list.options) {
-                for (QComboBox* pList : lists)
-                    pList->addItem(QString::fromLocal8Bit(node.text.c_str()), int(node.value));
-            }
-        }
-        if (ui.m_pTimeResolutionCmb->count() > 0)
-            return;
+    for (const Q::AbilityOption& node : deviceSizes) {
+        for (QComboBox* pList : lists)
+            pList->addItem(QString::fromLocal8Bit(node.text.c_str()), int(node.value));
     }
+    if (ui.m_pTimeResolutionCmb->count() > 0)
+        return;
     for (QComboBox* pList : lists) {
         pList->addItem("QCIF", 1);
         pList->addItem("CIF", 0);
@@ -273,17 +239,15 @@ void AdvancedSnapshotCfg::ShowValues()
     Ui::AdvancedSnapshotCfgClass& ui = *m_pForm;
     m_bReading = false;
     ConfirmButton()->setEnabled(true);
-    const std::uint8_t* block = m_block.data();
-    auto showPart = [&](std::size_t resolution, std::size_t quality, std::size_t intervalAt,
-                        QComboBox* pResolutions, QWidget* pResolutionLabel, CRankButton* pRank,
-                        bool field, QCheckBox* pBox, QLineEdit* pField, QComboBox* pList,
-                        bool event) {
+    auto showPart = [&](const CameraRecord::tagCaptureSettings& part, QComboBox* pResolutions,
+                        QWidget* pResolutionLabel, CRankButton* pRank, bool field,
+                        QCheckBox* pBox, QLineEdit* pField, QComboBox* pList, bool event) {
         if (m_bResolution)
-            Select(pResolutions, U16(block + resolution));
+            Select(pResolutions, part.resolution);
         else
             ShowWidgets({pResolutions, pResolutionLabel}, false);
-        pRank->SetRank(RankOfQuality(U16(block + quality)));
-        const std::uint32_t interval = U32(block + intervalAt);
+        pRank->SetRank(RankOfQuality(part.quality));
+        const std::uint32_t interval = part.interval;
         if (field) {
             const bool on = interval != 0;
             pBox->setChecked(on);
@@ -298,7 +262,7 @@ void AdvancedSnapshotCfg::ShowValues()
             Select(pList, interval <= 5 ? int(interval) : int(kDefaultListInterval));
         }
     };
-    showPart(kTimingResolution, kTimingQuality, kTimingInterval, ui.m_pTimeResolutionCmb,
+    showPart(m_values.timing, ui.m_pTimeResolutionCmb,
              ui.label, ui.m_pTimeQualityRank, m_bTimingField, ui.m_pCheckBoxContinuous,
              ui.m_plineEditInterval_Continuous, ui.m_pTimeIntervalCmb, false);
     if (!m_bTiming && !m_bTimingField) {
@@ -306,10 +270,10 @@ void AdvancedSnapshotCfg::ShowValues()
                  ui.m_pTimeResolutionCmb, ui.m_pTimeQualityRank, ui.m_pTimeIntervalCmb})
             pWidget->setEnabled(false);
     }
-    showPart(kEventResolution, kEventQuality, kEventInterval, ui.m_pEventResolutionCmb, ui.label_3,
+    showPart(m_values.event, ui.m_pEventResolutionCmb, ui.label_3,
              ui.m_pEventQualityRank, m_bEventField, ui.m_pCheckBoxEvent,
              ui.m_plineEditInterval_Event, ui.m_pEventIntervalCmb, true);
-    ui.m_plineEditCount->setText(QString::number(m_block[kEventCount]));
+    ui.m_plineEditCount->setText(QString::number(m_values.eventCount));
     emit SignalParamsShown();
 }
 
@@ -337,35 +301,31 @@ void AdvancedSnapshotCfg::SlotSettings()
     if (m_bReading)
         return;
     Ui::AdvancedSnapshotCfgClass& ui = *m_pForm;
-    std::uint8_t* block = m_block.data();
+    CaptureValues values = m_values;
     // A list with no current item keeps the stored value.
-    auto storeResolution = [&](QComboBox* pList, std::size_t at) {
+    auto storeResolution = [&](QComboBox* pList, std::uint16_t& resolution) {
         if (m_bResolution && pList->currentIndex() >= 0)
-            PutU16(block + at, std::uint16_t(pList->currentData().toUInt()));
+            resolution = std::uint16_t(pList->currentData().toUInt());
     };
     auto storePart = [&](bool boxShown, QCheckBox* pBox, bool field, QLineEdit* pField,
-                         QComboBox* pList, const tagRange& range, std::size_t at) {
-        std::uint32_t interval = 0;
+                         QComboBox* pList, const tagRange& range, std::uint32_t& interval) {
         if (boxShown && !pBox->isChecked()) {
-            PutU32(block + at, 0);
+            interval = 0;
             return true;
         }
-        if (!ReadInterval(field, pField, pList, range, &interval))
-            return false;
-        PutU32(block + at, interval);
-        return true;
+        return ReadInterval(field, pField, pList, range, &interval);
     };
-    storeResolution(ui.m_pTimeResolutionCmb, kTimingResolution);
-    PutU16(block + kTimingQuality, QualityOfRank(ui.m_pTimeQualityRank->GetRank()));
+    storeResolution(ui.m_pTimeResolutionCmb, values.timing.resolution);
+    values.timing.quality = QualityOfRank(ui.m_pTimeQualityRank->GetRank());
     if (!storePart(m_bTimingBoxShown, ui.m_pCheckBoxContinuous, m_bTimingField,
                    ui.m_plineEditInterval_Continuous, ui.m_pTimeIntervalCmb, m_timingRange,
-                   kTimingInterval))
+                   values.timing.interval))
         return;
-    storeResolution(ui.m_pEventResolutionCmb, kEventResolution);
-    PutU16(block + kEventQuality, QualityOfRank(ui.m_pEventQualityRank->GetRank()));
+    storeResolution(ui.m_pEventResolutionCmb, values.event.resolution);
+    values.event.quality = QualityOfRank(ui.m_pEventQualityRank->GetRank());
     if (!storePart(m_bEventBoxShown, ui.m_pCheckBoxEvent, m_bEventField,
                    ui.m_plineEditInterval_Event, ui.m_pEventIntervalCmb, m_eventRange,
-                   kEventInterval))
+                   values.event.interval))
         return;
     if (m_bEventBoxShown && !ui.m_plineEditCount->isHidden()) {
         const int count = ui.m_plineEditCount->text().trimmed().toInt();
@@ -377,8 +337,8 @@ void AdvancedSnapshotCfg::SlotSettings()
                 nullptr);
             return;
         }
-        m_block[kEventCount] = std::uint8_t(count);
+        values.eventCount = std::uint8_t(count);
     }
-    PutU32(block, std::uint32_t(kBlockBytes));
+    m_values = values;
     accept();
 }

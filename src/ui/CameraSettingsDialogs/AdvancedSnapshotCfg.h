@@ -2,8 +2,9 @@
 
 #include "ui/Public/BaseDialog.h"
 
+#include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
 #include "module/InfoMgr/CapabilitySet/JpegCaptureAbility.h"
-#include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
+#include "module/InfoMgr/CapabilitySet/RecordingRecords.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,7 @@ class AdvancedSnapshotCfgClass;
 }
 
 // The advanced snapshot dialog: timed and event capture of one channel (resolution,
-// quality, interval) and the pictures per event, edited in a copy of the channel's
+// quality, interval) and the pictures per event, edited as values of the channel's
 // capture block. The choices follow the channel's capture capability; without one the
 // device's picture sizes are asked (on the runner), then a fixed list serves. Nothing is
 // written to the device: on acceptance the page takes the copy back.
@@ -25,18 +26,17 @@ class AdvancedSnapshotCfg : public CBaseDialog
 {
     Q_OBJECT
 public:
-    static constexpr std::size_t kBlockBytes = 1840;
-    using CaptureBlock = Vantic::ConfigBlock<kBlockBytes>;
+    using CaptureValues = Vantic::CameraRecord::tagPictureCapture;
 
     AdvancedSnapshotCfg(CUiContext& context, QWidget* parent = nullptr);
     ~AdvancedSnapshotCfg() override;
 
     // pAbility is not owned and must outlive the dialog. Confirm waits while the
     // device's picture sizes are read; SignalParamsShown follows once they are shown.
-    void SetSnapshotParams(int userID, int channel, const CaptureBlock& block,
+    void SetSnapshotParams(int userID, int channel, const CaptureValues& values,
                            const Vantic::JpegCaptureAbility* pAbility, bool timing,
                            bool resolution);
-    void GetSnapshotParams(CaptureBlock& block) const { block = m_block; }
+    void GetSnapshotParams(CaptureValues& values) const { values = m_values; }
     bool IsReading() const { return m_bReading; }
 
     Ui::AdvancedSnapshotCfgClass& Form() { return *m_pForm; }
@@ -56,7 +56,7 @@ private:
         int maximum = 0;
     };
     void ShowSnapshotParams();
-    void FillResolutions(const std::vector<std::uint8_t>& deviceSizes);
+    void FillResolutions(const Vantic::CameraQuality::AbilityOptions& deviceSizes);
     void ShowValues();
     void SetTimingEnabled(bool enabled);
     void SetEventEnabled(bool enabled);
@@ -71,7 +71,7 @@ private:
     const Vantic::JpegCaptureAbility* m_pAbility = nullptr; // not owned
     bool m_bTiming = false;
     bool m_bResolution = false;
-    CaptureBlock m_block{};
+    CaptureValues m_values;
     bool m_bTimingBoxShown = false;
     bool m_bEventBoxShown = false;
     bool m_bTimingField = false;

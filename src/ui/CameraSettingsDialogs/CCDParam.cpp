@@ -10,6 +10,9 @@
 
 #include <QKeyEvent>
 
+#include <cstdint>
+#include <optional>
+
 using namespace Vantic;
 
 namespace {
@@ -212,43 +215,25 @@ void CCDParam::OnBtnDefault()
     if (pEntry == nullptr || m_pLogic->IsWriting())
         return;
     Ui::CCDParamClass& ui = *m_pForm;
-    CCDParamBlock& read = m_pLogic->ReadBlock();
-    CCDParamBlock& edit = m_pLogic->EditBlock();
-    bool changed = false;
-    const struct {
-        CSlider* pSlider;
-        const AbilityRange& range;
-        std::size_t field;
-    } levels[] = {
-        {ui.m_pSliderBrightness, pEntry->BrightnessLevel, CCDField::Brightness},
-        {ui.m_pSliderContrast, pEntry->ContrastLevel, CCDField::Contrast},
-        {ui.m_pSliderSaturation, pEntry->SaturationLevel, CCDField::Saturation},
-        {ui.m_pSliderHue, pEntry->HueLevel, CCDField::Hue},
-        {ui.m_pSliderGain, pEntry->GainLevel, CCDField::Gain},
+    auto level = [](const CSlider* pSlider, const AbilityRange& range) {
+        return pSlider->isHidden()
+                   ? std::optional<std::uint8_t>()
+                   : std::uint8_t(range.Default.present ? range.Default.value : 50);
     };
-    for (const auto& level : levels) {
-        if (level.pSlider->isHidden())
-            continue;
-        const std::uint8_t target =
-            std::uint8_t(level.range.Default.present ? level.range.Default.value : 50);
-        if (read[level.field] != target) {
-            read[level.field] = target;
-            edit[level.field] = target;
-            changed = true;
-        }
-    }
+    tagCCDVideoDefaults defaults;
+    defaults.brightness = level(ui.m_pSliderBrightness, pEntry->BrightnessLevel);
+    defaults.contrast = level(ui.m_pSliderContrast, pEntry->ContrastLevel);
+    defaults.saturation = level(ui.m_pSliderSaturation, pEntry->SaturationLevel);
+    defaults.hue = level(ui.m_pSliderHue, pEntry->HueLevel);
+    defaults.gain = level(ui.m_pSliderGain, pEntry->GainLevel);
     const AbilityValue& sharpness = pEntry->SharpnessLevel;
-    if (!ui.m_pSliderSharpness->isHidden() || !ui.m_pcomboBoxSharpness->isHidden()) {
-        std::uint8_t target = read[CCDField::Sharpness];
-        if (!ui.m_pSliderSharpness->isHidden())
-            target = std::uint8_t(sharpness.range.Default.present ? sharpness.range.Default.value
-                                                                  : 50);
-        else if (sharpness.list.Default.present)
-            target = std::uint8_t(sharpness.list.Default.value);
-        read[CCDField::Sharpness] = target;
-        edit[CCDField::Sharpness] = target;
-        changed = true;
-    }
+    if (!ui.m_pSliderSharpness->isHidden())
+        defaults.sharpness = level(ui.m_pSliderSharpness, sharpness.range);
+    else if (!ui.m_pcomboBoxSharpness->isHidden())
+        defaults.sharpness = sharpness.list.Default.present
+                                 ? std::uint8_t(sharpness.list.Default.value)
+                                 : m_pLogic->Video(ConfigCopy::AsRead).sharpness;
+    const bool changed = m_pLogic->SetVideoDefaults(defaults);
     FillVideoPage();
     if (changed) {
         SetBusy(true);

@@ -25,7 +25,8 @@ public:
     ~CCDParam() override;
 
     bool Init(int userID, int channel, const QString& deviceName,
-              const Vantic::tagCameraParamCapability& capability, const CCDParamBlock& block);
+              const Vantic::tagCameraParamCapability& capability,
+              const Vantic::CCDParamBlock& block);
 
     Ui::CCDParamClass& Form() { return *m_pForm; }
     CCDParamLogic& Logic() { return *m_pLogic; }

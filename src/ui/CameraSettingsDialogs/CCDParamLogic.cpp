@@ -6,6 +6,7 @@
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 
 #include <memory>
+#include <utility>
 
 using namespace Vantic;
 
@@ -54,6 +55,179 @@ void CCDParamLogic::FindEntry()
             return;
         }
     }
+}
+
+tagCCDOpenRead CCDParamLogic::ReadForOpening(int userID, int channel)
+{
+    tagCCDOpenRead read;
+    read.capabilityRead =
+        CCapabilityApp::GetCameraParam(*read.pCapability, {channel}, &read.capabilityError, userID);
+    if (!read.capabilityRead || !read.pCapability->present)
+        return read;
+    read.block = CCDRequestBlock();
+    read.blockRead = CRemoteCfgApi::GetCCDParam(userID, channel, read.block) == 0;
+    return read;
+}
+
+const CCDParamBlock& CCDParamLogic::Copy(ConfigCopy copy) const
+{
+    return copy == ConfigCopy::Working ? m_edit : m_read;
+}
+
+tagCCDVideoValues CCDParamLogic::Video(ConfigCopy copy) const
+{
+    const CCDParamBlock& b = Copy(copy);
+    return {b[CCDField::Brightness], b[CCDField::Contrast], b[CCDField::Saturation],
+            b[CCDField::Hue],        b[CCDField::Sharpness], b[CCDField::Gain]};
+}
+
+void CCDParamLogic::SetVideo(const tagCCDVideoValues& v)
+{
+    m_edit[CCDField::Brightness] = v.brightness;
+    m_edit[CCDField::Contrast] = v.contrast;
+    m_edit[CCDField::Saturation] = v.saturation;
+    m_edit[CCDField::Hue] = v.hue;
+    m_edit[CCDField::Sharpness] = v.sharpness;
+    m_edit[CCDField::Gain] = v.gain;
+}
+
+bool CCDParamLogic::SetVideoDefaults(const tagCCDVideoDefaults& d)
+{
+    bool changed = false;
+    const std::pair<const std::optional<std::uint8_t>&, std::size_t> levels[] = {
+        {d.brightness, CCDField::Brightness}, {d.contrast, CCDField::Contrast},
+        {d.saturation, CCDField::Saturation}, {d.hue, CCDField::Hue},
+        {d.gain, CCDField::Gain},
+    };
+    for (const auto& [level, field] : levels) {
+        if (level && m_read[field] != *level) {
+            m_read[field] = *level;
+            m_edit[field] = *level;
+            changed = true;
+        }
+    }
+    if (d.sharpness) {
+        m_read[CCDField::Sharpness] = *d.sharpness;
+        m_edit[CCDField::Sharpness] = *d.sharpness;
+        changed = true;
+    }
+    return changed;
+}
+
+tagCCDWhiteBalanceValues CCDParamLogic::WhiteBalance(ConfigCopy copy) const
+{
+    const CCDParamBlock& b = Copy(copy);
+    return {b[CCDField::WhiteBalanceMode], b[CCDField::WhiteBalanceRGain],
+            b[CCDField::WhiteBalanceBGain]};
+}
+
+void CCDParamLogic::SetWhiteBalance(const tagCCDWhiteBalanceValues& v)
+{
+    m_edit[CCDField::WhiteBalanceMode] = v.mode;
+    m_edit[CCDField::WhiteBalanceRGain] = v.rGain;
+    m_edit[CCDField::WhiteBalanceBGain] = v.bGain;
+}
+
+tagCCDExposureValues CCDParamLogic::Exposure(ConfigCopy copy) const
+{
+    const CCDParamBlock& b = Copy(copy);
+    return {CCDExposureTime(b), b[CCDField::IrisMode], b[CCDField::AutoApertureLevel]};
+}
+
+void CCDParamLogic::SetExposure(const tagCCDExposureValues& v)
+{
+    SetCCDExposureTime(m_edit, v.exposureTime);
+    m_edit[CCDField::IrisMode] = v.irisMode;
+    m_edit[CCDField::AutoApertureLevel] = v.autoApertureLevel;
+}
+
+tagCCDWDRValues CCDParamLogic::WDR(ConfigCopy copy) const
+{
+    const CCDParamBlock& b = Copy(copy);
+    return {b[CCDField::WDRMode], b[CCDField::WDRLevel1], b[CCDField::WDRLevel2],
+            b[CCDField::WDRContrastLevel]};
+}
+
+void CCDParamLogic::SetWDR(const tagCCDWDRValues& v)
+{
+    m_edit[CCDField::WDRMode] = v.mode;
+    m_edit[CCDField::WDRLevel1] = v.level1;
+    m_edit[CCDField::WDRLevel2] = v.level2;
+    m_edit[CCDField::WDRContrastLevel] = v.contrast;
+}
+
+tagCCDDayNightValues CCDParamLogic::DayNight(ConfigCopy copy) const
+{
+    const CCDParamBlock& b = Copy(copy);
+    return {b[CCDField::DayNightFilterType], b[CCDField::DayToNightFilterLevel],
+            b[CCDField::NightToDayFilterLevel], b[CCDField::DayNightFilterTime]};
+}
+
+void CCDParamLogic::SetDayNight(const tagCCDDayNightValues& v)
+{
+    m_edit[CCDField::DayNightFilterType] = v.filterType;
+    m_edit[CCDField::DayToNightFilterLevel] = v.dayToNight;
+    m_edit[CCDField::NightToDayFilterLevel] = v.nightToDay;
+    m_edit[CCDField::DayNightFilterTime] = v.filterTime;
+}
+
+tagCCDGammaValues CCDParamLogic::Gamma(ConfigCopy copy) const
+{
+    const CCDParamBlock& b = Copy(copy);
+    return {b[CCDField::GammaCorrectionEnabled], b[CCDField::GammaCorrectionLevel]};
+}
+
+void CCDParamLogic::SetGamma(const tagCCDGammaValues& v)
+{
+    m_edit[CCDField::GammaCorrectionEnabled] = v.enabled;
+    m_edit[CCDField::GammaCorrectionLevel] = v.level;
+}
+
+tagCCDDNRValues CCDParamLogic::DNR(ConfigCopy copy) const
+{
+    const CCDParamBlock& b = Copy(copy);
+    return {b[CCDField::DNRMode], b[CCDField::DNRLevel], b[CCDField::DNRSpectralLevel],
+            b[CCDField::DNRTemporalLevel]};
+}
+
+void CCDParamLogic::SetDNR(const tagCCDDNRValues& v)
+{
+    m_edit[CCDField::DNRMode] = v.mode;
+    m_edit[CCDField::DNRLevel] = v.level;
+    m_edit[CCDField::DNRSpectralLevel] = v.spectralLevel;
+    m_edit[CCDField::DNRTemporalLevel] = v.temporalLevel;
+}
+
+tagCCDBacklightValues CCDParamLogic::Backlight(ConfigCopy copy) const
+{
+    const CCDParamBlock& b = Copy(copy);
+    return {b[CCDField::BacklightMode], b[CCDField::BacklightLevel]};
+}
+
+void CCDParamLogic::SetBacklight(const tagCCDBacklightValues& v)
+{
+    m_edit[CCDField::BacklightMode] = v.mode;
+    m_edit[CCDField::BacklightLevel] = v.level;
+}
+
+tagCCDOtherValues CCDParamLogic::Other(ConfigCopy copy) const
+{
+    const CCDParamBlock& b = Copy(copy);
+    return {b[CCDField::PowerLineFrequencyMode], b[CCDField::Mirror], b[CCDField::DigitalZoom],
+            b[CCDField::DeadPixelDetect],        b[CCDField::EPTZ],   b[CCDField::LocalOutput],
+            b[CCDField::LineEncode],             b[CCDField::SceneMode]};
+}
+
+void CCDParamLogic::SetOther(const tagCCDOtherValues& v)
+{
+    m_edit[CCDField::PowerLineFrequencyMode] = v.powerLineFrequency;
+    m_edit[CCDField::Mirror] = v.mirror;
+    m_edit[CCDField::DigitalZoom] = v.digitalZoom;
+    m_edit[CCDField::DeadPixelDetect] = v.deadPixelDetect;
+    m_edit[CCDField::EPTZ] = v.eptz;
+    m_edit[CCDField::LocalOutput] = v.localOutput;
+    m_edit[CCDField::LineEncode] = v.lineEncode;
+    m_edit[CCDField::SceneMode] = v.sceneMode;
 }
 
 const CameraParamChannel* CCDParamLogic::Entry() const

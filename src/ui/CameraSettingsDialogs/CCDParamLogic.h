@@ -4,16 +4,111 @@
 // edited, the capability entry of the camera's own channel, the flags behind the reboot
 // signals, and the writes, each a call on the device-call runner.
 
-#include "ui/CameraSettingsDialogs/CCDParamBlock.h"
-
+#include "module/InfoMgr/CapabilitySet/CameraImageRecords.h"
 #include "module/InfoMgr/CapabilitySet/CameraParamCapability.h"
+#include "module/InfoMgr/CapabilitySet/ConfigBlockPair.h"
 
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 
-class CDeviceCall;
+// The values of the panel's nine pages, each a byte of the image block as the camera keeps it.
+struct tagCCDVideoValues
+{
+    std::uint8_t brightness = 0;
+    std::uint8_t contrast = 0;
+    std::uint8_t saturation = 0;
+    std::uint8_t hue = 0;
+    std::uint8_t sharpness = 0; // a level, or a list code (0 auto, 1 manual, 2.. levels 1..)
+    std::uint8_t gain = 0;
+};
+
+// The video levels the default puts back; the levels not shown stay as they are.
+struct tagCCDVideoDefaults
+{
+    std::optional<std::uint8_t> brightness;
+    std::optional<std::uint8_t> contrast;
+    std::optional<std::uint8_t> saturation;
+    std::optional<std::uint8_t> hue;
+    std::optional<std::uint8_t> gain;
+    std::optional<std::uint8_t> sharpness;
+};
+
+struct tagCCDWhiteBalanceValues
+{
+    std::uint8_t mode = 0;
+    std::uint8_t rGain = 0;
+    std::uint8_t bGain = 0;
+};
+
+struct tagCCDExposureValues
+{
+    std::uint32_t exposureTime = 0; // microseconds
+    std::uint8_t irisMode = 0;      // 0 auto iris
+    std::uint8_t autoApertureLevel = 0;
+};
+
+struct tagCCDWDRValues
+{
+    std::uint8_t mode = 0; // 0 off
+    std::uint8_t level1 = 0;
+    std::uint8_t level2 = 0;
+    std::uint8_t contrast = 0;
+};
+
+struct tagCCDDayNightValues
+{
+    std::uint8_t filterType = 0; // 2 automatic
+    std::uint8_t dayToNight = 0;
+    std::uint8_t nightToDay = 0;
+    std::uint8_t filterTime = 0;
+};
+
+struct tagCCDGammaValues
+{
+    std::uint8_t enabled = 0;
+    std::uint8_t level = 0;
+};
+
+struct tagCCDDNRValues
+{
+    std::uint8_t mode = 0; // 0 off, 1 normal, 2 expert
+    std::uint8_t level = 0;
+    std::uint8_t spectralLevel = 0;
+    std::uint8_t temporalLevel = 0;
+};
+
+struct tagCCDBacklightValues
+{
+    std::uint8_t mode = 0;
+    std::uint8_t level = 0;
+};
+
+struct tagCCDOtherValues
+{
+    std::uint8_t powerLineFrequency = 0; // 0 50 Hz, 1 60 Hz
+    std::uint8_t mirror = 0;
+    std::uint8_t digitalZoom = 0;
+    std::uint8_t deadPixelDetect = 0;
+    std::uint8_t eptz = 0;
+    std::uint8_t localOutput = 0;
+    std::uint8_t lineEncode = 0;
+    std::uint8_t sceneMode = 0;
+};
+
+// What opening the panel reads: the capability set, then the image block.
+struct tagCCDOpenRead
+{
+    std::shared_ptr<Vantic::tagCameraParamCapability> pCapability =
+        std::make_shared<Vantic::tagCameraParamCapability>();
+    int capabilityError = 0;
+    bool capabilityRead = false;
+    bool blockRead = false;
+    Vantic::CCDParamBlock block{};
+};
 
 class CCDParamLogic : public QObject
 {
@@ -23,7 +118,10 @@ public:
 
     // False, changing nothing, for a negative user id or channel -1.
     bool Init(int userID, int channel, const QString& deviceName,
-              const Vantic::tagCameraParamCapability& capability, const CCDParamBlock& block);
+              const Vantic::tagCameraParamCapability& capability,
+              const Vantic::CCDParamBlock& block);
+    // The opening reads; waits on the device: run it on the device-call runner.
+    static tagCCDOpenRead ReadForOpening(int userID, int channel);
 
     int UserID() const { return m_nUserID; }
     int Channel() const { return m_nChannel; }
@@ -33,10 +131,34 @@ public:
     const Vantic::CameraParamChannel* Entry() const;
     int EntryIndex() const { return m_nEntryIndex; }
 
-    const CCDParamBlock& ReadBlock() const { return m_read; }
-    CCDParamBlock& ReadBlock() { return m_read; }
-    CCDParamBlock& EditBlock() { return m_edit; }
+    const Vantic::CCDParamBlock& ReadBlock() const { return m_read; }
     bool IsModified() const { return m_read != m_edit; }
+
+    // Each page's values, of the edited block or of the block as read; a setter changes the
+    // edited block only.
+    tagCCDVideoValues Video(Vantic::ConfigCopy copy = Vantic::ConfigCopy::Working) const;
+    void SetVideo(const tagCCDVideoValues& values);
+    tagCCDWhiteBalanceValues WhiteBalance(
+        Vantic::ConfigCopy copy = Vantic::ConfigCopy::Working) const;
+    void SetWhiteBalance(const tagCCDWhiteBalanceValues& values);
+    tagCCDExposureValues Exposure(Vantic::ConfigCopy copy = Vantic::ConfigCopy::Working) const;
+    void SetExposure(const tagCCDExposureValues& values);
+    tagCCDWDRValues WDR(Vantic::ConfigCopy copy = Vantic::ConfigCopy::Working) const;
+    void SetWDR(const tagCCDWDRValues& values);
+    tagCCDDayNightValues DayNight(Vantic::ConfigCopy copy = Vantic::ConfigCopy::Working) const;
+    void SetDayNight(const tagCCDDayNightValues& values);
+    tagCCDGammaValues Gamma(Vantic::ConfigCopy copy = Vantic::ConfigCopy::Working) const;
+    void SetGamma(const tagCCDGammaValues& values);
+    tagCCDDNRValues DNR(Vantic::ConfigCopy copy = Vantic::ConfigCopy::Working) const;
+    void SetDNR(const tagCCDDNRValues& values);
+    tagCCDBacklightValues Backlight(Vantic::ConfigCopy copy = Vantic::ConfigCopy::Working) const;
+    void SetBacklight(const tagCCDBacklightValues& values);
+    tagCCDOtherValues Other(Vantic::ConfigCopy copy = Vantic::ConfigCopy::Working) const;
+    void SetOther(const tagCCDOtherValues& values);
+    // The default puts the given levels in both blocks, as the device will hold them once
+    // WriteDefault wrote them; whether anything is to be written. A shown sharpness is
+    // always written.
+    bool SetVideoDefaults(const tagCCDVideoDefaults& defaults);
 
     // Change flags of the reboot signals, and the rows page 8 started from.
     bool m_bPowerLineChanged = false;
@@ -70,14 +192,15 @@ signals:
 
 private:
     void FindEntry();
+    const Vantic::CCDParamBlock& Copy(Vantic::ConfigCopy copy) const;
 
     int m_nUserID = -1;
     int m_nChannel = -1;
     QString m_deviceName;
     Vantic::tagCameraParamCapability m_capability;
     int m_nEntryIndex = -1;
-    CCDParamBlock m_read{};
-    CCDParamBlock m_edit{};
+    Vantic::CCDParamBlock m_read{};
+    Vantic::CCDParamBlock m_edit{};
     std::uint8_t m_openingLocalOutput = 0;
     std::uint8_t m_openingLineEncode = 0;
     std::uint8_t m_openingPowerLine = 0;

@@ -1,6 +1,6 @@
 // The nine pages of the image parameter panel: each fills its controls from the camera's
-// capability entry and the read block, and reads its shown controls back into the edit
-// block. Hidden controls are never read, so their bytes go back as they were read.
+// capability entry and the page's values as read, and reads its shown controls back into
+// the edited values. Hidden controls are never read, so their values stay as they were.
 #include "ui/CameraSettingsDialogs/CCDParam.h"
 
 #include "ui_CCDParam.h"
@@ -119,26 +119,25 @@ bool ApplyList(QWidget* pLabel, QComboBox* pBox, const AbilityList& list, const 
                      table, value, tips);
 }
 
-void ReadSlider(const QSlider* pSlider, CCDParamBlock& block, std::size_t field)
+void ReadSlider(const QSlider* pSlider, std::uint8_t& value)
 {
     if (!pSlider->isHidden())
-        block[field] = std::uint8_t(pSlider->value());
+        value = std::uint8_t(pSlider->value());
 }
 
-void ReadList(const QComboBox* pBox, CCDParamBlock& block, std::size_t field)
+void ReadList(const QComboBox* pBox, std::uint8_t& value)
 {
     if (!pBox->isHidden())
-        block[field] = std::uint8_t(CurrentValue(pBox));
+        value = std::uint8_t(CurrentValue(pBox));
 }
 
 // A setting shown as a slider or, failing that, as a list.
-void ReadSliderOrList(const QSlider* pSlider, const QComboBox* pBox, CCDParamBlock& block,
-                      std::size_t field)
+void ReadSliderOrList(const QSlider* pSlider, const QComboBox* pBox, std::uint8_t& value)
 {
     if (!pSlider->isHidden())
-        block[field] = std::uint8_t(pSlider->value());
+        value = std::uint8_t(pSlider->value());
     else
-        ReadList(pBox, block, field);
+        ReadList(pBox, value);
 }
 
 std::size_t ListCount(const AbilityList& list)
@@ -180,21 +179,21 @@ const tagExposure kExposures[] = {
 bool CCDParam::FillVideoPage()
 {
     const CameraParamChannel& entry = *m_pLogic->Entry();
-    const CCDParamBlock& read = m_pLogic->ReadBlock();
+    const tagCCDVideoValues read = m_pLogic->Video(ConfigCopy::AsRead);
     Ui::CCDParamClass& ui = *m_pForm;
     bool shown = false;
     shown |= ApplyRange(ui.m_pLabelBrightness, ui.m_pSliderBrightness, entry.BrightnessLevel,
-                        read[CCDField::Brightness]);
+                        read.brightness);
     shown |= ApplyRange(ui.m_pLabelContrast, ui.m_pSliderContrast, entry.ContrastLevel,
-                        read[CCDField::Contrast]);
+                        read.contrast);
     shown |= ApplyRange(ui.m_pLabelSaturation, ui.m_pSliderSaturation, entry.SaturationLevel,
-                        read[CCDField::Saturation]);
-    shown |= ApplyRange(ui.m_pLabelHue, ui.m_pSliderHue, entry.HueLevel, read[CCDField::Hue]);
+                        read.saturation);
+    shown |= ApplyRange(ui.m_pLabelHue, ui.m_pSliderHue, entry.HueLevel, read.hue);
 
     const AbilityValue& sharpness = entry.SharpnessLevel;
     if (sharpness.range.present) {
         shown |= ApplyRange(ui.m_pLabelSharpness, ui.m_pSliderSharpness, sharpness.range,
-                            read[CCDField::Sharpness]);
+                            read.sharpness);
         SetShown({ui.m_pLabelSharpness_2, ui.m_pcomboBoxSharpness}, false);
     } else if (sharpness.list.present) {
         SetShown({ui.m_pLabelSharpness, ui.m_pSliderSharpness}, false);
@@ -221,7 +220,7 @@ bool CCDParam::FillVideoPage()
                     }
                 }
             }
-            pBox->setCurrentIndex(pBox->findData(int(read[CCDField::Sharpness])));
+            pBox->setCurrentIndex(pBox->findData(int(read.sharpness)));
         }
         const bool filled = pBox->count() > 0;
         SetShown({ui.m_pLabelSharpness_2, pBox}, filled);
@@ -232,9 +231,10 @@ bool CCDParam::FillVideoPage()
                  false);
     }
 
-    if (ApplyRange(ui.m_pLabelGain, ui.m_pSliderGain, entry.GainLevel, read[CCDField::Gain])) {
+    if (ApplyRange(ui.m_pLabelGain, ui.m_pSliderGain, entry.GainLevel, read.gain)) {
         shown = true;
-        SetEnabled({ui.m_pLabelGain, ui.m_pSliderGain}, read[CCDField::DayNightFilterType] != 2);
+        SetEnabled({ui.m_pLabelGain, ui.m_pSliderGain},
+                   m_pLogic->DayNight(ConfigCopy::AsRead).filterType != 2);
     }
     return shown;
 }
@@ -242,23 +242,24 @@ bool CCDParam::FillVideoPage()
 void CCDParam::ReadVideoPage()
 {
     Ui::CCDParamClass& ui = *m_pForm;
-    CCDParamBlock& edit = m_pLogic->EditBlock();
-    ReadSlider(ui.m_pSliderBrightness, edit, CCDField::Brightness);
-    ReadSlider(ui.m_pSliderContrast, edit, CCDField::Contrast);
-    ReadSlider(ui.m_pSliderSaturation, edit, CCDField::Saturation);
-    ReadSlider(ui.m_pSliderHue, edit, CCDField::Hue);
-    ReadSliderOrList(ui.m_pSliderSharpness, ui.m_pcomboBoxSharpness, edit, CCDField::Sharpness);
+    tagCCDVideoValues values = m_pLogic->Video();
+    ReadSlider(ui.m_pSliderBrightness, values.brightness);
+    ReadSlider(ui.m_pSliderContrast, values.contrast);
+    ReadSlider(ui.m_pSliderSaturation, values.saturation);
+    ReadSlider(ui.m_pSliderHue, values.hue);
+    ReadSliderOrList(ui.m_pSliderSharpness, ui.m_pcomboBoxSharpness, values.sharpness);
     // On automatic day/night the camera sets the gain itself.
     const QComboBox* pDayNight = ui.m_pComboBoxDayNightFilterMode;
     if (pDayNight->currentIndex() < 0 || CurrentValue(pDayNight) != 2)
-        ReadSlider(ui.m_pSliderGain, edit, CCDField::Gain);
+        ReadSlider(ui.m_pSliderGain, values.gain);
+    m_pLogic->SetVideo(values);
 }
 
 // Page 1: white balance mode and gains.
 bool CCDParam::FillWhiteBalancePage()
 {
     const CameraParamChannel& entry = *m_pLogic->Entry();
-    const CCDParamBlock& read = m_pLogic->ReadBlock();
+    const tagCCDWhiteBalanceValues read = m_pLogic->WhiteBalance(ConfigCopy::AsRead);
     Ui::CCDParamClass& ui = *m_pForm;
     static const Entries manyModes = {
         {1, QT_TRANSLATE_NOOP("CCDParam", "AWB1"), false},
@@ -279,7 +280,7 @@ bool CCDParam::FillWhiteBalancePage()
     };
     const AbilityList& modes = entry.WhiteBalance.WhiteBalanceMode;
     const std::size_t count = ListCount(modes);
-    const int mode = read[CCDField::WhiteBalanceMode];
+    const int mode = read.mode;
     bool shown = false;
     SetShown({ui.m_pLabelWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode,
               ui.m_pLabelWhiteBalanceMode_B, ui.m_pComboBoxWhiteBalanceMode_B},
@@ -292,35 +293,36 @@ bool CCDParam::FillWhiteBalancePage()
                           manyModes, mode, true);
     }
     shown |= ApplyRange(ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain,
-                        entry.WhiteBalance.WhiteBalanceModeRGain, read[CCDField::WhiteBalanceRGain]);
+                        entry.WhiteBalance.WhiteBalanceModeRGain, read.rGain);
     shown |= ApplyRange(ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain,
-                        entry.WhiteBalance.WhiteBalanceModeBGain, read[CCDField::WhiteBalanceBGain]);
+                        entry.WhiteBalance.WhiteBalanceModeBGain, read.bGain);
     return shown;
 }
 
 void CCDParam::ReadWhiteBalancePage()
 {
     Ui::CCDParamClass& ui = *m_pForm;
-    CCDParamBlock& edit = m_pLogic->EditBlock();
+    tagCCDWhiteBalanceValues values = m_pLogic->WhiteBalance();
     if (!ui.m_pComboBoxWhiteBalanceMode->isHidden())
-        ReadList(ui.m_pComboBoxWhiteBalanceMode, edit, CCDField::WhiteBalanceMode);
+        ReadList(ui.m_pComboBoxWhiteBalanceMode, values.mode);
     else
-        ReadList(ui.m_pComboBoxWhiteBalanceMode_B, edit, CCDField::WhiteBalanceMode);
-    ReadSlider(ui.m_pSliderWhiteBalanceRGain, edit, CCDField::WhiteBalanceRGain);
-    ReadSlider(ui.m_pSliderWhiteBalanceBGain, edit, CCDField::WhiteBalanceBGain);
+        ReadList(ui.m_pComboBoxWhiteBalanceMode_B, values.mode);
+    ReadSlider(ui.m_pSliderWhiteBalanceRGain, values.rGain);
+    ReadSlider(ui.m_pSliderWhiteBalanceBGain, values.bGain);
+    m_pLogic->SetWhiteBalance(values);
 }
 
 // Page 2: exposure time (listed or custom), iris and auto aperture.
 bool CCDParam::FillExposurePage()
 {
     const CameraParamChannel& entry = *m_pLogic->Entry();
-    const CCDParamBlock& read = m_pLogic->ReadBlock();
+    const tagCCDExposureValues read = m_pLogic->Exposure(ConfigCopy::AsRead);
     Ui::CCDParamClass& ui = *m_pForm;
     bool shown = false;
     SetShown({ui.m_pLabelExposureMode, ui.m_pComboBoxExposureMode}, false);
 
-    const bool sixtyHertz = read[CCDField::PowerLineFrequencyMode] == 1;
-    const std::uint32_t time = CCDExposureTime(read);
+    const bool sixtyHertz = m_pLogic->Other(ConfigCopy::AsRead).powerLineFrequency == 1;
+    const std::uint32_t time = read.exposureTime;
     const AbilityList& codes = entry.Exposure.ExposureSet;
     const AbilityRange& custom = entry.Exposure.exposureUSERSET;
     QComboBox* pTimes = ui.m_pComboBoxExposureTime;
@@ -374,7 +376,7 @@ bool CCDParam::FillExposurePage()
             {0, QT_TRANSLATE_NOOP("CCDParam", "Auto Iris"), false},
             {1, QT_TRANSLATE_NOOP("CCDParam", "Manual Iris"), false}};
         shown |= ApplyList(ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode, entry.IrisMode, irisModes,
-                           read[CCDField::IrisMode]);
+                           read.irisMode);
     }
 
     const AbilityRange& aperture = entry.AutoApertureLevel;
@@ -385,9 +387,9 @@ bool CCDParam::FillExposurePage()
             ui.m_pSliderAutoApertureLevel->setRange(
                 minimum, std::max(minimum, int(std::min(aperture.Max, kMaxByteLevel))));
         }
-        ui.m_pSliderAutoApertureLevel->setValue(read[CCDField::AutoApertureLevel]);
+        ui.m_pSliderAutoApertureLevel->setValue(read.autoApertureLevel);
     }
-    const bool apertureEnabled = read[CCDField::IrisMode] == 0 && aperture.present;
+    const bool apertureEnabled = read.irisMode == 0 && aperture.present;
     SetShown({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, true);
     SetEnabled({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, apertureEnabled);
     shown |= apertureEnabled;
@@ -398,27 +400,28 @@ void CCDParam::ReadExposurePage()
 {
     const CameraParamChannel& entry = *m_pLogic->Entry();
     Ui::CCDParamClass& ui = *m_pForm;
-    CCDParamBlock& edit = m_pLogic->EditBlock();
+    tagCCDExposureValues values = m_pLogic->Exposure();
     if (!ui.m_pComboBoxExposureTime->isHidden()) {
         const int index = ui.m_pComboBoxExposureTime->currentIndex();
         const std::uint32_t listed =
             index < 0 ? 0 : ui.m_pComboBoxExposureTime->itemData(index).toUInt();
         if (listed != 0) {
-            SetCCDExposureTime(edit, listed);
+            values.exposureTime = listed;
         } else {
             bool number = false;
             const int typed = ui.m_pLineEditExposureTime->text().trimmed().toInt(&number);
-            SetCCDExposureTime(edit, number ? std::uint32_t(typed) : 0u);
+            values.exposureTime = number ? std::uint32_t(typed) : 0u;
         }
     }
     if (!ui.m_pComboBoxIrisMode->isHidden()) {
         const int iris = CurrentValue(ui.m_pComboBoxIrisMode);
-        edit[CCDField::IrisMode] = std::uint8_t(iris);
+        values.irisMode = std::uint8_t(iris);
         SetEnabled({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel},
                    iris == 0 && entry.AutoApertureLevel.present);
     }
     if (ui.m_pSliderAutoApertureLevel->isEnabled())
-        edit[CCDField::AutoApertureLevel] = std::uint8_t(ui.m_pSliderAutoApertureLevel->value());
+        values.autoApertureLevel = std::uint8_t(ui.m_pSliderAutoApertureLevel->value());
+    m_pLogic->SetExposure(values);
 }
 
 bool CCDParam::CheckExposureTime() const
@@ -454,18 +457,18 @@ void CCDParam::OnIrisModeChanged(int index)
 bool CCDParam::FillWDRPage()
 {
     const CameraParamChannel& entry = *m_pLogic->Entry();
-    const CCDParamBlock& read = m_pLogic->ReadBlock();
+    const tagCCDWDRValues read = m_pLogic->WDR(ConfigCopy::AsRead);
     Ui::CCDParamClass& ui = *m_pForm;
     static const Entries modes = {{0, QT_TRANSLATE_NOOP("CCDParam", "Disable"), false},
                                   {1, QT_TRANSLATE_NOOP("CCDParam", "Enable"), false},
                                   {2, QT_TRANSLATE_NOOP("CCDParam", "Auto"), false}};
     bool shown = ApplyList(ui.m_pLabelWDR, ui.m_pComboBoxWDRMode, entry.WDR.WDREnabled, modes,
-                           read[CCDField::WDRMode]);
+                           read.mode);
     const AbilityValue& level1 = entry.WDR.WDRLevel1;
-    const bool enabled = read[CCDField::WDRMode] != 0;
+    const bool enabled = read.mode != 0;
     if (level1.list.present && !level1.range.present) {
         if (ApplyList(ui.m_pLabelWDRLevel1_1, ui.m_pComboBoxWDRLevel1, level1.list,
-                      kLowMiddleHigh, read[CCDField::WDRLevel1])) {
+                      kLowMiddleHigh, read.level1)) {
             SetShown({ui.m_pLabelWDRLevel1, ui.m_pSliderWDRLevel1}, false);
             shown = true;
         } else {
@@ -474,7 +477,7 @@ bool CCDParam::FillWDRPage()
     } else if (level1.range.present) {
         SetShown({ui.m_pLabelWDRLevel1_1, ui.m_pComboBoxWDRLevel1}, false);
         shown |= ApplyRange(ui.m_pLabelWDRLevel1, ui.m_pSliderWDRLevel1, level1.range,
-                            read[CCDField::WDRLevel1]);
+                            read.level1);
     } else {
         SetShown({ui.m_pLabelWDRLevel1_1, ui.m_pComboBoxWDRLevel1, ui.m_pLabelWDRLevel1,
                   ui.m_pSliderWDRLevel1},
@@ -484,12 +487,12 @@ bool CCDParam::FillWDRPage()
                 ui.m_pSliderWDRLevel1},
                enabled);
     if (ApplyRange(ui.m_pLabelWDRLevel2, ui.m_pSliderWDRLevel2, entry.WDR.WDRLevel2,
-                   read[CCDField::WDRLevel2])) {
+                   read.level2)) {
         shown = true;
         SetEnabled({ui.m_pLabelWDRLevel2, ui.m_pSliderWDRLevel2}, enabled);
     }
     if (ApplyRange(ui.m_pLabelWDRContrast, ui.m_pSliderWDRContrast, entry.WDR.WDRContrastLevel,
-                   read[CCDField::WDRContrastLevel])) {
+                   read.contrast)) {
         shown = true;
         SetEnabled({ui.m_pLabelWDRContrast, ui.m_pSliderWDRContrast}, enabled);
     }
@@ -499,13 +502,14 @@ bool CCDParam::FillWDRPage()
 void CCDParam::ReadWDRPage()
 {
     Ui::CCDParamClass& ui = *m_pForm;
-    CCDParamBlock& edit = m_pLogic->EditBlock();
-    ReadList(ui.m_pComboBoxWDRMode, edit, CCDField::WDRMode);
-    if (edit[CCDField::WDRMode] == 0)
-        return;
-    ReadSliderOrList(ui.m_pSliderWDRLevel1, ui.m_pComboBoxWDRLevel1, edit, CCDField::WDRLevel1);
-    ReadSlider(ui.m_pSliderWDRLevel2, edit, CCDField::WDRLevel2);
-    ReadSlider(ui.m_pSliderWDRContrast, edit, CCDField::WDRContrastLevel);
+    tagCCDWDRValues values = m_pLogic->WDR();
+    ReadList(ui.m_pComboBoxWDRMode, values.mode);
+    if (values.mode != 0) {
+        ReadSliderOrList(ui.m_pSliderWDRLevel1, ui.m_pComboBoxWDRLevel1, values.level1);
+        ReadSlider(ui.m_pSliderWDRLevel2, values.level2);
+        ReadSlider(ui.m_pSliderWDRContrast, values.contrast);
+    }
+    m_pLogic->SetWDR(values);
 }
 
 void CCDParam::OnWDRModeChanged(int index)
@@ -526,23 +530,23 @@ void CCDParam::OnWDRModeChanged(int index)
 bool CCDParam::FillDayNightPage()
 {
     const CameraParamChannel& entry = *m_pLogic->Entry();
-    const CCDParamBlock& read = m_pLogic->ReadBlock();
+    const tagCCDDayNightValues read = m_pLogic->DayNight(ConfigCopy::AsRead);
     Ui::CCDParamClass& ui = *m_pForm;
     static const Entries types = {{0, QT_TRANSLATE_NOOP("CCDParam", "Day"), false},
                                   {1, QT_TRANSLATE_NOOP("CCDParam", "Night"), false},
                                   {2, QT_TRANSLATE_NOOP("CCDParam", "Auto"), false}};
     bool shown = ApplyList(ui.m_pLabelDayNightFilterMode, ui.m_pComboBoxDayNightFilterMode,
                            entry.DayNightFilter.DayNightFilterType, types,
-                           read[CCDField::DayNightFilterType]);
+                           read.filterType);
     const SwitchScheduleAbility& schedule = entry.DayNightFilter.SwitchSchedule;
     // A level of up to three values is a list; more values span a slider.
     auto level = [&](const AbilityList& list, QLabel* pSliderLabel, QSlider* pSlider,
-                     QLabel* pListLabel, QComboBox* pBox, std::size_t field, bool sliderEnabled) {
+                     QLabel* pListLabel, QComboBox* pBox, int value, bool sliderEnabled) {
         const std::size_t count = ListCount(list);
         if (count == 0) {
             SetShown({pSliderLabel, pSlider, pListLabel, pBox}, false);
         } else if (count <= 3) {
-            const bool filled = ApplyList(pListLabel, pBox, list, kLowMiddleHigh, read[field]);
+            const bool filled = ApplyList(pListLabel, pBox, list, kLowMiddleHigh, value);
             SetShown({pSliderLabel, pSlider}, false);
             shown |= filled;
         } else {
@@ -552,16 +556,16 @@ bool CCDParam::FillDayNightPage()
             const int last = std::clamp(list.values[count - 1], first, int(kMaxByteLevel));
             const QSignalBlocker blocker(pSlider);
             pSlider->setRange(first, last);
-            pSlider->setValue(read[field]);
+            pSlider->setValue(value);
             SetEnabled({pSliderLabel, pSlider}, sliderEnabled);
             shown = true;
         }
     };
     level(schedule.DayToNightFilterLevel, ui.m_pLabelDayToNight, ui.m_pSliderDayToNight,
-          ui.m_pLabelDayToNight_1, ui.m_pComboBoxDayToNight, CCDField::DayToNightFilterLevel,
+          ui.m_pLabelDayToNight_1, ui.m_pComboBoxDayToNight, read.dayToNight,
           false);
     level(schedule.NightToDayFilterLevel, ui.m_pLabelNightToDay, ui.m_pSliderNightToDay,
-          ui.m_pLabelNightToDay_1, ui.m_pComboBoxNightToDay, CCDField::NightToDayFilterLevel,
+          ui.m_pLabelNightToDay_1, ui.m_pComboBoxNightToDay, read.nightToDay,
           true);
 
     static const Entries times = {{0, QT_TRANSLATE_NOOP("CCDParam", "2s"), false},
@@ -576,10 +580,10 @@ bool CCDParam::FillDayNightPage()
     if (time.range.present) {
         SetShown({ui.m_pLabelDayNightFilterTime_1, ui.m_pComboBoxDayNightFilterTime}, false);
         shown |= ApplyRange(ui.m_pLabelDayNightFilterTime, ui.m_pSliderDayNightFilterTime,
-                            time.range, read[CCDField::DayNightFilterTime]);
+                            time.range, read.filterTime);
     } else if (time.list.present
                && ApplyList(ui.m_pLabelDayNightFilterTime_1, ui.m_pComboBoxDayNightFilterTime,
-                            time.list, times, read[CCDField::DayNightFilterTime])) {
+                            time.list, times, read.filterTime)) {
         SetShown({ui.m_pLabelDayNightFilterTime, ui.m_pSliderDayNightFilterTime}, false);
         shown = true;
     } else {
@@ -593,14 +597,13 @@ bool CCDParam::FillDayNightPage()
 void CCDParam::ReadDayNightPage()
 {
     Ui::CCDParamClass& ui = *m_pForm;
-    CCDParamBlock& edit = m_pLogic->EditBlock();
-    ReadList(ui.m_pComboBoxDayNightFilterMode, edit, CCDField::DayNightFilterType);
-    ReadSliderOrList(ui.m_pSliderDayToNight, ui.m_pComboBoxDayToNight, edit,
-                     CCDField::DayToNightFilterLevel);
-    ReadSliderOrList(ui.m_pSliderNightToDay, ui.m_pComboBoxNightToDay, edit,
-                     CCDField::NightToDayFilterLevel);
-    ReadSliderOrList(ui.m_pSliderDayNightFilterTime, ui.m_pComboBoxDayNightFilterTime, edit,
-                     CCDField::DayNightFilterTime);
+    tagCCDDayNightValues values = m_pLogic->DayNight();
+    ReadList(ui.m_pComboBoxDayNightFilterMode, values.filterType);
+    ReadSliderOrList(ui.m_pSliderDayToNight, ui.m_pComboBoxDayToNight, values.dayToNight);
+    ReadSliderOrList(ui.m_pSliderNightToDay, ui.m_pComboBoxNightToDay, values.nightToDay);
+    ReadSliderOrList(ui.m_pSliderDayNightFilterTime, ui.m_pComboBoxDayNightFilterTime,
+                     values.filterTime);
+    m_pLogic->SetDayNight(values);
 }
 
 void CCDParam::OnDayNightFilterChanged(int index)
@@ -614,17 +617,16 @@ void CCDParam::OnDayNightFilterChanged(int index)
 bool CCDParam::FillGammaPage()
 {
     const CameraParamChannel& entry = *m_pLogic->Entry();
-    const CCDParamBlock& read = m_pLogic->ReadBlock();
+    const tagCCDGammaValues read = m_pLogic->Gamma(ConfigCopy::AsRead);
     Ui::CCDParamClass& ui = *m_pForm;
     bool shown = ApplyList(ui.m_pLabelGammaCorrection, ui.m_pComboBoxGammaCorrection,
                            entry.GammaCorrection.GammaCorrectionEnabled, kDisableEnable,
-                           read[CCDField::GammaCorrectionEnabled]);
+                           read.enabled);
     if (ApplyRange(ui.m_pLabelGammaCorrectionLevel, ui.m_pSliderGammaCorrectionLevel,
-                   entry.GammaCorrection.GammaCorrectionLevel,
-                   read[CCDField::GammaCorrectionLevel])) {
+                   entry.GammaCorrection.GammaCorrectionLevel, read.level)) {
         shown = true;
         SetEnabled({ui.m_pLabelGammaCorrectionLevel, ui.m_pSliderGammaCorrectionLevel},
-                   read[CCDField::GammaCorrectionEnabled] != 0);
+                   read.enabled != 0);
     }
     return shown;
 }
@@ -632,10 +634,11 @@ bool CCDParam::FillGammaPage()
 void CCDParam::ReadGammaPage()
 {
     Ui::CCDParamClass& ui = *m_pForm;
-    CCDParamBlock& edit = m_pLogic->EditBlock();
-    ReadList(ui.m_pComboBoxGammaCorrection, edit, CCDField::GammaCorrectionEnabled);
-    if (edit[CCDField::GammaCorrectionEnabled] != 0)
-        ReadSlider(ui.m_pSliderGammaCorrectionLevel, edit, CCDField::GammaCorrectionLevel);
+    tagCCDGammaValues values = m_pLogic->Gamma();
+    ReadList(ui.m_pComboBoxGammaCorrection, values.enabled);
+    if (values.enabled != 0)
+        ReadSlider(ui.m_pSliderGammaCorrectionLevel, values.level);
+    m_pLogic->SetGamma(values);
 }
 
 void CCDParam::OnGammaCorrectionChanged(int index)
@@ -649,24 +652,24 @@ void CCDParam::OnGammaCorrectionChanged(int index)
 bool CCDParam::FillDNRPage()
 {
     const CameraParamChannel& entry = *m_pLogic->Entry();
-    const CCDParamBlock& read = m_pLogic->ReadBlock();
+    const tagCCDDNRValues read = m_pLogic->DNR(ConfigCopy::AsRead);
     Ui::CCDParamClass& ui = *m_pForm;
     const DigitalNoiseReductionAbility& dnr = entry.DigitalNoiseReduction;
     static const Entries modes = {{0, QT_TRANSLATE_NOOP("CCDParam", "Disable"), false},
                                   {1, QT_TRANSLATE_NOOP("CCDParam", "Normal Mode"), false},
                                   {2, QT_TRANSLATE_NOOP("CCDParam", "Expert Mode"), false}};
     bool shown = ApplyList(ui.m_pLabelDNRMode, ui.m_pComboBoxDNRMode,
-                           dnr.DigitalNoiseReductionEnable, modes, read[CCDField::DNRMode]);
-    const int mode = read[CCDField::DNRMode];
+                           dnr.DigitalNoiseReductionEnable, modes, read.mode);
+    const int mode = read.mode;
     const AbilityValue& level = dnr.DigitalNoiseReductionLevel;
     bool levelShown = false;
     if (level.range.present) {
         SetShown({ui.m_pComboBoxDNRLevel, ui.m_pLabelDNRLevel_1}, false);
         levelShown = ApplyRange(ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel, level.range,
-                                read[CCDField::DNRLevel]);
+                                read.level);
     } else if (level.list.present
                && ApplyList(ui.m_pLabelDNRLevel_1, ui.m_pComboBoxDNRLevel, level.list,
-                            kLowMiddleHigh, read[CCDField::DNRLevel])) {
+                            kLowMiddleHigh, read.level)) {
         SetShown({ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel}, false);
         levelShown = true;
     } else {
@@ -682,12 +685,12 @@ bool CCDParam::FillDNRPage()
     }
     const bool expert = mode != 0 && mode != 1;
     if (ApplyRange(ui.m_pLabelDNRSpeciralLevel, ui.m_pSliderDNRSpeciralLevel,
-                   dnr.DigitalNoiseSpectralLevel, read[CCDField::DNRSpectralLevel])) {
+                   dnr.DigitalNoiseSpectralLevel, read.spectralLevel)) {
         shown = true;
         SetEnabled({ui.m_pLabelDNRSpeciralLevel, ui.m_pSliderDNRSpeciralLevel}, expert);
     }
     if (ApplyRange(ui.m_pLabelDNRTemporalLevel, ui.m_pSliderDNRTemporalLevel,
-                   dnr.DigitalNoiseTemporalLevel, read[CCDField::DNRTemporalLevel])) {
+                   dnr.DigitalNoiseTemporalLevel, read.temporalLevel)) {
         shown = true;
         SetEnabled({ui.m_pLabelDNRTemporalLevel, ui.m_pSliderDNRTemporalLevel}, expert);
     }
@@ -697,15 +700,16 @@ bool CCDParam::FillDNRPage()
 void CCDParam::ReadDNRPage()
 {
     Ui::CCDParamClass& ui = *m_pForm;
-    CCDParamBlock& edit = m_pLogic->EditBlock();
-    ReadList(ui.m_pComboBoxDNRMode, edit, CCDField::DNRMode);
-    const int mode = edit[CCDField::DNRMode];
+    tagCCDDNRValues values = m_pLogic->DNR();
+    ReadList(ui.m_pComboBoxDNRMode, values.mode);
+    const int mode = values.mode;
     if (mode != 0 && mode != 2)
-        ReadSliderOrList(ui.m_pSliderDNRLevel, ui.m_pComboBoxDNRLevel, edit, CCDField::DNRLevel);
+        ReadSliderOrList(ui.m_pSliderDNRLevel, ui.m_pComboBoxDNRLevel, values.level);
     if (mode != 0 && mode != 1) {
-        ReadSlider(ui.m_pSliderDNRSpeciralLevel, edit, CCDField::DNRSpectralLevel);
-        ReadSlider(ui.m_pSliderDNRTemporalLevel, edit, CCDField::DNRTemporalLevel);
+        ReadSlider(ui.m_pSliderDNRSpeciralLevel, values.spectralLevel);
+        ReadSlider(ui.m_pSliderDNRTemporalLevel, values.temporalLevel);
     }
+    m_pLogic->SetDNR(values);
 }
 
 void CCDParam::OnDNRChanged(int index)
@@ -726,7 +730,7 @@ void CCDParam::OnDNRChanged(int index)
 bool CCDParam::FillBackLightPage()
 {
     const CameraParamChannel& entry = *m_pLogic->Entry();
-    const CCDParamBlock& read = m_pLogic->ReadBlock();
+    const tagCCDBacklightValues read = m_pLogic->Backlight(ConfigCopy::AsRead);
     Ui::CCDParamClass& ui = *m_pForm;
     static const Entries sixModes = {{0, QT_TRANSLATE_NOOP("CCDParam", "Disable"), false},
                                      {1, QT_TRANSLATE_NOOP("CCDParam", "Up"), false},
@@ -742,7 +746,7 @@ bool CCDParam::FillBackLightPage()
                                        {2, QT_TRANSLATE_NOOP("CCDParam", "Auto"), false}};
     const AbilityList& modes = entry.Backlight.BacklightMode;
     const std::size_t count = ListCount(modes);
-    const int mode = read[CCDField::BacklightMode];
+    const int mode = read.mode;
     bool shown = false;
     SetShown({ui.m_pComboBoxBackLightMode, ui.m_pComboBoxBackLightMode_Y,
               ui.m_pComboBoxBackLightMode_B},
@@ -765,10 +769,10 @@ bool CCDParam::FillBackLightPage()
     if (level.range.present) {
         ui.m_pComboBoxBackLightLevel->hide();
         shown |= ApplyRange(ui.m_pLabelBackLightLevel, ui.m_pSliderBackLightLevel, level.range,
-                            read[CCDField::BacklightLevel]);
+                            read.level);
     } else if (level.list.present
                && ApplyList(ui.m_pLabelBackLightLevel, ui.m_pComboBoxBackLightLevel, level.list,
-                            kLowMiddleHigh, read[CCDField::BacklightLevel])) {
+                            kLowMiddleHigh, read.level)) {
         ui.m_pSliderBackLightLevel->hide();
         shown = true;
     } else {
@@ -782,16 +786,16 @@ bool CCDParam::FillBackLightPage()
 void CCDParam::ReadBackLightPage()
 {
     Ui::CCDParamClass& ui = *m_pForm;
-    CCDParamBlock& edit = m_pLogic->EditBlock();
+    tagCCDBacklightValues values = m_pLogic->Backlight();
     for (QComboBox* pBox : {ui.m_pComboBoxBackLightMode, ui.m_pComboBoxBackLightMode_Y,
                             ui.m_pComboBoxBackLightMode_B}) {
         if (!pBox->isHidden()) {
-            ReadList(pBox, edit, CCDField::BacklightMode);
+            ReadList(pBox, values.mode);
             break;
         }
     }
-    ReadSliderOrList(ui.m_pSliderBackLightLevel, ui.m_pComboBoxBackLightLevel, edit,
-                     CCDField::BacklightLevel);
+    ReadSliderOrList(ui.m_pSliderBackLightLevel, ui.m_pComboBoxBackLightLevel, values.level);
+    m_pLogic->SetBacklight(values);
 }
 
 void CCDParam::OnBackLightChanged(int index)
@@ -812,7 +816,7 @@ void CCDParam::OnBackLightChanged(int index)
 bool CCDParam::FillOtherPage()
 {
     const CameraParamChannel& entry = *m_pLogic->Entry();
-    const CCDParamBlock& read = m_pLogic->ReadBlock();
+    const tagCCDOtherValues read = m_pLogic->Other(ConfigCopy::AsRead);
     Ui::CCDParamClass& ui = *m_pForm;
     static const Entries powerLine = {{0, "50HZ", true}, {1, "60HZ", true}};
     static const Entries mirror = {{0, QT_TRANSLATE_NOOP("CCDParam", "Disable"), false},
@@ -838,30 +842,30 @@ bool CCDParam::FillOtherPage()
                                   {1, QT_TRANSLATE_NOOP("CCDParam", "Indoor"), false}};
     bool shown = false;
     if (ApplyList(ui.m_pLabelPowerLineFrequency, ui.m_pComboBoxPowerLineFrequency,
-                  entry.PowerLineFrequencyMode, powerLine, read[CCDField::PowerLineFrequencyMode])) {
+                  entry.PowerLineFrequencyMode, powerLine, read.powerLineFrequency)) {
         shown = true;
         m_pLogic->m_nPowerLineRow = ui.m_pComboBoxPowerLineFrequency->currentIndex();
     }
     shown |= ApplyList(ui.m_pLabelMirror, ui.m_pComboBoxMirror, entry.Mirror, mirror,
-                       read[CCDField::Mirror]);
+                       read.mirror);
     shown |= ApplyList(ui.m_pLabelDigitalZoom, ui.m_pComboBoxDigitalZoom, entry.DigitalZoom, zoom,
-                       read[CCDField::DigitalZoom]);
+                       read.digitalZoom);
     shown |= ApplyList(ui.m_pLabelDeadPixelDetect, ui.m_pComboBoxDeadPixelDetect,
-                       entry.DeadPixelDetect, kDisableEnable, read[CCDField::DeadPixelDetect]);
+                       entry.DeadPixelDetect, kDisableEnable, read.deadPixelDetect);
     shown |= ApplyList(ui.m_pLabelEPTZ, ui.m_pComboBoxEPTZ, entry.EPTZ, kDisableEnable,
-                       read[CCDField::EPTZ]);
+                       read.eptz);
     if (ApplyList(ui.m_pLabelLocalOutput, ui.m_pComboBoxLocalOutput, entry.LOCALOUTPUT,
-                  localOutput, read[CCDField::LocalOutput])) {
+                  localOutput, read.localOutput)) {
         shown = true;
         m_pLogic->m_nLocalOutputRow = ui.m_pComboBoxLocalOutput->currentIndex();
     }
     if (ApplyList(ui.m_pLabelLineEncode, ui.m_pComboBoxModeLineEncode, entry.LINEENCODE,
-                  kDisableEnable, read[CCDField::LineEncode])) {
+                  kDisableEnable, read.lineEncode)) {
         shown = true;
         m_pLogic->m_nLineEncodeRow = ui.m_pComboBoxModeLineEncode->currentIndex();
     }
     shown |= ApplyList(ui.m_pLabelSceneMode, ui.m_pComboBoxSceneMode, entry.SceneMode, scene,
-                       read[CCDField::SceneMode]);
+                       read.sceneMode);
     SetShown({ui.m_pLabelModeTrans, ui.m_pComboBoxModeTrans}, false);
     return shown;
 }
@@ -869,16 +873,17 @@ bool CCDParam::FillOtherPage()
 void CCDParam::ReadOtherPage()
 {
     Ui::CCDParamClass& ui = *m_pForm;
-    CCDParamBlock& edit = m_pLogic->EditBlock();
     CCDParamLogic& logic = *m_pLogic;
-    ReadList(ui.m_pComboBoxPowerLineFrequency, edit, CCDField::PowerLineFrequencyMode);
-    ReadList(ui.m_pComboBoxMirror, edit, CCDField::Mirror);
-    ReadList(ui.m_pComboBoxDigitalZoom, edit, CCDField::DigitalZoom);
-    ReadList(ui.m_pComboBoxDeadPixelDetect, edit, CCDField::DeadPixelDetect);
-    ReadList(ui.m_pComboBoxEPTZ, edit, CCDField::EPTZ);
-    ReadList(ui.m_pComboBoxLocalOutput, edit, CCDField::LocalOutput);
-    ReadList(ui.m_pComboBoxModeLineEncode, edit, CCDField::LineEncode);
-    ReadList(ui.m_pComboBoxSceneMode, edit, CCDField::SceneMode);
+    tagCCDOtherValues values = logic.Other();
+    ReadList(ui.m_pComboBoxPowerLineFrequency, values.powerLineFrequency);
+    ReadList(ui.m_pComboBoxMirror, values.mirror);
+    ReadList(ui.m_pComboBoxDigitalZoom, values.digitalZoom);
+    ReadList(ui.m_pComboBoxDeadPixelDetect, values.deadPixelDetect);
+    ReadList(ui.m_pComboBoxEPTZ, values.eptz);
+    ReadList(ui.m_pComboBoxLocalOutput, values.localOutput);
+    ReadList(ui.m_pComboBoxModeLineEncode, values.lineEncode);
+    ReadList(ui.m_pComboBoxSceneMode, values.sceneMode);
+    logic.SetOther(values);
     if (!ui.m_pComboBoxPowerLineFrequency->isHidden()
         && ui.m_pComboBoxPowerLineFrequency->currentIndex() != logic.m_nPowerLineRow)
         logic.m_bPowerLineChanged = true;

@@ -7,8 +7,6 @@
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 
-#include "module/InfoMgr/CapabilitySet/CapabilityApp.h"
-#include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/DeviceMgr/Device.h"
@@ -36,17 +34,6 @@ void ShowEvent(CUiContext& context, const QString& text, QWidget* pParent)
         pMessages->ShowEventInformation(text, pParent);
 }
 
-// What the panel's opening reads.
-struct tagCCDOpenRead
-{
-    std::shared_ptr<tagCameraParamCapability> pCapability =
-        std::make_shared<tagCameraParamCapability>();
-    int capabilityError = 0;
-    bool capabilityRead = false;
-    bool blockRead = false;
-    CCDParamBlock block{};
-};
-
 } // namespace
 
 namespace CameraDialogOpeners {
@@ -64,14 +51,7 @@ void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, 
     CUiContext* pContext = &context;
     calls.Call(
             [userID, channel](const CDeviceCallToken&) {
-                tagCCDOpenRead read;
-                read.capabilityRead = CCapabilityApp::GetCameraParam(
-                    *read.pCapability, {channel}, &read.capabilityError, userID);
-                if (!read.capabilityRead || !read.pCapability->present)
-                    return read;
-                read.block[0] = std::uint8_t(CCDField::kBlockBytes);
-                read.blockRead = CRemoteCfgApi::GetCCDParam(userID, channel, read.block) == 0;
-                return read;
+                return CCDParamLogic::ReadForOpening(userID, channel);
             })
         .DeliverOnlyWhile(stillShown)
         .OnResult([pContext, pPage, button, target, onOpen, onClosed](tagCCDOpenRead read) {
@@ -123,16 +103,18 @@ void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, 
 }
 
 bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDialogTarget& target,
-                          const tagAdvancedEncodingInput& input, ConfigBlock<116>& compression)
+                          const tagAdvancedEncodingInput& input,
+                          Vantic::CameraQuality::tagStreamEntry& entry)
 {
     if (target.userID < 0)
         return false;
     AdvancedResolutionCfg dialog(context, pPage);
-    dialog.m_nUserID = target.userID;
-    dialog.m_nChannel = target.channel;
     dialog.m_nStreamKind = input.streamKind;
-    dialog.m_block = compression;
-    dialog.m_pAbility = input.pAbility;
+    dialog.m_entry = entry;
+    dialog.m_mainEntry = input.mainEntry;
+    dialog.m_abilityBitrates = input.abilityBitrates;
+    dialog.m_abilityFrameRates = input.abilityFrameRates;
+    dialog.m_readLimits = input.readLimits;
     dialog.m_typeCode = input.typeCode;
     dialog.m_pCompressInfo = input.pCompressInfo;
     dialog.SetTitle(PageText("Advanced Settings"));
@@ -140,7 +122,7 @@ bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDi
     dialog.InitStreamParams();
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    compression = dialog.m_block;
+    entry = dialog.m_entry;
     return true;
 }
 

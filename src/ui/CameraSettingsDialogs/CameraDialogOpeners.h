@@ -3,14 +3,15 @@
 // How the camera settings page opens its dialogs: what each dialog needs is read from the
 // device on the device-call runner first, then the dialog runs modally over the page.
 
+#include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
 #include "module/InfoMgr/CapabilitySet/CompressCapability.h"
-#include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
 #include "module/InfoMgr/GroupMgr/Stream.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CCDParam;
@@ -39,18 +40,21 @@ void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, 
                   const std::function<void()>& onClosed = {},
                   const std::function<bool()>& stillShown = {});
 
-// The advanced encoding dialog for one stream (0 main, 1 sub, 2 event) over a copy of the
-// page's compression record; true, with the record taken back, when it was accepted.
+// The advanced encoding dialog for one stream (0 main, 1 sub, 2 event) of the page's
+// compression record; true, with the stream's entry taken back, when it was accepted.
 struct tagAdvancedEncodingInput
 {
     int streamKind = 0;
-    const std::vector<std::uint8_t>* pAbility = nullptr;                // not owned
+    Vantic::CameraQuality::tagStreamEntry mainEntry;
+    std::optional<Vantic::CameraQuality::AbilityOptions> abilityBitrates;
+    std::optional<Vantic::CameraQuality::AbilityOptions> abilityFrameRates;
+    std::function<Vantic::CameraQuality::tagStreamLimits()> readLimits; // runs on a worker
     std::uint16_t typeCode = 0;
     const Vantic::AudioVideoCompressInfoAbility* pCompressInfo = nullptr; // not owned
 };
 bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDialogTarget& target,
                           const tagAdvancedEncodingInput& input,
-                          Vantic::ConfigBlock<116>& compression);
+                          Vantic::CameraQuality::tagStreamEntry& entry);
 
 // The smart device dialog for the camera of hStream: the device's record (its password
 // from the protected store, wiped once handed over) gives the editor's channel block; a

@@ -10,8 +10,6 @@
 #include <QCloseEvent>
 #include <QDebug>
 
-#include <cstring>
-
 CSmartDevCfg::CSmartDevCfg(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true)
     , m_pForm(std::make_unique<Ui::CSmartDevCfg>())
@@ -31,7 +29,7 @@ CSmartDevCfg::CSmartDevCfg(CUiContext& context, QWidget* parent)
 CSmartDevCfg::~CSmartDevCfg()
 {
     EndRuleConfig();
-    SmartDevCfgLogic::Wipe(m_channelBlock.data(), m_channelBlock.size());
+    SmartDevCfgLogic::Wipe(m_channelBlock);
 }
 
 void CSmartDevCfg::SetChannelBlock(const SmartDevCfgLogic::ChannelBlock& block)
@@ -53,10 +51,7 @@ void CSmartDevCfg::StartRuleConfig(std::function<void(bool)> done)
         return;
     }
     qDebug() << "[CSmartDevCfg::StartRuleConfig] RulecfgInit succeeded";
-    RULECFG_CHAN_PARAM channel{};
-    std::memcpy(&channel, m_channelBlock.data(), sizeof channel);
-    const bool accepted = RulecfgSetChanRulecfg(0, &channel);
-    SmartDevCfgLogic::Wipe(&channel, sizeof channel);
+    const bool accepted = SmartDevCfgLogic::SetRuleChannel(m_channelBlock);
     SmartDevCfgLogic::WipePassword(m_channelBlock);
     if (!accepted) {
         EndRuleConfig();

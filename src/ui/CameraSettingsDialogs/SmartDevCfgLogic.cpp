@@ -2,6 +2,8 @@
 
 #include "module/InfoMgr/DataProcess/DeviceDataProcess.h"
 
+#include "rulecfg/Rulecfg.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -35,6 +37,21 @@ void Wipe(void* data, std::size_t sizeBytes)
     volatile unsigned char* p = static_cast<volatile unsigned char*>(data);
     while (sizeBytes-- > 0)
         *p++ = 0;
+}
+
+void Wipe(ChannelBlock& block)
+{
+    Wipe(block.data(), block.size());
+}
+
+bool SetRuleChannel(const ChannelBlock& block)
+{
+    static_assert(sizeof(RULECFG_CHAN_PARAM) <= kChannelBlockBytes);
+    RULECFG_CHAN_PARAM channel{};
+    std::memcpy(&channel, block.data(), sizeof channel);
+    const bool accepted = RulecfgSetChanRulecfg(0, &channel);
+    Wipe(&channel, sizeof channel);
+    return accepted;
 }
 
 void WipePassword(ChannelBlock& block)

@@ -30,5 +30,9 @@ ChannelBlock BuildChannelBlock(const Vantic::tagDeviceData& device, int channel)
 // Overwrites the password bytes so that nothing of the secret stays in memory.
 void WipePassword(ChannelBlock& block);
 void Wipe(void* data, std::size_t sizeBytes);
+void Wipe(ChannelBlock& block);
+// Hands the camera to the rule editor (its channel 0) in the editor's own layout, leaving no
+// copy of the password behind; whether the editor took it.
+bool SetRuleChannel(const ChannelBlock& block);
 
 } // namespace SmartDevCfgLogic

@@ -178,6 +178,11 @@ std::uint16_t CDecoderConfigLogic::DeviceType() const
     return static_cast<std::uint16_t>(m_records.device.work[138] | (m_records.device.work[139] << 8));
 }
 
+int CDecoderConfigLogic::AnalogCount() const
+{
+    return m_records.device.work[DeviceParams::kAnalogCount];
+}
+
 bool CDecoderConfigLogic::SupportsLogSearch() const
 {
     static const std::uint16_t kWithoutLog[] = {27,  28,  29,  102, 130, 131, 132, 133,

@@ -93,6 +93,8 @@ public:
 
     // What the device parameters say.
     std::uint16_t DeviceType() const;
+    // The decoder's own analog cameras, the first the linkage editors offer.
+    int AnalogCount() const;
     bool IsMultiInterface() const { return DeviceType() == kMultiInterfaceType; }
     // Whether the decoder keeps a log to search.
     bool SupportsLogSearch() const;

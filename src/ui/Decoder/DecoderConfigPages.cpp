@@ -234,7 +234,7 @@ void CDecoderConfig::ShowAlarmInActionDlg()
     // The dialog edits the record as the page shows it.
     StoreAlarmIn();
     CAlarmActionEdit::Sources sources;
-    sources.analogCount = m_logic.Blocks().device.work[Vantic::DeviceParams::kAnalogCount];
+    sources.analogCount = m_logic.AnalogCount();
     if (!m_logic.Blocks().alarmOutputs.work.ipTable.empty())
         sources.ipAlarmOut = m_logic.Blocks().alarmOutputs.work.ipTable.data();
     sources.outputExists = m_logic.OutputsPresent();
@@ -354,7 +354,7 @@ tagRemoteUserRules CDecoderConfig::UserPageRules()
         if (mode != CRemoteUserEdit::Add)
             editor.entry = m_logic.UserEntryAt(entry);
         editor.deviceType = m_logic.DeviceType();
-        editor.analogCount = m_logic.Blocks().device.work[Vantic::DeviceParams::kAnalogCount];
+        editor.analogCount = m_logic.AnalogCount();
         if (m_logic.Blocks().ipParameters.valid)
             editor.pIPParamsV31 = m_logic.Blocks().ipParameters.work.data();
         editor.mode = mode;

@@ -530,8 +530,9 @@ void CDeviceConfig::ReadOpening(const CDeviceTypeAbility& types, int userID,
                 pEvent->SetData(QString::number(receive), 34);
                 QCoreApplication::postEvent(pSink->target, pEvent);
             };
-            const bool bonded = U8(data.bonding.W(), BondingRecord::kOn) != 0;
-            if (!bonded && U8(data.multiNet.W(), MultiNetRecord::kNicCount) == 2)
+            const CDeviceConfigLogic logic(data);
+            const bool bonded = logic.PortsBonded();
+            if (!bonded && logic.HasSecondCard())
                 pOpening->flows[1] = CDeviceMaintenanceAccess::StartFlowTest(
                     userID, 1, 10, post, pOpening->sinks[1].get());
             pOpening->flows[0] = CDeviceMaintenanceAccess::StartFlowTest(
@@ -616,12 +617,7 @@ void CDeviceConfig::PrepareOpenedPages()
     // Alarm row: for type 2301 only with a linked IP alarm output; otherwise hidden only for a
     // device without alarm inputs and outputs that describes no other alarm.
     if (type == 2301) {
-        bool linked = false;
-        for (int entry = 0; entry < 64 && data.ipParamsRead; ++entry)
-            linked = linked || U8(data.ipAlarmOutTable.data(), IPAlarmTable::kEntries
-                                                                   + entry * IPAlarmTable::kEntryBytes)
-                                   != 0;
-        showRow(PAGE_ALARM, linked);
+        showRow(PAGE_ALARM, m_logic.HasLinkedIPAlarmOutput());
     } else if (data.AlarmInCount() == 0 && data.AlarmOutCount() == 0) {
         const AlarmChannelAbility* pAlarm = data.FirstAlarmChannel();
         showRow(PAGE_ALARM, pAlarm != nullptr
@@ -692,7 +688,7 @@ void CDeviceConfig::PrepareOpenedPages()
     if (data.HasSoftware())
         showRow(PAGE_ZERO_CHANNEL, data.basic.software.ZeroChanNumber != 0);
     else
-        showRow(PAGE_ZERO_CHANNEL, U8(data.deviceParams.W(), DeviceParams::kZeroChannelCount) != 0);
+        showRow(PAGE_ZERO_CHANNEL, m_logic.ParamsZeroChannelCount() != 0);
     FillLogMajorTypes();
     if (const AlarmChannelAbility* pAlarm = data.FirstAlarmChannel()) {
         if (pAlarm->PIRAlarm.present)
@@ -1176,7 +1172,7 @@ void ReadPageRecords(ConfigPage page, int userID, tagDeviceConfigData& data)
     switch (page) {
     case PAGE_GENERAL: {
         // The device's parameters came with the opening: they are read again too.
-        ConfigBlock<DeviceParams::kBytes> parameters{};
+        DeviceParamsBlock parameters{};
         if (CDeviceConfigAccess::Read(userID, DeviceRecord::DeviceParameters, 0, parameters) == 0) {
             data.deviceParams.work = parameters;
             data.deviceParams.read = parameters;

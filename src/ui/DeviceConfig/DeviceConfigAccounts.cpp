@@ -19,14 +19,10 @@ void CDeviceConfig::ZeroChannelSet()
     dialog.SetAnalogCount(m_logic.AnalogChannelCount());
     if (data.ipParamsRead)
         dialog.SetIPParamsV40(data.ipParams.W());
-    CZeroOrderEdit::Record record{};
-    std::memcpy(record.data(), data.zeroSequence.W(), record.size());
     // The paging follows the mode chosen on the page, saved or not.
     const QVariant mode = m_form.m_pcomboBox_zero_mode->currentData();
-    if (mode.isValid())
-        SetU8(record.data(), CZeroOrderEdit::kMode, std::uint8_t(mode.toInt()));
-    dialog.SetRecord(record);
+    dialog.SetRecord(m_logic.ZeroSequence(mode.isValid() ? ChoiceCode(mode.toInt()) : ChoiceCode()));
     dialog.Init();
     if (dialog.exec() == QDialog::Accepted)
-        std::memcpy(data.zeroSequence.W(), dialog.Record().data(), record.size());
+        m_logic.SetZeroSequence(dialog.Record());
 }

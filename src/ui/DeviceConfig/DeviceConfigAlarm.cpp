@@ -225,13 +225,7 @@ void CDeviceConfig::ShowScheduleName(bool input)
         return;
     const bool holidays =
         data.Types().SupportsHolidaySchedule(data.TypeCode()) && m_bHolidayEnabled;
-    const std::uint8_t* block = input ? data.alarmIn[std::size_t(number)].W()
-                                      : data.alarmOut[std::size_t(number)].W();
-    const std::uint8_t* holiday = input ? data.alarmInHoliday[std::size_t(number)].W()
-                                        : data.alarmOutHoliday[std::size_t(number)].W();
-    const ScheduleMap schedule = CDeviceScheduleConvert::ToEditor(
-        block, input ? AlarmInBlock::kSchedule : AlarmOutBlock::kSchedule,
-        holidays ? holiday : nullptr, HolidayBlock::kSegments);
+    const ScheduleMap schedule = m_logic.AlarmSchedule(input, number, holidays);
     ScheduleWidget editor(m_context.ScheduleTemplates(), kScheduleKind, m_bHolidayEnabled, this,
                           false);
     if (data.Types().IsIPCType(data.TypeCode()))
@@ -254,17 +248,11 @@ void CDeviceConfig::EditSchedule(bool input)
         return;
     const bool holidaySupport = data.Types().SupportsHolidaySchedule(data.TypeCode());
     const bool holidays = holidaySupport && m_bHolidayEnabled;
-    std::uint8_t* block = input ? data.alarmIn[std::size_t(number)].W()
-                                : data.alarmOut[std::size_t(number)].W();
-    std::uint8_t* holiday = input ? data.alarmInHoliday[std::size_t(number)].W()
-                                  : data.alarmOutHoliday[std::size_t(number)].W();
-    const std::size_t week = input ? AlarmInBlock::kSchedule : AlarmOutBlock::kSchedule;
     ScheduleWidget editor(m_context.ScheduleTemplates(), kScheduleKind, m_bHolidayEnabled, this,
                           false);
     if (data.Types().IsIPCType(data.TypeCode()))
         editor.SetMaxSegmentCount(4);
-    editor.SetSchedule(CDeviceScheduleConvert::ToEditor(block, week, holidays ? holiday : nullptr,
-                                                        HolidayBlock::kSegments));
+    editor.SetSchedule(m_logic.AlarmSchedule(input, number, holidays));
     CenterOver(editor);
     if (editor.exec() != QDialog::Accepted)
         return;
@@ -275,8 +263,7 @@ void CDeviceConfig::EditSchedule(bool input)
     box->clear();
     box->addItem(name);
     box->setToolTip(UiToolkit::PlainToolTip(name));
-    CDeviceScheduleConvert::FromEditor(edited, block, week, holidaySupport ? holiday : nullptr,
-                                       HolidayBlock::kSegments);
+    m_logic.SetAlarmSchedule(input, number, edited, holidaySupport);
 }
 
 void CDeviceConfig::OnShowAlarmInSchedule()
@@ -304,9 +291,7 @@ void CDeviceConfig::ShowAlarmInActionDlg()
     const std::uint16_t type = data.TypeCode();
     const bool ftp = m_pData->Types().SupportsPictureToFtpLinkage(type)
                      || (data.HasSoftware() && data.basic.software.UploadFTP);
-    std::uint8_t* block = data.alarmIn[std::size_t(m_shownAlarmIn)].W();
-    CAlarmActionEdit::Block edited{};
-    std::memcpy(edited.data(), block, edited.size());
+    const CAlarmActionEdit::Block edited = m_logic.AlarmInAction(m_shownAlarmIn);
 
     CAlarmAction editor(this);
     editor.SetTitle(tr("Alarm In Action Settings"));
@@ -315,8 +300,7 @@ void CDeviceConfig::ShowAlarmInActionDlg()
                                                                : CAlarmAction::DecoderLayout::Off);
     if (editor.exec() != QDialog::Accepted)
         return;
-    edited = editor.GetAlarmAction();
-    std::memcpy(block, edited.data(), edited.size());
+    m_logic.SetAlarmInAction(m_shownAlarmIn, editor.GetAlarmAction());
 }
 
 void CDeviceConfig::OnActionSet()

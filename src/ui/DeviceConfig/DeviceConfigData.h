@@ -5,9 +5,11 @@
 #include "module/InfoMgr/CapabilitySet/ConfigBlockPair.h"
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/DynChannelAbility.h"
+#include "module/InfoMgr/CapabilitySet/MailFtpUpnpRecords.h"
 #include "module/InfoMgr/CapabilitySet/NetworkSettingAbility.h"
 #include "module/InfoMgr/CapabilitySet/RaidAbility.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
+#include "module/InfoMgr/CapabilitySet/WifiRecords.h"
 
 #include <array>
 #include <cstdint>
@@ -56,6 +58,16 @@ struct tagNetworkReadResults
     int upnpNat = 0;
     int dst = 0;
 };
+
+// The records the dialog's own calls read besides the page reads.
+using DeviceParamsBlock = ConfigBlock<DeviceParams::kBytes>;
+using DdnsBlock = ConfigBlock<1900>;
+using WifiPinBlock = ConfigBlock<WifiPinRecord::kBytes>;
+using WpsBlock = ConfigBlock<WpsRecord::kBytes>;
+using UpnpNatStateBlock = ConfigBlock<UpnpNatState::kBytes>;
+using DiskTableBlock = ConfigBlock<DiskTable::kBytes>;
+using WorkStateBlock = ConfigBlock<57760>;
+using UsageBlock = ConfigBlock<52>;
 
 // Everything the remote-configuration dialog holds of its device: the capability records,
 // the values derived from them and both copies of every record a page edits. A plain
@@ -109,7 +121,7 @@ struct tagDeviceConfigData
     CBlockPair<NetAdvance::kBytes> netAdvance;
     CBlockPair<BondingRecord::kBytes> bonding;
     CBlockPair<MultiNetRecord::kBytes> multiNet;
-    CBlockPair<1900> ddns;
+    CBlockPair<DdnsBlock().size()> ddns;
     CBlockPair<80> ntp;
     CBlockPair<564> email;
     CBlockPair<60> rtsp;
@@ -142,7 +154,7 @@ struct tagDeviceConfigData
     CBlockPair<5508> netDisks;
     CBlockPair<DiskTable::kBytes> disks;
     CBlockPair<DiskGroupTable::kBytes> diskGroups;
-    ConfigBlock<57760> workState{};
+    WorkStateBlock workState{};
     CBlockPair<68> drawFrame;
     CBlockPair<148> portUsage;
     ConfigBlock<RaidSwitchRecord::kBytes> raidSwitch{};
@@ -157,7 +169,7 @@ struct tagDeviceConfigData
     CBlockPair<288> zeroSequence;
     CBlockPair<AtmFrame::kBytes> atm;
     ConfigBlock<AtmProtocolList::kBytes> atmProtocols{};
-    ConfigBlock<52> usage{};
+    UsageBlock usage{};
 
     // ---- Holiday: the table of the page's model, handed to a save ----
     CBlockPair<HolidayTable::kBytes> holidays;

@@ -340,7 +340,7 @@ void CDeviceConfig::OnRaidEnabled()
         restore();
         return;
     }
-    const ConfigBlock<RaidSwitchRecord::kBytes> record = m_logic.RaidSwitch(wanted);
+    const auto record = m_logic.RaidSwitch(wanted);
     auto pResult = std::make_shared<int>(-1);
     m_pCalls
         ->Call([record, pResult](const CDeviceCallToken& call) {
@@ -367,7 +367,7 @@ void CDeviceConfig::OnRaidEnabled()
 
 void CDeviceConfig::OnDeleteHDD()
 {
-    const ConfigBlock<InvalidDiskRequest::kBytes> record = CDeviceConfigLogic::InvalidDiskDeletion();
+    const auto record = CDeviceConfigLogic::InvalidDiskDeletion();
     auto pResult = std::make_shared<int>(-1);
     const DataPtr pCopy = DataCopy();
     m_pCalls
@@ -471,8 +471,8 @@ void CDeviceConfig::RefreshDisksAfterFormat()
     if (m_formatNumbers.empty())
         return;
     const std::vector<int> numbers = m_formatNumbers;
-    auto pFresh = std::make_shared<ConfigBlock<DiskTable::kBytes>>();
-    auto pState = std::make_shared<ConfigBlock<57760>>(m_pData->workState);
+    auto pFresh = std::make_shared<DiskTableBlock>();
+    auto pState = std::make_shared<WorkStateBlock>(m_pData->workState);
     auto pRead = std::make_shared<bool>(false);
     m_pCalls
         ->Call([pFresh, pState, pRead](const CDeviceCallToken& call) {

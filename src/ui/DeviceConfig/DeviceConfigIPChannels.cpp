@@ -39,7 +39,7 @@ int ChosenIPChannel(QListWidget* list, bool current)
     if (pItem == nullptr)
         return -1;
     const int index = pItem->data(Qt::UserRole).toInt();
-    return index >= 0 && index < IPParams::kChannels ? index : -1;
+    return CDeviceConfigLogic::IsIPChannelIndex(index) ? index : -1;
 }
 
 // What the channel dialog starts from: the page's working copy; index is -1 to add.

@@ -287,6 +287,33 @@ tagNetworkValues CDeviceConfigLogic::Network(ConfigCopy copy) const
     return values;
 }
 
+bool CDeviceConfigLogic::PortsBonded() const
+{
+    return U8(m_data.bonding.W(), BondingRecord::kOn) != 0;
+}
+
+bool CDeviceConfigLogic::HasSecondCard() const
+{
+    return U8(m_data.multiNet.W(), MultiNetRecord::kNicCount) == 2;
+}
+
+bool CDeviceConfigLogic::ParamsOfferSNMPv3() const
+{
+    return m_data.Types().HasSupportBit0(U8(m_data.deviceParams.W(), DeviceParams::kSupport2));
+}
+
+bool CDeviceConfigLogic::SetPPPoE(const ConfigBlock<PPPoEPart::kBytes>& part,
+                                  bool intoMultiAddress)
+{
+    tagDeviceConfigData& data = m_data;
+    data.pppoe.work = part;
+    if (intoMultiAddress)
+        std::memcpy(data.multiNet.W() + MultiNetRecord::kPPPoE, part.data(), PPPoEPart::kBytes);
+    else
+        std::memcpy(data.net.W() + NetRecord::kPPPoE, part.data(), PPPoEPart::kBytes);
+    return U32(part.data(), PPPoEPart::kEnable) == 1;
+}
+
 int CDeviceConfigLogic::DeviceWorkMode() const
 {
     if (!IsMultiInterfaceDevice(m_data))
@@ -634,6 +661,74 @@ std::array<bool, 96> CDeviceConfigLogic::AlarmOutputsPresent() const
 
 // ---- Exception ----
 
+CAlarmActionEdit::Block CDeviceConfigLogic::AlarmInAction(int input) const
+{
+    CAlarmActionEdit::Block action{};
+    if (input >= 0 && std::size_t(input) < m_data.alarmIn.size())
+        std::memcpy(action.data(), m_data.alarmIn[std::size_t(input)].W(), action.size());
+    return action;
+}
+
+void CDeviceConfigLogic::SetAlarmInAction(int input, const CAlarmActionEdit::Block& action)
+{
+    if (input >= 0 && std::size_t(input) < m_data.alarmIn.size())
+        std::memcpy(m_data.alarmIn[std::size_t(input)].W(), action.data(), action.size());
+}
+
+ScheduleMap CDeviceConfigLogic::AlarmSchedule(bool input, int number, bool withHoliday) const
+{
+    const tagDeviceConfigData& data = m_data;
+    const std::size_t count = input ? data.alarmIn.size() : data.alarmOut.size();
+    const std::size_t holidays = input ? data.alarmInHoliday.size() : data.alarmOutHoliday.size();
+    if (number < 0 || std::size_t(number) >= count || std::size_t(number) >= holidays)
+        return {};
+    const std::size_t at = std::size_t(number);
+    const std::uint8_t* block = input ? data.alarmIn[at].W() : data.alarmOut[at].W();
+    const std::uint8_t* holiday = input ? data.alarmInHoliday[at].W() : data.alarmOutHoliday[at].W();
+    return CDeviceScheduleConvert::ToEditor(block,
+                                            input ? AlarmInBlock::kSchedule : AlarmOutBlock::kSchedule,
+                                            withHoliday ? holiday : nullptr, HolidayBlock::kSegments);
+}
+
+void CDeviceConfigLogic::SetAlarmSchedule(bool input, int number, const ScheduleMap& schedule,
+                                          bool withHoliday)
+{
+    tagDeviceConfigData& data = m_data;
+    const std::size_t count = input ? data.alarmIn.size() : data.alarmOut.size();
+    const std::size_t holidays = input ? data.alarmInHoliday.size() : data.alarmOutHoliday.size();
+    if (number < 0 || std::size_t(number) >= count || std::size_t(number) >= holidays)
+        return;
+    const std::size_t at = std::size_t(number);
+    std::uint8_t* block = input ? data.alarmIn[at].W() : data.alarmOut[at].W();
+    std::uint8_t* holiday = input ? data.alarmInHoliday[at].W() : data.alarmOutHoliday[at].W();
+    CDeviceScheduleConvert::FromEditor(schedule, block,
+                                       input ? AlarmInBlock::kSchedule : AlarmOutBlock::kSchedule,
+                                       withHoliday ? holiday : nullptr, HolidayBlock::kSegments);
+}
+
+bool CDeviceConfigLogic::HasLinkedIPAlarmOutput() const
+{
+    if (!m_data.ipParamsRead)
+        return false;
+    for (int entry = 0; entry < 64; ++entry) {
+        if (U8(m_data.ipAlarmOutTable.data(),
+               IPAlarmTable::kEntries + std::size_t(entry) * IPAlarmTable::kEntryBytes)
+            != 0)
+            return true;
+    }
+    return false;
+}
+
+bool CDeviceConfigLogic::IsSerialPort(int port)
+{
+    return port >= 0 && port < RS232Record::kPortCount;
+}
+
+bool CDeviceConfigLogic::IsExceptionType(int type)
+{
+    return type >= 0 && type < ExceptionTable::kEntryCount;
+}
+
 tagExceptionAction CDeviceConfigLogic::ExceptionAction(int type, ConfigCopy copy) const
 {
     tagExceptionAction action;
@@ -711,6 +806,25 @@ void CDeviceConfigLogic::SetSerialPort(int port, const tagSerialPortValues& valu
 }
 
 // ---- Zero channel ----
+
+int CDeviceConfigLogic::ParamsZeroChannelCount() const
+{
+    return U8(m_data.deviceParams.W(), DeviceParams::kZeroChannelCount);
+}
+
+CZeroOrderEdit::Record CDeviceConfigLogic::ZeroSequence(ChoiceCode mode) const
+{
+    CZeroOrderEdit::Record record{};
+    std::memcpy(record.data(), m_data.zeroSequence.W(), record.size());
+    if (mode)
+        SetU8(record.data(), CZeroOrderEdit::kMode, std::uint8_t(*mode));
+    return record;
+}
+
+void CDeviceConfigLogic::SetZeroSequence(const CZeroOrderEdit::Record& record)
+{
+    std::memcpy(m_data.zeroSequence.W(), record.data(), record.size());
+}
 
 tagZeroChannelValues CDeviceConfigLogic::ZeroChannel(ConfigCopy copy) const
 {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "ui/DeviceConfig/DeviceConfigData.h"
+#include "ui/RemoteConfigDialogs/AlarmActionEdit.h"
+#include "ui/RemoteConfigDialogs/ConfigValues.h"
+#include "ui/RemoteConfigDialogs/ZeroOrderEdit.h"
+#include "ui/Public/Schedule/ScheduleTypes.h"
 
 #include <QString>
 
@@ -12,23 +16,6 @@
 #include <vector>
 
 namespace Vantic {
-
-// Which copy of a record a getter reads.
-enum class ConfigCopy
-{
-    Working,
-    AsRead,
-};
-
-// The bytes of one copy of a record pair.
-template <std::size_t N>
-const std::uint8_t* CopyOf(const CBlockPair<N>& pair, ConfigCopy copy)
-{
-    return copy == ConfigCopy::Working ? pair.W() : pair.R();
-}
-
-// A choice list's code; none when the list has no current item, and the stored code stays.
-using ChoiceCode = std::optional<int>;
 
 // ---- General ----
 
@@ -414,6 +401,9 @@ public:
                        const ConfigBlock<132>* addMode);
     // Removes a channel: its source part, and its device entry unless another channel uses it.
     void RemoveIPChannel(int index);
+    // The IP channel slots the record holds: an index the pages may hand back.
+    static int IPChannelSlots();
+    static bool IsIPChannelIndex(int index) { return index >= 0 && index < IPChannelSlots(); }
     // The device entry (0-based) of a channel's camera, or -1; of an online one, or -1.
     int CameraEntry(int index) const;
     int OnlineCameraEntry(int index) const;
@@ -458,6 +448,16 @@ public:
     tagNetworkValues Network(ConfigCopy copy = ConfigCopy::Working) const;
     // The work mode the device runs in (two-port devices), or -1.
     int DeviceWorkMode() const;
+    // Two-port devices: the ports run bonded; the device has its second card to test alone.
+    bool PortsBonded() const;
+    bool HasSecondCard() const;
+    // The device's parameters name SNMP v3 among what it supports.
+    bool ParamsOfferSNMPv3() const;
+    // The PPPoE part the PPPoE dialog edits, and the accepted part back: it travels in the
+    // record the save writes for the work mode (the multi-address record when
+    // intoMultiAddress). Whether PPPoE is now on (then DHCP is not offered).
+    const ConfigBlock<PPPoEPart::kBytes>& PPPoE() const { return m_data.pppoe.work; }
+    bool SetPPPoE(const ConfigBlock<PPPoEPart::kBytes>& part, bool intoMultiAddress);
     tagWorkModeView WorkModeView(int mode) const;
     // Stores the page into the network record and, on two-port devices, into the bonding or
     // multi-address record of the chosen work mode. The advanced settings (DNS, alarm host)
@@ -473,6 +473,16 @@ public:
     QString AlarmInSource(int input) const;
     QString AlarmOutSource(int output) const;
     tagAlarmInValues AlarmIn(int input, ConfigCopy copy = ConfigCopy::Working) const;
+    // The shown input's action part as its editor takes it, and the edited part back.
+    CAlarmActionEdit::Block AlarmInAction(int input) const;
+    void SetAlarmInAction(int input, const CAlarmActionEdit::Block& action);
+    // An input's or output's week schedule (with its holiday when withHoliday) as the
+    // schedule editor takes it, and the edited schedule back (the holiday part only when
+    // withHoliday). An unknown port shows an empty schedule and stores nothing.
+    ScheduleMap AlarmSchedule(bool input, int number, bool withHoliday) const;
+    void SetAlarmSchedule(bool input, int number, const ScheduleMap& schedule, bool withHoliday);
+    // Type 2301: some IP alarm output is linked to the device (only then the Alarm page).
+    bool HasLinkedIPAlarmOutput() const;
     void SetAlarmIn(int input, const tagAlarmInValues& values);
     // Handling switched on for an input that had none: armed all day until its schedule is
     // edited. False when the input was handled already (nothing changes).
@@ -496,6 +506,7 @@ public:
 
     // ---- Exception ----
     // Types 0 to 31; an unknown type shows nothing and stores nothing.
+    static bool IsExceptionType(int type);
     tagExceptionAction ExceptionAction(int type, ConfigCopy copy = ConfigCopy::Working) const;
     // Stores the four actions the page shows (the type's other bits stay) and the switches
     // of the listed outputs only.
@@ -505,12 +516,19 @@ public:
     static bool ExceptionMayUpload(int type) { return type != 2 && type != 3; }
 
     // ---- Other: serial ports ----
+    static bool IsSerialPort(int port);
     tagSerialPortValues SerialPort(int port, ConfigCopy copy = ConfigCopy::Working) const;
     void SetSerialPort(int port, const tagSerialPortValues& values);
 
     // ---- Zero channel ----
     tagZeroChannelValues ZeroChannel(ConfigCopy copy = ConfigCopy::Working) const;
     void SetZeroChannel(const tagZeroChannelValues& values);
+    // The zero channels the device's parameters count.
+    int ParamsZeroChannelCount() const;
+    // The channel sequence its editor takes, paged by mode when the page chose one, and the
+    // edited sequence back.
+    CZeroOrderEdit::Record ZeroSequence(ChoiceCode mode) const;
+    void SetZeroSequence(const CZeroOrderEdit::Record& record);
 
     // ---- Status ----
     tagDeviceStatus Status() const;

@@ -156,6 +156,11 @@ void CDeviceConfigLogic::TakeIPChannel(int index, const ConfigBlock<IPParams::kB
     m_data.ipParams.work = block;
 }
 
+int CDeviceConfigLogic::IPChannelSlots()
+{
+    return IPParams::kChannels;
+}
+
 void CDeviceConfigLogic::RemoveIPChannel(int index)
 {
     if (!ValidIPChannel(index) || !ChannelsEditable())

@@ -174,7 +174,7 @@ void CDeviceConfig::ShowDeviceInfo_Network()
         f.m_pNetWorkModeLabel->show();
         f.m_pNetWorkModeComboBox->show();
         f.m_plineEdit_MAC_6->setEnabled(false);
-        if (U8(data.bonding.W(), BondingRecord::kOn) != 0)
+        if (m_logic.PortsBonded())
             f.m_pcomboBox_NICType->setEnabled(false);
         const int mode = m_logic.DeviceWorkMode();
         if (mode >= 0) {
@@ -351,18 +351,15 @@ void CDeviceConfig::ShowPPPOESettingsDlg()
     const bool dhcp = f.m_pcheckBox_ObtainAuto->isChecked()
                       || (!f.m_pcheckBox_ObtainAuto_6->isHidden()
                           && f.m_pcheckBox_ObtainAuto_6->isChecked());
-    dialog.SetBlock(data.pppoe.work);
+    dialog.SetBlock(m_logic.PPPoE());
     dialog.ShowPPPoEInfo(dhcp);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    data.pppoe.work = dialog.Block();
-    // The part travels in the block the save writes for the chosen work mode.
-    if (IsMultiInterfaceDevice(data) && f.m_pNetWorkModeComboBox->currentIndex() == 2)
-        std::memcpy(data.multiNet.W() + MultiNetRecord::kPPPoE, data.pppoe.W(), PPPoEPart::kBytes);
-    else
-        std::memcpy(data.net.W() + NetRecord::kPPPoE, data.pppoe.W(), PPPoEPart::kBytes);
+    // The part travels in the record the save writes for the chosen work mode.
+    const bool pppoe = m_logic.SetPPPoE(
+        dialog.Block(),
+        IsMultiInterfaceDevice(data) && f.m_pNetWorkModeComboBox->currentIndex() == 2);
     // PPPoE and DHCP exclude each other.
-    const bool pppoe = U32(data.pppoe.W(), PPPoEPart::kEnable) == 1;
     f.m_pcheckBox_ObtainAuto->setEnabled(!pppoe);
     f.m_pcheckBox_ObtainAuto_6->setEnabled(!pppoe);
 }
@@ -378,7 +375,7 @@ void CDeviceConfig::ShowDDNSSettingsDlg()
     struct tagRead
     {
         int result = -1;
-        ConfigBlock<1900> block{};
+        DdnsBlock block{};
     };
     auto pRead = std::make_shared<tagRead>();
     m_pCalls
@@ -434,8 +431,8 @@ void CDeviceConfig::ShowWifiSettingsDlg()
     {
         int pin = -1;
         int wps = -1;
-        ConfigBlock<WifiPinRecord::kBytes> pinBlock{};
-        ConfigBlock<WpsRecord::kBytes> wpsBlock{};
+        WifiPinBlock pinBlock{};
+        WpsBlock wpsBlock{};
     };
     auto pRead = std::make_shared<tagRead>();
     m_pCalls
@@ -522,7 +519,7 @@ void CDeviceConfig::OnShowSnmpSettingsDlg()
         return std::find(versions.begin(), versions.end(), version) != versions.end();
     };
     const bool v3 =
-        data.Types().HasSupportBit0(U8(data.deviceParams.W(), DeviceParams::kSupport2)) || lists(3);
+        m_logic.ParamsOfferSNMPv3() || lists(3);
     CSNMPSettings dialog(m_context, this);
     dialog.SetTitle(tr("SNMP Settings"));
     if (v3)
@@ -549,7 +546,7 @@ void CDeviceConfig::OnShowUPnPSettingsDlg()
     struct tagRead
     {
         int result = -1;
-        ConfigBlock<UpnpNatState::kBytes> state{};
+        UpnpNatStateBlock state{};
     };
     auto pRead = std::make_shared<tagRead>();
     m_pCalls

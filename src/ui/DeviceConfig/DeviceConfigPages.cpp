@@ -217,7 +217,7 @@ void CDeviceConfig::DeleteIPC()
         return;
     QListWidgetItem* pItem = selected.first();
     const int index = pItem->data(Qt::UserRole).toInt();
-    if (index < 0 || index >= IPParams::kChannels)
+    if (!CDeviceConfigLogic::IsIPChannelIndex(index))
         return;
     m_logic.RemoveIPChannel(index);
     const int row = f.m_pDigitalView->row(pItem);
@@ -318,7 +318,7 @@ void CDeviceConfig::ShowDeviceInfo_Other()
 
 void CDeviceConfig::ShowRS232Info(int iCOM)
 {
-    if (iCOM < 0 || iCOM >= RS232Record::kPortCount)
+    if (!CDeviceConfigLogic::IsSerialPort(iCOM))
         return;
     Ui_DeviceWndConfig& f = m_form;
     const tagSerialPortValues values = m_logic.SerialPort(iCOM);
@@ -346,7 +346,7 @@ void CDeviceConfig::COMChange()
         return;
     SetDeviceInfo_Other();
     const int port = m_form.m_pcomboBox_COM->currentData().toInt();
-    if (port < 0 || port >= RS232Record::kPortCount)
+    if (!CDeviceConfigLogic::IsSerialPort(port))
         return;
     m_currentSerialPort = port;
     ShowRS232Info(port);
@@ -506,7 +506,7 @@ void CDeviceConfig::SetDeviceInfo_ATM()
 void CDeviceConfig::OnSlotClickAction(const QModelIndex& index)
 {
     if (m_pHolidayModel == nullptr || !m_pHolidayModel->IsRead() || !index.isValid()
-        || index.row() < 0 || index.row() >= HolidayTable::kEntryCount)
+        || index.row() < 0 || index.row() >= m_pHolidayModel->rowCount())
         return;
     // The edited entry stays in the model until the configuration is saved.
     CHolidayConfig editor(m_context, m_pHolidayModel, index.row(), this);

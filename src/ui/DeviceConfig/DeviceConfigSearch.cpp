@@ -229,7 +229,7 @@ void CDeviceConfig::FillFileChannels()
         const int analog = int(m_logic.AnalogChannels().size());
         for (int i = 0; i < analog; ++i)
             box->addItem(tr("Camera ") + QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')), i);
-        for (int j = 0; j < IPParams::kChannels && data.ipParamsRead; ++j) {
+        for (int j = 0; j < CDeviceConfigLogic::IPChannelSlots() && data.ipParamsRead; ++j) {
             if (data.SourceDevice(j) == 0)
                 continue;
             box->addItem(tr("IP Camera ") + QStringLiteral("%1").arg(j + 1, 2, 10, QLatin1Char('0')),

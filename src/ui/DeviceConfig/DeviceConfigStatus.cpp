@@ -115,7 +115,7 @@ void CDeviceConfig::UpdateResourceUsage()
     if (m_bUsagePolling)
         return;
     m_bUsagePolling = true;
-    auto pUsage = std::make_shared<ConfigBlock<52>>(m_pData->usage);
+    auto pUsage = std::make_shared<UsageBlock>(m_pData->usage);
     m_pCalls
         ->Call([pUsage](const CDeviceCallToken& call) {
             CDeviceConfigAccess::Read(call.Login(), DeviceRecord::ResourceUsage, 0, *pUsage);

@@ -162,7 +162,7 @@ void CDeviceConfig::ShowDeviceInfo_Exception()
 
 void CDeviceConfig::ShowExceptionAction()
 {
-    if (m_shownException < 0 || m_shownException >= ExceptionTable::kEntryCount)
+    if (!CDeviceConfigLogic::IsExceptionType(m_shownException))
         return;
     Ui_DeviceWndConfig& f = m_form;
     const tagExceptionAction action = m_logic.ExceptionAction(m_shownException);

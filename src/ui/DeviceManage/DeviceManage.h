@@ -1,10 +1,10 @@
 // The page that keeps the list of encoding devices: filter by name, add (single or
 // from the LAN), modify, remove, the compression settings, firmware upgrade and the
-// alarm outputs of a device. Its form is the one the NVR and decoder pages build.
+// alarm outputs of a device. Its form (Form/) is the one the NVR and decoder pages build.
 #pragma once
 
+#include "ui/DeviceManage/Form/DeviceManageForm.h"
 #include "ui/Shell/BaseFrame.h"
-#include "ui_DeviceManage.h"
 
 #include "module/InfoMgr/DeviceMgr/Device.h"
 #include "module/InfoMgr/GroupMgr/Group.h"
@@ -18,9 +18,6 @@
 class CUiContext;
 class DeviceModel;
 class QSortFilterProxyModel;
-
-// The form shared by the device, NVR and decoder pages.
-using CDeviceManageClass = Ui::CDeviceManageClass;
 
 class CDeviceManage : public CBaseFrame
 {

@@ -100,8 +100,7 @@ CNVRChannel::CNVRChannel(CUiContext& context, QWidget* parent)
 CNVRChannel::~CNVRChannel()
 {
     // The copy of the block holds camera passwords.
-    m_data.ipParams.work.fill(0);
-    m_data.ipParams.read.fill(0);
+    m_logic.ClearIPChannels();
 }
 
 CGroupModel* CNVRChannel::Groups() const
@@ -143,8 +142,7 @@ void CNVRChannel::FillCameraTable(CGroupModel* pModel, const QModelIndex& group)
         if (!NewCameraOf(pSMS, pModel->GetStream(group.row(), child), camera, channelType)
             || channelType == kAddZeroChannelType)
             continue;
-        if (CNvrConfigLogic::FindCameraEntry(m_data, MatchedCamera(camera, channelType),
-                                             NvrCameraMatch::AddFilter)
+        if (m_logic.FindCameraEntry(MatchedCamera(camera, channelType), NvrCameraMatch::AddFilter)
             >= 0)
             continue;
         const int row = table->AppendRow();
@@ -168,7 +166,8 @@ std::vector<int> CNVRChannel::GetCheckedCameraRows() const
 void CNVRChannel::SlotSettings()
 {
     const std::vector<int> rows = GetCheckedCameraRows();
-    if (IPParams::kChannels - m_usedCount < int(rows.size())) {
+    // Checked before any is added: the room the page's channels leave.
+    if (m_logic.FreeIPChannels() < int(rows.size())) {
         if (CBusinessInterfaceMgr* pMessages = m_context.Business())
             pMessages->ShowInformation(
                 QObject::tr("Digital Channels number already achieved maximum."), this);
@@ -183,7 +182,7 @@ void CNVRChannel::SlotSettings()
         if (pGroups == nullptr
             || !NewCameraOf(pSMS, pGroups->GetStream(m_groupRow, child), camera, channelType))
             continue;
-        const int entry = CNvrConfigLogic::AddCamera(m_data, camera);
+        const int entry = m_logic.AddCamera(camera);
         if (entry >= 0)
             m_filled.push_back(entry);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/NvrServer/NvrConfigData.h"
+#include "ui/NvrServer/NvrConfigLogic.h"
 #include "ui/Public/BaseDialog.h"
 
 #include <QModelIndex>
@@ -25,7 +25,8 @@ public:
 
     void SetData(const Vantic::tagNvrConfigData& data) { m_data = data; }
     const Vantic::tagNvrConfigData& Data() const { return m_data; }
-    void SetUsedCount(int count) { m_usedCount = count; }
+    // The dialog's copy of the IP-channel block, with the cameras it added.
+    const Vantic::NvrIPChannels& IPChannels() const { return m_logic.IPChannels(); }
     // The entries filled on Confirm, in order.
     const std::vector<int>& FilledEntries() const { return m_filled; }
 
@@ -45,7 +46,7 @@ private:
     std::unique_ptr<Ui_NVRChannel> m_pForm;
     GroupComboModel* m_pComboModel = nullptr; // child
     Vantic::tagNvrConfigData m_data;
-    int m_usedCount = 0;
+    Vantic::CNvrConfigLogic m_logic{m_data};
     int m_groupRow = -1;
     std::vector<int> m_filled;
 };

@@ -17,7 +17,6 @@
 #include "ui/ConfigPages/RemoteUserPage.h"
 #include "ui/ConfigPages/SaveSummary.h"
 
-#include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/NVRMgr/NVRMgr.h"
 #include "module/Public/ErrorCode.h"
@@ -56,6 +55,7 @@ CNVRConfig::CNVRConfig(CUiContext& context, int userID, QWidget* parent)
     , m_pMessages(context.Business())
     , m_userID(userID)
     , m_pData(std::make_unique<tagNvrConfigData>())
+    , m_pLogic(std::make_unique<CNvrConfigLogic>(*m_pData))
 {
     m_form.setupUi(GetContentFrame());
     setFixedSize(868, 660);
@@ -94,7 +94,7 @@ void CNVRConfig::Open(CUiContext& context, int nvrLsh, QWidget* parent)
             if (pNVR == nullptr || (!pNVR->IsLogin() && !pNVR->Login()))
                 return pOpening;
             pOpening->userID = pNVR->GetUserID();
-            pOpening->bRead = CNvrConfigLogic::ReadOpening(pOpening->userID, *pOpening->pData);
+            pOpening->bRead = CNvrConfigLogic(*pOpening->pData).ReadOpening(pOpening->userID);
             return pOpening;
         })
         .OnResult([&context, owner, failed](std::shared_ptr<tagOpening> pOpening) {
@@ -121,7 +121,7 @@ void CNVRConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> d
         ->Call([userID] {
             auto pOpening = std::make_shared<tagOpening>();
             pOpening->userID = userID;
-            pOpening->bRead = CNvrConfigLogic::ReadOpening(userID, *pOpening->pData);
+            pOpening->bRead = CNvrConfigLogic(*pOpening->pData).ReadOpening(userID);
             return pOpening;
         })
         .OnResult([this, done](std::shared_ptr<tagOpening> pOpening) {
@@ -246,7 +246,7 @@ void CNVRConfig::ClickDeviceConfigSlot(int row)
     }
 }
 
-void CNVRConfig::VisitPage(NvrConfigPage page, void (*read)(int, tagNvrConfigData&),
+void CNVRConfig::VisitPage(NvrConfigPage page, void (CNvrConfigLogic::*read)(int),
                            void (CNVRConfig::*show)())
 {
     if (!m_pageReads.FirstVisit(std::size_t(page)))
@@ -259,7 +259,7 @@ void CNVRConfig::VisitPage(NvrConfigPage page, void (*read)(int, tagNvrConfigDat
     }
     const int userID = m_userID;
     auto pCopy = std::make_shared<tagNvrConfigData>(*m_pData);
-    m_pCalls->Call([userID, read, pCopy] { read(userID, *pCopy); })
+    m_pCalls->Call([userID, read, pCopy] { (CNvrConfigLogic(*pCopy).*read)(userID); })
         .Busy(tr("Reading..."))
         .OnResult([this, page, show, pCopy] {
             *m_pData = *pCopy;
@@ -409,7 +409,7 @@ bool CNVRConfig::CheckSaveAllowed()
         ShowEventInformation(tr("Save failed, Reason:User ID is error."));
         return false;
     }
-    if (!CNvrConfigLogic::MayChangeParameters(*m_pData, LoginUserName())) {
+    if (!m_pLogic->MayChangeParameters(LoginUserName())) {
         ShowEventInformation(GetNVRName() + " " + tr("Save failed! Reason:No privilege."));
         return false;
     }
@@ -432,7 +432,7 @@ void CNVRConfig::SaveAndReport(std::function<void()> after)
     const int userID = m_userID;
     const NvrPagesRead read = m_pageReads.AnsweredPages();
     auto pCopy = std::make_shared<tagNvrConfigData>(*m_pData);
-    m_pCalls->Call([userID, read, pCopy] { CNvrConfigLogic::Save(userID, *pCopy, read); })
+    m_pCalls->Call([userID, read, pCopy] { CNvrConfigLogic(*pCopy).Save(userID, read); })
         .Busy(tr("Saving..."))
         .OnResult([this, after, read, pCopy] {
             *m_pData = *pCopy;
@@ -518,7 +518,7 @@ void CNVRConfig::OnClose()
     if (m_bClosing || IsBusy() || IsFormatting())
         return;
     SetDeviceInfo();
-    if (!CNvrConfigLogic::AnyChanged(*m_pData)
+    if (!m_pLogic->AnyChanged()
         || ShowQuestionBox(tr("Information"), tr("Do you want to save the modified settings?"),
                            this)
                != QDialog::Accepted) {

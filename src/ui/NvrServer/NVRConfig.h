@@ -4,7 +4,7 @@
 #include "ui/ConfigPages/DiskFormatRun.h"
 #include "ui/ConfigPages/RemoteFilePage.h"
 #include "ui/ConfigPages/RemoteLogPage.h"
-#include "ui/NvrServer/NvrConfigData.h"
+#include "ui/NvrServer/NvrConfigLogic.h"
 #include "ui/RemoteConfigDialogs/PageReads.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
@@ -64,6 +64,7 @@ public:
     int UserID() const { return m_userID; }
     Ui_NVRWndConfig& Form() { return m_form; }
     Vantic::tagNvrConfigData& Data() { return *m_pData; }
+    Vantic::CNvrConfigLogic& Logic() { return *m_pLogic; }
     // The page's read answered: its values are the NVR's.
     bool IsPageRead(Vantic::NvrConfigPage page) const { return m_pageReads.IsRead(std::size_t(page)); }
     // The notice over a page whose read failed.
@@ -139,7 +140,7 @@ private:
     void ConnectSignals();
     // Reads a page's blocks on the first visit and shows the page; later visits only show.
     // A page whose read failed shows the notice with the reason until Read Again.
-    void VisitPage(Vantic::NvrConfigPage page, void (*read)(int, Vantic::tagNvrConfigData&),
+    void VisitPage(Vantic::NvrConfigPage page, void (Vantic::CNvrConfigLogic::*read)(int),
                    void (CNVRConfig::*show)());
     void PageAnswered(Vantic::NvrConfigPage page);
     void PageUnanswered(Vantic::NvrConfigPage page, const QString& reason);
@@ -192,6 +193,7 @@ private:
     CBusinessInterfaceMgr* m_pMessages = nullptr; // not owned; may be null
     int m_userID = -1;
     std::unique_ptr<Vantic::tagNvrConfigData> m_pData;
+    std::unique_ptr<Vantic::CNvrConfigLogic> m_pLogic; // over m_pData
     std::unique_ptr<CRemoteUserPage> m_pUsers;
     CPageReads<Vantic::NVR_PAGE_COUNT> m_pageReads;
     CPageReadNotice* m_pReadNotice = nullptr; // child of the page stack

@@ -61,10 +61,8 @@ void CNVRConfig::ShowDeviceInfo_Channel()
 {
     CListWidget* list = m_form.m_pDigitalView;
     list->clear();
-    const int first = CNvrConfigLogic::FirstListedEntry(*m_pData);
-    for (int entry = first; entry < IPParams::kChannels; ++entry) {
-        if (!CNvrConfigLogic::IsIPChannelListed(*m_pData, entry))
-            continue;
+    const int first = m_pLogic->FirstListedEntry();
+    for (int entry : m_pLogic->ListedIPChannels()) {
         const QString text =
             tr("IPC ") + QStringLiteral("%1").arg(entry - first + 1, 2, 10, QLatin1Char('0'));
         auto* pItem = new QListWidgetItem(DigitalIcon(), text);
@@ -108,8 +106,7 @@ QString CNVRConfig::GetIPCListSelectItemInfo() const
             tagNvrCamera camera;
             if (!CameraOf(pStream->GetChannel().Lock(), camera)
                 || camera.channelType == kZeroChannelType
-                || !CNvrConfigLogic::MatchesCamera(*m_pData, entry, camera,
-                                                   NvrCameraMatch::Information))
+                || !m_pLogic->MatchesCamera(entry, camera, NvrCameraMatch::Information))
                 continue;
             const tagStreamData stream = pStream->GetStreamInfo();
             lines += "\n" + tr("Group Name:") + ToQString(FieldText(pGroup->GetGroupInfo()->Name).c_str())
@@ -126,21 +123,19 @@ void CNVRConfig::AddIPC()
 {
     if (IsBusy())
         return;
-    const int used = CNvrConfigLogic::UsedIPChannels(*m_pData);
-    if (used >= IPParams::kChannels) {
+    if (m_pLogic->IPChannelsFull()) {
         ShowInformation(QObject::tr("Digital Channels number already achieved maximum."));
         return;
     }
     CNVRChannel dialog(m_context, this);
     dialog.SetData(*m_pData);
-    dialog.SetUsedCount(used);
     dialog.SetTitle(tr("Add Channels"));
     dialog.RefreshCameraList();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_pData->ipParams.work = dialog.Data().ipParams.work;
+    m_pLogic->SetIPChannels(dialog.IPChannels());
     CListWidget* list = m_form.m_pDigitalView;
-    const int first = CNvrConfigLogic::FirstListedEntry(*m_pData);
+    const int first = m_pLogic->FirstListedEntry();
     for (int entry : dialog.FilledEntries()) {
         // Numbered as the list numbers its entries: by position from the first listed one.
         auto* pItem = new QListWidgetItem(
@@ -172,7 +167,7 @@ void CNVRConfig::DeleteIPC()
         return;
     const int row = list->row(pItem);
     const int entry = pItem->data(Qt::UserRole).toInt();
-    CNvrConfigLogic::DeleteIPChannel(*m_pData, entry);
+    m_pLogic->DeleteIPChannel(entry);
     delete list->takeItem(row);
     if (m_pageReads.IsRead(NVR_PAGE_SCHEDULE)) {
         QComboBox* channels = m_form.m_pComboBoxChannel;
@@ -234,7 +229,7 @@ void CNVRConfig::LinkChannels()
             // A zero channel shares its number with an analog one but is never what an
             // entry pulls: binding it would send its playback to the other camera's files.
             if (camera.channelType != kZeroChannelType
-                && CNvrConfigLogic::FindCameraEntry(*m_pData, camera, NvrCameraMatch::Link) >= 0) {
+                && m_pLogic->FindCameraEntry(camera, NvrCameraMatch::Link) >= 0) {
                 pChannel->SetNVR(hNVR);
                 linked.insert(channelLsh);
             } else if (pChannel->GetChannelInfo()->NVRLSH == nvrLsh

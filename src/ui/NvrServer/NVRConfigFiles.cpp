@@ -12,20 +12,14 @@
 #include <QComboBox>
 
 using namespace Vantic;
-using namespace Vantic::ConfigRecord;
 
 void CNVRConfig::ShowDeviceInfo_File()
 {
     QComboBox* channels = m_form.m_pcomboBoxChannel;
-    const int analog = U8(m_pData->deviceParams.W(), DeviceParams::kAnalogCount);
-    for (int channel = 0; channel < analog && channel < CNvrConfigAccess::kScheduleChannels;
-         ++channel)
-        channels->addItem(tr("Camera") + QStringLiteral("%1").arg(channel + 1, 2, 10, QLatin1Char('0')),
-                          channel);
-    int listed = 0;
-    for (int entry : CNvrConfigLogic::OfferedIPEntries(*m_pData))
-        channels->addItem(tr("IP Camera") + QStringLiteral("%1").arg(++listed, 2, 10, QLatin1Char('0')),
-                          entry);
+    for (const tagNvrChannelItem& item : m_pLogic->RecordChannels())
+        channels->addItem((item.ipCamera ? tr("IP Camera") : tr("Camera"))
+                              + QStringLiteral("%1").arg(item.number, 2, 10, QLatin1Char('0')),
+                          item.record);
 }
 
 void CNVRConfig::OnRecordFileListClick(const QModelIndex& index)

@@ -6,32 +6,24 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
 
-#include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
-
 using namespace Vantic;
-using namespace Vantic::ConfigRecord;
 
 void CNVRConfig::ShowDeviceInfo_HDD()
 {
-    const ConfigBlock<DiskTable::kBytes>& disks = m_pData->disks;
-    const int count = CNvrConfigLogic::DiskCount(disks);
-    if (count == 0)
+    const std::vector<tagNvrDiskRow> disks = m_pLogic->Disks();
+    if (disks.empty())
         return;
     CTableView* table = m_form.m_pHDDTreeView;
     table->ClearAll();
-    for (int entry = 0; entry < count; ++entry) {
-        const std::size_t at = DiskTable::Entry(entry);
+    for (const tagNvrDiskRow& disk : disks) {
         const int row = table->AppendRow();
         table->SetItemCheckState(row, 0, false);
-        table->SetItemText(row, 0, QString::number(U32(disks.data(), at + DiskTable::kNumber) + 1));
-        const char drive = char(U8(disks.data(), at + DiskTable::kDrive));
-        table->SetItemText(row, 1, drive != 0 ? QString(QLatin1Char(drive)) : QString());
-        table->SetItemText(row, 2, QString::number(U32(disks.data(), at + DiskTable::kCapacity)));
-        table->SetItemText(row, 3, QString::number(U32(disks.data(), at + DiskTable::kFree)));
-        table->SetItemText(row, 4, CNvrConfigLogic::DiskStatusText(
-                                       U32(disks.data(), at + DiskTable::kStatus)));
-        table->SetItemText(row, 5, CNvrConfigLogic::DiskTypeText(
-                                       U8(disks.data(), at + DiskTable::kKind)));
+        table->SetItemText(row, 0, QString::number(disk.number));
+        table->SetItemText(row, 1, disk.drive);
+        table->SetItemText(row, 2, disk.capacity);
+        table->SetItemText(row, 3, disk.free);
+        table->SetItemText(row, 4, disk.status);
+        table->SetItemText(row, 5, disk.kind);
     }
 }
 
@@ -112,17 +104,16 @@ void CNVRConfig::RefreshHDDInfo(const std::vector<int>& numbers)
 {
     if (numbers.empty())
         return;
-    auto pFresh = std::make_shared<ConfigBlock<DiskTable::kBytes>>();
+    auto pFresh = std::make_shared<NvrDiskTable>();
     m_pCalls
         ->Call([pFresh](const CDeviceCallToken& call) {
-            return CDeviceConfigAccess::Read(call.Login(), DeviceRecord::Disks, 0, *pFresh) == 0;
+            return CNvrConfigLogic::ReadDiskTable(call.Login(), *pFresh);
         })
         .Busy(tr("Reading..."))
         .OnResult([this, pFresh, numbers](bool read) {
             if (!read)
                 return;
-            CNvrConfigLogic::KeepWordAfterFormat(m_pData->disks, *pFresh, numbers);
-            m_pData->disks = *pFresh;
+            m_pLogic->TakeDisksAfterFormat(*pFresh, numbers);
             ShowDeviceInfo_HDD();
         })
         .OnEnd([this](DeviceCallEnd end) {

@@ -10,16 +10,13 @@
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/Table/TableView.h"
-
-#include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
-#include "module/Public/Utilities/TextUtil.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include <QDateTime>
 #include <QAbstractItemView>
 #include <QRegularExpression>
 
 using namespace Vantic;
-using namespace Vantic::ConfigRecord;
 
 namespace {
 
@@ -46,15 +43,6 @@ QString BannerText(const QString& first, const QString& second = QString())
     return html + QStringLiteral("</body></html>");
 }
 
-QString BlockText(const std::uint8_t* data, std::size_t offset, std::size_t width)
-{
-    return ToQString(Text(data, offset, width).c_str(), TEXT_ENCODING_LANGUAGE);
-}
-
-void SelectByData(QComboBox* box, int value)
-{
-    box->setCurrentIndex(box->findData(value));
-}
 
 } // namespace
 
@@ -199,83 +187,71 @@ void CNVRConfig::InitialControls()
 void CNVRConfig::ShowDeviceInfo_Status()
 {
     Ui_NVRWndConfig& f = m_form;
-    const std::uint8_t* params = m_pData->deviceParams.W();
-    f.m_plineEdit_DeviceType->setText(
-        BlockText(params, DeviceParams::kTypeName, DeviceParams::kTypeNameBytes));
-    f.m_plineEdit_ChannelNumber->setText(QString::number(U8(params, DeviceParams::kAnalogCount)));
-    f.m_plineEdit_SerialNumber->setText(QString::fromLatin1(
-        Text(params, DeviceParams::kSerial, DeviceParams::kSerialBytes).c_str()));
-    f.m_plabel_Version->setText(QString::fromStdString(CDeviceConfigAccess::FormatSoftwareVersion(
-        U32(params, DeviceParams::kSoftwareVersion), U32(params, DeviceParams::kSoftwareBuild))));
-    f.m_plabel_EncodeVersion->setText(QString::fromStdString(CDeviceConfigAccess::FormatDSPVersion(
-        U32(params, DeviceParams::kDspVersion), U32(params, DeviceParams::kDspBuild))));
-    f.m_plabel_PanelVersion->setText(
-        QStringLiteral("V%1").arg(U32(params, DeviceParams::kPanelVersion)));
-    f.m_plabel_HardwareVersion->setText(
-        QStringLiteral("0x%1").arg(U32(params, DeviceParams::kHardwareVersion), 0, 16));
+    const tagNvrStatus status = m_pLogic->Status();
+    f.m_plineEdit_DeviceType->setText(status.typeName);
+    f.m_plineEdit_ChannelNumber->setText(status.channels);
+    f.m_plineEdit_SerialNumber->setText(status.serial);
+    f.m_plabel_Version->setText(status.softwareVersion);
+    f.m_plabel_EncodeVersion->setText(status.dspVersion);
+    f.m_plabel_PanelVersion->setText(status.panelVersion);
+    f.m_plabel_HardwareVersion->setText(status.hardwareVersion);
     f.m_pcheckBox_ObtainAuto->hide();
 }
 
 void CNVRConfig::ShowDeviceInfo_General()
 {
     Ui_NVRWndConfig& f = m_form;
-    const std::uint8_t* params = m_pData->deviceParams.W();
-    f.m_plineEdit_DeviceName->setText(
-        BlockText(params, DeviceParams::kName, DeviceParams::kNameBytes));
-    f.m_plineEdit_DeviceNumber->setText(QString::number(U32(params, DeviceParams::kDeviceNumber)));
-    SelectByData(f.m_pcomboBox_RecordReplace, int(U32(params, DeviceParams::kOverwrite)));
+    const tagNvrGeneralValues values = m_pLogic->General();
+    f.m_plineEdit_DeviceName->setText(values.name);
+    f.m_plineEdit_DeviceNumber->setText(values.number);
+    SelectChoice(f.m_pcomboBox_RecordReplace, values.overwrite);
 }
 
 void CNVRConfig::SetDeviceInfo_General()
 {
     Ui_NVRWndConfig& f = m_form;
-    std::uint8_t* params = m_pData->deviceParams.W();
-    SetText(params, DeviceParams::kName, DeviceParams::kNameBytes,
-            ToStdString(f.m_plineEdit_DeviceName->text().trimmed(), TEXT_ENCODING_LANGUAGE));
-    SetU32(params, DeviceParams::kDeviceNumber,
-           f.m_plineEdit_DeviceNumber->text().trimmed().toUInt());
+    tagNvrGeneralValues values;
+    values.name = f.m_plineEdit_DeviceName->text();
+    values.number = f.m_plineEdit_DeviceNumber->text();
     // No current item keeps the stored value.
-    if (f.m_pcomboBox_RecordReplace->currentIndex() >= 0)
-        SetU32(params, DeviceParams::kOverwrite, f.m_pcomboBox_RecordReplace->currentData().toUInt());
+    values.overwrite = CurrentChoice(f.m_pcomboBox_RecordReplace);
+    m_pLogic->SetGeneral(values);
 }
 
 void CNVRConfig::ShowDeviceInfo_Network()
 {
     Ui_NVRWndConfig& f = m_form;
-    const std::uint8_t* net = m_pData->net.W();
-    SelectByData(f.m_pcomboBox_NICType, int(U32(net, NetRecord::kNicType)));
-    f.m_plineEdit_IPAddress->setText(QString::fromLatin1(IPv4(net, NetRecord::kAddress).c_str()));
-    f.m_plineEdit_Mask->setText(QString::fromLatin1(IPv4(net, NetRecord::kMask).c_str()));
-    f.m_plineEdit_Gateway->setText(QString::fromLatin1(IPv4(net, NetRecord::kGateway).c_str()));
-    f.m_pcheckBox_ObtainAuto->setChecked(U8(net, NetRecord::kDhcp) == 1);
-    f.m_plineEdit_DevicePort->setText(QString::number(U16(net, NetRecord::kDevicePort)));
-    f.m_plineEdit_MAC->setText(QString::fromLatin1(MacText(net, NetRecord::kMac).c_str()));
+    const tagNvrNetworkValues values = m_pLogic->Network();
+    SelectChoice(f.m_pcomboBox_NICType, values.nicType);
+    f.m_plineEdit_IPAddress->setText(values.address);
+    f.m_plineEdit_Mask->setText(values.mask);
+    f.m_plineEdit_Gateway->setText(values.gateway);
+    f.m_pcheckBox_ObtainAuto->setChecked(values.dhcp);
+    f.m_plineEdit_DevicePort->setText(values.port);
+    f.m_plineEdit_MAC->setText(values.mac);
 }
 
 void CNVRConfig::SetDeviceInfo_Network()
 {
     Ui_NVRWndConfig& f = m_form;
-    std::uint8_t* net = m_pData->net.W();
-    if (f.m_pcomboBox_NICType->currentIndex() >= 0)
-        SetU32(net, NetRecord::kNicType, f.m_pcomboBox_NICType->currentData().toUInt());
-    SetIPv4(net, NetRecord::kAddress, f.m_plineEdit_IPAddress->text().trimmed().toStdString());
-    if (U8(net, NetRecord::kDhcp) != 0xff)
-        SetU8(net, NetRecord::kDhcp, f.m_pcheckBox_ObtainAuto->isChecked() ? 1 : 0);
-    SetU16(net, NetRecord::kDevicePort,
-           std::uint16_t(f.m_plineEdit_DevicePort->text().trimmed().toUInt()));
-    SetIPv4(net, NetRecord::kMask, f.m_plineEdit_Mask->text().trimmed().toStdString());
-    SetIPv4(net, NetRecord::kGateway, f.m_plineEdit_Gateway->text().trimmed().toStdString());
-    CNvrConfigLogic::FoldAdvance(*m_pData);
+    tagNvrNetworkValues values;
+    values.nicType = CurrentChoice(f.m_pcomboBox_NICType);
+    values.address = f.m_plineEdit_IPAddress->text();
+    values.mask = f.m_plineEdit_Mask->text();
+    values.gateway = f.m_plineEdit_Gateway->text();
+    values.port = f.m_plineEdit_DevicePort->text();
+    values.dhcp = f.m_pcheckBox_ObtainAuto->isChecked();
+    m_pLogic->SetNetwork(values);
 }
 
 void CNVRConfig::ShowNTPSettingsDlg()
 {
     CNTPSettings dialog(m_context, this);
     dialog.SetTitle(tr("NTP Settings"));
-    dialog.SetBlock(m_pData->ntp.work);
+    dialog.SetBlock(m_pLogic->Ntp());
     dialog.ShowNTPInfo();
     if (dialog.exec() == QDialog::Accepted)
-        m_pData->ntp.work = dialog.Block();
+        m_pLogic->SetNtp(dialog.Block());
 }
 
 void CNVRConfig::ShowDDNSSettingsDlg()
@@ -283,20 +259,20 @@ void CNVRConfig::ShowDDNSSettingsDlg()
     CDDNSSettings dialog(m_context, this);
     dialog.SetTitle(tr("DDNS Settings"));
     dialog.SetDeviceType(m_pData->TypeCode());
-    dialog.SetBlock(m_pData->ddns.work);
+    dialog.SetBlock(m_pLogic->Ddns());
     dialog.ShowDDNSInfo();
     if (dialog.exec() == QDialog::Accepted)
-        m_pData->ddns.work = dialog.Block();
+        m_pLogic->SetDdns(dialog.Block());
 }
 
 void CNVRConfig::ShowAdvanceSettingsDlg()
 {
     CNetAdvanceSettings dialog(m_context, 1, this);
     dialog.SetTitle(tr("Advanced Settings"));
-    dialog.SetBlock(m_pData->netAdvance);
+    dialog.SetBlock(m_pLogic->Advance());
     dialog.ShowNetAdvanceInfo();
     if (dialog.exec() == QDialog::Accepted)
-        m_pData->netAdvance = dialog.Block();
+        m_pLogic->SetAdvance(dialog.Block());
 }
 
 void CNVRConfig::ShowDeviceInfo_Exception()
@@ -310,16 +286,17 @@ void CNVRConfig::ShowExceptionAction(int type)
     Ui_NVRWndConfig& f = m_form;
     // A broken network cannot be reported to the center.
     f.m_pExceptioncheckBox_Upcenter->setEnabled(type != 2);
-    f.m_pExceptioncheckBox_Audio->setChecked(CNvrConfigLogic::ExceptionAudio(*m_pData, type));
-    f.m_pExceptioncheckBox_Upcenter->setChecked(CNvrConfigLogic::ExceptionUpload(*m_pData, type));
+    const tagNvrExceptionAction action = m_pLogic->ExceptionAction(type);
+    f.m_pExceptioncheckBox_Audio->setChecked(action.audio);
+    f.m_pExceptioncheckBox_Upcenter->setChecked(action.upload);
 }
 
 void CNVRConfig::SetDeviceInfo_Exception()
 {
     Ui_NVRWndConfig& f = m_form;
-    CNvrConfigLogic::StoreExceptionAction(*m_pData, m_currentExceptionType,
-                                          f.m_pExceptioncheckBox_Audio->isChecked(),
-                                          f.m_pExceptioncheckBox_Upcenter->isChecked());
+    m_pLogic->SetExceptionAction(m_currentExceptionType,
+                                 {f.m_pExceptioncheckBox_Audio->isChecked(),
+                                  f.m_pExceptioncheckBox_Upcenter->isChecked()});
 }
 
 void CNVRConfig::GetExceptionType(int index)

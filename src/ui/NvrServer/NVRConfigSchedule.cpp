@@ -12,7 +12,6 @@
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 
 using namespace Vantic;
-using namespace Vantic::ConfigRecord;
 
 namespace {
 // The editor's kind for record schedules.
@@ -25,7 +24,7 @@ int CNVRConfig::CurrentScheduleRecord() const
 {
     bool ok = false;
     const int record = m_form.m_pComboBoxChannel->currentData().toInt(&ok);
-    return ok && record >= 0 && record < CNvrConfigAccess::kScheduleChannels ? record : 0;
+    return CNvrConfigLogic::ScheduleRecord(ok ? record : 0);
 }
 
 void CNVRConfig::ShowDeviceInfo_Schedule()
@@ -34,20 +33,13 @@ void CNVRConfig::ShowDeviceInfo_Schedule()
     {
         const QSignalBlocker block(f.m_pComboBoxChannel);
         f.m_pComboBoxChannel->clear();
-        const int analog = U8(m_pData->deviceParams.W(), DeviceParams::kAnalogCount);
-        for (int channel = 0; channel < analog && channel < CNvrConfigAccess::kScheduleChannels;
-             ++channel)
-            f.m_pComboBoxChannel->addItem(
-                tr("Camera") + QStringLiteral("%1").arg(channel + 1, 2, 10, QLatin1Char('0')),
-                channel);
         // IP channels: the entry index is the schedule record (channel index + 1); the label
         // counts the listed cameras.
-        int listed = 0;
-        for (int entry : CNvrConfigLogic::OfferedIPEntries(*m_pData)) {
+        for (const tagNvrChannelItem& item : m_pLogic->RecordChannels())
             f.m_pComboBoxChannel->addItem(
-                tr("IP Camera") + QStringLiteral("%1").arg(++listed, 2, 10, QLatin1Char('0')),
-                entry);
-        }
+                (item.ipCamera ? tr("IP Camera") : tr("Camera"))
+                    + QStringLiteral("%1").arg(item.number, 2, 10, QLatin1Char('0')),
+                item.record);
     }
     ShowChannelSchedule();
     CUserMgr* pUsers = m_context.Module<CUserMgr>();
@@ -65,7 +57,7 @@ void CNVRConfig::ShowChannelSchedule()
 {
     const int record = CurrentScheduleRecord();
     m_currentScheduleChannel = record + 1;
-    const ScheduleMap week = CNvrConfigLogic::ScheduleForEditor(*m_pData, record);
+    const ScheduleMap week = m_pLogic->ScheduleForEditor(record);
     ScheduleWidget editor(m_context.ScheduleTemplates(), kRecordScheduleKind, this);
     auto* pTypes = m_context.Module<CDeviceTypeAbility>();
     if (pTypes != nullptr && pTypes->IsIPCType(m_pData->TypeCode()))
@@ -87,14 +79,14 @@ void CNVRConfig::OnShowRecordTempNVR()
     auto* pTypes = m_context.Module<CDeviceTypeAbility>();
     if (pTypes != nullptr && pTypes->IsIPCType(m_pData->TypeCode()))
         editor.SetMaxSegmentCount(4);
-    editor.SetSchedule(CNvrConfigLogic::ScheduleForEditor(*m_pData, record));
+    editor.SetSchedule(m_pLogic->ScheduleForEditor(record));
     if (editor.exec() != QDialog::Accepted)
         return;
     const QString name = editor.GetCheckedTemplateName();
     m_form.m_pComboBoxSchedule->clear();
     m_form.m_pComboBoxSchedule->addItem(name);
     m_form.m_pComboBoxSchedule->setToolTip(UiToolkit::PlainToolTip(name));
-    CNvrConfigLogic::StoreSchedule(*m_pData, record, editor.GetSchedule());
+    m_pLogic->StoreSchedule(record, editor.GetSchedule());
 }
 
 void CNVRConfig::ClickedCopytoBtn()
@@ -114,5 +106,5 @@ void CNVRConfig::ClickedCopytoBtn()
     // Rows carry the channels' records, so the copy lands where each channel's schedule is.
     const int from = CurrentScheduleRecord();
     for (int record : dialog.CheckedRecords())
-        CNvrConfigLogic::CopySchedule(*m_pData, from, record);
+        m_pLogic->CopySchedule(from, record);
 }

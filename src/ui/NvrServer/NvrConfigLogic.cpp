@@ -1,10 +1,13 @@
-#include "ui/NvrServer/NvrConfigData.h"
+#include "ui/NvrServer/NvrConfigLogic.h"
 
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/IPChannelRecords.h"
+#include "module/InfoMgr/CapabilitySet/RecordFields.h"
 #include "module/Public/Utilities/TextUtil.h"
+
+#include <QChar>
 
 #include <QCoreApplication>
 
@@ -71,56 +74,75 @@ std::uint16_t tagNvrConfigData::TypeCode() const
     return U16(deviceParams.W(), DeviceParams::kTypeCode);
 }
 
-bool CNvrConfigLogic::ReadOpening(int userID, tagNvrConfigData& data)
+bool CNvrConfigLogic::ReadOpening(int userID)
 {
-    const int result = CNvrConfigAccess::ReadDeviceParameters(userID, data.deviceParams.work);
+    const int result = CNvrConfigAccess::ReadDeviceParameters(userID, m_data.deviceParams.work);
     if (result != 0)
         return false;
-    data.deviceParams.TakeRead(0);
-    ReadChannels(userID, data);
+    m_data.deviceParams.TakeRead(0);
+    ReadChannels(userID);
     return true;
 }
 
-void CNvrConfigLogic::ReadChannels(int userID, tagNvrConfigData& data)
+void CNvrConfigLogic::ReadChannels(int userID)
 {
-    data.pageReadErrors[NVR_PAGE_CHANNELS] =
-        ReadError(ReadInto(userID, DeviceRecord::IPParametersV40, data.ipParams));
+    m_data.pageReadErrors[NVR_PAGE_CHANNELS] =
+        ReadError(ReadInto(userID, DeviceRecord::IPParametersV40, m_data.ipParams));
 }
 
-void CNvrConfigLogic::ReadNetwork(int userID, tagNvrConfigData& data)
+void CNvrConfigLogic::ReadNetwork(int userID)
 {
-    data.pageReadErrors[NVR_PAGE_NETWORK] =
-        ReadError(ReadInto(userID, DeviceRecord::Network, data.net));
-    ReadInto(userID, DeviceRecord::DDNS, data.ddns);
-    ReadInto(userID, DeviceRecord::NTP, data.ntp);
-    const std::uint8_t* net = data.net.W();
-    std::uint8_t* advance = data.netAdvance.data();
+    m_data.pageReadErrors[NVR_PAGE_NETWORK] =
+        ReadError(ReadInto(userID, DeviceRecord::Network, m_data.net));
+    ReadInto(userID, DeviceRecord::DDNS, m_data.ddns);
+    ReadInto(userID, DeviceRecord::NTP, m_data.ntp);
+    const std::uint8_t* net = m_data.net.W();
+    std::uint8_t* advance = m_data.netAdvance.data();
     std::memcpy(advance + NetAdvance::kDns1, net + NetRecord::kDns1, kAddressBytes);
     std::memcpy(advance + NetAdvance::kDns2, net + NetRecord::kDns2, kAddressBytes);
     std::memcpy(advance + NetAdvance::kAlarmHost, net + NetRecord::kAlarmHost, kAddressBytes);
     SetU16(advance, NetAdvance::kAlarmHostPort, U16(net, NetRecord::kAlarmHostPort));
 }
 
-void CNvrConfigLogic::ReadUsers(int userID, tagNvrConfigData& data)
+void CNvrConfigLogic::ReadUsers(int userID)
 {
-    data.pageReadErrors[NVR_PAGE_USER] =
-        ReadError(ReadInto(userID, DeviceRecord::Users, data.users));
+    m_data.pageReadErrors[NVR_PAGE_USER] =
+        ReadError(ReadInto(userID, DeviceRecord::Users, m_data.users));
 }
 
-void CNvrConfigLogic::ReadDisks(int userID, tagNvrConfigData& data)
+void CNvrConfigLogic::ReadDisks(int userID)
 {
     ConfigBlock<DiskTable::kBytes> disks{};
     const int result = CDeviceConfigAccess::Read(userID, DeviceRecord::Disks, 0, disks);
-    data.pageReadErrors[NVR_PAGE_HDD] = ReadError(result);
-    data.disksRead = result == 0;
-    if (data.disksRead)
-        data.disks = disks;
+    m_data.pageReadErrors[NVR_PAGE_HDD] = ReadError(result);
+    m_data.disksRead = result == 0;
+    if (m_data.disksRead)
+        m_data.disks = disks;
 }
 
-int CNvrConfigLogic::DiskCount(const ConfigBlock<DiskTable::kBytes>& disks)
+int CNvrConfigLogic::DiskCount() const
 {
-    return int(std::min<std::uint32_t>(U32(disks.data(), DiskTable::kCount),
+    return int(std::min<std::uint32_t>(U32(m_data.disks.data(), DiskTable::kCount),
                                        std::uint32_t(DiskTable::kEntryCount)));
+}
+
+std::vector<tagNvrDiskRow> CNvrConfigLogic::Disks() const
+{
+    std::vector<tagNvrDiskRow> rows;
+    const std::uint8_t* disks = m_data.disks.data();
+    for (int entry = 0; entry < DiskCount(); ++entry) {
+        const std::size_t at = DiskTable::Entry(entry);
+        tagNvrDiskRow row;
+        row.number = int(U32(disks, at + DiskTable::kNumber)) + 1;
+        const char drive = char(U8(disks, at + DiskTable::kDrive));
+        row.drive = drive != 0 ? QString(QLatin1Char(drive)) : QString();
+        row.capacity = QString::number(U32(disks, at + DiskTable::kCapacity));
+        row.free = QString::number(U32(disks, at + DiskTable::kFree));
+        row.status = DiskStatusText(U32(disks, at + DiskTable::kStatus));
+        row.kind = DiskTypeText(U8(disks, at + DiskTable::kKind));
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 QString CNvrConfigLogic::DiskStatusText(std::uint32_t status)
@@ -141,70 +163,67 @@ QString CNvrConfigLogic::DiskTypeText(std::uint8_t type)
     return type < std::size(texts) ? Tr(texts[type]) : QString();
 }
 
-int CNvrConfigLogic::FindDiskIndex(const ConfigBlock<DiskTable::kBytes>& disks, int number)
+int CNvrConfigLogic::FindDiskIndex(int number) const
 {
     if (number < 0)
         return -1;
     for (int entry = 0; entry < DiskTable::kEntryCount; ++entry) {
-        if (U32(disks.data(), DiskTable::Entry(entry) + DiskTable::kNumber) == std::uint32_t(number))
+        if (U32(m_data.disks.data(), DiskTable::Entry(entry) + DiskTable::kNumber)
+            == std::uint32_t(number))
             return entry;
     }
     return -1;
 }
 
-void CNvrConfigLogic::KeepWordAfterFormat(const ConfigBlock<DiskTable::kBytes>& working,
-                                          ConfigBlock<DiskTable::kBytes>& fresh,
-                                          const std::vector<int>& numbers)
+bool CNvrConfigLogic::ReadDiskTable(int userID, NvrDiskTable& table)
+{
+    return CDeviceConfigAccess::Read(userID, DeviceRecord::Disks, 0, table) == 0;
+}
+
+void CNvrConfigLogic::TakeDisksAfterFormat(NvrDiskTable fresh, const std::vector<int>& numbers)
 {
     for (int number : numbers) {
-        const int entry = FindDiskIndex(working, number);
+        const int entry = FindDiskIndex(number);
         if (entry < 0)
             continue;
         const std::size_t at = DiskTable::Entry(entry) + DiskTable::kGroup;
-        SetU32(fresh.data(), at, U32(working.data(), at));
+        SetU32(fresh.data(), at, U32(m_data.disks.data(), at));
     }
+    m_data.disks = fresh;
 }
 
-void CNvrConfigLogic::ReadExceptions(int userID, tagNvrConfigData& data)
+void CNvrConfigLogic::ReadExceptions(int userID)
 {
-    data.pageReadErrors[NVR_PAGE_EXCEPTION] =
-        ReadError(ReadInto(userID, DeviceRecord::Exceptions, data.exceptions));
+    m_data.pageReadErrors[NVR_PAGE_EXCEPTION] =
+        ReadError(ReadInto(userID, DeviceRecord::Exceptions, m_data.exceptions));
 }
 
-void CNvrConfigLogic::SaveExceptions(int userID, tagNvrConfigData& data)
+void CNvrConfigLogic::SaveExceptions(int userID)
 {
-    WriteIfChanged(userID, DeviceRecord::Exceptions, data.exceptions, data.results.exception);
+    WriteIfChanged(userID, DeviceRecord::Exceptions, m_data.exceptions, m_data.results.exception);
 }
 
-namespace {
-
-std::uint32_t ExceptionMask(const tagNvrConfigData& data, int type)
+std::uint32_t CNvrConfigLogic::ExceptionMask(int type, ConfigCopy copy) const
 {
     if (type < 0 || type >= ExceptionTable::kEntryCount)
         return 0;
-    return U32(data.exceptions.W(), ExceptionTable::Entry(type) + ExceptionTable::kMask);
+    return U32(CopyOf(m_data.exceptions, copy), ExceptionTable::Entry(type) + ExceptionTable::kMask);
 }
-} // namespace
 
-bool CNvrConfigLogic::ExceptionAudio(const tagNvrConfigData& data, int type)
+tagNvrExceptionAction CNvrConfigLogic::ExceptionAction(int type, ConfigCopy copy) const
 {
-    return (ExceptionMask(data, type) & ExceptionTable::kMaskAudio) != 0;
+    const std::uint32_t mask = ExceptionMask(type, copy);
+    return {(mask & ExceptionTable::kMaskAudio) != 0, (mask & ExceptionTable::kMaskUpload) != 0};
 }
 
-bool CNvrConfigLogic::ExceptionUpload(const tagNvrConfigData& data, int type)
-{
-    return (ExceptionMask(data, type) & ExceptionTable::kMaskUpload) != 0;
-}
-
-void CNvrConfigLogic::StoreExceptionAction(tagNvrConfigData& data, int type, bool audio,
-                                           bool upload)
+void CNvrConfigLogic::SetExceptionAction(int type, const tagNvrExceptionAction& action)
 {
     if (type < 0 || type >= ExceptionTable::kEntryCount)
         return;
     using namespace ExceptionTable;
-    const std::uint32_t bits = (audio ? kMaskAudio : 0) | (upload ? kMaskUpload : 0);
-    const std::uint32_t mask = ExceptionMask(data, type) & ~(kMaskAudio | kMaskUpload);
-    SetU32(data.exceptions.W(), ExceptionTable::Entry(type) + ExceptionTable::kMask, mask | bits);
+    const std::uint32_t bits = (action.audio ? kMaskAudio : 0) | (action.upload ? kMaskUpload : 0);
+    const std::uint32_t mask = ExceptionMask(type, ConfigCopy::Working) & ~(kMaskAudio | kMaskUpload);
+    SetU32(m_data.exceptions.W(), ExceptionTable::Entry(type) + ExceptionTable::kMask, mask | bits);
 }
 
 namespace {
@@ -227,33 +246,33 @@ bool ValidRecord(int record)
 }
 } // namespace
 
-int CNvrConfigLogic::FirstListedEntry(const tagNvrConfigData& data)
+int CNvrConfigLogic::FirstListedEntry() const
 {
-    const std::uint32_t start = U32(data.ipParams.W(), IPParams::kFirstDigital);
+    const std::uint32_t start = U32(m_data.ipParams.W(), IPParams::kFirstDigital);
     return start == 0 ? 0 : int(std::min<std::uint32_t>(start - 1, IPParams::kChannels));
 }
 
-bool CNvrConfigLogic::IsIPChannelListed(const tagNvrConfigData& data, int entry)
+bool CNvrConfigLogic::IsIPChannelListed(int entry) const
 {
     if (entry < 0 || entry >= IPParams::kChannels)
         return false;
-    const std::uint8_t* source = data.ipParams.W() + IPParams::Source(entry);
+    const std::uint8_t* source = m_data.ipParams.W() + IPParams::Source(entry);
     return source[IPParams::kSourceKind] != 0 || source[IPParams::kSourceDevice] != 0;
 }
 
-int CNvrConfigLogic::UsedIPChannels(const tagNvrConfigData& data)
+int CNvrConfigLogic::UsedIPChannels() const
 {
     int used = 0;
     for (int entry = 0; entry < IPParams::kChannels; ++entry)
-        used += IsIPChannelInUse(data, entry) ? 1 : 0;
+        used += IsIPChannelInUse(entry) ? 1 : 0;
     return used;
 }
 
-void CNvrConfigLogic::DeleteIPChannel(tagNvrConfigData& data, int entry)
+void CNvrConfigLogic::DeleteIPChannel(int entry)
 {
     if (entry < 0 || entry >= IPParams::kChannels)
         return;
-    std::uint8_t* block = data.ipParams.W();
+    std::uint8_t* block = m_data.ipParams.W();
     std::uint8_t* source = block + IPParams::Source(entry);
     switch (source[IPParams::kSourceKind]) {
     case 1:
@@ -288,12 +307,12 @@ void CNvrConfigLogic::DeleteIPChannel(tagNvrConfigData& data, int entry)
     }
 }
 
-bool CNvrConfigLogic::MatchesCamera(const tagNvrConfigData& data, int entry,
-                                    const tagNvrCamera& camera, NvrCameraMatch use)
+bool CNvrConfigLogic::MatchesCamera(int entry, const tagNvrCamera& camera,
+                                    NvrCameraMatch use) const
 {
     if (entry < 0 || entry >= IPParams::kChannels)
         return false;
-    const std::uint8_t* block = data.ipParams.W();
+    const std::uint8_t* block = m_data.ipParams.W();
     const std::uint8_t* source = block + IPParams::Source(entry);
     const bool link = use == NvrCameraMatch::Link;
     switch (source[IPParams::kSourceKind]) {
@@ -335,12 +354,11 @@ bool CNvrConfigLogic::MatchesCamera(const tagNvrConfigData& data, int entry,
     }
 }
 
-int CNvrConfigLogic::FindCameraEntry(const tagNvrConfigData& data, const tagNvrCamera& camera,
-                                     NvrCameraMatch use)
+int CNvrConfigLogic::FindCameraEntry(const tagNvrCamera& camera, NvrCameraMatch use) const
 {
-    const int first = use == NvrCameraMatch::AddFilter ? FirstListedEntry(data) : 0;
+    const int first = use == NvrCameraMatch::AddFilter ? FirstListedEntry() : 0;
     for (int entry = first; entry < IPParams::kChannels; ++entry) {
-        if (MatchesCamera(data, entry, camera, use))
+        if (MatchesCamera(entry, camera, use))
             return entry;
     }
     return -1;
@@ -367,11 +385,11 @@ std::uint16_t FieldLength(const std::uint8_t* data, std::size_t offset, std::siz
 }
 } // namespace
 
-int CNvrConfigLogic::AddCamera(tagNvrConfigData& data, const tagNvrNewCamera& camera)
+int CNvrConfigLogic::AddCamera(const tagNvrNewCamera& camera)
 {
-    std::uint8_t* block = data.ipParams.W();
+    std::uint8_t* block = m_data.ipParams.W();
     int entry = -1;
-    for (int candidate = FirstListedEntry(data); candidate < IPParams::kChannels; ++candidate) {
+    for (int candidate = FirstListedEntry(); candidate < IPParams::kChannels; ++candidate) {
         if (IsFreeEntry(block + IPParams::Source(candidate))) {
             entry = candidate;
             break;
@@ -495,87 +513,87 @@ int CNvrConfigLogic::AddCamera(tagNvrConfigData& data, const tagNvrNewCamera& ca
     }
 }
 
-void CNvrConfigLogic::SaveChannels(int userID, tagNvrConfigData& data)
+void CNvrConfigLogic::SaveChannels(int userID)
 {
-    data.channelsWritten = false;
-    if (!data.ipParams.Changed())
+    m_data.channelsWritten = false;
+    if (!m_data.ipParams.Changed())
         return;
-    data.results.channels = CDeviceConfigAccess::Write(userID, DeviceRecord::IPParametersV40, 0,
-                                                       data.ipParams.work);
-    if (data.results.channels != 0)
+    m_data.results.channels = CDeviceConfigAccess::Write(userID, DeviceRecord::IPParametersV40, 0,
+                                                       m_data.ipParams.work);
+    if (m_data.results.channels != 0)
         return;
-    data.ipParams.Accept();
-    data.channelsWritten = true;
+    m_data.ipParams.Accept();
+    m_data.channelsWritten = true;
 }
 
-void CNvrConfigLogic::ReadSchedules(int userID, tagNvrConfigData& data)
+void CNvrConfigLogic::ReadSchedules(int userID)
 {
     // The page holds the NVR's schedules when any came; only those are written.
     bool anyRead = false;
     std::uint32_t firstError = 0;
     for (int channel = 1; channel <= CNvrConfigAccess::kScheduleChannels; ++channel) {
-        auto& schedule = data.schedules[std::size_t(channel - 1)];
+        auto& schedule = m_data.schedules[std::size_t(channel - 1)];
         const int result = CNvrConfigAccess::ReadRecordSchedule(userID, channel, schedule.work);
         schedule.TakeRead(result);
         anyRead = anyRead || result == 0;
         if (result != 0 && firstError == 0)
             firstError = ReadError(result);
     }
-    data.pageReadErrors[NVR_PAGE_SCHEDULE] = anyRead ? 0 : firstError;
+    m_data.pageReadErrors[NVR_PAGE_SCHEDULE] = anyRead ? 0 : firstError;
 }
 
-int CNvrConfigLogic::IPChannelCount(const tagNvrConfigData& data)
+int CNvrConfigLogic::IPChannelCount() const
 {
-    return int(std::min<std::uint32_t>(U32(data.ipParams.W(), IPParams::kIPChannelCount),
+    return int(std::min<std::uint32_t>(U32(m_data.ipParams.W(), IPParams::kIPChannelCount),
                                        std::uint32_t(IPParams::kChannels)));
 }
 
-bool CNvrConfigLogic::IsIPChannelInUse(const tagNvrConfigData& data, int entry)
+bool CNvrConfigLogic::IsIPChannelInUse(int entry) const
 {
     if (entry < 0 || entry >= IPParams::kChannels)
         return false;
-    const std::uint8_t* source = data.ipParams.W() + IPParams::Source(entry);
+    const std::uint8_t* source = m_data.ipParams.W() + IPParams::Source(entry);
     const std::uint8_t kind = source[IPParams::kSourceKind];
     return kind == 1 || kind == 2 || kind == 5 || (kind == 0 && source[IPParams::kSourceDevice] != 0);
 }
 
-std::vector<int> CNvrConfigLogic::OfferedIPEntries(const tagNvrConfigData& data)
+std::vector<int> CNvrConfigLogic::OfferedIPEntries() const
 {
     std::vector<int> entries;
-    const int first = FirstListedEntry(data);
-    const int count = IPChannelCount(data);
+    const int first = FirstListedEntry();
+    const int count = IPChannelCount();
     for (int entry = first; entry < first + count && entry < IPParams::kChannels; ++entry) {
-        if (IsIPChannelInUse(data, entry))
+        if (IsIPChannelInUse(entry))
             entries.push_back(entry);
     }
     return entries;
 }
 
-void CNvrConfigLogic::SaveSchedules(int userID, tagNvrConfigData& data)
+void CNvrConfigLogic::SaveSchedules(int userID)
 {
-    using namespace NvrScheduleRecord;
+    using namespace CameraRecord;
     bool failed = false;
     for (int entry = 0; entry < IPParams::kChannels; ++entry) {
-        auto& schedule = data.schedules[std::size_t(entry)];
+        auto& schedule = m_data.schedules[std::size_t(entry)];
         // A schedule never read is never written.
-        if (!IsIPChannelInUse(data, entry) || !schedule.valid)
+        if (!IsIPChannelInUse(entry) || !schedule.valid)
             continue;
-        SetU32(schedule.W(), kEnabled, 1);
+        SetU32(schedule.W(), kSwitch, 1);
         if (CNvrConfigAccess::WriteRecordSchedule(userID, entry + 1, schedule.work) == 0)
             schedule.Accept();
         else
             failed = true;
     }
-    data.results.schedule = failed ? -1 : 0;
+    m_data.results.schedule = failed ? -1 : 0;
 }
 
-ScheduleMap CNvrConfigLogic::ScheduleForEditor(tagNvrConfigData& data, int record)
+ScheduleMap CNvrConfigLogic::ScheduleForEditor(int record)
 {
-    using namespace NvrScheduleRecord;
+    using namespace CameraRecord;
     ScheduleMap week;
     if (!ValidRecord(record))
         record = 0;
-    std::uint8_t* block = data.schedules[std::size_t(record)].W();
+    std::uint8_t* block = m_data.schedules[std::size_t(record)].W();
     for (int day = 0; day < kDays; ++day) {
         std::uint8_t* segments = block + kSegments + kDayBytes * std::size_t(day);
         const std::size_t allDay = kAllDay + 4 * std::size_t(day);
@@ -585,7 +603,7 @@ ScheduleMap CNvrConfigLogic::ScheduleForEditor(tagNvrConfigData& data, int recor
             segments[4] = block[allDay + 2];
         }
         std::vector<ScheduleSegment>& list = week[day];
-        for (int slot = 0; slot < kDaySegments; ++slot) {
+        for (int slot = 0; slot < kSlots; ++slot) {
             const std::uint8_t* at = segments + kSegmentBytes * std::size_t(slot);
             list.push_back(CDeviceScheduleConvert::SegmentFromBytes(at, EditorType(at[4])));
         }
@@ -593,13 +611,13 @@ ScheduleMap CNvrConfigLogic::ScheduleForEditor(tagNvrConfigData& data, int recor
     return week;
 }
 
-void CNvrConfigLogic::StoreSchedule(tagNvrConfigData& data, int record, const ScheduleMap& week)
+void CNvrConfigLogic::StoreSchedule(int record, const ScheduleMap& week)
 {
-    using namespace NvrScheduleRecord;
+    using namespace CameraRecord;
     if (!ValidRecord(record))
         return;
-    std::uint8_t* block = data.schedules[std::size_t(record)].W();
-    std::memset(block + kSegments, 0, kSegmentsBytes);
+    std::uint8_t* block = m_data.schedules[std::size_t(record)].W();
+    std::memset(block + kSegments, 0, kDayBytes * std::size_t(kDays));
     for (int day = 0; day < kDays; ++day) {
         SetU16(block, kAllDay + 4 * std::size_t(day), 0);
         const auto found = week.find(day);
@@ -609,7 +627,7 @@ void CNvrConfigLogic::StoreSchedule(tagNvrConfigData& data, int record, const Sc
         int slot = 0;
         for (const ScheduleSegment& segment : found->second) {
             // The record holds eight segments a day.
-            if (slot >= kDaySegments)
+            if (slot >= kSlots)
                 break;
             std::uint8_t* at = segments + kSegmentBytes * std::size_t(slot++);
             CDeviceScheduleConvert::SegmentToBytes(segment, at);
@@ -618,14 +636,14 @@ void CNvrConfigLogic::StoreSchedule(tagNvrConfigData& data, int record, const Sc
     }
 }
 
-void CNvrConfigLogic::CopySchedule(tagNvrConfigData& data, int fromRecord, int toRecord)
+void CNvrConfigLogic::CopySchedule(int fromRecord, int toRecord)
 {
-    using namespace NvrScheduleRecord;
+    using namespace CameraRecord;
     if (!ValidRecord(fromRecord) || !ValidRecord(toRecord) || fromRecord == toRecord)
         return;
-    const std::uint8_t* from = data.schedules[std::size_t(fromRecord)].W();
-    std::memcpy(data.schedules[std::size_t(toRecord)].W() + kSegments, from + kSegments,
-                kSegmentsBytes);
+    const std::uint8_t* from = m_data.schedules[std::size_t(fromRecord)].W();
+    std::memcpy(m_data.schedules[std::size_t(toRecord)].W() + kSegments, from + kSegments,
+                kDayBytes * std::size_t(kDays));
 }
 
 namespace {
@@ -743,59 +761,59 @@ std::vector<std::pair<int, QString>> CNvrConfigLogic::LogMinorTypes(int major)
     return types;
 }
 
-void CNvrConfigLogic::FoldAdvance(tagNvrConfigData& data)
+void CNvrConfigLogic::FoldAdvance()
 {
-    std::uint8_t* net = data.net.W();
-    const std::uint8_t* advance = data.netAdvance.data();
+    std::uint8_t* net = m_data.net.W();
+    const std::uint8_t* advance = m_data.netAdvance.data();
     std::memcpy(net + NetRecord::kDns1, advance + NetAdvance::kDns1, kAddressBytes);
     std::memcpy(net + NetRecord::kDns2, advance + NetAdvance::kDns2, kAddressBytes);
     std::memcpy(net + NetRecord::kAlarmHost, advance + NetAdvance::kAlarmHost, kAddressBytes);
     SetU16(net, NetRecord::kAlarmHostPort, U16(advance, NetAdvance::kAlarmHostPort));
 }
 
-void CNvrConfigLogic::SaveGeneral(int userID, tagNvrConfigData& data)
+void CNvrConfigLogic::SaveGeneral(int userID)
 {
-    if (!data.deviceParams.Changed())
+    if (!m_data.deviceParams.Changed())
         return;
-    data.results.general = CNvrConfigAccess::WriteDeviceParameters(userID, data.deviceParams.work);
-    if (data.results.general == 0)
-        data.deviceParams.Accept();
+    m_data.results.general = CNvrConfigAccess::WriteDeviceParameters(userID, m_data.deviceParams.work);
+    if (m_data.results.general == 0)
+        m_data.deviceParams.Accept();
 }
 
-void CNvrConfigLogic::SaveNetwork(int userID, tagNvrConfigData& data)
+void CNvrConfigLogic::SaveNetwork(int userID)
 {
-    if (data.net.Changed()) {
-        data.results.network = CDeviceConfigAccess::Write(userID, DeviceRecord::Network, 0,
-                                                          data.net.work);
-        if (data.results.network == 0) {
-            const std::uint8_t* work = data.net.W();
-            const std::uint8_t* read = data.net.R();
+    if (m_data.net.Changed()) {
+        m_data.results.network = CDeviceConfigAccess::Write(userID, DeviceRecord::Network, 0,
+                                                          m_data.net.work);
+        if (m_data.results.network == 0) {
+            const std::uint8_t* work = m_data.net.W();
+            const std::uint8_t* read = m_data.net.R();
             const std::size_t pppoe = NetRecord::kPPPoE;
             const bool reboot =
-                AlwaysRebootsForNetwork(data.TypeCode())
+                AlwaysRebootsForNetwork(m_data.TypeCode())
                 || U16(work, NetRecord::kDevicePort) != U16(read, NetRecord::kDevicePort)
                 || U32(work, pppoe + PPPoEPart::kEnable) != U32(read, pppoe + PPPoEPart::kEnable)
                 || Text(work, pppoe + PPPoEPart::kUser, 32) != Text(read, pppoe + PPPoEPart::kUser, 32)
                 || Text(work, pppoe + PPPoEPart::kPassword, 16)
                        != Text(read, pppoe + PPPoEPart::kPassword, 16);
             if (reboot)
-                data.rebootNeeded = true;
-            data.net.Accept();
+                m_data.rebootNeeded = true;
+            m_data.net.Accept();
         }
     }
-    WriteIfChanged(userID, DeviceRecord::NTP, data.ntp, data.results.ntp);
-    WriteIfChanged(userID, DeviceRecord::DDNS, data.ddns, data.results.ddns);
+    WriteIfChanged(userID, DeviceRecord::NTP, m_data.ntp, m_data.results.ntp);
+    WriteIfChanged(userID, DeviceRecord::DDNS, m_data.ddns, m_data.results.ddns);
 }
 
-void CNvrConfigLogic::SaveUsers(int userID, tagNvrConfigData& data)
+void CNvrConfigLogic::SaveUsers(int userID)
 {
-    if (!data.users.Changed())
+    if (!m_data.users.Changed())
         return;
-    data.results.user = CDeviceConfigAccess::Write(userID, DeviceRecord::Users, 0, data.users.work);
-    if (data.results.user != 0)
+    m_data.results.user = CDeviceConfigAccess::Write(userID, DeviceRecord::Users, 0, m_data.users.work);
+    if (m_data.results.user != 0)
         return;
-    const std::uint8_t* work = data.users.W();
-    const std::uint8_t* read = data.users.R();
+    const std::uint8_t* work = m_data.users.W();
+    const std::uint8_t* read = m_data.users.R();
     for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
         const std::size_t at = UserTable::Entry(entry);
         if (U8(work, at + UserTable::kName) == 0)
@@ -804,9 +822,9 @@ void CNvrConfigLogic::SaveUsers(int userID, tagNvrConfigData& data)
                         kIPv4Bytes)
                 != 0
             || std::memcmp(work + at + UserTable::kMac, read + at + UserTable::kMac, 6) != 0)
-            data.rebootNeeded = true;
+            m_data.rebootNeeded = true;
     }
-    data.users.Accept();
+    m_data.users.Accept();
 }
 
 QString CNvrConfigLogic::LevelText(int entry, std::uint8_t level, bool afterAdd)
@@ -827,38 +845,38 @@ bool CNvrConfigLogic::IsAdministrator(int entry, std::uint8_t level)
     return level == 2 || (level == 255 && entry == 0);
 }
 
-void CNvrConfigLogic::DeleteUser(tagNvrConfigData& data, int entry)
+void CNvrConfigLogic::DeleteUser(int entry)
 {
     if (entry < 0 || entry >= UserTable::kEntryCount)
         return;
-    std::uint8_t* users = data.users.W();
+    std::uint8_t* users = m_data.users.W();
     std::memset(users + UserTable::Entry(entry), 0, UserTable::kEntryBytes);
     SetIPv4(users, UserTable::Entry(entry) + UserTable::kAddress, "0.0.0.0");
 }
 
-void CNvrConfigLogic::Save(int userID, tagNvrConfigData& data, const NvrPagesRead& read)
+void CNvrConfigLogic::Save(int userID, const NvrPagesRead& read)
 {
     if (read[NVR_PAGE_GENERAL])
-        SaveGeneral(userID, data);
+        SaveGeneral(userID);
     if (read[NVR_PAGE_CHANNELS])
-        SaveChannels(userID, data);
+        SaveChannels(userID);
     if (read[NVR_PAGE_SCHEDULE])
-        SaveSchedules(userID, data);
+        SaveSchedules(userID);
     if (read[NVR_PAGE_NETWORK])
-        SaveNetwork(userID, data);
+        SaveNetwork(userID);
     if (read[NVR_PAGE_USER])
-        SaveUsers(userID, data);
+        SaveUsers(userID);
     if (read[NVR_PAGE_EXCEPTION])
-        SaveExceptions(userID, data);
+        SaveExceptions(userID);
 }
 
-bool CNvrConfigLogic::AnyChanged(const tagNvrConfigData& data)
+bool CNvrConfigLogic::AnyChanged() const
 {
-    if (data.deviceParams.Changed() || data.ipParams.Changed() || data.net.Changed()
-        || data.ntp.Changed() || data.ddns.Changed() || data.users.Changed()
-        || data.exceptions.Changed())
+    if (m_data.deviceParams.Changed() || m_data.ipParams.Changed() || m_data.net.Changed()
+        || m_data.ntp.Changed() || m_data.ddns.Changed() || m_data.users.Changed()
+        || m_data.exceptions.Changed())
         return true;
-    return std::any_of(data.schedules.begin(), data.schedules.end(),
+    return std::any_of(m_data.schedules.begin(), m_data.schedules.end(),
                        [](const auto& schedule) { return schedule.Changed(); });
 }
 
@@ -931,26 +949,252 @@ tagNvrCheck CNvrConfigLogic::CheckValues(const tagNvrValueTexts& texts)
     return {};
 }
 
-int CNvrConfigLogic::UserEntry(const tagNvrConfigData& data, const std::string& userName)
+int CNvrConfigLogic::UserEntry(const std::string& userName) const
 {
     if (userName.empty())
         return -1;
     for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
         const std::size_t at = UserTable::Entry(entry);
-        if (Text(data.users.W(), at + UserTable::kName, UserTable::kNameBytes) == userName)
+        if (Text(m_data.users.W(), at + UserTable::kName, UserTable::kNameBytes) == userName)
             return entry;
     }
     return -1;
 }
 
-bool CNvrConfigLogic::MayChangeParameters(const tagNvrConfigData& data, const std::string& userName)
+bool CNvrConfigLogic::MayChangeParameters(const std::string& userName) const
 {
-    const int entry = UserEntry(data, userName);
+    const int entry = UserEntry(userName);
     if (entry < 0)
         return true;
-    return U8(data.users.W(), UserTable::Entry(entry) + UserTable::kRemoteRights
+    return U8(m_data.users.W(), UserTable::Entry(entry) + UserTable::kRemoteRights
                                   + UserTable::kRemoteParameterRight)
            == 1;
+}
+
+
+// ---- the page mapping ----
+
+namespace {
+
+QString LanguageText(const std::uint8_t* data, std::size_t offset, std::size_t width)
+{
+    return ToQString(Text(data, offset, width).c_str(), TEXT_ENCODING_LANGUAGE);
+}
+
+QString LatinText(const std::string& text)
+{
+    return QString::fromLatin1(text.c_str());
+}
+
+} // namespace
+
+tagNvrStatus CNvrConfigLogic::Status() const
+{
+    const std::uint8_t* params = m_data.deviceParams.W();
+    tagNvrStatus status;
+    status.typeName = LanguageText(params, DeviceParams::kTypeName, DeviceParams::kTypeNameBytes);
+    status.channels = QString::number(U8(params, DeviceParams::kAnalogCount));
+    status.serial = LatinText(Text(params, DeviceParams::kSerial, DeviceParams::kSerialBytes));
+    status.softwareVersion = QString::fromStdString(CDeviceConfigAccess::FormatSoftwareVersion(
+        U32(params, DeviceParams::kSoftwareVersion), U32(params, DeviceParams::kSoftwareBuild)));
+    status.dspVersion = QString::fromStdString(CDeviceConfigAccess::FormatDSPVersion(
+        U32(params, DeviceParams::kDspVersion), U32(params, DeviceParams::kDspBuild)));
+    status.panelVersion = QStringLiteral("V%1").arg(U32(params, DeviceParams::kPanelVersion));
+    status.hardwareVersion =
+        QStringLiteral("0x%1").arg(U32(params, DeviceParams::kHardwareVersion), 0, 16);
+    return status;
+}
+
+tagNvrGeneralValues CNvrConfigLogic::General(ConfigCopy copy) const
+{
+    const std::uint8_t* params = CopyOf(m_data.deviceParams, copy);
+    tagNvrGeneralValues values;
+    values.name = LanguageText(params, DeviceParams::kName, DeviceParams::kNameBytes);
+    values.number = QString::number(U32(params, DeviceParams::kDeviceNumber));
+    values.overwrite = int(U32(params, DeviceParams::kOverwrite));
+    return values;
+}
+
+void CNvrConfigLogic::SetGeneral(const tagNvrGeneralValues& values)
+{
+    std::uint8_t* params = m_data.deviceParams.W();
+    SetText(params, DeviceParams::kName, DeviceParams::kNameBytes,
+            ToStdString(values.name.trimmed(), TEXT_ENCODING_LANGUAGE));
+    SetU32(params, DeviceParams::kDeviceNumber, values.number.trimmed().toUInt());
+    if (values.overwrite)
+        SetU32(params, DeviceParams::kOverwrite, std::uint32_t(*values.overwrite));
+}
+
+tagNvrNetworkValues CNvrConfigLogic::Network(ConfigCopy copy) const
+{
+    const std::uint8_t* net = CopyOf(m_data.net, copy);
+    tagNvrNetworkValues values;
+    values.nicType = int(U32(net, NetRecord::kNicType));
+    values.address = LatinText(IPv4(net, NetRecord::kAddress));
+    values.mask = LatinText(IPv4(net, NetRecord::kMask));
+    values.gateway = LatinText(IPv4(net, NetRecord::kGateway));
+    values.dhcp = U8(net, NetRecord::kDhcp) == 1;
+    values.port = QString::number(U16(net, NetRecord::kDevicePort));
+    values.mac = LatinText(MacText(net, NetRecord::kMac));
+    return values;
+}
+
+void CNvrConfigLogic::SetNetwork(const tagNvrNetworkValues& values)
+{
+    std::uint8_t* net = m_data.net.W();
+    if (values.nicType)
+        SetU32(net, NetRecord::kNicType, std::uint32_t(*values.nicType));
+    SetIPv4(net, NetRecord::kAddress, values.address.trimmed().toStdString());
+    // 0xFF: the NVR has no DHCP switch.
+    if (U8(net, NetRecord::kDhcp) != 0xff)
+        SetU8(net, NetRecord::kDhcp, values.dhcp ? 1 : 0);
+    SetU16(net, NetRecord::kDevicePort, std::uint16_t(values.port.trimmed().toUInt()));
+    SetIPv4(net, NetRecord::kMask, values.mask.trimmed().toStdString());
+    SetIPv4(net, NetRecord::kGateway, values.gateway.trimmed().toStdString());
+    FoldAdvance();
+}
+
+std::uint8_t CNvrConfigLogic::UserLevel(int entry) const
+{
+    return U8(m_data.users.W(), UserTable::Entry(entry) + UserTable::kLevel);
+}
+
+std::string CNvrConfigLogic::UserName(int entry) const
+{
+    return Text(m_data.users.W(), UserTable::Entry(entry) + UserTable::kName, UserTable::kNameBytes);
+}
+
+std::vector<int> CNvrConfigLogic::UserEntries() const
+{
+    std::vector<int> entries;
+    for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
+        if (U8(m_data.users.W(), UserTable::Entry(entry) + UserTable::kName) != 0)
+            entries.push_back(entry);
+    }
+    return entries;
+}
+
+tagNvrUserRow CNvrConfigLogic::UserRow(int entry, bool afterAdd) const
+{
+    if (entry < 0 || entry >= UserTable::kEntryCount)
+        return {};
+    const std::uint8_t* users = m_data.users.W();
+    const std::size_t at = UserTable::Entry(entry);
+    return {entry, ToQString(UserName(entry).c_str()), LevelText(entry, UserLevel(entry), afterAdd),
+            LatinText(IPv4(users, at + UserTable::kAddress)),
+            LatinText(MacText(users, at + UserTable::kMac))};
+}
+
+int CNvrConfigLogic::FreeUserEntry() const
+{
+    for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
+        if (U8(m_data.users.W(), UserTable::Entry(entry) + UserTable::kName) == 0)
+            return entry;
+    }
+    return -1;
+}
+
+bool CNvrConfigLogic::IsAdministratorEntry(int entry) const
+{
+    return entry >= 0 && entry < UserTable::kEntryCount && IsAdministrator(entry, UserLevel(entry));
+}
+
+bool CNvrConfigLogic::RemovalRefused(int entry) const
+{
+    return entry >= 0 && entry < UserTable::kEntryCount && UserLevel(entry) == 2;
+}
+
+bool CNvrConfigLogic::UserLevelsReported() const
+{
+    return UserLevel(0) != 255;
+}
+
+int CNvrConfigLogic::UserEntryToModify(const QString& name) const
+{
+    const std::string bytes = ToStdString(name, TEXT_ENCODING_LANGUAGE);
+    for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
+        if (!bytes.empty() && UserName(entry) == bytes.substr(0, UserTable::kNameBytes))
+            return entry;
+    }
+    return -1;
+}
+
+int CNvrConfigLogic::UserEntryToRemove(const QString& name) const
+{
+    const std::string bytes = ToStdString(name);
+    for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
+        if (!bytes.empty() && UserName(entry) == bytes)
+            return entry;
+    }
+    return -1;
+}
+
+ConfigBlock<UserTable::kEntryBytes> CNvrConfigLogic::UserEntryAt(int entry) const
+{
+    ConfigBlock<UserTable::kEntryBytes> bytes{};
+    if (entry >= 0 && entry < UserTable::kEntryCount)
+        std::memcpy(bytes.data(), m_data.users.W() + UserTable::Entry(entry), bytes.size());
+    return bytes;
+}
+
+void CNvrConfigLogic::SetUserEntry(int entry, const ConfigBlock<UserTable::kEntryBytes>& bytes)
+{
+    if (entry >= 0 && entry < UserTable::kEntryCount)
+        std::memcpy(m_data.users.W() + UserTable::Entry(entry), bytes.data(), bytes.size());
+}
+
+int CNvrConfigLogic::AnalogChannelCount() const
+{
+    return U8(m_data.deviceParams.W(), DeviceParams::kAnalogCount);
+}
+
+const std::uint8_t* CNvrConfigLogic::IPChannelsForEditor() const
+{
+    return m_data.ipParams.valid ? m_data.ipParams.W() : nullptr;
+}
+
+std::vector<int> CNvrConfigLogic::ListedIPChannels() const
+{
+    std::vector<int> entries;
+    for (int entry = FirstListedEntry(); entry < IPParams::kChannels; ++entry) {
+        if (IsIPChannelListed(entry))
+            entries.push_back(entry);
+    }
+    return entries;
+}
+
+bool CNvrConfigLogic::IPChannelsFull() const
+{
+    return UsedIPChannels() >= IPParams::kChannels;
+}
+
+int CNvrConfigLogic::FreeIPChannels() const
+{
+    return IPParams::kChannels - UsedIPChannels();
+}
+
+void CNvrConfigLogic::ClearIPChannels()
+{
+    m_data.ipParams.work.fill(0);
+    m_data.ipParams.read.fill(0);
+}
+
+std::vector<tagNvrChannelItem> CNvrConfigLogic::RecordChannels() const
+{
+    std::vector<tagNvrChannelItem> items;
+    const int analog = AnalogChannelCount();
+    for (int channel = 0; channel < analog && channel < CNvrConfigAccess::kScheduleChannels;
+         ++channel)
+        items.push_back({false, channel + 1, channel});
+    int listed = 0;
+    for (int entry : OfferedIPEntries())
+        items.push_back({true, ++listed, entry});
+    return items;
+}
+
+int CNvrConfigLogic::ScheduleRecord(int record)
+{
+    return ValidRecord(record) ? record : 0;
 }
 
 } // namespace Vantic

@@ -123,7 +123,9 @@ TEST_F(StreamDialogsTest, CopyToListsConfigurableCamerasAndDropsATargetWhoseRigh
     m_pOperator->ClearPermissions();
     for (int index : {0, 1})
         ASSERT_TRUE(m_pOperator->Grant(PERMISSION_CAMERA_CONFIG, Lsh(index)));
-    ConfigRecord::SetU32(page.Logic().Schedule().record.data(), R::kDuration, 45);
+    CameraRecord::tagRecordAdvanced advanced = page.Logic().AdvancedRecord();
+    advanced.duration = 45;
+    page.Logic().SetAdvancedRecord(advanced);
     CModalDriver driver;
     ui.m_pbtnScheduleSave->click();
     Settle(&page);
@@ -263,13 +265,13 @@ TEST_F(StreamDialogsTest, AdvancedRecordAndSnapshotGoBackThroughTheScheduleSave)
         });
         ui.m_pBtnAdvanced->click();
     }
-    EXPECT_EQ(ConfigRecord::U32(page.Logic().Schedule().record.data(), 488), newPreRecord);
+    EXPECT_EQ(ConfigRecord::U32(page.Logic().ScheduleBlocks().record.data(), 488), newPreRecord);
     // Only the tab's working copy took it: the device waits for the save.
     EXPECT_EQ(ConfigRecord::U32(DeviceRecord(1).data(), 488), preRecord);
     EXPECT_TRUE(page.Logic().IsTabModified(TAB_SCHEDULE));
 
     // This channel has no capture capability: the picture sizes come from the device.
-    const ConfigBlock<1840> captureBefore = page.Logic().Schedule().pictureCapture;
+    const ConfigBlock<1840> captureBefore = page.Logic().ScheduleBlocks().pictureCapture;
     bool confirmed = false;
     {
         CModalDriver driver([&confirmed](QWidget* pModal) {
@@ -294,7 +296,7 @@ TEST_F(StreamDialogsTest, AdvancedRecordAndSnapshotGoBackThroughTheScheduleSave)
         ui.m_pShapshotAdvBtn->click();
     }
     ASSERT_TRUE(confirmed);
-    const ConfigBlock<1840> captureEdited = page.Logic().Schedule().pictureCapture;
+    const ConfigBlock<1840> captureEdited = page.Logic().ScheduleBlocks().pictureCapture;
     EXPECT_NE(captureEdited, captureBefore);
 
     ui.m_pbtnScheduleSave->click();

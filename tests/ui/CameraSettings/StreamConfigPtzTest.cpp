@@ -77,7 +77,7 @@ TEST_F(StreamPtzTest, UnknownCodesShowNoItemAndLeavingAnEditAsks)
     // No item: the stored code stays, so only the address counts as an edit.
     EXPECT_FALSE(page.Logic().IsTabModified(TAB_PTZ));
     page.SavePagePTZ();
-    EXPECT_EQ(ConfigRecord::U32(page.Logic().Ptz().decoder.data(), P::kBaud), 15u);
+    EXPECT_EQ(ConfigRecord::U32(page.Logic().PtzBlocks().decoder.data(), P::kBaud), 15u);
     ui.m_plineEdit_PTZ_Address->setText("200");
     QStringList questions;
     {

@@ -169,7 +169,7 @@ TEST_F(StreamScheduleTest, EditedScheduleIsSavedByteExactAndReadBack)
     ShowTab(page, ui.btnPicture);
     ShowTab(page, ui.btnShedule);
     const ScheduleMap shown =
-        Convert::RecordWeek(page.Logic().Schedule().record.data(), nullptr, Convert::GENERAL);
+        Convert::RecordWeek(page.Logic().ScheduleBlocks().record.data(), nullptr, Convert::GENERAL);
     EXPECT_EQ(shown.at(2)[0].GetStartTime(), QTime(9, 0));
     EXPECT_EQ(shown.at(2)[0].GetEndTime(), QTime(17, 30));
     EXPECT_EQ(shown.at(2)[0].GetType(), 2);
@@ -232,7 +232,7 @@ TEST_F(StreamScheduleTest, UseDvrPromptsAndTickingFromOffResetsToAllDay)
     Settle(&page);
     EXPECT_EQ(ConfigRecord::U32(DeviceRecord().data(), R::kSwitch), 0u);
     ui.m_pcheckBox_DVR->setChecked(true);
-    const ConfigBlock<508>& record = page.Logic().Schedule().record;
+    const ConfigBlock<508>& record = page.Logic().ScheduleBlocks().record;
     for (int day = 0; day < 7; ++day) {
         EXPECT_EQ(ConfigRecord::U16(record.data(), R::kAllDay + 4 * std::size_t(day)), 1);
         EXPECT_EQ(Segment(const_cast<std::uint8_t*>(record.data()), std::size_t(day), 0)[2], 0);
@@ -269,7 +269,9 @@ TEST_F(StreamScheduleTest, CopiesHoldTheDurationToAMinuteAndReportTheRefusedTarg
     CStreamConfig& page = *pPage;
     Ui::CStreamConfigClass& ui = page.Form();
     ShowTab(page, ui.btnShedule);
-    ConfigRecord::SetU32(page.Logic().Schedule().record.data(), R::kDuration, 90);
+    CameraRecord::tagRecordAdvanced advanced = page.Logic().AdvancedRecord();
+    advanced.duration = 90;
+    page.Logic().SetAdvancedRecord(advanced);
     page.Logic().SetCopyTargets(TAB_SCHEDULE, {m_streams[1], m_streams[2]});
     // The third camera's record write is refused.
     ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "set:1005:3", 23, 1));

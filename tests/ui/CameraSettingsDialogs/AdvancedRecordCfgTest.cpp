@@ -21,10 +21,24 @@ protected:
         if (typeCode == AdvancedRecordCfg::kShortPreRecordType)
             pDialog->ResetPreRecordList();
         pDialog->m_typeCode = typeCode;
-        pDialog->m_record = m_record;
-        pDialog->m_cabac = m_cabac;
+        pDialog->m_values = CameraRecord::RecordAdvancedOf(m_record.data(), m_cabac.data());
         pDialog->ShowRecordParams(redundancy);
         return pDialog;
+    }
+    // The two blocks as the dialog's values leave them.
+    ConfigBlock<508> RecordOf(const AdvancedRecordCfg& dialog) const
+    {
+        ConfigBlock<508> record = m_record;
+        ConfigBlock<36> cabac = m_cabac;
+        CameraRecord::SetRecordAdvanced(record.data(), cabac.data(), dialog.m_values);
+        return record;
+    }
+    ConfigBlock<36> CabacOf(const AdvancedRecordCfg& dialog) const
+    {
+        ConfigBlock<508> record = m_record;
+        ConfigBlock<36> cabac = m_cabac;
+        CameraRecord::SetRecordAdvanced(record.data(), cabac.data(), dialog.m_values);
+        return cabac;
     }
     static std::uint32_t U32(const ConfigBlock<508>& block, std::size_t at)
     {
@@ -56,13 +70,13 @@ TEST_F(AdvancedRecordCfgTest, ShowsAndWritesBackTheRecordSettings)
     ui.m_plineEdit_Duration->setText("");
     pDialog->ConfirmButton()->click();
     ASSERT_EQ(pDialog->result(), QDialog::Accepted);
-    EXPECT_EQ(U32(pDialog->m_record, 488), 7u);
-    EXPECT_EQ(U32(pDialog->m_record, 484), 6u);
-    EXPECT_EQ(U32(pDialog->m_record, 492), 0u);
-    EXPECT_EQ(pDialog->m_record[496], 1);
-    EXPECT_EQ(pDialog->m_record[497], 0);
-    EXPECT_EQ(pDialog->m_record[100], 0x5A);
-    EXPECT_EQ(pDialog->m_cabac, m_cabac);
+    EXPECT_EQ(U32(RecordOf(*pDialog), 488), 7u);
+    EXPECT_EQ(U32(RecordOf(*pDialog), 484), 6u);
+    EXPECT_EQ(U32(RecordOf(*pDialog), 492), 0u);
+    EXPECT_EQ(RecordOf(*pDialog)[496], 1);
+    EXPECT_EQ(RecordOf(*pDialog)[497], 0);
+    EXPECT_EQ(RecordOf(*pDialog)[100], 0x5A);
+    EXPECT_EQ(CabacOf(*pDialog), m_cabac);
 }
 
 TEST_F(AdvancedRecordCfgTest, RowsFollowTheDeviceTypeAndHiddenValuesStay)
@@ -81,10 +95,10 @@ TEST_F(AdvancedRecordCfgTest, RowsFollowTheDeviceTypeAndHiddenValuesStay)
     ui.m_plineEdit_Duration->setText("12");
     pShort->ConfirmButton()->click();
     // A list with no current item keeps the stored value; hidden rows carry theirs.
-    EXPECT_EQ(U32(pShort->m_record, 488), 7u);
-    EXPECT_EQ(U32(pShort->m_record, 492), 12u);
-    EXPECT_EQ(pShort->m_record[496], 1);
-    EXPECT_EQ(pShort->m_record[497], 1);
+    EXPECT_EQ(U32(RecordOf(*pShort), 488), 7u);
+    EXPECT_EQ(U32(RecordOf(*pShort), 492), 12u);
+    EXPECT_EQ(RecordOf(*pShort)[496], 1);
+    EXPECT_EQ(RecordOf(*pShort)[497], 1);
 
     // A type without the advanced parameters: duration, redundancy and audio are locked.
     auto pPlain = Open(1, true);
@@ -92,7 +106,7 @@ TEST_F(AdvancedRecordCfgTest, RowsFollowTheDeviceTypeAndHiddenValuesStay)
     EXPECT_FALSE(pPlain->Form().m_pcomboBox_Redundant->isEnabled());
     EXPECT_FALSE(pPlain->Form().m_pcomboBox_AudioRecord->isEnabled());
     pPlain->ConfirmButton()->click();
-    EXPECT_EQ(U32(pPlain->m_record, 492), 30u);
+    EXPECT_EQ(U32(RecordOf(*pPlain), 492), 30u);
 }
 
 } // namespace

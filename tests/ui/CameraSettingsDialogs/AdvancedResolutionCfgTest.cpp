@@ -22,7 +22,7 @@ namespace Q = Vantic::CameraQuality;
 
 namespace {
 
-using Block = AdvancedResolutionCfg::CompressionBlock;
+using Block = ConfigBlock<Q::kCompressionBytes>;
 
 QStringList ItemTexts(const QComboBox* pBox)
 {
@@ -89,15 +89,32 @@ protected:
                               30000));
         CDeviceManageTest::TearDown();
     }
+    // The dialog over the record's stream, as the page hands it over.
+    void Load(AdvancedResolutionCfg& dialog, int kind) const
+    {
+        dialog.m_nStreamKind = kind;
+        dialog.m_entry = Q::StreamEntry(m_block, kind);
+        dialog.m_mainEntry = Q::StreamEntry(m_block, Q::STREAM_MAIN);
+        dialog.m_abilityBitrates = Q::LastOptions(m_ability, Q::ABILITY_BITRATES);
+        dialog.m_abilityFrameRates = Q::LastOptions(m_ability, Q::ABILITY_FRAME_RATES);
+        const int userID = m_nUserID;
+        const Block block = m_block;
+        dialog.m_readLimits = [userID, kind, block] {
+            return Q::ReadStreamLimits(userID, 1, kind, block);
+        };
+    }
+    // The record as the dialog's entry leaves it.
+    Block After(const AdvancedResolutionCfg& dialog) const
+    {
+        Block after = m_block;
+        Q::SetStreamEntry(after, dialog.m_nStreamKind, dialog.m_entry);
+        return after;
+    }
     std::unique_ptr<AdvancedResolutionCfg> Open(int kind,
                                                 const AudioVideoCompressInfoAbility* pInfo)
     {
         auto pDialog = std::make_unique<AdvancedResolutionCfg>(m_ui);
-        pDialog->m_nUserID = m_nUserID;
-        pDialog->m_nChannel = 1;
-        pDialog->m_nStreamKind = kind;
-        pDialog->m_block = m_block;
-        pDialog->m_pAbility = &m_ability;
+        Load(*pDialog, kind);
         pDialog->m_typeCode = 186;
         pDialog->m_pCompressInfo = pInfo;
         pDialog->ShowDrawnFrameOption(false);
@@ -149,7 +166,7 @@ TEST_F(AdvancedResolutionCfgTest, MainStreamListsFollowTheResolutionAndConfirmWr
     ui.m_plineEdit_customise->setText("800");
     Confirm(*pDialog);
     ASSERT_EQ(pDialog->result(), QDialog::Accepted);
-    const Block& after = pDialog->m_block;
+    const Block after = After(*pDialog);
     for (std::size_t i = 0; i < after.size(); ++i) {
         const std::size_t main = i - Q::kMainStream;
         if (i < Q::kMainStream || i >= Q::kMainStream + 28 || main == 3 || main >= 19
@@ -185,7 +202,7 @@ TEST_F(AdvancedResolutionCfgTest, ConfirmKeepsWhatNoListOffersAndWhatTheFormHide
         EXPECT_EQ(ui.m_pcomboBox_VideoEncComplexity->isHidden(), c.pInfo == nullptr) << c.what;
         Confirm(*pDialog);
         ASSERT_EQ(pDialog->result(), QDialog::Accepted) << c.what;
-        EXPECT_EQ(pDialog->m_block, m_block) << c.what;
+        EXPECT_EQ(After(*pDialog), m_block) << c.what;
     }
 }
 
@@ -213,10 +230,10 @@ TEST_F(AdvancedResolutionCfgTest, ConfirmRefusesIntervalsAndCustomBitratesOutOfR
         if (c.tip != nullptr) {
             EXPECT_EQ(CToolTip::text(), c.tip) << c.custom;
             EXPECT_NE(pDialog->result(), QDialog::Accepted);
-            EXPECT_EQ(pDialog->m_block, m_block);
+            EXPECT_EQ(After(*pDialog), m_block);
         } else {
             EXPECT_EQ(pDialog->result(), QDialog::Accepted) << c.custom;
-            EXPECT_EQ(BlockU32(pDialog->m_block, Q::kMainStream + 4), c.stored);
+            EXPECT_EQ(BlockU32(After(*pDialog), Q::kMainStream + 4), c.stored);
         }
     }
     // A stored I-frame interval of 0 sits in the hidden field: it does not lock the dialog
@@ -226,7 +243,7 @@ TEST_F(AdvancedResolutionCfgTest, ConfirmRefusesIntervalsAndCustomBitratesOutOfR
     ASSERT_TRUE(pDialog->Form().m_plineEdit_IFrame->isHidden());
     Confirm(*pDialog);
     EXPECT_EQ(pDialog->result(), QDialog::Accepted);
-    EXPECT_EQ(pDialog->m_block[Q::kMainStream + 12], 0);
+    EXPECT_EQ(After(*pDialog)[Q::kMainStream + 12], 0);
     // Shown (as a form that offers it would), an empty or zero interval is refused.
     for (const char* typed : {"", "0"}) {
         auto pShown = Open(ADVANCED_STREAM_MAIN, nullptr);
@@ -268,10 +285,7 @@ TEST_F(AdvancedResolutionCfgTest, TheEventStreamWritesOnlyItsFourSettings)
     ASSERT_NE(pTypes, nullptr);
     ASSERT_TRUE(pTypes->SupportsAdvancedRecordParams(186));
     auto pDialog = std::make_unique<AdvancedResolutionCfg>(m_ui);
-    pDialog->m_nUserID = m_nUserID;
-    pDialog->m_nChannel = 1;
-    pDialog->m_nStreamKind = ADVANCED_STREAM_EVENT;
-    pDialog->m_block = m_block;
+    Load(*pDialog, ADVANCED_STREAM_EVENT);
     pDialog->m_typeCode = 9999; // no event stream type of its own
     pDialog->InitStreamParams();
     Settle(pDialog.get());
@@ -284,7 +298,7 @@ TEST_F(AdvancedResolutionCfgTest, TheEventStreamWritesOnlyItsFourSettings)
     EXPECT_TRUE(ui.m_pcomboBox_VideoEncComplexity->isHidden());
     Confirm(*pDialog);
     ASSERT_EQ(pDialog->result(), QDialog::Accepted);
-    const Block& after = pDialog->m_block;
+    const Block after = After(*pDialog);
     EXPECT_EQ(after[Q::kEventStream + 0], 1);
     EXPECT_EQ(BlockU32(after, Q::kEventStream + 4), 1u);
     EXPECT_EQ(after[Q::kEventStream + 12], 0); // the shown 100 is not written
@@ -298,9 +312,7 @@ TEST_F(AdvancedResolutionCfgTest, AStalledDeviceKeepsTheDialogPaintingAndConfirm
 {
     ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
     AdvancedResolutionCfg dialog(m_ui);
-    dialog.m_nUserID = m_nUserID;
-    dialog.m_nChannel = 1;
-    dialog.m_block = m_block;
+    Load(dialog, ADVANCED_STREAM_MAIN);
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run([&] { dialog.InitStreamParams(); },
                            [&] { return !dialog.IsReading(); }, 300));

@@ -16,7 +16,7 @@ using namespace Vantic;
 
 namespace {
 
-using CaptureBlock = AdvancedSnapshotCfg::CaptureBlock;
+using CaptureBlock = ConfigBlock<CameraRecord::kPictureCaptureBytes>;
 
 std::uint32_t CaptureU32(const CaptureBlock& block, std::size_t at)
 {
@@ -66,7 +66,8 @@ protected:
                                               bool resolution = true)
     {
         auto pDialog = std::make_unique<AdvancedSnapshotCfg>(m_ui);
-        pDialog->SetSnapshotParams(m_hDvr->GetUserID(), 1, m_block, pAbility, true, resolution);
+        pDialog->SetSnapshotParams(m_hDvr->GetUserID(), 1, CameraRecord::PictureCaptureOf(m_block.data()),
+                                   pAbility, true, resolution);
         Settle(pDialog.get());
         return pDialog;
     }
@@ -78,6 +79,14 @@ protected:
 
     CHandle<CDevice> m_hDvr;
     CaptureBlock m_block{};
+    // The block as the dialog's values leave it.
+    void GetSnapshot(const AdvancedSnapshotCfg& dialog, CaptureBlock& out) const
+    {
+        AdvancedSnapshotCfg::CaptureValues values;
+        dialog.GetSnapshotParams(values);
+        out = m_block;
+        CameraRecord::SetPictureCapture(out.data(), values);
+    }
     JpegCaptureAbility m_capability{kCaptureCapability};
 };
 
@@ -101,7 +110,7 @@ TEST_F(AdvancedSnapshotCfgTest, AnIntervalRangeIsEnteredAndCheckedAgainstItsBoun
     Confirm(*pDialog);
     ASSERT_EQ(pDialog->result(), QDialog::Accepted);
     CaptureBlock out{};
-    pDialog->GetSnapshotParams(out);
+    GetSnapshot(*pDialog, out);
     EXPECT_EQ(CaptureU32(out, 8), 0u);
     EXPECT_EQ(out[1760], 3);
     EXPECT_EQ(CaptureU32(out, 0), 1840u);
@@ -120,7 +129,7 @@ TEST_F(AdvancedSnapshotCfgTest, AnIntervalRangeIsEnteredAndCheckedAgainstItsBoun
     on.m_plineEditInterval_Continuous->setText("1000");
     Confirm(*pOn);
     ASSERT_EQ(pOn->result(), QDialog::Accepted);
-    pOn->GetSnapshotParams(out);
+    GetSnapshot(*pOn, out);
     EXPECT_EQ(CaptureU32(out, 8), 1000u);
 }
 
@@ -156,7 +165,7 @@ TEST_F(AdvancedSnapshotCfgTest, WithoutCapabilityTheDeviceSizesAndTheFixedSecond
     Confirm(*pDialog);
     ASSERT_EQ(pDialog->result(), QDialog::Accepted);
     CaptureBlock out{};
-    pDialog->GetSnapshotParams(out);
+    GetSnapshot(*pDialog, out);
     EXPECT_EQ(CaptureU32(out, 8), 2u);
     EXPECT_EQ(CaptureU32(out, 28), 3u);
     EXPECT_EQ(out[6], 0);
@@ -169,7 +178,7 @@ TEST_F(AdvancedSnapshotCfgTest, WithoutCapabilityTheDeviceSizesAndTheFixedSecond
     EXPECT_EQ(CaptureEntries(pFixed->Form().m_pTimeResolutionCmb), (QStringList{"QCIF", "CIF", "4CIF"}));
     EXPECT_TRUE(pFixed->Form().m_pTimeResolutionCmb->isHidden());
     Confirm(*pFixed);
-    pFixed->GetSnapshotParams(out);
+    GetSnapshot(*pFixed, out);
     EXPECT_EQ(out[4], 9);
 }
 
@@ -179,7 +188,9 @@ TEST_F(AdvancedSnapshotCfgTest, AStalledDeviceKeepsTheDialogPaintingAndConfirmWa
     AdvancedSnapshotCfg dialog(m_ui);
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run(
-        [&] { dialog.SetSnapshotParams(m_hDvr->GetUserID(), 1, m_block, nullptr, true, true); },
+        [&] { dialog.SetSnapshotParams(m_hDvr->GetUserID(), 1,
+                                          CameraRecord::PictureCaptureOf(m_block.data()), nullptr,
+                                          true, true); },
         [&] { return !dialog.IsReading(); }, 300));
     EXPECT_LOOP_KEPT_TURNING(probe);
     EXPECT_FALSE(dialog.ConfirmButton()->isEnabled());

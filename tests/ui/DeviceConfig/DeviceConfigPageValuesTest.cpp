@@ -544,4 +544,59 @@ TEST(DeviceConfigPageValues, AnUnreadHolidayTableIsNeitherShownNorTaken)
     EXPECT_TRUE(d.holidays.Changed());
 }
 
+// ---- Network and zero channel: the parts the sub-dialogs edit ----
+
+TEST(DeviceConfigPageValues, ThePPPoEPartTravelsInTheRecordOfTheWorkMode)
+{
+    struct Case
+    {
+        const char* name;
+        bool multiAddress;
+        std::uint32_t enable;
+    };
+    const Case cases[] = {
+        {"single address, switched on", false, 1},
+        {"single address, switched off", false, 0},
+        {"multi-address mode, switched on", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tagDevice device;
+        tagDeviceConfigData& d = device.d;
+        ConfigBlock<PPPoEPart::kBytes> part{};
+        SetU32(part.data(), PPPoEPart::kEnable, c.enable);
+        SetText(part.data(), PPPoEPart::kUser, PPPoEPart::kUserBytes, "dialer");
+        const auto net = d.net.work;
+        const auto multi = d.multiNet.work;
+        EXPECT_EQ(device.logic.SetPPPoE(part, c.multiAddress), c.enable == 1);
+        EXPECT_EQ(device.logic.PPPoE(), part);
+        const std::uint8_t* into = c.multiAddress ? d.multiNet.W() + MultiNetRecord::kPPPoE
+                                                  : d.net.W() + NetRecord::kPPPoE;
+        EXPECT_EQ(std::memcmp(into, part.data(), PPPoEPart::kBytes), 0);
+        // The other record keeps what it held.
+        if (c.multiAddress)
+            EXPECT_EQ(d.net.work, net);
+        else
+            EXPECT_EQ(d.multiNet.work, multi);
+    }
+}
+
+TEST(DeviceConfigPageValues, TheZeroSequenceIsPagedByTheChosenModeAndComesBackWhole)
+{
+    tagDevice device;
+    tagDeviceConfigData& d = device.d;
+    SetU8(d.zeroSequence.W(), ZeroSequenceRecord::kMode, 1);
+    SetU8(d.zeroSequence.W(), ZeroSequenceRecord::kOrder, 7);
+    EXPECT_EQ(U8(device.logic.ZeroSequence(ChoiceCode()).data(), ZeroSequenceRecord::kMode), 1);
+    CZeroOrderEdit::Record record = device.logic.ZeroSequence(ChoiceCode(3));
+    EXPECT_EQ(U8(record.data(), ZeroSequenceRecord::kMode), 3);
+    EXPECT_EQ(U8(record.data(), ZeroSequenceRecord::kOrder), 7);
+    // Asking with a mode changes nothing held.
+    EXPECT_EQ(U8(d.zeroSequence.W(), ZeroSequenceRecord::kMode), 1);
+    SetU8(record.data(), ZeroSequenceRecord::kOrder, 9);
+    device.logic.SetZeroSequence(record);
+    EXPECT_EQ(U8(d.zeroSequence.W(), ZeroSequenceRecord::kMode), 3);
+    EXPECT_EQ(U8(d.zeroSequence.W(), ZeroSequenceRecord::kOrder), 9);
+}
+
 } // namespace

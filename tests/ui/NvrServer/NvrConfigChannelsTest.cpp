@@ -40,23 +40,23 @@ TEST(CNvrChannelEntries, ListingCountingAndDeleting)
     data.ipParams.W()[IPParams::Device(0)] = 1;
     Source(data, 2)[0] = 3;
     Source(data, 2)[20] = 7;
-    EXPECT_TRUE(CNvrConfigLogic::IsIPChannelListed(data, 0));
-    EXPECT_TRUE(CNvrConfigLogic::IsIPChannelListed(data, 2));
-    EXPECT_FALSE(CNvrConfigLogic::IsIPChannelListed(data, 3));
-    EXPECT_EQ(CNvrConfigLogic::UsedIPChannels(data), 2);
+    EXPECT_TRUE(CNvrConfigLogic(data).IsIPChannelListed(0));
+    EXPECT_TRUE(CNvrConfigLogic(data).IsIPChannelListed(2));
+    EXPECT_FALSE(CNvrConfigLogic(data).IsIPChannelListed(3));
+    EXPECT_EQ(CNvrConfigLogic(data).UsedIPChannels(), 2);
 
-    CNvrConfigLogic::DeleteIPChannel(data, 0);
+    CNvrConfigLogic(data).DeleteIPChannel(0);
     EXPECT_EQ(Source(data, 0)[IPParams::kSourceDevice], 0);
     EXPECT_EQ(data.ipParams.W()[IPParams::Device(0)], 1); // entry 1 still uses it
-    CNvrConfigLogic::DeleteIPChannel(data, 1);
+    CNvrConfigLogic(data).DeleteIPChannel(1);
     EXPECT_EQ(data.ipParams.W()[IPParams::Device(0)], 0);
     const auto before = data.ipParams.work;
-    CNvrConfigLogic::DeleteIPChannel(data, 2);
+    CNvrConfigLogic(data).DeleteIPChannel(2);
     EXPECT_EQ(data.ipParams.work, before);
 
     // Start channel 33: entry 32 is the first one the page lists.
     SetU32(data.ipParams.W(), 16, 33);
-    EXPECT_EQ(CNvrConfigLogic::FirstListedEntry(data), 32);
+    EXPECT_EQ(CNvrConfigLogic(data).FirstListedEntry(), 32);
 }
 
 TEST_F(CNvrConfigChannelsTest, CamerasAreBoundOnlyToWhatTheNvrHolds)
@@ -151,8 +151,8 @@ TEST(CNvrChannelEntries, CamerasBecomeEntriesByHowTheyAreReached)
 {
     tagNvrConfigData data;
     // Two cameras of one direct device share a new device record.
-    EXPECT_EQ(CNvrConfigLogic::AddCamera(data, DirectCamera(1)), 0);
-    EXPECT_EQ(CNvrConfigLogic::AddCamera(data, DirectCamera(2)), 1);
+    EXPECT_EQ(CNvrConfigLogic(data).AddCamera(DirectCamera(1)), 0);
+    EXPECT_EQ(CNvrConfigLogic(data).AddCamera(DirectCamera(2)), 1);
     EXPECT_EQ(Source(data, 0)[IPParams::kSourceDevice], 1);
     EXPECT_EQ(Source(data, 1)[IPParams::kSourceDevice], 1);
     EXPECT_EQ(Source(data, 1)[6], 2);
@@ -160,14 +160,14 @@ TEST(CNvrChannelEntries, CamerasBecomeEntriesByHowTheyAreReached)
     EXPECT_EQ(data.ipParams.W()[IPParams::Device(1)], 0);
     // The same camera again is already there.
     const auto before = data.ipParams.work;
-    EXPECT_EQ(CNvrConfigLogic::AddCamera(data, DirectCamera(2)), -1);
+    EXPECT_EQ(CNvrConfigLogic(data).AddCamera(DirectCamera(2)), -1);
     EXPECT_EQ(data.ipParams.work, before);
 
     tagNvrNewCamera ipServer = DirectCamera(3);
     ipServer.loginType = 2;
     ipServer.deviceName = "Gate";
     ipServer.serial = "SER123";
-    EXPECT_EQ(CNvrConfigLogic::AddCamera(data, ipServer), 2);
+    EXPECT_EQ(CNvrConfigLogic(data).AddCamera(ipServer), 2);
     EXPECT_EQ(Source(data, 2)[0], 2);
     EXPECT_EQ(U16(Source(data, 2), 152), 7071u);
     EXPECT_EQ(U16(Source(data, 2), 154), 4u);
@@ -176,7 +176,7 @@ TEST(CNvrChannelEntries, CamerasBecomeEntriesByHowTheyAreReached)
     tagNvrNewCamera ddns = ipServer;
     ddns.loginType = 3;
     ddns.deviceName = "Parking";
-    EXPECT_EQ(CNvrConfigLogic::AddCamera(data, ddns), 3);
+    EXPECT_EQ(CNvrConfigLogic(data).AddCamera(ddns), 3);
     EXPECT_EQ(Source(data, 3)[0], 5);
     EXPECT_EQ(U16(Source(data, 3), 72), 80u);
     EXPECT_EQ(U16(Source(data, 3), 74), 7u);
@@ -187,15 +187,15 @@ TEST(CNvrChannelEntries, CamerasBecomeEntriesByHowTheyAreReached)
     relayed.smsFound = true;
     relayed.smsAddress = "10.0.0.2";
     relayed.smsPort = 554;
-    EXPECT_EQ(CNvrConfigLogic::AddCamera(data, relayed), 4);
+    EXPECT_EQ(CNvrConfigLogic(data).AddCamera(relayed), 4);
     EXPECT_EQ(Source(data, 4)[0], 1);
     EXPECT_EQ(Text(Source(data, 4), 228, 16), "10.0.0.9");
     relayed.smsFound = false;
-    EXPECT_EQ(CNvrConfigLogic::AddCamera(data, relayed), -1);
+    EXPECT_EQ(CNvrConfigLogic(data).AddCamera(relayed), -1);
     tagNvrNewCamera tunnel = DirectCamera(5);
     tunnel.loginType = 5;
-    EXPECT_EQ(CNvrConfigLogic::AddCamera(data, tunnel), -1);
-    EXPECT_EQ(CNvrConfigLogic::UsedIPChannels(data), 5);
+    EXPECT_EQ(CNvrConfigLogic(data).AddCamera(tunnel), -1);
+    EXPECT_EQ(CNvrConfigLogic(data).UsedIPChannels(), 5);
 }
 
 TEST_F(CNvrConfigChannelsTest, AddingACameraOffersItOnceAndSavesItsEntry)

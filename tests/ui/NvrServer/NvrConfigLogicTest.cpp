@@ -2,7 +2,7 @@
 // without the dialog.
 #include "NvrConfigFixture.h"
 
-#include "ui/NvrServer/NvrConfigData.h"
+#include "ui/NvrServer/NvrConfigLogic.h"
 
 #include "module/InfoMgr/CapabilitySet/NvrConfigAccess.h"
 
@@ -26,22 +26,22 @@ TEST_F(CNvrConfigLogicTest, OpeningReadsTheServerAndASavedNameReadsBackByteExact
 {
     ASSERT_GE(LoginNvr(), 0);
     tagNvrConfigData data;
-    ASSERT_TRUE(CNvrConfigLogic::ReadOpening(m_userID, data));
+    ASSERT_TRUE(CNvrConfigLogic(data).ReadOpening(m_userID));
     EXPECT_EQ(data.TypeCode(), kNVRServerDeviceType);
     EXPECT_EQ(Text(data.deviceParams.W(), DeviceParams::kSerial, DeviceParams::kSerialBytes),
               "TNVS0001");
     EXPECT_TRUE(data.ipParams.valid);
-    EXPECT_FALSE(CNvrConfigLogic::AnyChanged(data));
+    EXPECT_FALSE(CNvrConfigLogic(data).AnyChanged());
 
     const ConfigBlock<180> before = data.deviceParams.work;
     SetText(data.deviceParams.W(), DeviceParams::kName, DeviceParams::kNameBytes, "Archive");
-    EXPECT_TRUE(CNvrConfigLogic::AnyChanged(data));
+    EXPECT_TRUE(CNvrConfigLogic(data).AnyChanged());
     const int networkWrites = Calls("set:1001");
     // Only the pages that were read are saved, and only their changed blocks.
-    CNvrConfigLogic::Save(m_userID, data, Pages({NVR_PAGE_GENERAL, NVR_PAGE_NETWORK}));
+    CNvrConfigLogic(data).Save(m_userID, Pages({NVR_PAGE_GENERAL, NVR_PAGE_NETWORK}));
     EXPECT_EQ(data.results.general, 0);
     EXPECT_EQ(Calls("set:1001"), networkWrites);
-    EXPECT_FALSE(CNvrConfigLogic::AnyChanged(data));
+    EXPECT_FALSE(CNvrConfigLogic(data).AnyChanged());
 
     const ConfigBlock<180> stored = Stored<180>(DeviceRecord::DeviceParameters);
     EXPECT_EQ(stored, data.deviceParams.work);
@@ -84,31 +84,31 @@ TEST_F(CNvrConfigLogicTest, ShortDeviceParametersStandInWhenTheLongOnesAreRefuse
     ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "get:1100", 23, 1));
     ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "get:100", 23, 1));
     tagNvrConfigData data;
-    EXPECT_FALSE(CNvrConfigLogic::ReadOpening(m_userID, data));
+    EXPECT_FALSE(CNvrConfigLogic(data).ReadOpening(m_userID));
 }
 
 TEST_F(CNvrConfigLogicTest, AFailedNetworkWriteIsReportedAndRetriedAtTheNextSave)
 {
     ASSERT_GE(LoginNvr(), 0);
     tagNvrConfigData data;
-    ASSERT_TRUE(CNvrConfigLogic::ReadOpening(m_userID, data));
-    CNvrConfigLogic::ReadNetwork(m_userID, data);
+    ASSERT_TRUE(CNvrConfigLogic(data).ReadOpening(m_userID));
+    CNvrConfigLogic(data).ReadNetwork(m_userID);
     ASSERT_TRUE(data.net.valid);
     // The advanced settings come out of the network block and go back unchanged.
-    CNvrConfigLogic::FoldAdvance(data);
-    EXPECT_FALSE(CNvrConfigLogic::AnyChanged(data));
+    CNvrConfigLogic(data).FoldAdvance();
+    EXPECT_FALSE(CNvrConfigLogic(data).AnyChanged());
 
     SetIPv4(data.net.W(), NetRecord::kAddress, "127.0.0.77");
     SetIPv4(data.netAdvance.data(), NetAdvance::kDns1, "10.0.0.53");
-    CNvrConfigLogic::FoldAdvance(data);
+    CNvrConfigLogic(data).FoldAdvance();
     ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "set:1001", 23, 1));
-    CNvrConfigLogic::Save(m_userID, data, Pages({NVR_PAGE_NETWORK}));
+    CNvrConfigLogic(data).Save(m_userID, Pages({NVR_PAGE_NETWORK}));
     EXPECT_NE(data.results.network, 0);
     EXPECT_FALSE(data.rebootNeeded);
     EXPECT_EQ(CNvrConfigLogic::FailedItems(data.results), "Network ");
     EXPECT_TRUE(data.net.Changed());
 
-    CNvrConfigLogic::Save(m_userID, data, Pages({NVR_PAGE_NETWORK}));
+    CNvrConfigLogic(data).Save(m_userID, Pages({NVR_PAGE_NETWORK}));
     EXPECT_EQ(data.results.network, 0);
     EXPECT_EQ(CNvrConfigLogic::FailedItems(data.results), "");
     // An NVR server's network settings always take effect after a reboot.
@@ -122,13 +122,13 @@ TEST_F(CNvrConfigLogicTest, ABlockThatWasNeverReadIsNeverWritten)
 {
     ASSERT_GE(LoginNvr(), 0);
     tagNvrConfigData data;
-    ASSERT_TRUE(CNvrConfigLogic::ReadOpening(m_userID, data));
+    ASSERT_TRUE(CNvrConfigLogic(data).ReadOpening(m_userID));
     ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "get:1000", 23, 1));
-    CNvrConfigLogic::ReadNetwork(m_userID, data);
+    CNvrConfigLogic(data).ReadNetwork(m_userID);
     EXPECT_FALSE(data.net.valid);
     SetU16(data.net.W(), NetRecord::kDevicePort, 8000);
     const int writes = Calls("set:1001");
-    CNvrConfigLogic::Save(m_userID, data, Pages({NVR_PAGE_NETWORK}));
+    CNvrConfigLogic(data).Save(m_userID, Pages({NVR_PAGE_NETWORK}));
     EXPECT_EQ(Calls("set:1001"), writes);
     EXPECT_EQ(data.results.network, 0);
 }
@@ -191,14 +191,14 @@ TEST(CNvrConfigCheck, TheLoginUsersParameterRightDecidesASave)
 {
     tagNvrConfigData data;
     // Before the user table is read nobody is found and the save goes ahead.
-    EXPECT_TRUE(CNvrConfigLogic::MayChangeParameters(data, "operator"));
+    EXPECT_TRUE(CNvrConfigLogic(data).MayChangeParameters("operator"));
     std::uint8_t* users = data.users.W();
     SetText(users, UserTable::Entry(0), UserTable::kNameBytes, "admin");
     SetU8(users, UserTable::Entry(0) + UserTable::kRemoteRights + UserTable::kRemoteParameterRight, 1);
     SetText(users, UserTable::Entry(3), UserTable::kNameBytes, "operator");
-    EXPECT_TRUE(CNvrConfigLogic::MayChangeParameters(data, "admin"));
-    EXPECT_FALSE(CNvrConfigLogic::MayChangeParameters(data, "operator"));
-    EXPECT_TRUE(CNvrConfigLogic::MayChangeParameters(data, ""));
+    EXPECT_TRUE(CNvrConfigLogic(data).MayChangeParameters("admin"));
+    EXPECT_FALSE(CNvrConfigLogic(data).MayChangeParameters("operator"));
+    EXPECT_TRUE(CNvrConfigLogic(data).MayChangeParameters(""));
 }
 
 TEST(CNvrConfigCheck, FailedItemsInReportOrder)

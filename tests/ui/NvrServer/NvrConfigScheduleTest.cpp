@@ -38,7 +38,7 @@ TEST(CNvrScheduleConvert, AllDayDaysEditedWeeksAndCopies)
     tuesday[2] = 17;
     tuesday[4] = 5;
 
-    const ScheduleMap week = CNvrConfigLogic::ScheduleForEditor(data, 0);
+    const ScheduleMap week = CNvrConfigLogic(data).ScheduleForEditor(0);
     ASSERT_EQ(week.size(), 7u);
     ASSERT_EQ(week.at(0).size(), 8u);
     EXPECT_EQ(week.at(0)[0].GetStartTime(), QTime(0, 0));
@@ -58,7 +58,7 @@ TEST(CNvrScheduleConvert, AllDayDaysEditedWeeksAndCopies)
     edited[2].clear();
     for (int hour = 0; hour < 10; ++hour)
         edited[2].emplace_back(QTime(hour, 0), QTime(hour, 30), 1);
-    CNvrConfigLogic::StoreSchedule(data, 0, edited);
+    CNvrConfigLogic(data).StoreSchedule(0, edited);
     EXPECT_EQ(U16(record, 8), 0u);
     EXPECT_EQ(Segment(data, 0, 0, 0)[2], 24);
     EXPECT_EQ(Segment(data, 0, 0, 0)[3], 0);
@@ -70,31 +70,31 @@ TEST(CNvrScheduleConvert, AllDayDaysEditedWeeksAndCopies)
     // A copy carries the segments only.
     SetU32(data.schedules[5].W(), 4, 1);
     SetU16(data.schedules[5].W(), 12, 1);
-    CNvrConfigLogic::CopySchedule(data, 0, 5);
+    CNvrConfigLogic(data).CopySchedule(0, 5);
     EXPECT_EQ(std::memcmp(Segment(data, 5, 0, 0), Segment(data, 0, 0, 0), 448), 0);
     EXPECT_EQ(U32(data.schedules[5].W(), 4), 1u);
     EXPECT_EQ(U16(data.schedules[5].W(), 12), 1u);
-    CNvrConfigLogic::CopySchedule(data, 0, 64); // no such record: nothing happens
+    CNvrConfigLogic(data).CopySchedule(0, 64); // no such record: nothing happens
 }
 
 TEST_F(CNvrConfigScheduleTest, EveryChannelInUseIsWrittenAndAFailureIsReportedOnce)
 {
     ASSERT_GE(LoginNvr(), 0);
     tagNvrConfigData data;
-    ASSERT_TRUE(CNvrConfigLogic::ReadOpening(m_userID, data));
-    CNvrConfigLogic::ReadSchedules(m_userID, data);
+    ASSERT_TRUE(CNvrConfigLogic(data).ReadOpening(m_userID));
+    CNvrConfigLogic(data).ReadSchedules(m_userID);
     std::vector<int> inUse;
     for (int entry = 0; entry < 64; ++entry) {
-        if (CNvrConfigLogic::IsIPChannelInUse(data, entry))
+        if (CNvrConfigLogic(data).IsIPChannelInUse(entry))
             inUse.push_back(entry);
     }
     ASSERT_FALSE(inUse.empty());
     const int writes = Calls("set:1005");
     ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "set:1005", 23, 1));
-    CNvrConfigLogic::SaveSchedules(m_userID, data);
+    CNvrConfigLogic(data).SaveSchedules(m_userID);
     EXPECT_EQ(data.results.schedule, -1);
     EXPECT_EQ(Calls("set:1005"), writes + int(inUse.size()));
-    CNvrConfigLogic::SaveSchedules(m_userID, data);
+    CNvrConfigLogic(data).SaveSchedules(m_userID);
     EXPECT_EQ(data.results.schedule, 0);
     EXPECT_EQ(CNvrConfigLogic::FailedItems(data.results), "");
     ConfigBlock<508> stored{};

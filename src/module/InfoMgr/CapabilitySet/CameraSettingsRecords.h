@@ -1,8 +1,13 @@
 #pragma once
 
-#include <cstddef>
+#include "module/InfoMgr/CapabilitySet/RecordingRecords.h"
 
-// Records of a camera's settings page besides its quality records (CameraQualityRecords.h).
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// Records of a camera's settings page besides its quality records (CameraQualityRecords.h)
+// and its recording records (RecordingRecords.h).
 namespace Vantic {
 
 // The PTZ protocol list and the channel's decoder block.
@@ -41,34 +46,38 @@ constexpr std::size_t kTextBytes = 44;
 namespace DetectionRecord {
 constexpr std::size_t kOutputs = 96;
 constexpr std::size_t kOutputList = 4;          // after the handling mask
+constexpr std::size_t kRecordChannels = 64;
+// The handling mask (u32), then the output switches.
+constexpr std::uint32_t kMaskMonitor = 0x1;
+constexpr std::uint32_t kMaskAudio = 0x2;
+constexpr std::uint32_t kMaskUpload = 0x4;
+constexpr std::uint32_t kMaskAlarmOutput = 0x8;
+constexpr std::uint32_t kMaskEmail = 0x10;
+constexpr std::uint32_t kMaskPictureToFtp = 0x200;
+// Motion (6536 bytes): the grid of cells (64 rows of 96 bytes, one a cell), the
+// sensitivity (0xFF off), the switch, the handling and the schedule, the record switches.
+constexpr std::size_t kMotionBytes = 6536;
+constexpr std::size_t kMotionGridRowBytes = 96;
+constexpr std::size_t kMotionGridRows = 64;
+constexpr std::size_t kMotionGridBytes = kMotionGridRowBytes * kMotionGridRows;
 constexpr std::size_t kMotionSensitivity = 6144;
+constexpr std::size_t kMotionEnable = 6145;     // u8
+constexpr std::size_t kMotionHandling = 6148;
+constexpr std::size_t kMotionSchedule = 6248;
 constexpr std::size_t kMotionRecordList = 6472; // 64 channel switches
+// Tampering (336 bytes): the switch is the sensitivity (u32, 0 off), then the area.
+constexpr std::size_t kTamperBytes = 336;
+constexpr std::size_t kTamperEnable = 0;        // u32
 constexpr std::size_t kTamperArea = 4;          // x, y, width, height: u16 each
+constexpr std::size_t kTamperHandling = 12;
+constexpr std::size_t kTamperSchedule = 112;
+// Video loss (328 bytes).
+constexpr std::size_t kVideoLossBytes = 328;
+constexpr std::size_t kVideoLossEnable = 0;     // u8
+constexpr std::size_t kVideoLossHandling = 4;
+constexpr std::size_t kVideoLossSchedule = 104;
+using MotionGrid = std::array<std::uint8_t, kMotionGridBytes>;
 } // namespace DetectionRecord
-
-// A camera's record and capture schedule blocks: a day holds an all-day flag and type and
-// eight 8-byte segments.
-namespace CameraRecord {
-constexpr std::size_t kBytes = 508;
-constexpr std::size_t kSwitch = 4;      // u32
-constexpr std::size_t kAllDay = 8;      // + 4 * day: u16 flag, then the u8 type
-constexpr std::size_t kSegments = 36;   // + 64 * day
-constexpr std::size_t kDuration = 492;  // u32
-constexpr std::size_t kHolidayBytes = 92;
-constexpr std::size_t kHolidayAllDay = 4;    // u16 flag, u8 type at 6
-constexpr std::size_t kHolidaySegments = 8;
-constexpr std::size_t kAdvancedBytes = 36;
-constexpr std::size_t kCaptureBytes = 596;
-constexpr std::size_t kCaptureSwitch = 4;    // u8
-constexpr std::size_t kCaptureAllDay = 8;    // + 4 * day: u8 flag, u8 type
-constexpr std::size_t kCaptureHolidayAllDay = 484;
-constexpr std::size_t kCaptureHolidaySegments = 488;
-constexpr std::size_t kPictureCaptureBytes = 1840;
-constexpr std::size_t kSegmentBytes = 8;
-constexpr std::size_t kDayBytes = 64;
-constexpr int kDays = 7;
-constexpr int kSlots = 8;
-} // namespace CameraRecord
 
 // The video-effect-mode block (read 1286, written 1287).
 namespace EffectModeBlock {

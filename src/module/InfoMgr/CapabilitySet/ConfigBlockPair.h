@@ -36,4 +36,18 @@ struct CBlockPair
     const std::uint8_t* R() const { return read.data(); }
 };
 
+// Which copy of a record a getter reads.
+enum class ConfigCopy
+{
+    Working,
+    AsRead,
+};
+
+// The bytes of one copy of a record pair.
+template <std::size_t N>
+const std::uint8_t* CopyOf(const CBlockPair<N>& pair, ConfigCopy copy)
+{
+    return copy == ConfigCopy::Working ? pair.W() : pair.R();
+}
+
 } // namespace Vantic

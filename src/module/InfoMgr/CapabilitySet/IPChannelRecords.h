@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-// The parts of the IP-channel records that the channel dialogs edit, beside the block
-// layout in DeviceConfigRecords.h (IPParams).
+// The IP-channel records: the block of IP devices and stream sources (IPParams), its
+// entries, the older block, the protocol list and the cameras' own records.
 namespace Vantic {
 
 // One IP device entry of the IP-channel block (296 bytes).
@@ -71,6 +71,65 @@ constexpr std::size_t kDdnsUser = 160;    // 32 bytes
 constexpr std::size_t kDdnsPassword = 192; // 16 bytes
 constexpr std::size_t kDdnsChannel = 208; // u8
 } // namespace StreamSource
+
+// IP-channel parameters (50792 bytes).
+namespace IPParams {
+constexpr std::size_t kBytes = 50792;
+constexpr std::size_t kAnalogCount = 8;     // u32
+constexpr std::size_t kIPChannelCount = 12; // u32: the IP channels the block declares
+constexpr std::size_t kFirstDigital = 16;   // u32
+constexpr std::size_t kAnalogEnable = 20;   // 64 bytes
+constexpr std::size_t kDevices = 84;        // 64 entries of 296 bytes
+constexpr std::size_t kDeviceBytes = 296;
+constexpr std::size_t kDeviceProtocol = IPDevice::kProtocol;
+constexpr std::size_t kDevicePassword = IPDevice::kPassword;
+constexpr std::size_t kDeviceAddress = IPDevice::kIPv4; // an address field
+constexpr std::size_t kDevicePort = IPDevice::kPort;
+constexpr std::size_t kSources = 19028;     // 64 entries of 496 bytes
+constexpr std::size_t kSourceBytes = 496;
+constexpr std::size_t kSourceKind = StreamSource::kType;
+constexpr std::size_t kSourceOnline = StreamSource::kEnable;
+constexpr std::size_t kSourceDevice = StreamSource::kDevice;
+constexpr std::size_t kSourceServer = 8;    // text: server address or domain
+constexpr std::size_t kSourceServerBytes = 64;
+constexpr std::size_t kSourceServerIPv4Bytes = 16; // the server as dotted text
+constexpr std::size_t kSourceChannelPart = 4; // bytes 4 to 39 go with the channel
+constexpr std::size_t kSourceChannelPartBytes = 36;
+constexpr int kChannels = 64;
+inline std::size_t Device(int index) { return kDevices + kDeviceBytes * std::size_t(index); }
+inline std::size_t Source(int index) { return kSources + kSourceBytes * std::size_t(index); }
+} // namespace IPParams
+
+// The older IP-channel parameters (10660 bytes): 32 device entries, 32 channel links.
+namespace IPParamsV31 {
+constexpr std::size_t kBytes = 10660;
+constexpr std::size_t kLinks = 9508;        // 32 entries of 36 bytes
+constexpr std::size_t kLinkBytes = 36;
+constexpr std::size_t kLinkDevice = 1;      // u8
+} // namespace IPParamsV31
+
+namespace IPCProtocols {
+constexpr std::size_t kBytes = 1016;
+constexpr std::size_t kCount = 4;           // u32
+constexpr std::size_t kEntries = 8;         // entries of 20 bytes
+constexpr std::size_t kEntryBytes = 20;
+constexpr std::size_t kEntryNumber = 0;     // u32
+constexpr std::size_t kEntryName = 4;       // 16 bytes
+constexpr int kMaxEntries = 50;
+} // namespace IPCProtocols
+
+namespace IPCNetRecord {
+constexpr std::size_t kBytes = 276;
+constexpr std::size_t kAddress = 4;
+constexpr std::size_t kPort = 148;
+} // namespace IPCNetRecord
+
+namespace IPCPasswordRecord {
+constexpr std::size_t kBytes = 68;
+constexpr std::size_t kOld = 4;
+constexpr std::size_t kNew = 20;
+constexpr std::size_t kPasswordBytes = 16;
+} // namespace IPCPasswordRecord
 
 // The adding method of one IP channel (132 bytes, read 6124, written 6125 by channel number).
 namespace ChannelAddMode {

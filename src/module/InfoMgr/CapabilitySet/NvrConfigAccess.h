@@ -1,20 +1,10 @@
 #pragma once
 
+#include "module/InfoMgr/CapabilitySet/DeviceParamsRecords.h"
+#include "module/InfoMgr/CapabilitySet/RecordingRecords.h"
 #include "module/InfoMgr/CapabilitySet/RemoteCfgCommands.h"
 
 namespace Vantic {
-
-// A channel's record schedule on the NVR server (CNvrConfigAccess::kScheduleBytes).
-namespace NvrScheduleRecord {
-constexpr std::size_t kEnabled = 4;      // u32
-constexpr std::size_t kAllDay = 8;       // 4 bytes a day: 16-bit flag, type byte
-constexpr std::size_t kSegments = 36;    // 64 bytes a day: 8 segments of 8 bytes
-constexpr std::size_t kSegmentsBytes = 448;
-constexpr std::size_t kDayBytes = 64;
-constexpr std::size_t kSegmentBytes = 8;
-constexpr int kDays = 7;
-constexpr int kDaySegments = 8;
-} // namespace NvrScheduleRecord
 
 // The NVR server's records that the device configuration access does not carry: the
 // device parameters with the older short block as fallback, and the record schedule of a
@@ -22,9 +12,10 @@ constexpr int kDaySegments = 8;
 class CNvrConfigAccess
 {
 public:
-    static constexpr std::size_t kDeviceBytes = 180;
+    static constexpr std::size_t kDeviceBytes = DeviceParams::kBytes;
     static constexpr std::size_t kShortDeviceBytes = 132;
-    static constexpr std::size_t kScheduleBytes = 508;
+    // A channel's record schedule (CameraRecord).
+    static constexpr std::size_t kScheduleBytes = CameraRecord::kBytes;
     static constexpr int kScheduleChannels = 64;
 
     // The 180-byte device parameters; when the NVR refuses them, the 132-byte block widened

@@ -1,6 +1,7 @@
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 
 #include "module/InfoMgr/CapabilitySet/AbilityFetch.h"
+#include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
 
 #include <zrt/ZRT_Debug.h>
 
@@ -21,13 +22,6 @@ namespace {
 constexpr int kAbilityAudioVideoCompress = 8;
 constexpr int kAbilityCompress = 3;
 constexpr std::size_t kCompressReplyBytes = 3145728;
-
-// Kilobits per second of the bitrate codes 1 to 30 (index 0 is code 0).
-constexpr std::uint32_t g_bitrateKbps[] = {
-    0,    16,   32,   48,   64,   80,   96,   128,  160,  192,  224,
-    256,  320,  384,  448,  512,  640,  768,  896,  1024, 1280,
-    1536, 1792, 2048, 2560, 3072, 4096, 5120, 6144, 7168, 8192,
-};
 
 struct ResolutionName
 {
@@ -244,11 +238,7 @@ int CRemoteCfgApi::ParseIntList(const std::string& text, std::int32_t* table, in
 
 std::uint32_t CRemoteCfgApi::BitrateCodeToKbps(std::uint32_t code)
 {
-    if ((code & 0x80000000u) != 0)
-        return (code & 0x7FFFFFFFu) >> 10;
-    if (code < std::size(g_bitrateKbps))
-        return g_bitrateKbps[code];
-    return 0;
+    return CameraQuality::BitrateKbps(code);
 }
 
 std::string CRemoteCfgApi::ResolutionDisplayName(const std::string& name, VideoStandard standard)

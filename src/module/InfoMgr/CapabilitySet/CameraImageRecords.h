@@ -8,9 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace Vantic {
+
 namespace CCDField {
 
 constexpr std::size_t kBlockBytes = 152;
+// The first byte holds the block's size, in the request too.
+constexpr std::size_t Size = 0;
 constexpr std::size_t Brightness = 4;
 constexpr std::size_t Contrast = 5;
 constexpr std::size_t Sharpness = 6;
@@ -51,7 +55,7 @@ constexpr std::size_t SceneMode = 151;
 
 } // namespace CCDField
 
-using CCDParamBlock = Vantic::ConfigBlock<CCDField::kBlockBytes>;
+using CCDParamBlock = ConfigBlock<CCDField::kBlockBytes>;
 
 inline std::uint32_t CCDExposureTime(const CCDParamBlock& block)
 {
@@ -65,3 +69,13 @@ inline void SetCCDExposureTime(CCDParamBlock& block, std::uint32_t microseconds)
     for (std::size_t i = 0; i < 4; ++i)
         block[CCDField::ExposureTime + i] = std::uint8_t(microseconds >> (8 * i));
 }
+
+// The block a read asks with: zeroed but for its size.
+inline CCDParamBlock CCDRequestBlock()
+{
+    CCDParamBlock block{};
+    block[CCDField::Size] = std::uint8_t(CCDField::kBlockBytes);
+    return block;
+}
+
+} // namespace Vantic

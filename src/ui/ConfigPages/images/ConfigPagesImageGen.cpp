@@ -1,8 +1,8 @@
-// Build-time generator of the remote-configuration dialog's pictures: the navigation icons
+// Build-time generator of the configuration dialogs' pictures: the navigation icons
 // and item backgrounds, the channel grid icons and the holiday table's edit icon, from the
 // Adwaita icon theme (see resources/images/LICENSE-Adwaita) and plain drawings.
 //
-// Usage: vantic_deviceconfig_imagegen <icon theme folder> <output folder>
+// Usage: vantic_configpages_imagegen <icon theme folder> <output folder>
 #include "ImageGenKit.h"
 
 #include <QPainter>
@@ -68,7 +68,7 @@ void GenerateAll()
 
 int main(int argc, char** argv)
 {
-    return Run(argc, argv, "deviceconfig_imagegen",
-               "vantic_deviceconfig_imagegen <icon theme folder> <output folder>", 0,
+    return Run(argc, argv, "configpages_imagegen",
+               "vantic_configpages_imagegen <icon theme folder> <output folder>", 0,
                [](const QStringList&) { GenerateAll(); });
 }

@@ -1,4 +1,4 @@
-#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/RecordFields.h"
 
 #include "module/Public/Utilities/TextUtil.h"
 
