@@ -935,6 +935,14 @@
         <source>Read Again</source>
         <translation>Opnieuw lezen</translation>
     </message>
+    <message>
+        <source>Local</source>
+        <translation>Lokaal</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>Offline</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -3386,10 +3394,6 @@
         <translation>Opgeslagen. Wordt actief na opnieuw verbinden.</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Aangepast</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Camera</translation>
     </message>
@@ -3536,6 +3540,22 @@
     <message>
         <source>Record configuration</source>
         <translation>Opnameconfiguratie</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation>Netwerkafwijking, %1 kan de mogelijkheden niet ophalen. Foutcode: %2.</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation>Netwerkafwijking, %1 kan de parameterwaarden niet ophalen.</translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation>CCD-parameters</translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation>Initialiseren van de bibliotheek voor intelligente configuratie mislukt.</translation>
     </message>
 </context>
 <context>
@@ -10131,14 +10151,6 @@ wand</translation>
         <translation>Aanpassen</translation>
     </message>
     <message>
-        <source>Day Template</source>
-        <translation>Dagsjabloon</translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation>Werkdag</translation>
-    </message>
-    <message>
         <source>Alarm Input</source>
         <translation>Alarmingang</translation>
     </message>
@@ -14658,6 +14670,14 @@ wand</translation>
         <source>Pin code is not correct.</source>
         <translation>De pincode is onjuist.</translation>
     </message>
+    <message>
+        <source>Old</source>
+        <translation>Oud</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
 </context>
 <context>
     <name>DlgDSTSettings</name>
@@ -16151,6 +16171,22 @@ wand</translation>
         <source>Failed to quick create array.</source>
         <translation>Snel maken van array mislukt.</translation>
     </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>De naam mag niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation>Het apparaat maakt de array snel aan...</translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation>De array is snel aangemaakt.</translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation>Het snel aanmaken van de array is met een fout afgebroken.</translation>
+    </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
@@ -16554,6 +16590,54 @@ wand</translation>
     <message>
         <source>Reboot successful.</source>
         <translation>Herstart gelukt.</translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation>RAID opnieuw gescand.</translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation>Opnieuw scannen van RAID mislukt.</translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation>RAID wordt opnieuw gescand, sluit het venster niet...</translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation>Het apparaat ondersteunt dit niet.</translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation>De schijf is veilig verwijderd.</translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation>Veilig verwijderen van de schijf mislukt.</translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation>Schijf wordt verwijderd, sluit het venster niet...</translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation>De array bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation>Netwerk onderbroken, status onbekend.</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>De taal van het upgradebestand komt niet overeen.</translation>
     </message>
 </context>
 <context>
@@ -19936,10 +20020,6 @@ wand</translation>
         <translation>AdvancedSnapshotCfg</translation>
     </message>
     <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
-    </message>
-    <message>
         <source>Continuous</source>
         <translation>Continu</translation>
     </message>
@@ -20189,6 +20269,10 @@ wand</translation>
     <message>
         <source>BNC Output</source>
         <translation>BNC-uitgang</translation>
+    </message>
+    <message>
+        <source>HDMI Disable</source>
+        <translation>HDMI uitgeschakeld</translation>
     </message>
 </context>
 <context>
@@ -20795,10 +20879,6 @@ wand</translation>
     <message>
         <source>Log search failed!</source>
         <translation>Logboek zoeken mislukt!</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Even geduld...</translation>
     </message>
     <message>
         <source>No log found!</source>

@@ -935,6 +935,14 @@
         <source>Read Again</source>
         <translation>Relire</translation>
     </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>Hors ligne</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -3386,10 +3394,6 @@
         <translation>Sauvegarde réussie. Prise d&apos;effet après reconnexion.</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Personnalisé</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Caméra</translation>
     </message>
@@ -3536,6 +3540,22 @@
     <message>
         <source>Record configuration</source>
         <translation>Configuration de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation>Anomalie réseau, %1 ne peut pas obtenir les capacités. Code d&apos;erreur : %2.</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation>Anomalie réseau, %1 ne peut pas obtenir les valeurs des paramètres.</translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation>Paramètres CCD</translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation>Échec de l&apos;initialisation de la bibliothèque de configuration intelligente.</translation>
     </message>
 </context>
 <context>
@@ -10131,14 +10151,6 @@ TV</translation>
         <translation>Personnaliser</translation>
     </message>
     <message>
-        <source>Day Template</source>
-        <translation>Modèle journalier</translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation>Jour ouvré</translation>
-    </message>
-    <message>
         <source>Alarm Input</source>
         <translation>Entrée d&apos;alarme</translation>
     </message>
@@ -14658,6 +14670,14 @@ TV</translation>
         <source>Pin code is not correct.</source>
         <translation>Le code PIN est incorrect.</translation>
     </message>
+    <message>
+        <source>Old</source>
+        <translation>Ancienne</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle</translation>
+    </message>
 </context>
 <context>
     <name>DlgDSTSettings</name>
@@ -16151,6 +16171,22 @@ TV</translation>
         <source>Failed to quick create array.</source>
         <translation>Échec de la création rapide de la grappe.</translation>
     </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Le nom ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation>L&apos;appareil crée rapidement la grappe...</translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation>Création rapide de la grappe réussie.</translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation>La création rapide de la grappe s&apos;est terminée anormalement.</translation>
+    </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
@@ -16554,6 +16590,54 @@ TV</translation>
     <message>
         <source>Reboot successful.</source>
         <translation>Redémarrage réussi.</translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation>Réanalyse du RAID réussie.</translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation>Échec de la réanalyse du RAID.</translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation>Réanalyse du RAID, veuillez ne pas fermer la fenêtre...</translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation>L&apos;appareil ne le prend pas en charge.</translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation>Disque retiré en toute sécurité.</translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation>Échec du retrait sécurisé du disque.</translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation>Retrait du disque, veuillez ne pas fermer la fenêtre...</translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation>La grappe n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation>Réseau interrompu, état inconnu.</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>La langue du fichier de mise à jour ne correspond pas.</translation>
     </message>
 </context>
 <context>
@@ -19936,10 +20020,6 @@ TV</translation>
         <translation>AdvancedSnapshotCfg</translation>
     </message>
     <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
-    </message>
-    <message>
         <source>Continuous</source>
         <translation>Continu</translation>
     </message>
@@ -20189,6 +20269,10 @@ TV</translation>
     <message>
         <source>BNC Output</source>
         <translation>Sortie BNC</translation>
+    </message>
+    <message>
+        <source>HDMI Disable</source>
+        <translation>HDMI désactivé</translation>
     </message>
 </context>
 <context>
@@ -20795,10 +20879,6 @@ TV</translation>
     <message>
         <source>Log search failed!</source>
         <translation>Échec de la recherche dans le journal !</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Veuillez patienter...</translation>
     </message>
     <message>
         <source>No log found!</source>

@@ -935,6 +935,14 @@
         <source>Read Again</source>
         <translation>Прочитать снова</translation>
     </message>
+    <message>
+        <source>Local</source>
+        <translation>Локальный</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>Не в сети</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -3386,10 +3394,6 @@
         <translation>Сохранено. Изменения вступят в силу после переподключения.</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Пользовательский</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Камера</translation>
     </message>
@@ -3536,6 +3540,22 @@
     <message>
         <source>Record configuration</source>
         <translation>Настройка записи</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation>Сбой сети: %1 не удалось получить набор возможностей. Код ошибки: %2.</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation>Сбой сети: %1 не удалось получить значения параметров.</translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation>Параметры CCD</translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation>Не удалось инициализировать библиотеку интеллектуальной настройки.</translation>
     </message>
 </context>
 <context>
@@ -10132,14 +10152,6 @@ Wall</source>
         <translation>Вручную</translation>
     </message>
     <message>
-        <source>Day Template</source>
-        <translation>Шаблон дня</translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation>Рабочий день</translation>
-    </message>
-    <message>
         <source>Alarm Input</source>
         <translation>Тревожный вход</translation>
     </message>
@@ -14659,6 +14671,14 @@ Wall</source>
         <source>Pin code is not correct.</source>
         <translation>Неверный PIN-код.</translation>
     </message>
+    <message>
+        <source>Old</source>
+        <translation>Старая</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новая</translation>
+    </message>
 </context>
 <context>
     <name>DlgDSTSettings</name>
@@ -16152,6 +16172,22 @@ Wall</source>
         <source>Failed to quick create array.</source>
         <translation>Не удалось быстро создать массив.</translation>
     </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Имя не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation>Устройство выполняет быстрое создание массива...</translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation>Быстрое создание массива выполнено.</translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation>Быстрое создание массива завершилось с ошибкой.</translation>
+    </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
@@ -16555,6 +16591,54 @@ Wall</source>
     <message>
         <source>Reboot successful.</source>
         <translation>Перезагрузка выполнена.</translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation>Пересканирование RAID выполнено.</translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation>Не удалось пересканировать RAID.</translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation>Пересканирование RAID, не закрывайте окно...</translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation>Устройство это не поддерживает.</translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation>Диск безопасно извлечен.</translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation>Не удалось безопасно извлечь диск.</translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation>Извлечение диска, не закрывайте окно...</translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation>Массив не существует.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation>Сеть прервана, состояние неизвестно.</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>Язык файла обновления не совпадает с версией.</translation>
     </message>
 </context>
 <context>
@@ -19937,10 +20021,6 @@ Wall</source>
         <translation>Дополнительные настройки снимков</translation>
     </message>
     <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
-    </message>
-    <message>
         <source>Continuous</source>
         <translation>Непрерывно</translation>
     </message>
@@ -20190,6 +20270,10 @@ Wall</source>
     <message>
         <source>BNC Output</source>
         <translation>Выход BNC</translation>
+    </message>
+    <message>
+        <source>HDMI Disable</source>
+        <translation>HDMI отключен</translation>
     </message>
 </context>
 <context>
@@ -20796,10 +20880,6 @@ Wall</source>
     <message>
         <source>Log search failed!</source>
         <translation>Ошибка поиска в журнале!</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Подождите...</translation>
     </message>
     <message>
         <source>No log found!</source>
