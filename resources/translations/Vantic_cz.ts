@@ -9825,7 +9825,7 @@ stěna</translation>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>Č. pole HDD</translation>
+        <translation>Č. skupiny HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -11116,23 +11116,23 @@ stěna</translation>
     </message>
     <message>
         <source> First Week </source>
-        <translation> První týden </translation>
+        <translation> 1. týden </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation> Druhý týden </translation>
+        <translation> 2. týden </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation> Třetí týden </translation>
+        <translation> 3. týden </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation> Čtvrtý týden </translation>
+        <translation> 4. týden </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation> Poslední týden </translation>
+        <translation> poslední týden </translation>
     </message>
     <message>
         <source>Index</source>
@@ -15559,7 +15559,7 @@ stěna</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>Č. pole HDD:</translation>
+        <translation>Č. skupiny HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15582,7 +15582,7 @@ stěna</translation>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>Č. pole HDD</translation>
+        <translation>Č. skupiny HDD</translation>
     </message>
 </context>
 <context>

@@ -9816,7 +9816,7 @@ wand</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation>Vrije ruimte (MB)</translation>
+        <translation>Vrij (MB)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9824,7 +9824,7 @@ wand</translation>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>HDD-arraynr.</translation>
+        <translation>HDD-groepnr.</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -9980,7 +9980,7 @@ wand</translation>
     </message>
     <message>
         <source>Normal and Scalable</source>
-        <translation>Normaal en schaalbaar</translation>
+        <translation>Normaal, schaalbaar</translation>
     </message>
     <message>
         <source>No HDD Found </source>
@@ -11115,23 +11115,23 @@ wand</translation>
     </message>
     <message>
         <source> First Week </source>
-        <translation> Eerste week </translation>
+        <translation> 1e week </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation> Tweede week </translation>
+        <translation> 2e week </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation> Derde week </translation>
+        <translation> 3e week </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation> Vierde week </translation>
+        <translation> 4e week </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation> Laatste week </translation>
+        <translation> laatste week </translation>
     </message>
     <message>
         <source>Index</source>
@@ -15558,7 +15558,7 @@ wand</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>HDD-arraynr.:</translation>
+        <translation>HDD-groepnr.:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15581,7 +15581,7 @@ wand</translation>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>HDD-arraynr.</translation>
+        <translation>HDD-groepnr.</translation>
     </message>
 </context>
 <context>

@@ -9804,7 +9804,7 @@ TV</translation>
     </message>
     <message>
         <source>HDD No.</source>
-        <translation>N° disque dur</translation>
+        <translation>N° HDD</translation>
     </message>
     <message>
         <source>Disk Driver</source>
@@ -9816,7 +9816,7 @@ TV</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation>Espace libre (Mo)</translation>
+        <translation>Libre (Mo)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9824,7 +9824,7 @@ TV</translation>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>N° de grappe de disques durs</translation>
+        <translation>N° de groupe HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -9980,11 +9980,11 @@ TV</translation>
     </message>
     <message>
         <source>Normal and Scalable</source>
-        <translation>Normal et extensible</translation>
+        <translation>Normal, extensible</translation>
     </message>
     <message>
         <source>No HDD Found </source>
-        <translation>Aucun disque dur trouvé </translation>
+        <translation>Aucun HDD trouvé </translation>
     </message>
     <message>
         <source>Active</source>
@@ -10012,7 +10012,7 @@ TV</translation>
     </message>
     <message>
         <source>Read-only Disk</source>
-        <translation>Disque en lecture seule</translation>
+        <translation>Disque lecture seule</translation>
     </message>
     <message>
         <source>ESATA</source>
@@ -11115,23 +11115,23 @@ TV</translation>
     </message>
     <message>
         <source> First Week </source>
-        <translation> Première semaine </translation>
+        <translation> 1re semaine </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation> Deuxième semaine </translation>
+        <translation> 2e semaine </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation> Troisième semaine </translation>
+        <translation> 3e semaine </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation> Quatrième semaine </translation>
+        <translation> 4e semaine </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation> Dernière semaine </translation>
+        <translation> dernière semaine </translation>
     </message>
     <message>
         <source>Index</source>
@@ -11770,11 +11770,11 @@ TV</translation>
     </message>
     <message>
         <source>Remote control Settings</source>
-        <translation>Paramètres du contrôle à distance</translation>
+        <translation>Paramètres de télécommande</translation>
     </message>
     <message>
         <source>Remote control Settings:</source>
-        <translation>Paramètres du contrôle à distance :</translation>
+        <translation>Paramètres de télécommande :</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -15558,7 +15558,7 @@ TV</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>N° de grappe HDD :</translation>
+        <translation>N° de groupe HDD :</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15581,7 +15581,7 @@ TV</translation>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>N° de grappe HDD</translation>
+        <translation>N° de groupe HDD</translation>
     </message>
 </context>
 <context>

@@ -9812,11 +9812,11 @@ Wall</source>
     </message>
     <message>
         <source>Capacity(MB)</source>
-        <translation>Χωρητικότητα (MB)</translation>
+        <translation>Χωρητ. (MB)</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation>Ελεύθερος χώρος (MB)</translation>
+        <translation>Ελεύθ. (MB)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9824,7 +9824,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>Αρ. συστοιχίας HDD</translation>
+        <translation>Αρ. ομάδας HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -9960,7 +9960,7 @@ Wall</source>
     </message>
     <message>
         <source>Normal Status</source>
-        <translation>Κανονική κατάσταση</translation>
+        <translation>Κανονική</translation>
     </message>
     <message>
         <source>Raw</source>
@@ -9980,7 +9980,7 @@ Wall</source>
     </message>
     <message>
         <source>Normal and Scalable</source>
-        <translation>Κανονικό και επεκτάσιμο</translation>
+        <translation>Κανονικό/επεκτάσιμο</translation>
     </message>
     <message>
         <source>No HDD Found </source>
@@ -10004,15 +10004,15 @@ Wall</source>
     </message>
     <message>
         <source>Read-Write</source>
-        <translation>Ανάγνωση-εγγραφή</translation>
+        <translation>Ανάγν./εγγραφή</translation>
     </message>
     <message>
         <source>Redundant Disk</source>
-        <translation>Δίσκος πλεονασμού</translation>
+        <translation>Δίσκ. πλεονασμού</translation>
     </message>
     <message>
         <source>Read-only Disk</source>
-        <translation>Δίσκος μόνο για ανάγνωση</translation>
+        <translation>Δίσκ. μόνο ανάγν.</translation>
     </message>
     <message>
         <source>ESATA</source>
@@ -11115,23 +11115,23 @@ Wall</source>
     </message>
     <message>
         <source> First Week </source>
-        <translation> Πρώτη εβδομάδα </translation>
+        <translation> 1η εβδ. </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation> Δεύτερη εβδομάδα </translation>
+        <translation> 2η εβδ. </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation> Τρίτη εβδομάδα </translation>
+        <translation> 3η εβδ. </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation> Τέταρτη εβδομάδα </translation>
+        <translation> 4η εβδ. </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation> Τελευταία εβδομάδα </translation>
+        <translation> τελευταία εβδ. </translation>
     </message>
     <message>
         <source>Index</source>
@@ -15558,7 +15558,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>Αρ. συστοιχίας HDD:</translation>
+        <translation>Αρ. ομάδας HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15581,7 +15581,7 @@ Wall</source>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>Αρ. συστοιχίας HDD</translation>
+        <translation>Αρ. ομάδας HDD</translation>
     </message>
 </context>
 <context>

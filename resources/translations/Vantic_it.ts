@@ -9816,7 +9816,7 @@ wall</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation>Spazio libero (MB)</translation>
+        <translation>Libero (MB)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9824,7 +9824,7 @@ wall</translation>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>N. array HDD</translation>
+        <translation>N. gruppo HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -10012,7 +10012,7 @@ wall</translation>
     </message>
     <message>
         <source>Read-only Disk</source>
-        <translation>Disco in sola lettura</translation>
+        <translation>Disco sola lettura</translation>
     </message>
     <message>
         <source>ESATA</source>
@@ -11115,23 +11115,23 @@ wall</translation>
     </message>
     <message>
         <source> First Week </source>
-        <translation> Prima settimana </translation>
+        <translation> 1ª settimana </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation> Seconda settimana </translation>
+        <translation> 2ª settimana </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation> Terza settimana </translation>
+        <translation> 3ª settimana </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation> Quarta settimana </translation>
+        <translation> 4ª settimana </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation> Ultima settimana </translation>
+        <translation> ultima settimana </translation>
     </message>
     <message>
         <source>Index</source>
@@ -15558,7 +15558,7 @@ wall</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>N. array HDD:</translation>
+        <translation>N. gruppo HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15581,7 +15581,7 @@ wall</translation>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>N. array HDD</translation>
+        <translation>N. gruppo HDD</translation>
     </message>
 </context>
 <context>

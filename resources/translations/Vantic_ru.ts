@@ -9817,7 +9817,7 @@ Wall</source>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation>Свободно (МБ)</translation>
+        <translation>Своб. (МБ)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9825,7 +9825,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>Массив HDD</translation>
+        <translation>№ группы</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -9981,7 +9981,7 @@ Wall</source>
     </message>
     <message>
         <source>Normal and Scalable</source>
-        <translation>Обычный и масштабируемый</translation>
+        <translation>Норма, расшир.</translation>
     </message>
     <message>
         <source>No HDD Found </source>
@@ -10013,7 +10013,7 @@ Wall</source>
     </message>
     <message>
         <source>Read-only Disk</source>
-        <translation>Диск только для чтения</translation>
+        <translation>Диск: только чтение</translation>
     </message>
     <message>
         <source>ESATA</source>
@@ -10029,7 +10029,7 @@ Wall</source>
     </message>
     <message>
         <source>Virtual Disk</source>
-        <translation>Виртуальный диск</translation>
+        <translation>Виртуальный</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
@@ -11116,23 +11116,23 @@ Wall</source>
     </message>
     <message>
         <source> First Week </source>
-        <translation> Первая неделя </translation>
+        <translation> 1-я неделя </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation> Вторая неделя </translation>
+        <translation> 2-я неделя </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation> Третья неделя </translation>
+        <translation> 3-я неделя </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation> Четвертая неделя </translation>
+        <translation> 4-я неделя </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation> Последняя неделя </translation>
+        <translation> последняя неделя </translation>
     </message>
     <message>
         <source>Index</source>
@@ -11140,7 +11140,7 @@ Wall</source>
     </message>
     <message>
         <source>Holiday Name</source>
-        <translation>Название праздника</translation>
+        <translation>Праздник</translation>
     </message>
     <message>
         <source>Status</source>
@@ -11771,11 +11771,11 @@ Wall</source>
     </message>
     <message>
         <source>Remote control Settings</source>
-        <translation>Настройки дистанционного управления</translation>
+        <translation>Настройки пульта ДУ</translation>
     </message>
     <message>
         <source>Remote control Settings:</source>
-        <translation>Настройки дистанционного управления:</translation>
+        <translation>Настройки пульта ДУ:</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -15559,7 +15559,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>№ массива HDD:</translation>
+        <translation>№ группы HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15582,7 +15582,7 @@ Wall</source>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>№ массива HDD</translation>
+        <translation>№ группы HDD</translation>
     </message>
 </context>
 <context>

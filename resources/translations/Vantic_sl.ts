@@ -9825,7 +9825,7 @@ stena</translation>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>Č. poľa HDD</translation>
+        <translation>Č. skupiny HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -11116,23 +11116,23 @@ stena</translation>
     </message>
     <message>
         <source> First Week </source>
-        <translation> Prvý týždeň </translation>
+        <translation> 1. týždeň </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation> Druhý týždeň </translation>
+        <translation> 2. týždeň </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation> Tretí týždeň </translation>
+        <translation> 3. týždeň </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation> Štvrtý týždeň </translation>
+        <translation> 4. týždeň </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation> Posledný týždeň </translation>
+        <translation> posledný týždeň </translation>
     </message>
     <message>
         <source>Index</source>
@@ -15559,7 +15559,7 @@ stena</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>Č. poľa HDD:</translation>
+        <translation>Č. skupiny HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15582,7 +15582,7 @@ stena</translation>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>Č. poľa HDD</translation>
+        <translation>Č. skupiny HDD</translation>
     </message>
 </context>
 <context>

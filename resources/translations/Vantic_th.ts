@@ -9809,7 +9809,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>หมายเลขอาร์เรย์ HDD</translation>
+        <translation>หมายเลขกลุ่ม HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -15543,7 +15543,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>หมายเลขอาร์เรย์ HDD:</translation>
+        <translation>หมายเลขกลุ่ม HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15566,7 +15566,7 @@ Wall</source>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>หมายเลขอาร์เรย์ HDD</translation>
+        <translation>หมายเลขกลุ่ม HDD</translation>
     </message>
 </context>
 <context>

@@ -9809,7 +9809,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>硬盘阵列号</translation>
+        <translation>硬盘组号</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -11144,7 +11144,7 @@ Wall</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>打开</translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>Close</source>
@@ -15543,7 +15543,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>硬盘阵列号：</translation>
+        <translation>硬盘组号：</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15566,7 +15566,7 @@ Wall</source>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>硬盘阵列号</translation>
+        <translation>硬盘组号</translation>
     </message>
 </context>
 <context>
