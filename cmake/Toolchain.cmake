@@ -48,6 +48,14 @@ if(VANTIC_TSAN)
     add_link_options(-fsanitize=thread)
 endif()
 
+# How the build runs its own programs (the image generators, the manual's layout): offscreen,
+# and under ThreadSanitizer without the reports from inside Qt that would fail the step.
+set(VANTIC_RUN_TOOL ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen)
+if(VANTIC_TSAN)
+    list(APPEND VANTIC_RUN_TOOL
+        TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan-suppressions.txt)
+endif()
+
 # Everything the build lays out to run in place: executable, databases, tools, plug-in.
 set(VANTIC_APP_OUTPUT_DIR ${CMAKE_BINARY_DIR}/app)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${VANTIC_APP_OUTPUT_DIR})

@@ -242,7 +242,8 @@ TEST(RealStreamPool, TheSixtySixthSubscriberIsRefused)
         ASSERT_TRUE(stream.AddSubscriber(bAdded, &sinks[static_cast<size_t>(i)]));
     // The first subscriber starts the stream's connect attempt, which leaves its own error;
     // the refusal's error is read after it, before the next attempt many seconds later.
-    WaitUntil([&] { return stream.GetErrorLibrary() != 0 || stream.GetErrorNumber() != 0; });
+    ASSERT_TRUE(WaitUntil(
+        [&] { return stream.GetErrorLibrary() != 0 || stream.GetErrorNumber() != 0; }, 30000));
     EXPECT_FALSE(stream.AddSubscriber(bAdded, &sinks.back()));
     EXPECT_FALSE(bAdded);
     EXPECT_EQ(stream.GetErrorLibrary(), 0);

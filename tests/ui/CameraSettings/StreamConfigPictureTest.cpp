@@ -15,9 +15,11 @@
 #include "module/InfoMgr/CapabilitySet/RemoteCfgApi.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstring>
+#include <memory>
 
 using namespace VanticTest;
 using namespace Vantic;
@@ -103,15 +105,23 @@ protected:
         pCombo->setCurrentIndex(index);
         Settle(&page);
     }
-    void WaitForPreview(CStreamConfig& page)
+    // A shown page whose preview has started and which has heard so (and read the live
+    // effect): the preview counts as playing a moment before its start report reaches the
+    // page, whose late read would otherwise land in the middle of a test.
+    std::unique_ptr<CStreamConfig> OpenPreviewingPage()
     {
-        ASSERT_TRUE(WaitUntil(
+        auto pPage = std::make_unique<CStreamConfig>(m_ui);
+        QSignalSpy started(pPage->GetPreviewWnd(), &CStreamPreviewWnd::SingalPreviewStarted);
+        pPage->OnPageShow();
+        EXPECT_TRUE(WaitUntil(
             [&] {
                 QCoreApplication::processEvents();
-                return page.GetPreviewWnd()->IsPreviewing();
+                return started.count() > 0;
             },
             20000));
-        Settle(&page);
+        Settle(pPage.get());
+        EXPECT_TRUE(pPage->GetPreviewWnd()->IsPreviewing());
+        return pPage;
     }
 };
 
@@ -188,10 +198,9 @@ TEST_F(StreamConfigPictureTest, ModesWriteTheModeBlockAndChooseTheRows)
 TEST_F(StreamConfigPictureTest, ExtendedEffectCameraAsksEachModeOnceAndSendsSingleItems)
 {
     ASSERT_TRUE(Site().Simulator().SetAbility("DVR-1", 14, kExtendedEffectAbility));
-    auto pPage = OpenPage();
+    auto pPage = OpenPreviewingPage();
     CStreamConfig& page = *pPage;
     Ui::CStreamConfigClass& ui = page.Form();
-    WaitForPreview(page);
     // The ability's modes in its order; the stored Custom mode is not among them.
     ASSERT_EQ(ui.m_pVideoEffectModeCmb->count(), 4);
     EXPECT_EQ(ui.m_pVideoEffectModeCmb->itemData(0).toInt(), 0);
@@ -253,10 +262,9 @@ TEST_F(StreamConfigPictureTest, PlainCameraDefaultAndReleaseLog)
 {
     CLocalLogMgr::GetInstance()->Start();
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
-    auto pPage = OpenPage();
+    auto pPage = OpenPreviewingPage();
     CStreamConfig& page = *pPage;
     Ui::CStreamConfigClass& ui = page.Form();
-    WaitForPreview(page);
     const std::size_t rowsBefore = WrittenOperationLogRows().size();
 
     // A click far right on the groove moves the slider; its release is logged once, a

@@ -6,6 +6,7 @@
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/CapabilitySet/IPChannelRecords.h"
+#include "module/Public/Utilities/TextUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -208,19 +208,23 @@ TEST_F(NvrServerTest, BatchAddStopsAtTheMaximum)
 
 TEST_F(NvrServerTest, CancelledBatchAddKeepsWhatItAddedAndReportsNothing)
 {
-    QList<DSCV_DEVICE_INFO> found;
-    for (int i = 0; i < 12; ++i)
+    // The first entry is the NVR, which holds its login: the run is still at that entry
+    // when Cancel comes. The others answer nobody.
+    ASSERT_TRUE(Site().Simulator().SetStalled("NVRS-1", true));
+    QList<DSCV_DEVICE_INFO> found{Discovered("127.0.0.1", Port("NVRS-1"))};
+    for (int i = 1; i < 12; ++i)
         found << Discovered(QByteArray("127.0.0.") + QByteArray::number(20 + i), Port("NVRS-1"));
     bool cancelled = false;
     CModalDriver driver([&](QWidget* pModal) {
         auto* pChase = qobject_cast<ChaseDialog*>(pModal);
         if (pChase == nullptr || cancelled)
             return false;
-        // Once something went in.
+        // Once the first entry is listed and waits on its login.
         if (NVRs()->rowCount() == 0)
             return true;
         cancelled = true;
         pChase->CancelButton()->click();
+        Site().Simulator().SetStalled("NVRS-1", false);
         return true;
     });
     CAddNvrDialog dialog(m_ui, CHandle<CNVR>(), nullptr);
@@ -230,12 +234,14 @@ TEST_F(NvrServerTest, CancelledBatchAddKeepsWhatItAddedAndReportsNothing)
     dialog.Form().m_pPasswordLEdit->setText("12345");
     const int eventsBefore = m_pEvents->rowCount();
     dialog.ConfirmButton()->click();
-    ASSERT_TRUE(WaitUntil([&] { return cancelled; }, 30000));
+    const bool reached = WaitUntil([&] { return cancelled; }, 30000);
+    Site().Simulator().SetStalled("NVRS-1", false);
+    ASSERT_TRUE(reached);
     ASSERT_TRUE(WaitUntil([this] { return CAddNvrDialog::BatchAddsRunning(m_ui) == 0; }, 60000));
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_GT(NVRs()->rowCount(), 0);
-    EXPECT_LT(NVRs()->rowCount(), 12);
+    EXPECT_EQ(NVRs()->rowCount(), 1);
+    EXPECT_FALSE(NVRMgr()->GetNVRByName("127.0.0.1").Empty());
     EXPECT_EQ(m_pEvents->rowCount(), eventsBefore);
     EXPECT_NE(NoticeText(), "Add succeed!");
 }

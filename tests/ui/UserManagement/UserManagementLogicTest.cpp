@@ -2,6 +2,7 @@
 #include "UserScreensFixture.h"
 
 #include "ui/UserManagement/UserManagementLogic.h"
+#include "ui/Tree/UserModel.h"
 
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 

@@ -226,6 +226,9 @@ bool CRealStream::Connect(uint32_t threadId)
         if (m_struParam.iUserID == -1) {
             VANTIC_LOG(LOG_LEVEL_DBG, "[kd][CRealStream::Connect]break connect, "
                                       "m_struParam.iUserID == -1");
+            // An attempt like any other: the next one comes after the reconnect wait, not at
+            // every round, so its error stays what callers read meanwhile.
+            SetLastDataNow();
             break;
         }
         if (m_struParam.bZeroChannel) {
@@ -465,9 +468,11 @@ bool CRealStream::Run()
     } else {
         if (NowMs() - m_i64LastDataMs.load() > kReconnectAfterMs - 1000) {
             Disconnect();
-            Connect(GetThreadId());
+            m_bConnectFailed = !Connect(GetThreadId());
         }
-        if (keyFrame)
+        // A stream whose connect failed has nothing to serve a key frame with; asking the
+        // device anyway would also put its refusal over the error callers read.
+        if (keyFrame && !m_bConnectFailed)
             StartTakeStream();
     }
     // A wait rather than short naps: a thread per live stream waking a hundred times a

@@ -87,6 +87,8 @@ private:
     bool m_bWatchdogEnd = false;     // guarded by m_watchdogLock
     bool m_bWatchdogWoken = false;   // guarded by m_watchdogLock
     bool m_bKeyFrameWanted = false;  // guarded by m_watchdogLock
+    // The watchdog thread's own: its last connect attempt failed.
+    bool m_bConnectFailed = false;
 };
 
 } // namespace Vantic
