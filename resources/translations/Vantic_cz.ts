@@ -14011,7 +14011,7 @@ stěna</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>Číslo kanálu: 1 až 64.</translation>
+        <translation>Počet kanálů: 1 až 64.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -17169,7 +17169,7 @@ stěna</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanálu:</translation>
+        <translation>Počet kanálů:</translation>
     </message>
     <message>
         <source>Import to Group</source>

@@ -14010,7 +14010,7 @@ wand</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>Kanaalnr. moet tussen 1 en 64 liggen.</translation>
+        <translation>Het aantal kanalen moet tussen 1 en 64 liggen.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -17168,7 +17168,7 @@ wand</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Kanaalnr.:</translation>
+        <translation>Kanalen:</translation>
     </message>
     <message>
         <source>Import to Group</source>

@@ -14010,7 +14010,7 @@ TV</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>Le n° de canal doit être compris entre 1 et 64.</translation>
+        <translation>Le nombre de canaux doit être compris entre 1 et 64.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -17168,7 +17168,7 @@ TV</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>N° de canal :</translation>
+        <translation>Canaux :</translation>
     </message>
     <message>
         <source>Import to Group</source>

@@ -14010,7 +14010,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>Ο αρ. καναλιού πρέπει να είναι από 1 έως 64.</translation>
+        <translation>Ο αριθμός καναλιών πρέπει να είναι από 1 έως 64.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -17168,7 +17168,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Αρ. καναλιού:</translation>
+        <translation>Κανάλια:</translation>
     </message>
     <message>
         <source>Import to Group</source>

@@ -14010,7 +14010,7 @@ wall</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>Il n. canale deve essere compreso tra 1 e 64.</translation>
+        <translation>Il numero di canali deve essere compreso tra 1 e 64.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -17168,7 +17168,7 @@ wall</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>N. canale:</translation>
+        <translation>Canali:</translation>
     </message>
     <message>
         <source>Import to Group</source>

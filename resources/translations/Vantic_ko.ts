@@ -8261,7 +8261,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>General</source>
-        <translation>일반</translation>
+        <translation>일반 디스크</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -13995,7 +13995,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>채널 번호 범위는 1~64입니다.</translation>
+        <translation>채널 수 범위는 1~64입니다.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -17153,7 +17153,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>채널 번호:</translation>
+        <translation>채널 수:</translation>
     </message>
     <message>
         <source>Import to Group</source>

@@ -14011,7 +14011,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>Номер канала: от 1 до 64.</translation>
+        <translation>Число каналов: от 1 до 64.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -17169,7 +17169,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Номер канала:</translation>
+        <translation>Число каналов:</translation>
     </message>
     <message>
         <source>Import to Group</source>

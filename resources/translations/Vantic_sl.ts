@@ -14011,7 +14011,7 @@ stena</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>Číslo kanála: 1 až 64.</translation>
+        <translation>Počet kanálov: 1 až 64.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -17169,7 +17169,7 @@ stena</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanála:</translation>
+        <translation>Počet kanálov:</translation>
     </message>
     <message>
         <source>Import to Group</source>

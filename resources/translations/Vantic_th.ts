@@ -8261,7 +8261,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>General</source>
-        <translation>ทั่วไป</translation>
+        <translation>ดิสก์ทั่วไป</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -13995,7 +13995,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>หมายเลขช่องอยู่ในช่วง 1 ถึง 64</translation>
+        <translation>จำนวนช่องอยู่ในช่วง 1 ถึง 64</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -17153,7 +17153,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>หมายเลขช่อง:</translation>
+        <translation>จำนวนช่อง:</translation>
     </message>
     <message>
         <source>Import to Group</source>

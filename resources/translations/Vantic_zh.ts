@@ -8261,7 +8261,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>General</source>
-        <translation>常规</translation>
+        <translation>普通盘</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -13995,7 +13995,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>通道号范围为1～64。</translation>
+        <translation>通道数范围为1～64。</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -17153,7 +17153,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>通道号：</translation>
+        <translation>通道数：</translation>
     </message>
     <message>
         <source>Import to Group</source>

@@ -8261,7 +8261,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>General</source>
-        <translation>一般</translation>
+        <translation>一般磁碟</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -13995,7 +13995,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>頻道號範圍為1～64。</translation>
+        <translation>頻道數範圍為1～64。</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -17153,7 +17153,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>頻道號：</translation>
+        <translation>頻道數：</translation>
     </message>
     <message>
         <source>Import to Group</source>
