@@ -28,9 +28,10 @@
   marked LUPDATE LIST [INCLUDE ...]
                        runs lupdate over the source files LIST names (one a line) and compares
                        what the code marks with the English catalogue: a marked text the
-                       catalogue lacks, or a count's text (tr with a number, numerus) that the
-                       catalogue keeps as one text or the other way round, fails; a catalogue
-                       message marked nowhere is named as a note
+                       catalogue lacks, a count's text (tr with a number, numerus) that the
+                       catalogue keeps as one text or the other way round, and a catalogue
+                       message no code marks (a text shown through a helper lupdate does not
+                       follow, or one gone from the code) fail
   update LUPDATE LIST [INCLUDE ...] [--drop-unmarked]
                        the English catalogue takes what the code marks (a new message reads as
                        its source; a count's text gets both English forms to edit), then every
@@ -525,13 +526,12 @@ def extract(lupdate, sources, includes):
 
 
 def marked_problems(marked, catalogue):
-    """(problems, notes) where the catalogue and what the code marks part: a text marked but
-    not in the catalogue and a count's text kept as one text (or the other way) are problems;
-    a message that no code marks (a text shown through a wrapper lupdate does not follow, or
-    one gone from the code) is a note."""
+    """Where the catalogue and what the code marks part: a text marked but not in the
+    catalogue, a count's text kept as one text (or the other way), and a message that no code
+    marks: a text shown through a helper lupdate does not follow, which its call must mark,
+    or one gone from the code, which update --drop-unmarked removes."""
     by_key = {m.key(): m for m in catalogue if m.current}
     problems = []
-    notes = []
     for m in marked:
         entry = by_key.get(m.key())
         if entry is None:
@@ -545,9 +545,10 @@ def marked_problems(marked, catalogue):
     keys = {m.key() for m in marked}
     for key, entry in by_key.items():
         if key not in keys:
-            notes.append('context "%s", source "%s": in the catalogue, marked nowhere in the '
-                         "code" % (entry.context, entry.source))
-    return problems, notes
+            problems.append('context "%s", source "%s": in the catalogue, marked nowhere in the '
+                            "code (mark it where it is shown, or drop it: update "
+                            "--drop-unmarked)" % (entry.context, entry.source))
+    return problems
 
 
 def update_catalogue(marked, drop_unmarked):
@@ -624,13 +625,11 @@ def main(argv):
             for language in LANGUAGES:
                 sync_one(language, read("en"))
             return 0
-        problems, notes = marked_problems(marked, parse(path_of("en")))
-        for note in notes:
-            print("Vantic_en.ts: note: %s" % note)
+        problems = marked_problems(marked, parse(path_of("en")))
         for problem in problems:
             print("Vantic_en.ts: %s" % problem)
-        print("Vantic_en.ts: %d texts marked in the code, %d catalogue messages marked nowhere; "
-              "%d problems" % (len(marked), len(notes), len(problems)))
+        print("Vantic_en.ts: %d texts marked in the code; %d problems"
+              % (len(marked), len(problems)))
         return 1 if problems else 0
     if command == "shared":
         languages = languages_of(args)

@@ -935,6 +935,14 @@
         <source>Read Again</source>
         <translation>Načíst znovu</translation>
     </message>
+    <message>
+        <source>Local</source>
+        <translation>Místní</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>Offline</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -3386,10 +3394,6 @@
         <translation>Uloženo. Projeví se po opětovném připojení.</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Vlastní</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Kamera</translation>
     </message>
@@ -3536,6 +3540,22 @@
     <message>
         <source>Record configuration</source>
         <translation>Konfigurace záznamu</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation>Porucha sítě, %1 nezískal sadu schopností. Kód chyby: %2.</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation>Porucha sítě, %1 nezískal hodnoty parametrů.</translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation>Parametry CCD</translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation>Inicializace knihovny inteligentní konfigurace se nezdařila.</translation>
     </message>
 </context>
 <context>
@@ -9805,7 +9825,7 @@ stěna</translation>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>Č. pole HDD</translation>
+        <translation>Č. skupiny HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -10130,14 +10150,6 @@ stěna</translation>
     <message>
         <source>Customize</source>
         <translation>Vlastní</translation>
-    </message>
-    <message>
-        <source>Day Template</source>
-        <translation>Šablona dne</translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation>Pracovní den</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -11104,23 +11116,23 @@ stěna</translation>
     </message>
     <message>
         <source> First Week </source>
-        <translation> První týden </translation>
+        <translation> 1. týden </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation> Druhý týden </translation>
+        <translation> 2. týden </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation> Třetí týden </translation>
+        <translation> 3. týden </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation> Čtvrtý týden </translation>
+        <translation> 4. týden </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation> Poslední týden </translation>
+        <translation> poslední týden </translation>
     </message>
     <message>
         <source>Index</source>
@@ -13999,7 +14011,7 @@ stěna</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>Číslo kanálu: 1 až 64.</translation>
+        <translation>Počet kanálů: 1 až 64.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -14658,6 +14670,14 @@ stěna</translation>
     <message>
         <source>Pin code is not correct.</source>
         <translation>PIN není správný.</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Starý</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nový</translation>
     </message>
 </context>
 <context>
@@ -15539,7 +15559,7 @@ stěna</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>Č. pole HDD:</translation>
+        <translation>Č. skupiny HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15562,7 +15582,7 @@ stěna</translation>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>Č. pole HDD</translation>
+        <translation>Č. skupiny HDD</translation>
     </message>
 </context>
 <context>
@@ -16152,6 +16172,22 @@ stěna</translation>
         <source>Failed to quick create array.</source>
         <translation>Rychlé vytvoření pole se nezdařilo.</translation>
     </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Název nesmí být prázdný.</translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation>Zařízení právě rychle vytváří pole...</translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation>Rychlé vytvoření pole bylo úspěšné.</translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation>Rychlé vytvoření pole skončilo chybou.</translation>
+    </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
@@ -16555,6 +16591,54 @@ stěna</translation>
     <message>
         <source>Reboot successful.</source>
         <translation>Restart proběhl úspěšně.</translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation>Opětovné prohledání RAID bylo úspěšné.</translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation>Opětovné prohledání RAID se nezdařilo.</translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation>Probíhá opětovné prohledání RAID, nezavírejte okno...</translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation>Zařízení tuto funkci nepodporuje.</translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation>Disk byl bezpečně odebrán.</translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation>Bezpečné odebrání disku se nezdařilo.</translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation>Probíhá bezpečné odebrání disku, nezavírejte okno...</translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation>Pole neexistuje.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation>Síť je přerušena, stav není znám.</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>Jazyk souboru aktualizace neodpovídá verzi.</translation>
     </message>
 </context>
 <context>
@@ -17085,7 +17169,7 @@ stěna</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanálu:</translation>
+        <translation>Počet kanálů:</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -19937,10 +20021,6 @@ stěna</translation>
         <translation>Pokročilé nastavení snímků</translation>
     </message>
     <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
-    </message>
-    <message>
         <source>Continuous</source>
         <translation>Nepřetržitě</translation>
     </message>
@@ -20190,6 +20270,10 @@ stěna</translation>
     <message>
         <source>BNC Output</source>
         <translation>Výstup BNC</translation>
+    </message>
+    <message>
+        <source>HDMI Disable</source>
+        <translation>HDMI vypnuto</translation>
     </message>
 </context>
 <context>
@@ -20796,10 +20880,6 @@ stěna</translation>
     <message>
         <source>Log search failed!</source>
         <translation>Hledání v logu se nezdařilo!</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Čekejte prosím...</translation>
     </message>
     <message>
         <source>No log found!</source>

@@ -935,6 +935,14 @@
         <source>Read Again</source>
         <translation>Opnieuw lezen</translation>
     </message>
+    <message>
+        <source>Local</source>
+        <translation>Lokaal</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>Offline</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -3386,10 +3394,6 @@
         <translation>Opgeslagen. Wordt actief na opnieuw verbinden.</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Aangepast</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Camera</translation>
     </message>
@@ -3536,6 +3540,22 @@
     <message>
         <source>Record configuration</source>
         <translation>Opnameconfiguratie</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation>Netwerkafwijking, %1 kan de mogelijkheden niet ophalen. Foutcode: %2.</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation>Netwerkafwijking, %1 kan de parameterwaarden niet ophalen.</translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation>CCD-parameters</translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation>Initialiseren van de bibliotheek voor intelligente configuratie mislukt.</translation>
     </message>
 </context>
 <context>
@@ -9796,7 +9816,7 @@ wand</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation>Vrije ruimte (MB)</translation>
+        <translation>Vrij (MB)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9804,7 +9824,7 @@ wand</translation>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>HDD-arraynr.</translation>
+        <translation>HDD-groepnr.</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -9960,7 +9980,7 @@ wand</translation>
     </message>
     <message>
         <source>Normal and Scalable</source>
-        <translation>Normaal en schaalbaar</translation>
+        <translation>Normaal, schaalbaar</translation>
     </message>
     <message>
         <source>No HDD Found </source>
@@ -10129,14 +10149,6 @@ wand</translation>
     <message>
         <source>Customize</source>
         <translation>Aanpassen</translation>
-    </message>
-    <message>
-        <source>Day Template</source>
-        <translation>Dagsjabloon</translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation>Werkdag</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -11103,23 +11115,23 @@ wand</translation>
     </message>
     <message>
         <source> First Week </source>
-        <translation> Eerste week </translation>
+        <translation> 1e week </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation> Tweede week </translation>
+        <translation> 2e week </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation> Derde week </translation>
+        <translation> 3e week </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation> Vierde week </translation>
+        <translation> 4e week </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation> Laatste week </translation>
+        <translation> laatste week </translation>
     </message>
     <message>
         <source>Index</source>
@@ -13998,7 +14010,7 @@ wand</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>Kanaalnr. moet tussen 1 en 64 liggen.</translation>
+        <translation>Het aantal kanalen moet tussen 1 en 64 liggen.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -14657,6 +14669,14 @@ wand</translation>
     <message>
         <source>Pin code is not correct.</source>
         <translation>De pincode is onjuist.</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Oud</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
     </message>
 </context>
 <context>
@@ -15538,7 +15558,7 @@ wand</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>HDD-arraynr.:</translation>
+        <translation>HDD-groepnr.:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15561,7 +15581,7 @@ wand</translation>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>HDD-arraynr.</translation>
+        <translation>HDD-groepnr.</translation>
     </message>
 </context>
 <context>
@@ -16151,6 +16171,22 @@ wand</translation>
         <source>Failed to quick create array.</source>
         <translation>Snel maken van array mislukt.</translation>
     </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>De naam mag niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation>Het apparaat maakt de array snel aan...</translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation>De array is snel aangemaakt.</translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation>Het snel aanmaken van de array is met een fout afgebroken.</translation>
+    </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
@@ -16554,6 +16590,54 @@ wand</translation>
     <message>
         <source>Reboot successful.</source>
         <translation>Herstart gelukt.</translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation>RAID opnieuw gescand.</translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation>Opnieuw scannen van RAID mislukt.</translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation>RAID wordt opnieuw gescand, sluit het venster niet...</translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation>Het apparaat ondersteunt dit niet.</translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation>De schijf is veilig verwijderd.</translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation>Veilig verwijderen van de schijf mislukt.</translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation>Schijf wordt verwijderd, sluit het venster niet...</translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation>De array bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation>Netwerk onderbroken, status onbekend.</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>De taal van het upgradebestand komt niet overeen.</translation>
     </message>
 </context>
 <context>
@@ -17084,7 +17168,7 @@ wand</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Kanaalnr.:</translation>
+        <translation>Kanalen:</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -19936,10 +20020,6 @@ wand</translation>
         <translation>AdvancedSnapshotCfg</translation>
     </message>
     <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
-    </message>
-    <message>
         <source>Continuous</source>
         <translation>Continu</translation>
     </message>
@@ -20189,6 +20269,10 @@ wand</translation>
     <message>
         <source>BNC Output</source>
         <translation>BNC-uitgang</translation>
+    </message>
+    <message>
+        <source>HDMI Disable</source>
+        <translation>HDMI uitgeschakeld</translation>
     </message>
 </context>
 <context>
@@ -20795,10 +20879,6 @@ wand</translation>
     <message>
         <source>Log search failed!</source>
         <translation>Logboek zoeken mislukt!</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Even geduld...</translation>
     </message>
     <message>
         <source>No log found!</source>

@@ -935,6 +935,14 @@
         <source>Read Again</source>
         <translation>Read Again</translation>
     </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>Off Line</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -3386,10 +3394,6 @@
         <translation>Save successful. It will take effect after reconnecting.</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Custom</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Camera</translation>
     </message>
@@ -3536,6 +3540,22 @@
     <message>
         <source>Record configuration</source>
         <translation>Record configuration</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation>Network anomalies, %1 fails to obtain capability set. Error code: %2.</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation>Network anomalies, %1 fails to obtain capability values.</translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation>CCD Parameters</translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation>Failed to initialize the intelligent configuration lib.</translation>
     </message>
 </context>
 <context>
@@ -10131,14 +10151,6 @@ Wall</translation>
         <translation>Customize</translation>
     </message>
     <message>
-        <source>Day Template</source>
-        <translation>Day Template</translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation>Business Day</translation>
-    </message>
-    <message>
         <source>Alarm Input</source>
         <translation>Alarm Input</translation>
     </message>
@@ -14658,6 +14670,14 @@ Wall</translation>
         <source>Pin code is not correct.</source>
         <translation>Pin code is not correct.</translation>
     </message>
+    <message>
+        <source>Old</source>
+        <translation>Old</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
 </context>
 <context>
     <name>DlgDSTSettings</name>
@@ -16151,6 +16171,22 @@ Wall</translation>
         <source>Failed to quick create array.</source>
         <translation>Failed to quick create array.</translation>
     </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation>Device is quick-creating array now...</translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation>Quick create array successfully.</translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation>Quick create array abnormally.</translation>
+    </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
@@ -16554,6 +16590,54 @@ Wall</translation>
     <message>
         <source>Reboot successful.</source>
         <translation>Reboot successful.</translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation>Rescan raid succeed.</translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation>Rescan raid failed.</translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation>Rescan raid, please don&apos;t close the window...</translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation>The device is not support.</translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation>Unplug disk succeed.</translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation>Unplug disk failed.</translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation>Unplug disk, please don&apos;t close the window...</translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation>The array is not exist.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation>Network is broken, unknown status.</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>Document language upgrade version does not match.</translation>
     </message>
 </context>
 <context>
@@ -19936,10 +20020,6 @@ Wall</translation>
         <translation>AdvancedSnapshotCfg</translation>
     </message>
     <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
-    </message>
-    <message>
         <source>Continuous</source>
         <translation>Continuous</translation>
     </message>
@@ -20189,6 +20269,10 @@ Wall</translation>
     <message>
         <source>BNC Output</source>
         <translation>BNC Output</translation>
+    </message>
+    <message>
+        <source>HDMI Disable</source>
+        <translation>HDMI Disable</translation>
     </message>
 </context>
 <context>
@@ -20795,10 +20879,6 @@ Wall</translation>
     <message>
         <source>Log search failed!</source>
         <translation>Log search failed!</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Please wait...</translation>
     </message>
     <message>
         <source>No log found!</source>

@@ -935,6 +935,14 @@
         <source>Read Again</source>
         <translation>Relire</translation>
     </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>Hors ligne</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -3386,10 +3394,6 @@
         <translation>Sauvegarde réussie. Prise d&apos;effet après reconnexion.</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Personnalisé</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Caméra</translation>
     </message>
@@ -3536,6 +3540,22 @@
     <message>
         <source>Record configuration</source>
         <translation>Configuration de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation>Anomalie réseau, %1 ne peut pas obtenir les capacités. Code d&apos;erreur : %2.</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation>Anomalie réseau, %1 ne peut pas obtenir les valeurs des paramètres.</translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation>Paramètres CCD</translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation>Échec de l&apos;initialisation de la bibliothèque de configuration intelligente.</translation>
     </message>
 </context>
 <context>
@@ -9784,7 +9804,7 @@ TV</translation>
     </message>
     <message>
         <source>HDD No.</source>
-        <translation>N° disque dur</translation>
+        <translation>N° HDD</translation>
     </message>
     <message>
         <source>Disk Driver</source>
@@ -9796,7 +9816,7 @@ TV</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation>Espace libre (Mo)</translation>
+        <translation>Libre (Mo)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9804,7 +9824,7 @@ TV</translation>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>N° de grappe de disques durs</translation>
+        <translation>N° de groupe HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -9960,11 +9980,11 @@ TV</translation>
     </message>
     <message>
         <source>Normal and Scalable</source>
-        <translation>Normal et extensible</translation>
+        <translation>Normal, extensible</translation>
     </message>
     <message>
         <source>No HDD Found </source>
-        <translation>Aucun disque dur trouvé </translation>
+        <translation>Aucun HDD trouvé </translation>
     </message>
     <message>
         <source>Active</source>
@@ -9992,7 +10012,7 @@ TV</translation>
     </message>
     <message>
         <source>Read-only Disk</source>
-        <translation>Disque en lecture seule</translation>
+        <translation>Disque lecture seule</translation>
     </message>
     <message>
         <source>ESATA</source>
@@ -10129,14 +10149,6 @@ TV</translation>
     <message>
         <source>Customize</source>
         <translation>Personnaliser</translation>
-    </message>
-    <message>
-        <source>Day Template</source>
-        <translation>Modèle journalier</translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation>Jour ouvré</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -11103,23 +11115,23 @@ TV</translation>
     </message>
     <message>
         <source> First Week </source>
-        <translation> Première semaine </translation>
+        <translation> 1re semaine </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation> Deuxième semaine </translation>
+        <translation> 2e semaine </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation> Troisième semaine </translation>
+        <translation> 3e semaine </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation> Quatrième semaine </translation>
+        <translation> 4e semaine </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation> Dernière semaine </translation>
+        <translation> dernière semaine </translation>
     </message>
     <message>
         <source>Index</source>
@@ -11758,11 +11770,11 @@ TV</translation>
     </message>
     <message>
         <source>Remote control Settings</source>
-        <translation>Paramètres du contrôle à distance</translation>
+        <translation>Paramètres de télécommande</translation>
     </message>
     <message>
         <source>Remote control Settings:</source>
-        <translation>Paramètres du contrôle à distance :</translation>
+        <translation>Paramètres de télécommande :</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -13998,7 +14010,7 @@ TV</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>Le n° de canal doit être compris entre 1 et 64.</translation>
+        <translation>Le nombre de canaux doit être compris entre 1 et 64.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -14657,6 +14669,14 @@ TV</translation>
     <message>
         <source>Pin code is not correct.</source>
         <translation>Le code PIN est incorrect.</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Ancienne</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle</translation>
     </message>
 </context>
 <context>
@@ -15538,7 +15558,7 @@ TV</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>N° de grappe HDD :</translation>
+        <translation>N° de groupe HDD :</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15561,7 +15581,7 @@ TV</translation>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>N° de grappe HDD</translation>
+        <translation>N° de groupe HDD</translation>
     </message>
 </context>
 <context>
@@ -16151,6 +16171,22 @@ TV</translation>
         <source>Failed to quick create array.</source>
         <translation>Échec de la création rapide de la grappe.</translation>
     </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Le nom ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation>L&apos;appareil crée rapidement la grappe...</translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation>Création rapide de la grappe réussie.</translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation>La création rapide de la grappe s&apos;est terminée anormalement.</translation>
+    </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
@@ -16554,6 +16590,54 @@ TV</translation>
     <message>
         <source>Reboot successful.</source>
         <translation>Redémarrage réussi.</translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation>Réanalyse du RAID réussie.</translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation>Échec de la réanalyse du RAID.</translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation>Réanalyse du RAID, veuillez ne pas fermer la fenêtre...</translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation>L&apos;appareil ne le prend pas en charge.</translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation>Disque retiré en toute sécurité.</translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation>Échec du retrait sécurisé du disque.</translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation>Retrait du disque, veuillez ne pas fermer la fenêtre...</translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation>La grappe n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation>Réseau interrompu, état inconnu.</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>La langue du fichier de mise à jour ne correspond pas.</translation>
     </message>
 </context>
 <context>
@@ -17084,7 +17168,7 @@ TV</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>N° de canal :</translation>
+        <translation>Canaux :</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -19936,10 +20020,6 @@ TV</translation>
         <translation>AdvancedSnapshotCfg</translation>
     </message>
     <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
-    </message>
-    <message>
         <source>Continuous</source>
         <translation>Continu</translation>
     </message>
@@ -20189,6 +20269,10 @@ TV</translation>
     <message>
         <source>BNC Output</source>
         <translation>Sortie BNC</translation>
+    </message>
+    <message>
+        <source>HDMI Disable</source>
+        <translation>HDMI désactivé</translation>
     </message>
 </context>
 <context>
@@ -20795,10 +20879,6 @@ TV</translation>
     <message>
         <source>Log search failed!</source>
         <translation>Échec de la recherche dans le journal !</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Veuillez patienter...</translation>
     </message>
     <message>
         <source>No log found!</source>

@@ -935,6 +935,14 @@
         <source>Read Again</source>
         <translation>Νέα ανάγνωση</translation>
     </message>
+    <message>
+        <source>Local</source>
+        <translation>Τοπικό</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>Εκτός σύνδεσης</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -3386,10 +3394,6 @@
         <translation>Η αποθήκευση ολοκληρώθηκε. Θα ισχύσει μετά την επανασύνδεση.</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Προσαρμογή</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Κάμερα</translation>
     </message>
@@ -3536,6 +3540,22 @@
     <message>
         <source>Record configuration</source>
         <translation>Διαμόρφωση εγγραφής</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation>Ανωμαλία δικτύου, το %1 δεν μπορεί να λάβει τις δυνατότητες. Κωδικός σφάλματος: %2.</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation>Ανωμαλία δικτύου, το %1 δεν μπορεί να λάβει τις τιμές των παραμέτρων.</translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation>Παράμετροι CCD</translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation>Η προετοιμασία της βιβλιοθήκης έξυπνης διαμόρφωσης απέτυχε.</translation>
     </message>
 </context>
 <context>
@@ -9792,11 +9812,11 @@ Wall</source>
     </message>
     <message>
         <source>Capacity(MB)</source>
-        <translation>Χωρητικότητα (MB)</translation>
+        <translation>Χωρητ. (MB)</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation>Ελεύθερος χώρος (MB)</translation>
+        <translation>Ελεύθ. (MB)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9804,7 +9824,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>Αρ. συστοιχίας HDD</translation>
+        <translation>Αρ. ομάδας HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -9940,7 +9960,7 @@ Wall</source>
     </message>
     <message>
         <source>Normal Status</source>
-        <translation>Κανονική κατάσταση</translation>
+        <translation>Κανονική</translation>
     </message>
     <message>
         <source>Raw</source>
@@ -9960,7 +9980,7 @@ Wall</source>
     </message>
     <message>
         <source>Normal and Scalable</source>
-        <translation>Κανονικό και επεκτάσιμο</translation>
+        <translation>Κανονικό/επεκτάσιμο</translation>
     </message>
     <message>
         <source>No HDD Found </source>
@@ -9984,15 +10004,15 @@ Wall</source>
     </message>
     <message>
         <source>Read-Write</source>
-        <translation>Ανάγνωση-εγγραφή</translation>
+        <translation>Ανάγν./εγγραφή</translation>
     </message>
     <message>
         <source>Redundant Disk</source>
-        <translation>Δίσκος πλεονασμού</translation>
+        <translation>Δίσκ. πλεονασμού</translation>
     </message>
     <message>
         <source>Read-only Disk</source>
-        <translation>Δίσκος μόνο για ανάγνωση</translation>
+        <translation>Δίσκ. μόνο ανάγν.</translation>
     </message>
     <message>
         <source>ESATA</source>
@@ -10129,14 +10149,6 @@ Wall</source>
     <message>
         <source>Customize</source>
         <translation>Προσαρμογή</translation>
-    </message>
-    <message>
-        <source>Day Template</source>
-        <translation>Ημερήσιο πρότυπο</translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation>Εργάσιμη ημέρα</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -11103,23 +11115,23 @@ Wall</source>
     </message>
     <message>
         <source> First Week </source>
-        <translation> Πρώτη εβδομάδα </translation>
+        <translation> 1η εβδ. </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation> Δεύτερη εβδομάδα </translation>
+        <translation> 2η εβδ. </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation> Τρίτη εβδομάδα </translation>
+        <translation> 3η εβδ. </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation> Τέταρτη εβδομάδα </translation>
+        <translation> 4η εβδ. </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation> Τελευταία εβδομάδα </translation>
+        <translation> τελευταία εβδ. </translation>
     </message>
     <message>
         <source>Index</source>
@@ -13998,7 +14010,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>Ο αρ. καναλιού πρέπει να είναι από 1 έως 64.</translation>
+        <translation>Ο αριθμός καναλιών πρέπει να είναι από 1 έως 64.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -14657,6 +14669,14 @@ Wall</source>
     <message>
         <source>Pin code is not correct.</source>
         <translation>Ο κωδικός PIN δεν είναι σωστός.</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Παλαιά</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Νέα</translation>
     </message>
 </context>
 <context>
@@ -15538,7 +15558,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>Αρ. συστοιχίας HDD:</translation>
+        <translation>Αρ. ομάδας HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15561,7 +15581,7 @@ Wall</source>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>Αρ. συστοιχίας HDD</translation>
+        <translation>Αρ. ομάδας HDD</translation>
     </message>
 </context>
 <context>
@@ -16151,6 +16171,22 @@ Wall</source>
         <source>Failed to quick create array.</source>
         <translation>Η γρήγορη δημιουργία συστοιχίας απέτυχε.</translation>
     </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Το όνομα δεν μπορεί να είναι κενό.</translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation>Η συσκευή δημιουργεί γρήγορα τη συστοιχία...</translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation>Η γρήγορη δημιουργία συστοιχίας ολοκληρώθηκε.</translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation>Η γρήγορη δημιουργία συστοιχίας τερματίστηκε με σφάλμα.</translation>
+    </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
@@ -16554,6 +16590,54 @@ Wall</source>
     <message>
         <source>Reboot successful.</source>
         <translation>Η επανεκκίνηση ολοκληρώθηκε.</translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation>Η νέα σάρωση του RAID ολοκληρώθηκε.</translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation>Η νέα σάρωση του RAID απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation>Νέα σάρωση του RAID, μην κλείσετε το παράθυρο...</translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation>Η συσκευή δεν το υποστηρίζει.</translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation>Ο δίσκος αφαιρέθηκε με ασφάλεια.</translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation>Η ασφαλής αφαίρεση του δίσκου απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation>Αφαίρεση δίσκου, μην κλείσετε το παράθυρο...</translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation>Η συστοιχία δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ναι</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Όχι</translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation>Το δίκτυο διακόπηκε, άγνωστη κατάσταση.</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>Η γλώσσα του αρχείου αναβάθμισης δεν ταιριάζει.</translation>
     </message>
 </context>
 <context>
@@ -17084,7 +17168,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Αρ. καναλιού:</translation>
+        <translation>Κανάλια:</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -19936,10 +20020,6 @@ Wall</source>
         <translation>AdvancedSnapshotCfg</translation>
     </message>
     <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
-    </message>
-    <message>
         <source>Continuous</source>
         <translation>Συνεχής</translation>
     </message>
@@ -20189,6 +20269,10 @@ Wall</source>
     <message>
         <source>BNC Output</source>
         <translation>Έξοδος BNC</translation>
+    </message>
+    <message>
+        <source>HDMI Disable</source>
+        <translation>HDMI απενεργοποιημένο</translation>
     </message>
 </context>
 <context>
@@ -20795,10 +20879,6 @@ Wall</source>
     <message>
         <source>Log search failed!</source>
         <translation>Η αναζήτηση καταγραφής απέτυχε!</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Περιμένετε...</translation>
     </message>
     <message>
         <source>No log found!</source>

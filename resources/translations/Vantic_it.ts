@@ -935,6 +935,14 @@
         <source>Read Again</source>
         <translation>Rileggi</translation>
     </message>
+    <message>
+        <source>Local</source>
+        <translation>Locale</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>Offline</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -3386,10 +3394,6 @@
         <translation>Salvataggio riuscito. Avrà effetto dopo la riconnessione.</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Personalizzato</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Telecamera</translation>
     </message>
@@ -3536,6 +3540,22 @@
     <message>
         <source>Record configuration</source>
         <translation>Configurazione registrazione</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation>Anomalia di rete, %1 non riesce a ottenere le capacità. Codice di errore: %2.</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation>Anomalia di rete, %1 non riesce a ottenere i valori dei parametri.</translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation>Parametri CCD</translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation>Inizializzazione della libreria di configurazione intelligente non riuscita.</translation>
     </message>
 </context>
 <context>
@@ -9796,7 +9816,7 @@ wall</translation>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation>Spazio libero (MB)</translation>
+        <translation>Libero (MB)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9804,7 +9824,7 @@ wall</translation>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>N. array HDD</translation>
+        <translation>N. gruppo HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -9992,7 +10012,7 @@ wall</translation>
     </message>
     <message>
         <source>Read-only Disk</source>
-        <translation>Disco in sola lettura</translation>
+        <translation>Disco sola lettura</translation>
     </message>
     <message>
         <source>ESATA</source>
@@ -10129,14 +10149,6 @@ wall</translation>
     <message>
         <source>Customize</source>
         <translation>Personalizza</translation>
-    </message>
-    <message>
-        <source>Day Template</source>
-        <translation>Modello giornaliero</translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation>Giorno lavorativo</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -11103,23 +11115,23 @@ wall</translation>
     </message>
     <message>
         <source> First Week </source>
-        <translation> Prima settimana </translation>
+        <translation> 1ª settimana </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation> Seconda settimana </translation>
+        <translation> 2ª settimana </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation> Terza settimana </translation>
+        <translation> 3ª settimana </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation> Quarta settimana </translation>
+        <translation> 4ª settimana </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation> Ultima settimana </translation>
+        <translation> ultima settimana </translation>
     </message>
     <message>
         <source>Index</source>
@@ -13998,7 +14010,7 @@ wall</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>Il n. canale deve essere compreso tra 1 e 64.</translation>
+        <translation>Il numero di canali deve essere compreso tra 1 e 64.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -14657,6 +14669,14 @@ wall</translation>
     <message>
         <source>Pin code is not correct.</source>
         <translation>Il codice PIN non è corretto.</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Vecchia</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuova</translation>
     </message>
 </context>
 <context>
@@ -15538,7 +15558,7 @@ wall</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>N. array HDD:</translation>
+        <translation>N. gruppo HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15561,7 +15581,7 @@ wall</translation>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>N. array HDD</translation>
+        <translation>N. gruppo HDD</translation>
     </message>
 </context>
 <context>
@@ -16151,6 +16171,22 @@ wall</translation>
         <source>Failed to quick create array.</source>
         <translation>Creazione rapida dell&apos;array non riuscita.</translation>
     </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Il nome non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation>Il dispositivo sta creando rapidamente l&apos;array...</translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation>Creazione rapida dell&apos;array riuscita.</translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation>La creazione rapida dell&apos;array è terminata in modo anomalo.</translation>
+    </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
@@ -16554,6 +16590,54 @@ wall</translation>
     <message>
         <source>Reboot successful.</source>
         <translation>Riavvio riuscito.</translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation>Nuova scansione del RAID riuscita.</translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation>Nuova scansione del RAID non riuscita.</translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation>Nuova scansione del RAID in corso, non chiudere la finestra...</translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation>Il dispositivo non lo supporta.</translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation>Disco rimosso in modo sicuro.</translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation>Rimozione sicura del disco non riuscita.</translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation>Rimozione del disco in corso, non chiudere la finestra...</translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation>L&apos;array non esiste.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation>Rete interrotta, stato sconosciuto.</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>La lingua del file di aggiornamento non corrisponde.</translation>
     </message>
 </context>
 <context>
@@ -17084,7 +17168,7 @@ wall</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>N. canale:</translation>
+        <translation>Canali:</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -19936,10 +20020,6 @@ wall</translation>
         <translation>AdvancedSnapshotCfg</translation>
     </message>
     <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
-    </message>
-    <message>
         <source>Continuous</source>
         <translation>Continuo</translation>
     </message>
@@ -20189,6 +20269,10 @@ wall</translation>
     <message>
         <source>BNC Output</source>
         <translation>Uscita BNC</translation>
+    </message>
+    <message>
+        <source>HDMI Disable</source>
+        <translation>HDMI disattivato</translation>
     </message>
 </context>
 <context>
@@ -20795,10 +20879,6 @@ wall</translation>
     <message>
         <source>Log search failed!</source>
         <translation>Ricerca log non riuscita!</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Attendere...</translation>
     </message>
     <message>
         <source>No log found!</source>

@@ -935,6 +935,14 @@
         <source>Read Again</source>
         <translation>다시 읽기</translation>
     </message>
+    <message>
+        <source>Local</source>
+        <translation>로컬</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>오프라인</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -3386,10 +3394,6 @@
         <translation>저장했습니다. 다시 연결한 후 적용됩니다.</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>사용자 정의</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>카메라</translation>
     </message>
@@ -3536,6 +3540,22 @@
     <message>
         <source>Record configuration</source>
         <translation>녹화 설정</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation>네트워크 이상으로 %1이(가) 기능 정보를 가져오지 못했습니다. 오류 코드: %2.</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation>네트워크 이상으로 %1이(가) 매개변수 값을 가져오지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation>CCD 매개변수</translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation>지능형 설정 라이브러리를 초기화하지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -8241,7 +8261,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>General</source>
-        <translation>일반</translation>
+        <translation>일반 디스크</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -9789,7 +9809,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>HDD 어레이 번호</translation>
+        <translation>HDD 그룹 번호</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -10114,14 +10134,6 @@ Wall</source>
     <message>
         <source>Customize</source>
         <translation>사용자 정의</translation>
-    </message>
-    <message>
-        <source>Day Template</source>
-        <translation>종일 템플릿</translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation>평일</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -13983,7 +13995,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>채널 번호 범위는 1~64입니다.</translation>
+        <translation>채널 수 범위는 1~64입니다.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -14642,6 +14654,14 @@ Wall</source>
     <message>
         <source>Pin code is not correct.</source>
         <translation>PIN 코드가 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>신규</translation>
     </message>
 </context>
 <context>
@@ -15523,7 +15543,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>HDD 어레이 번호:</translation>
+        <translation>HDD 그룹 번호:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15546,7 +15566,7 @@ Wall</source>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>HDD 어레이 번호</translation>
+        <translation>HDD 그룹 번호</translation>
     </message>
 </context>
 <context>
@@ -16136,6 +16156,22 @@ Wall</source>
         <source>Failed to quick create array.</source>
         <translation>어레이를 빠르게 생성하지 못했습니다.</translation>
     </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>이름을 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation>장치에서 어레이를 빠르게 생성하는 중입니다...</translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation>어레이를 빠르게 생성했습니다.</translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation>어레이 빠른 생성이 비정상적으로 종료되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
@@ -16539,6 +16575,54 @@ Wall</source>
     <message>
         <source>Reboot successful.</source>
         <translation>재부팅했습니다.</translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation>RAID를 다시 검색했습니다.</translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation>RAID를 다시 검색하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation>RAID를 다시 검색하는 중입니다. 창을 닫지 마십시오...</translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation>장치에서 지원하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation>디스크를 안전하게 분리했습니다.</translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation>디스크를 안전하게 분리하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation>디스크를 분리하는 중입니다. 창을 닫지 마십시오...</translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation>어레이가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation>네트워크가 끊어져 상태를 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>업그레이드 파일의 언어 버전이 일치하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -17069,7 +17153,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>채널 번호:</translation>
+        <translation>채널 수:</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -19921,10 +20005,6 @@ Wall</source>
         <translation>고급 스냅샷 설정</translation>
     </message>
     <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
-    </message>
-    <message>
         <source>Continuous</source>
         <translation>연속</translation>
     </message>
@@ -20174,6 +20254,10 @@ Wall</source>
     <message>
         <source>BNC Output</source>
         <translation>BNC 출력</translation>
+    </message>
+    <message>
+        <source>HDMI Disable</source>
+        <translation>HDMI 사용 안 함</translation>
     </message>
 </context>
 <context>
@@ -20780,10 +20864,6 @@ Wall</source>
     <message>
         <source>Log search failed!</source>
         <translation>로그를 검색하지 못했습니다!</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>잠시 기다려 주십시오...</translation>
     </message>
     <message>
         <source>No log found!</source>

@@ -935,6 +935,14 @@
         <source>Read Again</source>
         <translation>Прочитать снова</translation>
     </message>
+    <message>
+        <source>Local</source>
+        <translation>Локальный</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>Не в сети</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -3386,10 +3394,6 @@
         <translation>Сохранено. Изменения вступят в силу после переподключения.</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Пользовательский</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Камера</translation>
     </message>
@@ -3536,6 +3540,22 @@
     <message>
         <source>Record configuration</source>
         <translation>Настройка записи</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation>Сбой сети: %1 не удалось получить набор возможностей. Код ошибки: %2.</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation>Сбой сети: %1 не удалось получить значения параметров.</translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation>Параметры CCD</translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation>Не удалось инициализировать библиотеку интеллектуальной настройки.</translation>
     </message>
 </context>
 <context>
@@ -9797,7 +9817,7 @@ Wall</source>
     </message>
     <message>
         <source>Free Space(MB)</source>
-        <translation>Свободно (МБ)</translation>
+        <translation>Своб. (МБ)</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9805,7 +9825,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>Массив HDD</translation>
+        <translation>№ группы</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -9961,7 +9981,7 @@ Wall</source>
     </message>
     <message>
         <source>Normal and Scalable</source>
-        <translation>Обычный и масштабируемый</translation>
+        <translation>Норма, расшир.</translation>
     </message>
     <message>
         <source>No HDD Found </source>
@@ -9993,7 +10013,7 @@ Wall</source>
     </message>
     <message>
         <source>Read-only Disk</source>
-        <translation>Диск только для чтения</translation>
+        <translation>Диск: только чтение</translation>
     </message>
     <message>
         <source>ESATA</source>
@@ -10009,7 +10029,7 @@ Wall</source>
     </message>
     <message>
         <source>Virtual Disk</source>
-        <translation>Виртуальный диск</translation>
+        <translation>Виртуальный</translation>
     </message>
     <message>
         <source>HDD Group Attribute</source>
@@ -10130,14 +10150,6 @@ Wall</source>
     <message>
         <source>Customize</source>
         <translation>Вручную</translation>
-    </message>
-    <message>
-        <source>Day Template</source>
-        <translation>Шаблон дня</translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation>Рабочий день</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -11104,23 +11116,23 @@ Wall</source>
     </message>
     <message>
         <source> First Week </source>
-        <translation> Первая неделя </translation>
+        <translation> 1-я неделя </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation> Вторая неделя </translation>
+        <translation> 2-я неделя </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation> Третья неделя </translation>
+        <translation> 3-я неделя </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation> Четвертая неделя </translation>
+        <translation> 4-я неделя </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation> Последняя неделя </translation>
+        <translation> последняя неделя </translation>
     </message>
     <message>
         <source>Index</source>
@@ -11128,7 +11140,7 @@ Wall</source>
     </message>
     <message>
         <source>Holiday Name</source>
-        <translation>Название праздника</translation>
+        <translation>Праздник</translation>
     </message>
     <message>
         <source>Status</source>
@@ -11759,11 +11771,11 @@ Wall</source>
     </message>
     <message>
         <source>Remote control Settings</source>
-        <translation>Настройки дистанционного управления</translation>
+        <translation>Настройки пульта ДУ</translation>
     </message>
     <message>
         <source>Remote control Settings:</source>
-        <translation>Настройки дистанционного управления:</translation>
+        <translation>Настройки пульта ДУ:</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -13999,7 +14011,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>Номер канала: от 1 до 64.</translation>
+        <translation>Число каналов: от 1 до 64.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -14658,6 +14670,14 @@ Wall</source>
     <message>
         <source>Pin code is not correct.</source>
         <translation>Неверный PIN-код.</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Старая</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новая</translation>
     </message>
 </context>
 <context>
@@ -15539,7 +15559,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>№ массива HDD:</translation>
+        <translation>№ группы HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15562,7 +15582,7 @@ Wall</source>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>№ массива HDD</translation>
+        <translation>№ группы HDD</translation>
     </message>
 </context>
 <context>
@@ -16152,6 +16172,22 @@ Wall</source>
         <source>Failed to quick create array.</source>
         <translation>Не удалось быстро создать массив.</translation>
     </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Имя не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation>Устройство выполняет быстрое создание массива...</translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation>Быстрое создание массива выполнено.</translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation>Быстрое создание массива завершилось с ошибкой.</translation>
+    </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
@@ -16555,6 +16591,54 @@ Wall</source>
     <message>
         <source>Reboot successful.</source>
         <translation>Перезагрузка выполнена.</translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation>Пересканирование RAID выполнено.</translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation>Не удалось пересканировать RAID.</translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation>Пересканирование RAID, не закрывайте окно...</translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation>Устройство это не поддерживает.</translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation>Диск безопасно извлечен.</translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation>Не удалось безопасно извлечь диск.</translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation>Извлечение диска, не закрывайте окно...</translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation>Массив не существует.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation>Сеть прервана, состояние неизвестно.</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>Язык файла обновления не совпадает с версией.</translation>
     </message>
 </context>
 <context>
@@ -17085,7 +17169,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Номер канала:</translation>
+        <translation>Число каналов:</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -19937,10 +20021,6 @@ Wall</source>
         <translation>Дополнительные настройки снимков</translation>
     </message>
     <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
-    </message>
-    <message>
         <source>Continuous</source>
         <translation>Непрерывно</translation>
     </message>
@@ -20190,6 +20270,10 @@ Wall</source>
     <message>
         <source>BNC Output</source>
         <translation>Выход BNC</translation>
+    </message>
+    <message>
+        <source>HDMI Disable</source>
+        <translation>HDMI отключен</translation>
     </message>
 </context>
 <context>
@@ -20796,10 +20880,6 @@ Wall</source>
     <message>
         <source>Log search failed!</source>
         <translation>Ошибка поиска в журнале!</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Подождите...</translation>
     </message>
     <message>
         <source>No log found!</source>

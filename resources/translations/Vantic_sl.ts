@@ -935,6 +935,14 @@
         <source>Read Again</source>
         <translation>Načítať znova</translation>
     </message>
+    <message>
+        <source>Local</source>
+        <translation>Miestny</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>Offline</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -3386,10 +3394,6 @@
         <translation>Uložené. Prejaví sa po opätovnom pripojení.</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>Vlastné</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Kamera</translation>
     </message>
@@ -3536,6 +3540,22 @@
     <message>
         <source>Record configuration</source>
         <translation>Konfigurácia záznamu</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation>Porucha siete, %1 nezískal súbor schopností. Kód chyby: %2.</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation>Porucha siete, %1 nezískal hodnoty parametrov.</translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation>Parametre CCD</translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation>Inicializácia knižnice inteligentnej konfigurácie zlyhala.</translation>
     </message>
 </context>
 <context>
@@ -9805,7 +9825,7 @@ stena</translation>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>Č. poľa HDD</translation>
+        <translation>Č. skupiny HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -10130,14 +10150,6 @@ stena</translation>
     <message>
         <source>Customize</source>
         <translation>Vlastné</translation>
-    </message>
-    <message>
-        <source>Day Template</source>
-        <translation>Šablóna dňa</translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation>Pracovný deň</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -11104,23 +11116,23 @@ stena</translation>
     </message>
     <message>
         <source> First Week </source>
-        <translation> Prvý týždeň </translation>
+        <translation> 1. týždeň </translation>
     </message>
     <message>
         <source> Second Week </source>
-        <translation> Druhý týždeň </translation>
+        <translation> 2. týždeň </translation>
     </message>
     <message>
         <source> Third Week </source>
-        <translation> Tretí týždeň </translation>
+        <translation> 3. týždeň </translation>
     </message>
     <message>
         <source> Fourth Week </source>
-        <translation> Štvrtý týždeň </translation>
+        <translation> 4. týždeň </translation>
     </message>
     <message>
         <source> The Last Week </source>
-        <translation> Posledný týždeň </translation>
+        <translation> posledný týždeň </translation>
     </message>
     <message>
         <source>Index</source>
@@ -13999,7 +14011,7 @@ stena</translation>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>Číslo kanála: 1 až 64.</translation>
+        <translation>Počet kanálov: 1 až 64.</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -14658,6 +14670,14 @@ stena</translation>
     <message>
         <source>Pin code is not correct.</source>
         <translation>PIN nie je správny.</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>Starý</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nový</translation>
     </message>
 </context>
 <context>
@@ -15539,7 +15559,7 @@ stena</translation>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>Č. poľa HDD:</translation>
+        <translation>Č. skupiny HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15562,7 +15582,7 @@ stena</translation>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>Č. poľa HDD</translation>
+        <translation>Č. skupiny HDD</translation>
     </message>
 </context>
 <context>
@@ -16152,6 +16172,22 @@ stena</translation>
         <source>Failed to quick create array.</source>
         <translation>Rýchle vytvorenie poľa zlyhalo.</translation>
     </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Názov nesmie byť prázdny.</translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation>Zariadenie práve rýchlo vytvára pole...</translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation>Rýchle vytvorenie poľa bolo úspešné.</translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation>Rýchle vytvorenie poľa skončilo chybou.</translation>
+    </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
@@ -16555,6 +16591,54 @@ stena</translation>
     <message>
         <source>Reboot successful.</source>
         <translation>Reštart prebehol úspešne.</translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation>Opätovné prehľadanie RAID bolo úspešné.</translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation>Opätovné prehľadanie RAID zlyhalo.</translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation>Prebieha opätovné prehľadanie RAID, nezatvárajte okno...</translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation>Zariadenie túto funkciu nepodporuje.</translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation>Disk bol bezpečne odobraný.</translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation>Bezpečné odobratie disku zlyhalo.</translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation>Prebieha bezpečné odobratie disku, nezatvárajte okno...</translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation>Pole neexistuje.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Áno</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation>Sieť je prerušená, stav nie je známy.</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>Jazyk súboru aktualizácie nezodpovedá verzii.</translation>
     </message>
 </context>
 <context>
@@ -17085,7 +17169,7 @@ stena</translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>Číslo kanála:</translation>
+        <translation>Počet kanálov:</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -19937,10 +20021,6 @@ stena</translation>
         <translation>Rozšírené nastavenie snímok</translation>
     </message>
     <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
-    </message>
-    <message>
         <source>Continuous</source>
         <translation>Nepretržite</translation>
     </message>
@@ -20190,6 +20270,10 @@ stena</translation>
     <message>
         <source>BNC Output</source>
         <translation>Výstup BNC</translation>
+    </message>
+    <message>
+        <source>HDMI Disable</source>
+        <translation>HDMI vypnuté</translation>
     </message>
 </context>
 <context>
@@ -20796,10 +20880,6 @@ stena</translation>
     <message>
         <source>Log search failed!</source>
         <translation>Hľadanie v denníku zlyhalo!</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>Čakajte, prosím...</translation>
     </message>
     <message>
         <source>No log found!</source>

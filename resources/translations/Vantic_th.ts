@@ -935,6 +935,14 @@
         <source>Read Again</source>
         <translation>อ่านอีกครั้ง</translation>
     </message>
+    <message>
+        <source>Local</source>
+        <translation>ภายในเครื่อง</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>ออฟไลน์</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -3386,10 +3394,6 @@
         <translation>บันทึกสำเร็จ จะมีผลหลังจากเชื่อมต่อใหม่</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>กำหนดเอง</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>กล้อง</translation>
     </message>
@@ -3536,6 +3540,22 @@
     <message>
         <source>Record configuration</source>
         <translation>การตั้งค่าการบันทึก</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation>เครือข่ายผิดปกติ %1 รับชุดความสามารถไม่สำเร็จ รหัสข้อผิดพลาด: %2</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation>เครือข่ายผิดปกติ %1 รับค่าพารามิเตอร์ไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation>พารามิเตอร์ CCD</translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation>เริ่มต้นไลบรารีการตั้งค่าอัจฉริยะไม่สำเร็จ</translation>
     </message>
 </context>
 <context>
@@ -8241,7 +8261,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>General</source>
-        <translation>ทั่วไป</translation>
+        <translation>ดิสก์ทั่วไป</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -9789,7 +9809,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>หมายเลขอาร์เรย์ HDD</translation>
+        <translation>หมายเลขกลุ่ม HDD</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -10114,14 +10134,6 @@ Wall</source>
     <message>
         <source>Customize</source>
         <translation>กำหนดเอง</translation>
-    </message>
-    <message>
-        <source>Day Template</source>
-        <translation>เทมเพลตทั้งวัน</translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation>วันทำงาน</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -13983,7 +13995,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>หมายเลขช่องอยู่ในช่วง 1 ถึง 64</translation>
+        <translation>จำนวนช่องอยู่ในช่วง 1 ถึง 64</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -14642,6 +14654,14 @@ Wall</source>
     <message>
         <source>Pin code is not correct.</source>
         <translation>รหัส PIN ไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>แบบเก่า</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>แบบใหม่</translation>
     </message>
 </context>
 <context>
@@ -15523,7 +15543,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>หมายเลขอาร์เรย์ HDD:</translation>
+        <translation>หมายเลขกลุ่ม HDD:</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15546,7 +15566,7 @@ Wall</source>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>หมายเลขอาร์เรย์ HDD</translation>
+        <translation>หมายเลขกลุ่ม HDD</translation>
     </message>
 </context>
 <context>
@@ -16136,6 +16156,22 @@ Wall</source>
         <source>Failed to quick create array.</source>
         <translation>สร้างอาร์เรย์แบบด่วนไม่สำเร็จ</translation>
     </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>ชื่อต้องไม่ว่าง</translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation>อุปกรณ์กำลังสร้างอาร์เรย์แบบด่วน...</translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation>สร้างอาร์เรย์แบบด่วนสำเร็จ</translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation>การสร้างอาร์เรย์แบบด่วนผิดปกติ</translation>
+    </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
@@ -16539,6 +16575,54 @@ Wall</source>
     <message>
         <source>Reboot successful.</source>
         <translation>รีบูตสำเร็จ</translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation>สแกน RAID ใหม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation>สแกน RAID ใหม่ไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation>กำลังสแกน RAID ใหม่ โปรดอย่าปิดหน้าต่าง...</translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation>อุปกรณ์ไม่รองรับ</translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation>ถอดดิสก์อย่างปลอดภัยสำเร็จ</translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation>ถอดดิสก์อย่างปลอดภัยไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation>กำลังถอดดิสก์ โปรดอย่าปิดหน้าต่าง...</translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation>ไม่มีอาร์เรย์นี้</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ใช่</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>ไม่ใช่</translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation>เครือข่ายขาดการเชื่อมต่อ ไม่ทราบสถานะ</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>ภาษาของไฟล์อัปเกรดไม่ตรงกัน</translation>
     </message>
 </context>
 <context>
@@ -17069,7 +17153,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>หมายเลขช่อง:</translation>
+        <translation>จำนวนช่อง:</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -19921,10 +20005,6 @@ Wall</source>
         <translation>การตั้งค่าภาพนิ่งขั้นสูง</translation>
     </message>
     <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
-    </message>
-    <message>
         <source>Continuous</source>
         <translation>ต่อเนื่อง</translation>
     </message>
@@ -20174,6 +20254,10 @@ Wall</source>
     <message>
         <source>BNC Output</source>
         <translation>เอาต์พุต BNC</translation>
+    </message>
+    <message>
+        <source>HDMI Disable</source>
+        <translation>ปิด HDMI</translation>
     </message>
 </context>
 <context>
@@ -20780,10 +20864,6 @@ Wall</source>
     <message>
         <source>Log search failed!</source>
         <translation>ค้นหาประวัติไม่สำเร็จ!</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>โปรดรอสักครู่...</translation>
     </message>
     <message>
         <source>No log found!</source>

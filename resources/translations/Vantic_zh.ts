@@ -935,6 +935,14 @@
         <source>Read Again</source>
         <translation>重新读取</translation>
     </message>
+    <message>
+        <source>Local</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>离线</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -3386,10 +3394,6 @@
         <translation>保存成功，重新连接后生效。</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>自定义</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>摄像机</translation>
     </message>
@@ -3536,6 +3540,22 @@
     <message>
         <source>Record configuration</source>
         <translation>录像配置</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation>网络异常，%1获取能力集失败。错误码：%2。</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation>网络异常，%1获取参数值失败。</translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation>CCD参数</translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation>初始化智能配置库失败。</translation>
     </message>
 </context>
 <context>
@@ -8241,7 +8261,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>General</source>
-        <translation>常规</translation>
+        <translation>普通盘</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -9789,7 +9809,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>硬盘阵列号</translation>
+        <translation>硬盘组号</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -10114,14 +10134,6 @@ Wall</source>
     <message>
         <source>Customize</source>
         <translation>自定义</translation>
-    </message>
-    <message>
-        <source>Day Template</source>
-        <translation>全天模板</translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation>工作日</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -11132,7 +11144,7 @@ Wall</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>打开</translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>Close</source>
@@ -13983,7 +13995,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>通道号范围为1～64。</translation>
+        <translation>通道数范围为1～64。</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -14642,6 +14654,14 @@ Wall</source>
     <message>
         <source>Pin code is not correct.</source>
         <translation>PIN码不正确。</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>旧</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新</translation>
     </message>
 </context>
 <context>
@@ -15523,7 +15543,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>硬盘阵列号：</translation>
+        <translation>硬盘组号：</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15546,7 +15566,7 @@ Wall</source>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>硬盘阵列号</translation>
+        <translation>硬盘组号</translation>
     </message>
 </context>
 <context>
@@ -16136,6 +16156,22 @@ Wall</source>
         <source>Failed to quick create array.</source>
         <translation>快速创建阵列失败。</translation>
     </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation>设备正在快速创建阵列...</translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation>快速创建阵列成功。</translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation>快速创建阵列异常。</translation>
+    </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
@@ -16539,6 +16575,54 @@ Wall</source>
     <message>
         <source>Reboot successful.</source>
         <translation>重启成功。</translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation>重新扫描RAID成功。</translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation>重新扫描RAID失败。</translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation>正在重新扫描RAID，请不要关闭窗口...</translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation>设备不支持。</translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation>磁盘已安全拔出。</translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation>安全拔出磁盘失败。</translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation>正在安全拔出磁盘，请不要关闭窗口...</translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation>阵列不存在。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation>网络中断，状态未知。</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>升级文件的语言版本不匹配。</translation>
     </message>
 </context>
 <context>
@@ -17069,7 +17153,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>通道号：</translation>
+        <translation>通道数：</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -19921,10 +20005,6 @@ Wall</source>
         <translation>高级抓图配置</translation>
     </message>
     <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
-    </message>
-    <message>
         <source>Continuous</source>
         <translation>连续抓图</translation>
     </message>
@@ -20174,6 +20254,10 @@ Wall</source>
     <message>
         <source>BNC Output</source>
         <translation>BNC输出</translation>
+    </message>
+    <message>
+        <source>HDMI Disable</source>
+        <translation>HDMI禁用</translation>
     </message>
 </context>
 <context>
@@ -20780,10 +20864,6 @@ Wall</source>
     <message>
         <source>Log search failed!</source>
         <translation>日志搜索失败！</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>请稍候...</translation>
     </message>
     <message>
         <source>No log found!</source>

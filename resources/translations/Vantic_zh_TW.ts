@@ -935,6 +935,14 @@
         <source>Read Again</source>
         <translation>重新讀取</translation>
     </message>
+    <message>
+        <source>Local</source>
+        <translation>本機</translation>
+    </message>
+    <message>
+        <source>Off Line</source>
+        <translation>離線</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManage</name>
@@ -3386,10 +3394,6 @@
         <translation>儲存成功，重新連線後生效。</translation>
     </message>
     <message>
-        <source>Custom</source>
-        <translation>自訂</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>攝影機</translation>
     </message>
@@ -3536,6 +3540,22 @@
     <message>
         <source>Record configuration</source>
         <translation>錄影設定</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation>網路異常，%1取得能力集失敗。錯誤碼：%2。</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation>網路異常，%1取得參數值失敗。</translation>
+    </message>
+    <message>
+        <source>CCD Parameters</source>
+        <translation>CCD參數</translation>
+    </message>
+    <message>
+        <source>Failed to initialize the intelligent configuration lib.</source>
+        <translation>初始化智慧設定庫失敗。</translation>
     </message>
 </context>
 <context>
@@ -8241,7 +8261,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>General</source>
-        <translation>一般</translation>
+        <translation>一般磁碟</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -9789,7 +9809,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.</source>
-        <translation>硬碟陣列號</translation>
+        <translation>硬碟群組號</translation>
     </message>
     <message>
         <source>Attribute</source>
@@ -10114,14 +10134,6 @@ Wall</source>
     <message>
         <source>Customize</source>
         <translation>自訂</translation>
-    </message>
-    <message>
-        <source>Day Template</source>
-        <translation>全天範本</translation>
-    </message>
-    <message>
-        <source>Business Day</source>
-        <translation>工作日</translation>
     </message>
     <message>
         <source>Alarm Input</source>
@@ -13983,7 +13995,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel No. ranges from 1 to 64.</source>
-        <translation>頻道號範圍為1～64。</translation>
+        <translation>頻道數範圍為1～64。</translation>
     </message>
     <message>
         <source>Nick name cannot be empty.</source>
@@ -14642,6 +14654,14 @@ Wall</source>
     <message>
         <source>Pin code is not correct.</source>
         <translation>PIN碼不正確。</translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation>舊</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新</translation>
     </message>
 </context>
 <context>
@@ -15523,7 +15543,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Array No.:</source>
-        <translation>硬碟陣列號：</translation>
+        <translation>硬碟群組號：</translation>
     </message>
     <message>
         <source>Attribute:</source>
@@ -15546,7 +15566,7 @@ Wall</source>
     <name>HDDGroupAttribute</name>
     <message>
         <source>HDD Array No.</source>
-        <translation>硬碟陣列號</translation>
+        <translation>硬碟群組號</translation>
     </message>
 </context>
 <context>
@@ -16136,6 +16156,22 @@ Wall</source>
         <source>Failed to quick create array.</source>
         <translation>快速建立陣列失敗。</translation>
     </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>名稱不能為空。</translation>
+    </message>
+    <message>
+        <source>Device is quick-creating array now...</source>
+        <translation>裝置正在快速建立陣列...</translation>
+    </message>
+    <message>
+        <source>Quick create array successfully.</source>
+        <translation>快速建立陣列成功。</translation>
+    </message>
+    <message>
+        <source>Quick create array abnormally.</source>
+        <translation>快速建立陣列異常。</translation>
+    </message>
 </context>
 <context>
     <name>CArrayQuickConfigDlgClass</name>
@@ -16539,6 +16575,54 @@ Wall</source>
     <message>
         <source>Reboot successful.</source>
         <translation>重新啟動成功。</translation>
+    </message>
+    <message>
+        <source>Rescan raid succeed.</source>
+        <translation>重新掃描RAID成功。</translation>
+    </message>
+    <message>
+        <source>Rescan raid failed.</source>
+        <translation>重新掃描RAID失敗。</translation>
+    </message>
+    <message>
+        <source>Rescan raid, please don&apos;t close the window...</source>
+        <translation>正在重新掃描RAID，請勿關閉視窗...</translation>
+    </message>
+    <message>
+        <source>The device is not support.</source>
+        <translation>裝置不支援。</translation>
+    </message>
+    <message>
+        <source>Unplug disk succeed.</source>
+        <translation>磁碟已安全拔出。</translation>
+    </message>
+    <message>
+        <source>Unplug disk failed.</source>
+        <translation>安全拔出磁碟失敗。</translation>
+    </message>
+    <message>
+        <source>Unplug disk, please don&apos;t close the window...</source>
+        <translation>正在安全拔出磁碟，請勿關閉視窗...</translation>
+    </message>
+    <message>
+        <source>The array is not exist.</source>
+        <translation>陣列不存在。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Network is broken, unknown status.</source>
+        <translation>網路中斷，狀態未知。</translation>
+    </message>
+    <message>
+        <source>Document language upgrade version does not match.</source>
+        <translation>升級檔案的語言版本不匹配。</translation>
     </message>
 </context>
 <context>
@@ -17069,7 +17153,7 @@ Wall</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation>頻道號：</translation>
+        <translation>頻道數：</translation>
     </message>
     <message>
         <source>Import to Group</source>
@@ -19921,10 +20005,6 @@ Wall</source>
         <translation>進階快照設定</translation>
     </message>
     <message>
-        <source>color: rgb(88, 166, 220);</source>
-        <translation>color: rgb(88, 166, 220);</translation>
-    </message>
-    <message>
         <source>Continuous</source>
         <translation>連續快照</translation>
     </message>
@@ -20174,6 +20254,10 @@ Wall</source>
     <message>
         <source>BNC Output</source>
         <translation>BNC輸出</translation>
+    </message>
+    <message>
+        <source>HDMI Disable</source>
+        <translation>HDMI停用</translation>
     </message>
 </context>
 <context>
@@ -20780,10 +20864,6 @@ Wall</source>
     <message>
         <source>Log search failed!</source>
         <translation>日誌搜尋失敗！</translation>
-    </message>
-    <message>
-        <source>Please wait...</source>
-        <translation>請稍候...</translation>
     </message>
     <message>
         <source>No log found!</source>

@@ -7,6 +7,7 @@
 #include "ui/VanticApplication/VanticApplication.h"
 #include "ui/Public/BaseDialog.h"
 #include "ui/Public/Calendar/CalendarLabel.h"
+#include "ui/Public/Calendar/CalendarView.h"
 #include "ui/Public/Calendar/CalendarWidget.h"
 #include "ui/Public/Calendar/DateEdit.h"
 #include "ui/Public/Calendar/DateTimeEdit.h"
@@ -51,12 +52,20 @@
 
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/AlarmEvent/AlarmModel.h"
+#include "ui/DeviceConfig/DeviceConfig.h"
+#include "ui/Public/Context/UiContext.h"
+#include "ui/RemoteConfigDialogs/HolidayConfig.h"
+#include "ui/RemoteConfigDialogs/HolidayTempModel.h"
 #include "ui/UserManagement/UserPermissionText.h"
 
+#include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
+#include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
+#include "module/Public/ModuleContext.h"
 #include "module/Public/Utilities/TextUtil.h"
 
 // The forms of the screens, generated from the screens' own .ui files.
 #include "ui_AlarmEvent.h"
+#include "ui_DeviceWndConfig.h"
 #include "ui_ElectronicMap.h"
 #include "ui_EventSearch.h"
 #include "ui_LocalLogWidget.h"
@@ -93,6 +102,10 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QStyle>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -245,9 +258,11 @@ QWidget* ViewsPage()
         table->SetItemCheckState(row, 0, row != 1);
         table->SetItemButton(row, 2, "Login", QIcon(":/images/public/Schedule/Continuous.png"));
     }
+    table->WidenColumnsToContents();
     table->selectionModel()->select(table->GetIndex(0, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    layout->addWidget(table);
+    // The table takes the room its columns need, the tree the rest.
+    layout->addWidget(table, 2);
     auto* tree = new CTreeView;
     tree->setItemDelegate(new CTreeViewDelegate(tree));
     tree->SetHeaderLabels({"Group"});
@@ -266,7 +281,7 @@ QWidget* ViewsPage()
         }
         tree->expand(parent);
     }
-    layout->addWidget(tree);
+    layout->addWidget(tree, 1);
     return page;
 }
 
@@ -455,8 +470,20 @@ QSize NeededSize(const QWidget* widget, const QString& text)
         button != nullptr && qobject_cast<const QCheckBox*>(widget) == nullptr
         && qobject_cast<const QRadioButton*>(widget) == nullptr) {
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-        return QSize(std::min(hint.width(), textSize.width() + icon + 6),
-                     std::min(hint.height(), textSize.height()));
+        int width = std::min(hint.width(), textSize.width() + icon + 6);
+        // A push button of text alone draws it inside its contents' rectangle (the style
+        // sheet's padding and the frame outside it): the text must fit there.
+        if (qobject_cast<const QPushButton*>(widget) != nullptr && button->icon().isNull()) {
+            QStyleOptionButton option;
+            option.initFrom(widget);
+            option.text = text;
+            option.icon = button->icon();
+            option.iconSize = button->iconSize();
+            const int inside =
+                style->subElementRect(QStyle::SE_PushButtonContents, &option, widget).width();
+            width = std::max(width, widget->width() - inside + textSize.width() + icon);
+        }
+        return QSize(width, std::min(hint.height(), textSize.height()));
     }
     QStyle::PixelMetric indicator = QStyle::PM_ExclusiveIndicatorWidth;
     QStyle::PixelMetric spacing = QStyle::PM_RadioButtonLabelSpacing;
@@ -548,6 +575,47 @@ QStringList CheckTexts(QWidget* window, Checks checks = Checks::All)
                             .arg(hint.width())
                             .arg(hint.height());
     }
+    // A drop-down list shows the entry chosen: each of its entries must fit the box.
+    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+        if (combo->isEditable() || !combo->isVisibleTo(window))
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = false;
+        for (int item = 0; item < combo->count(); ++item) {
+            const QString text = combo->itemText(item);
+            const int icon = combo->itemIcon(item).isNull() ? 0 : combo->iconSize().width() + 4;
+            const QSize content(combo->fontMetrics().horizontalAdvance(text) + icon,
+                                combo->fontMetrics().height());
+            const int needed =
+                combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, combo)
+                    .width();
+            if (!text.trimmed().isEmpty() && combo->width() < needed)
+                problems << QString("QComboBox %1: entry \"%2\" clipped, %3 for %4")
+                                .arg(combo->objectName(), text)
+                                .arg(combo->width())
+                                .arg(needed);
+        }
+    }
+    // A tab bar shows every tab whole: none elided, none beyond its end behind the arrows.
+    for (QTabBar* bar : window->findChildren<QTabBar*>()) {
+        if (!bar->isVisibleTo(window))
+            continue;
+        const int space = 2 * bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            const QString text = bar->tabText(tab);
+            const QRect rect = bar->tabRect(tab);
+            const int needed =
+                bar->fontMetrics().size(Qt::TextShowMnemonic, text).width() + space / 2;
+            if (text.trimmed().isEmpty() || !bar->isTabVisible(tab))
+                continue;
+            if (rect.width() < needed || rect.right() > bar->width())
+                problems << QString("QTabBar %1: tab \"%2\" clipped, %3 for %4")
+                                .arg(bar->objectName(), text)
+                                .arg(std::min(rect.width(), bar->width() - rect.left()))
+                                .arg(needed);
+        }
+    }
     // The selected rows of item views and drop-down lists: some pixel of the row must stand
     // out from the row's own colour, or its text cannot be seen.
     for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
@@ -575,15 +643,18 @@ QStringList CheckTexts(QWidget* window, Checks checks = Checks::All)
     return problems;
 }
 
-// Header titles and cells of item views narrower than their text: a header that elides a
-// title with a tool tip, or a cell with a tool tip, shows the whole text on the mouse, so
-// only a text without that counts as clipped.
+// Header titles and cells of item views narrower than their text, or cut by the view's
+// edge: a header that elides a title with a tool tip shows the whole text on the mouse, and
+// so does a cell with a tool tip under such a title (a column whose width is fixed), so only
+// a text without that counts as clipped.
 QStringList CheckItemTexts(QWidget* window)
 {
     QStringList problems;
     for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
         QAbstractItemModel* model = view->model();
-        if (model == nullptr || !view->isVisibleTo(window))
+        // A calendar's day numbers are laid out by Qt's calendar, centred in their cells.
+        if (model == nullptr || !view->isVisibleTo(window)
+            || dynamic_cast<CCalendarView*>(view) != nullptr)
             continue;
         const QString viewName = QString("%1 %2").arg(view->metaObject()->className(),
                                                        view->objectName());
@@ -592,32 +663,41 @@ QStringList CheckItemTexts(QWidget* window)
             header = tree->header();
         else if (auto* table = qobject_cast<QTableView*>(view))
             header = table->horizontalHeader();
+        // A column whose title elides with a tool tip: its cells elide with theirs.
+        const auto elides = [&](int section) {
+            return header != nullptr && header->textElideMode() != Qt::ElideNone
+                   && !model->headerData(section, Qt::Horizontal, Qt::ToolTipRole).isNull();
+        };
         if (header != nullptr && header->isVisibleTo(window)) {
             const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr,
                                                                 header);
+            const int shown = header->viewport()->width();
             for (int section = 0; section < header->count(); ++section) {
                 const QString title = model->headerData(section, Qt::Horizontal).toString();
-                // An elided title with its tool tip is read whole on the mouse.
-                const bool elides =
-                    header->textElideMode() != Qt::ElideNone
-                    && !model->headerData(section, Qt::Horizontal, Qt::ToolTipRole).isNull();
-                if (header->isSectionHidden(section) || title.trimmed().isEmpty() || elides)
+                if (header->isSectionHidden(section) || title.trimmed().isEmpty()
+                    || elides(section))
                     continue;
                 const int needed = header->fontMetrics().horizontalAdvance(title) + margin;
-                if (header->sectionSize(section) < needed)
+                const int left = header->sectionViewportPosition(section);
+                const int right = left + header->sectionSize(section);
+                // What the view shows of the section: all of it, or up to the view's edge
+                // (a column beyond it is seen only by scrolling sideways).
+                const int visible = std::max(0, std::min(right, shown) - std::max(left, 0));
+                if (header->sectionSize(section) < needed || visible < needed)
                     problems << QString("%1: header \"%2\" clipped, %3 for %4")
                                     .arg(viewName, title)
-                                    .arg(header->sectionSize(section))
+                                    .arg(std::min(header->sectionSize(section), visible))
                                     .arg(needed);
             }
         }
+        const QRect viewport = view->viewport()->rect();
         for (int row = 0; row < std::min(model->rowCount(), 40); ++row) {
             for (int column = 0; column < model->columnCount(); ++column) {
                 const QModelIndex index = model->index(row, column);
                 const QString text = index.data().toString();
                 const QRect cell = view->visualRect(index);
                 if (text.trimmed().isEmpty() || cell.isEmpty()
-                    || !index.data(Qt::ToolTipRole).isNull())
+                    || (!index.data(Qt::ToolTipRole).isNull() && elides(column)))
                     continue;
                 QStyleOptionViewItem option;
                 option.initFrom(view);
@@ -625,10 +705,12 @@ QStringList CheckItemTexts(QWidget* window)
                 option.font = view->font();
                 option.fontMetrics = view->fontMetrics();
                 const int needed = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
-                if (cell.width() + 1 < needed)
+                const QRect visible = cell.intersected(viewport);
+                if (cell.width() + 1 < needed
+                    || (!visible.isEmpty() && visible.width() + 1 < needed))
                     problems << QString("%1: cell \"%2\" clipped, %3 for %4")
                                     .arg(viewName, text)
-                                    .arg(cell.width())
+                                    .arg(std::min(cell.width(), visible.width()))
                                     .arg(needed);
             }
         }
@@ -682,7 +764,7 @@ void FillForm(QWidget* form)
 // A screen's form as its screen sets it up: texts translated through the catalogue under
 // the form's name, at the sizes the form gives.
 template <typename Form, typename Widget = QWidget>
-std::unique_ptr<QWidget> MakeForm()
+std::unique_ptr<QWidget> MakeForm(CUiContext&)
 {
     auto widget = std::make_unique<Widget>();
     Form form;
@@ -690,14 +772,101 @@ std::unique_ptr<QWidget> MakeForm()
     return widget;
 }
 
+// A disk table with a disk in each state the HDD page names, each kind and each attribute.
+Vantic::ConfigBlock<Vantic::DiskTable::kBytes> SampleDisks()
+{
+    using namespace Vantic;
+    using namespace Vantic::ConfigRecord;
+    ConfigBlock<DiskTable::kBytes> disks{};
+    const std::uint32_t states[] = {0, 1, 2, 3, 4, 5, 6, 7, 14};
+    SetU32(disks.data(), DiskTable::kCount, std::uint32_t(std::size(states)));
+    for (int disk = 0; disk < int(std::size(states)); ++disk) {
+        const std::size_t at = DiskTable::Entry(disk);
+        SetU32(disks.data(), at + DiskTable::kNumber, std::uint32_t(disk));
+        SetU32(disks.data(), at + DiskTable::kCapacity, 4000000);
+        SetU32(disks.data(), at + DiskTable::kFree, 2000000);
+        SetU32(disks.data(), at + DiskTable::kStatus, states[disk]);
+        SetU8(disks.data(), at + DiskTable::kAttribute, std::uint8_t(disk % 3));
+        SetU8(disks.data(), at + DiskTable::kKind, std::uint8_t(disk % 5));
+        SetU32(disks.data(), at + DiskTable::kGroup, std::uint32_t(disk + 1));
+    }
+    return disks;
+}
+
+// Holidays of each kind: by month and day, by week (the longest week texts: the fourth and
+// the last week), by date; enabled and not.
+CHolidayTempModel::Table SampleHolidays()
+{
+    using namespace Vantic;
+    using namespace Vantic::ConfigRecord;
+    struct Holiday
+    {
+        bool enabled;
+        std::uint8_t mode;
+        std::array<std::uint8_t, 8> date;
+        const char* name;
+    };
+    const Holiday holidays[] = {
+        {true, 0, {1, 1, 1, 2}, "New Year"},
+        {false, 2, {0xE8, 0x07, 12, 24, 0xE8, 0x07, 12, 26}, "Christmas"},
+        {true, 1, {9, 4, 3, 9, 4, 4}, "Harvest Festival"},
+        {false, 1, {11, 5, 6, 12, 1, 7}, "Winter Break"},
+    };
+    CHolidayTempModel::Table table{};
+    for (int row = 0; row < int(std::size(holidays)); ++row) {
+        std::uint8_t* entry = table.data() + HolidayTable::Entry(row);
+        SetU8(entry, HolidayTable::kEnable, holidays[row].enabled ? 1 : 0);
+        SetU8(entry, HolidayTable::kMode, holidays[row].mode);
+        for (std::size_t i = 0; i < holidays[row].date.size(); ++i)
+            SetU8(entry, HolidayTable::kDate + i, holidays[row].date[i]);
+        SetText(entry, HolidayTable::kName, HolidayTable::kNameBytes, holidays[row].name);
+    }
+    return table;
+}
+
+// The holiday editor on a holiday of the samples (0 by month and day, 2 by week).
+template <int Row>
+std::unique_ptr<QWidget> MakeHolidayDialog(CUiContext& context)
+{
+    auto* pHolidays = new CHolidayTempModel(context, -1, nullptr);
+    pHolidays->SetTable(SampleHolidays(), true);
+    auto dialog = std::make_unique<CHolidayConfig>(context, pHolidays, Row, nullptr);
+    pHolidays->setParent(dialog.get());
+    return dialog;
+}
+
+// The device configuration dialog's form as the dialog fills it: its page list, the HDD
+// page's disks and storage modes, the holiday table, in the dialog's frame and size.
+std::unique_ptr<QWidget> MakeDeviceConfigForm(CUiContext& context)
+{
+    auto dialog = std::make_unique<CBaseDialog>(nullptr, false, false, false, false, false);
+    Ui_DeviceWndConfig f;
+    f.setupUi(dialog->GetContentFrame());
+    CDeviceConfig::PrepareForm(f);
+    dialog->setFixedSize(900, 660);
+    CDeviceConfig::SetupHDDTable(*f.m_pHDDTreeView);
+    Vantic::tagDeviceConfigData data(*context.Module<Vantic::CDeviceTypeAbility>());
+    data.disks.work = SampleDisks();
+    CDeviceConfig::ShowDisks(*f.m_pHDDTreeView, Vantic::CDeviceConfigLogic(data).Disks(), 0);
+    CDeviceConfig::FillStorageModes(*f.m_pcomboBox_StorageMode, true, true, true);
+    auto* pHolidays = new CHolidayTempModel(context, -1, dialog.get());
+    f.m_pHolidayTreeView->setModel(pHolidays);
+    pHolidays->SetTable(SampleHolidays(), true);
+    CDeviceConfig::SetHolidayColumns(*f.m_pHolidayTreeView);
+    return dialog;
+}
+
 // Each form of the screens whose texts run long in some language, each page of a form
 // with pages, as the operator sees it.
-bool SaveForms(const QString& screenshots)
+bool SaveForms(CUiContext& context, const QString& screenshots)
 {
-    using Maker = std::unique_ptr<QWidget> (*)();
+    using Maker = std::unique_ptr<QWidget> (*)(CUiContext&);
     static const std::pair<const char*, Maker> kForms[] = {
+        {"deviceconfig", &MakeDeviceConfigForm},
         {"alarmevent", &MakeForm<Ui::CAlarmEventClass>},
         {"eventsearch", &MakeForm<Ui::CEventSearchClass>},
+        {"holidayconfig-month", &MakeHolidayDialog<0>},
+        {"holidayconfig-week", &MakeHolidayDialog<2>},
         {"electronicmap", &MakeForm<Ui::CElectronicMapClass, QFrame>},
         {"localog", &MakeForm<Ui::CLocalLogWidgetClass>},
         {"playbackdownload", &MakeForm<Ui::CPlaybackDownloadClass>},
@@ -706,11 +875,13 @@ bool SaveForms(const QString& screenshots)
     };
     bool ok = true;
     for (const auto& [file, make] : kForms) {
-        std::unique_ptr<QWidget> form = make();
+        std::unique_ptr<QWidget> form = make(context);
         const QString name = QString("form-%1").arg(file);
         FillForm(form.get());
         // A screen's page fills the main window's page area, which may be as small as its
         // layout allows: the form at its own size, or at its layout's minimum where larger.
+        // The style sheet's padding counts in the sizes, so they are taken polished.
+        form->ensurePolished();
         form->resize(form->size().expandedTo(form->minimumSizeHint()));
         form->show();
         QApplication::processEvents();
@@ -767,9 +938,14 @@ int main(int argc, char** argv)
     if (qss.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromUtf8(qss.readAll()));
     SampleStore store;
+    // The module and UI services the screens' models ask for, without a device or a database.
+    Vantic::CModuleContext module;
+    CUiContext context(module);
 
     const QStringList args = app.arguments();
     const QString screenshots = Option(args, "--screenshots");
+    // The client's own font, as the client sets it before its language's.
+    app.setFont(CVanticApplication::DefaultFont());
     // Owns the installed translators; built before any widget takes the locale.
     std::unique_ptr<ClientLanguageMgr> languages;
     const QString language = Option(args, "--language");
@@ -870,7 +1046,7 @@ int main(int argc, char** argv)
     dateTime.show();
     dateTime.ShowPopup();
     ok = Save(dateTime.Popup(), screenshots, "popup-datetime") && ok;
-    ok = SaveForms(screenshots) && ok;
+    ok = SaveForms(context, screenshots) && ok;
     CTextFrame textFrame;
     textFrame.SetText("Entrance 01");
     textFrame.resize(120, 30);

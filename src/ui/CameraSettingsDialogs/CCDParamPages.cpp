@@ -828,7 +828,8 @@ bool CCDParam::FillOtherPage()
                                  {2, "X4", true}};
     static const Entries localOutput = {{0, QT_TRANSLATE_NOOP("CCDParam", "Disable"), false},
                                         {1, QT_TRANSLATE_NOOP("CCDParam", "BNC Output"), false},
-                                        {2, "HDMI Disable", true},
+                                        {2, QT_TRANSLATE_NOOP("CCDParam", "HDMI Disable"),
+                                         false},
                                         {20, "HDMI 720P50", true},
                                         {21, "HDMI 720P60", true},
                                         {22, "HDMI 1080I60", true},

@@ -61,8 +61,9 @@ void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, 
                         button->setEnabled(false);
                 } else {
                     ShowEvent(*pContext,
-                              PageText("Network anomalies, %1 fails to obtain capability set. "
-                                       "Error code: %2.")
+                              PageText(QT_TRANSLATE_NOOP("CStreamConfig",
+                                                         "Network anomalies, %1 fails to obtain "
+                                                         "capability set. Error code: %2."))
                                   .arg(target.deviceName)
                                   .arg(read.capabilityError),
                               pPage);
@@ -71,7 +72,8 @@ void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, 
             }
             if (!read.blockRead) {
                 ShowEvent(*pContext,
-                          PageText("Network anomalies, %1 fails to obtain capability values.")
+                          PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Network anomalies, %1 fails "
+                                                     "to obtain capability values."))
                               .arg(target.deviceName),
                           pPage);
                 return;
@@ -83,7 +85,8 @@ void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, 
                          read.block);
             if (onOpen)
                 onOpen(*pPanel);
-            pPanel->ExecModal(pPage, PageText("CCD Parameters"));
+            pPanel->ExecModal(pPage,
+                              PageText(QT_TRANSLATE_NOOP("CStreamConfig", "CCD Parameters")));
             if (pPanel == nullptr)
                 return;
             delete pPanel.data();
@@ -94,7 +97,9 @@ void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, 
             if (end == DeviceCallEnd::TimedOut && (!stillShown || stillShown()))
                 ShowEvent(*pContext,
                           CDeviceCallQueue::WithEndText(
-                              PageText("Network anomalies, %1 fails to obtain capability values.")
+                              PageText(QT_TRANSLATE_NOOP("CStreamConfig",
+                                                         "Network anomalies, %1 fails to obtain "
+                                                         "capability values."))
                                   .arg(target.deviceName),
                               end),
                           pPage);
@@ -117,7 +122,7 @@ bool OpenAdvancedEncoding(CUiContext& context, QWidget* pPage, const tagCameraDi
     dialog.m_readLimits = input.readLimits;
     dialog.m_typeCode = input.typeCode;
     dialog.m_pCompressInfo = input.pCompressInfo;
-    dialog.SetTitle(PageText("Advanced Settings"));
+    dialog.SetTitle(PageText(QT_TRANSLATE_NOOP("CStreamConfig", "Advanced Settings")));
     dialog.ShowDrawnFrameOption(false);
     dialog.InitStreamParams();
     if (dialog.exec() != QDialog::Accepted)
@@ -172,7 +177,9 @@ void OpenSmartDevCfg(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPag
                     return;
                 if (!started) {
                     ShowEvent(*pContext,
-                              PageText("Failed to initialize the intelligent configuration lib."),
+                              PageText(QT_TRANSLATE_NOOP("CStreamConfig",
+                                                         "Failed to initialize the intelligent "
+                                                         "configuration lib.")),
                               pPage);
                     pDialog->deleteLater();
                     return;

@@ -341,11 +341,11 @@ CDecoderConfigLogic::UserRow CDecoderConfigLogic::UserRowOf(int entry) const
     row.name = DecUserName(users, entry);
     const std::uint8_t level = DecUserLevel(users, entry);
     if (level == 0 || (level == 255 && entry != 0))
-        row.level = DecText("Guest");
+        row.level = DecText(QT_TRANSLATE_NOOP("CDecoderConfig", "Guest"));
     else if (level == 1)
-        row.level = DecText("Operator");
+        row.level = DecText(QT_TRANSLATE_NOOP("CDecoderConfig", "Operator"));
     else if (level == 2 || level == 255)
-        row.level = DecText("Administrator");
+        row.level = DecText(QT_TRANSLATE_NOOP("CDecoderConfig", "Administrator"));
     row.address = QString::fromLatin1(IPv4(pEntry, UserTable::kAddress).c_str());
     row.mac = QString::fromLatin1(MacText(pEntry, UserTable::kMac).c_str());
     return row;
@@ -508,10 +508,10 @@ std::vector<CDecoderConfigLogic::PortEntry> CDecoderConfigLogic::AlarmOutputs() 
 QString CDecoderConfigLogic::PortSource(const std::vector<std::uint8_t>& ipTable, int block) const
 {
     if (block < kLocalPorts)
-        return DecText("Local");
+        return DecText(QT_TRANSLATE_NOOP("CDecoderConfig", "Local"));
     const int device = DecTableEntry(ipTable, block - kLocalPorts).byDeviceId;
     if (device <= 0)
-        return DecText("Off Line");
+        return DecText(QT_TRANSLATE_NOOP("CDecoderConfig", "Off Line"));
     // The parameters hold 32 IP devices: a number beyond them names no address.
     if (device > 32)
         return QString();

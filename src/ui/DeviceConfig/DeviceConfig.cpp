@@ -25,6 +25,7 @@
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/ToolTip.h"
+#include "ui/Public/UiCommon.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceMaintenanceAccess.h"
@@ -44,6 +45,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <iterator>
 #include <memory>
 
 using namespace Vantic;
@@ -119,7 +121,7 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
         m_form.setupUi(GetContentFrame());
         qApp->removeEventFilter(&gate);
     }
-    m_form.m_pStackedWidget->TakeChildPages();
+    PrepareForm(m_form);
     if (m_services.pDeviceMgr != nullptr)
         m_pDevice = m_services.pDeviceMgr->GetDeviceByUserID(userID).Lock();
     // Every call of the dialog and of what it opens goes under the device's login of the
@@ -139,13 +141,22 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     ConnectSignals();
     m_form.m_pHolidayTreeView->SetHandCursor(true);
     OnEnableDSTChecked(0);
-    m_form.m_plabel_Dist_RW->hide();
-    m_form.m_plabel_NetDiskRW->hide();
     // The analysis dialogs open only on a record read from the device.
     for (QWidget* button : {static_cast<QWidget*>(m_form.m_pButton_Packet_Set),
                             static_cast<QWidget*>(m_form.m_pButton_Transaction_Set),
                             static_cast<QWidget*>(m_form.m_pButton_Channel_Set)})
         button->setEnabled(false);
+}
+
+void CDeviceConfig::PrepareForm(Ui_DeviceWndConfig& form)
+{
+    form.m_pStackedWidget->TakeChildPages();
+    // A translated page name longer than the form's list widens the list.
+    UiToolkit::WidenToItems(*form.m_pListWidget);
+    form.m_plabel_Dist_RW->hide();
+    form.m_plabel_NetDiskRW->hide();
+    // Daylight saving belongs to the Network page's dialog: its tab goes.
+    form.m_pTabWidgetOther->removeTab(form.m_pTabWidgetOther->indexOf(form.tab_10));
 }
 
 CDeviceConfig::~CDeviceConfig()
@@ -960,28 +971,33 @@ bool CDeviceConfig::ChangePagetoHoliday()
 {
     if (!FirstVisit(PAGE_HOLIDAY))
         return true;
-    const int widths[] = {40, 190, 60, 150, 150, 20};
     if (m_pHolidayModel == nullptr) {
         m_pHolidayModel = new CHolidayTempModel(m_context, Login(), this);
         m_form.m_pHolidayTreeView->setModel(m_pHolidayModel);
-        for (int column = 0; column < 6; ++column)
-            m_form.m_pHolidayTreeView->setColumnWidth(column, widths[column]);
+        SetHolidayColumns(*m_form.m_pHolidayTreeView);
     }
-    ReadPage(PAGE_HOLIDAY, &CDeviceConfigReader::ReadHolidays, [this, widths] {
+    ReadPage(PAGE_HOLIDAY, &CDeviceConfigReader::ReadHolidays, [this] {
         const auto table = m_logic.Holidays();
         m_pHolidayModel->SetTable(table.value_or(CHolidayTempModel::Table{}), table.has_value());
-        for (int column = 0; column < 6; ++column)
-            m_form.m_pHolidayTreeView->setColumnWidth(column, widths[column]);
+        SetHolidayColumns(*m_form.m_pHolidayTreeView);
     });
     return true;
+}
+
+void CDeviceConfig::SetHolidayColumns(CTableView& view)
+{
+    // The names' column takes what its title and names need, not a fixed share, so that
+    // dates by week in a language of long month and day names keep the room they need.
+    const int widths[] = {40, 0, 60, 150, 150, 20};
+    for (int column = 0; column < int(std::size(widths)); ++column)
+        view.setColumnWidth(column, widths[column]);
+    view.WidenColumnsToContents();
 }
 
 bool CDeviceConfig::ChangePagetoOther()
 {
     if (!FirstVisit(PAGE_OTHER))
         return true;
-    // Daylight saving belongs to the Network page's dialog: its tab goes.
-    m_form.m_pTabWidgetOther->removeTab(m_form.m_pTabWidgetOther->indexOf(m_form.tab_10));
     ReadPage(PAGE_OTHER, &CDeviceConfigReader::ReadOther, [this] { ShowDeviceInfo_Other(); });
     return true;
 }

@@ -38,7 +38,9 @@ class CRemotePlayWnd;
 class ChaseDialog;
 #include "ui/Public/Table/TreeViewItem.h"
 class QAbstractButton;
+class QComboBox;
 class QTimer;
+class CTableView;
 class RemoteFileSearchThread;
 class RemoteLogSearchThread;
 class RemoteSnapshotSearchThread;
@@ -127,6 +129,19 @@ public:
     CDiskFormatRun& FormatRun() const { return *m_pFormat; }
     // The minor log types of a major type, "All" first; empty outside 0 to 4.
     static LogTypes LogMinorTypes(int major);
+    // What the dialog does to its form before it reads the device: the pages into their
+    // stack, a page list as wide as its names, what no device shows taken out.
+    static void PrepareForm(Ui_DeviceWndConfig& form);
+    // The HDD page's table: its titles, each column at least as wide as its title.
+    static void SetupHDDTable(CTableView& table);
+    // The disks in the HDD page's table as a device of this type shows them; a column
+    // widens to its texts.
+    static void ShowDisks(CTableView& table, const Vantic::tagDiskList& disks,
+                          std::uint16_t type);
+    // The storage modes the device offers, by their codes.
+    static void FillStorageModes(QComboBox& list, bool groups, bool quota, bool drawFrame);
+    // The holiday table's columns, as wide as their titles and texts need.
+    static void SetHolidayColumns(CTableView& view);
 
 signals:
     void SetProgressChanged(ProgressInfo info);

@@ -304,11 +304,22 @@ void CDeviceConfig::InitialControlsHDD()
     // HDD.
     f.m_pHDDProgressBar->setRange(0, 100);
     f.m_pHDDModBtn->setEnabled(false);
-    SetupTable(f.m_pHDDTreeView,
-               {tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"), tr("Free Space(MB)"),
-                tr("Status"), tr("Type"), tr("HDD Array No."), tr("Attribute")},
-               {80, 80, 80, 95, 80, 80, 90, 80});
-    f.m_pHDDTreeView->SetHeaderCheckState(0, false);
+    SetupHDDTable(*f.m_pHDDTreeView);
+}
+
+void CDeviceConfig::SetupHDDTable(CTableView& table)
+{
+    table.SetHeaderLabels({tr("HDD No."), tr("Disk Driver"), tr("Capacity(MB)"),
+                           tr("Free Space(MB)"), tr("Status"), tr("Type"), tr("HDD Array No."),
+                           tr("Attribute")});
+    // The header's check box first: the first title is measured beside it.
+    table.SetHeaderCheckState(0, false);
+    // Narrow starts: a column widens to its title and its disks' texts, so that the eight
+    // fit the page in a language of long words.
+    const int widths[] = {50, 60, 60, 60, 60, 60, 60, 60};
+    for (int column = 0; column < int(std::size(widths)); ++column)
+        table.setColumnWidth(column, widths[column]);
+    table.WidenColumnsToHeaders();
 }
 
 void CDeviceConfig::InitialControlsUser()

@@ -16,6 +16,7 @@
 #include "ui/Raid/RaidConfigDlg.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
+#include "ui/Public/UiCommon.h"
 
 #include "module/InfoMgr/CapabilitySet/BackupAccess.h"
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
@@ -23,9 +24,12 @@
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/InfoMgr/CapabilitySet/RaidAccess.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QPointer>
 #include <QTimer>
+
+#include <cstdint>
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
@@ -37,23 +41,66 @@ void CDeviceConfig::ShowHDDStorageMode()
     Ui_DeviceWndConfig& f = m_form;
     tagDeviceConfigData& data = *m_pData;
     const SoftwareCapability& software = data.basic.software;
-    const QSignalBlocker block(f.m_pcomboBox_StorageMode);
-    f.m_pcomboBox_StorageMode->clear();
     const bool groups = !data.HasSoftware() || software.HDgroupConfig;
     const bool quota = CDeviceConfigReader::HasDiskQuota(data);
     const bool drawFrame = data.HasSoftware() && software.DrawFrameRecord;
-    if (groups)
-        f.m_pcomboBox_StorageMode->addItem(tr("HDD Group Attribute"), 0);
+    FillStorageModes(*f.m_pcomboBox_StorageMode, groups, quota, drawFrame);
     f.m_pHDDGroupBtn->setVisible(groups);
-    if (quota)
-        f.m_pcomboBox_StorageMode->addItem(tr("Quota"), 1);
     f.m_pQuotaBtn->setVisible(quota);
-    if (drawFrame)
-        f.m_pcomboBox_StorageMode->addItem(tr("Draw Frame"), 2);
     f.m_pDrawFrameBtn->setVisible(drawFrame);
     const bool offered = groups || quota || drawFrame;
     f.m_pStorageModeframe->setVisible(offered);
     data.storageModeApplies = offered && data.TypeCode() != 2301;
+}
+
+void CDeviceConfig::FillStorageModes(QComboBox& list, bool groups, bool quota, bool drawFrame)
+{
+    const QSignalBlocker block(&list);
+    list.clear();
+    if (groups)
+        list.addItem(tr("HDD Group Attribute"), 0);
+    if (quota)
+        list.addItem(tr("Quota"), 1);
+    if (drawFrame)
+        list.addItem(tr("Draw Frame"), 2);
+    // The list spans two columns of its grid, which would not widen for a longer name.
+    UiToolkit::WidenToItems(list);
+}
+
+void CDeviceConfig::ShowDisks(CTableView& table, const tagDiskList& disks, std::uint16_t type)
+{
+    table.ClearAll();
+    for (int column = 0; column < 8; ++column)
+        table.setColumnHidden(column, false);
+    for (const tagDiskRow& disk : disks.rows) {
+        const int row = table.AppendRow();
+        table.SetItemText(row, 0, QString::number(disk.number));
+        table.SetItemCheckState(row, 0, false);
+        if (disks.fromTable)
+            table.SetItemText(row, 1, disk.drive);
+        table.SetItemText(row, 2, disk.capacity);
+        table.SetItemText(row, 3, disk.free);
+        table.SetItemText(row, 4, disk.statusText);
+        table.SetItemData(row, 4, disk.status, Qt::UserRole);
+        if (disks.fromTable) {
+            table.SetItemText(row, 5, disk.kind);
+            table.SetItemText(row, 6, disk.group);
+            table.SetItemText(row, 7, disk.attribute);
+        }
+    }
+    if (disks.fromTable) {
+        if (type == 200) {
+            table.setColumnHidden(6, true);
+            table.setColumnHidden(7, true);
+        } else if (type != 2301) {
+            table.setColumnHidden(1, true);
+        }
+    } else {
+        for (int column : {1, 5, 6, 7})
+            table.setColumnHidden(column, true);
+    }
+    // A state or an attribute longer than its column's title widens the column.
+    table.WidenColumnsToContents();
 }
 
 void CDeviceConfig::ShowDeviceInfo_HDD()
@@ -80,41 +127,11 @@ void CDeviceConfig::ShowDeviceInfo_HDD()
     }
     OnShowStorageMode(f.m_pcomboBox_StorageMode->currentIndex());
 
-    CTableView* table = f.m_pHDDTreeView;
     const tagDiskList disks = m_logic.Disks();
-    table->ClearAll();
-    for (int column = 0; column < 8; ++column)
-        table->setColumnHidden(column, false);
-    for (const tagDiskRow& disk : disks.rows) {
-        const int row = table->AppendRow();
-        table->SetItemText(row, 0, QString::number(disk.number));
-        table->SetItemCheckState(row, 0, false);
-        if (disks.fromTable)
-            table->SetItemText(row, 1, disk.drive);
-        table->SetItemText(row, 2, disk.capacity);
-        table->SetItemText(row, 3, disk.free);
-        table->SetItemText(row, 4, disk.statusText);
-        table->SetItemData(row, 4, disk.status, Qt::UserRole);
-        if (disks.fromTable) {
-            table->SetItemText(row, 5, disk.kind);
-            table->SetItemText(row, 6, disk.group);
-            table->SetItemText(row, 7, disk.attribute);
-        }
-    }
-    if (disks.fromTable) {
-        if (type == 200) {
-            table->setColumnHidden(6, true);
-            table->setColumnHidden(7, true);
-        } else if (type != 2301) {
-            table->setColumnHidden(1, true);
-        }
-    } else {
+    ShowDisks(*f.m_pHDDTreeView, disks, type);
+    if (!disks.fromTable) {
         f.m_pHDDGroupBtn->setEnabled(false);
-        f.m_pHDDFromatBtn->setEnabled(false);
-        for (int column : {1, 5, 6, 7})
-            table->setColumnHidden(column, true);
-        if (!disks.rows.empty())
-            f.m_pHDDFromatBtn->setEnabled(true);
+        f.m_pHDDFromatBtn->setEnabled(!disks.rows.empty());
     }
     QAbstractButton* modeButton = mode == 0   ? static_cast<QAbstractButton*>(f.m_pHDDGroupBtn)
                                   : mode == 1 ? static_cast<QAbstractButton*>(f.m_pQuotaBtn)

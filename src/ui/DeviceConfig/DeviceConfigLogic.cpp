@@ -93,7 +93,7 @@ QString PortSource(const tagDeviceConfigData& data, const std::uint8_t* table, i
 {
     const int device = EntryRef(table, entry).byDeviceId;
     if (device == 0)
-        return Tr("Off Line");
+        return Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "Off Line"));
     if (device > IPParams::kChannels)
         return QString();
     return Latin(IPv4(data.ipParams.W(), IPParams::Device(device - 1) + IPParams::kDeviceAddress));
@@ -517,14 +517,14 @@ std::vector<std::pair<QString, int>> CDeviceConfigLogic::AlarmOutputs() const
 QString CDeviceConfigLogic::AlarmInSource(int input) const
 {
     if (input < kLocalAlarmPorts)
-        return Tr("Local");
+        return Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "Local"));
     return PortSource(m_data, m_data.ipAlarmInTable.data(), input - kLocalAlarmPorts);
 }
 
 QString CDeviceConfigLogic::AlarmOutSource(int output) const
 {
     if (output < kLocalAlarmPorts)
-        return Tr("Local");
+        return Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "Local"));
     return PortSource(m_data, m_data.ipAlarmOutTable.data(), output - kLocalAlarmPorts);
 }
 

@@ -25,15 +25,15 @@ QString StorageTr(const char* text)
 QString DiskStatusText(std::uint32_t status)
 {
     switch (status) {
-    case 0: return StorageTr("Normal Status");
-    case 1: return StorageTr("Raw");
-    case 2: return StorageTr("Error");
-    case 3: return StorageTr("SMART State");
-    case 4: return StorageTr("Unmatched");
-    case 5: return StorageTr("Sleep");
-    case 6: return StorageTr("Off Line");
-    case 7: return StorageTr("Normal and Scalable");
-    case 14: return StorageTr("No HDD Found ");
+    case 0: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Normal Status"));
+    case 1: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Raw"));
+    case 2: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Error"));
+    case 3: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "SMART State"));
+    case 4: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Unmatched"));
+    case 5: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Sleep"));
+    case 6: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Off Line"));
+    case 7: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Normal and Scalable"));
+    case 14: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "No HDD Found "));
     default: return QString();
     }
 }
@@ -41,14 +41,14 @@ QString DiskStatusText(std::uint32_t status)
 QString WorkStateText(std::uint32_t state)
 {
     switch (state) {
-    case 0: return StorageTr("Active");
-    case 1: return StorageTr("Hibernation");
-    case 2: return StorageTr("Error");
-    case 3: return StorageTr("Hibernation Error");
-    case 4: return StorageTr("Raw");
-    case 5: return StorageTr("Off Line");
-    case 6: return StorageTr("Formatting HDD ");
-    case 14: return StorageTr("No HDD Found ");
+    case 0: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Active"));
+    case 1: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Hibernation"));
+    case 2: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Error"));
+    case 3: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Hibernation Error"));
+    case 4: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Raw"));
+    case 5: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Off Line"));
+    case 6: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Formatting HDD "));
+    case 14: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "No HDD Found "));
     default: return QString();
     }
 }
@@ -56,9 +56,9 @@ QString WorkStateText(std::uint32_t state)
 QString AttributeText(std::uint8_t attribute)
 {
     switch (attribute) {
-    case 0: return StorageTr("Read-Write");
-    case 1: return StorageTr("Redundant Disk");
-    case 2: return StorageTr("Read-only Disk");
+    case 0: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Read-Write"));
+    case 1: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Redundant Disk"));
+    case 2: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Read-only Disk"));
     default: return QString();
     }
 }
@@ -66,11 +66,11 @@ QString AttributeText(std::uint8_t attribute)
 QString DiskKindText(std::uint8_t kind)
 {
     switch (kind) {
-    case 0: return StorageTr("Local");
-    case 1: return StorageTr("ESATA");
-    case 2: return StorageTr("NAS");
-    case 3: return StorageTr("iSCSI");
-    case 4: return StorageTr("Virtual Disk");
+    case 0: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Local"));
+    case 1: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "ESATA"));
+    case 2: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "NAS"));
+    case 3: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "iSCSI"));
+    case 4: return StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Virtual Disk"));
     default: return QString();
     }
 }
@@ -178,7 +178,7 @@ tagDiskList CDeviceConfigLogic::Disks() const
         row.status = int(status);
         row.statusText = DiskStatusText(status);
         row.kind = DiskKindText(U8(disks, at + DiskTable::kKind));
-        row.group = StorageTr("Group")
+        row.group = StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Group"))
                     + QStringLiteral("%1").arg(U32(disks, at + DiskTable::kGroup), 2, 10, QLatin1Char('0'));
         row.attribute = AttributeText(U8(disks, at + DiskTable::kAttribute));
         list.invalidDisk = list.invalidDisk || status == kNoDiskFound;
@@ -298,7 +298,8 @@ std::vector<tagAtmProtocol> CDeviceConfigLogic::AtmProtocols(int mode) const
              int(U32(list, at + AtmProtocolList::kEntryCode))});
     }
     if (mode == 0 || mode == 2)
-        protocols.push_back({StorageTr("Customize"), int(U32(list, AtmProtocolList::kCustomCode))});
+        protocols.push_back({StorageTr(QT_TRANSLATE_NOOP("CDeviceConfig", "Customize")),
+                             int(U32(list, AtmProtocolList::kCustomCode))});
     return protocols;
 }
 

@@ -510,5 +510,6 @@ void CDeviceConfig::OnSlotClickAction(const QModelIndex& index)
         return;
     // The edited entry stays in the model until the configuration is saved.
     CHolidayConfig editor(m_context, m_pHolidayModel, index.row(), this);
-    editor.exec();
+    if (editor.exec() == QDialog::Accepted)
+        SetHolidayColumns(*m_form.m_pHolidayTreeView);
 }

@@ -168,8 +168,8 @@ void CWifiSettings::InitControls()
     f.m_pcomboBox_EapolVersion->addItem(QStringLiteral("2"), 1);
     f.m_pcomboBox_PeapVersion->addItem(QStringLiteral("0"), 0);
     f.m_pcomboBox_PeapVersion->addItem(QStringLiteral("1"), 1);
-    f.m_pcomboBox_PeapLabel->addItem(QStringLiteral("Old"), 0);
-    f.m_pcomboBox_PeapLabel->addItem(QStringLiteral("New"), 1);
+    f.m_pcomboBox_PeapLabel->addItem(tr("Old"), 0);
+    f.m_pcomboBox_PeapLabel->addItem(tr("New"), 1);
     f.comboBox_NIC->addItem(tr("Automatic Switch"), 0);
     f.comboBox_NIC->addItem(tr("Wired Mode"), 1);
     f.comboBox_DHCP->addItem(tr("No"), 0);
@@ -634,7 +634,7 @@ void CWifiSettings::ApplyPEAPAbility()
     f.m_pcomboBox_PeapLabel->clear();
     for (std::int32_t value : peap.PeapLabel.values) {
         if (value == 0 || value == 1)
-            f.m_pcomboBox_PeapLabel->addItem(value == 0 ? QStringLiteral("Old") : QStringLiteral("New"), value);
+            f.m_pcomboBox_PeapLabel->addItem(value == 0 ? tr("Old") : tr("New"), value);
     }
     if (peap.AnonyIdentityLength.present)
         f.m_plineEdit_AnonyIdentity->setMaxLength(int(std::min<std::uint32_t>(peap.AnonyIdentityLength.Max, 32)));

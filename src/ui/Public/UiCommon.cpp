@@ -1,9 +1,13 @@
 #include "ui/Public/UiCommon.h"
 
 #include <QGuiApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QListView>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextCodec>
 #include <QTextDocument>
 
@@ -111,6 +115,34 @@ std::string ToStdString(const QString& text)
 QLocale ClientLocale()
 {
     return QLocale();
+}
+
+void WidenToItems(QComboBox& list)
+{
+    list.ensurePolished();
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    int needed = 0;
+    for (int item = 0; item < list.count(); ++item) {
+        const int icon = list.itemIcon(item).isNull() ? 0 : list.iconSize().width() + 4;
+        const QSize text(list.fontMetrics().horizontalAdvance(list.itemText(item)) + icon,
+                         list.fontMetrics().height());
+        needed = qMax(needed,
+                      list.style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, &list)
+                          .width());
+    }
+    if (list.minimumWidth() < needed)
+        list.setMinimumWidth(needed);
+}
+
+void WidenToItems(QListView& list)
+{
+    // The style sheet's item padding counts, so the items are measured polished.
+    list.ensurePolished();
+    const int needed = list.sizeHintForColumn(0) + 2 * list.frameWidth();
+    if (list.maximumWidth() < needed || list.width() < needed)
+        list.setFixedWidth(qMax(needed, list.minimumWidth()));
 }
 
 } // namespace UiToolkit

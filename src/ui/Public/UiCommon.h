@@ -10,6 +10,8 @@
 
 #include <string>
 
+class QComboBox;
+class QListView;
 class QTextCodec;
 
 // Small services the toolkit needs from the core runtime and the UI services
@@ -37,5 +39,13 @@ QString PlainToolTip(const QString& text);
 // The locale of the client's current language: the default locale, which the
 // application shell sets.
 QLocale ClientLocale();
+
+// A list at least as wide as its widest item, so that no item text is cut (a translated
+// page name in a list its form made narrow): the list keeps a fixed width, only larger.
+void WidenToItems(QListView& list);
+// A drop-down list at least as wide as its longest entry needs, measured as the box draws
+// it (its own size hint measures the text's ink, which can fall short of its advance by a
+// pixel or two, so that the box elides the entry).
+void WidenToItems(QComboBox& list);
 
 } // namespace UiToolkit

@@ -13,7 +13,9 @@ QString QuickTr(const char* text)
 
 QString CArrayQuickConfigLogic::CheckName(const QString& trimmedName)
 {
-    return trimmedName.isEmpty() ? QuickTr("Name cannot be empty.") : QString();
+    return trimmedName.isEmpty()
+               ? QuickTr(QT_TRANSLATE_NOOP("CArrayQuickConfigDlg", "Name cannot be empty."))
+               : QString();
 }
 
 void CArrayQuickConfigLogic::Started(std::int64_t)
@@ -30,7 +32,8 @@ CArrayQuickConfigLogic::Step CArrayQuickConfigLogic::OnPoll(bool queried, std::u
         if (m_failingSinceMs < 0)
             m_failingSinceMs = nowMs;
         if (nowMs - m_failingSinceMs < kQueryFailureLimitMs) {
-            step.status = QuickTr("Device is quick-creating array now...");
+            step.status = QuickTr(QT_TRANSLATE_NOOP("CArrayQuickConfigDlg",
+                                      "Device is quick-creating array now..."));
             step.progress = -1; // the bar keeps what it shows
             return step;
         }
@@ -39,7 +42,8 @@ CArrayQuickConfigLogic::Step CArrayQuickConfigLogic::OnPoll(bool queried, std::u
         m_failingSinceMs = -1;
     }
     if (state < 100) {
-        step.status = QuickTr("Device is quick-creating array now...");
+        step.status = QuickTr(QT_TRANSLATE_NOOP("CArrayQuickConfigDlg",
+                                  "Device is quick-creating array now..."));
         step.progress = static_cast<int>(state);
         return step;
     }
@@ -47,15 +51,18 @@ CArrayQuickConfigLogic::Step CArrayQuickConfigLogic::OnPoll(bool queried, std::u
     step.ended = true;
     step.progress = 0;
     if (state == 100) {
-        step.status = QuickTr("Quick create array successfully.");
+        step.status = QuickTr(QT_TRANSLATE_NOOP("CArrayQuickConfigDlg",
+                                  "Quick create array successfully."));
         step.message = Message::Information;
         step.messageText = step.status;
     } else if (state == 400) {
-        step.status = QuickTr("Quick create array abnormally.");
+        step.status = QuickTr(QT_TRANSLATE_NOOP("CArrayQuickConfigDlg",
+                                  "Quick create array abnormally."));
         step.message = Message::FailureWithError;
         step.messageText = step.status;
     } else {
-        step.status = QuickTr("Failed to quick create array.");
+        step.status = QuickTr(QT_TRANSLATE_NOOP("CArrayQuickConfigDlg",
+                                  "Failed to quick create array."));
         step.message = Message::Failure;
         step.messageText = step.status;
     }

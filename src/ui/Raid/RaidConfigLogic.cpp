@@ -119,12 +119,19 @@ CRaidConfigLogic::StateReport CRaidConfigLogic::OnRescanState(long state)
     StateReport report;
     switch (state) {
     case 1:
-        report.text = RaidDlgTr("Rescan raid succeed.");
+        report.text = RaidDlgTr(QT_TRANSLATE_NOOP("CRaidConfigDlg", "Rescan raid succeed."));
         report.reread = true;
         break;
-    case 2: report.text = RaidDlgTr("Rescan raid failed."); break;
-    case 3: report.text = RaidDlgTr("Rescan raid, please don't close the window..."); break;
-    case 4: report.text = RaidDlgTr("The device is not support."); break;
+    case 2:
+        report.text = RaidDlgTr(QT_TRANSLATE_NOOP("CRaidConfigDlg", "Rescan raid failed."));
+        break;
+    case 3:
+        report.text = RaidDlgTr(QT_TRANSLATE_NOOP(
+            "CRaidConfigDlg", "Rescan raid, please don't close the window..."));
+        break;
+    case 4:
+        report.text = RaidDlgTr(QT_TRANSLATE_NOOP("CRaidConfigDlg", "The device is not support."));
+        break;
     default: break;
     }
     return report;
@@ -136,13 +143,22 @@ CRaidConfigLogic::StateReport CRaidConfigLogic::OnUnplugState(long state)
     StateReport report;
     switch (state) {
     case 1:
-        report.text = RaidDlgTr("Unplug disk succeed.");
+        report.text = RaidDlgTr(QT_TRANSLATE_NOOP("CRaidConfigDlg", "Unplug disk succeed."));
         report.reread = true;
         break;
-    case 2: report.text = RaidDlgTr("Unplug disk failed."); break;
-    case 3: report.text = RaidDlgTr("Unplug disk, please don't close the window..."); break;
-    case 4: report.text = RaidDlgTr("The array is not exist."); break;
-    case 5: report.text = RaidDlgTr("The device is not support."); break;
+    case 2:
+        report.text = RaidDlgTr(QT_TRANSLATE_NOOP("CRaidConfigDlg", "Unplug disk failed."));
+        break;
+    case 3:
+        report.text = RaidDlgTr(QT_TRANSLATE_NOOP(
+            "CRaidConfigDlg", "Unplug disk, please don't close the window..."));
+        break;
+    case 4:
+        report.text = RaidDlgTr(QT_TRANSLATE_NOOP("CRaidConfigDlg", "The array is not exist."));
+        break;
+    case 5:
+        report.text = RaidDlgTr(QT_TRANSLATE_NOOP("CRaidConfigDlg", "The device is not support."));
+        break;
     default: break;
     }
     return report;
@@ -166,8 +182,10 @@ CRaidConfigLogic::AdapterView CRaidConfigLogic::Adapter(const Raid::Adapter& ada
         view.levels = CRaidConfig::GetRaidLevelMaskText(adapter.levelMask);
     }
     const bool migrate = valid ? m_pAbility->MigrateArray.present : adapter.migrate;
-    view.migrate = migrate ? RaidDlgTr("Yes") : RaidDlgTr("No");
-    view.expand = adapter.expand ? RaidDlgTr("Yes") : RaidDlgTr("No");
+    const QString yes = RaidDlgTr(QT_TRANSLATE_NOOP("CRaidConfigDlg", "Yes"));
+    const QString no = RaidDlgTr(QT_TRANSLATE_NOOP("CRaidConfigDlg", "No"));
+    view.migrate = migrate ? yes : no;
+    view.expand = adapter.expand ? yes : no;
     view.autoRebuildVisibleKnown = valid;
     view.autoRebuildVisible = !valid || m_pAbility->RebuildArray.present;
     view.autoRebuildChecked = adapter.autoRebuild;
@@ -188,9 +206,17 @@ CRaidConfigLogic::UpgradeStep CRaidConfigLogic::OnUpgradeState(int state, int pr
         step.offerReboot = true;
         break;
     case -1:
-    case 3: step.failure = RaidDlgTr("Upgrade failed!"); break;
-    case 4: step.failure = RaidDlgTr("Network is broken, unknown status."); break;
-    case 5: step.failure = RaidDlgTr("Document language upgrade version does not match."); break;
+    case 3:
+        step.failure = RaidDlgTr(QT_TRANSLATE_NOOP("CRaidConfigDlg", "Upgrade failed!"));
+        break;
+    case 4:
+        step.failure = RaidDlgTr(QT_TRANSLATE_NOOP(
+            "CRaidConfigDlg", "Network is broken, unknown status."));
+        break;
+    case 5:
+        step.failure = RaidDlgTr(QT_TRANSLATE_NOOP(
+            "CRaidConfigDlg", "Document language upgrade version does not match."));
+        break;
     default: break;
     }
     return step;

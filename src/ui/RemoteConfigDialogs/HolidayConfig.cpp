@@ -8,7 +8,10 @@
 #include "ui/Public/PushButton.h"
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/ToolTip.h"
+#include "ui/Public/UiCommon.h"
 #include "ui/RemoteConfigDialogs/HolidayEdit.h"
+
+#include <QComboBox>
 
 namespace {
 
@@ -40,6 +43,12 @@ CHolidayConfig::CHolidayConfig(CUiContext& context, CHolidayTempModel* model, in
     AddContentWidget(content);
     m_pForm->m_pLEditHolidayName->setValidator(
         new CRegExpValidator(int(Vantic::HolidayTable::kNameBytes), m_pForm->m_pLEditHolidayName));
+    // The dialog is as wide as the week rule's three lists need (long month and day names
+    // in some languages), and at least as wide as its form.
+    for (QComboBox* pList : content->findChildren<QComboBox*>())
+        UiToolkit::WidenToItems(*pList);
+    OnSlotCurrentIndexChanged(1);
+    const int width = qMax(420, sizeHint().width());
     OnSlotCurrentIndexChanged(0);
     connect(m_pForm->m_pComboBoxMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CHolidayConfig::OnSlotCurrentIndexChanged);
@@ -48,7 +57,7 @@ CHolidayConfig::CHolidayConfig(CUiContext& context, CHolidayTempModel* model, in
     SetConfirmAccepts(false);
     disconnect(ConfirmButton(), &QAbstractButton::clicked, nullptr, nullptr);
     connect(ConfirmButton(), &QAbstractButton::clicked, this, &CHolidayConfig::OnSlotSaveConfig);
-    setFixedSize(420, 300);
+    setFixedSize(width, 300);
 }
 
 CHolidayConfig::~CHolidayConfig() = default;

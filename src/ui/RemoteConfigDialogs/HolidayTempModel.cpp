@@ -3,7 +3,6 @@
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/UiCommon.h"
 
-#include "ui/ClientConfig/ClientLanguageMgr.h"
 #include "ui/Public/Table/ItemRoles.h"
 
 #include "module/Public/Utilities/TextUtil.h"
@@ -27,15 +26,6 @@ std::tuple<int, int, int> DateKey(const std::uint8_t* entry, bool end)
         return {0, U8(entry, date + (end ? 2 : 0)), U8(entry, date + (end ? 3 : 1))};
     return {U16(entry, date + (end ? 4 : 0)), U8(entry, date + (end ? 6 : 2)),
             U8(entry, date + (end ? 7 : 3))};
-}
-
-QLocale CurrentLocale(CUiContext& context)
-{
-    if (ClientLanguageMgr* pManager = context.Languages()) {
-        if (ClientLanguageProperty* pLanguage = pManager->GetCurrentLanguage())
-            return pLanguage->GetLocale();
-    }
-    return QLocale(QLocale::English);
 }
 
 } // namespace
@@ -175,7 +165,7 @@ QString CHolidayTempModel::EndText(const std::uint8_t* entry, const QLocale& loc
 
 void CHolidayTempModel::FillRows()
 {
-    const QLocale locale = CurrentLocale(m_context);
+    const QLocale locale = UiToolkit::ClientLocale();
     setColumnCount(6);
     setHorizontalHeaderLabels({tr("Index"), tr("Holiday Name"), tr("Status"), tr("Start Date"),
                                tr("End Date"), tr("Edit")});

@@ -314,7 +314,8 @@ class MarkedTexts(unittest.TestCase):
                             "catalogue"),
             ([alpha, ("%n beta(s)", "%n beta(s)", ""), gamma],
              'context "CForm", source "%n beta(s)": a count\'s text in the code'),
-            ([alpha, beta, ("Delta", "Delta", ""), gamma], None),
+            ([alpha, beta, ("Delta", "Delta", ""), gamma],
+             'context "CForm", source "Delta": in the catalogue, marked nowhere in the code'),
         ]
         for catalogue, expected in cases:
             with self.subTest(expected=expected, size=len(catalogue)):
@@ -328,16 +329,17 @@ class MarkedTexts(unittest.TestCase):
                 else:
                     self.assertEqual(status, 1, out)
                     self.assertIn(expected, out)
-        folder = self.folder([alpha, beta, ("Delta", "Delta", ""), gamma])
-        status, out = run(folder.name, "marked", LUPDATE, os.path.join(folder.name, "sources.txt"))
-        folder.cleanup()
-        self.assertIn('note: context "CForm", source "Delta": in the catalogue, marked nowhere', out)
 
     def test_update_takes_what_the_code_marks(self):
         folder = self.folder([("Alpha", "Alpha", ""), ("Delta", "Delta", "")])
         sources = os.path.join(folder.name, "sources.txt")
         self.assertEqual(run(folder.name, "update", LUPDATE, sources)[0], 0)
-        self.assertEqual(run(folder.name, "marked", LUPDATE, sources)[0], 0)
+        # A message no code marks stays (its translations with it) until it is dropped, and
+        # the check names it meanwhile.
+        status, out = run(folder.name, "marked", LUPDATE, sources)
+        self.assertEqual(status, 1, out)
+        self.assertIn("1 problems", out)
+        self.assertIn('source "Delta": in the catalogue, marked nowhere', out)
         english = {(m.context, m.source): m for m in translations.parse(
             os.path.join(folder.name, "Vantic_en.ts"))}
         self.assertEqual(english[("CForm", "%n beta(s)")].forms, ["%n beta(s)", "%n beta(s)"])
@@ -348,6 +350,7 @@ class MarkedTexts(unittest.TestCase):
         english = {(m.context, m.source) for m in translations.parse(
             os.path.join(folder.name, "Vantic_en.ts"))}
         self.assertNotIn(("CForm", "Delta"), english)
+        self.assertEqual(run(folder.name, "marked", LUPDATE, sources)[0], 0)
         folder.cleanup()
 
 

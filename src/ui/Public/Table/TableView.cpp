@@ -9,6 +9,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionViewItem>
 
 CTableView::CTableView(QWidget* parent) : QTreeView(parent)
 {
@@ -82,6 +83,29 @@ void CTableView::WidenColumnsToHeaders()
         if (m_pHeader->isSectionHidden(column))
             continue;
         const int needed = m_pHeader->WholeTextWidth(column);
+        if (columnWidth(column) < needed)
+            setColumnWidth(column, needed);
+    }
+}
+
+void CTableView::WidenColumnsToContents(int maxRows)
+{
+    WidenColumnsToHeaders();
+    if (model() == nullptr)
+        return;
+    ensurePolished();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int rows = qMin(model()->rowCount(), maxRows);
+    for (int column = 0; column < m_pHeader->count(); ++column) {
+        if (m_pHeader->isSectionHidden(column))
+            continue;
+        int needed = 0;
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = model()->index(row, column);
+            if (QAbstractItemDelegate* pDelegate = itemDelegateForIndex(index))
+                needed = qMax(needed, pDelegate->sizeHint(option, index).width());
+        }
         if (columnWidth(column) < needed)
             setColumnWidth(column, needed);
     }

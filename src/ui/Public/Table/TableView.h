@@ -25,6 +25,9 @@ public:
     void SetHeaderLabels(const QStringList& labels);
     // Widens every column that is narrower than its header's whole text.
     void WidenColumnsToHeaders();
+    // Widens every shown column that is narrower than its header's whole text or the text
+    // of one of its cells (the first maxRows rows), after the rows are filled.
+    void WidenColumnsToContents(int maxRows = 500);
     void SetColumnCount(int count);
     void SetHeaderText(int column, const QString& text);
     bool SetHeaderCheckState(int column, bool checked);
