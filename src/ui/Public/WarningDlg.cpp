@@ -35,7 +35,15 @@ QString CWarningDlg::GetText() const
     return m_pInfoLabel->text();
 }
 
-void CWarningDlg::showEvent(QShowEvent* event)
+// Sized before the base dialog centres it, so that a long message opens centred too.
+void CWarningDlg::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        FitToText();
+    CBaseDialog::setVisible(visible);
+}
+
+void CWarningDlg::FitToText()
 {
     const QMargins margins = MainLayout()->contentsMargins();
     m_pInfoLabel->setWordWrap(false);
@@ -45,7 +53,6 @@ void CWarningDlg::showEvent(QShowEvent* event)
                                                     : m_pFormLayout->totalMinimumSize().height();
     height += margins.top() + margins.bottom();
     setFixedSize(qMax(width, 302), qMax(height, 227));
-    CBaseDialog::showEvent(event);
 }
 
 #include "moc_WarningDlg.cpp"

@@ -15,10 +15,11 @@ public:
     void SetText(const QString& text);
     QString GetText() const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    void setVisible(bool visible) override;
 
 private:
+    void FitToText();
+
     QWidget* m_pForm = nullptr;
     QGridLayout* m_pFormLayout = nullptr;
     QLabel* m_pIconLabel = nullptr;

@@ -217,6 +217,15 @@ TEST(MessageBox, DialogSizesToItsTextWithoutWrapping)
     longDialog.show();
     EXPECT_GT(longDialog.width(), 302);
     EXPECT_GT(longDialog.width(), QFontMetrics(longDialog.font()).horizontalAdvance(line));
+
+    // Centred at its own size, not at the size it had before it knew its text.
+    CWarningDlg wideDialog;
+    wideDialog.SetText(QString(40, 'x'));
+    wideDialog.show();
+    const QRect screen = wideDialog.screen()->availableGeometry();
+    ASSERT_GT(wideDialog.width(), 302);
+    ASSERT_LT(wideDialog.width(), screen.width());
+    EXPECT_EQ(wideDialog.frameGeometry().center(), screen.center());
 }
 
 TEST(MessageBox, NamesAreShownAsPlainText)
