@@ -298,3 +298,43 @@ TEST(ApplicationFolderTest, ThePlugInLoadsInFoldersSeededByTheClientAndByTheDemo
         EXPECT_TRUE(run.log.contains("The plug-in holds 0 decoder(s)"));
     }
 }
+
+// A damaged database stops the demo-site tool with its reason, and is left for the client,
+// which puts it aside and tells the operator.
+TEST(ApplicationFolderTest, TheDemoToolLeavesADamagedDataBaseToTheClient)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString folder = outside.path() + "/demo";
+    const QString site = outside.path() + "/empty-site.json";
+    {
+        QFile file(site);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"devices": []})");
+    }
+    const auto runTool = [&](QProcess& tool) {
+        tool.start(VanticTest::BuildAppDir() + "/vantic-demosite",
+                   {"--app-dir", folder, "--site", site});
+        return tool.waitForFinished(kFolderRunTimeoutMs);
+    };
+    {
+        QProcess seed;
+        ASSERT_TRUE(runTool(seed));
+        ASSERT_EQ(seed.exitCode(), 0) << seed.readAllStandardError().constData();
+    }
+    QFile netSys(folder + "/NetSys.db");
+    ASSERT_TRUE(netSys.open(QIODevice::ReadWrite));
+    netSys.write(QByteArray(96, 'x'));
+    netSys.close();
+    ASSERT_TRUE(netSys.open(QIODevice::ReadOnly));
+    const QByteArray damaged = netSys.readAll();
+    netSys.close();
+
+    QProcess tool;
+    ASSERT_TRUE(runTool(tool));
+    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tool.exitCode(), 1);
+    EXPECT_TRUE(tool.readAllStandardError().contains("cannot be used"));
+    ASSERT_TRUE(netSys.open(QIODevice::ReadOnly));
+    EXPECT_EQ(netSys.readAll(), damaged);
+}

@@ -11,6 +11,7 @@
 #include "DemoSiteWriter.h"
 
 #include "module/InfoMgr/DataProcess/DataBaseAccess.h"
+#include "module/Public/Error.h"
 #include "module/Public/Utilities/ModuleUtil.h"
 
 #include <devlink/Devlink.h>
@@ -74,8 +75,19 @@ int main(int argc, char** argv)
         return 1;
     }
     DLK_SetConnectTime(3000, 0);
-    const tagDemoSiteResult result =
-        WriteDemoSite(parser.value(siteOption), parser.value(addressOption));
+    tagDemoSiteResult result;
+    try {
+        result = WriteDemoSite(parser.value(siteOption), parser.value(addressOption));
+    } catch (const CError& error) {
+        // A damaged database is left as it is: the client's next start puts it aside and
+        // tells the operator.
+        CloseDataBases();
+        DLK_Cleanup();
+        std::fprintf(stderr, "vantic-demosite: the databases of %s cannot be used (%s); the "
+                             "client's next start deals with them\n",
+                     qPrintable(parser.value(folderOption)), error.GetErrorMessage());
+        return 1;
+    }
     CloseDataBases();
     DLK_Cleanup();
     for (const QString& line : result.lines)
