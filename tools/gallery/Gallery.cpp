@@ -52,6 +52,7 @@
 
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/AlarmEvent/AlarmModel.h"
+#include "ui/AlarmEvent/DeviceSetalarm.h"
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/RemoteConfigDialogs/HolidayConfig.h"
@@ -66,6 +67,7 @@
 // The forms of the screens, generated from the screens' own .ui files.
 #include "ui_AlarmEvent.h"
 #include "ui_DeviceWndConfig.h"
+#include "ui_DlgFTPSettings.h"
 #include "ui_ElectronicMap.h"
 #include "ui_EventSearch.h"
 #include "ui_LocalLogWidget.h"
@@ -835,6 +837,12 @@ std::unique_ptr<QWidget> MakeHolidayDialog(CUiContext& context)
     return dialog;
 }
 
+// "Device Setalarm" with its three tabs, at its fixed size.
+std::unique_ptr<QWidget> MakeDeviceSetalarm(CUiContext& context)
+{
+    return std::make_unique<CDeviceSetalarm>(context, nullptr);
+}
+
 // The device configuration dialog's form as the dialog fills it: its page list, the HDD
 // page's disks and storage modes, the holiday table, in the dialog's frame and size.
 std::unique_ptr<QWidget> MakeDeviceConfigForm(CUiContext& context)
@@ -864,7 +872,9 @@ bool SaveForms(CUiContext& context, const QString& screenshots)
     static const std::pair<const char*, Maker> kForms[] = {
         {"deviceconfig", &MakeDeviceConfigForm},
         {"alarmevent", &MakeForm<Ui::CAlarmEventClass>},
+        {"devicesetalarm", &MakeDeviceSetalarm},
         {"eventsearch", &MakeForm<Ui::CEventSearchClass>},
+        {"ftpsettings", &MakeForm<Ui::DlgFTPSettings>},
         {"holidayconfig-month", &MakeHolidayDialog<0>},
         {"holidayconfig-week", &MakeHolidayDialog<2>},
         {"electronicmap", &MakeForm<Ui::CElectronicMapClass, QFrame>},
