@@ -13476,7 +13476,7 @@ Wall</source>
     </message>
     <message>
         <source>Enable Top Directory</source>
-        <translation>Включить папку верхнего уровня</translation>
+        <translation>Включить основную папку</translation>
     </message>
     <message>
         <source>Enable Sub Two Directory</source>
@@ -13563,7 +13563,7 @@ Wall</source>
     </message>
     <message>
         <source>Top Directory:</source>
-        <translation>Папка верхнего уровня:</translation>
+        <translation>Основная папка:</translation>
     </message>
     <message>
         <source>Sub Directory:</source>
