@@ -72,6 +72,7 @@
 #include "ui_EventSearch.h"
 #include "ui_LocalLogWidget.h"
 #include "ui_PlaybackDownLoad.h"
+#include "ui_RaidConfigDlg.h"
 #include "ui_SystemOptionWidget.h"
 #include "ui_UserConfig.h"
 
@@ -843,6 +844,16 @@ std::unique_ptr<QWidget> MakeDeviceSetalarm(CUiContext& context)
     return std::make_unique<CDeviceSetalarm>(context, nullptr);
 }
 
+// The RAID dialog's form with its four tabs, at the dialog's size.
+std::unique_ptr<QWidget> MakeRaidConfigForm(CUiContext&)
+{
+    auto dialog = std::make_unique<CBaseDialog>(nullptr, true, true, true, false, true);
+    Ui_CRaidConfigDlgClass f;
+    f.setupUi(dialog->GetContentFrame());
+    dialog->setFixedSize(650, 535);
+    return dialog;
+}
+
 // The device configuration dialog's form as the dialog fills it: its page list, the HDD
 // page's disks and storage modes, the holiday table, in the dialog's frame and size.
 std::unique_ptr<QWidget> MakeDeviceConfigForm(CUiContext& context)
@@ -875,6 +886,7 @@ bool SaveForms(CUiContext& context, const QString& screenshots)
         {"devicesetalarm", &MakeDeviceSetalarm},
         {"eventsearch", &MakeForm<Ui::CEventSearchClass>},
         {"ftpsettings", &MakeForm<Ui::DlgFTPSettings>},
+        {"raidconfig", &MakeRaidConfigForm},
         {"holidayconfig-month", &MakeHolidayDialog<0>},
         {"holidayconfig-week", &MakeHolidayDialog<2>},
         {"electronicmap", &MakeForm<Ui::CElectronicMapClass, QFrame>},
