@@ -95,6 +95,19 @@ ClientRun RunClient(const QString& folder, const char* logLine,
     return run;
 }
 
+// Runs the demo-site tool on folder with a site of no devices (written beside the folder).
+bool RunDemoTool(const QString& folder, QProcess& tool)
+{
+    const QString site = folder + "-empty-site.json";
+    QFile file(site);
+    if (!file.open(QIODevice::WriteOnly) || file.write(R"({"devices": []})") < 0)
+        return false;
+    file.close();
+    tool.start(VanticTest::BuildAppDir() + "/vantic-demosite",
+               {"--app-dir", folder, "--site", site});
+    return tool.waitForFinished(kFolderRunTimeoutMs);
+}
+
 } // namespace FolderRuns
 
 using namespace FolderRuns;
@@ -277,16 +290,8 @@ TEST(ApplicationFolderTest, ThePlugInLoadsInFoldersSeededByTheClientAndByTheDemo
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
     const QString byDemoTool = outside.path() + "/demo";
-    const QString site = outside.path() + "/empty-site.json";
-    {
-        QFile file(site);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(R"({"devices": []})");
-    }
     QProcess tool;
-    tool.start(VanticTest::BuildAppDir() + "/vantic-demosite",
-               {"--app-dir", byDemoTool, "--site", site});
-    ASSERT_TRUE(tool.waitForFinished(kFolderRunTimeoutMs));
+    ASSERT_TRUE(RunDemoTool(byDemoTool, tool));
     EXPECT_TRUE(QFile::exists(byDemoTool + "/libScreenhub.so"))
         << tool.readAllStandardError().constData();
     for (const QString& folder : {outside.path() + "/client", byDemoTool}) {
@@ -306,20 +311,9 @@ TEST(ApplicationFolderTest, TheDemoToolLeavesADamagedDataBaseToTheClient)
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
     const QString folder = outside.path() + "/demo";
-    const QString site = outside.path() + "/empty-site.json";
-    {
-        QFile file(site);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(R"({"devices": []})");
-    }
-    const auto runTool = [&](QProcess& tool) {
-        tool.start(VanticTest::BuildAppDir() + "/vantic-demosite",
-                   {"--app-dir", folder, "--site", site});
-        return tool.waitForFinished(kFolderRunTimeoutMs);
-    };
     {
         QProcess seed;
-        ASSERT_TRUE(runTool(seed));
+        ASSERT_TRUE(RunDemoTool(folder, seed));
         ASSERT_EQ(seed.exitCode(), 0) << seed.readAllStandardError().constData();
     }
     QFile netSys(folder + "/NetSys.db");
@@ -331,7 +325,7 @@ TEST(ApplicationFolderTest, TheDemoToolLeavesADamagedDataBaseToTheClient)
     netSys.close();
 
     QProcess tool;
-    ASSERT_TRUE(runTool(tool));
+    ASSERT_TRUE(RunDemoTool(folder, tool));
     EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tool.exitCode(), 1);
     EXPECT_TRUE(tool.readAllStandardError().contains("cannot be used"));
