@@ -5,6 +5,7 @@
 
 #include "module/PreviewEx/PreviewFixture.h"
 
+#include "support/EventLoopGapProbe.h"
 #include "support/UiProbes.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
@@ -44,6 +45,9 @@ protected:
     {
         VanticTest::HideNotices();
         QCoreApplication::processEvents();
+        // What the test's windows left on the device-call pool (a retired search, the stop
+        // of a talk) ends before the module it calls goes, as at the client's end.
+        VanticTest::SettleDeviceCalls(30000);
         m_ui.Models()->DeleteAllModels();
         m_pEvents = nullptr;
         CPreviewSiteTest::TearDown();
