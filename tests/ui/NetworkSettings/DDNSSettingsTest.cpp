@@ -139,7 +139,7 @@ TEST_F(DDNSSettingsTest, ConfirmChecksTheServerAddressOnlyWhereItIsEdited)
     peanut.Form().m_plineEdit_UserName->setText("hull");
     peanut.ConfirmButton()->click();
     ASSERT_EQ(peanut.result(), QDialog::Accepted);
-    const DdnsBlock& written = peanut.Block();
+    const DdnsBlock written = peanut.Block();
     EXPECT_EQ(written[DdnsRecord::kServerType], 2);
     EXPECT_EQ(Text(written.data(), DdnsAt(2, DdnsRecord::kUserName), 32), "hull");
     EXPECT_EQ(Text(written.data(), DdnsAt(2, DdnsRecord::kServer), 64), "server2.example");
@@ -160,7 +160,7 @@ TEST_F(DDNSSettingsTest, ConfirmWritesTheSelectedTypesEntryOnly)
     f.m_plineEdit_ServerName->setText("  dynupdate.no-ip.com ");
     dialog.ConfirmButton()->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    const DdnsBlock& written = dialog.Block();
+    const DdnsBlock written = dialog.Block();
     EXPECT_EQ(written[DdnsRecord::kServerType], 3);
     EXPECT_EQ(Text(written.data(), DdnsAt(1, DdnsRecord::kUserName), 32), "user1");
     EXPECT_EQ(std::memcmp(written.data() + DdnsAt(3, DdnsRecord::kUserName),

@@ -217,7 +217,7 @@ TEST_F(NTPSettingsTest, ConfirmStoresOnlyWhatTheOperatorCouldEdit)
     f.m_plineEdit_Server->setText(longName);
     west.ConfirmButton()->click();
     ASSERT_EQ(west.result(), QDialog::Accepted);
-    const NtpBlock& written = west.Block();
+    const NtpBlock written = west.Block();
     EXPECT_EQ(written[NtpRecord::kZoneHour], 0xFD);
     EXPECT_EQ(written[NtpRecord::kZoneMinute], 0x1E);
     EXPECT_EQ(std::memcmp(written.data(), longName.toLatin1().constData(), 64), 0);
