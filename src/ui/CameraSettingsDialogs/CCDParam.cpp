@@ -10,7 +10,9 @@
 
 #include <QKeyEvent>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 using namespace Vantic;
@@ -96,14 +98,16 @@ void CCDParam::FillPages()
     ui.m_pBtnDefault->setEnabled(hasEntry && ui.m_pStackedWidget->currentIndex() == 0);
     if (!hasEntry)
         return;
-    bool (CCDParam::*const fills[kPages])() = {
-        &CCDParam::FillVideoPage,     &CCDParam::FillWhiteBalancePage, &CCDParam::FillExposurePage,
-        &CCDParam::FillWDRPage,       &CCDParam::FillDayNightPage,     &CCDParam::FillGammaPage,
-        &CCDParam::FillDNRPage,       &CCDParam::FillBackLightPage,    &CCDParam::FillOtherPage,
+    const std::array<std::function<bool()>, kPages> fills = {
+        [this] { return FillVideoPage(); },    [this] { return FillWhiteBalancePage(); },
+        [this] { return FillExposurePage(); }, [this] { return FillWDRPage(); },
+        [this] { return FillDayNightPage(); }, [this] { return FillGammaPage(); },
+        [this] { return FillDNRPage(); },      [this] { return FillBackLightPage(); },
+        [this] { return FillOtherPage(); },
     };
     bool current = false;
     for (int page = 0; page < kPages; ++page) {
-        if (!(this->*fills[page])()) {
+        if (!fills[size_t(page)]()) {
             ui.m_pListWidget->setRowHidden(page, true);
         } else if (!current) {
             ui.m_pListWidget->setCurrentRow(page);
