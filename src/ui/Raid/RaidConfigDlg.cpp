@@ -18,14 +18,11 @@
 #include "ui/Public/Table/TableView.h"
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMutex>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
-
-#include <algorithm>
 
 using namespace Vantic;
 
@@ -300,15 +297,7 @@ void CRaidConfigDlg::ShowTable(CTableView* pTable, const std::vector<QStringList
             pTable->SetItemText(row, column, cells[column]);
     }
     // A column is at least as wide as its header and its texts, so that none is cut.
-    const QFontMetrics metrics(pTable->font());
-    for (int column = 0; column < pTable->model()->columnCount(); ++column) {
-        int width = pTable->columnWidth(column);
-        const QString header = pTable->model()->headerData(column, Qt::Horizontal).toString();
-        width = std::max(width, metrics.horizontalAdvance(header) + 16);
-        for (int row = 0; row < pTable->GetRowCount(); ++row)
-            width = std::max(width, metrics.horizontalAdvance(pTable->GetItemText(row, column)) + 12);
-        pTable->setColumnWidth(column, width);
-    }
+    pTable->WidenColumnsToContents();
 }
 
 void CRaidConfigDlg::SetPageButtonsEnabled(Page page, bool enabled)

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPointer>
@@ -91,6 +92,15 @@ TEST_F(RaidConfigDialogTest, DisksAreListedAndTheSpareButtonFollowsTheRow)
               (QStringList{"1", "100", "Archive", "Raid Disk", "Normal", "HD0"}));
     EXPECT_EQ(Row(f.m_pPhysicalDiskList, 2),
               (QStringList{"3", "100", "", "Global Spare Disk", "Normal", "HD2"}));
+    // No column cuts its longest text ("Global Spare Disk" is wider than its column starts).
+    const QFontMetrics metrics(f.m_pPhysicalDiskList->font());
+    for (int column = 0; column < 6; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            const QString text = f.m_pPhysicalDiskList->GetItemText(row, column);
+            EXPECT_GT(f.m_pPhysicalDiskList->columnWidth(column), metrics.horizontalAdvance(text))
+                << text.toStdString();
+        }
+    }
     // An array member counts as a spare's role: the button offers to take it away.
     EXPECT_TRUE(f.m_pSetSpareBtn->isEnabled());
     EXPECT_EQ(f.m_pSetSpareBtn->text(), "Non-Spare");
