@@ -9180,6 +9180,14 @@ stěna</translation>
         <source>Cancelled before the device answered. The change may still take effect.</source>
         <translation>Zrušeno dříve, než zařízení odpovědělo. Změna se může ještě projevit.</translation>
     </message>
+    <message>
+        <source>The device is still busy with an earlier request. Nothing was sent.</source>
+        <translation>Zařízení ještě zpracovává dřívější požadavek. Nic nebylo odesláno.</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was sent to the device.</source>
+        <translation>Zrušeno. Do zařízení nebylo nic odesláno.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>

@@ -9179,6 +9179,14 @@ wand</translation>
         <source>Cancelled before the device answered. The change may still take effect.</source>
         <translation>Geannuleerd voordat het apparaat antwoordde. De wijziging kan alsnog worden doorgevoerd.</translation>
     </message>
+    <message>
+        <source>The device is still busy with an earlier request. Nothing was sent.</source>
+        <translation>Het apparaat is nog bezig met een eerder verzoek. Er is niets verzonden.</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was sent to the device.</source>
+        <translation>Geannuleerd. Er is niets naar het apparaat verzonden.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>

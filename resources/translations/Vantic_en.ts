@@ -9179,6 +9179,14 @@ Wall</translation>
         <source>Cancelled before the device answered. The change may still take effect.</source>
         <translation>Cancelled before the device answered. The change may still take effect.</translation>
     </message>
+    <message>
+        <source>The device is still busy with an earlier request. Nothing was sent.</source>
+        <translation>The device is still busy with an earlier request. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was sent to the device.</source>
+        <translation>Cancelled. Nothing was sent to the device.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>

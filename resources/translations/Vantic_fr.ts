@@ -9179,6 +9179,14 @@ TV</translation>
         <source>Cancelled before the device answered. The change may still take effect.</source>
         <translation>Annulé avant la réponse de l&apos;appareil. La modification peut encore prendre effet.</translation>
     </message>
+    <message>
+        <source>The device is still busy with an earlier request. Nothing was sent.</source>
+        <translation>L&apos;appareil traite encore une requête précédente. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was sent to the device.</source>
+        <translation>Annulé. Rien n&apos;a été envoyé à l&apos;appareil.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>

@@ -9179,6 +9179,14 @@ Wall</source>
         <source>Cancelled before the device answered. The change may still take effect.</source>
         <translation>Ακυρώθηκε πριν απαντήσει η συσκευή. Η αλλαγή μπορεί να εφαρμοστεί ακόμη.</translation>
     </message>
+    <message>
+        <source>The device is still busy with an earlier request. Nothing was sent.</source>
+        <translation>Η συσκευή επεξεργάζεται ακόμη προηγούμενο αίτημα. Δεν στάλθηκε τίποτα.</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was sent to the device.</source>
+        <translation>Ακυρώθηκε. Δεν στάλθηκε τίποτα στη συσκευή.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>

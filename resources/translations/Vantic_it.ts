@@ -9179,6 +9179,14 @@ wall</translation>
         <source>Cancelled before the device answered. The change may still take effect.</source>
         <translation>Annullato prima della risposta del dispositivo. La modifica potrebbe comunque avere effetto.</translation>
     </message>
+    <message>
+        <source>The device is still busy with an earlier request. Nothing was sent.</source>
+        <translation>Il dispositivo sta ancora elaborando una richiesta precedente. Non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was sent to the device.</source>
+        <translation>Annullato. Non è stato inviato nulla al dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>

@@ -9164,6 +9164,14 @@ Wall</source>
         <source>Cancelled before the device answered. The change may still take effect.</source>
         <translation>장치가 응답하기 전에 취소되었습니다. 변경 사항이 아직 적용될 수 있습니다.</translation>
     </message>
+    <message>
+        <source>The device is still busy with an earlier request. Nothing was sent.</source>
+        <translation>장치가 아직 이전 요청을 처리 중입니다. 아무것도 전송되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was sent to the device.</source>
+        <translation>취소되었습니다. 장치에 아무것도 전송되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>

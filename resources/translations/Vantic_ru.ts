@@ -9180,6 +9180,14 @@ Wall</source>
         <source>Cancelled before the device answered. The change may still take effect.</source>
         <translation>Отменено до ответа устройства. Изменение ещё может вступить в силу.</translation>
     </message>
+    <message>
+        <source>The device is still busy with an earlier request. Nothing was sent.</source>
+        <translation>Устройство ещё обрабатывает предыдущий запрос. Ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was sent to the device.</source>
+        <translation>Отменено. На устройство ничего не отправлено.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>

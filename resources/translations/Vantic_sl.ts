@@ -9180,6 +9180,14 @@ stena</translation>
         <source>Cancelled before the device answered. The change may still take effect.</source>
         <translation>Zrušené skôr, ako zariadenie odpovedalo. Zmena sa ešte môže prejaviť.</translation>
     </message>
+    <message>
+        <source>The device is still busy with an earlier request. Nothing was sent.</source>
+        <translation>Zariadenie ešte spracúva predchádzajúcu požiadavku. Nič nebolo odoslané.</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was sent to the device.</source>
+        <translation>Zrušené. Do zariadenia nebolo nič odoslané.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>

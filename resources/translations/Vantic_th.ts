@@ -9164,6 +9164,14 @@ Wall</source>
         <source>Cancelled before the device answered. The change may still take effect.</source>
         <translation>ยกเลิกก่อนที่อุปกรณ์จะตอบสนอง การเปลี่ยนแปลงอาจยังมีผล</translation>
     </message>
+    <message>
+        <source>The device is still busy with an earlier request. Nothing was sent.</source>
+        <translation>อุปกรณ์ยังคงดำเนินการคำขอก่อนหน้า ไม่มีสิ่งใดถูกส่ง</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was sent to the device.</source>
+        <translation>ยกเลิกแล้ว ไม่มีสิ่งใดถูกส่งไปยังอุปกรณ์</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>

@@ -9164,6 +9164,14 @@ Wall</source>
         <source>Cancelled before the device answered. The change may still take effect.</source>
         <translation>设备应答前已取消。更改可能仍会生效。</translation>
     </message>
+    <message>
+        <source>The device is still busy with an earlier request. Nothing was sent.</source>
+        <translation>设备仍在处理之前的请求，未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was sent to the device.</source>
+        <translation>已取消。未向设备发送任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>

@@ -9164,6 +9164,14 @@ Wall</source>
         <source>Cancelled before the device answered. The change may still take effect.</source>
         <translation>裝置應答前已取消。變更可能仍會生效。</translation>
     </message>
+    <message>
+        <source>The device is still busy with an earlier request. Nothing was sent.</source>
+        <translation>裝置仍在處理先前的請求，未傳送任何內容。</translation>
+    </message>
+    <message>
+        <source>Cancelled. Nothing was sent to the device.</source>
+        <translation>已取消。未向裝置傳送任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceConfig</name>

@@ -157,6 +157,91 @@ TEST(DeviceCallQueueTest, TheCallBehindAStalledHeadRunsOnlyAfterTheHeadHasLeft)
     }
 }
 
+// A call whose wait ends while it still waits on the lane behind an abandoned one never
+// runs: nothing of it reaches the device, and its end knows its work never began, so the
+// screen can say it was not sent. A call whose work began is told so at its end.
+TEST(DeviceCallQueueTest, ACallWhoseWaitEndedBeforeItsTurnNeverRuns)
+{
+    enum class SecondEnd { Cancel, TimeOut, ScreenGoes };
+    struct Case
+    {
+        const char* name;
+        SecondEnd end;
+    };
+    const Case cases[] = {
+        {"Cancel", SecondEnd::Cancel},
+        {"time-out", SecondEnd::TimeOut},
+        {"the screen goes", SecondEnd::ScreenGoes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pScreen = std::make_unique<QObject>();
+        auto* pQueue = new CDeviceCallQueue(pScreen.get());
+        if (c.end == SecondEnd::TimeOut)
+            pQueue->SetTimeoutMs(200);
+        auto pHead = std::make_shared<HeldWork>();
+        auto pJournal = std::make_shared<Journal>();
+        std::optional<bool> headBegan;
+        std::optional<bool> secondBegan;
+        QString secondText;
+        pQueue->Call([pHead, pJournal] {
+                  pJournal->Add("head");
+                  pHead->Pass();
+              })
+            .OnEnd([&](DeviceCallEnd, const CDeviceCallToken& call) {
+                headBegan = call.WorkBegan();
+            })
+            .Start();
+        pQueue->Call([pJournal] { pJournal->Add("second"); })
+            .OnEnd([&](DeviceCallEnd end, const CDeviceCallToken& call) {
+                secondBegan = call.WorkBegan();
+                secondText = CDeviceCallQueue::UnconfirmedText(end, call);
+            })
+            .Start();
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return pHead->entered.load(); }));
+        if (c.end != SecondEnd::TimeOut)
+            pQueue->Running()->Cancel();
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return headBegan.has_value(); }));
+        EXPECT_TRUE(*headBegan) << "the head was under way when its wait ended";
+        // The second is on the lane now, behind the abandoned head.
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return pQueue->Started() == 2; }));
+        switch (c.end) {
+        case SecondEnd::Cancel:
+            ASSERT_NE(pQueue->Running(), nullptr);
+            pQueue->Running()->Cancel();
+            break;
+        case SecondEnd::TimeOut:
+            break;
+        case SecondEnd::ScreenGoes:
+            pScreen.reset();
+            pQueue = nullptr;
+            break;
+        }
+        if (c.end != SecondEnd::ScreenGoes) {
+            ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return secondBegan.has_value(); }));
+            EXPECT_FALSE(*secondBegan);
+            EXPECT_EQ(secondText, CDeviceCallQueue::NotSentText(c.end == SecondEnd::TimeOut
+                                                                     ? DeviceCallEnd::TimedOut
+                                                                     : DeviceCallEnd::Cancelled));
+        }
+        pHead->open = true;
+        if (pQueue != nullptr) {
+            ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return !pQueue->HasAbandonedWork(); }));
+            // The queue goes on: a call started now runs.
+            bool third = false;
+            pQueue->Call([pJournal] { pJournal->Add("third"); })
+                .OnResult([&] { third = true; })
+                .Start();
+            ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return third; }));
+            EXPECT_EQ(pJournal->Steps(), (std::vector<std::string>{"head", "third"}));
+        } else {
+            ASSERT_TRUE(VanticTest::TurnLoopUntil(
+                [&] { return CDeviceCallRunner::Instance().Pending() == 0; }));
+            EXPECT_EQ(pJournal->Steps(), (std::vector<std::string>{"head"}));
+        }
+    }
+}
+
 // An add dialog refuses a new call while a cancelled one is still with the device, and takes
 // calls again once it has left; work the screen posts runs behind the lane's calls and keeps
 // the queue idle.

@@ -19,7 +19,7 @@ constexpr int kWorkerExpiryMs = 30000;
 } // namespace
 
 CDeviceCall::CDeviceCall(QObject* receiver, const tagDeviceCallOptions& options,
-                         std::function<void(DeviceCallEnd)> onEnd)
+                         DeviceCallEndHandler onEnd)
     : QObject(receiver)
     , m_pToken(std::make_shared<CDeviceCallToken>())
     , m_onEnd(std::move(onEnd))
@@ -130,7 +130,7 @@ void CDeviceCall::End(DeviceCallEnd end)
     }
     emit SignalEnded(end);
     if (end != DeviceCallEnd::Finished && m_onEnd)
-        m_onEnd(end);
+        m_onEnd(end, *m_pToken);
     deleteLater();
 }
 

@@ -26,22 +26,44 @@ enum class DeviceCallEnd {
 };
 
 // What the work may ask while it runs: whether anybody still waits for it. A worker
-// that loops (a search, a poll) tests it between steps; a single blocking call cannot
-// be interrupted and simply finishes unheard.
+// that loops (a search, a poll, a save of several records) tests it between steps; a single
+// blocking call cannot be interrupted and simply finishes unheard. Work that waited on its
+// lane starts only if its call has not ended first: the worker and the end claim the token
+// once, so a call cancelled before its turn never runs, and its end can say nothing was sent.
 class CDeviceCallToken
 {
 public:
     bool IsCancelled() const { return m_cancelled.load(std::memory_order_acquire); }
-    void Cancel() { m_cancelled.store(true, std::memory_order_release); }
+    void Cancel()
+    {
+        m_cancelled.store(true, std::memory_order_release);
+        State waiting = State::Waiting;
+        m_state.compare_exchange_strong(waiting, State::Dropped, std::memory_order_acq_rel);
+    }
+    // Worker: the work may begin; false when its call ended before (it must not run).
+    bool ClaimStart()
+    {
+        State waiting = State::Waiting;
+        return m_state.compare_exchange_strong(waiting, State::Started,
+                                               std::memory_order_acq_rel);
+    }
+    // Whether the work began: at the call's end, false means nothing of it left the client.
+    bool WorkBegan() const { return m_state.load(std::memory_order_acquire) == State::Started; }
     // The device's login the call goes under, taken as its work started; -1 for a call
     // whose screen names none.
     int Login() const { return m_login.load(std::memory_order_acquire); }
     void SetLogin(int login) { m_login.store(login, std::memory_order_release); }
 
 private:
+    enum class State { Waiting, Started, Dropped };
     std::atomic<bool> m_cancelled{false};
+    std::atomic<State> m_state{State::Waiting};
     std::atomic<int> m_login{-1};
 };
+
+// What a call's end handler hears: how it ended, and through the token whether its work
+// had begun.
+using DeviceCallEndHandler = std::function<void(DeviceCallEnd, const CDeviceCallToken&)>;
 
 // Options of one call. A busy view is a window-modal wait window over busyParent
 // (opened, not exec()'d: the event loop keeps running); empty busyText shows none.
@@ -77,7 +99,7 @@ private:
     friend class CDeviceCallRunner;
 
     CDeviceCall(QObject* receiver, const tagDeviceCallOptions& options,
-                std::function<void(DeviceCallEnd)> onEnd);
+                DeviceCallEndHandler onEnd);
     ~CDeviceCall() override;
 
     // GUI thread: the work's result has come; false when the call already ended.
@@ -86,7 +108,7 @@ private:
     void ShowBusyView(const tagDeviceCallOptions& options);
 
     std::shared_ptr<CDeviceCallToken> m_pToken;
-    std::function<void(DeviceCallEnd)> m_onEnd;
+    DeviceCallEndHandler m_onEnd;
     QTimer* m_pTimeout = nullptr;      // owned (child)
     QPointer<ChaseDialog> m_pBusyView; // owned; deleted when the call ends
     bool m_bEnded = false;
@@ -203,6 +225,18 @@ std::function<void(R)> ResultHandler(F onResult)
     else
         return [f = std::move(onResult)](R) mutable { f(); };
 }
+
+// f(DeviceCallEnd, const CDeviceCallToken&), or f(DeviceCallEnd), as an end handler.
+template <class F>
+DeviceCallEndHandler EndHandler(F onEnd)
+{
+    if constexpr (std::is_invocable_v<F&, DeviceCallEnd, const CDeviceCallToken&>)
+        return DeviceCallEndHandler(std::move(onEnd));
+    else
+        return [f = std::move(onEnd)](DeviceCallEnd end, const CDeviceCallToken&) mutable {
+            f(end);
+        };
+}
 } // namespace DeviceCallDetail
 
 // Builds and starts one call: RunDeviceCall(receiver, work).OnResult(f).Start().
@@ -227,10 +261,12 @@ public:
         m_onResult = DeviceCallDetail::ResultHandler<R>(std::move(onResult));
         return *this;
     }
-    // Cancelled or TimedOut (Finished comes through OnResult).
-    CDeviceCallStarter& OnEnd(std::function<void(DeviceCallEnd)> onEnd)
+    // Cancelled or TimedOut (Finished comes through OnResult): f(end), or f(end, token)
+    // to learn whether the work had begun.
+    template <class F>
+    CDeviceCallStarter& OnEnd(F onEnd)
     {
-        m_onEnd = std::move(onEnd);
+        m_onEnd = DeviceCallDetail::EndHandler(std::move(onEnd));
         return *this;
     }
     CDeviceCallStarter& OnDiscard(std::function<void(R&)> onDiscard)
@@ -308,7 +344,7 @@ private:
     QObject* m_receiver = nullptr;
     std::function<R(const CDeviceCallToken&)> m_work;
     std::function<void(R)> m_onResult;
-    std::function<void(DeviceCallEnd)> m_onEnd;
+    DeviceCallEndHandler m_onEnd;
     std::function<void(R&)> m_onDiscard;
     tagDeviceCallOptions m_options;
     std::shared_ptr<CDeviceCallLane> m_pLane;
@@ -329,6 +365,10 @@ CDeviceCall* CDeviceCallStarter<R>::Start()
     std::function<void()> job = [work = std::move(m_work), onResult = std::move(m_onResult),
                                  login = std::move(m_login), wanted = std::move(m_wanted),
                                  pOutcome, pToken, call]() mutable {
+        // Cancelled, timed out or left by its receiver while it waited: it never runs, and
+        // its end has been told already.
+        if (!pToken->ClaimStart())
+            return;
         if (login)
             pToken->SetLogin(login());
         pOutcome->result.emplace(work(*pToken));

@@ -64,6 +64,18 @@ QString CDeviceCallQueue::UnconfirmedText(DeviceCallEnd end)
                : tr("Cancelled before the device answered. The change may still take effect.");
 }
 
+QString CDeviceCallQueue::UnconfirmedText(DeviceCallEnd end, const CDeviceCallToken& call)
+{
+    return call.WorkBegan() ? UnconfirmedText(end) : NotSentText(end);
+}
+
+QString CDeviceCallQueue::NotSentText(DeviceCallEnd end)
+{
+    return end == DeviceCallEnd::TimedOut
+               ? tr("The device is still busy with an earlier request. Nothing was sent.")
+               : tr("Cancelled. Nothing was sent to the device.");
+}
+
 void CDeviceCallQueue::FollowLogin(std::function<int()> login)
 {
     m_login = std::move(login);

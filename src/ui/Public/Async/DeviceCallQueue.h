@@ -94,6 +94,11 @@ public:
     // Why a wait for a change (a write, a reboot, a reset) ended, when the device may still
     // carry it out: it did not answer, and the change may still take effect.
     static QString UnconfirmedText(DeviceCallEnd end);
+    // The same for a call whose end knows whether its work began: one that never started
+    // says nothing was sent.
+    static QString UnconfirmedText(DeviceCallEnd end, const CDeviceCallToken& call);
+    // Why a wait ended before its work started: nothing of it reached the device.
+    static QString NotSentText(DeviceCallEnd end);
 
     // work(const CDeviceCallToken&) or work(), returning a result or nothing; the call
     // starts with Start() on the builder.
@@ -173,9 +178,11 @@ public:
         m_onResult = DeviceCallDetail::ResultHandler<R>(std::move(onResult));
         return *this;
     }
-    CDeviceCallQueueStarter& OnEnd(std::function<void(DeviceCallEnd)> onEnd)
+    // f(end), or f(end, token) to learn whether the work had begun.
+    template <class F>
+    CDeviceCallQueueStarter& OnEnd(F onEnd)
     {
-        m_onEnd = std::move(onEnd);
+        m_onEnd = DeviceCallDetail::EndHandler(std::move(onEnd));
         return *this;
     }
     CDeviceCallQueueStarter& OnDiscard(std::function<void(R&)> onDiscard)
@@ -243,7 +250,7 @@ private:
     CDeviceCallQueue* m_pQueue = nullptr;
     std::function<R(const CDeviceCallToken&)> m_work;
     std::function<void(R)> m_onResult;
-    std::function<void(DeviceCallEnd)> m_onEnd;
+    DeviceCallEndHandler m_onEnd;
     std::function<void(R&)> m_onDiscard;
     std::function<int()> m_login;
     std::function<bool()> m_wanted;
