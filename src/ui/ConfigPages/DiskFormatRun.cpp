@@ -124,7 +124,7 @@ void CDiskFormatRun::StartDisk()
                 // The device library gave up waiting: the device may still format this disk,
                 // and the run ends as when the wait ends.
                 if (ConfigPages::IsNoAnswerError(start.error)) {
-                    EndUnanswered(DeviceCallEnd::TimedOut);
+                    EndUnanswered(DeviceCallEnd::TimedOut, true);
                     return;
                 }
                 m_failed.push_back(m_disks[m_position].shown);
@@ -136,7 +136,9 @@ void CDiskFormatRun::StartDisk()
         })
         // Cancel ends the run, and so does a device that does not answer: the start may still
         // reach it, the next disk's would wait behind it.
-        .OnEnd([this](DeviceCallEnd end) { EndUnanswered(end); })
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            EndUnanswered(end, call.WorkBegan());
+        })
         // A format that started after its wait ended is let go on the library's side.
         .OnDiscard([](tagFormatStart& start) { CloseFormatDetached(start.handle); })
         .Start();
@@ -144,13 +146,14 @@ void CDiskFormatRun::StartDisk()
 
 QString CDiskFormatRun::UnansweredText(const tagOutcome& outcome)
 {
-    if (outcome.ended == DeviceCallEnd::Finished || outcome.unanswered < 0)
+    if (outcome.ended == DeviceCallEnd::Finished)
         return QString();
     QString text = outcome.ended == DeviceCallEnd::Cancelled
                        ? tr("HDD formatting cancelled.")
                        : tr("HDD formatting stopped: the device did not answer.");
-    text += QLatin1Char(' ')
-            + tr("Hard disk %1 may still be formatted.").arg(outcome.unanswered + 1);
+    if (outcome.unanswered >= 0)
+        text += QLatin1Char(' ')
+                + tr("Hard disk %1 may still be formatted.").arg(outcome.unanswered + 1);
     if (!outcome.notFormatted.empty()) {
         QStringList disks;
         for (int disk : outcome.notFormatted)
@@ -160,11 +163,12 @@ QString CDiskFormatRun::UnansweredText(const tagOutcome& outcome)
     return text;
 }
 
-void CDiskFormatRun::EndUnanswered(DeviceCallEnd end)
+void CDiskFormatRun::EndUnanswered(DeviceCallEnd end, bool sent)
 {
     m_unanswered.ended = end;
-    m_unanswered.unanswered = m_disks[m_position].shown;
-    for (std::size_t later = m_position + 1; later < m_disks.size(); ++later)
+    // A start that never left (it waited behind an abandoned call) formats nothing.
+    m_unanswered.unanswered = sent ? m_disks[m_position].shown : -1;
+    for (std::size_t later = sent ? m_position + 1 : m_position; later < m_disks.size(); ++later)
         m_unanswered.notFormatted.push_back(m_disks[later].shown);
     m_position = m_disks.size();
     Finish(false);

@@ -58,6 +58,7 @@ public:
         // the run ended there.
         DeviceCallEnd ended = DeviceCallEnd::Finished;
         int unanswered = -1; // the shown number of that disk: the device may still format it
+                             // (-1: its start was never sent)
         std::vector<int> notFormatted; // the shown numbers of the disks the run never started
     };
     using Clock = std::function<qint64()>; // milliseconds, monotonic
@@ -89,8 +90,9 @@ private:
     void NextDisk();
     void DiskFailed();
     void Finish(bool privilegeRefused);
-    // A start's wait ended unanswered: the run ends with the disks after it untouched.
-    void EndUnanswered(DeviceCallEnd end);
+    // A start's wait ended unanswered: the run ends with the disks after it untouched, and
+    // that disk too when its start was never sent.
+    void EndUnanswered(DeviceCallEnd end, bool sent);
     void SetLocked(bool locked);
     void CloseHandle();
 

@@ -32,6 +32,12 @@ const char* const kSite = R"({
         "analogChannels": ["One"],
         "disks": [{"capacityMB": 1000}, {"capacityMB": 2000}],
         "maintenance": {"formatSeconds": 1}
+    }, {
+        "name": "DVR-G", "role": "dvr", "typeCode": 186, "serial": "TDVRG001",
+        "users": [{"name": "admin", "password": "12345"}],
+        "analogChannels": ["One"],
+        "disks": [{"capacityMB": 1000}, {"capacityMB": 2000}],
+        "maintenance": {"formatSeconds": 1}
     }]
 })";
 
@@ -78,12 +84,15 @@ protected:
     }
     int OpenJobs() const { return s_pSimulator->OpenMaintenanceJobs("DVR-F"); }
     // Format starts the device has seen.
-    static int FormatStarts()
+    static int FormatStarts(const char* name = "DVR-F") { return Count(name, "format"); }
+    // Format starts the device holds or held (a stalled command counts as it arrives).
+    static int HeldStarts(const char* name = "DVR-F") { return Count(name, "held:format"); }
+    static int Count(const char* name, const char* key)
     {
         for (const QJsonValue& entry : s_pSimulator->Status().value("devices").toArray()) {
             const QJsonObject device = entry.toObject();
-            if (device.value("name").toString() == QLatin1String("DVR-F"))
-                return device.value("calls").toObject().value("format").toInt();
+            if (device.value("name").toString() == QLatin1String(name))
+                return device.value("calls").toObject().value(key).toInt();
         }
         return -1;
     }
@@ -178,9 +187,10 @@ TEST_F(DiskFormatRunTest, ADiskTheDeviceStopsAnsweringAboutIsGivenUp)
 // out later is closed all the same, and so is a running one when the dialog goes.
 TEST_F(DiskFormatRunTest, NoHandleOutlivesTheWaitForItOrTheDialog)
 {
+    const int held = HeldStarts();
     ASSERT_TRUE(s_pSimulator->SetCommandStalled("DVR-F", "format", true));
     m_pRun->Start({{0, 0}});
-    ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return m_pCalls->Running() != nullptr; }));
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return HeldStarts() > held; }));
     m_pCalls->Running()->Cancel();
     ASSERT_TRUE(Ended());
     EXPECT_EQ(m_outcome->unanswered, 0);
@@ -213,13 +223,17 @@ TEST_F(DiskFormatRunTest, AnUnansweredStartEndsTheRunAndTheDisksAfterItStayUntou
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_outcome.reset();
-        m_pCalls->SetTimeoutMs(c.end == DeviceCallEnd::TimedOut ? 300 : kScreenCallTimeoutMs);
+        m_pCalls->SetTimeoutMs(c.end == DeviceCallEnd::TimedOut ? 1000 : kScreenCallTimeoutMs);
         const int startsBefore = FormatStarts();
+        const int held = HeldStarts();
         ASSERT_TRUE(s_pSimulator->SetCommandStalled("DVR-F", "format", true));
         m_pRun->Start({{0, 0}, {1, 1}});
-        ASSERT_TRUE(VanticTest::TurnLoopUntil([this] { return m_pCalls->Running() != nullptr; }));
-        if (c.end == DeviceCallEnd::Cancelled)
+        // The start is with the device (a time-out's wait may have ended meanwhile).
+        ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return HeldStarts() > held; }));
+        if (c.end == DeviceCallEnd::Cancelled) {
+            ASSERT_NE(m_pCalls->Running(), nullptr);
             m_pCalls->Running()->Cancel();
+        }
         // The device library gives up on the held start itself: no answer either.
         const bool linkBreaks = c.end == DeviceCallEnd::Finished;
         if (linkBreaks)
@@ -251,6 +265,58 @@ TEST_F(DiskFormatRunTest, AnUnansweredStartEndsTheRunAndTheDisksAfterItStayUntou
             EXPECT_TRUE(VanticTest::TurnLoopUntil([this] { return OpenJobs() == 0; }));
         }
     }
+}
+
+// A format asked for while a cancelled start is still held by the device waits behind it;
+// cancelled there, it never leaves: the device counts the held start alone, and the outcome
+// names the disk as not formatted rather than one the device may still format. (A recorder of
+// its own: a start the other tests leave on a broken link may still land on theirs.)
+TEST_F(DiskFormatRunTest, AStartCancelledBeforeItLeftIsNeverSent)
+{
+    DLK_DEVICEINFO_V30 info{};
+    const int userId =
+        DLK_Login_V30("127.0.0.1", s_pSimulator->DevicePort("DVR-G"), "admin", "12345", &info);
+    ASSERT_GE(userId, 0);
+    QObject screen;
+    auto* pCalls = new CDeviceCallQueue(&screen);
+    pCalls->SetLogin(userId);
+    auto* pRun = new CDiskFormatRun(*pCalls, tagDiskFormatView(), {}, &screen);
+    std::optional<CDiskFormatRun::tagOutcome> outcome;
+    QObject::connect(pRun, &CDiskFormatRun::SignalEnded,
+                     [&](const CDiskFormatRun::tagOutcome& ended) { outcome = ended; });
+    const auto ended = [&] {
+        return VanticTest::TurnLoopUntil([&] { return outcome.has_value(); });
+    };
+
+    const int startsBefore = FormatStarts("DVR-G");
+    const int held = HeldStarts("DVR-G");
+    ASSERT_TRUE(s_pSimulator->SetCommandStalled("DVR-G", "format", true));
+    pRun->Start({{0, 0}});
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return HeldStarts("DVR-G") > held; }));
+    pCalls->Running()->Cancel();
+    ASSERT_TRUE(ended());
+
+    outcome.reset();
+    pRun->Start({{1, 1}});
+    ASSERT_NE(pCalls->Running(), nullptr);
+    pCalls->Running()->Cancel();
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(outcome->ended, DeviceCallEnd::Cancelled);
+    EXPECT_EQ(outcome->unanswered, -1);
+    EXPECT_EQ(outcome->notFormatted, (std::vector<int>{1}));
+    const QString text = CDiskFormatRun::UnansweredText(*outcome);
+    EXPECT_FALSE(text.contains("may still")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Not formatted: Hard disk 2.")) << text.toStdString();
+
+    s_pSimulator->SetCommandStalled("DVR-G", "format", false);
+    ASSERT_TRUE(VanticTest::TurnLoopUntil([&] { return !pCalls->HasAbandonedWork(); }));
+    ASSERT_TRUE(VanticTest::TurnLoopUntil(
+        [] { return CDeviceCallRunner::Instance().Pending() == 0; }));
+    EXPECT_EQ(FormatStarts("DVR-G"), startsBefore + 1) << "the cancelled start reached the device";
+    EXPECT_TRUE(VanticTest::TurnLoopUntil(
+        [] { return s_pSimulator->OpenMaintenanceJobs("DVR-G") == 0; }))
+        << "the held start's handle was closed";
+    DLK_Logout_V30(userId);
 }
 
 } // namespace
