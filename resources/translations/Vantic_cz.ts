@@ -6132,20 +6132,6 @@ Byla uchována jako &quot;%2&quot;.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
-%1
-Free space on its disk and start the client again.</source>
-        <translation>Tyto soubory ve složce aplikace jsou neúplné (kopírování přerušené plným diskem) a nebylo možné je obnovit:
-%1
-Uvolněte místo na tomto disku a spusťte klienta znovu.</translation>
-    </message>
-    <message>
-        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
-%1</source>
-        <translation>Tyto soubory ve složce aplikace byly neúplné (kopírování přerušené plným diskem) a byly obnoveny z instalace:
-%1</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Informace</translation>
     </message>
@@ -8462,6 +8448,26 @@ a zapíší se, až bude místo.</translation>
     <message>
         <source>Sending...</source>
         <translation>Odesílání...</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were missing and were put back from the installation:
+%1</source>
+        <translation>Tyto soubory ve složce aplikace chyběly a byly obnoveny z instalace:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Tyto soubory ve složce aplikace byly neúplné nebo poškozené (kopírování přerušené plným diskem nebo výpadek napájení) a byly obnoveny z instalace:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder are missing or damaged and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Tyto soubory ve složce aplikace chybí nebo jsou poškozené a nebylo možné je obnovit:
+%1
+Uvolněte místo na tomto disku a spusťte klienta znovu.</translation>
     </message>
 </context>
 <context>

@@ -6132,20 +6132,6 @@ Ze is bewaard als &quot;%2&quot;.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
-%1
-Free space on its disk and start the client again.</source>
-        <translation>Deze bestanden van de toepassingsmap zijn onvolledig (een kopie die door een volle schijf werd afgebroken) en konden niet worden teruggezet:
-%1
-Maak ruimte vrij op die schijf en start de client opnieuw.</translation>
-    </message>
-    <message>
-        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
-%1</source>
-        <translation>Deze bestanden van de toepassingsmap waren onvolledig (een kopie die door een volle schijf werd afgebroken) en zijn uit de installatie teruggezet:
-%1</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Informatie</translation>
     </message>
@@ -8461,6 +8447,26 @@ en geschreven zodra er ruimte is.</translation>
     <message>
         <source>Sending...</source>
         <translation>Verzenden...</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were missing and were put back from the installation:
+%1</source>
+        <translation>Deze bestanden van de toepassingsmap ontbraken en zijn uit de installatie teruggezet:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Deze bestanden van de toepassingsmap waren onvolledig of beschadigd (een kopie die door een volle schijf werd afgebroken, of een stroomstoring) en zijn uit de installatie teruggezet:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder are missing or damaged and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Deze bestanden van de toepassingsmap ontbreken of zijn beschadigd en konden niet worden teruggezet:
+%1
+Maak ruimte vrij op die schijf en start de client opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -6132,20 +6132,6 @@ Elle a été conservée sous « %2 ».</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
-%1
-Free space on its disk and start the client again.</source>
-        <translation>Ces fichiers du dossier de l’application sont incomplets (une copie interrompue par un disque plein) et n’ont pas pu être restaurés :
-%1
-Libérez de l’espace sur ce disque et redémarrez le client.</translation>
-    </message>
-    <message>
-        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
-%1</source>
-        <translation>Ces fichiers du dossier de l’application étaient incomplets (une copie interrompue par un disque plein) et ont été restaurés depuis l’installation :
-%1</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -8461,6 +8447,26 @@ et écrits dès qu&apos;il y a de la place.</translation>
     <message>
         <source>Sending...</source>
         <translation>Envoi...</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were missing and were put back from the installation:
+%1</source>
+        <translation>Ces fichiers du dossier de l’application manquaient et ont été restaurés depuis l’installation :
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Ces fichiers du dossier de l’application étaient incomplets ou endommagés (une copie interrompue par un disque plein, ou une coupure de courant) et ont été restaurés depuis l’installation :
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder are missing or damaged and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Ces fichiers du dossier de l’application sont manquants ou endommagés et n’ont pas pu être restaurés :
+%1
+Libérez de l’espace sur ce disque et redémarrez le client.</translation>
     </message>
 </context>
 <context>

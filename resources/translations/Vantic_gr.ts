@@ -6132,20 +6132,6 @@ It was kept as &quot;%2&quot;.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
-%1
-Free space on its disk and start the client again.</source>
-        <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής είναι ελλιπή (η αντιγραφή διακόπηκε επειδή ο δίσκος γέμισε) και δεν ήταν δυνατό να επαναφερθούν:
-%1
-Ελευθερώστε χώρο στον δίσκο και ξεκινήστε ξανά το πρόγραμμα.</translation>
-    </message>
-    <message>
-        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
-%1</source>
-        <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής ήταν ελλιπή (η αντιγραφή διακόπηκε επειδή ο δίσκος γέμισε) και επαναφέρθηκαν από την εγκατάσταση:
-%1</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Πληροφορίες</translation>
     </message>
@@ -8461,6 +8447,26 @@ and written when there is room.</source>
     <message>
         <source>Sending...</source>
         <translation>Αποστολή...</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were missing and were put back from the installation:
+%1</source>
+        <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής έλειπαν και επαναφέρθηκαν από την εγκατάσταση:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής ήταν ελλιπή ή κατεστραμμένα (η αντιγραφή διακόπηκε επειδή ο δίσκος γέμισε ή λόγω διακοπής ρεύματος) και επαναφέρθηκαν από την εγκατάσταση:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder are missing or damaged and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Αυτά τα αρχεία του φακέλου της εφαρμογής λείπουν ή είναι κατεστραμμένα και δεν ήταν δυνατό να επαναφερθούν:
+%1
+Ελευθερώστε χώρο στον δίσκο και ξεκινήστε ξανά το πρόγραμμα.</translation>
     </message>
 </context>
 <context>

@@ -6132,20 +6132,6 @@ It was kept as &quot;%2&quot;.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
-%1
-Free space on its disk and start the client again.</source>
-        <translation>Questi file della cartella dell’applicazione sono incompleti (una copia interrotta da un disco pieno) e non è stato possibile ripristinarli:
-%1
-Liberare spazio su quel disco e riavviare il client.</translation>
-    </message>
-    <message>
-        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
-%1</source>
-        <translation>Questi file della cartella dell’applicazione erano incompleti (una copia interrotta da un disco pieno) e sono stati ripristinati dall’installazione:
-%1</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Informazioni</translation>
     </message>
@@ -8461,6 +8447,26 @@ e scritti quando c&apos;è spazio.</translation>
     <message>
         <source>Sending...</source>
         <translation>Invio...</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were missing and were put back from the installation:
+%1</source>
+        <translation>Questi file della cartella dell’applicazione mancavano e sono stati ripristinati dall’installazione:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Questi file della cartella dell’applicazione erano incompleti o danneggiati (una copia interrotta da un disco pieno, o un’interruzione di corrente) e sono stati ripristinati dall’installazione:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder are missing or damaged and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Questi file della cartella dell’applicazione mancano o sono danneggiati e non è stato possibile ripristinarli:
+%1
+Liberare spazio su quel disco e riavviare il client.</translation>
     </message>
 </context>
 <context>

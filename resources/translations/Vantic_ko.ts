@@ -6132,20 +6132,6 @@ It was kept as &quot;%2&quot;.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
-%1
-Free space on its disk and start the client again.</source>
-        <translation>응용 프로그램 폴더의 다음 파일이 불완전하며(디스크가 가득 차 복사가 중단됨) 복원할 수 없습니다:
-%1
-해당 디스크의 공간을 확보한 후 클라이언트를 다시 시작하십시오.</translation>
-    </message>
-    <message>
-        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
-%1</source>
-        <translation>응용 프로그램 폴더의 다음 파일이 불완전하여(디스크가 가득 차 복사가 중단됨) 설치 폴더에서 복원했습니다:
-%1</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>정보</translation>
     </message>
@@ -8460,6 +8446,26 @@ and written when there is room.</source>
     <message>
         <source>Sending...</source>
         <translation>보내는 중...</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were missing and were put back from the installation:
+%1</source>
+        <translation>응용 프로그램 폴더의 다음 파일이 없어서 설치 폴더에서 복원했습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>응용 프로그램 폴더의 다음 파일이 불완전하거나 손상되어(디스크가 가득 차 복사가 중단되었거나 전원이 끊김) 설치 폴더에서 복원했습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder are missing or damaged and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>응용 프로그램 폴더의 다음 파일이 없거나 손상되어 복원할 수 없습니다:
+%1
+해당 디스크의 공간을 확보한 후 클라이언트를 다시 시작하십시오.</translation>
     </message>
 </context>
 <context>

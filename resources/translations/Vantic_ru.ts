@@ -6132,20 +6132,6 @@ It was kept as &quot;%2&quot;.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
-%1
-Free space on its disk and start the client again.</source>
-        <translation>Эти файлы папки приложения неполные (копирование прервано из-за заполненного диска), и восстановить их не удалось:
-%1
-Освободите место на этом диске и запустите клиент снова.</translation>
-    </message>
-    <message>
-        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
-%1</source>
-        <translation>Эти файлы папки приложения были неполными (копирование прервано из-за заполненного диска) и восстановлены из установки:
-%1</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
@@ -8462,6 +8448,26 @@ and written when there is room.</source>
     <message>
         <source>Sending...</source>
         <translation>Отправка...</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were missing and were put back from the installation:
+%1</source>
+        <translation>Эти файлы папки приложения отсутствовали и восстановлены из установки:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Эти файлы папки приложения были неполными или повреждёнными (копирование прервано из-за заполненного диска или отключения питания) и восстановлены из установки:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder are missing or damaged and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Эти файлы папки приложения отсутствуют или повреждены, и восстановить их не удалось:
+%1
+Освободите место на этом диске и запустите клиент снова.</translation>
     </message>
 </context>
 <context>

@@ -6132,20 +6132,6 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
-%1
-Free space on its disk and start the client again.</source>
-        <translation>Tieto súbory v priečinku aplikácie sú neúplné (kopírovanie prerušené plným diskom) a nebolo možné ich obnoviť:
-%1
-Uvoľnite miesto na tomto disku a spustite klienta znova.</translation>
-    </message>
-    <message>
-        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
-%1</source>
-        <translation>Tieto súbory v priečinku aplikácie boli neúplné (kopírovanie prerušené plným diskom) a boli obnovené z inštalácie:
-%1</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Informácie</translation>
     </message>
@@ -8462,6 +8448,26 @@ a zapíšu sa, keď bude miesto.</translation>
     <message>
         <source>Sending...</source>
         <translation>Odosiela sa...</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were missing and were put back from the installation:
+%1</source>
+        <translation>Tieto súbory v priečinku aplikácie chýbali a boli obnovené z inštalácie:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>Tieto súbory v priečinku aplikácie boli neúplné alebo poškodené (kopírovanie prerušené plným diskom alebo výpadok napájania) a boli obnovené z inštalácie:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder are missing or damaged and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>Tieto súbory v priečinku aplikácie chýbajú alebo sú poškodené a nebolo možné ich obnoviť:
+%1
+Uvoľnite miesto na tomto disku a spustite klienta znova.</translation>
     </message>
 </context>
 <context>

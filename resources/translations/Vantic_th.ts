@@ -6132,20 +6132,6 @@ It was kept as &quot;%2&quot;.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
-%1
-Free space on its disk and start the client again.</source>
-        <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันไม่สมบูรณ์ (การคัดลอกหยุดลงเพราะดิสก์เต็ม) และไม่สามารถกู้คืนได้:
-%1
-โปรดเพิ่มพื้นที่ว่างบนดิสก์นั้นแล้วเริ่มไคลเอนต์ใหม่</translation>
-    </message>
-    <message>
-        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
-%1</source>
-        <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันไม่สมบูรณ์ (การคัดลอกหยุดลงเพราะดิสก์เต็ม) และได้กู้คืนจากการติดตั้งแล้ว:
-%1</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>ข้อมูล</translation>
     </message>
@@ -8460,6 +8446,26 @@ and written when there is room.</source>
     <message>
         <source>Sending...</source>
         <translation>กำลังส่ง...</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were missing and were put back from the installation:
+%1</source>
+        <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันหายไป และได้กู้คืนจากการติดตั้งแล้ว:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันไม่สมบูรณ์หรือเสียหาย (การคัดลอกหยุดลงเพราะดิสก์เต็ม หรือไฟฟ้าดับ) และได้กู้คืนจากการติดตั้งแล้ว:
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder are missing or damaged and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>ไฟล์เหล่านี้ในโฟลเดอร์ของแอปพลิเคชันหายไปหรือเสียหาย และไม่สามารถกู้คืนได้:
+%1
+โปรดเพิ่มพื้นที่ว่างบนดิสก์นั้นแล้วเริ่มไคลเอนต์ใหม่</translation>
     </message>
 </context>
 <context>

@@ -6132,20 +6132,6 @@ It was kept as &quot;%2&quot;.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
-%1
-Free space on its disk and start the client again.</source>
-        <translation>应用程序文件夹中的以下文件不完整（复制因磁盘已满而中断），无法恢复：
-%1
-请释放该磁盘的空间，然后重新启动客户端。</translation>
-    </message>
-    <message>
-        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
-%1</source>
-        <translation>应用程序文件夹中的以下文件不完整（复制因磁盘已满而中断），已从安装目录恢复：
-%1</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>信息</translation>
     </message>
@@ -8460,6 +8446,26 @@ and written when there is room.</source>
     <message>
         <source>Sending...</source>
         <translation>正在发送...</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were missing and were put back from the installation:
+%1</source>
+        <translation>应用程序文件夹中的以下文件缺失，已从安装目录恢复：
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>应用程序文件夹中的以下文件不完整或已损坏（复制因磁盘已满而中断，或因断电所致），已从安装目录恢复：
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder are missing or damaged and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>应用程序文件夹中的以下文件缺失或已损坏，无法恢复：
+%1
+请释放该磁盘的空间，然后重新启动客户端。</translation>
     </message>
 </context>
 <context>

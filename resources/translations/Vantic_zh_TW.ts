@@ -6132,20 +6132,6 @@ It was kept as &quot;%2&quot;.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>These files of the application folder are cut short (a copy stopped by a full disk) and could not be put back:
-%1
-Free space on its disk and start the client again.</source>
-        <translation>應用程式資料夾中的以下檔案不完整（複製因磁碟已滿而中斷），無法還原：
-%1
-請釋放該磁碟的空間，然後重新啟動用戶端。</translation>
-    </message>
-    <message>
-        <source>These files of the application folder were cut short (a copy stopped by a full disk) and were put back from the installation:
-%1</source>
-        <translation>應用程式資料夾中的以下檔案不完整（複製因磁碟已滿而中斷），已從安裝目錄還原：
-%1</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>資訊</translation>
     </message>
@@ -8460,6 +8446,26 @@ and written when there is room.</source>
     <message>
         <source>Sending...</source>
         <translation>正在傳送...</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were missing and were put back from the installation:
+%1</source>
+        <translation>應用程式資料夾中的以下檔案遺失，已從安裝目錄還原：
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder were cut short or damaged (a copy stopped by a full disk, or a power loss) and were put back from the installation:
+%1</source>
+        <translation>應用程式資料夾中的以下檔案不完整或已損毀（複製因磁碟已滿而中斷，或因斷電所致），已從安裝目錄還原：
+%1</translation>
+    </message>
+    <message>
+        <source>These files of the application folder are missing or damaged and could not be put back:
+%1
+Free space on its disk and start the client again.</source>
+        <translation>應用程式資料夾中的以下檔案遺失或已損毀，無法還原：
+%1
+請釋放該磁碟的空間，然後重新啟動用戶端。</translation>
     </message>
 </context>
 <context>

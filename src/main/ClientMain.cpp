@@ -21,10 +21,17 @@
 
 #include <zrt/ZRT_Debug.h>
 
+#include <QDir>
+#include <QFile>
+#include <QStringList>
 #include <QTextCodec>
 #include <QtGlobal>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <exception>
 #include <memory>
@@ -34,6 +41,37 @@
 using namespace Vantic;
 
 namespace {
+
+// Logs of older runs were made readable by every account; they name users and device
+// addresses. Only the client's own files are mended.
+void RestrictLogModes(const std::string& appFolder)
+{
+    if (appFolder.empty())
+        return;
+    const QString folder = QString::fromLocal8Bit(appFolder.c_str());
+    QStringList paths;
+    const QDir log(folder + QStringLiteral("Log"));
+    for (const QString& name :
+         log.entryList({QStringLiteral("ClientLog_*.log"), QStringLiteral("Exception.log")},
+                       QDir::Files | QDir::Hidden))
+        paths << log.filePath(name);
+    const QString deviceLog = folder + QStringLiteral("log/devlink/devlink.log");
+    paths << deviceLog;
+    for (const QString& path : paths) {
+        const QByteArray local = QFile::encodeName(path);
+        struct stat info {};
+        if (::lstat(local.constData(), &info) != 0 || !S_ISREG(info.st_mode)
+            || (info.st_mode & 0077) == 0)
+            continue;
+        if (::chmod(local.constData(), info.st_mode & 0600) == 0)
+            WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
+                     "[kd][main]%s made readable by its owner alone", local.constData());
+        else
+            WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
+                     "[kd][main]%s keeps a mode others can read: %s", local.constData(),
+                     std::strerror(errno));
+    }
+}
 
 std::string CrashLine(const char* kind, const char* message)
 {
@@ -125,6 +163,7 @@ int RunClientProcess(int argc, char** argv)
     char logFolderBuffer[260] = {};
     CopyPath(logFolderBuffer, logFolder);
     LogOpenTarget(LOG_TARGET_FILE, logFolder.empty() ? nullptr : logFolderBuffer, 0, 0);
+    RestrictLogModes(appFolder);
     if (!coreDumpsOff)
         WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
                  "[kd][main]Core dumps stay on: they may hold passwords");

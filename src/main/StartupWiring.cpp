@@ -51,31 +51,43 @@ QString DiskFullText()
         .arg(CDiskSpace::kNeededFreeBytes / (1024 * 1024));
 }
 
-// Files the installation ships that the application folder held cut short: put back, or
-// named with what to do. Without them the client would run in English with no word.
+// Files the installation ships that a used application folder lacked or held damaged: put
+// back, or named with what to do. Without them the client would run in English, or without
+// its plug-in, with no word.
 void TellShippedFileRepairs()
 {
-    QStringList restored;
+    QStringList missing;
+    QStringList damaged;
     QStringList kept;
     for (const tagShippedFileRepair& repair : TakeShippedFileRepairs()) {
-        (repair.restored ? restored : kept) << repair.path;
-        VANTIC_LOG(repair.restored ? LOG_LEVEL_INF : LOG_LEVEL_ERR,
-                   "[kd][main]%s was cut short; %s", QFile::encodeName(repair.path).constData(),
+        const bool lost = repair.kind == tagShippedFileRepair::Missing;
+        if (!repair.restored)
+            kept << repair.path;
+        else
+            (lost ? missing : damaged) << repair.path;
+        VANTIC_LOG(repair.restored ? LOG_LEVEL_INF : LOG_LEVEL_ERR, "[kd][main]%s was %s; %s",
+                   QFile::encodeName(repair.path).constData(),
+                   lost ? "missing" : "cut short or damaged",
                    repair.restored ? "put back from the installation" : "it could not be put back");
     }
-    if (!restored.isEmpty()) {
+    if (!missing.isEmpty()) {
+        ShowStartupMessage(QObject::tr("Vantic"),
+                           QObject::tr("These files of the application folder were missing "
+                                       "and were put back from the installation:\n%1")
+                               .arg(missing.join(QLatin1Char('\n'))));
+    }
+    if (!damaged.isEmpty()) {
         ShowStartupMessage(QObject::tr("Vantic"),
                            QObject::tr("These files of the application folder were cut short "
-                                       "(a copy stopped by a full disk) and were put back from "
-                                       "the installation:\n%1")
-                               .arg(restored.join(QLatin1Char('\n'))));
+                                       "or damaged (a copy stopped by a full disk, or a power "
+                                       "loss) and were put back from the installation:\n%1")
+                               .arg(damaged.join(QLatin1Char('\n'))));
     }
     if (!kept.isEmpty()) {
         ShowStartupMessage(QObject::tr("Vantic"),
-                           QObject::tr("These files of the application folder are cut short "
-                                       "(a copy stopped by a full disk) and could not be put "
-                                       "back:\n%1\nFree space on its disk and start the client "
-                                       "again.")
+                           QObject::tr("These files of the application folder are missing or "
+                                       "damaged and could not be put back:\n%1\nFree space on "
+                                       "its disk and start the client again.")
                                .arg(kept.join(QLatin1Char('\n'))));
     }
 }

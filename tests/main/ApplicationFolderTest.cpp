@@ -184,6 +184,98 @@ TEST(ApplicationFolderTest, AUsedFolderThatLostItsConfigurationIsTold)
     }
 }
 
+// A used folder that lost shipped files (the module list, a catalogue, the plug-in) or holds
+// them damaged as a power loss leaves them (zeros of the same size, a second half of zeros)
+// gets them back from the installation and names each; a file of other content is the
+// operator's and stays. A new folder is filled without a word.
+TEST(ApplicationFolderTest, MissingAndDamagedShippedFilesArePutBackAndNamed)
+{
+    const QString shipped = VanticTest::BuildAppDir();
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString folder = outside.path() + "/app";
+    const ClientRun first = RunClient(folder, "loaded 0 devices");
+    ASSERT_TRUE(first.started) << first.messages.toStdString();
+    EXPECT_FALSE(first.messages.contains("put back")) << first.messages.toStdString();
+
+    const QStringList missing = {"Module.xml", "translations/Vantic_fr.qm", "libScreenhub.so"};
+    for (const QString& name : missing)
+        ASSERT_TRUE(QFile::remove(folder + "/" + name)) << name.toStdString();
+    const auto overwrite = [&](const QString& name, qint64 at, const QByteArray& bytes) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << name.toStdString();
+        ASSERT_TRUE(file.seek(at));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    const qint64 manualBytes = QFileInfo(shipped + "/Vantic User Manual.pdf").size();
+    const qint64 catalogueBytes = QFileInfo(shipped + "/translations/Vantic_it.qm").size();
+    ASSERT_GT(catalogueBytes, 8192);
+    overwrite("Vantic User Manual.pdf", 0, QByteArray(manualBytes, '\0'));
+    overwrite("translations/Vantic_it.qm", catalogueBytes / 2,
+              QByteArray(catalogueBytes - catalogueBytes / 2, '\0'));
+    const QStringList damaged = {"Vantic User Manual.pdf", "translations/Vantic_it.qm"};
+    // The operator's own catalogue, and one with a short run of zeros: neither is a copy
+    // of the installation's.
+    overwrite("translations/Vantic_ru.qm", 0, "the operator's own words");
+    overwrite("translations/Vantic_du.qm", 100, QByteArray(16, '\0'));
+    QFile ownFile(folder + "/translations/Vantic_ru.qm");
+    ASSERT_TRUE(ownFile.open(QIODevice::ReadOnly));
+    const QByteArray own = ownFile.readAll();
+    ownFile.close();
+
+    const ClientRun run = RunClient(folder, "loaded 0 devices");
+    ASSERT_TRUE(run.started) << run.messages.toStdString();
+    EXPECT_TRUE(run.messages.contains("were missing")) << run.messages.toStdString();
+    EXPECT_TRUE(run.messages.contains("cut short or damaged")) << run.messages.toStdString();
+    for (const QString& name : missing + damaged) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(run.messages.contains(folder + "/" + name)) << run.messages.toStdString();
+        QFile file(folder + "/" + name);
+        QFile original(shipped + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == original.readAll());
+    }
+    for (const char* name : {"translations/Vantic_ru.qm", "translations/Vantic_du.qm"})
+        EXPECT_FALSE(run.messages.contains(folder + "/" + name)) << name;
+    ASSERT_TRUE(ownFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ownFile.readAll(), own);
+    EXPECT_TRUE(run.log.contains("Plug-in " + folder + "/libScreenhub.so loaded"));
+}
+
+// The logs name users and device addresses: the client log, "Exception.log" and the device
+// library's log are their owner's alone, new ones and those an older client left readable
+// to every account. A file of the operator's in the log folder keeps its mode.
+TEST(ApplicationFolderTest, LogFilesAreTheOwnersAlone)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString folder = outside.path() + "/app";
+    VanticTest::PrepareClientFolder(folder);
+    ASSERT_TRUE(QDir(folder).mkpath("Log") && QDir(folder).mkpath("log/devlink"));
+    const QStringList older = {folder + "/Log/ClientLog_1.log", folder + "/Log/Exception.log",
+                               folder + "/log/devlink/devlink.log"};
+    const QString theOperators = folder + "/Log/notes.txt";
+    for (const QString& path : older + QStringList{theOperators}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write("an older run\n");
+        file.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    }
+    QStringList seen;
+    const ClientRun run = RunClient(folder, "Client started", [&] {
+        for (const QString& name : QDir(folder + "/Log").entryList({"ClientLog_*"}, QDir::Files))
+            seen << folder + "/Log/" + name;
+        for (const QString& path : seen)
+            EXPECT_EQ(ModeOf(path), 0600) << path.toStdString() << " while it runs";
+    });
+    ASSERT_TRUE(run.started) << run.messages.toStdString();
+    EXPECT_GE(seen.size(), 2) << seen.join(' ').toStdString();
+    for (const QString& path : older + seen)
+        EXPECT_EQ(ModeOf(path), 0600) << path.toStdString();
+    EXPECT_EQ(ModeOf(theOperators), 0644);
+}
+
 // A folder filled by a copy that ran out of room: the files after the cut are empty and one is
 // cut midway, here the benchmark database. Once the disk has room the next start puts back
 // every file the installation ships, whole, and names them; what the client writes itself

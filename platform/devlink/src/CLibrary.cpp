@@ -5,7 +5,9 @@
 #include "LastError.h"
 #include "devlink/Diagnostics.h"
 
+#include <fcntl.h>
 #include <pthread.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdarg>
@@ -127,7 +129,14 @@ void CLibrary::SetLogFolder(int level, const std::string& folder)
         path += '/';
     ::mkdir(path.c_str(), 0755);
     path += "devlink.log";
-    m_pLogFile = std::fopen(path.c_str(), "a");
+    // It names devices and users: its owner's alone, an older file's mode mended too.
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (file < 0)
+        return;
+    ::fchmod(file, 0600);
+    m_pLogFile = ::fdopen(file, "a");
+    if (m_pLogFile == nullptr)
+        ::close(file);
 }
 
 void CLibrary::Log(int level, const char* format, ...)

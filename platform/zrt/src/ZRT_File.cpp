@@ -132,10 +132,13 @@ int ZRT_FileOpen(const char* path, int flags)
     if ((flags & ZRT_FILE_APPEND) != 0)
         mode |= O_APPEND;
     mode |= O_CLOEXEC;
+    const bool owner = (flags & ZRT_FILE_PRIVATE) != 0;
     int file = -1;
     do {
-        file = open(path, mode, 0644);
+        file = open(path, mode, owner ? 0600 : 0644);
     } while (file < 0 && errno == EINTR);
+    if (file >= 0 && owner)
+        fchmod(file, 0600);
     return file;
 }
 

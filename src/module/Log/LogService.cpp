@@ -418,7 +418,9 @@ void LogService::OpenNextFile()
         PruneOldFiles();
     }
     const std::string name = WritingName(m_u32FileIndex);
-    m_nFile = ZRT_FileOpen(name.c_str(), ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE);
+    // The log names users and device addresses: it is its owner's alone.
+    m_nFile = ZRT_FileOpen(name.c_str(), ZRT_FILE_WRITE | ZRT_FILE_CREATE | ZRT_FILE_TRUNCATE
+                                             | ZRT_FILE_PRIVATE);
     if (m_nFile < 0)
         ZRT_OutputDebug("LogService OpenFile[%s] failed", name.c_str());
 }

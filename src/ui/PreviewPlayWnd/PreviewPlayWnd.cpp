@@ -1160,12 +1160,33 @@ void CPreviewPlayWnd::wheelEvent(QWheelEvent* event)
 {
     const int delta = event->angleDelta().y();
     if (delta != 0) {
-        const int command = delta > 0 ? 12 : 11;
-        PreviewWndPTZControl(command, 0, 0);
-        QThread::msleep(100);
-        PreviewWndPTZControl(command, 1, 0);
+        // A notch zooms for 100 ms: its stop comes from a timer, so the window keeps
+        // painting; a notch that comes meanwhile starts after the stop of the one before.
+        m_wheelZooms.push_back(delta > 0 ? 12 : 11);
+        if (m_pWheelZoomTimer == nullptr) {
+            m_pWheelZoomTimer = new QTimer(this);
+            m_pWheelZoomTimer->setSingleShot(true);
+            m_pWheelZoomTimer->setInterval(100);
+            connect(m_pWheelZoomTimer, &QTimer::timeout, this, &CPreviewPlayWnd::StopWheelZoom);
+        }
+        if (m_wheelZooms.size() == 1) {
+            PreviewWndPTZControl(m_wheelZooms.front(), 0, 0);
+            m_pWheelZoomTimer->start();
+        }
     }
     CBasePreviewPlayFrame::wheelEvent(event);
+}
+
+void CPreviewPlayWnd::StopWheelZoom()
+{
+    if (m_wheelZooms.empty())
+        return;
+    PreviewWndPTZControl(m_wheelZooms.front(), 1, 0);
+    m_wheelZooms.pop_front();
+    if (!m_wheelZooms.empty()) {
+        PreviewWndPTZControl(m_wheelZooms.front(), 0, 0);
+        m_pWheelZoomTimer->start();
+    }
 }
 
 void CPreviewPlayWnd::mouseDoubleClickEvent(QMouseEvent* event)

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -398,6 +399,10 @@ private:
     int m_nPTZCmd = -1;                           // direction started by the mouse
     bool m_bMousePTZ = false;
     void StartMousePTZ(int zone);
+    // Wheel notches waiting for their stop, the first one zooming now.
+    std::deque<int> m_wheelZooms;
+    QTimer* m_pWheelZoomTimer = nullptr; // child
+    void StopWheelZoom();
     void AnswerDrag(QDropEvent* event) const;
 
     // Instant playback.

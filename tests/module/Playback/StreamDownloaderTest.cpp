@@ -3,6 +3,7 @@
 // stopped midway, and the refusals.
 #include "RecordingSite.h"
 
+#include "module/InfoMgr/DataProcess/DataBaseAccess.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/FileMgr/FileMgr.h"
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
@@ -422,9 +423,16 @@ TEST_F(StreamDownloaderTest, AContinuationWithoutItsEarlierPartStartsOverAndTheL
 
 // A client killed while it downloads leaves its file under the temporary name, unclosed and
 // unregistered; the next start finishes it as a clip of what it holds, closed and named as
-// a download's, and removes what holds nothing whole (and a continuation never finished).
+// a download's (an event download's too, which has no group entry), and removes what holds
+// nothing whole and a continuation of a clip that never finished. The operator's own files
+// in the video folder stay, as does a part whose keys name no camera of this client.
 TEST_F(StreamDownloaderTest, FilesLeftByAKilledClientAreFinishedAtTheNextStart)
 {
+    // The camera the downloads are of: channel 3, its group entry 7.
+    ASSERT_TRUE(ExecNetSysSQL("INSERT INTO TInfo_Channel (LSH, Name, DeviceLSH, ChannelNo) "
+                              "VALUES (3, 'Door', 1, 1);"));
+    ASSERT_TRUE(ExecNetSysSQL("INSERT INTO TInfo_Stream (LSH, Name, GroupLSH, ChannelLSH) "
+                              "VALUES (7, 'Door/1', 1, 3);"));
     CDVRContinuousFile file("a", 60000000, Yesterday(15), Yesterday(15, 30), 0, false);
     CStreamDownloader downloader;
     ASSERT_TRUE(downloader.SetParam(Param(m_userId)));
@@ -442,39 +450,66 @@ TEST_F(StreamDownloaderTest, FilesLeftByAKilledClientAreFinishedAtTheNextStart)
         return true;
     }, 60000));
     const QString killed = day + "/Lobby_Door_1_99.part-3-7";
-    ASSERT_TRUE(QFile::copy(left, killed));
+    const QString killedEvent = day + "/Lobby_Door_1_95.part-3--1";
+    const QString unknownCamera = day + "/Lobby_Door_1_94.part-999-999";
+    for (const QString& path : {killed, killedEvent, unknownCamera})
+        ASSERT_TRUE(QFile::copy(left, path)) << path.toStdString();
     downloader.StopDownload(false);
     ASSERT_EQ(Clips().size(), 1u);
+    const QString unfinished = QString::fromUtf8(Clips()[0].FilePath) + ".resume";
     const QString empty = day + "/Lobby_Door_1_98.part-3-7";
-    const QString unfinished = day + "/Lobby_Door_1_97_x.mp4.resume";
-    for (const QString& path : {empty, unfinished}) {
+    const QString holiday = m_mediaDir.filePath("video/holiday");
+    ASSERT_TRUE(QDir().mkpath(holiday));
+    const QStringList theOperators = {holiday + "/trip.part-1.zip", holiday + "/trip.part-2.zip",
+                                      holiday + "/meeting.part-a-b.txt", holiday + "/plan.resume",
+                                      day + "/Lobby_Door_1_97_x.mp4.resume",
+                                      day + "/notes.part-3-7"};
+    for (const QString& path : QStringList{unfinished, empty} + theOperators) {
         QFile junk(path);
-        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly)) << path.toStdString();
         junk.write("not a file of ours");
     }
 
-    EXPECT_EQ(CStreamDownloader::FinishInterruptedDownloads(), 1);
-    EXPECT_TRUE(QDir(day).entryList({"*.part-*", "*.resume", "*.finished"}, QDir::Files).isEmpty())
-        << QDir(day).entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_EQ(CStreamDownloader::FinishInterruptedDownloads(), 2);
+    for (const QString& path : theOperators + QStringList{unknownCamera})
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : {killed, killedEvent, empty, unfinished})
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QDir(day).entryList({"*.finished"}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(QString::fromUtf8(Clips()[0].FilePath)));
     std::vector<tagClipFileData> clips = Clips();
-    ASSERT_EQ(clips.size(), 2u);
-    const auto finished = std::find_if(clips.begin(), clips.end(), [](const auto& clip) {
-        return QString::fromUtf8(clip.FileName).endsWith("_99.mp4");
-    });
-    ASSERT_NE(finished, clips.end());
-    EXPECT_EQ(finished->ChannelLSH, 3);
-    EXPECT_EQ(finished->StreamLSH, 7);
-    EXPECT_EQ(finished->FileSize, QFileInfo(finished->FilePath).size());
-    const PlayerView view = ExpectWholeMp4(finished->FilePath);
-    EXPECT_GT(view.videoFrames, 0);
-    const LocalFile local = OpenLocally(finished->FilePath);
-    ASSERT_TRUE(local.opened);
-    EXPECT_EQ(finished->FileStartTime, local.start);
-    EXPECT_EQ(finished->FileStopTime, local.end);
-    EXPECT_TRUE(QString::fromUtf8(finished->FileName)
-                    .startsWith("Lobby_Door_1_" + QString::fromStdString(TimeToTimeString(local.start))
-                                + "_" + QString::fromStdString(TimeToTimeString(local.end))));
+    std::vector<tagClipFileData> eventClips;
+    CFileMgr::GetInstance()->QueryClipFiles(eventClips, 0, 4102444800LL, -1);
+    clips.insert(clips.end(), eventClips.begin(), eventClips.end());
+    ASSERT_EQ(clips.size(), 3u);
+    struct Finished
+    {
+        const char* nameEnd;
+        int streamLSH;
+    };
+    for (const Finished& expected : {Finished{"_99.mp4", 7}, Finished{"_95.mp4", -1}}) {
+        SCOPED_TRACE(expected.nameEnd);
+        const auto finished = std::find_if(clips.begin(), clips.end(), [&](const auto& clip) {
+            return QString::fromUtf8(clip.FileName).endsWith(expected.nameEnd);
+        });
+        ASSERT_NE(finished, clips.end());
+        EXPECT_EQ(finished->ChannelLSH, 3);
+        EXPECT_EQ(finished->StreamLSH, expected.streamLSH);
+        EXPECT_EQ(finished->FileSize, QFileInfo(finished->FilePath).size());
+        const PlayerView view = ExpectWholeMp4(finished->FilePath);
+        EXPECT_GT(view.videoFrames, 0);
+        const LocalFile local = OpenLocally(finished->FilePath);
+        ASSERT_TRUE(local.opened);
+        EXPECT_EQ(finished->FileStartTime, local.start);
+        EXPECT_EQ(finished->FileStopTime, local.end);
+        EXPECT_TRUE(QString::fromUtf8(finished->FileName)
+                        .startsWith("Lobby_Door_1_"
+                                    + QString::fromStdString(TimeToTimeString(local.start)) + "_"
+                                    + QString::fromStdString(TimeToTimeString(local.end))));
+    }
     EXPECT_EQ(CStreamDownloader::FinishInterruptedDownloads(), 0);
+    for (const QString& path : theOperators + QStringList{unknownCamera})
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
 }
 
 TEST_F(StreamDownloaderTest, RefusalsLeaveNothingBehind)

@@ -12,8 +12,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <atomic>
+#include "support/EventLoopGapProbe.h"
+
 #include <QToolButton>
+#include <QWheelEvent>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <utility>
+#include <vector>
 
 using namespace Vantic;
 using VanticTest::CBusinessTest;
@@ -148,6 +156,60 @@ TEST_F(PreviewPlayWndTest, AStopLetsAHiddenPTZPanelGoOfItsCameraOnly)
     ASSERT_TRUE(WaitForSignal(steeredStopped));
     EXPECT_TRUE(panel.GetStream().Empty());
     EXPECT_FALSE(Ui().PTZPanels()->Contains(&panel));
+}
+
+// A wheel notch zooms the camera for a while: its stop comes from a timer of the GUI loop,
+// never from a wait in the wheel's handler, and notches that come meanwhile follow in
+// order, each with its own start and stop.
+TEST_F(PreviewPlayWndTest, WheelNotchesZoomOneAfterAnotherWithoutHoldingTheLoop)
+{
+    CPTZControlWnd panel(Ui(), nullptr, CPTZControlTarget::StreamMode);
+    CPreviewPlayWnd wnd(Ui(), 0);
+    wnd.SetPTZWnd(&panel);
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    const CHandle<CStream> hStream = AddCamera("DVR-1", 1, nullptr);
+    ASSERT_FALSE(hStream.Empty());
+    wnd.resize(352, 288);
+    wnd.show();
+    QSignalSpy started(&wnd, &CPreviewPlayWnd::PreviewStartSig);
+    ASSERT_TRUE(wnd.StartPreview(hStream));
+    ASSERT_TRUE(WaitForSignal(started));
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
+    const size_t before = Site().Simulator().PtzCommands("DVR-1").size();
+    using Command = std::pair<uint32_t, uint32_t>; // command, stop
+    const auto sent = [&] {
+        std::vector<Command> commands;
+        const auto all = Site().Simulator().PtzCommands("DVR-1");
+        for (size_t i = before; i < all.size(); ++i)
+            commands.emplace_back(all[i].command, all[i].a);
+        return commands;
+    };
+    const auto notch = [&](int delta) {
+        const QPointF at(wnd.rect().center());
+        QWheelEvent event(at, wnd.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&wnd, &event);
+    };
+
+    // Three notches handled back to back while the loop does not turn: once every call
+    // they started has run, the camera has only the first start.
+    notch(120);
+    notch(-120);
+    notch(120);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while ((CDeviceCallRunner::Instance().Pending() != 0 || sent().empty())
+           && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(sent(), (std::vector<Command>{{12, 0}}));
+
+    // The loop turning sends the rest, a stop before each next start.
+    VanticTest::CEventLoopGapProbe probe;
+    ASSERT_TRUE(probe.Run([] {}, [&] { return sent().size() >= 6; }, 15000));
+    EXPECT_LOOP_KEPT_TURNING(probe);
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
+    EXPECT_EQ(sent(),
+              (std::vector<Command>{{12, 0}, {12, 1}, {11, 0}, {11, 1}, {12, 0}, {12, 1}}));
+    wnd.StopPreview();
 }
 
 TEST_F(PreviewPlayWndTest, ASelectedWindowRepaintsOnlyForItsFramesAndItsChanges)

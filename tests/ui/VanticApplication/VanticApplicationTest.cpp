@@ -184,16 +184,25 @@ TEST(VanticApplicationTest, TheUnlockDialogTakesInputAndStaysOnTop)
     EXPECT_TRUE(preview.isVisible());
 }
 
-TEST(ExceptionLogTest, HoldsOnlyTheLastCrash)
+// It holds the state of the run (users, devices): its owner's alone, also when an older
+// client left it readable to every account.
+TEST(ExceptionLogTest, HoldsOnlyTheLastCrashForItsOwnerAlone)
 {
     QTemporaryDir dir;
     const std::string logFolder = dir.path().toStdString() + "/Log/";
+    const QString path = dir.path() + "/Log/Exception.log";
     WriteExceptionLog(logFolder, "2026-01-01 10:00:00 CError: first", "state one");
+    EXPECT_EQ(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                            | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadGroup
+                                                | QFileDevice::ReadOther));
     WriteExceptionLog(logFolder, "2026-01-01 11:00:00 bad_alloc: std::bad_alloc", "");
 
-    QFile file(dir.path() + "/Log/Exception.log");
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "2026-01-01 11:00:00 bad_alloc: std::bad_alloc\n\n");
+    EXPECT_EQ(file.permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 
 TEST(VanticApplicationTest, KoreanAndThaiGetTheirOwnFont)

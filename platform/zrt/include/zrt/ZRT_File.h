@@ -37,6 +37,8 @@ enum ZRT_FileFlags
     ZRT_FILE_CREATE = 0x04,
     ZRT_FILE_TRUNCATE = 0x08,
     ZRT_FILE_APPEND = 0x10,
+    // Readable and writable by the owner alone, also when the file was there before.
+    ZRT_FILE_PRIVATE = 0x20,
 };
 enum ZRT_SeekOrigin
 {

@@ -89,6 +89,13 @@ void CClipFileDataProcess::SelectByStreams(std::vector<tagClipFileData>& result,
     ReadRows(sql, params, result);
 }
 
+void CClipFileDataProcess::SelectByFileName(std::vector<tagClipFileData>& result,
+                                            const std::string& name)
+{
+    result.clear();
+    ReadRows("SELECT * FROM TInfo_ClipFile WHERE (FileName = ?);", {name}, result);
+}
+
 bool CClipFileDataProcess::Insert(tagClipFileData& data)
 {
     return InsertNetSysRow(

@@ -31,6 +31,8 @@ public:
                                   std::int64_t end, int streamLSH);
     static void SelectByStreams(std::vector<tagClipFileData>& result, std::int64_t begin,
                                 std::int64_t end, const std::vector<int>& streams);
+    // Every clip whose file has that name, in any folder.
+    static void SelectByFileName(std::vector<tagClipFileData>& result, const std::string& name);
     static bool Insert(tagClipFileData& data);
     static bool Update(const tagClipFileData& data);
     static bool UpdateFileSize(std::int64_t fileSizeBytes, int lsh);

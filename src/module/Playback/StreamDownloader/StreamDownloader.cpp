@@ -1,5 +1,8 @@
 #include "module/Playback/StreamDownloader/StreamDownloader.h"
 
+#include "module/InfoMgr/DataProcess/ChannelDataProcess.h"
+#include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
+#include "module/InfoMgr/DataProcess/StreamDataProcess.h"
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/Public/Utilities/DeviceTime.h"
 #include "module/InfoMgr/FileMgr/FileMgr.h"
@@ -20,8 +23,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -53,6 +58,44 @@ constexpr char kPartMark[] = ".part-";
 std::string PartPath(const std::string& stem, int channelLSH, int streamLSH)
 {
     return stem + kPartMark + std::to_string(channelLSH) + "-" + std::to_string(streamLSH);
+}
+
+// Whether name is one a download writes (group_camera_tick, the mark, the channel key and
+// the stream key, -1 for a camera outside the groups), with its keys.
+bool ReadPartName(const QString& name, int& channelLSH, int& streamLSH)
+{
+    static const QRegularExpression s_form(
+        QStringLiteral("^.*_.*_[0-9]+\\.part-([0-9]{1,9})-(-1|[0-9]{1,9})$"));
+    const QRegularExpressionMatch match = s_form.match(name);
+    if (!match.hasMatch())
+        return false;
+    channelLSH = match.captured(1).toInt();
+    streamLSH = match.captured(2).toInt();
+    return true;
+}
+
+// Whether the keys name a camera channel of this client and, unless -1, its entry.
+bool IsKnownCamera(int channelLSH, int streamLSH)
+{
+    tagChannelData channel;
+    if (!CChannelDataProcess::SelectByLSH(channelLSH, channel))
+        return false;
+    if (streamLSH == -1)
+        return true;
+    tagStreamData stream;
+    return CStreamDataProcess::SelectByLSH(streamLSH, stream) && stream.ChannelLSH == channelLSH;
+}
+
+// Whether path is the continuation file of a registered clip ("<clip file>.resume").
+bool IsResumeOfAClip(const QString& path)
+{
+    const QString clipPath = path.chopped(static_cast<int>(std::strlen(".resume")));
+    std::vector<tagClipFileData> rows;
+    CClipFileDataProcess::SelectByFileName(rows, QFileInfo(clipPath).fileName().toStdString());
+    const QString wanted = QFileInfo(clipPath).absoluteFilePath();
+    return std::any_of(rows.begin(), rows.end(), [&](const tagClipFileData& row) {
+        return QFileInfo(QString::fromUtf8(row.FilePath)).absoluteFilePath() == wanted;
+    });
 }
 
 // A JPEG file is whole when it ends with its end marker; a full disk cuts it before.
@@ -700,26 +743,33 @@ int CStreamDownloader::FinishInterruptedDownloads()
     QDirIterator days(videoFolder, QDir::Dirs | QDir::NoDotAndDotDot);
     while (days.hasNext()) {
         const QDir day(days.next());
-        // A continuation that never finished: the earlier part it was made from stays.
-        for (const QString& name : day.entryList({QStringLiteral("*.resume")}, QDir::Files))
-            ZRT_DeleteFile(day.filePath(name).toStdString().c_str());
+        // The operator chooses the video folder and may keep other files in it: only what a
+        // download of this client left is finished or removed.
+        for (const QString& name : day.entryList({QStringLiteral("*.resume")}, QDir::Files)) {
+            const QString path = day.filePath(name);
+            if (!IsResumeOfAClip(path))
+                continue;
+            // A continuation that never finished: the earlier part it was made from stays.
+            ZRT_DeleteFile(path.toStdString().c_str());
+        }
         for (const QString& name :
              day.entryList({QStringLiteral("*") + kPartMark + "*"}, QDir::Files)) {
-            const std::string part = day.filePath(name).toStdString();
-            const size_t mark = part.rfind(kPartMark);
-            const QStringList keys = QString::fromStdString(part.substr(mark + std::strlen(kPartMark)))
-                                         .split(QLatin1Char('-'));
-            bool channelOk = false;
-            bool streamOk = false;
             tagNewClip clip;
-            clip.stem = part.substr(0, mark);
-            clip.channelLSH = keys.value(0).toInt(&channelOk);
-            clip.streamLSH = keys.value(1).toInt(&streamOk);
+            if (!ReadPartName(name, clip.channelLSH, clip.streamLSH))
+                continue;
+            const std::string part = day.filePath(name).toStdString();
+            if (!IsKnownCamera(clip.channelLSH, clip.streamLSH)) {
+                VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader]%s left by an earlier run names "
+                                          "no camera of this client; it is left as it is",
+                           part.c_str());
+                continue;
+            }
+            clip.stem = part.substr(0, part.rfind(kPartMark));
             clip.written = clip.stem + ".finished";
             clip.cut = true;
             clip.createTime = QFileInfo(day.filePath(name)).lastModified().toSecsSinceEpoch();
             ZRT_DeleteFile(clip.written.c_str());
-            if (!channelOk || !streamOk || keys.size() != 2 || !RewriteWhole(part, clip.written)) {
+            if (!RewriteWhole(part, clip.written)) {
                 VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader]%s left by an earlier run holds "
                                           "nothing whole; removed",
                            part.c_str());

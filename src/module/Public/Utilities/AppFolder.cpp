@@ -83,23 +83,45 @@ bool CopyInPlace(const QString& sourceFile, const QString& targetFile)
     return true;
 }
 
-// Whether the target holds the beginning of the source and less than all of it: a copy
-// that a full disk cut short. A file of other content (the operator's, or an older
-// installation's) is not one.
-bool IsCutCopy(const QString& sourceFile, const QString& targetFile)
+// A run of zeros this long where the installed file holds data is no content anyone wrote:
+// what a power loss leaves of blocks that never reached the disk.
+constexpr qint64 kZeroRunBytes = 4096;
+
+// Whether the target is a damaged copy of the source: cut short (empty, or a beginning of
+// it), or the source with runs of zeros (of kZeroRunBytes or more, or the whole file) in
+// place of its data. A file of other content (the operator's, or an older installation's)
+// is not one.
+bool IsDamagedCopy(const QString& sourceFile, const QString& targetFile)
 {
     const qint64 targetBytes = QFileInfo(targetFile).size();
-    if (targetBytes >= QFileInfo(sourceFile).size())
+    const qint64 sourceBytes = QFileInfo(sourceFile).size();
+    if (targetBytes > sourceBytes)
         return false;
     QFile source(sourceFile);
     QFile target(targetFile);
     if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::ReadOnly))
         return false;
-    constexpr qint64 kBlockBytes = 64 * 1024;
-    while (!target.atEnd()) {
-        const QByteArray held = target.read(kBlockBytes);
-        if (held.isEmpty() || source.read(held.size()) != held)
+    const QByteArray held = target.readAll();
+    const QByteArray shipped = source.read(held.size());
+    if (held.size() != targetBytes || shipped.size() != held.size())
+        return false;
+    if (held.size() == sourceBytes && held == shipped)
+        return false;
+    const qsizetype size = held.size();
+    for (qsizetype at = 0; at < size; ++at) {
+        if (held[at] == shipped[at])
+            continue;
+        if (held[at] != '\0')
             return false;
+        qsizetype begin = at;
+        while (begin > 0 && held[begin - 1] == '\0')
+            --begin;
+        qsizetype end = at;
+        while (end < size && held[end] == '\0')
+            ++end;
+        if (end - begin < kZeroRunBytes && !(begin == 0 && end == size))
+            return false;
+        at = end - 1;
     }
     return true;
 }
@@ -113,12 +135,17 @@ void SeedFile(const QString& sourceFile, const QString& targetFile, const QStrin
         if (state.bUsed && relativePath == QLatin1String("NetSys.db"))
             return;
         QDir().mkpath(QFileInfo(targetFile).absolutePath());
-        CopyInPlace(sourceFile, targetFile);
+        const bool restored = CopyInPlace(sourceFile, targetFile);
+        // A new folder is being filled; a used one lost a file the client needs, and what
+        // the client writes itself is its own to say.
+        if (state.bUsed && !IsWrittenByClient(relativePath))
+            state.repairs.append({targetFile, restored, tagShippedFileRepair::Missing});
         return;
     }
-    if (IsWrittenByClient(relativePath) || !IsCutCopy(sourceFile, targetFile))
+    if (IsWrittenByClient(relativePath) || !IsDamagedCopy(sourceFile, targetFile))
         return;
-    state.repairs.append({targetFile, CopyInPlace(sourceFile, targetFile)});
+    state.repairs.append(
+        {targetFile, CopyInPlace(sourceFile, targetFile), tagShippedFileRepair::Damaged});
 }
 
 // Copies what the installation ships into the target, keeping every file the target

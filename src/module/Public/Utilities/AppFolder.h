@@ -20,14 +20,16 @@ QString GetUserDataFolder();
 // seeded with the empty one: the database check puts it in place and says so.
 bool WasApplicationFolderUsed();
 
-// A file the installation ships that the folder held cut short (a copy stopped by a full
-// disk): whether it was put back whole.
+// A file the installation ships that a used folder lacked, or held damaged (cut short by a
+// full disk, or with zeros in place of its data): whether it was put back whole.
 struct tagShippedFileRepair
 {
+    enum enumKind { Damaged, Missing };
     QString path;
     bool restored = false;
+    enumKind kind = Damaged;
 };
-// The cut files found when the folder was looked up, once.
+// The files put back (or not) when the folder was looked up, once.
 QList<tagShippedFileRepair> TakeShippedFileRepairs();
 
 } // namespace Vantic
