@@ -462,6 +462,8 @@ void CPreviewPlayWnd::ShowPTZ()
         m_pPTZWnd->move(GetContainer()->GetPTZWndPos(m_pMainView));
         if (m_pPTZWnd->isHidden())
             m_pPTZWnd->show();
+        // Shown already, it may stand behind another window: it comes to the front.
+        m_pPTZWnd->raise();
     }
     SetEZoom(false);
     ActivateWnd();
