@@ -579,6 +579,7 @@ void CMainViewMulit::OnFullScreenBtnClicked()
     if (pTopLevel != nullptr && !m_bFullScreen) {
         QScreen* pScreen = pTopLevel->screen();
         m_pHiddenTopLevel = pTopLevel;
+        m_hiddenTopLevelPos = pTopLevel->pos();
         m_pFramePlayArea->setParent(nullptr);
         m_pFramePlayArea->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
         // The whole screen also where no window manager maximises.
@@ -604,8 +605,12 @@ void CMainViewMulit::ExitFullScreen()
         pGrid->addWidget(m_pFramePlayArea, 0, 0);
     m_pFramePlayArea->showNormal();
     SetSplitType(m_typeSplite);
-    if (m_pHiddenTopLevel)
+    if (m_pHiddenTopLevel) {
+        // A window manager places a window shown again anew unless it was put somewhere.
+        if (!(m_pHiddenTopLevel->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            m_pHiddenTopLevel->move(m_hiddenTopLevelPos);
         m_pHiddenTopLevel->show();
+    }
     m_pHiddenTopLevel = nullptr;
     m_bFullScreen = false;
 }

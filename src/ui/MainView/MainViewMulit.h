@@ -263,6 +263,7 @@ private:
     bool m_bTreeHidden = false;
     bool m_bFullScreen = false;
     QPointer<QWidget> m_pHiddenTopLevel; // the page window hidden during full screen
+    QPoint m_hiddenTopLevelPos;          // where it stood
     CMainviewGroupView* m_pGroupTree = nullptr;
     // Held as the base: the base's destructor still removes rows this page hears.
     QPointer<CGroupModel> m_pModel;

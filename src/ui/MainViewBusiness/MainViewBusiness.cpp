@@ -106,12 +106,15 @@ bool g_PreviewSnapshot(CUiContext& context, CPlayerControl* pControl,
         uint64_t errorCode = 0;
         tagSnapshotFileData snapshot;
     };
-    // The preview object stays while the picture is taken, even if its window goes.
+    // What the picture is of is fixed now: the window may show another camera by the time
+    // the device answers. The preview object stays while the picture is taken, even if its
+    // window goes.
+    tagPreviewSnapshotRequest request = pPreview->PrepareSnapshot();
     const QPointer<QWidget> messageParent(parent);
     pControl->Run(
-        [pPreview] {
+        [pPreview, request = std::move(request)] {
             Taken taken;
-            taken.ok = pPreview->Snapshot();
+            taken.ok = pPreview->Snapshot(request);
             if (taken.ok)
                 taken.snapshot = pPreview->GetLastSnapshot();
             else

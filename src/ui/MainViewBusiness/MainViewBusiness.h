@@ -24,9 +24,10 @@ class CPreviewStream;
 // Helpers around an action on a camera: each checks rights and logins, acts, writes the
 // operation log and shows its own failure, so callers only look at the result.
 
-// Stores a picture of the live preview. The right and the disk space are checked here; the
-// picture waits on the device (its own picture, else the next frame shown), so it is taken
-// on pControl behind the calls asked of it before, and its outcome comes when it is done,
+// Stores a picture of the live preview. The right and the disk space are checked here, and
+// the camera, the time and the frame shown are taken now; the picture waits on the device
+// (its own picture, else that frame), so it is taken on pControl behind the calls asked of
+// it before, and named and filed for that camera and time. Its outcome comes when it is done,
 // on the GUI thread while pControl lives: a failure shows "<camera> Snapshot failed." with
 // the reason, a picture is logged and then gets its file. False, and then never runs, when
 // no picture is asked for (no camera, no right, no room).

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Vantic;
 
@@ -411,6 +412,19 @@ int CPTZControlWnd::ArrowCommand(int key)
     default:
         return 0;
     }
+}
+
+void CPTZControlWnd::showEvent(QShowEvent* event)
+{
+    // Qt names the nearest native ancestor, which the video windows make of the play area;
+    // a window manager keeps the panel above a full-screen window only when that window
+    // itself is named. Set before every mapping, which is when it reaches the window manager.
+    QWindow* pOwn = windowHandle();
+    QWidget* pParent = parentWidget();
+    QWindow* pTopLevel = pParent != nullptr ? pParent->window()->windowHandle() : nullptr;
+    if (pOwn != nullptr && pTopLevel != nullptr && pTopLevel != pOwn)
+        pOwn->setTransientParent(pTopLevel);
+    CBaseDialog::showEvent(event);
 }
 
 void CPTZControlWnd::keyPressEvent(QKeyEvent* event)

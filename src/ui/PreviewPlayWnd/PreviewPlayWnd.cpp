@@ -94,6 +94,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(CUiContext& context, int wndIndex, QWidget* par
     setObjectName(QStringLiteral("CPreviewPlayWnd"));
     m_pPreview = m_pStreamMgr->GetPreviewStream();
     m_pPlaybackControl = new CPlayerControl(this);
+    m_pSnapshotControl = new CPlayerControl(this);
     NewOwnCycle(nullptr);
     setAcceptDrops(true);
     m_pPlayBackSearch = std::make_unique<CPlayBackSearch>(m_context, m_nWndIndex);

@@ -354,9 +354,11 @@ private:
     bool m_bEZoom = false;
     bool m_bIntelligent = false;
     CLiveTileTarget* m_pTileTarget = nullptr; // child
-    // The instant playback's calls into its controller, and the live picture's snapshots;
-    // a child.
+    // The instant playback's calls into its controller; a child.
     CPlayerControl* m_pPlaybackControl = nullptr;
+    // The live picture's snapshots, which may wait long on the device, so the playback's
+    // calls never wait behind them; a child.
+    CPlayerControl* m_pSnapshotControl = nullptr;
     QMenu* m_pPreviewMenu = nullptr;             // child
     QAction* m_pActSnapshot = nullptr;
     QAction* m_pActRecord = nullptr;

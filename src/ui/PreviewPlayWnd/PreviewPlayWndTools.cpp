@@ -258,8 +258,8 @@ bool CPreviewPlayWnd::Snapshot()
                                                m_pPage->ShowSnapshotNotice(path);
                                        });
     }
-    // The device's picture, or the next frame shown, waits: on the player control too.
-    return g_PreviewSnapshot(m_context, m_pPlaybackControl, m_pStreamMgr->SharePreviewStream(),
+    // The device's picture, or the frame shown now, waits: on the snapshots' own control.
+    return g_PreviewSnapshot(m_context, m_pSnapshotControl, m_pStreamMgr->SharePreviewStream(),
                              this, [this](const QString& path) {
                                  if (m_pPage != nullptr)
                                      m_pPage->ShowSnapshotNotice(path);
@@ -462,6 +462,8 @@ void CPreviewPlayWnd::ShowPTZ()
         m_pPTZWnd->move(GetContainer()->GetPTZWndPos(m_pMainView));
         if (m_pPTZWnd->isHidden())
             m_pPTZWnd->show();
+        // Shown already, it may stand behind another window: it comes to the front.
+        m_pPTZWnd->raise();
     }
     SetEZoom(false);
     ActivateWnd();

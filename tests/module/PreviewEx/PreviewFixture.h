@@ -11,6 +11,7 @@
 
 #include "support/TestEnvironment.h"
 
+#include <devlink/Devlink.h>
 #include <framedeck/Framedeck.h>
 
 #include <QTemporaryDir>
@@ -77,6 +78,20 @@ inline uint32_t ShownFrameTime(const Vantic::CBasePreview& preview)
 {
     return RNDR_GetSpecialData(preview.GetPlayPort());
 }
+
+// While it lives, a device call waits a minute for its reply: a call the simulator holds
+// ends when the test releases it, not at the library's time-out.
+class CLongDeviceReplies
+{
+public:
+    CLongDeviceReplies() { DLK_SetConnectTime(60000, 1); }
+    ~CLongDeviceReplies() { DLK_SetConnectTime(m_previousMs, 1); }
+    CLongDeviceReplies(const CLongDeviceReplies&) = delete;
+    CLongDeviceReplies& operator=(const CLongDeviceReplies&) = delete;
+
+private:
+    const std::uint32_t m_previousMs = DLK_GetConnectTime();
+};
 
 // Waits until the preview shows frames again after now.
 inline bool WaitForNewFrames(const Vantic::CBasePreview& preview, int timeoutMs = 20000)

@@ -3,6 +3,7 @@
 #include "ui/PlayWndLayout/PlayWndLayout.h"
 #include "ui/PlayFrame/PreviewPlayBottom.h"
 #include "ui/PreviewPlayWnd/PreviewPlayWnd.h"
+#include "ui/PTZ/PTZControlWnd.h"
 #include "ui/Tree/MainviewGroupView.h"
 #include "ui/Shell/DragFrameMgr.h"
 #include "ui/Keyboard/KBMsgProcThread.h"
@@ -15,6 +16,8 @@
 #include "support/appdir/TestContext.h"
 
 #include <QKeyEvent>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +167,41 @@ TEST(LiveViewContainerTest, AContainerTakesItsPagesAndWindowsWithIt)
     CPreviewPlayWnd* pNextWindow = nextUi.MainViews()->GetPoolWnd(63);
     ASSERT_NE(pNextWindow, nullptr);
     EXPECT_EQ(pNextWindow->GetContainer(), nextUi.MainViews());
+}
+
+// The PTZ panel, a child of page 0's play area, stays above the main window in each of its
+// states, full screen too: the window manager keeps it above that window only when it is
+// transient for it, not for the play area that the video windows make native.
+TEST(LiveViewContainerTest, ThePTZPanelIsTransientForTheMainWindow)
+{
+    VanticTest::CTestContext context;
+    ASSERT_TRUE(context.IsValid());
+    CUiContext ui(context.Context());
+    CMainViewContainer* pContainer = ui.MainViews();
+    CMainViewMulit* pPage = pContainer->OpenMainView(2);
+    ASSERT_NE(pPage, nullptr);
+    QWidget mainWindow;
+    auto* pLayout = new QVBoxLayout(&mainWindow);
+    pLayout->addWidget(pPage);
+    auto* pPanel = pPage->GetPlayArea()->findChild<CPTZControlWnd*>();
+    ASSERT_NE(pPanel, nullptr);
+    CPreviewPlayWnd* pWnd = pPage->GetPlayWndList().value(0);
+    ASSERT_NE(pWnd, nullptr);
+
+    for (const bool fullScreen : {false, true}) {
+        if (fullScreen)
+            mainWindow.showFullScreen();
+        else
+            mainWindow.show();
+        ASSERT_NE(pPage->GetPlayArea()->windowHandle(), nullptr) << "the video makes it native";
+        pWnd->ShowPTZ();
+        ASSERT_TRUE(pPanel->isVisible());
+        EXPECT_EQ(pPanel->windowHandle()->transientParent(), mainWindow.windowHandle())
+            << fullScreen;
+        pPanel->hide();
+    }
+    pLayout->removeWidget(pPage);
+    pPage->setParent(nullptr);
 }
 
 // The client's start does not wait for the pool: a window is built when it is first asked

@@ -12,6 +12,7 @@
 #include "ui/Public/PushButton.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/InfoMgr/FileMgr/FileMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 
 #include "support/EventLoopGapProbe.h"
@@ -244,6 +245,36 @@ TEST_F(InstantPlaybackTest, AClipCutInPlaybackIsLoggedWithItsFile)
     EXPECT_LE(start.HappenTime, QDateTime::currentSecsSinceEpoch());
     Wnd().PlaybackStopPlay();
     ASSERT_TRUE(WaitState(5));
+}
+
+// A live snapshot the device holds leaves the instant playback asked right after it free:
+// the playback plays while the picture still waits, which then comes from the device.
+TEST_F(InstantPlaybackTest, PlaybackDoesNotWaitBehindASnapshotTheDeviceHolds)
+{
+    const VanticTest::CLongDeviceReplies longReplies;
+    ASSERT_TRUE(VanticTest::WaitForNewFrames(*Wnd().GetPreviewStream()));
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "capture", true));
+    ASSERT_TRUE(Wnd().Snapshot());
+    const int camera = m_hStream->GetStreamInfo().LSH;
+    const auto pictures = [camera] {
+        std::vector<tagSnapshotFileData> rows;
+        CFileMgr::GetInstance()->QuerySnapshots(rows, 0, QDateTime::currentSecsSinceEpoch() + 60,
+                                                camera);
+        return rows.size();
+    };
+
+    Wnd().SwitchPlayMode(1);
+    SearchToday();
+    Wnd().PlaybackStartPlay();
+    const bool played = WaitState(1);
+    const size_t picturesWhilePlaying = pictures();
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "capture", false));
+    EXPECT_TRUE(played);
+    EXPECT_EQ(picturesWhilePlaying, 0u) << "the playback waited for the snapshot";
+    EXPECT_TRUE(WaitUntil([&] { QCoreApplication::processEvents(); return pictures() == 1; },
+                          30000));
+    Wnd().PlaybackStopPlay();
+    EXPECT_TRUE(WaitState(5));
 }
 
 TEST_F(InstantPlaybackTest, TagDownloadDialogIsTheWindowsUntilThePreviewStops)

@@ -9,17 +9,24 @@
 
 #include "module/InfoMgr/DeviceMgr/Channel.h"
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
+#include "module/InfoMgr/FileMgr/FileMgr.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "ui/BusinessRelated/OperationLog.h"
 #include "ui/PlayFrame/PreviewPlayBottom.h"
 #include "ui/Public/Slider.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QToolButton>
 
 #include <devlink/Devlink.h>
+#include <framedeck/Framedeck.h>
 
 #include <algorithm>
 #include <array>
@@ -169,6 +176,106 @@ TEST_F(PlayWndToolsTest, MenusFollowTheWindowState)
         EXPECT_FALSE(Entry(pLive, text)->isEnabled()) << text;
     wnd.PrepareMenu();
     EXPECT_FALSE(Entry(pLive, "Start Recording")->isEnabled());
+}
+
+// The device holds its pictures while the window moves on to another camera (a camera
+// dropped on the tile, as a group cycle does): each snapshot falls back to the frame shown at
+// its own press, and is named, registered and timed for the camera and time of that press.
+TEST_F(PlayWndToolsTest, ASnapshotTheDeviceHoldsKeepsTheCameraAndTimeOfItsPress)
+{
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    const VanticTest::CLongDeviceReplies longReplies;
+    CHandle<CDevice> hDvr;
+    const CHandle<CStream> hFirst = AddCamera("DVR-1", 1, &hDvr); // 320 x 240
+    ASSERT_FALSE(hFirst.Empty());
+    const CHandle<CDevice> hIpc = AddSiteDevice("IPC-1");
+    ASSERT_TRUE(!hIpc.Empty() && hIpc->Login());
+    const CHandle<CStream> hSecond = GroupMgr()->GetGroupOfStream(hFirst)->AddStream(
+        hIpc->GetChannelByChannelNo(1), -1); // 352 x 288
+    ASSERT_FALSE(hSecond.Empty());
+    // The main streams, whose picture sizes tell the two cameras apart.
+    for (const CHandle<CStream>& hStream : {hFirst, hSecond})
+        hStream->SetStreamType(STREAM_TYPE_MAIN);
+    for (const char* device : {"DVR-1", "IPC-1"})
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled(device, "capture", true));
+
+    // Pictures the device holds; a snapshot asks its device once it has the frame it keeps.
+    const auto held = [](const char* device) {
+        for (const QJsonValue& entry : Site().Simulator().Status().value("devices").toArray()) {
+            const QJsonObject status = entry.toObject();
+            if (status.value("name").toString() == QLatin1String(device))
+                return status.value("calls").toObject().value("held:capture").toInt();
+        }
+        return -1;
+    };
+    struct Press
+    {
+        const char* device;
+        CHandle<CStream> hStream;
+        QSize picture;
+        qint64 firstSecond = 0;
+        qint64 lastSecond = 0;
+    };
+    std::vector<Press> presses;
+    const Press asked[] = {{"DVR-1", hFirst, QSize(320, 240)}, {"IPC-1", hSecond, QSize(352, 288)}};
+    for (const auto& [device, hStream, picture, first, last] : asked) {
+        ASSERT_TRUE(Start(hStream));
+        const int port = Window().GetPreviewStream()->GetPlayPort();
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                int width = 0;
+                int height = 0;
+                return RNDR_GetPictureSize(port, &width, &height) && QSize(width, height) == picture;
+            },
+            20000));
+        Press press{device, hStream, picture, QDateTime::currentSecsSinceEpoch(), 0};
+        const int heldBefore = held(device);
+        ASSERT_TRUE(Window().Snapshot());
+        press.lastSecond = QDateTime::currentSecsSinceEpoch();
+        presses.push_back(press);
+        // The window moves on only once the first has its frame (a snapshot of the window's
+        // lane waits behind the one before it, with the frame of its own press).
+        if (presses.size() == 1)
+            ASSERT_TRUE(WaitUntil([&] { return held(device) == heldBefore + 1; }, 10000));
+    }
+    // The devices refuse every size once they answer, in a later second than the presses.
+    ASSERT_TRUE(WaitUntil(
+        [&] { return QDateTime::currentSecsSinceEpoch() > presses.back().lastSecond + 1; },
+        5000));
+    for (const char* device : {"DVR-1", "IPC-1"}) {
+        ASSERT_TRUE(Site().Simulator().SetFault(device, "capture", 23, -1));
+        ASSERT_TRUE(Site().Simulator().SetCommandStalled(device, "capture", false));
+    }
+
+    for (const Press& press : presses) {
+        const tagStreamData stream = press.hStream->GetStreamInfo();
+        std::vector<tagSnapshotFileData> rows;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                rows.clear();
+                CFileMgr::GetInstance()->QuerySnapshots(rows, 0, press.lastSecond + 3600,
+                                                        stream.LSH);
+                return !rows.empty();
+            },
+            30000))
+            << stream.Name;
+        ASSERT_EQ(rows.size(), 1u) << stream.Name;
+        const tagSnapshotFileData& row = rows.front();
+        EXPECT_EQ(row.ChannelLSH, press.hStream->GetChannel()->GetChannelInfo()->LSH);
+        EXPECT_GE(row.CreateTime, press.firstSecond) << stream.Name;
+        EXPECT_LE(row.CreateTime, press.lastSecond) << stream.Name;
+        const QString name = QString::fromUtf8(row.FileName);
+        const QString pressTime =
+            QDateTime::fromSecsSinceEpoch(row.CreateTime).toString("yyyyMMddHHmmss");
+        EXPECT_TRUE(name.startsWith(QStringLiteral("Lobby___%1_%2_")
+                                        .arg(QString::fromUtf8(stream.Name), pressTime)))
+            << name.toStdString();
+        EXPECT_EQ(QImage(QString::fromUtf8(row.FilePath)).size(), press.picture)
+            << name.toStdString();
+    }
+    for (const char* device : {"DVR-1", "IPC-1"})
+        Site().Simulator().ClearFaults(device);
 }
 
 TEST_F(PlayWndToolsTest, RecordingNeedsTheRecordRight)

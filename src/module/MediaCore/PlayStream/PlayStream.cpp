@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <ctime>
@@ -61,6 +62,53 @@ struct CPlayStream::SnapshotWaiter
     uint32_t renderError = 0; // why a shown frame could not be saved
     std::string strPath;
 };
+
+void CKeptFrame::Fill(const std::shared_ptr<const std::vector<char>>& pFrame, int width,
+                      int height, int frameType)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_bPending)
+        return;
+    m_pFrame = pFrame;
+    m_nWidth = width;
+    m_nHeight = height;
+    m_nFrameType = frameType;
+    m_bPending = false;
+    m_done.notify_all();
+}
+
+bool CKeptFrame::Wait(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    m_done.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !m_bPending; });
+    return m_pFrame != nullptr;
+}
+
+bool CKeptFrame::SaveJpeg(const std::string& path, uint32_t& error) const
+{
+    std::shared_ptr<const std::vector<char>> pFrame;
+    int width = 0;
+    int height = 0;
+    int frameType = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        pFrame = m_pFrame;
+        width = m_nWidth;
+        height = m_nHeight;
+        frameType = m_nFrameType;
+    }
+    if (pFrame == nullptr) {
+        error = RNDR_ERR_NO_FRAME;
+        return false;
+    }
+    if (RNDR_ConvertToJpegFile(pFrame->data(), static_cast<int>(pFrame->size()), width, height,
+                               frameType, path.c_str())
+        == 0) {
+        error = RNDR_ERR_WRITE_FILE;
+        return false;
+    }
+    return true;
+}
 
 CPlayStream::CPlayStream()
 {
@@ -165,6 +213,14 @@ void CPlayStream::Stop()
     StopClips();
     StopSound();
     m_bOpen = false;
+    // A frame kept for a picture is of what played until now, never of what opens next.
+    std::vector<std::shared_ptr<CKeptFrame>> dropped;
+    {
+        std::lock_guard<std::mutex> guard(m_snapshotLock);
+        dropped.swap(m_keptFrames);
+    }
+    for (const std::shared_ptr<CKeptFrame>& pFrame : dropped)
+        pFrame->Fill(nullptr, 0, 0, 0);
     RNDR_Stop(m_nPort);
     if (!RNDR_CloseStream(m_nPort))
         VANTIC_LOG(LOG_LEVEL_ERR,
@@ -428,11 +484,14 @@ bool CPlayStream::Snapshot(const tagPlayStreamDescription& description,
     auto pWaiter = std::make_shared<SnapshotWaiter>();
     pWaiter->strPath = path;
     {
-        std::lock_guard<std::mutex> guard(m_snapshotLock);
-        m_pSnapshot = pWaiter;
-        m_strSnapshotPath = path;
+        std::lock_guard<std::mutex> callbackGuard(m_displayCallbackLock);
+        {
+            std::lock_guard<std::mutex> guard(m_snapshotLock);
+            m_pSnapshot = pWaiter;
+            m_strSnapshotPath = path;
+        }
+        RNDR_SetDisplayCallBack(m_nPort, &CPlayStream::OnDisplayFrame);
     }
-    RNDR_SetDisplayCallBack(m_nPort, &CPlayStream::OnDisplayFrame);
     bool bShown = false;
     bool bConverted = false;
     uint32_t renderError = 0;
@@ -447,16 +506,12 @@ bool CPlayStream::Snapshot(const tagPlayStreamDescription& description,
         bConverted = pWaiter->bConverted;
         renderError = pWaiter->renderError;
     }
-    bool bLastWaiter = false;
     {
         std::lock_guard<std::mutex> guard(m_snapshotLock);
-        bLastWaiter = m_pSnapshot == pWaiter;
-        if (bLastWaiter)
+        if (m_pSnapshot == pWaiter)
             m_pSnapshot.reset();
     }
-    // Outside the lock: clearing waits out a running callback, which takes that lock.
-    if (bLastWaiter)
-        RNDR_SetDisplayCallBack(m_nPort, nullptr);
+    UpdateDisplayCallback();
     if (!bConverted) {
         // A picture that came but could not be written says why, in the decoder's terms.
         if (bShown)
@@ -478,10 +533,51 @@ bool CPlayStream::Snapshot(const tagPlayStreamDescription& description,
     return true;
 }
 
+std::shared_ptr<CKeptFrame> CPlayStream::KeepShownFrame()
+{
+    if (m_bPaused || m_bSingleFrame)
+        return nullptr;
+    auto pFrame = std::make_shared<CKeptFrame>();
+    std::lock_guard<std::mutex> callbackGuard(m_displayCallbackLock);
+    {
+        // Checked under the lock the stop drops kept frames under: a frame taken now is
+        // dropped by that stop, or refused after it.
+        std::lock_guard<std::mutex> guard(m_snapshotLock);
+        if (!m_bOpen.load())
+            return nullptr;
+        m_keptFrames.push_back(pFrame);
+    }
+    RNDR_SetDisplayCallBack(m_nPort, &CPlayStream::OnDisplayFrame);
+    return pFrame;
+}
+
+void CPlayStream::ReleaseKeptFrame(const std::shared_ptr<CKeptFrame>& pFrame)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_snapshotLock);
+        m_keptFrames.erase(std::remove(m_keptFrames.begin(), m_keptFrames.end(), pFrame),
+                           m_keptFrames.end());
+    }
+    UpdateDisplayCallback();
+}
+
+void CPlayStream::UpdateDisplayCallback()
+{
+    // Outside the snapshot lock: clearing waits out a running callback, which takes it.
+    std::lock_guard<std::mutex> callbackGuard(m_displayCallbackLock);
+    bool bWanted = false;
+    {
+        std::lock_guard<std::mutex> guard(m_snapshotLock);
+        bWanted = m_pSnapshot != nullptr || !m_keptFrames.empty();
+    }
+    RNDR_SetDisplayCallBack(m_nPort, bWanted ? &CPlayStream::OnDisplayFrame : nullptr);
+}
+
 void CPlayStream::OnDisplayFrame(int port, const char* pBuffer, int sizeBytes, int width,
                                  int height, int, int frameType, int)
 {
     std::shared_ptr<SnapshotWaiter> pWaiter;
+    std::vector<std::shared_ptr<CKeptFrame>> kept;
     {
         // Only the stream's snapshot lock, which nobody holds while waiting: a stream busy
         // with its clip must not hold up the drawing of every other window.
@@ -491,6 +587,12 @@ void CPlayStream::OnDisplayFrame(int port, const char* pBuffer, int sizeBytes, i
             return;
         std::lock_guard<std::mutex> snapshotGuard(it->second->m_snapshotLock);
         pWaiter = it->second->m_pSnapshot;
+        kept.swap(it->second->m_keptFrames);
+    }
+    if (!kept.empty()) {
+        const auto pCopy = std::make_shared<const std::vector<char>>(pBuffer, pBuffer + sizeBytes);
+        for (const std::shared_ptr<CKeptFrame>& pFrame : kept)
+            pFrame->Fill(pCopy, width, height, frameType);
     }
     if (!pWaiter)
         return;

@@ -12,6 +12,7 @@
 #include <zrt/ZRT_Mutex.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,6 +27,31 @@ struct tagPlayStreamDescription
     int32_t iStreamLSH = -1;
     std::string strFirstName;
     std::string strSecondName;
+};
+
+// A copy of one shown frame, kept for a picture taken later (CPlayStream::KeepShownFrame).
+class CKeptFrame
+{
+public:
+    // Waits up to timeoutMs for the frame; false when none came (the stream stopped
+    // first, or nothing was shown in time).
+    bool Wait(int timeoutMs);
+    // Writes the frame as JPEG; false without a frame, else the decoder's error in error.
+    bool SaveJpeg(const std::string& path, uint32_t& error) const;
+
+private:
+    friend class CPlayStream;
+    // From the display callback, or with no frame when the stream stops.
+    void Fill(const std::shared_ptr<const std::vector<char>>& pFrame, int width, int height,
+              int frameType);
+
+    mutable std::mutex m_lock;
+    std::condition_variable m_done;
+    bool m_bPending = true;
+    std::shared_ptr<const std::vector<char>> m_pFrame; // YV12
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    int m_nFrameType = 0;
 };
 
 // Decodes a stream that arrives in blocks into one window, on its own decoder port.
@@ -91,6 +117,14 @@ public:
     bool GetPictureSize(int& width, int& height);
     // Saves the next shown frame as JPEG at the explicit path (or under the capture folder).
     bool Snapshot(const tagPlayStreamDescription& description, const std::string& explicitPath);
+    // Keeps a copy of the next frame shown, without waiting for it, for a picture taken
+    // later of what shows now; null when no frame will come (not open, paused, single
+    // frame). A stop of the stream ends it without a frame, so a frame it holds is always
+    // one of what was playing when it was asked.
+    std::shared_ptr<CKeptFrame> KeepShownFrame();
+    // The frame is no longer awaited: the decoder stops handing out frames unless another
+    // picture waits for one.
+    void ReleaseKeptFrame(const std::shared_ptr<CKeptFrame>& pFrame);
     // Clips (file mode only): from the last key frame in the history ring on, into the
     // video folder as MP4 files; each finished file is told as state 1 (last clip filled),
     // a failed one as state 2 (a full disk leaves no file). fileStartTime: local time (seconds) of the file being played, -1 unknown.
@@ -128,6 +162,9 @@ public:
 private:
     struct SnapshotWaiter;
 
+    // The display callback is set while a snapshot or a kept frame waits, cleared when
+    // neither does.
+    void UpdateDisplayCallback();
     void Notify(int state);
     // Clip states are queued under the clip lock and told once it is given back.
     void QueueClipState(int state) { m_pendingClipStates.push_back(state); }
@@ -159,8 +196,12 @@ private:
     // Shared with the display callback, which may still fire after the waiter gave up.
     std::shared_ptr<SnapshotWaiter> m_pSnapshot;
     tagSnapshotFileData m_lastSnapshot;
-    // Guards the three above; held only to copy them, never while waiting.
+    // Frames asked for and not shown yet; the display callback fills and drops them.
+    std::vector<std::shared_ptr<CKeptFrame>> m_keptFrames;
+    // Guards the four above; held only to copy them, never while waiting.
     std::mutex m_snapshotLock;
+    // Serialises setting and clearing the display callback; the callback never takes it.
+    std::mutex m_displayCallbackLock;
     std::atomic<bool> m_bSoundOn{false};
     CNotifiedValues<int> m_notified{0};
     int m_nSplitAnalyser = -1;

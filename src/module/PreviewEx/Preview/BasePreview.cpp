@@ -111,6 +111,7 @@ bool CBasePreview::StartPreview(WId window)
     {
         ZRT_Guard guard(m_previewLock);
         // Set before subscribing: the header may arrive before Start returns.
+        ++m_u64Session;
         m_bPreviewing = true;
         m_heldConnectState = 0;
         bool bAdded = false;
@@ -179,6 +180,7 @@ bool CBasePreview::StopUnderLock()
         m_play.StopSound();
     }
     m_bPreviewing = false;
+    ++m_u64Session;
     // Live play streams are opened to drop when full, so the data thread never waits
     // on the decoder and the unsubscribe below cannot hang on it.
     m_wrapper.Stop(this);
@@ -354,45 +356,70 @@ void CBasePreview::InputData(const uint8_t* pData, uint32_t lengthBytes, uint32_
 
 bool CBasePreview::Snapshot()
 {
-    if (!m_bPreviewing.load()) {
-        // Stopped meanwhile (the picture is taken on a worker): refused, with that reason.
+    return Snapshot(PrepareSnapshot());
+}
+
+tagPreviewSnapshotRequest CBasePreview::PrepareSnapshot()
+{
+    tagPreviewSnapshotRequest request;
+    request.pressedMs = QDateTime::currentMSecsSinceEpoch();
+    const uint64_t session = m_u64Session.load();
+    if (!m_bPreviewing.load() || !GetSnapshotInfo(request.info)) {
+        SetPreviewError(ERROR_LIBRARY_MODULE, PREVIEW_ERROR_REFUSED);
+        return request;
+    }
+    request.pFrame = m_play.KeepShownFrame();
+    if (!m_bPreviewing.load() || m_u64Session.load() != session) {
+        // Stopped or restarted while asked: the camera read may not be the one of the frame.
+        if (request.pFrame != nullptr)
+            m_play.ReleaseKeptFrame(request.pFrame);
+        SetPreviewError(ERROR_LIBRARY_MODULE, PREVIEW_ERROR_REFUSED);
+        return tagPreviewSnapshotRequest();
+    }
+    request.bValid = true;
+    return request;
+}
+
+bool CBasePreview::Snapshot(const tagPreviewSnapshotRequest& request)
+{
+    if (!request.bValid) {
         SetPreviewError(ERROR_LIBRARY_MODULE, PREVIEW_ERROR_REFUSED);
         return false;
     }
-    tagPreviewSnapshotInfo info;
-    if (!GetSnapshotInfo(info)) {
-        SetPreviewError(ERROR_LIBRARY_MODULE, PREVIEW_ERROR_REFUSED);
-        return false;
+    const tagPreviewSnapshotInfo& info = request.info;
+    // The kept frame first: the decoder hands out whole frames only until it came.
+    bool bHasFrame = false;
+    if (request.pFrame != nullptr) {
+        bHasFrame = request.pFrame->Wait(CPlayStream::kSnapshotTimeoutMs);
+        m_play.ReleaseKeptFrame(request.pFrame);
     }
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime pressed = QDateTime::fromMSecsSinceEpoch(request.pressedMs);
     std::string folder;
     if (CSystemParam* pParam = CSystemParamMgr::GetInstance()->GetSystemParam())
         folder = pParam->GetParamInfo()->CaptureFile;
     if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
         folder += '/';
-    folder += now.toString(QStringLiteral("yyyyMMdd")).toStdString() + "/";
+    folder += pressed.toString(QStringLiteral("yyyyMMdd")).toStdString() + "/";
     QDir().mkpath(QString::fromStdString(folder));
     const std::string name = SafeFileName(info.strGroupName) + "_"
         + SafeFileName(info.strStreamName) + "_"
-        + now.toString(QStringLiteral("yyyyMMddHHmmss")).toStdString() + "_"
+        + pressed.toString(QStringLiteral("yyyyMMddHHmmss")).toStdString() + "_"
         + std::to_string(ZRT_GetTickCount()) + ".jpg";
     const std::string path = folder + name;
 
-    // The device's own picture first; the shown frame when the device cannot give one.
+    // The device's own picture first, under the login its device has now; else the frame
+    // kept at the press, never one shown since (it may be another camera's).
     uint32_t deviceError = 0;
     DLK_JPEGPARA parameters = {};
     parameters.pictureSize = kDevicePictureSize;
     parameters.pictureQuality = kDevicePictureQuality;
-    bool bTaken = info.iUserID >= 0
-        && CapturePicture(deviceError, info.iUserID, info.iChannelNo, info.iChannelLSH,
-                          parameters, path);
-    if (!bTaken) {
-        tagPlayStreamDescription description;
-        description.iChannelLSH = info.iChannelLSH;
-        description.iStreamLSH = info.iStreamLSH;
-        description.strFirstName = info.strGroupName;
-        description.strSecondName = info.strStreamName;
-        bTaken = m_play.Snapshot(description, path);
+    const int userId = info.currentLogin ? info.currentLogin() : info.iUserID;
+    bool bTaken = userId >= 0
+        && CapturePicture(deviceError, userId, info.iChannelNo, info.iChannelLSH, parameters,
+                          path);
+    if (!bTaken && bHasFrame) {
+        uint32_t frameError = 0;
+        bTaken = request.pFrame->SaveJpeg(path, frameError);
     }
     if (!bTaken) {
         SetPreviewError(ERROR_LIBRARY_DEVLINK, static_cast<int>(deviceError));
@@ -401,7 +428,7 @@ bool CBasePreview::Snapshot()
     const qint64 sizeBytes = QFileInfo(QString::fromStdString(path)).size();
     try {
         const tagSnapshotFileData record = CFileMgr::GetInstance()->AddSnapshotFile(
-            info.iChannelLSH, info.iStreamLSH, now.toSecsSinceEpoch(), name, path,
+            info.iChannelLSH, info.iStreamLSH, pressed.toSecsSinceEpoch(), name, path,
             static_cast<int>(sizeBytes));
         std::lock_guard<std::mutex> guard(m_infoLock);
         m_lastSnapshot = record;

@@ -16,6 +16,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -30,6 +32,19 @@ struct tagPreviewSnapshotInfo
     int iStreamLSH = -1;
     std::string strStreamName;
     std::string strGroupName;
+    // The camera's device login when asked (the work takes the login it has by then); -1
+    // when the camera is gone.
+    std::function<int()> currentLogin;
+};
+
+// A snapshot as it was asked: the camera shown then with its names and keys, the time of the
+// press and the frame shown then, kept for when the device gives no picture.
+struct tagPreviewSnapshotRequest
+{
+    bool bValid = false; // false: refused (not previewing, no camera entry)
+    tagPreviewSnapshotInfo info;
+    int64_t pressedMs = 0; // ms since 1970
+    std::shared_ptr<CKeptFrame> pFrame; // null when none will be shown (paused)
 };
 
 // The live picture of one camera in one window: a pooled connection, a play stream that
@@ -86,7 +101,14 @@ public:
     // Kept until the next start and applied at every reopen of the play stream.
     bool SetDrawCallback(RNDR_DrawCallback callback, void* pUser);
 
+    // Takes a picture of what shows now, waiting on the device.
     bool Snapshot();
+    // A snapshot in two steps, for a picture taken after the window moved on: the request
+    // at the press, which only reads and never waits, then the picture (waiting on the
+    // device, then on the kept frame), named, filed and registered under the request's
+    // camera and time whatever the preview shows by then.
+    tagPreviewSnapshotRequest PrepareSnapshot();
+    bool Snapshot(const tagPreviewSnapshotRequest& request);
     bool StartRecord();
     void StopRecord();
     bool IsRecording();
@@ -130,6 +152,9 @@ protected:
     CRealStreamWrapper m_wrapper;
     std::atomic<bool> m_bWanted{false};
     std::atomic<bool> m_bPreviewing{false};
+    // Counts starts and stops, so a snapshot request can tell that its camera and frame are
+    // of one preview.
+    std::atomic<uint64_t> m_u64Session{0};
     // A connection's result that comes in while a start has not yet told its observers
     // "started" waits here, so that they always see "started" first: kNoStart when no start
     // is in progress, 0 while one is and nothing waits, else the waiting state.

@@ -184,6 +184,10 @@ bool CPreviewStream::GetSnapshotInfo(tagPreviewSnapshotInfo& info)
     info.iStreamLSH = stream.LSH;
     info.strStreamName = stream.Name;
     info.strGroupName = camera.pStream->GetGroupInfo().Name;
+    info.currentLogin = [hStream] {
+        const PinnedCamera now = PinCamera(hStream);
+        return now ? now.pChannel->GetUserID() : -1;
+    };
     return true;
 }
 

@@ -5,7 +5,8 @@
 // and only while this object lives. A controller the screen drops is deleted behind the
 // calls already asked of it. What the screen polls (position, state, the file playing)
 // the controllers answer without waiting, so the screen reads those directly. A live
-// window's snapshots, which wait on the device too, go the same way.
+// window's snapshots, which wait on the device too, go the same way on a control of their
+// own, so a playback never waits behind them.
 #pragma once
 
 #include "ui/Public/Async/DeviceCall.h"
