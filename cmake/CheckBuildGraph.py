@@ -292,6 +292,128 @@ def check_folder_cycles(folder_edges):
     return faults
 
 
+LAYERS_FILE = os.path.join('cmake', 'UiLayers.txt')
+README_MAP = 'The folders of `src/ui`'
+README_ITEM = re.compile(r'^(\d+)\.\s')
+BACKTICKED = re.compile(r'`([^`]+)`')
+
+
+def read_layers(path, faults):
+    """Folder (under src/ui) -> layer number, from lines 'number folder folder ...'."""
+    layers = {}
+    with open(path, encoding='utf-8') as listing:
+        for number, line in enumerate(listing, 1):
+            words = line.split('#', 1)[0].split()
+            if not words:
+                continue
+            if not words[0].isdigit() or len(words) < 2:
+                faults.append(f'{LAYERS_FILE}:{number}: not "layer folder ...": {line.strip()}')
+                continue
+            for folder in words[1:]:
+                folder = os.path.normpath(folder)
+                if folder in layers:
+                    faults.append(f'{LAYERS_FILE}:{number}: {folder} is on layer '
+                                  f'{layers[folder]} already')
+                    continue
+                layers[folder] = int(words[0])
+    return layers
+
+
+def layer_of(folder, layers):
+    """The layer of a folder under src/ui: its own, else the nearest named folder above."""
+    while folder and folder != '.':
+        if folder in layers:
+            return layers[folder]
+        folder = os.path.dirname(folder)
+    return None
+
+
+def check_layers(targets, ui_root, layers):
+    faults = []
+    held = set()
+    for target in sorted(targets.values(), key=lambda t: t.name):
+        if not is_under(target.folder, ui_root):
+            continue
+        folder = os.path.relpath(target.folder, ui_root)
+        held.add(folder)
+        mine = layer_of(folder, layers)
+        if mine is None:
+            faults.append(f'{target.name} (src/ui/{folder}) is on no layer of {LAYERS_FILE}')
+            continue
+        for lib in target.libs:
+            if lib not in targets or not is_under(targets[lib].folder, ui_root):
+                continue
+            other = os.path.relpath(targets[lib].folder, ui_root)
+            theirs = layer_of(other, layers)
+            if theirs is not None and theirs > mine:
+                faults.append(f'{target.name} (src/ui/{folder}, layer {mine}) links {lib} '
+                              f'(src/ui/{other}, layer {theirs}), a higher layer')
+    for folder in sorted(layers):
+        if not any(is_under(h, folder) for h in held):
+            faults.append(f'{LAYERS_FILE} puts {folder} on layer {layers[folder]}, '
+                          f'but src/ui/{folder} holds no library')
+    return faults
+
+
+def readme_layers(path, ui_root):
+    """Library folder -> the numbers under which README.md's map of src/ui names it."""
+    with open(path, encoding='utf-8') as readme:
+        lines = readme.read().splitlines()
+    start = next((i for i, line in enumerate(lines) if line.startswith(README_MAP)), None)
+    if start is None:
+        return None
+    named = {}
+    layer = None
+    for line in lines[start + 1:]:
+        item = README_ITEM.match(line)
+        if item:
+            layer = int(item.group(1))
+        elif line and not line[0].isspace() and layer is not None:
+            break
+        if layer is None:
+            continue
+        for word in BACKTICKED.findall(line):
+            word = os.path.normpath(word)
+            if os.path.isfile(os.path.join(ui_root, word, 'CMakeLists.txt')):
+                named.setdefault(word, set()).add(layer)
+    return named
+
+
+def check_readme(readme, ui_root, layers):
+    if not os.path.isfile(readme):
+        return ['README.md is missing, and with it the map of the src/ui layers']
+    named = readme_layers(readme, ui_root)
+    if named is None:
+        return [f'README.md has no map of the src/ui layers ("{README_MAP}")']
+    faults = []
+    for folder in sorted(set(named) | set(layers)):
+        listed = layer_of(folder, layers)
+        shown = sorted(named.get(folder, ()))
+        if not shown:
+            faults.append(f'README.md\'s map of src/ui leaves out {folder} '
+                          f'(layer {listed} of {LAYERS_FILE})')
+        elif listed is None:
+            faults.append(f'README.md\'s map of src/ui puts {folder} on layer '
+                          f'{"/".join(map(str, shown))}, which {LAYERS_FILE} does not name')
+        elif shown != [listed]:
+            faults.append(f'README.md\'s map of src/ui puts {folder} on layer '
+                          f'{"/".join(map(str, shown))}, {LAYERS_FILE} on layer {listed}')
+    return faults
+
+
+def check_ui_layers(targets, root, src_root):
+    ui_root = os.path.join(src_root, 'ui')
+    if not os.path.isdir(ui_root):
+        return []
+    path = os.path.join(root, LAYERS_FILE)
+    if not os.path.isfile(path):
+        return [f'{LAYERS_FILE} is missing: the libraries of src/ui have no layers']
+    faults = []
+    layers = read_layers(path, faults)
+    return (faults + check_layers(targets, ui_root, layers)
+            + check_readme(os.path.join(root, 'README.md'), ui_root, layers))
+
+
 def resolve(name, folder, src_root):
     for candidate in (os.path.join(folder, name), os.path.join(src_root, name)):
         if os.path.isfile(candidate):
@@ -307,14 +429,16 @@ def main(argv):
     if len(argv) != 3:
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 2
-    src_root = os.path.normpath(os.path.join(os.path.abspath(argv[1]), 'src'))
+    root = os.path.abspath(argv[1])
+    src_root = os.path.normpath(os.path.join(root, 'src'))
     targets = read_graph(argv[2])
     cmake_folders = own_folders(src_root)
     folder_edges = {}
     faults = (check_sources(targets, src_root, cmake_folders)
               + check_cycles(targets, src_root)
               + check_nesting(targets, src_root)
-              + check_includes(targets, src_root, folder_edges))
+              + check_includes(targets, src_root, folder_edges)
+              + check_ui_layers(targets, root, src_root))
     faults += check_folder_cycles(folder_edges)
     for fault in sorted(KNOWN - set(faults)):
         print(f'no longer found, remove it from KNOWN: {fault}')

@@ -19,11 +19,14 @@ def write(root, path, text=''):
 
 
 class CheckBuildGraphTest(unittest.TestCase):
-    def run_check(self, files, targets):
-        """targets: (name, kind, folder, [sources], [libs]) with paths under src/."""
+    def run_check(self, files, targets, top_files=None):
+        """targets: (name, kind, folder, [sources], [libs]) with paths under src/;
+        top_files: files beside src/ (the layers list, README.md)."""
         with tempfile.TemporaryDirectory() as root:
             for path, text in files.items():
                 write(root, 'src/' + path, text)
+            for path, text in (top_files or {}).items():
+                write(root, path, text)
             lines = []
             for name, kind, folder, sources, libs in targets:
                 lines.append('\t'.join([
@@ -115,6 +118,64 @@ class CheckBuildGraphTest(unittest.TestCase):
                 if used:
                     targets[1][4].append(name)
                 code, output = self.run_check(files, targets)
+                if expected is None:
+                    self.assertEqual(code, 0, output)
+                else:
+                    self.assertEqual(code, 1, output)
+                    self.assertIn(expected, output)
+
+    def test_ui_libraries_follow_the_layers_list_and_readme_map(self):
+        layers = '# bottom up\n1 Kit Kit/Deep\n2 Help\n3 Screen\n'
+        readme = ('# Tree\n\nThe folders of `src/ui`, from the bottom layer up:\n\n'
+                  '1. Toolkit: `Kit` (with `Kit/Inner`, and `Kit/Kit.h`), `Kit/Deep`.\n'
+                  '2. Helpers: `Help`.\n'
+                  '3. Screens:\n   - `Screen`: the page.\n\n'
+                  'Later prose names `Help` on no layer.\n')
+        files = {f'ui/{folder}/CMakeLists.txt': '' for folder in
+                 ('Kit', 'Kit/Inner', 'Kit/Deep', 'Help', 'Screen', 'Extra')}
+        files['ui/Kit/Kit.h'] = ''
+        targets = [
+            ('kit', 'STATIC_LIBRARY', 'ui/Kit', [], []),
+            ('inner', 'STATIC_LIBRARY', 'ui/Kit/Inner', [], []),
+            ('deep', 'STATIC_LIBRARY', 'ui/Kit/Deep', [], ['inner']),
+            ('help', 'STATIC_LIBRARY', 'ui/Help', [], ['kit', 'mod']),
+            ('screen', 'STATIC_LIBRARY', 'ui/Screen', [], ['help', 'kit']),
+            ('mod', 'STATIC_LIBRARY', 'module', [], []),
+        ]
+        # (what, layers list, readme, extra link (from, to), extra target, expected or None)
+        cases = [
+            ('clean', layers, readme, None, None, None),
+            ('upward link', layers, readme, ('kit', 'help'), None,
+             'kit (src/ui/Kit, layer 1) links help (src/ui/Help, layer 2), a higher layer'),
+            ('inner library takes its folder\'s layer', layers, readme, ('inner', 'help'), None,
+             'inner (src/ui/Kit/Inner, layer 1) links help'),
+            ('folder on no layer', layers, readme, None,
+             ('extra', 'STATIC_LIBRARY', 'ui/Extra', [], []),
+             'extra (src/ui/Extra) is on no layer of cmake/UiLayers.txt'),
+            ('layer without library', layers + '3 Gone\n', readme, None, None,
+             'cmake/UiLayers.txt puts Gone on layer 3, but src/ui/Gone holds no library'),
+            ('folder twice', layers + '3 Help\n', readme, None, None,
+             'cmake/UiLayers.txt:5: Help is on layer 2 already'),
+            ('readme on another layer', layers, readme.replace('`Help`.', '`Screen`.'), None, None,
+             "README.md's map of src/ui puts Screen on layer 2/3, cmake/UiLayers.txt on layer 3"),
+            ('readme leaves one out', layers, readme.replace(', `Kit/Deep`', ''), None, None,
+             "README.md's map of src/ui leaves out Kit/Deep (layer 1 of cmake/UiLayers.txt)"),
+            ('readme without map', layers, '# Tree\n', None, None,
+             'README.md has no map of the src/ui layers'),
+            ('no layers list', None, readme, None, None,
+             'cmake/UiLayers.txt is missing'),
+        ]
+        for what, layer_text, readme_text, link, extra, expected in cases:
+            with self.subTest(what):
+                case_targets = [(n, k, f, list(s), list(l)) for n, k, f, s, l in targets]
+                if link:
+                    next(t for t in case_targets if t[0] == link[0])[4].append(link[1])
+                if extra:
+                    case_targets.append(extra)
+                top = {'README.md': readme_text}
+                if layer_text is not None:
+                    top['cmake/UiLayers.txt'] = layer_text
+                code, output = self.run_check(files, case_targets, top)
                 if expected is None:
                     self.assertEqual(code, 0, output)
                 else:

@@ -3,7 +3,7 @@
 // page opens it in its own window for one modal run (ShowModal).
 #pragma once
 
-#include "ui/DeviceManage/Form/DeviceManageForm.h"
+#include "ui/DeviceListForm/DeviceManageForm.h"
 #include "ui/Shell/BaseFrame.h"
 
 #include "module/InfoMgr/DecoderMgr/Decoder.h"

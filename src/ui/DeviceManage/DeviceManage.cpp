@@ -19,7 +19,6 @@
 #include "ui/Tree/DeviceModel.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Shell/PageMgr.h"
-#include "ui/dscv/QtDscv.h"
 
 #include "module/InfoMgr/CapabilitySet/AlarmOutputAccess.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"

@@ -3,7 +3,7 @@
 // alarm outputs of a device. Its form (Form/) is the one the NVR and decoder pages build.
 #pragma once
 
-#include "ui/DeviceManage/Form/DeviceManageForm.h"
+#include "ui/DeviceListForm/DeviceManageForm.h"
 #include "ui/Shell/BaseFrame.h"
 
 #include "module/InfoMgr/DeviceMgr/Device.h"

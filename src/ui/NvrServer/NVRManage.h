@@ -3,7 +3,7 @@
 // is the one the device page builds.
 #pragma once
 
-#include "ui/DeviceManage/Form/DeviceManageForm.h"
+#include "ui/DeviceListForm/DeviceManageForm.h"
 #include "ui/Shell/BaseFrame.h"
 
 #include "module/InfoMgr/NVRMgr/NVR.h"
