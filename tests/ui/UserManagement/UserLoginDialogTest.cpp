@@ -5,6 +5,7 @@
 #include "support/TestContexts.h"
 #include "support/appdir/TempAppDir.h"
 #include "ui/Public/ComboBox/ComboBox.h"
+#include "ui/Public/ToolTip.h"
 #include "ui/Shell/BaseFrame.h"
 #include "ui/Shell/PageMgr.h"
 #include "ui/UserManagement/StartupLogin.h"
@@ -362,6 +363,49 @@ TEST_F(LoginDialogTest, ALockedClientIsUnlockedThroughTheUnlockDialog)
         EXPECT_TRUE(pLock->IsLocked());
     }
     EXPECT_EQ(pLock->UnlockDialog(), nullptr);
+    pLock->SetLocked(false);
+}
+
+// Under the lock every tip outside the unlock dialog is closed, but the dialog's own
+// message stays: a wrong password is said, with the Login button and with Enter.
+TEST_F(LoginDialogTest, UnderTheLockAWrongPasswordIsSaidInTheUnlockDialog)
+{
+    AddUsers();
+    ASSERT_TRUE(Users()->Login("oper", "operpw"));
+    MakeLastLogin("oper");
+    CScreenLock* pLock = m_contexts.Ui().Get<CScreenLock>();
+    pLock->SetLocked(true);
+    VanticTest::CScreenLockFilter filter(*pLock);
+    QWidget outside;
+    outside.show();
+    CUserLoginDialog dialog(m_contexts.Ui(), CUserLoginDialog::MODE_UNLOCK, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const auto tipShownAfterItsHide = [] {
+        // The lock hides a tip on the turn after it was shown.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return CToolTip::isVisible();
+    };
+    for (const bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "Login");
+        CToolTip::hideText();
+        dialog.GetPasswordEdit()->setFocus();
+        QTest::keyClicks(dialog.GetPasswordEdit(), "wrong");
+        if (byEnter)
+            QTest::keyClick(dialog.GetPasswordEdit(), Qt::Key_Return);
+        else
+            QTest::mouseClick(dialog.GetLoginButton(), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialog.GetPasswordEdit()->text().isEmpty());
+        EXPECT_TRUE(tipShownAfterItsHide());
+        EXPECT_EQ(CToolTip::text(), "Password is incorrect.");
+    }
+    CToolTip::hideText();
+    CToolTip::showText(outside.mapToGlobal(QPoint(0, 0)), "elsewhere", &outside);
+    EXPECT_FALSE(tipShownAfterItsHide());
+    EXPECT_TRUE(pLock->IsLocked());
+    dialog.hide();
     pLock->SetLocked(false);
 }
 
