@@ -3,6 +3,7 @@
 // windows' looks through real playback.
 #include "../BusinessRelated/BusinessFixture.h"
 
+#include "ui/Playback/Chart/TimeRectSeries.h"
 #include "ui/Playback/MultiTimeSlider.h"
 #include "ui/Playback/PlayBackWidget.h"
 #include "ui/Playback/PlaybackContext.h"
@@ -299,6 +300,28 @@ TEST_F(PlaybackPageTest, SearchFromWindowFourteenFillsTheLastTwoWindowsAndWidens
         EXPECT_EQ(camera.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_EQ(Context()->GetWindow(14)->GetTitle(), " Window15:Yard " +
                                                         QString::fromUtf8(m_pModel->GetStreamByIndex(cameras[0])->GetStreamInfo().Name));
+}
+
+// What one user found is not shown to the next: a user switch takes the results and the
+// time line's sections with it (the page operations as the login dialog calls them).
+TEST_F(PlaybackPageTest, AUserSwitchTakesTheLastUsersSearchAway)
+{
+    const QModelIndexList cameras = AddCameras(2);
+    Tick(cameras);
+    Search();
+    CMultiTimeSlider* pLine = m_pPage->Form().m_pMultiTimeSlider;
+    ASSERT_FALSE(Context()->GetResults(CPlaybackContext::RecordResults, 0).files.empty());
+    ASSERT_GT(pLine->RowSeries(0)->GetRectCount(), 0);
+
+    m_pPage->OnUserLogout();
+    m_pPage->UpdateRight();
+    QCoreApplication::processEvents();
+    for (int window : {0, 1}) {
+        EXPECT_TRUE(Context()->GetResults(CPlaybackContext::RecordResults, window).files.empty())
+            << window;
+        EXPECT_EQ(pLine->RowSeries(window)->GetRectCount(), 0) << window;
+    }
+    EXPECT_TRUE(Context()->GetRemoteIndexes().isEmpty());
 }
 
 TEST_F(PlaybackPageTest, NothingTickedOrNoRightStopsBeforeAnythingChanges)
