@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <ctime>
@@ -517,6 +518,7 @@ bool CPlayStream::StartClips(const tagPlayStreamDescription& description,
     ZRT_Guard guard(m_clipLock);
     if (m_bClipping.load())
         return true;
+    m_bClipDiskFull = false;
     m_clipDescription = description;
     const int analyser = DemuxaGetSafeHandle();
     if (analyser < 0) {
@@ -619,8 +621,15 @@ void CPlayStream::CloseSplitAnalyser()
     m_nSplitAnalyser = -1;
 }
 
+void CPlayStream::NoteClipDiskFull()
+{
+    const int error = m_clipWriter.SystemError();
+    m_bClipDiskFull = error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
 void CPlayStream::FailClip()
 {
+    NoteClipDiskFull();
     try {
         m_clipWriter.StopStorage();
     } catch (const CStorageException&) {
@@ -741,6 +750,7 @@ void CPlayStream::WriteClip(const uint8_t* pData, uint32_t lengthBytes)
 
 void CPlayStream::EndClipCutShort()
 {
+    NoteClipDiskFull();
     try {
         FinishClipFile();
     } catch (const CStorageException&) {
