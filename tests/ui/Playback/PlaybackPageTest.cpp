@@ -26,6 +26,9 @@
 #include <QTextBrowser>
 
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/Public/Utilities/TextUtil.h"
+#include "ui/BusinessRelated/UIBusiness.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
@@ -35,6 +38,7 @@
 #include "support/CatalogueTexts.h"
 #include "support/EventLoopGapProbe.h"
 #include "support/ScreenShot.h"
+#include "support/SmallDisk.h"
 
 #include <devlink/Devlink.h>
 
@@ -752,6 +756,36 @@ TEST_F(PlaybackPageTest, DownloadFormShowsCataloguedTextsAndPeriodTicksOpenTheir
         EXPECT_FALSE(dialog.PeriodBegin((k + 1) % CPlaybackDownLoad::kPeriodCount)->isEnabled());
         dialog.PeriodCheckBox(k)->setChecked(false);
     }
+}
+
+// The free space the dialog shows is read when it opens, not kept from its last look.
+TEST_F(PlaybackPageTest, TheDownloadDialogReadsTheFreeSpaceWhenItOpens)
+{
+    VanticTest::CSmallDisk disk(512);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small file system: " << disk.Error().toStdString();
+    Tick(AddCameras(1));
+    Search();
+    CPlaybackWnd* pWindow = Context()->GetWindow(0);
+    const auto shownFree = [&] {
+        pWindow->OnDownLoad();
+        CPlaybackDownLoad* pDialog = pWindow->DownloadDialog();
+        const QString shown = pDialog->findChild<QLabel*>("m_pHardSpaceLabel")->text();
+        pDialog->close();
+        return shown;
+    };
+    const auto freeOf = [&] {
+        uint64_t capacityBytes = 0;
+        uint64_t freeBytes = 0;
+        EXPECT_TRUE(GetDriveSpace(GetVideoFolder(Ui()), capacityBytes, freeBytes));
+        return FormatFileSize(freeBytes);
+    };
+    const QString before = shownFree();
+    EXPECT_EQ(before, freeOf());
+    ASSERT_TRUE(CSystemParamMgr::GetInstance()->GetSystemParam()->SetVideoFile(
+        disk.FilePath("video").toStdString()));
+    ASSERT_NE(freeOf(), before);
+    EXPECT_EQ(shownFree(), freeOf());
 }
 
 // A file of the list the device refuses is marked failed and left unticked while the next
