@@ -309,11 +309,11 @@
     </message>
     <message>
         <source>%1 Start</source>
-        <translation>%1 : début</translation>
+        <translation>Début : %1</translation>
     </message>
     <message>
         <source>%1 Stop</source>
-        <translation>%1 : fin</translation>
+        <translation>Fin : %1</translation>
     </message>
 </context>
 <context>
@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation>Configurer les actions déclenchées par chaque type d&apos;exception de l&apos;appareil.</translation>
+        <translation>Configurer les actions déclenchées par chaque type d&apos;anomalie de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -865,7 +865,7 @@
     </message>
     <message>
         <source>Exception </source>
-        <translation>Exception </translation>
+        <translation>Anomalie </translation>
     </message>
     <message>
         <source>Other </source>
@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation>Exception réseau pendant la VOD, la VOD est interrompue.</translation>
+        <translation>Anomalie réseau pendant la VOD, la VOD est interrompue.</translation>
     </message>
     <message>
         <source>Synchronizing</source>
@@ -1445,7 +1445,7 @@
     </message>
     <message>
         <source>Download Exception</source>
-        <translation>Exception de téléchargement</translation>
+        <translation>Anomalie de téléchargement</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -1792,7 +1792,7 @@
     </message>
     <message>
         <source>Loitering Alarm</source>
-        <translation>Alarme flânage</translation>
+        <translation>Alarme maraudage</translation>
     </message>
     <message>
         <source>Things take place Alarm</source>
@@ -2194,7 +2194,7 @@
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation>Configurer les actions déclenchées par chaque type d&apos;exception de l&apos;appareil.</translation>
+        <translation>Configurer les actions déclenchées par chaque type d&apos;anomalie de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Search the record files of a device.</source>
@@ -2414,7 +2414,7 @@
     </message>
     <message>
         <source>Exception </source>
-        <translation>Exception </translation>
+        <translation>Anomalie </translation>
     </message>
     <message>
         <source>Schedule </source>
@@ -2538,7 +2538,7 @@
     </message>
     <message>
         <source>Exception</source>
-        <translation>Exception</translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -2654,7 +2654,7 @@
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation>Exception d&apos;entrée vidéo</translation>
+        <translation>Anomalie d&apos;entrée vidéo</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
@@ -4865,11 +4865,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Database exception occurs, please reinstall the database. code:</source>
-        <translation>Exception de la base de données, veuillez réinstaller la base de données. Code :</translation>
+        <translation>Anomalie de la base de données, veuillez réinstaller la base de données. Code :</translation>
     </message>
     <message>
         <source>Capture a database exception, please restart the program. Error code: %1.</source>
-        <translation>Exception de la base de données, veuillez redémarrer le programme. Code d&apos;erreur : %1.</translation>
+        <translation>Anomalie de la base de données, veuillez redémarrer le programme. Code d&apos;erreur : %1.</translation>
     </message>
     <message>
         <source>Failed to allocate memory, please restart the program.</source>
@@ -4953,7 +4953,7 @@ Il a été conservé sous « %3 ».
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation>Exception du signal vidéo</translation>
+        <translation>Anomalie du signal vidéo</translation>
     </message>
     <message>
         <source>Alarm For Record Error</source>
@@ -4961,7 +4961,7 @@ Il a été conservé sous « %3 ».
     </message>
     <message>
         <source>Array Exception</source>
-        <translation>Exception de grappe</translation>
+        <translation>Anomalie de grappe</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
@@ -5407,11 +5407,11 @@ Elle a été conservée sous « %2 ».</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Exception</translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation>Type d&apos;exception :</translation>
+        <translation>Type d&apos;anomalie :</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5799,7 +5799,7 @@ Elle a été conservée sous « %2 ».</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Exception</translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <source>Files</source>
@@ -5951,7 +5951,7 @@ Elle a été conservée sous « %2 ».</translation>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation>Type d&apos;exception :</translation>
+        <translation>Type d&apos;anomalie :</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
@@ -6157,7 +6157,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Database logic exceptions!</source>
-        <translation>Exception logique de la base de données !</translation>
+        <translation>Anomalie logique de la base de données !</translation>
     </message>
     <message>
         <source>Import the databse field!</source>
@@ -7157,7 +7157,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>SDK program exception.</source>
-        <translation>Exception du programme SDK.</translation>
+        <translation>Anomalie du programme SDK.</translation>
     </message>
     <message>
         <source>Write file failed.</source>
@@ -7537,7 +7537,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Exception Param Configuration</source>
-        <translation>Configuration des paramètres d&apos;exception</translation>
+        <translation>Configuration des paramètres d&apos;anomalie</translation>
     </message>
     <message>
         <source>Holiday Param Configuration</source>
@@ -7657,7 +7657,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Intelligent Device Exception</source>
-        <translation>Exception de l&apos;appareil intelligent</translation>
+        <translation>Anomalie de l&apos;appareil intelligent</translation>
     </message>
     <message>
         <source>Custom Device Operation</source>
@@ -7701,7 +7701,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation>Exception d&apos;entrée vidéo</translation>
+        <translation>Anomalie d&apos;entrée vidéo</translation>
     </message>
     <message>
         <source>IPC Address Conflict</source>
@@ -8165,7 +8165,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Exception</translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -8757,11 +8757,11 @@ et écrits dès qu&apos;il y a de la place.</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation>Exception pendant la lecture de la caméra %1, arrêt de la lecture !</translation>
+        <translation>Anomalie pendant la lecture de la caméra %1, arrêt de la lecture !</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation>Exception pendant le téléchargement de la caméra %1, arrêt du téléchargement !</translation>
+        <translation>Anomalie pendant le téléchargement de la caméra %1, arrêt du téléchargement !</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
@@ -9388,7 +9388,7 @@ TV</translation>
     </message>
     <message>
         <source>Exception </source>
-        <translation>Exception </translation>
+        <translation>Anomalie </translation>
     </message>
     <message>
         <source>Other </source>
@@ -9620,15 +9620,15 @@ TV</translation>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation>Exception du signal vidéo</translation>
+        <translation>Anomalie du signal vidéo</translation>
     </message>
     <message>
         <source>Record | Capture Exception</source>
-        <translation>Exception d&apos;enregistrement | de capture</translation>
+        <translation>Anomalie d&apos;enregistrement | de capture</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation>Exception de grappe</translation>
+        <translation>Anomalie de grappe</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
@@ -9920,7 +9920,7 @@ TV</translation>
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation>Configurer les actions déclenchées par chaque type d&apos;exception de l&apos;appareil.</translation>
+        <translation>Configurer les actions déclenchées par chaque type d&apos;anomalie de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Search and view the record files of a device.</source>
@@ -9952,7 +9952,7 @@ TV</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Exception</translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -10232,7 +10232,7 @@ TV</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation>Exception d&apos;entrée vidéo</translation>
+        <translation>Anomalie d&apos;entrée vidéo</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
@@ -11202,7 +11202,7 @@ TV</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Exception</translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <source>Files</source>
@@ -11306,7 +11306,7 @@ TV</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation>Échelle BNC spot :</translation>
+        <translation>Échelle BNC auxiliaire :</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
@@ -11638,7 +11638,7 @@ TV</translation>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation>Type d&apos;exception :</translation>
+        <translation>Type d&apos;anomalie :</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
@@ -13363,7 +13363,7 @@ TV</translation>
     </message>
     <message>
         <source>Network exception.</source>
-        <translation>Exception réseau.</translation>
+        <translation>Anomalie réseau.</translation>
     </message>
     <message>
         <source>Stopping the e-mail test...</source>
@@ -15711,7 +15711,7 @@ TV</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation>Exception réseau pendant la VOD, la VOD est interrompue.</translation>
+        <translation>Anomalie réseau pendant la VOD, la VOD est interrompue.</translation>
     </message>
     <message>
         <source>Synchronizing</source>
@@ -15989,7 +15989,7 @@ TV</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation>Exception de l&apos;interphone.</translation>
+        <translation>Anomalie de l&apos;interphone.</translation>
     </message>
 </context>
 <context>
@@ -18523,11 +18523,11 @@ TV</translation>
     </message>
     <message>
         <source>Download Exception.</source>
-        <translation>Exception de téléchargement.</translation>
+        <translation>Anomalie de téléchargement.</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation>Exception de téléchargement</translation>
+        <translation>Anomalie de téléchargement</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -19039,7 +19039,7 @@ TV</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation>Exception de l&apos;interphone.</translation>
+        <translation>Anomalie de l&apos;interphone.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -19193,7 +19193,7 @@ TV</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation>Exception de téléchargement</translation>
+        <translation>Anomalie de téléchargement</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -19325,7 +19325,7 @@ TV</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Exception</translation>
+        <translation>Anomalie</translation>
     </message>
 </context>
 <context>
@@ -20546,7 +20546,7 @@ TV</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation>Exception d&apos;entrée vidéo</translation>
+        <translation>Anomalie d&apos;entrée vidéo</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
@@ -20862,7 +20862,7 @@ TV</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Exception</translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <source>Operation</source>
