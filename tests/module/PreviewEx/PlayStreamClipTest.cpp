@@ -351,7 +351,7 @@ TEST_F(PlayStreamClipTest, AClipCutShortByAFullDiskKeepsItsWholePart)
             QFile picture(disk.FilePath(name));
             ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
             EXPECT_TRUE(picture.readAll().endsWith("\xFF\xD9")) << name.toStdString();
-            EXPECT_EQ(QFileInfo(name).fileName(), QString::fromUtf8(clip.Picture));
+            EXPECT_EQ(QFileInfo(name).fileName().toStdString(), std::string(clip.Picture));
         }
     }
 }

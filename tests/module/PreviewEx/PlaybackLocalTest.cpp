@@ -351,7 +351,7 @@ TEST_F(PlaybackLocalTest, ASnapshotThatDoesNotFitLeavesNoCutFile)
         EXPECT_FALSE(player.Snapshot(disk.FilePath(name).toStdString())) << name;
         EXPECT_EQ(player.GetErrorCode(), Decoder(RNDR_ERR_WRITE_FILE)) << name;
     }
-    EXPECT_EQ(disk.Files(), QStringList{"filler"});
+    EXPECT_EQ(disk.Files().join(", ").toStdString(), "filler");
 }
 
 TEST_F(PlaybackLocalTest, DisplayRegionZoomsAndAnEmptyOneShowsTheWholePicture)
