@@ -5,6 +5,7 @@
 #include "support/TestContexts.h"
 #include "support/appdir/TempAppDir.h"
 #include "ui/Public/ComboBox/ComboBox.h"
+#include "ui/Public/ToolLabel.h"
 #include "ui/Public/ToolTip.h"
 #include "ui/Shell/BaseFrame.h"
 #include "ui/Shell/PageMgr.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDateTime>
 #include <QDialog>
 #include <QKeyEvent>
@@ -401,6 +403,17 @@ TEST_F(LoginDialogTest, UnderTheLockAWrongPasswordIsSaidInTheUnlockDialog)
         EXPECT_TRUE(tipShownAfterItsHide());
         EXPECT_EQ(CToolTip::text(), "Password is incorrect.");
     }
+    // Clicked with the mouse, the message opens under the pointer, which leaves the button
+    // for it: that is no reason to go. The pointer leaving it is.
+    CToolLabel* pTip = CToolLabel::Current();
+    ASSERT_NE(pTip, nullptr);
+    QEvent leave(QEvent::Leave);
+    QCursor::setPos(pTip->geometry().center());
+    QApplication::sendEvent(dialog.GetLoginButton(), &leave);
+    EXPECT_FALSE(pTip->IsHideActive());
+    QCursor::setPos(dialog.geometry().bottomRight() + QPoint(50, 50));
+    QApplication::sendEvent(pTip, &leave);
+    EXPECT_TRUE(pTip->IsHideActive());
     CToolTip::hideText();
     CToolTip::showText(outside.mapToGlobal(QPoint(0, 0)), "elsewhere", &outside);
     EXPECT_FALSE(tipShownAfterItsHide());
