@@ -309,11 +309,11 @@
     </message>
     <message>
         <source>%1 Start</source>
-        <translation>%1: začátek</translation>
+        <translation>Začátek: %1</translation>
     </message>
     <message>
         <source>%1 Stop</source>
-        <translation>%1: konec</translation>
+        <translation>Konec: %1</translation>
     </message>
 </context>
 <context>
@@ -16699,7 +16699,7 @@ stěna</translation>
     </message>
     <message>
         <source>Create VD</source>
-        <translation>Vytvořit VD</translation>
+        <translation>Vytvořit virt. disk</translation>
     </message>
     <message>
         <source>Virtual Disk</source>

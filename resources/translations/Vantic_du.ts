@@ -309,11 +309,11 @@
     </message>
     <message>
         <source>%1 Start</source>
-        <translation>%1: begin</translation>
+        <translation>Begin: %1</translation>
     </message>
     <message>
         <source>%1 Stop</source>
-        <translation>%1: einde</translation>
+        <translation>Einde: %1</translation>
     </message>
 </context>
 <context>
@@ -11320,7 +11320,7 @@ wand</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation>Schaal spot-BNC:</translation>
+        <translation>Schaal hulp-BNC:</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
@@ -16698,7 +16698,7 @@ wand</translation>
     </message>
     <message>
         <source>Create VD</source>
-        <translation>VD maken</translation>
+        <translation>Virt. schijf maken</translation>
     </message>
     <message>
         <source>Virtual Disk</source>

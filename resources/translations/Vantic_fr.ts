@@ -309,11 +309,11 @@
     </message>
     <message>
         <source>%1 Start</source>
-        <translation>%1 : début</translation>
+        <translation>Début : %1</translation>
     </message>
     <message>
         <source>%1 Stop</source>
-        <translation>%1 : fin</translation>
+        <translation>Fin : %1</translation>
     </message>
 </context>
 <context>
@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation>Configurer les actions déclenchées par chaque type d&apos;exception de l&apos;appareil.</translation>
+        <translation>Configurer les actions déclenchées par chaque type d&apos;anomalie de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -865,7 +865,7 @@
     </message>
     <message>
         <source>Exception </source>
-        <translation>Exception </translation>
+        <translation>Anomalie </translation>
     </message>
     <message>
         <source>Other </source>
@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation>Exception réseau pendant la VOD, la VOD est interrompue.</translation>
+        <translation>Anomalie réseau pendant la VOD, la VOD est interrompue.</translation>
     </message>
     <message>
         <source>Synchronizing</source>
@@ -1445,7 +1445,7 @@
     </message>
     <message>
         <source>Download Exception</source>
-        <translation>Exception de téléchargement</translation>
+        <translation>Anomalie de téléchargement</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -1792,7 +1792,7 @@
     </message>
     <message>
         <source>Loitering Alarm</source>
-        <translation>Alarme flânage</translation>
+        <translation>Alarme maraudage</translation>
     </message>
     <message>
         <source>Things take place Alarm</source>
@@ -2194,7 +2194,7 @@
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation>Configurer les actions déclenchées par chaque type d&apos;exception de l&apos;appareil.</translation>
+        <translation>Configurer les actions déclenchées par chaque type d&apos;anomalie de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Search the record files of a device.</source>
@@ -2414,7 +2414,7 @@
     </message>
     <message>
         <source>Exception </source>
-        <translation>Exception </translation>
+        <translation>Anomalie </translation>
     </message>
     <message>
         <source>Schedule </source>
@@ -2538,7 +2538,7 @@
     </message>
     <message>
         <source>Exception</source>
-        <translation>Exception</translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -2654,7 +2654,7 @@
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation>Exception d&apos;entrée vidéo</translation>
+        <translation>Anomalie d&apos;entrée vidéo</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
@@ -4865,11 +4865,11 @@ d&apos;image</translation>
     </message>
     <message>
         <source>Database exception occurs, please reinstall the database. code:</source>
-        <translation>Exception de la base de données, veuillez réinstaller la base de données. Code :</translation>
+        <translation>Anomalie de la base de données, veuillez réinstaller la base de données. Code :</translation>
     </message>
     <message>
         <source>Capture a database exception, please restart the program. Error code: %1.</source>
-        <translation>Exception de la base de données, veuillez redémarrer le programme. Code d&apos;erreur : %1.</translation>
+        <translation>Anomalie de la base de données, veuillez redémarrer le programme. Code d&apos;erreur : %1.</translation>
     </message>
     <message>
         <source>Failed to allocate memory, please restart the program.</source>
@@ -4953,7 +4953,7 @@ Il a été conservé sous « %3 ».
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation>Exception du signal vidéo</translation>
+        <translation>Anomalie du signal vidéo</translation>
     </message>
     <message>
         <source>Alarm For Record Error</source>
@@ -4961,7 +4961,7 @@ Il a été conservé sous « %3 ».
     </message>
     <message>
         <source>Array Exception</source>
-        <translation>Exception de grappe</translation>
+        <translation>Anomalie de grappe</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
@@ -5407,11 +5407,11 @@ Elle a été conservée sous « %2 ».</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Exception</translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation>Type d&apos;exception :</translation>
+        <translation>Type d&apos;anomalie :</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5799,7 +5799,7 @@ Elle a été conservée sous « %2 ».</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Exception</translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <source>Files</source>
@@ -5951,7 +5951,7 @@ Elle a été conservée sous « %2 ».</translation>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation>Type d&apos;exception :</translation>
+        <translation>Type d&apos;anomalie :</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
@@ -6143,7 +6143,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Database logic exceptions!</source>
-        <translation>Exception logique de la base de données !</translation>
+        <translation>Anomalie logique de la base de données !</translation>
     </message>
     <message>
         <source>Import the databse field!</source>
@@ -7143,7 +7143,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>SDK program exception.</source>
-        <translation>Exception du programme SDK.</translation>
+        <translation>Anomalie du programme SDK.</translation>
     </message>
     <message>
         <source>Write file failed.</source>
@@ -7523,7 +7523,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Exception Param Configuration</source>
-        <translation>Configuration des paramètres d&apos;exception</translation>
+        <translation>Configuration des paramètres d&apos;anomalie</translation>
     </message>
     <message>
         <source>Holiday Param Configuration</source>
@@ -7643,7 +7643,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Intelligent Device Exception</source>
-        <translation>Exception de l&apos;appareil intelligent</translation>
+        <translation>Anomalie de l&apos;appareil intelligent</translation>
     </message>
     <message>
         <source>Custom Device Operation</source>
@@ -7687,7 +7687,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation>Exception d&apos;entrée vidéo</translation>
+        <translation>Anomalie d&apos;entrée vidéo</translation>
     </message>
     <message>
         <source>IPC Address Conflict</source>
@@ -8151,7 +8151,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Exception</translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -8763,11 +8763,11 @@ Libérez de l’espace sur ce disque et redémarrez le client.</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation>Exception pendant la lecture de la caméra %1, arrêt de la lecture !</translation>
+        <translation>Anomalie pendant la lecture de la caméra %1, arrêt de la lecture !</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation>Exception pendant le téléchargement de la caméra %1, arrêt du téléchargement !</translation>
+        <translation>Anomalie pendant le téléchargement de la caméra %1, arrêt du téléchargement !</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
@@ -9402,7 +9402,7 @@ TV</translation>
     </message>
     <message>
         <source>Exception </source>
-        <translation>Exception </translation>
+        <translation>Anomalie </translation>
     </message>
     <message>
         <source>Other </source>
@@ -9634,15 +9634,15 @@ TV</translation>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation>Exception du signal vidéo</translation>
+        <translation>Anomalie du signal vidéo</translation>
     </message>
     <message>
         <source>Record | Capture Exception</source>
-        <translation>Exception d&apos;enregistrement | de capture</translation>
+        <translation>Anomalie d&apos;enregistrement | de capture</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation>Exception de grappe</translation>
+        <translation>Anomalie de grappe</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
@@ -9934,7 +9934,7 @@ TV</translation>
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation>Configurer les actions déclenchées par chaque type d&apos;exception de l&apos;appareil.</translation>
+        <translation>Configurer les actions déclenchées par chaque type d&apos;anomalie de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Search and view the record files of a device.</source>
@@ -9966,7 +9966,7 @@ TV</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Exception</translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -10246,7 +10246,7 @@ TV</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation>Exception d&apos;entrée vidéo</translation>
+        <translation>Anomalie d&apos;entrée vidéo</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
@@ -11216,7 +11216,7 @@ TV</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Exception</translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <source>Files</source>
@@ -11320,7 +11320,7 @@ TV</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation>Échelle BNC spot :</translation>
+        <translation>Échelle BNC auxiliaire :</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
@@ -11652,7 +11652,7 @@ TV</translation>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation>Type d&apos;exception :</translation>
+        <translation>Type d&apos;anomalie :</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
@@ -13377,7 +13377,7 @@ TV</translation>
     </message>
     <message>
         <source>Network exception.</source>
-        <translation>Exception réseau.</translation>
+        <translation>Anomalie réseau.</translation>
     </message>
     <message>
         <source>Stopping the e-mail test...</source>
@@ -15725,7 +15725,7 @@ TV</translation>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation>Exception réseau pendant la VOD, la VOD est interrompue.</translation>
+        <translation>Anomalie réseau pendant la VOD, la VOD est interrompue.</translation>
     </message>
     <message>
         <source>Synchronizing</source>
@@ -16003,7 +16003,7 @@ TV</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation>Exception de l&apos;interphone.</translation>
+        <translation>Anomalie de l&apos;interphone.</translation>
     </message>
 </context>
 <context>
@@ -18537,11 +18537,11 @@ TV</translation>
     </message>
     <message>
         <source>Download Exception.</source>
-        <translation>Exception de téléchargement.</translation>
+        <translation>Anomalie de téléchargement.</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation>Exception de téléchargement</translation>
+        <translation>Anomalie de téléchargement</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -19053,7 +19053,7 @@ TV</translation>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation>Exception de l&apos;interphone.</translation>
+        <translation>Anomalie de l&apos;interphone.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -19207,7 +19207,7 @@ TV</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation>Exception de téléchargement</translation>
+        <translation>Anomalie de téléchargement</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -19339,7 +19339,7 @@ TV</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Exception</translation>
+        <translation>Anomalie</translation>
     </message>
 </context>
 <context>
@@ -20560,7 +20560,7 @@ TV</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation>Exception d&apos;entrée vidéo</translation>
+        <translation>Anomalie d&apos;entrée vidéo</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
@@ -20876,7 +20876,7 @@ TV</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Exception</translation>
+        <translation>Anomalie</translation>
     </message>
     <message>
         <source>Operation</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Private Domain</source>
-        <translation>Ιδιωτικός τομέας</translation>
+        <translation>Ιδιωτικό όνομα τομέα</translation>
     </message>
     <message>
         <source>Protocol Type:</source>
@@ -309,11 +309,11 @@
     </message>
     <message>
         <source>%1 Start</source>
-        <translation>%1: έναρξη</translation>
+        <translation>Έναρξη: %1</translation>
     </message>
     <message>
         <source>%1 Stop</source>
-        <translation>%1: λήξη</translation>
+        <translation>Λήξη: %1</translation>
     </message>
 </context>
 <context>
@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation>Διαμόρφωση των ενεργειών που ενεργοποιεί κάθε τύπος εξαίρεσης της συσκευής.</translation>
+        <translation>Διαμόρφωση των ενεργειών που ενεργοποιεί κάθε τύπος σφάλματος της συσκευής.</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -865,7 +865,7 @@
     </message>
     <message>
         <source>Exception </source>
-        <translation>Εξαίρεση </translation>
+        <translation>Σφάλμα </translation>
     </message>
     <message>
         <source>Other </source>
@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation>Εξαίρεση δικτύου κατά το VOD, το VOD τερματίστηκε.</translation>
+        <translation>Σφάλμα δικτύου κατά το VOD, το VOD τερματίστηκε.</translation>
     </message>
     <message>
         <source>Synchronizing</source>
@@ -1445,7 +1445,7 @@
     </message>
     <message>
         <source>Download Exception</source>
-        <translation>Εξαίρεση λήψης</translation>
+        <translation>Σφάλμα λήψης</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -1671,7 +1671,7 @@
     </message>
     <message>
         <source>Backup</source>
-        <translation>Αντίγραφο</translation>
+        <translation>Αντίγραφο ασφαλείας</translation>
     </message>
 </context>
 <context>
@@ -1776,7 +1776,7 @@
     </message>
     <message>
         <source>Cross armed surface Alarm</source>
-        <translation>Συναγερμός διέλευσης γραμμής</translation>
+        <translation>Συναγερμός διέλευσης επιτηρούμενης επιφάνειας</translation>
     </message>
     <message>
         <source>Enter Alarm</source>
@@ -1792,7 +1792,7 @@
     </message>
     <message>
         <source>Loitering Alarm</source>
-        <translation>Συναγερμός περιφοράς</translation>
+        <translation>Συναγερμός περιπλάνησης</translation>
     </message>
     <message>
         <source>Things take place Alarm</source>
@@ -2194,7 +2194,7 @@
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation>Διαμόρφωση των ενεργειών που ενεργοποιεί κάθε τύπος εξαίρεσης της συσκευής.</translation>
+        <translation>Διαμόρφωση των ενεργειών που ενεργοποιεί κάθε τύπος σφάλματος της συσκευής.</translation>
     </message>
     <message>
         <source>Search the record files of a device.</source>
@@ -2414,7 +2414,7 @@
     </message>
     <message>
         <source>Exception </source>
-        <translation>Εξαίρεση </translation>
+        <translation>Σφάλμα </translation>
     </message>
     <message>
         <source>Schedule </source>
@@ -2538,7 +2538,7 @@
     </message>
     <message>
         <source>Exception</source>
-        <translation>Εξαίρεση</translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -2654,7 +2654,7 @@
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation>Εξαίρεση εισόδου βίντεο</translation>
+        <translation>Σφάλμα εισόδου βίντεο</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
@@ -4865,11 +4865,11 @@ Settings</source>
     </message>
     <message>
         <source>Database exception occurs, please reinstall the database. code:</source>
-        <translation>Εξαίρεση βάσης δεδομένων, εγκαταστήστε ξανά τη βάση δεδομένων. Κωδικός:</translation>
+        <translation>Σφάλμα βάσης δεδομένων, εγκαταστήστε ξανά τη βάση δεδομένων. Κωδικός:</translation>
     </message>
     <message>
         <source>Capture a database exception, please restart the program. Error code: %1.</source>
-        <translation>Εξαίρεση βάσης δεδομένων, επανεκκινήστε το πρόγραμμα. Κωδικός σφάλματος: %1.</translation>
+        <translation>Σφάλμα βάσης δεδομένων, επανεκκινήστε το πρόγραμμα. Κωδικός σφάλματος: %1.</translation>
     </message>
     <message>
         <source>Failed to allocate memory, please restart the program.</source>
@@ -4953,7 +4953,7 @@ It was kept as &quot;%3&quot;.
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation>Εξαίρεση σήματος βίντεο</translation>
+        <translation>Σφάλμα σήματος βίντεο</translation>
     </message>
     <message>
         <source>Alarm For Record Error</source>
@@ -4961,7 +4961,7 @@ It was kept as &quot;%3&quot;.
     </message>
     <message>
         <source>Array Exception</source>
-        <translation>Εξαίρεση συστοιχίας</translation>
+        <translation>Σφάλμα συστοιχίας</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
@@ -4985,7 +4985,7 @@ It was kept as &quot;%3&quot;.
     </message>
     <message>
         <source>Cross armed surface alarm</source>
-        <translation>Συναγερμός διέλευσης οπλισμένου επιπέδου</translation>
+        <translation>Συναγερμός διέλευσης επιτηρούμενης επιφάνειας</translation>
     </message>
     <message>
         <source>Enter alarm</source>
@@ -5001,7 +5001,7 @@ It was kept as &quot;%3&quot;.
     </message>
     <message>
         <source>Loitering alarm</source>
-        <translation>Συναγερμός περιφοράς</translation>
+        <translation>Συναγερμός περιπλάνησης</translation>
     </message>
     <message>
         <source>Things take place alarm</source>
@@ -5407,11 +5407,11 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Εξαίρεση</translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation>Τύπος εξαίρεσης:</translation>
+        <translation>Τύπος σφάλματος:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5799,7 +5799,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Εξαίρεση</translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Files</source>
@@ -5951,7 +5951,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation>Τύπος εξαίρεσης:</translation>
+        <translation>Τύπος σφάλματος:</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
@@ -6143,7 +6143,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Database logic exceptions!</source>
-        <translation>Λογική εξαίρεση βάσης δεδομένων!</translation>
+        <translation>Λογικό σφάλμα βάσης δεδομένων!</translation>
     </message>
     <message>
         <source>Import the databse field!</source>
@@ -7143,7 +7143,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>SDK program exception.</source>
-        <translation>Εξαίρεση προγράμματος SDK.</translation>
+        <translation>Σφάλμα προγράμματος SDK.</translation>
     </message>
     <message>
         <source>Write file failed.</source>
@@ -7523,7 +7523,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Exception Param Configuration</source>
-        <translation>Διαμόρφωση παραμέτρων εξαιρέσεων</translation>
+        <translation>Διαμόρφωση παραμέτρων σφαλμάτων</translation>
     </message>
     <message>
         <source>Holiday Param Configuration</source>
@@ -7643,7 +7643,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Intelligent Device Exception</source>
-        <translation>Εξαίρεση έξυπνης συσκευής</translation>
+        <translation>Σφάλμα έξυπνης συσκευής</translation>
     </message>
     <message>
         <source>Custom Device Operation</source>
@@ -7687,7 +7687,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation>Εξαίρεση εισόδου βίντεο</translation>
+        <translation>Σφάλμα εισόδου βίντεο</translation>
     </message>
     <message>
         <source>IPC Address Conflict</source>
@@ -8151,7 +8151,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Εξαίρεση</translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -8763,11 +8763,11 @@ Free space on its disk and start the client again.</source>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation>Παρουσιάστηκε εξαίρεση κατά την αναπαραγωγή της κάμερας %1, διακοπή αναπαραγωγής!</translation>
+        <translation>Παρουσιάστηκε σφάλμα κατά την αναπαραγωγή της κάμερας %1, διακοπή αναπαραγωγής!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation>Παρουσιάστηκε εξαίρεση κατά τη λήψη της κάμερας %1, διακοπή λήψης!</translation>
+        <translation>Παρουσιάστηκε σφάλμα κατά τη λήψη της κάμερας %1, διακοπή λήψης!</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
@@ -9402,7 +9402,7 @@ Wall</source>
     </message>
     <message>
         <source>Exception </source>
-        <translation>Εξαίρεση </translation>
+        <translation>Σφάλμα </translation>
     </message>
     <message>
         <source>Other </source>
@@ -9634,15 +9634,15 @@ Wall</source>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation>Εξαίρεση σήματος βίντεο</translation>
+        <translation>Σφάλμα σήματος βίντεο</translation>
     </message>
     <message>
         <source>Record | Capture Exception</source>
-        <translation>Εξαίρεση εγγραφής | καταγραφής εικόνας</translation>
+        <translation>Σφάλμα εγγραφής | καταγραφής εικόνας</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation>Εξαίρεση συστοιχίας</translation>
+        <translation>Σφάλμα συστοιχίας</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
@@ -9934,7 +9934,7 @@ Wall</source>
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation>Διαμόρφωση των ενεργειών που ενεργοποιεί κάθε τύπος εξαίρεσης της συσκευής.</translation>
+        <translation>Διαμόρφωση των ενεργειών που ενεργοποιεί κάθε τύπος σφάλματος της συσκευής.</translation>
     </message>
     <message>
         <source>Search and view the record files of a device.</source>
@@ -9966,7 +9966,7 @@ Wall</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Εξαίρεση</translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -10246,7 +10246,7 @@ Wall</source>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation>Εξαίρεση εισόδου βίντεο</translation>
+        <translation>Σφάλμα εισόδου βίντεο</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
@@ -11216,7 +11216,7 @@ Wall</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Εξαίρεση</translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Files</source>
@@ -11320,7 +11320,7 @@ Wall</source>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation>Κλίμακα spot BNC:</translation>
+        <translation>Κλίμακα βοηθ. BNC:</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>
@@ -11652,7 +11652,7 @@ Wall</source>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation>Τύπος εξαίρεσης:</translation>
+        <translation>Τύπος σφάλματος:</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
@@ -13377,7 +13377,7 @@ Wall</source>
     </message>
     <message>
         <source>Network exception.</source>
-        <translation>Εξαίρεση δικτύου.</translation>
+        <translation>Σφάλμα δικτύου.</translation>
     </message>
     <message>
         <source>Stopping the e-mail test...</source>
@@ -13954,7 +13954,7 @@ Wall</source>
     </message>
     <message>
         <source>Private Domain</source>
-        <translation>Ιδιωτικός τομέας</translation>
+        <translation>Ιδιωτικό όνομα τομέα</translation>
     </message>
     <message>
         <source>Nick Name:</source>
@@ -15725,7 +15725,7 @@ Wall</source>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation>Εξαίρεση δικτύου κατά το VOD, το VOD τερματίστηκε.</translation>
+        <translation>Σφάλμα δικτύου κατά το VOD, το VOD τερματίστηκε.</translation>
     </message>
     <message>
         <source>Synchronizing</source>
@@ -16003,7 +16003,7 @@ Wall</source>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation>Εξαίρεση ενδοεπικοινωνίας.</translation>
+        <translation>Σφάλμα ενδοεπικοινωνίας.</translation>
     </message>
 </context>
 <context>
@@ -17122,7 +17122,7 @@ Wall</source>
     </message>
     <message>
         <source>Private Domain</source>
-        <translation>Ιδιωτικός τομέας</translation>
+        <translation>Ιδιωτικό όνομα τομέα</translation>
     </message>
     <message>
         <source>Add Thrid-Party IPC</source>
@@ -18537,11 +18537,11 @@ Wall</source>
     </message>
     <message>
         <source>Download Exception.</source>
-        <translation>Εξαίρεση λήψης.</translation>
+        <translation>Σφάλμα λήψης.</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation>Εξαίρεση λήψης</translation>
+        <translation>Σφάλμα λήψης</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -19053,7 +19053,7 @@ Wall</source>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation>Εξαίρεση ενδοεπικοινωνίας.</translation>
+        <translation>Σφάλμα ενδοεπικοινωνίας.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -19207,7 +19207,7 @@ Wall</source>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation>Εξαίρεση λήψης</translation>
+        <translation>Σφάλμα λήψης</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -19339,7 +19339,7 @@ Wall</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Εξαίρεση</translation>
+        <translation>Σφάλμα</translation>
     </message>
 </context>
 <context>
@@ -20560,7 +20560,7 @@ Wall</source>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation>Εξαίρεση εισόδου βίντεο</translation>
+        <translation>Σφάλμα εισόδου βίντεο</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
@@ -20876,7 +20876,7 @@ Wall</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Εξαίρεση</translation>
+        <translation>Σφάλμα</translation>
     </message>
     <message>
         <source>Operation</source>

@@ -309,11 +309,11 @@
     </message>
     <message>
         <source>%1 Start</source>
-        <translation>%1: inizio</translation>
+        <translation>Inizio: %1</translation>
     </message>
     <message>
         <source>%1 Stop</source>
-        <translation>%1: fine</translation>
+        <translation>Fine: %1</translation>
     </message>
 </context>
 <context>
@@ -11320,7 +11320,7 @@ wall</translation>
     </message>
     <message>
         <source>Spot BNC scale:</source>
-        <translation>Scala BNC spot:</translation>
+        <translation>Scala BNC ausiliaria:</translation>
     </message>
     <message>
         <source>Menu Output Mode:</source>

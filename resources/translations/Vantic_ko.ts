@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation>예외 유형별로 장치 예외 연동 동작을 설정합니다.</translation>
+        <translation>이상 유형별로 장치 이상 연동 동작을 설정합니다.</translation>
     </message>
     <message>
         <source>Control Panel</source>
@@ -865,7 +865,7 @@
     </message>
     <message>
         <source>Exception </source>
-        <translation>예외 </translation>
+        <translation>이상 </translation>
     </message>
     <message>
         <source>Other </source>
@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation>VOD 중 네트워크 예외가 발생하여 VOD가 종료되었습니다.</translation>
+        <translation>VOD 중 네트워크 이상이 발생하여 VOD가 종료되었습니다.</translation>
     </message>
     <message>
         <source>Synchronizing</source>
@@ -1445,7 +1445,7 @@
     </message>
     <message>
         <source>Download Exception</source>
-        <translation>다운로드 예외</translation>
+        <translation>다운로드 이상</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -2194,7 +2194,7 @@
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation>예외 유형별로 장치 예외 연동 동작을 설정합니다.</translation>
+        <translation>이상 유형별로 장치 이상 연동 동작을 설정합니다.</translation>
     </message>
     <message>
         <source>Search the record files of a device.</source>
@@ -2414,7 +2414,7 @@
     </message>
     <message>
         <source>Exception </source>
-        <translation>예외 </translation>
+        <translation>이상 </translation>
     </message>
     <message>
         <source>Schedule </source>
@@ -2538,7 +2538,7 @@
     </message>
     <message>
         <source>Exception</source>
-        <translation>예외</translation>
+        <translation>이상</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -2654,7 +2654,7 @@
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation>비디오 입력 예외</translation>
+        <translation>비디오 입력 이상</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
@@ -4865,11 +4865,11 @@ Settings</source>
     </message>
     <message>
         <source>Database exception occurs, please reinstall the database. code:</source>
-        <translation>데이터베이스 예외가 발생했습니다. 데이터베이스를 다시 설치하십시오. 코드:</translation>
+        <translation>데이터베이스 이상이 발생했습니다. 데이터베이스를 다시 설치하십시오. 코드:</translation>
     </message>
     <message>
         <source>Capture a database exception, please restart the program. Error code: %1.</source>
-        <translation>데이터베이스 예외가 발생했습니다. 프로그램을 다시 시작하십시오. 오류 코드: %1.</translation>
+        <translation>데이터베이스 이상이 발생했습니다. 프로그램을 다시 시작하십시오. 오류 코드: %1.</translation>
     </message>
     <message>
         <source>Failed to allocate memory, please restart the program.</source>
@@ -4953,7 +4953,7 @@ It was kept as &quot;%3&quot;.
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation>비디오 신호 예외</translation>
+        <translation>비디오 신호 이상</translation>
     </message>
     <message>
         <source>Alarm For Record Error</source>
@@ -4961,7 +4961,7 @@ It was kept as &quot;%3&quot;.
     </message>
     <message>
         <source>Array Exception</source>
-        <translation>어레이 예외</translation>
+        <translation>어레이 이상</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
@@ -5407,11 +5407,11 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation>예외</translation>
+        <translation>이상</translation>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation>예외 유형:</translation>
+        <translation>이상 유형:</translation>
     </message>
     <message>
         <source>Flow Control:</source>
@@ -5799,7 +5799,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation>예외</translation>
+        <translation>이상</translation>
     </message>
     <message>
         <source>Files</source>
@@ -5951,7 +5951,7 @@ It was kept as &quot;%2&quot;.</source>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation>예외 유형:</translation>
+        <translation>이상 유형:</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
@@ -6143,7 +6143,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Database logic exceptions!</source>
-        <translation>데이터베이스 논리 예외!</translation>
+        <translation>데이터베이스 논리 이상!</translation>
     </message>
     <message>
         <source>Import the databse field!</source>
@@ -7143,7 +7143,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>SDK program exception.</source>
-        <translation>SDK 프로그램 예외입니다.</translation>
+        <translation>SDK 프로그램 이상입니다.</translation>
     </message>
     <message>
         <source>Write file failed.</source>
@@ -7523,7 +7523,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Exception Param Configuration</source>
-        <translation>예외 매개변수 설정</translation>
+        <translation>이상 매개변수 설정</translation>
     </message>
     <message>
         <source>Holiday Param Configuration</source>
@@ -7643,7 +7643,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Intelligent Device Exception</source>
-        <translation>지능형 장치 예외</translation>
+        <translation>지능형 장치 이상</translation>
     </message>
     <message>
         <source>Custom Device Operation</source>
@@ -7687,7 +7687,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation>비디오 입력 예외</translation>
+        <translation>비디오 입력 이상</translation>
     </message>
     <message>
         <source>IPC Address Conflict</source>
@@ -8151,7 +8151,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation>예외</translation>
+        <translation>이상</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -8762,11 +8762,11 @@ Free space on its disk and start the client again.</source>
     </message>
     <message>
         <source>Exception occurs while camera %1 playback, stop playback!</source>
-        <translation>카메라 %1 재생 중 예외가 발생하여 재생을 중지합니다!</translation>
+        <translation>카메라 %1 재생 중 이상이 발생하여 재생을 중지합니다!</translation>
     </message>
     <message>
         <source>Exception occurs while camera %1 download, stop download!</source>
-        <translation>카메라 %1 다운로드 중 예외가 발생하여 다운로드를 중지합니다!</translation>
+        <translation>카메라 %1 다운로드 중 이상이 발생하여 다운로드를 중지합니다!</translation>
     </message>
     <message>
         <source>Start remote playback failed!</source>
@@ -9387,7 +9387,7 @@ Wall</source>
     </message>
     <message>
         <source>Exception </source>
-        <translation>예외 </translation>
+        <translation>이상 </translation>
     </message>
     <message>
         <source>Other </source>
@@ -9619,15 +9619,15 @@ Wall</source>
     </message>
     <message>
         <source>Video Signal Exception</source>
-        <translation>비디오 신호 예외</translation>
+        <translation>비디오 신호 이상</translation>
     </message>
     <message>
         <source>Record | Capture Exception</source>
-        <translation>녹화 | 캡처 예외</translation>
+        <translation>녹화 | 캡처 이상</translation>
     </message>
     <message>
         <source>Array Exception</source>
-        <translation>어레이 예외</translation>
+        <translation>어레이 이상</translation>
     </message>
     <message>
         <source>Input/recording resolution mismatch</source>
@@ -9919,7 +9919,7 @@ Wall</source>
     </message>
     <message>
         <source>Configure the device exception triggered actions for each exception type.</source>
-        <translation>예외 유형별로 장치 예외 연동 동작을 설정합니다.</translation>
+        <translation>이상 유형별로 장치 이상 연동 동작을 설정합니다.</translation>
     </message>
     <message>
         <source>Search and view the record files of a device.</source>
@@ -9951,7 +9951,7 @@ Wall</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation>예외</translation>
+        <translation>이상</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -10231,7 +10231,7 @@ Wall</source>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation>비디오 입력 예외</translation>
+        <translation>비디오 입력 이상</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
@@ -11158,11 +11158,11 @@ Wall</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>켜기</translation>
+        <translation>켜짐</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>끄기</translation>
+        <translation>꺼짐</translation>
     </message>
 </context>
 <context>
@@ -11201,7 +11201,7 @@ Wall</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation>예외</translation>
+        <translation>이상</translation>
     </message>
     <message>
         <source>Files</source>
@@ -11637,7 +11637,7 @@ Wall</source>
     </message>
     <message>
         <source>Exception Type:</source>
-        <translation>예외 유형:</translation>
+        <translation>이상 유형:</translation>
     </message>
     <message>
         <source>Alarm handle Method</source>
@@ -13362,7 +13362,7 @@ Wall</source>
     </message>
     <message>
         <source>Network exception.</source>
-        <translation>네트워크 예외입니다.</translation>
+        <translation>네트워크 이상입니다.</translation>
     </message>
     <message>
         <source>Stopping the e-mail test...</source>
@@ -15710,7 +15710,7 @@ Wall</source>
     </message>
     <message>
         <source>Network exception occurs during VOD, VOD is terminated.</source>
-        <translation>VOD 중 네트워크 예외가 발생하여 VOD가 종료되었습니다.</translation>
+        <translation>VOD 중 네트워크 이상이 발생하여 VOD가 종료되었습니다.</translation>
     </message>
     <message>
         <source>Synchronizing</source>
@@ -15988,7 +15988,7 @@ Wall</source>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation>음성 대화 예외입니다.</translation>
+        <translation>음성 대화 이상입니다.</translation>
     </message>
 </context>
 <context>
@@ -16683,7 +16683,7 @@ Wall</source>
     </message>
     <message>
         <source>Create VD</source>
-        <translation>VD 생성</translation>
+        <translation>가상 디스크 생성</translation>
     </message>
     <message>
         <source>Virtual Disk</source>
@@ -18522,11 +18522,11 @@ Wall</source>
     </message>
     <message>
         <source>Download Exception.</source>
-        <translation>다운로드 예외입니다.</translation>
+        <translation>다운로드 이상입니다.</translation>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation>다운로드 예외</translation>
+        <translation>다운로드 이상</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -19038,7 +19038,7 @@ Wall</source>
     </message>
     <message>
         <source>Voice talk exception.</source>
-        <translation>음성 대화 예외입니다.</translation>
+        <translation>음성 대화 이상입니다.</translation>
     </message>
     <message>
         <source>Open sound failed.</source>
@@ -19192,7 +19192,7 @@ Wall</source>
     </message>
     <message>
         <source>Download Exception</source>
-        <translation>다운로드 예외</translation>
+        <translation>다운로드 이상</translation>
     </message>
     <message>
         <source>Downloading</source>
@@ -19324,7 +19324,7 @@ Wall</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation>예외</translation>
+        <translation>이상</translation>
     </message>
 </context>
 <context>
@@ -20183,7 +20183,7 @@ Wall</source>
     </message>
     <message>
         <source>Day</source>
-        <translation>일</translation>
+        <translation>주간</translation>
     </message>
     <message>
         <source>Night</source>
@@ -20545,7 +20545,7 @@ Wall</source>
     </message>
     <message>
         <source>Video Input Exception</source>
-        <translation>비디오 입력 예외</translation>
+        <translation>비디오 입력 이상</translation>
     </message>
     <message>
         <source>IP camera has duplicated IP address</source>
@@ -20861,7 +20861,7 @@ Wall</source>
     </message>
     <message>
         <source>Exception</source>
-        <translation>예외</translation>
+        <translation>이상</translation>
     </message>
     <message>
         <source>Operation</source>

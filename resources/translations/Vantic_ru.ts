@@ -309,11 +309,11 @@
     </message>
     <message>
         <source>%1 Start</source>
-        <translation>%1: начало</translation>
+        <translation>Начало: %1</translation>
     </message>
     <message>
         <source>%1 Stop</source>
-        <translation>%1: окончание</translation>
+        <translation>Окончание: %1</translation>
     </message>
 </context>
 <context>
@@ -16699,7 +16699,7 @@ Wall</source>
     </message>
     <message>
         <source>Create VD</source>
-        <translation>Создать VD</translation>
+        <translation>Создать том</translation>
     </message>
     <message>
         <source>Virtual Disk</source>
@@ -18013,7 +18013,7 @@ Wall</source>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Ретранслятор</translation>
+        <translation>Реле</translation>
     </message>
 </context>
 <context>
@@ -18440,7 +18440,7 @@ Wall</source>
     </message>
     <message>
         <source>Relay</source>
-        <translation>Ретранслятор</translation>
+        <translation>Реле</translation>
     </message>
 </context>
 <context>

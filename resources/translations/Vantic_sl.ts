@@ -309,11 +309,11 @@
     </message>
     <message>
         <source>%1 Start</source>
-        <translation>%1: začiatok</translation>
+        <translation>Začiatok: %1</translation>
     </message>
     <message>
         <source>%1 Stop</source>
-        <translation>%1: koniec</translation>
+        <translation>Koniec: %1</translation>
     </message>
 </context>
 <context>
@@ -16699,7 +16699,7 @@ stena</translation>
     </message>
     <message>
         <source>Create VD</source>
-        <translation>Vytvoriť VD</translation>
+        <translation>Vytvoriť virt. disk</translation>
     </message>
     <message>
         <source>Virtual Disk</source>

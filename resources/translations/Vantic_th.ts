@@ -309,11 +309,11 @@
     </message>
     <message>
         <source>%1 Start</source>
-        <translation>%1 เริ่ม</translation>
+        <translation>เริ่ม: %1</translation>
     </message>
     <message>
         <source>%1 Stop</source>
-        <translation>%1 สิ้นสุด</translation>
+        <translation>สิ้นสุด: %1</translation>
     </message>
 </context>
 <context>
@@ -16683,7 +16683,7 @@ Wall</source>
     </message>
     <message>
         <source>Create VD</source>
-        <translation>สร้าง VD</translation>
+        <translation>สร้างดิสก์เสมือน</translation>
     </message>
     <message>
         <source>Virtual Disk</source>
@@ -20183,7 +20183,7 @@ Wall</source>
     </message>
     <message>
         <source>Day</source>
-        <translation>วัน</translation>
+        <translation>กลางวัน</translation>
     </message>
     <message>
         <source>Night</source>

@@ -20183,7 +20183,7 @@ Wall</source>
     </message>
     <message>
         <source>Day</source>
-        <translation>天</translation>
+        <translation>白天</translation>
     </message>
     <message>
         <source>Night</source>

@@ -378,17 +378,19 @@ QByteArray BeepWave()
 }
 
 // What an operator sets in the local settings before alarms and playback can keep
-// anything: the picture and recording folders ("Pictures/" and "Videos/" in the
-// application folder) and, for every alarm kind, a sound (the beep "sounds/alarm.wav").
+// anything: the picture, recording and exported configuration folders ("Pictures/",
+// "Videos/" and "RemoteConfig/" in the application folder) and, for every alarm kind, a
+// sound (the beep "sounds/alarm.wav").
 // Values already set are kept.
 QString WriteLocalSettings()
 {
     const QString appFolder = DataBaseFolder();
     const QString pictures = appFolder + QStringLiteral("Pictures/");
     const QString videos = appFolder + QStringLiteral("Videos/");
+    const QString configs = appFolder + QStringLiteral("RemoteConfig/");
     const QString sound = appFolder + QStringLiteral("sounds/alarm.wav");
     QFile file(sound);
-    if (!QDir().mkpath(pictures) || !QDir().mkpath(videos)
+    if (!QDir().mkpath(pictures) || !QDir().mkpath(videos) || !QDir().mkpath(configs)
         || !QDir().mkpath(appFolder + QStringLiteral("sounds"))
         || !file.open(QIODevice::WriteOnly) || file.write(BeepWave()) < 0 || !file.flush())
         return QStringLiteral("local settings: cannot write in %1").arg(appFolder);
@@ -413,6 +415,7 @@ QString WriteLocalSettings()
     };
     give(pData->CaptureFile, &CSystemParam::SetCaptureFile, pictures);
     give(pData->VideoFile, &CSystemParam::SetVideoFile, videos);
+    give(pData->DeviceConfigFile, &CSystemParam::SetDeviceConfigFile, configs);
     give(pData->MotionSoundFile, &CSystemParam::SetMotionSoundFile, sound);
     give(pData->AlarmInputSoundFile, &CSystemParam::SetAlarmInputSoundFile, sound);
     give(pData->VideoAbnormalSoundFile, &CSystemParam::SetVideoAbnormalSoundFile, sound);
@@ -422,7 +425,7 @@ QString WriteLocalSettings()
         pParams->Fini();
     if (!saved)
         return QStringLiteral("local settings: the system parameters were not saved");
-    return QStringLiteral("local settings: %1 of 6 set (folders and alarm sounds in %2)")
+    return QStringLiteral("local settings: %1 of 7 set (folders and alarm sounds in %2)")
         .arg(set)
         .arg(appFolder);
 }

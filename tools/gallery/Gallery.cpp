@@ -52,6 +52,8 @@
 
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/AlarmEvent/AlarmModel.h"
+#include "ui/AlarmEvent/AlarmRoles.h"
+#include "module/Public/DebugConfig/ModuleTextTable.h"
 #include "ui/AlarmEvent/DeviceSetalarm.h"
 #include "ui/DeviceConfig/DeviceConfig.h"
 #include "ui/Public/Context/UiContext.h"
@@ -119,6 +121,19 @@
 #include <memory>
 
 namespace {
+
+// The state word an alarm row's message form ("%1 Start") puts beside the alarm's name.
+constexpr int kStateWordRole = Qt::UserRole + 77;
+QString StateWord(QString form)
+{
+    form.remove(QStringLiteral("%1"));
+    const QString punctuation = QStringLiteral(" :\u00A0\uFF1A");
+    while (!form.isEmpty() && punctuation.contains(form.front()))
+        form.remove(0, 1);
+    while (!form.isEmpty() && punctuation.contains(form.back()))
+        form.chop(1);
+    return form;
+}
 
 class SampleTemplate : public IScheduleTemplate
 {
@@ -721,6 +736,47 @@ QStringList CheckItemTexts(QWidget* window)
     return problems;
 }
 
+// The alarm panel's content column elides (its width is fixed), but the state word of an
+// alarm row must show whole: the operator tells a start from a stop by it.
+QStringList CheckAlarmStateWords(QWidget* window)
+{
+    QStringList problems;
+    auto* view = window->findChild<CTableView*>("pAlarmView");
+    if (view == nullptr || view->model() == nullptr || !view->isVisibleTo(window))
+        return problems;
+    const QAbstractItemModel* model = view->model();
+    const QFontMetrics metrics = view->fontMetrics();
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
+                                                      view)
+                            + 1);
+    const QRect viewport = view->viewport()->rect();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, ALARM_COL_CONTENT);
+        const QString text = index.data().toString();
+        const QString word = index.data(kStateWordRole).toString();
+        if (word.isEmpty())
+            continue;
+        // The text up to the end of its state word, with the ellipsis after it when more
+        // follows: that much must fit.
+        const int at = text.indexOf(word);
+        const int end = at < 0 ? int(text.size()) : at + int(word.size());
+        const QString shown = text.left(end);
+        const int needed = metrics.horizontalAdvance(shown)
+                           + (end < text.size() ? metrics.horizontalAdvance(QChar(0x2026)) : 0)
+                           + margin;
+        const QRect cell = view->visualRect(index);
+        const QRect visible = cell.intersected(viewport);
+        const int width = visible.isEmpty() ? cell.width() : std::min(cell.width(),
+                                                                      visible.width());
+        if (width < needed)
+            problems << QString("alarm state word \"%1\" cut in \"%2\", %3 for %4")
+                            .arg(word, text)
+                            .arg(width)
+                            .arg(needed);
+    }
+    return problems;
+}
+
 enum class Sizing { Adjust, AsShown };
 
 bool Save(QWidget* widget, const QString& folder, const QString& name,
@@ -731,7 +787,8 @@ bool Save(QWidget* widget, const QString& folder, const QString& name,
     QApplication::processEvents();
     const bool saved = widget->grab().save(folder + "/" + name + ".png");
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(name));
-    const QStringList problems = CheckTexts(widget, checks) + CheckItemTexts(widget);
+    const QStringList problems =
+        CheckTexts(widget, checks) + CheckItemTexts(widget) + CheckAlarmStateWords(widget);
     for (const QString& problem : problems)
         std::printf("  %s: %s\n", qPrintable(name), qPrintable(problem));
     return saved && problems.isEmpty();
@@ -744,6 +801,26 @@ void FillForm(QWidget* form)
     if (auto* alarms = form->findChild<CTableView*>("pAlarmView")) {
         auto* model = new QStandardItemModel(alarms);
         CAlarmModel::SetHeaderTexts(*model);
+        // A row of every alarm name, started and stopped, as the panel writes them.
+        for (int i = 0; i < Vantic::ModuleTextTable::ALARM_NAME_COUNT; ++i) {
+            const QString name = QCoreApplication::translate(
+                "CVanticApplication",
+                Vantic::ModuleTextTable::AlarmNameSource(static_cast<Vantic::ModuleTextTable::AlarmName>(i)));
+            for (const char* state : {QT_TRANSLATE_NOOP("CAlarmModel", "%1 Start"),
+                                      QT_TRANSLATE_NOOP("CAlarmModel", "%1 Stop")}) {
+                const QString form = QCoreApplication::translate("CAlarmModel", state);
+                QList<QStandardItem*> cells;
+                for (int column = 0; column < model->columnCount(); ++column)
+                    cells << new QStandardItem;
+                QStandardItem* content = cells[ALARM_COL_CONTENT];
+                content->setText(form.arg(name));
+                content->setToolTip(content->text());
+                // The source's own form (English) is the layout's, with the state last.
+                if (form != QLatin1String(state))
+                    content->setData(StateWord(form), kStateWordRole);
+                model->appendRow(cells);
+            }
+        }
         alarms->setModel(model);
         CAlarmEvent::SetAlarmColumns(*alarms);
     }

@@ -233,6 +233,12 @@ bool CEventSearch::IsIdle()
     return !m_pPlaybackEvent->IsPlaying();
 }
 
+void CEventSearch::OnUserLogout()
+{
+    // The events found are the last user's, as are the pictures of their windows.
+    ClearSearch();
+}
+
 void CEventSearch::UpdateRight()
 {
     StopAllDownloads();

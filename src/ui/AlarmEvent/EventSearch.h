@@ -50,6 +50,7 @@ public:
     int GetPageType() const override { return 4; }
     bool CanClose() override;
     bool IsIdle() override;
+    void OnUserLogout() override;
     void UpdateRight() override;
     void ReleasePage() override;
     void StopWork() override;

@@ -29,7 +29,8 @@ CPlaybackRemoteEvent::CPlaybackRemoteEvent(Vantic::CPlaybackRemote* pPlayback, i
     m_nEndedIndex = pPlayback->GetDownloadFinishedIndex();
     m_nProgress = pPlayback->GetDownloadPercent();
     m_clipFile = pPlayback->GetLastClip();
-    m_bDiskFull = m_nState == kDownloadFailedState && pPlayback->IsDownloadDiskFull();
+    m_bDiskFull = (m_nState == kDownloadFailedState && pPlayback->IsDownloadDiskFull())
+                  || (m_nState == kClipFailedState && pPlayback->IsClipDiskFull());
 }
 
 } // namespace qVantic

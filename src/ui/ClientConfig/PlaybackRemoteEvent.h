@@ -36,7 +36,7 @@ public:
     int GetStreamKey() const { return m_nStreamKey; }
     int GetProgress() const { return m_nProgress; }
     int GetExtraValue() const { return m_nExtraValue; }
-    // A failed download that ended because the disk is full.
+    // A failed download or clip that ended because the disk is full.
     bool IsDiskFull() const { return m_bDiskFull; }
     // A failed download's (or failed file's) partly written clip-file record, which the next
     // download of that file continues; -1 for every other state.
@@ -50,6 +50,7 @@ public:
 
 private:
     static constexpr int kDownloadFailedState = 24;
+    static constexpr int kClipFailedState = 17;
     static constexpr int kFileFailedState = 27;
 
     int m_nState = 0;

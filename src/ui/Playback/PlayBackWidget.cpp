@@ -272,6 +272,15 @@ bool CPlayBackWidget::CanClose()
     return true;
 }
 
+void CPlayBackWidget::OnUserLogout()
+{
+    // What was found is the last user's: the next one may have no right to those cameras.
+    OnStopAllPlayback();
+    m_pContext->Reset();
+    m_form.m_pMultiTimeSlider->ClearSegments();
+    m_form.m_pMultiTimeSlider->ClearAllFilters();
+}
+
 void CPlayBackWidget::UpdateRight()
 {
     StopAllDownLoad();

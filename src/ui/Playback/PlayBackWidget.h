@@ -36,6 +36,7 @@ public:
     int GetPageType() const override;
     bool CanClose() override;
     bool IsIdle() override;
+    void OnUserLogout() override;
     void UpdateRight() override;
     void ReleasePage() override;
     void StopWork() override;

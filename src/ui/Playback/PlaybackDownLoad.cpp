@@ -143,6 +143,8 @@ void CPlaybackDownLoad::SetCaption(const QString& caption)
 
 void CPlaybackDownLoad::LoadFiles()
 {
+    // At every opening: the disk may have filled or emptied since the dialog last looked.
+    UpdateFreeSpace();
     if (!m_bNeedsLoad)
         return;
     m_bNeedsLoad = false;

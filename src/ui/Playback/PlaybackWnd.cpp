@@ -789,6 +789,15 @@ void CPlaybackWnd::OnPlaybackRemoteEvent(const qVantic::CPlaybackRemoteEvent& ev
         }
         break;
     }
+    case StateClipFailed:
+        // What fitted was saved (and said) before: the disk being full is said now, as for
+        // recordings and downloads.
+        if (event.IsDiskFull()) {
+            m_pContext->Ui().Business()->ShowEventInformation(
+                m_pContext->Ui().ErrorTexts()->GetUIErrorText(DISK_SPACE_NOT_ENOUGH), this);
+            m_nDiskSpaceCode = 0;
+        }
+        break;
     case StateSoundOpened:
     case StateSoundClosed:
         UpdateSoundLook(state == StateSoundOpened);

@@ -1,5 +1,7 @@
 #include "ui/Public/ScreenLock.h"
 
+#include "ui/Public/ToolLabel.h"
+
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -101,6 +103,10 @@ void CScreenLock::KeepDialogOnTop(QObject* pReceiver)
     if (pWidget == nullptr || !pWidget->isWindow() || IsWithin(pWidget, m_pUnlockDialog))
         return;
     const Qt::WindowType kind = pWidget->windowType();
+    // The dialog's own tips (a refused password) are its messages: they stay.
+    if (auto* pTip = qobject_cast<CToolLabel*>(pWidget);
+        pTip != nullptr && IsWithin(pTip->TipWidget(), m_pUnlockDialog))
+        return;
     if (kind == Qt::Popup || kind == Qt::ToolTip) {
         // Once shown, a popup would take every click and nothing could close it.
         QTimer::singleShot(0, pWidget, [pWidget] { pWidget->hide(); });

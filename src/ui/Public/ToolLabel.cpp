@@ -3,6 +3,7 @@
 #include "ui/Public/ToolTip.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -135,7 +136,10 @@ bool CToolLabel::eventFilter(QObject* watched, QEvent* event)
     Q_UNUSED(watched);
     switch (event->type()) {
     case QEvent::Leave:
-        hideTipLater();
+        // A tip that opens under the pointer (a refused click's message) takes the pointer
+        // from the widget below: that leave is the tip's own coming, not the pointer going.
+        if (!isVisible() || !geometry().contains(QCursor::pos()))
+            hideTipLater();
         break;
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:

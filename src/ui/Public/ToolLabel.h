@@ -19,6 +19,8 @@ public:
     void hideTipLater();
     void closeTip();
     void setTipRect(QWidget* widget, const QRect& rect);
+    // The widget the tip points at, or nullptr.
+    QWidget* TipWidget() const { return m_pTipWidget; }
     static int tipScreen(const QPoint& pos, QWidget* widget);
     void placeAt(const QPoint& pos, QWidget* widget);
     bool needsUpdate(const QPoint& pos, const QString& text, QWidget* widget) const;

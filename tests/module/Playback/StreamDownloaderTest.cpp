@@ -407,14 +407,15 @@ TEST_F(StreamDownloaderTest, AContinuationWithoutItsEarlierPartStartsOverAndTheL
                                     CStreamDownloader::StateDownloadEnd};
     EXPECT_EQ(states.States(), expected);
     EXPECT_EQ(states.ValueOf(CStreamDownloader::StateFileException), -1);
-    // The row of the removed part is gone; the two files are whole clips of their own.
-    tagClipFileData gone;
-    EXPECT_FALSE(CFileMgr::GetInstance()->GetClipFile(keptLSH, gone));
+    // The new file takes the row of the removed part; the two files are whole clips.
     std::vector<tagClipFileData> clips = Clips();
     ASSERT_EQ(clips.size(), 2u);
     std::sort(clips.begin(), clips.end(), [](const auto& a, const auto& b) {
         return a.FileStartTime < b.FileStartTime;
     });
+    EXPECT_EQ(clips[0].LSH, keptLSH);
+    EXPECT_TRUE(QFileInfo::exists(clips[0].FilePath)) << clips[0].FilePath;
+    EXPECT_EQ(clips[0].FileSize, QFileInfo(clips[0].FilePath).size());
     EXPECT_EQ(clips[0].FileStartTime, Yesterday(12));
     EXPECT_EQ(ExpectWholeMp4(clips[0].FilePath).videoFrames, 5 * 1000 / kFrameMs);
     EXPECT_EQ(clips[1].FileStartTime, Yesterday(16));

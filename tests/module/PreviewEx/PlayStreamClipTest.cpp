@@ -328,6 +328,8 @@ TEST_F(PlayStreamClipTest, AClipCutShortByAFullDiskKeepsItsWholePart)
     // Saved, then ended by the failure: the clip's owner registers the file and stops.
     EXPECT_EQ(states.States(), (std::vector<int>{CPlayStream::PLAY_STREAM_STATE_CLIP_DONE,
                                                  CPlayStream::PLAY_STREAM_STATE_CLIP_FAILED}));
+    // The owner says why it failed: the disk was full.
+    EXPECT_TRUE(play.IsClipDiskFull());
 
     const tagClipFileData clip = play.GetLastClip();
     const std::string path = play.GetLastClipPath();
@@ -342,9 +344,16 @@ TEST_F(PlayStreamClipTest, AClipCutShortByAFullDiskKeepsItsWholePart)
     EXPECT_EQ(view.videoFrames, static_cast<int>(frames.size()));
     EXPECT_EQ(clip.FileStopTime - clip.FileStartTime,
               (frames.back().frameTimeMs - frames.front().frameTimeMs) / 1000);
-    // Only the clip and its picture (when there was room for it).
-    for (const QString& name : disk.Files())
+    // Only the clip and its picture (when there was room for all of it: never a cut one).
+    for (const QString& name : disk.Files()) {
         EXPECT_TRUE(name.endsWith(".mp4") || name.endsWith(".jpg")) << name.toStdString();
+        if (name.endsWith(".jpg")) {
+            QFile picture(disk.FilePath(name));
+            ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(picture.readAll().endsWith("\xFF\xD9")) << name.toStdString();
+            EXPECT_EQ(QFileInfo(name).fileName().toStdString(), std::string(clip.Picture));
+        }
+    }
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "module/MediaCore/PlaybackLocal/PlaybackLocal.h"
 #include "module/MediaCore/Sound/SoundControler.h"
 
+#include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
 #include "support/appdir/TempAppDir.h"
 
@@ -327,6 +328,30 @@ TEST_F(PlaybackLocalTest, SnapshotsOfTheShownFrameOpenAsJpegAndBmp)
     const QString untimed = QFileInfo(QString::fromStdString(player.GetSnapshotPath())).fileName();
     EXPECT_TRUE(untimed.startsWith(QStringLiteral("untimed__"))) << untimed.toStdString();
     EXPECT_FALSE(QImage(QString::fromStdString(player.GetSnapshotPath())).isNull());
+}
+
+// A picture that does not fit on its disk is refused and leaves nothing behind, whatever
+// the writing reported: a clip's or a recording's picture is taken this way.
+TEST_F(PlaybackLocalTest, ASnapshotThatDoesNotFitLeavesNoCutFile)
+{
+    CSmallDisk disk(64);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small file system: " << disk.Error().toStdString();
+    {
+        QFile filler(disk.FilePath("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    CPlaybackLocal player;
+    ASSERT_TRUE(player.OpenFile(File("record.mp4"), 0));
+    ASSERT_TRUE(Showing(player));
+    for (const char* name : {"shot.jpg", "shot.bmp"}) {
+        EXPECT_FALSE(player.Snapshot(disk.FilePath(name).toStdString())) << name;
+        EXPECT_EQ(player.GetErrorCode(), Decoder(RNDR_ERR_WRITE_FILE)) << name;
+    }
+    EXPECT_EQ(disk.Files().join(", ").toStdString(), "filler");
 }
 
 TEST_F(PlaybackLocalTest, DisplayRegionZoomsAndAnEmptyOneShowsTheWholePicture)

@@ -211,7 +211,8 @@ TEST_F(DemoSiteWriterTest, LocalSettingsGetFoldersAndAnAlarmSoundInTheFolderAndK
     database.Open(m_appDir.FilePath("NetSys.db").toStdString(), CSQLite3Database::OpenReadOnly);
     CSQLite3Recordset rows;
     database.Query("SELECT CaptureFile, VideoFile, MotionSoundFile, AlarmInputSoundFile, "
-                   "VideoAbnormalSoundFile, DeviceAbnormalSoundFile FROM TCfg_SystemParam "
+                   "VideoAbnormalSoundFile, DeviceAbnormalSoundFile, DeviceConfigFile "
+                   "FROM TCfg_SystemParam "
                    "WHERE ConfigType = 1",
                    rows);
     ASSERT_FALSE(rows.IsEOF());
@@ -221,11 +222,14 @@ TEST_F(DemoSiteWriterTest, LocalSettingsGetFoldersAndAnAlarmSoundInTheFolderAndK
     const QString sound = folder + "sounds/alarm.wav";
     for (int column = 2; column < 6; ++column)
         EXPECT_EQ(QString::fromStdString(rows.GetString(column)), sound) << column;
+    // The export dialogs open there, not in the folder the client was started from.
+    EXPECT_EQ(QString::fromStdString(rows.GetString(6)), folder + "RemoteConfig/");
     database.Close();
     QFile wave(sound);
     ASSERT_TRUE(wave.open(QIODevice::ReadOnly));
     EXPECT_TRUE(wave.read(12).startsWith("RIFF"));
     EXPECT_TRUE(QDir(folder + "Pictures").exists());
+    EXPECT_TRUE(QDir(folder + "RemoteConfig").exists());
 }
 
 TEST_F(DemoSiteWriterTest, ARefusedLoginIsReportedInWordsAndTheOtherDevicesAreWritten)

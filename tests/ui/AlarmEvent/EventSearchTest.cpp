@@ -402,6 +402,19 @@ TEST_F(EventSearchPageTest, LogoutOfTheSearchedDeviceClearsTheSearch)
     EXPECT_TRUE(m_pPage->PlayedChannels().isEmpty());
 }
 
+// The events one user found are not the next user's to see: a user switch clears them.
+TEST_F(EventSearchPageTest, AUserSwitchClearsTheLastUsersSearch)
+{
+    Child<CComboBox>("m_pCmbStream")->setCurrentIndex(0);
+    SetPeriod(Yesterday(6), Yesterday(8));
+    Search();
+    ASSERT_GT(Child<CTableView>("m_pTableEvent")->GetRowCount(), 0);
+    m_pPage->OnUserLogout();
+    m_pPage->UpdateRight();
+    EXPECT_EQ(Child<CTableView>("m_pTableEvent")->GetRowCount(), 0);
+    EXPECT_EQ(m_pPage->GetSearchKind(), CEventSearch::SearchNone);
+}
+
 } // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 // windows' looks through real playback.
 #include "../BusinessRelated/BusinessFixture.h"
 
+#include "ui/Playback/Chart/TimeRectSeries.h"
 #include "ui/Playback/MultiTimeSlider.h"
 #include "ui/Playback/PlayBackWidget.h"
 #include "ui/Playback/PlaybackContext.h"
@@ -25,6 +26,9 @@
 #include <QTextBrowser>
 
 #include "module/InfoMgr/DataProcess/ClipFileDataProcess.h"
+#include "module/InfoMgr/DataProcess/SystemParamMgr.h"
+#include "module/Public/Utilities/TextUtil.h"
+#include "ui/BusinessRelated/UIBusiness.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
 #include "module/Playback/PlaybackRemote/PlaybackRemote.h"
 #include "module/Playback/PlaybackFile/PlaybackFileKinds.h"
@@ -34,6 +38,7 @@
 #include "support/CatalogueTexts.h"
 #include "support/EventLoopGapProbe.h"
 #include "support/ScreenShot.h"
+#include "support/SmallDisk.h"
 
 #include <devlink/Devlink.h>
 
@@ -299,6 +304,28 @@ TEST_F(PlaybackPageTest, SearchFromWindowFourteenFillsTheLastTwoWindowsAndWidens
         EXPECT_EQ(camera.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_EQ(Context()->GetWindow(14)->GetTitle(), " Window15:Yard " +
                                                         QString::fromUtf8(m_pModel->GetStreamByIndex(cameras[0])->GetStreamInfo().Name));
+}
+
+// What one user found is not shown to the next: a user switch takes the results and the
+// time line's sections with it (the page operations as the login dialog calls them).
+TEST_F(PlaybackPageTest, AUserSwitchTakesTheLastUsersSearchAway)
+{
+    const QModelIndexList cameras = AddCameras(2);
+    Tick(cameras);
+    Search();
+    CMultiTimeSlider* pLine = m_pPage->Form().m_pMultiTimeSlider;
+    ASSERT_FALSE(Context()->GetResults(CPlaybackContext::RecordResults, 0).files.empty());
+    ASSERT_GT(pLine->RowSeries(0)->GetRectCount(), 0);
+
+    m_pPage->OnUserLogout();
+    m_pPage->UpdateRight();
+    QCoreApplication::processEvents();
+    for (int window : {0, 1}) {
+        EXPECT_TRUE(Context()->GetResults(CPlaybackContext::RecordResults, window).files.empty())
+            << window;
+        EXPECT_EQ(pLine->RowSeries(window)->GetRectCount(), 0) << window;
+    }
+    EXPECT_TRUE(Context()->GetRemoteIndexes().isEmpty());
 }
 
 TEST_F(PlaybackPageTest, NothingTickedOrNoRightStopsBeforeAnythingChanges)
@@ -729,6 +756,36 @@ TEST_F(PlaybackPageTest, DownloadFormShowsCataloguedTextsAndPeriodTicksOpenTheir
         EXPECT_FALSE(dialog.PeriodBegin((k + 1) % CPlaybackDownLoad::kPeriodCount)->isEnabled());
         dialog.PeriodCheckBox(k)->setChecked(false);
     }
+}
+
+// The free space the dialog shows is read when it opens, not kept from its last look.
+TEST_F(PlaybackPageTest, TheDownloadDialogReadsTheFreeSpaceWhenItOpens)
+{
+    VanticTest::CSmallDisk disk(512);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small file system: " << disk.Error().toStdString();
+    Tick(AddCameras(1));
+    Search();
+    CPlaybackWnd* pWindow = Context()->GetWindow(0);
+    const auto shownFree = [&] {
+        pWindow->OnDownLoad();
+        CPlaybackDownLoad* pDialog = pWindow->DownloadDialog();
+        const QString shown = pDialog->findChild<QLabel*>("m_pHardSpaceLabel")->text();
+        pDialog->close();
+        return shown;
+    };
+    const auto freeOf = [&] {
+        uint64_t capacityBytes = 0;
+        uint64_t freeBytes = 0;
+        EXPECT_TRUE(GetDriveSpace(GetVideoFolder(Ui()), capacityBytes, freeBytes));
+        return FormatFileSize(freeBytes);
+    };
+    const QString before = shownFree();
+    EXPECT_EQ(before, freeOf());
+    ASSERT_TRUE(CSystemParamMgr::GetInstance()->GetSystemParam()->SetVideoFile(
+        disk.FilePath("video").toStdString()));
+    ASSERT_NE(freeOf(), before);
+    EXPECT_EQ(shownFree(), freeOf());
 }
 
 // A file of the list the device refuses is marked failed and left unticked while the next

@@ -5,6 +5,8 @@
 #include "support/TestContexts.h"
 #include "support/appdir/TempAppDir.h"
 #include "ui/Public/ComboBox/ComboBox.h"
+#include "ui/Public/ToolLabel.h"
+#include "ui/Public/ToolTip.h"
 #include "ui/Shell/BaseFrame.h"
 #include "ui/Shell/PageMgr.h"
 #include "ui/UserManagement/StartupLogin.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDateTime>
 #include <QDialog>
 #include <QKeyEvent>
@@ -362,6 +365,60 @@ TEST_F(LoginDialogTest, ALockedClientIsUnlockedThroughTheUnlockDialog)
         EXPECT_TRUE(pLock->IsLocked());
     }
     EXPECT_EQ(pLock->UnlockDialog(), nullptr);
+    pLock->SetLocked(false);
+}
+
+// Under the lock every tip outside the unlock dialog is closed, but the dialog's own
+// message stays: a wrong password is said, with the Login button and with Enter.
+TEST_F(LoginDialogTest, UnderTheLockAWrongPasswordIsSaidInTheUnlockDialog)
+{
+    AddUsers();
+    ASSERT_TRUE(Users()->Login("oper", "operpw"));
+    MakeLastLogin("oper");
+    CScreenLock* pLock = m_contexts.Ui().Get<CScreenLock>();
+    pLock->SetLocked(true);
+    VanticTest::CScreenLockFilter filter(*pLock);
+    QWidget outside;
+    outside.show();
+    CUserLoginDialog dialog(m_contexts.Ui(), CUserLoginDialog::MODE_UNLOCK, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const auto tipShownAfterItsHide = [] {
+        // The lock hides a tip on the turn after it was shown.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return CToolTip::isVisible();
+    };
+    for (const bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "Login");
+        CToolTip::hideText();
+        dialog.GetPasswordEdit()->setFocus();
+        QTest::keyClicks(dialog.GetPasswordEdit(), "wrong");
+        if (byEnter)
+            QTest::keyClick(dialog.GetPasswordEdit(), Qt::Key_Return);
+        else
+            QTest::mouseClick(dialog.GetLoginButton(), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialog.GetPasswordEdit()->text().isEmpty());
+        EXPECT_TRUE(tipShownAfterItsHide());
+        EXPECT_EQ(CToolTip::text(), "Password is incorrect.");
+    }
+    // Clicked with the mouse, the message opens under the pointer, which leaves the button
+    // for it: that is no reason to go. The pointer leaving it is.
+    CToolLabel* pTip = CToolLabel::Current();
+    ASSERT_NE(pTip, nullptr);
+    QEvent leave(QEvent::Leave);
+    QCursor::setPos(pTip->geometry().center());
+    QApplication::sendEvent(dialog.GetLoginButton(), &leave);
+    EXPECT_FALSE(pTip->IsHideActive());
+    QCursor::setPos(dialog.geometry().bottomRight() + QPoint(50, 50));
+    QApplication::sendEvent(pTip, &leave);
+    EXPECT_TRUE(pTip->IsHideActive());
+    CToolTip::hideText();
+    CToolTip::showText(outside.mapToGlobal(QPoint(0, 0)), "elsewhere", &outside);
+    EXPECT_FALSE(tipShownAfterItsHide());
+    EXPECT_TRUE(pLock->IsLocked());
+    dialog.hide();
     pLock->SetLocked(false);
 }
 

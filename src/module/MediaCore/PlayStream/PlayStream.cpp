@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -619,6 +620,7 @@ bool CPlayStream::StartClips(const tagPlayStreamDescription& description,
     ZRT_Guard guard(m_clipLock);
     if (m_bClipping.load())
         return true;
+    m_bClipDiskFull = false;
     m_clipDescription = description;
     const int analyser = DemuxaGetSafeHandle();
     if (analyser < 0) {
@@ -721,8 +723,15 @@ void CPlayStream::CloseSplitAnalyser()
     m_nSplitAnalyser = -1;
 }
 
+void CPlayStream::NoteClipDiskFull()
+{
+    const int error = m_clipWriter.SystemError();
+    m_bClipDiskFull = error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
 void CPlayStream::FailClip()
 {
+    NoteClipDiskFull();
     try {
         m_clipWriter.StopStorage();
     } catch (const CStorageException&) {
@@ -843,6 +852,7 @@ void CPlayStream::WriteClip(const uint8_t* pData, uint32_t lengthBytes)
 
 void CPlayStream::EndClipCutShort()
 {
+    NoteClipDiskFull();
     try {
         FinishClipFile();
     } catch (const CStorageException&) {

@@ -131,6 +131,8 @@ public:
     bool StartClips(const tagPlayStreamDescription& description, int64_t fileStartTime);
     void StopClips();
     bool IsClipping() const { return m_bClipping.load(); }
+    // Whether the last clip that failed (state 2) ended because its disk was full.
+    bool IsClipDiskFull() const { return m_bClipDiskFull.load(); }
     // The size past which a clip file is split (kClipSplitBytes); smaller in tests.
     void SetClipSplitBytes(uint64_t sizeBytes) { m_u64ClipSplitBytes = sizeBytes; }
     tagClipFileData GetLastClip();
@@ -178,6 +180,7 @@ private:
     // A write failed: keeps what is whole of the clip and ends it.
     void EndClipCutShort();
     void FailClip();
+    void NoteClipDiskFull();
     void CloseSplitAnalyser();
 
     int m_nPort = -1;
@@ -208,6 +211,7 @@ private:
     CMp4StorageStream m_clipWriter; // clips are MP4 files, as downloads and recordings
     tagPlayStreamDescription m_clipDescription;
     std::atomic<bool> m_bClipping{false};
+    std::atomic<bool> m_bClipDiskFull{false};
     uint64_t m_u64ClipBytes = 0;
     uint64_t m_u64ClipSplitBytes = kClipSplitBytes;
     std::string m_strClipBaseName;

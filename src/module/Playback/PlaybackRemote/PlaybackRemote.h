@@ -137,6 +137,7 @@ public:
     int GetSpeed() const;
     bool IsPaused();
     bool IsClipping() const;
+    bool IsClipDiskFull() const { return m_player.IsClipDiskFull(); }
     bool IsSoundOn();
     uint16_t GetVolume();
     std::shared_ptr<CPlaybackFile> GetCurrentFile();

@@ -139,6 +139,7 @@ struct tagNewClip
     int64_t askedStart = 0;
     int64_t askedEnd = 0;
     bool cut = false;
+    int replacedLSH = -1; // the row of an earlier part that was gone: the file takes it
 };
 
 tagClipFileData RegisterNewClip(const tagNewClip& clip)
@@ -176,6 +177,21 @@ tagClipFileData RegisterNewClip(const tagNewClip& clip)
         path = clip.written;
     }
     const int64_t sizeBytes = QFileInfo(QString::fromStdString(path)).size();
+    tagClipFileData row;
+    if (clip.replacedLSH != -1 && CClipFileDataProcess::SelectByLSH(row, clip.replacedLSH)) {
+        row.ChannelLSH = clip.channelLSH;
+        row.StreamLSH = clip.streamLSH;
+        row.FileType = 1;
+        row.CreateTime = clip.createTime;
+        CopyTextToBuffer(row.FileName, FileNameOf(path));
+        CopyTextToBuffer(row.Picture, pictureName);
+        CopyTextToBuffer(row.FilePath, path);
+        row.FileStartTime = startTime;
+        row.FileStopTime = endTime;
+        row.FileSize = sizeBytes;
+        CClipFileDataProcess::Update(row);
+        return row;
+    }
     return CFileMgr::GetInstance()->AddClipFile(clip.channelLSH, clip.streamLSH, 1,
                                                 clip.createTime, FileNameOf(path), pictureName,
                                                 path, startTime, endTime, sizeBytes);
@@ -498,6 +514,7 @@ bool CStreamDownloader::StartDownloadFile()
                        && server != nullptr;
 
     m_nResumedClipLSH = -1;
+    m_nReplacedClipLSH = -1;
     m_llResumedEndTime = -1;
     const int32_t index = m_nCurrentIndex.load();
     for (size_t k = 0; k < m_resumeIndexes.size(); ++k) {
@@ -508,11 +525,11 @@ bool CStreamDownloader::StartDownloadFile()
             break;
         if (!ZRT_FileExists(row.FilePath)) {
             // The earlier part is gone (removed to make room, say): the file starts over,
-            // and the row of what is no longer there goes.
+            // and the new file takes the row of what is no longer there.
             VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::StartDownloadFile]the earlier "
                                       "part %s is gone; the file starts over",
                        row.FilePath);
-            CFileMgr::GetInstance()->DelClipFile(row.LSH, FILE_DELETE_ROW_ONLY);
+            m_nReplacedClipLSH = row.LSH;
             break;
         }
         m_nResumedClipLSH = m_resumeClipLSHs[k];
@@ -542,6 +559,7 @@ bool CStreamDownloader::StartDownloadFile()
     }
     if (!m_storage.StartStorage(m_strPartPath, m_nResumedClipLSH != -1)) {
         CopyError(m_storage);
+        DropReplacedRow();
         return false;
     }
     bool started = false;
@@ -570,7 +588,17 @@ bool CStreamDownloader::StartDownloadFile()
     // An earlier part being continued stays; only a file this attempt made goes.
     if (m_nResumedClipLSH == -1)
         ZRT_DeleteFile(m_strPartPath.c_str());
+    DropReplacedRow();
     return false;
+}
+
+void CStreamDownloader::DropReplacedRow()
+{
+    // No new file took the row of the part that was gone: the row goes.
+    if (m_nReplacedClipLSH == -1)
+        return;
+    CFileMgr::GetInstance()->DelClipFile(m_nReplacedClipLSH, FILE_DELETE_ROW_ONLY);
+    m_nReplacedClipLSH = -1;
 }
 
 void CStreamDownloader::OnStreamData(int32_t handle, uint32_t type, uint8_t* pBuffer,
@@ -626,6 +654,7 @@ bool CStreamDownloader::StopDownloadFile()
         // is no file. A continued file stays as it was.
         if (m_nResumedClipLSH != -1 || !m_storage.KeptPart()) {
             SetWriteError();
+            DropReplacedRow();
             return false;
         }
     }
@@ -634,6 +663,7 @@ bool CStreamDownloader::StopDownloadFile()
         VANTIC_LOG(LOG_LEVEL_ERR, "[kd][CStreamDownloader::StopDownloadFile]no frame for %s",
                    m_strPartPath.c_str());
         SetOwnError(DOWNLOADER_ERROR_NO_DATA);
+        DropReplacedRow();
         return false;
     }
     if (m_nResumedClipLSH != -1) {
@@ -657,6 +687,8 @@ bool CStreamDownloader::StopDownloadFile()
     clip.askedStart = m_pCurrentFile->GetPlayStartTime();
     clip.askedEnd = m_pCurrentFile->GetPlayEndTime();
     clip.cut = bWriteFailed;
+    clip.replacedLSH = m_nReplacedClipLSH;
+    m_nReplacedClipLSH = -1;
     try {
         m_clip = RegisterNewClip(clip);
     } catch (const CError& error) {
@@ -804,6 +836,7 @@ void CStreamDownloader::AbortDownloadFile()
     }
     if (m_nCurrentIndex.load() != m_nFinishedIndex.load() && m_nResumedClipLSH == -1)
         ZRT_DeleteFile(m_strPartPath.c_str());
+    DropReplacedRow();
     m_nFinishedIndex = m_nCurrentIndex.load();
     EndDownload();
 }

@@ -109,6 +109,7 @@ private:
     bool StartDownloadFile();
     bool StopDownloadFile();
     void AbortDownloadFile();
+    void DropReplacedRow();
     bool FinishCurrentFile();
     void EndDownload();
     // Called with the lock held after a file was stopped: a write failure ends the whole
@@ -133,6 +134,7 @@ private:
     std::atomic<int32_t> m_nCurrentIndex{-1};
     std::atomic<int32_t> m_nFinishedIndex{-1};
     int32_t m_nResumedClipLSH = -1;
+    int32_t m_nReplacedClipLSH = -1;
     // The send rate asked of the device for each file: unpaced unless the operator set one.
     uint32_t m_u32RateKiB = kUnpacedRateKiB;
     std::atomic<int64_t> m_llDownloadedBytes{0};

@@ -120,6 +120,8 @@ public:
     bool StartClip();
     void StopClip();
     bool IsClipping() const { return m_bClipping.load(); }
+    // The last failed clip ended because its disk was full.
+    bool IsClipDiskFull() const { return m_player.IsClipDiskFull(); }
     tagClipFileData GetLastClip();
 
     bool PlaySound();
