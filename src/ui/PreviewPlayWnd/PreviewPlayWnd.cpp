@@ -1169,6 +1169,16 @@ void CPreviewPlayWnd::wheelEvent(QWheelEvent* event)
             m_pWheelZoomTimer->setSingleShot(true);
             m_pWheelZoomTimer->setInterval(100);
             connect(m_pWheelZoomTimer, &QTimer::timeout, this, &CPreviewPlayWnd::StopWheelZoom);
+            // A stopped preview lets the panel go of its camera: the zoom under way gets its
+            // stop while the panel still steers that camera, and the notches waiting go.
+            connect(this, &CPreviewPlayWnd::PreviewStopSig, m_pWheelZoomTimer, [this] {
+                if (m_wheelZooms.empty())
+                    return;
+                m_pWheelZoomTimer->stop();
+                if (m_pPTZWnd && m_pPTZWnd->ServesPreview(m_pPreview))
+                    m_pPTZWnd->PTZControl(m_wheelZooms.front(), 1, 0);
+                m_wheelZooms.clear();
+            });
         }
         if (m_wheelZooms.size() == 1) {
             PreviewWndPTZControl(m_wheelZooms.front(), 0, 0);

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 #include <iostream>
@@ -242,6 +244,28 @@ TEST_F(DevlinkTest, CallRepliesOtherThanTheExactFormAreBadData)
     }
     EXPECT_TRUE(logText.contains("2953099327")) << logText.toStdString();
     EXPECT_TRUE(logText.contains("0x7fffffff")) << logText.toStdString();
+}
+
+// The library's log names devices and users: its owner's alone, also a file an older run
+// left readable to every account.
+TEST_F(DevlinkTest, TheLogFileIsItsOwnersAlone)
+{
+    QTemporaryDir logDir;
+    ASSERT_TRUE(logDir.isValid());
+    const QString path = logDir.filePath("devlink.log");
+    const auto mode = [&] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0
+                   ? static_cast<int>(info.st_mode & 0777)
+                   : -1;
+    };
+    DLK_SetLogToFile(3, logDir.path().toLocal8Bit().constData(), 0);
+    EXPECT_EQ(mode(), 0600);
+    DLK_SetLogToFile(0, nullptr, 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    DLK_SetLogToFile(3, logDir.path().toLocal8Bit().constData(), 0);
+    EXPECT_EQ(mode(), 0600);
+    DLK_SetLogToFile(0, nullptr, 0);
 }
 
 // A configuration screen would show a record that is partly zeros and could write it back:

@@ -209,7 +209,25 @@ TEST_F(PreviewPlayWndTest, WheelNotchesZoomOneAfterAnotherWithoutHoldingTheLoop)
     ASSERT_TRUE(VanticTest::SettleDeviceCalls());
     EXPECT_EQ(sent(),
               (std::vector<Command>{{12, 0}, {12, 1}, {11, 0}, {11, 1}, {12, 0}, {12, 1}}));
+
+    // The preview stops while a notch zooms, before its timer runs (only posted events are
+    // delivered meanwhile): the camera still gets the stop, and a notch waiting never starts.
+    notch(-120);
+    notch(120);
+    QSignalSpy stopped(&wnd, &CPreviewPlayWnd::PreviewStopSig);
     wnd.StopPreview();
+    const auto stopDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (stopped.isEmpty() && std::chrono::steady_clock::now() < stopDeadline) {
+        QCoreApplication::sendPostedEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(stopped.isEmpty());
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
+    QTest::qWait(300);
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
+    const std::vector<Command> all = sent();
+    EXPECT_EQ(std::vector<Command>(all.begin() + 6, all.end()),
+              (std::vector<Command>{{11, 0}, {11, 1}}));
 }
 
 TEST_F(PreviewPlayWndTest, ASelectedWindowRepaintsOnlyForItsFramesAndItsChanges)
