@@ -9325,7 +9325,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Draw Frame</source>
-        <translation>HDD 프레임 추출</translation>
+        <translation>HDD 프레임 감소</translation>
     </message>
     <message>
         <source>DDNS </source>
@@ -10025,7 +10025,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>프레임 추출</translation>
+        <translation>프레임 감소</translation>
     </message>
     <message>
         <source>Group</source>
@@ -11025,7 +11025,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame Settings</source>
-        <translation>프레임 추출 설정</translation>
+        <translation>프레임 감소 설정</translation>
     </message>
     <message>
         <source>Net Disk Settings</source>
@@ -11599,7 +11599,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>프레임 추출</translation>
+        <translation>프레임 감소</translation>
     </message>
     <message>
         <source>NFS Config</source>
@@ -15297,7 +15297,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame Record:</source>
-        <translation>프레임 추출 녹화:</translation>
+        <translation>프레임 감소 녹화:</translation>
     </message>
     <message>
         <source>Picture:</source>
@@ -19980,7 +19980,7 @@ Wall</source>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation>프레임 추출 사용</translation>
+        <translation>프레임 감소 사용</translation>
     </message>
 </context>
 <context>
