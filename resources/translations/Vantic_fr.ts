@@ -9354,7 +9354,7 @@ TV</translation>
     </message>
     <message>
         <source>HDD Draw Frame</source>
-        <translation>Extraction d&apos;images du disque dur</translation>
+        <translation>Décimation d&apos;images du disque dur</translation>
     </message>
     <message>
         <source>DDNS </source>
@@ -10054,7 +10054,7 @@ TV</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>Extraction d&apos;images</translation>
+        <translation>Décimation d&apos;images</translation>
     </message>
     <message>
         <source>Group</source>
@@ -11054,7 +11054,7 @@ TV</translation>
     </message>
     <message>
         <source>Draw Frame Settings</source>
-        <translation>Paramètres d&apos;extraction d&apos;images</translation>
+        <translation>Paramètres de décimation d&apos;images</translation>
     </message>
     <message>
         <source>Net Disk Settings</source>
@@ -11628,7 +11628,7 @@ TV</translation>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>Extraction</translation>
+        <translation>Décimation</translation>
     </message>
     <message>
         <source>NFS Config</source>
@@ -15326,7 +15326,7 @@ TV</translation>
     </message>
     <message>
         <source>Draw Frame Record:</source>
-        <translation>Enregistrement par image extraite :</translation>
+        <translation>Enregistrement avec décimation d&apos;images :</translation>
     </message>
     <message>
         <source>Picture:</source>
@@ -20009,7 +20009,7 @@ TV</translation>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation>Activer l&apos;extraction d&apos;images</translation>
+        <translation>Activer la décimation d&apos;images</translation>
     </message>
 </context>
 <context>

@@ -9354,7 +9354,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Draw Frame</source>
-        <translation>Εξαγωγή καρέ HDD</translation>
+        <translation>Αραίωση καρέ HDD</translation>
     </message>
     <message>
         <source>DDNS </source>
@@ -10054,7 +10054,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>Εξαγωγή καρέ</translation>
+        <translation>Αραίωση καρέ</translation>
     </message>
     <message>
         <source>Group</source>
@@ -11054,7 +11054,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame Settings</source>
-        <translation>Ρυθμίσεις εξαγωγής καρέ</translation>
+        <translation>Ρυθμίσεις αραίωσης καρέ</translation>
     </message>
     <message>
         <source>Net Disk Settings</source>
@@ -11628,7 +11628,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>Εξαγ. καρέ</translation>
+        <translation>Αραίωση</translation>
     </message>
     <message>
         <source>NFS Config</source>
@@ -15326,7 +15326,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame Record:</source>
-        <translation>Εγγραφή με εξαγωγή καρέ:</translation>
+        <translation>Εγγραφή με αραίωση καρέ:</translation>
     </message>
     <message>
         <source>Picture:</source>
@@ -20009,7 +20009,7 @@ Wall</source>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation>Ενεργοποίηση εξαγωγής καρέ</translation>
+        <translation>Ενεργοποίηση αραίωσης καρέ</translation>
     </message>
 </context>
 <context>

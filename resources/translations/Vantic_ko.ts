@@ -9339,7 +9339,7 @@ Wall</source>
     </message>
     <message>
         <source>HDD Draw Frame</source>
-        <translation>HDD 프레임 추출</translation>
+        <translation>HDD 프레임 감소</translation>
     </message>
     <message>
         <source>DDNS </source>
@@ -10039,7 +10039,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>프레임 추출</translation>
+        <translation>프레임 감소</translation>
     </message>
     <message>
         <source>Group</source>
@@ -11039,7 +11039,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame Settings</source>
-        <translation>프레임 추출 설정</translation>
+        <translation>프레임 감소 설정</translation>
     </message>
     <message>
         <source>Net Disk Settings</source>
@@ -11613,7 +11613,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame</source>
-        <translation>프레임 추출</translation>
+        <translation>프레임 감소</translation>
     </message>
     <message>
         <source>NFS Config</source>
@@ -15311,7 +15311,7 @@ Wall</source>
     </message>
     <message>
         <source>Draw Frame Record:</source>
-        <translation>프레임 추출 녹화:</translation>
+        <translation>프레임 감소 녹화:</translation>
     </message>
     <message>
         <source>Picture:</source>
@@ -19994,7 +19994,7 @@ Wall</source>
     </message>
     <message>
         <source>Enable Drawn Frame</source>
-        <translation>프레임 추출 사용</translation>
+        <translation>프레임 감소 사용</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,9 @@ bool CPlayBackWidget::CanClose()
 void CPlayBackWidget::OnUserLogout()
 {
     // What was found is the last user's: the next one may have no right to those cameras.
+    // The downloads stop first, as the rights' update would stop them, while their
+    // players are still the windows'.
+    StopAllDownLoad();
     OnStopAllPlayback();
     m_pContext->Reset();
     m_form.m_pMultiTimeSlider->ClearSegments();
