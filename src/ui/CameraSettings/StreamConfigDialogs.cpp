@@ -204,6 +204,7 @@ void CStreamConfig::OnBtnAdvSnapshotCfgClick()
     const bool timing = pTypes != nullptr && pTypes->SupportsAdvancedSnapshot(type);
     const bool resolution = type != 30 && type != 31;
     AdvancedSnapshotCfg dialog(m_context, this);
+    CDeviceCallQueue::Of(&dialog).FollowLoginOf(m_pLogic->Calls());
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetSnapshotParams(userID, m_pLogic->Channel(), m_pLogic->PictureCapture(),
                              &m_pLogic->JpegCapture(), timing, resolution);
