@@ -9,6 +9,7 @@
 #include "ui/CameraSettingsDialogs/CCDParam.h"
 #include "ui/CameraSettingsDialogs/CameraDialogOpeners.h"
 #include "ui/CameraSettingsDialogs/StreamCfgCopy.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Tree/GroupModel.h"

@@ -39,6 +39,7 @@ class RemoteFileSearchThread;
 class RemoteLogSearchThread;
 
 namespace Vantic {
+class CNVR;
 class CNVRMgr;
 }
 
