@@ -256,7 +256,8 @@ TEST_F(CNvrConfigDialogTest, AfterTheNvrLoggedInAgainTheOpenDialogStillReachesIt
 
     ASSERT_TRUE(Visit(NVR_PAGE_NETWORK));
     EXPECT_TRUE(pDialog->IsPageRead(NVR_PAGE_NETWORK));
-    EXPECT_TRUE(pDialog->ReadNotice()->Text().isEmpty()) << pDialog->ReadNotice()->Text().toStdString();
+    EXPECT_TRUE(pDialog->ReadNotice()->Text().isEmpty())
+        << pDialog->ReadNotice()->Text().toStdString();
     EXPECT_EQ(f.m_plineEdit_DevicePort->text(),
               QString::number(Site().Port(QString::fromLatin1(kNvr))));
 
