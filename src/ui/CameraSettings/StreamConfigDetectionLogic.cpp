@@ -300,20 +300,21 @@ void CStreamConfigLogic::ReadDetection(int tab)
     auto pStart = std::make_shared<tagDetectionRead>();
     pStart->blocks = DetectionBlocks(tab);
     Calls()
-        .Call([pStart, layout, holiday, userID, channel,
-               stale = IsStale(serial)](const CDeviceCallToken&) {
+        .Call([pStart, layout, holiday, channel,
+               stale = IsStale(serial)](const CDeviceCallToken& call) {
+            const int login = call.Login();
             tagDetectionRead read = *pStart;
             if (stale())
                 return read;
             // A failed read keeps what the records held.
-            read.ok = ReadPart(layout.tab, userID, channel, read.blocks.part) == 0;
+            read.ok = ReadPart(layout.tab, login, channel, read.blocks.part) == 0;
             if (holiday)
-                CRemoteCfgApi::GetHolidayHandleConfig(userID, channel,
+                CRemoteCfgApi::GetHolidayHandleConfig(login, channel,
                                                       layout.holidayRead,
                                                       read.blocks.holiday);
-            read.holidayEnabled = CRemoteCfgApi::HasHolidayEnabled(userID);
+            read.holidayEnabled = CRemoteCfgApi::HasHolidayEnabled(login);
             auto pOutputs = std::make_unique<AlarmOutputSettings>();
-            if (CRemoteCfgApi::GetAlarmOutputSettings(userID, *pOutputs) == 0) {
+            if (CRemoteCfgApi::GetAlarmOutputSettings(login, *pOutputs) == 0) {
                 for (std::size_t i = 0; i < 32; ++i)
                     read.device.localOutputs[i] =
                         ConfigRecord::U32(pOutputs->ports[i].data(), 0) != 0;
@@ -327,7 +328,7 @@ void CStreamConfigLogic::ReadDetection(int tab)
             }
             auto pIp = std::make_unique<ConfigBlock<IPParams::kBytes>>();
             pIp->fill(0);
-            if (CRemoteCfgApi::GetIPParametersV40(userID, *pIp) == 0) {
+            if (CRemoteCfgApi::GetIPParametersV40(login, *pIp) == 0) {
                 read.device.firstIpChannel =
                     int(ConfigRecord::U32(pIp->data(), IPParams::kFirstDigital));
                 for (int k = 0; k < IPParams::kChannels; ++k)
@@ -337,7 +338,7 @@ void CStreamConfigLogic::ReadDetection(int tab)
             if (layout.tab == TAB_MOTION) {
                 BasicCapability basic;
                 int error = 0;
-                CCapabilityApp::GetBasicCapability(basic, &error, userID);
+                CCapabilityApp::GetBasicCapability(basic, &error, login);
                 read.device.basicValid = basic.present && basic.software.present;
                 read.device.uploadFtp = basic.software.UploadFTP;
             }
@@ -367,7 +368,6 @@ void CStreamConfigLogic::SaveDetection(int tab)
     const tagDetectionLayout layout = *pLayout;
     const std::uint64_t serial = m_nSerial;
     const CHandle<CStream> hStream = m_hStream;
-    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const tagDetectionBlocks blocks = DetectionBlocks(tab);
     const bool holiday = HolidaySupported();
@@ -377,15 +377,16 @@ void CStreamConfigLogic::SaveDetection(int tab)
         bool holiday = false;
     };
     Calls()
-        .Call([=](const CDeviceCallToken&) {
+        .Call([=](const CDeviceCallToken& call) {
+            const int login = call.Login();
             tagWrite write;
-            if (userID < 0 || channel < 0)
+            if (login < 0 || channel < 0)
                 return write;
-            write.part = WritePart(layout.tab, userID, channel, blocks.part) == 0;
+            write.part = WritePart(layout.tab, login, channel, blocks.part) == 0;
             if (write.part && holiday) {
                 ConfigBlock<276> block = blocks.holiday;
                 write.holiday = CRemoteCfgApi::SetHolidayHandleConfig(
-                                    userID, channel, layout.holidayWrite, block)
+                                    login, channel, layout.holidayWrite, block)
                                 == 0;
             }
             return write;

@@ -9,6 +9,7 @@
 #include "ui/CameraSettingsDialogs/CCDParam.h"
 #include "ui/CameraSettingsDialogs/CameraDialogOpeners.h"
 #include "ui/CameraSettingsDialogs/StreamCfgCopy.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Tree/GroupModel.h"
@@ -204,6 +205,7 @@ void CStreamConfig::OnBtnAdvSnapshotCfgClick()
     const bool timing = pTypes != nullptr && pTypes->SupportsAdvancedSnapshot(type);
     const bool resolution = type != 30 && type != 31;
     AdvancedSnapshotCfg dialog(m_context, this);
+    CDeviceCallQueue::Of(&dialog).FollowLoginOf(m_pLogic->Calls());
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetSnapshotParams(userID, m_pLogic->Channel(), m_pLogic->PictureCapture(),
                              &m_pLogic->JpegCapture(), timing, resolution);

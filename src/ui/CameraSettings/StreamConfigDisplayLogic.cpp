@@ -243,19 +243,20 @@ void CStreamConfigLogic::ReadDisplay(int tab)
     auto pStart = std::make_shared<tagDisplayRead>();
     pStart->blocks = m_display;
     Calls()
-        .Call([pStart, userID, channel, stale = IsStale(serial)](const CDeviceCallToken&) {
+        .Call([pStart, channel, stale = IsStale(serial)](const CDeviceCallToken& call) {
+            const int login = call.Login();
             tagDisplayRead read = *pStart;
             if (stale())
                 return read;
             tagDisplayBlocks& b = read.blocks;
-            read.ok = CRemoteCfgApi::GetDisplayConfig(userID, channel, b.nameOSD) == 0;
+            read.ok = CRemoteCfgApi::GetDisplayConfig(login, channel, b.nameOSD) == 0;
             read.textFailed =
-                CRemoteCfgApi::GetTextOverlayConfig(userID, channel, b.showString) != 0;
-            CRemoteCfgApi::GetPrivacyMaskConfig(userID, channel, b.privacy);
+                CRemoteCfgApi::GetTextOverlayConfig(login, channel, b.showString) != 0;
+            CRemoteCfgApi::GetPrivacyMaskConfig(login, channel, b.privacy);
             VideoPicAbility ability;
             int error = 0;
             CCapabilityApp::GetVideoPicAbility(ability, channel, std::string(), &error,
-                                               userID);
+                                               login);
             read.dateTypes = ability.OSD.OSDType.present;
             read.dateCodes = ability.OSD.OSDType.options;
             return read;
@@ -281,17 +282,17 @@ void CStreamConfigLogic::SaveDisplay()
 {
     const std::uint64_t serial = m_nSerial;
     const CHandle<CStream> hStream = m_hStream;
-    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const tagDisplayBlocks blocks = m_display;
     const bool writeText = !m_bTextOverlayFailed;
     const std::vector<CHandle<CStream>> targets = TakeCopyTargets(TAB_DISPLAY);
     const QString cameraName = StreamName(hStream);
     Calls()
-        .Call([=](const CDeviceCallToken&) {
+        .Call([=](const CDeviceCallToken& call) {
+            const int login = call.Login();
             tagDisplayWrite write;
             tagSaveOutcome& out = write.outcome;
-            if (userID < 0 || channel < 0) {
+            if (login < 0 || channel < 0) {
                 out.ok = false;
                 out.failedCameras = cameraName + " ";
                 return write;
@@ -299,15 +300,15 @@ void CStreamConfigLogic::SaveDisplay()
             tagDisplayBlocks b = blocks;
             // The camera's own name is written even while copies are pending:
             // keeping names is for the copies.
-            write.osd = CRemoteCfgApi::SetDisplayConfig(userID, channel, b.nameOSD,
+            write.osd = CRemoteCfgApi::SetDisplayConfig(login, channel, b.nameOSD,
                                                         CRemoteCfgApi::NAME_WRITE)
                         == 0;
             write.text = !writeText
-                         || CRemoteCfgApi::SetTextOverlayConfig(userID, channel,
+                         || CRemoteCfgApi::SetTextOverlayConfig(login, channel,
                                                                 b.showString)
                                 == 0;
             write.privacy =
-                CRemoteCfgApi::SetPrivacyMaskConfig(userID, channel, b.privacy) == 0;
+                CRemoteCfgApi::SetPrivacyMaskConfig(login, channel, b.privacy) == 0;
             if (!write.osd || !write.text || !write.privacy) {
                 out.ok = false;
                 out.failedCameras += cameraName + " ";

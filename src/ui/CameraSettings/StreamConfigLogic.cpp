@@ -2,6 +2,7 @@
 
 #include "ui/Public/Async/DeviceCall.h"
 #include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/Async/FollowLogin.h"
 #include "ui/Public/Context/UiContext.h"
 
 #include "module/InfoMgr/CapabilitySet/AccessCameraAccess.h"
@@ -162,6 +163,24 @@ void CStreamConfigLogic::ClearStream()
     NextSerial();
     m_bLoading = false;
     *m_pLoad = tagStreamLoad();
+    FollowDeviceLogin(-1);
+}
+
+void CStreamConfigLogic::FollowDeviceLogin(int loaded)
+{
+    m_login = nullptr;
+    if (loaded >= 0) {
+        const CHandle<CStream> hStream = m_hStream;
+        m_login = CurrentLoginOf(
+            [hStream] {
+                const std::shared_ptr<CStream> pStream = hStream.Lock();
+                const std::shared_ptr<CChannel> pChannel =
+                    pStream != nullptr ? pStream->GetChannel().Lock() : nullptr;
+                return pChannel != nullptr ? pChannel->GetDevice() : nullptr;
+            },
+            loaded);
+    }
+    Calls().FollowLogin(m_login);
 }
 
 std::uint16_t CStreamConfigLogic::DeviceTypeCode() const
@@ -232,17 +251,7 @@ bool CStreamConfigLogic::TabWasRead(int tab) const
 
 int CStreamConfigLogic::UserID() const
 {
-    if (m_pLoad->userID < 0)
-        return -1;
-    const std::shared_ptr<CStream> pStream = m_hStream.Lock();
-    const std::shared_ptr<CChannel> pChannel =
-        pStream != nullptr ? pStream->GetChannel().Lock() : nullptr;
-    const std::shared_ptr<CDevice> pDevice =
-        pChannel != nullptr ? pChannel->GetDevice() : nullptr;
-    // Between a drop and the next login the old id stands, and the device's answer says so.
-    if (pDevice == nullptr || !pDevice->IsLogin())
-        return m_pLoad->userID;
-    return pDevice->GetUserID();
+    return m_pLoad->userID >= 0 && m_login ? m_login() : -1;
 }
 
 bool CStreamConfigLogic::ReadFailed(int tab) const
@@ -276,6 +285,7 @@ void CStreamConfigLogic::Load()
     InitialMembers();
     const std::uint64_t serial = NextSerial();
     *m_pLoad = tagStreamLoad();
+    FollowDeviceLogin(-1);
     m_bLoading = true;
     const CHandle<CStream> hStream = m_hStream;
     Calls()
@@ -344,6 +354,7 @@ void CStreamConfigLogic::Load()
                 return;
             m_bLoading = false;
             *m_pLoad = std::move(load);
+            FollowDeviceLogin(m_pLoad->userID);
             m_quality.audioInput = m_pLoad->audioInput;
             m_qualityRead.audioInput = m_pLoad->audioInput;
             emit SignalLoaded();
@@ -419,26 +430,27 @@ void CStreamConfigLogic::ReadTab(int tab)
     auto pStart = std::make_shared<tagQualityRead>();
     pStart->blocks = m_quality;
     Calls()
-        .Call([pStart, userID, channel, accessCamera,
-               stale = IsStale(serial)](const CDeviceCallToken&) {
+        .Call([pStart, channel, accessCamera,
+               stale = IsStale(serial)](const CDeviceCallToken& call) {
+            const int login = call.Login();
             tagQualityRead read = *pStart;
             if (stale())
                 return read;
-            read.ok = CRemoteCfgApi::GetCompressionConfig(userID, channel,
+            read.ok = CRemoteCfgApi::GetCompressionConfig(login, channel,
                                                           read.blocks.compression)
                       == 0;
             auto pAbility = std::make_unique<ConfigBlock<Q::kAbilityBytes>>();
             pAbility->fill(0);
-            if (CRemoteCfgApi::GetCompressionAbility(userID, channel, *pAbility) == 0)
+            if (CRemoteCfgApi::GetCompressionAbility(login, channel, *pAbility) == 0)
                 read.ability.assign(pAbility->begin(), pAbility->end());
-            CRemoteCfgApi::GetAudioCompressionConfig(userID, channel,
+            CRemoteCfgApi::GetAudioCompressionConfig(login, channel,
                                                      read.blocks.audioEncode);
-            CRemoteCfgApi::GetAudioInputParameters(userID, channel,
+            CRemoteCfgApi::GetAudioInputParameters(login, channel,
                                                    read.blocks.audioInput);
             if (accessCamera) {
                 read.blocks.accessCameraInfo[0] = 68;
                 read.accessCameraRead =
-                    CRemoteCfgApi::GetAccessCameraInfo(userID, channel,
+                    CRemoteCfgApi::GetAccessCameraInfo(login, channel,
                                                        read.blocks.accessCameraInfo)
                     == 0;
             }
@@ -636,11 +648,12 @@ std::optional<Q::AbilityOptions> CStreamConfigLogic::AbilityFrameRates() const
 
 std::function<Q::tagStreamLimits()> CStreamConfigLogic::StreamLimits(int stream) const
 {
-    const int userID = UserID();
+    // Asked on a worker when the dialog reads: the device's login of that moment.
+    const std::function<int()> login = m_pLoad->userID >= 0 ? m_login : nullptr;
     const int channel = m_pLoad->channel;
     const ConfigBlock<Q::kCompressionBytes> compression = m_quality.compression;
-    return [userID, channel, stream, compression] {
-        return Q::ReadStreamLimits(userID, channel, stream, compression);
+    return [login, channel, stream, compression] {
+        return Q::ReadStreamLimits(login ? login() : -1, channel, stream, compression);
     };
 }
 
@@ -716,7 +729,6 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
 {
     const std::uint64_t serial = m_nSerial;
     const CHandle<CStream> hStream = m_hStream;
-    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const tagQualityBlocks blocks = m_quality;
     const tagQualityBlocks asRead = m_qualityRead;
@@ -735,27 +747,28 @@ void CStreamConfigLogic::SaveQuality(QualitySaveKind kind)
     if (const std::shared_ptr<CStream> pStream = hStream.Lock())
         cameraName = CharArrayToQString(pStream->GetStreamInfo().Name, TEXT_ENCODING_LANGUAGE);
     Calls()
-        .Call([=](const CDeviceCallToken&) {
+        .Call([=](const CDeviceCallToken& call) {
+            const int login = call.Login();
             tagQualityWrite write;
-            if (userID < 0 || channel < 0) {
+            if (login < 0 || channel < 0) {
                 write.written = false;
                 return write;
             }
             tagQualityBlocks out = blocks;
             if (writeCompression
-                && CRemoteCfgApi::SetCompressionConfig(userID, channel, out.compression)
+                && CRemoteCfgApi::SetCompressionConfig(login, channel, out.compression)
                        != 0) {
                 write.written = false;
                 return write;
             }
             if (writeInput
-                && CRemoteCfgApi::SetAudioInputParameters(userID, channel, out.audioInput)
+                && CRemoteCfgApi::SetAudioInputParameters(login, channel, out.audioInput)
                        != 0) {
                 write.written = false;
                 return write;
             }
             if (writeEncode
-                && CRemoteCfgApi::SetAudioCompressionConfig(userID, channel,
+                && CRemoteCfgApi::SetAudioCompressionConfig(login, channel,
                                                             out.audioEncode)
                        != 0
                 && encodeCounts)
@@ -850,9 +863,10 @@ bool CStreamConfigLogic::SendAccessCameraInfo()
     m_accessCameraSent = m_quality.accessCameraInfo;
     const ConfigBlock<68> record = m_quality.accessCameraInfo;
     Calls()
-        .Call([userID, channel, record, request](const CDeviceCallToken&) {
+        .Call([channel, record, request](const CDeviceCallToken& call) {
+            const int login = call.Login();
             return CAccessCameraAccess::SendInfo(
-                userID, channel, record, AccessCameraInfoCallback,
+                login, channel, record, AccessCameraInfoCallback,
                 reinterpret_cast<void*>(quintptr(request)));
         })
         .OnResult([this, request](std::int32_t handle) {
@@ -900,12 +914,12 @@ bool CStreamConfigLogic::NeedsRebootFor(bool NeedRebootAbility::*change) const
 void CStreamConfigLogic::RefreshVideoOut(std::function<void()> done)
 {
     const std::uint64_t serial = m_nSerial;
-    const int userID = UserID();
     const ConfigBlock<1372> start = m_pLoad->videoOut;
     Calls()
-        .Call([userID, start](const CDeviceCallToken&) {
+        .Call([start](const CDeviceCallToken& call) {
+            const int login = call.Login();
             ConfigBlock<1372> videoOut = start;
-            CRemoteCfgApi::GetVideoOutInfo(userID, videoOut);
+            CRemoteCfgApi::GetVideoOutInfo(login, videoOut);
             return videoOut;
         })
         .OnResult([this, serial, done](ConfigBlock<1372> videoOut) {

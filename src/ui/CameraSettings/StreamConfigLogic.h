@@ -241,7 +241,9 @@ public:
     bool IsLoading() const { return m_bLoading; }
     const tagStreamLoad& LoadResult() const { return *m_pLoad; }
     // The login of the camera's device now: one that logged in again since the load (a
-    // restart, a dropped link) has another id. -1 when the load had none.
+    // restart, a dropped link) has another id; between a drop and the next login the last
+    // one stands, and the device's answer says so. -1 when the load had none. The page's
+    // calls go under it as it is when their work starts.
     int UserID() const;
     int Channel() const { return m_pLoad->channel; }
     // The device type code of the device parameters, the key of the type predicates.
@@ -512,6 +514,8 @@ public:
     static std::pair<int, int> StreamAddress(const Vantic::CHandle<Vantic::CStream>& hStream);
 
 private:
+    // The page's calls follow the camera's device from the login loaded (-1: none).
+    void FollowDeviceLogin(int loaded);
     void ReadSchedule(int tab);
     void ReadDisplay(int tab);
     void ReadDetection(int tab);
@@ -538,6 +542,8 @@ private:
     CUiContext& m_context; // not owned
     Vantic::CHandle<Vantic::CStream> m_hStream;
     std::unique_ptr<tagStreamLoad> m_pLoad;
+    // The login source of the page's calls: the loaded camera's device; empty without one.
+    std::function<int()> m_login;
     CPageReads<kStreamConfigTabs> m_tabReads; // by tab - 1
     std::uint64_t m_nSerial = 0; // camera loads; older results are dropped
     // m_nSerial as the workers see it.

@@ -83,11 +83,12 @@ void CStreamConfigLogic::ReadPicture(int tab)
         EffectModeBlockData block{};
     };
     Calls().Call(
-            [userID, channel, start](const CDeviceCallToken&) {
+            [channel, start](const CDeviceCallToken& call) {
+                const int login = call.Login();
                 // A failed read keeps the block as it was (zero after a camera change).
                 tagModeRead read;
                 read.block = start;
-                read.ok = CRemoteCfgApi::GetVideoEffectModeConfig(userID, channel, read.block)
+                read.ok = CRemoteCfgApi::GetVideoEffectModeConfig(login, channel, read.block)
                           == 0;
                 return read;
             })
@@ -116,10 +117,11 @@ void CStreamConfigLogic::RefreshVideoEffect()
     const std::uint64_t edits = m_nEffectEdits;
     const int writes = m_nEffectWrites;
     Calls().Call(
-            [userID, channel](const CDeviceCallToken&) {
+            [channel](const CDeviceCallToken& call) {
+                const int login = call.Login();
                 VideoEffectRecord record;
                 // A failed read shows the lowest levels, as the camera gave nothing.
-                CRemoteCfgApi::GetVideoEffect(userID, channel, record);
+                CRemoteCfgApi::GetVideoEffect(login, channel, record);
                 return record;
             })
         .OnResult([this, serial, edits, writes](VideoEffectRecord record) {
@@ -209,8 +211,9 @@ void CStreamConfigLogic::SendEffect()
     record.saturation = std::uint32_t(m_effect[EFFECT_SATURATION]);
     record.hue = std::uint32_t(m_effect[EFFECT_HUE]);
     Calls().Call(
-            [userID, channel, record](const CDeviceCallToken&) {
-                return CRemoteCfgApi::SetVideoEffect(userID, channel, record) == 0;
+            [channel, record](const CDeviceCallToken& call) {
+                const int login = call.Login();
+                return CRemoteCfgApi::SetVideoEffect(login, channel, record) == 0;
             })
         .OnResult([this, serial](bool written) {
             m_bEffectWriting = false;
@@ -236,7 +239,6 @@ void CStreamConfigLogic::SendSingleEffect()
     while ((m_pendingItems & (1u << unsigned(item))) == 0)
         ++item;
     m_pendingItems &= ~(1u << unsigned(item));
-    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const SingleEffectBlock block = CStreamPictureRules::SingleItem(channel, item, m_effect);
     m_bEffectWriting = true;
@@ -244,10 +246,11 @@ void CStreamConfigLogic::SendSingleEffect()
     ++m_nEffectWrites;
     const std::uint64_t serial = m_nSerial;
     Calls().Call(
-            [userID, channel, block](const CDeviceCallToken&) {
+            [channel, block](const CDeviceCallToken& call) {
+                const int login = call.Login();
                 EffectTimingLine("SetSingleVideoEffect", "Begin");
                 const bool written =
-                    CRemoteCfgApi::SetSingleVideoEffectCfg(userID, channel, block) == 0;
+                    CRemoteCfgApi::SetSingleVideoEffectCfg(login, channel, block) == 0;
                 qDebug() << (written ? "--EC-- SetSingleVideoEffect succeed."
                                      : "--EC-- SetSingleVideoEffect failed.");
                 EffectTimingLine("SetSingleVideoEffect", "End");
@@ -283,16 +286,17 @@ void CStreamConfigLogic::ChangeEffectMode(int mode)
     const std::uint64_t serial = m_nSerial;
     const EffectModeBlockData start = m_effectModeBlock;
     Calls().Call(
-            [userID, channel, mode, ask, start](const CDeviceCallToken&) {
+            [channel, mode, ask, start](const CDeviceCallToken& call) {
+                const int login = call.Login();
                 tagModeWrite write;
                 EffectModeBlockData block = start;
                 if (ask) {
-                    write.answered = AskModeEffect(userID, channel, mode, write.answer);
+                    write.answered = AskModeEffect(login, channel, mode, write.answer);
                     if (write.answered)
                         CStreamPictureRules::AnswerValues(write.answer, &block);
                 }
                 // A refused write is not reported: the combo keeps the mode chosen.
-                CRemoteCfgApi::SetVideoEffectModeConfig(userID, channel, block);
+                CRemoteCfgApi::SetVideoEffectModeConfig(login, channel, block);
                 return write;
             })
         .OnResult([this, serial, mode, extended](tagModeWrite write) {
@@ -331,9 +335,10 @@ void CStreamConfigLogic::RestoreEffectDefaults()
         return;
     const std::uint64_t serial = m_nSerial;
     Calls().Call(
-            [userID, channel, mode](const CDeviceCallToken&) {
+            [channel, mode](const CDeviceCallToken& call) {
+                const int login = call.Login();
                 tagModeWrite read;
-                read.answered = AskModeEffect(userID, channel, mode, read.answer);
+                read.answered = AskModeEffect(login, channel, mode, read.answer);
                 return read;
             })
         .OnResult([this, serial, mode](tagModeWrite read) {

@@ -97,8 +97,9 @@ void CStreamConfigLogic::ReadPtz(int tab)
         tagPtzBlocks blocks;
     };
     Calls()
-        .Call([start, userID, channel, perChannel,
-               stale = IsStale(serial)](const CDeviceCallToken&) {
+        .Call([start, channel, perChannel,
+               stale = IsStale(serial)](const CDeviceCallToken& call) {
+            const int login = call.Login();
             tagPtzRead result;
             result.blocks = start;
             if (stale())
@@ -108,12 +109,12 @@ void CStreamConfigLogic::ReadPtz(int tab)
             ConfigBlock<4016> protocols{};
             const int listed =
                 perChannel
-                    ? CRemoteCfgApi::GetPTZProtocolListEx(userID, channel, protocols)
-                    : CRemoteCfgApi::GetPTZProtocolList(userID, protocols);
+                    ? CRemoteCfgApi::GetPTZProtocolListEx(login, channel, protocols)
+                    : CRemoteCfgApi::GetPTZProtocolList(login, protocols);
             if (listed == 0)
                 read.protocols = protocols;
             result.ok =
-                CRemoteCfgApi::GetPTZDecoderConfig(userID, channel, read.decoder) == 0;
+                CRemoteCfgApi::GetPTZDecoderConfig(login, channel, read.decoder) == 0;
             if (ConfigRecord::U16(read.decoder.data(), PtzRecords::kProtocol)
                 >= PtzRecords::kMaxEntries)
                 ConfigRecord::SetU16(read.decoder.data(), PtzRecords::kProtocol, 0);
@@ -137,17 +138,17 @@ void CStreamConfigLogic::SavePtz()
 {
     const std::uint64_t serial = m_nSerial;
     const CHandle<CStream> hStream = m_hStream;
-    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const ConfigBlock<784> decoder = m_ptz.decoder;
     const std::vector<CHandle<CStream>> targets = TakeCopyTargets(TAB_PTZ);
     const QString cameraName = StreamName(hStream);
     Calls()
-        .Call([=](const CDeviceCallToken&) {
+        .Call([=](const CDeviceCallToken& call) {
+            const int login = call.Login();
             tagPtzWrite write;
             ConfigBlock<784> block = decoder;
             write.current =
-                CRemoteCfgApi::SetPTZDecoderConfig(userID, channel, block) == 0;
+                CRemoteCfgApi::SetPTZDecoderConfig(login, channel, block) == 0;
             if (!write.current) {
                 write.outcome.ok = false;
                 write.outcome.failedCameras += cameraName + " ";

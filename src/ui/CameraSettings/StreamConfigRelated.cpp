@@ -89,9 +89,8 @@ void CStreamConfig::RebootDevice()
                         this)
         != QDialog::Accepted)
         return;
-    const int userID = m_pLogic->UserID();
     m_pLogic->Calls()
-        .Call([userID] { return CRemoteCfgApi::RebootDVR(userID); })
+        .Call([](const CDeviceCallToken& call) { return CRemoteCfgApi::RebootDVR(call.Login()); })
         .OnResult([this](int result) {
             CBusinessInterfaceMgr* pMessages = m_context.Business();
             if (pMessages == nullptr)

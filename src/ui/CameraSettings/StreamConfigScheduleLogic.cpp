@@ -232,27 +232,28 @@ void CStreamConfigLogic::ReadSchedule(int tab)
     auto pStart = std::make_shared<tagScheduleRead>();
     pStart->blocks = m_schedule;
     Calls()
-        .Call([pStart, userID, channel, kinds, stale = IsStale(serial)](const CDeviceCallToken&) {
+        .Call([pStart, channel, kinds, stale = IsStale(serial)](const CDeviceCallToken& call) {
+            const int login = call.Login();
             tagScheduleRead read = *pStart;
             if (stale())
                 return read;
             tagScheduleBlocks& b = read.blocks;
-            read.ok = CRemoteCfgApi::GetRecordConfig(userID, channel, b.record) == 0;
-            CRemoteCfgApi::GetRecordAdvancedConfig(userID, channel, b.recordAdvanced);
+            read.ok = CRemoteCfgApi::GetRecordConfig(login, channel, b.record) == 0;
+            CRemoteCfgApi::GetRecordAdvancedConfig(login, channel, b.recordAdvanced);
             if (kinds.holiday)
-                CRemoteCfgApi::GetHolidayRecordConfig(userID, channel, b.recordHoliday);
+                CRemoteCfgApi::GetHolidayRecordConfig(login, channel, b.recordHoliday);
             if (kinds.captureSchedule)
-                CRemoteCfgApi::GetSnapshotScheduleConfig(userID, channel,
+                CRemoteCfgApi::GetSnapshotScheduleConfig(login, channel,
                                                          b.captureSchedule);
             if (kinds.pictureCapture)
-                CRemoteCfgApi::GetSnapshotConfig(userID, channel, b.pictureCapture);
-            read.holidayEnabled = CRemoteCfgApi::HasHolidayEnabled(userID);
+                CRemoteCfgApi::GetSnapshotConfig(login, channel, b.pictureCapture);
+            read.holidayEnabled = CRemoteCfgApi::HasHolidayEnabled(login);
             AlarmAbility alarm;
             int error = 0;
-            CCapabilityApp::GetAlarmAbility(alarm, {channel}, &error, userID);
+            CCapabilityApp::GetAlarmAbility(alarm, {channel}, &error, login);
             read.alarmAbility = alarm.present;
             CCapabilityApp::GetJpegCaptureAbility(read.jpegCapture, channel, {}, &error,
-                                                  userID);
+                                                  login);
             return read;
         })
         .OnResult([this, serial, tab](tagScheduleRead read) {
@@ -276,7 +277,6 @@ void CStreamConfigLogic::SaveSchedule()
 {
     const std::uint64_t serial = m_nSerial;
     const CHandle<CStream> hStream = m_hStream;
-    const int userID = UserID();
     const int channel = m_pLoad->channel;
     const tagScheduleBlocks blocks = m_schedule;
     const tagScheduleKinds kinds = ScheduleKinds();
@@ -286,7 +286,8 @@ void CStreamConfigLogic::SaveSchedule()
     const std::vector<CHandle<CStream>> targets = TakeCopyTargets(TAB_SCHEDULE);
     const QString cameraName = StreamName(hStream);
     Calls()
-        .Call([=](const CDeviceCallToken&) {
+        .Call([=](const CDeviceCallToken& call) {
+            const int login = call.Login();
             tagScheduleWrite write;
             tagSaveOutcome& out = write.outcome;
             const auto fail = [&out](const QString& name, bool always) {
@@ -294,30 +295,30 @@ void CStreamConfigLogic::SaveSchedule()
                     out.failedCameras += name + " ";
                 out.ok = false;
             };
-            if (userID < 0 || channel < 0) {
+            if (login < 0 || channel < 0) {
                 fail(cameraName, true);
                 return write;
             }
             tagScheduleBlocks b = blocks;
-            write.record = CRemoteCfgApi::SetRecordConfig(userID, channel, b.record) == 0;
+            write.record = CRemoteCfgApi::SetRecordConfig(login, channel, b.record) == 0;
             if (!write.record)
                 fail(cameraName, true);
             if (writeAdvanced) {
                 write.advanced = CRemoteCfgApi::SetRecordAdvancedConfig(
-                                     userID, channel, b.recordAdvanced)
+                                     login, channel, b.recordAdvanced)
                                  == 0;
                 if (!write.advanced)
                     fail(cameraName, true);
             }
             if (kinds.holiday) {
                 write.holiday = CRemoteCfgApi::SetHolidayRecordConfig(
-                                    userID, channel, b.recordHoliday)
+                                    login, channel, b.recordHoliday)
                                 == 0;
                 if (!write.holiday)
                     fail(cameraName, false);
             }
             if (kinds.pictureCapture) {
-                write.picture = CRemoteCfgApi::SetSnapshotConfig(userID, channel,
+                write.picture = CRemoteCfgApi::SetSnapshotConfig(login, channel,
                                                                  b.pictureCapture)
                                 == 0;
                 if (!write.picture)
@@ -325,7 +326,7 @@ void CStreamConfigLogic::SaveSchedule()
             }
             if (kinds.captureSchedule) {
                 write.capture = CRemoteCfgApi::SetSnapshotScheduleConfig(
-                                    userID, channel, b.captureSchedule)
+                                    login, channel, b.captureSchedule)
                                 == 0;
                 if (!write.capture)
                     fail(cameraName, false);

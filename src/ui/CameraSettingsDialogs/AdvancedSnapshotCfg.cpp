@@ -81,7 +81,8 @@ void AdvancedSnapshotCfg::SetSnapshotParams(int userID, int channel, const Captu
                                             const JpegCaptureAbility* pAbility, bool timing,
                                             bool resolution)
 {
-    m_nUserID = userID;
+    // An opener whose queue this dialog's follows (FollowLoginOf) keeps it followed.
+    CDeviceCallQueue::Of(this).SetLogin(userID);
     m_nChannel = channel;
     m_values = values;
     m_pAbility = pAbility;
@@ -188,11 +189,10 @@ void AdvancedSnapshotCfg::ShowSnapshotParams()
     // No capability: the device's picture sizes, read off the GUI thread.
     m_bReading = true;
     ConfirmButton()->setEnabled(false);
-    const int userID = m_nUserID;
     const int channel = m_nChannel;
     CDeviceCallQueue::Of(this).Call(
-            [userID, channel](const CDeviceCallToken&) {
-                return Q::ReadCapturePictureSizes(userID, channel);
+            [channel](const CDeviceCallToken& call) {
+                return Q::ReadCapturePictureSizes(call.Login(), channel);
             })
         .OnResult([this](Q::AbilityOptions sizes) {
             FillResolutions(sizes);

@@ -32,7 +32,9 @@ public:
     ~AdvancedSnapshotCfg() override;
 
     // pAbility is not owned and must outlive the dialog. Confirm waits while the
-    // device's picture sizes are read; SignalParamsShown follows once they are shown.
+    // device's picture sizes are read; SignalParamsShown follows once they are shown. The
+    // read goes under userID, or under the device's login of the moment when the dialog's
+    // queue follows its opener's (CDeviceCallQueue::FollowLoginOf) and userID is its login.
     void SetSnapshotParams(int userID, int channel, const CaptureValues& values,
                            const Vantic::JpegCaptureAbility* pAbility, bool timing,
                            bool resolution);
@@ -66,7 +68,6 @@ private:
 
     std::unique_ptr<Ui::AdvancedSnapshotCfgClass> m_pForm;
     CUiContext& m_context; // not owned
-    int m_nUserID = -1;
     int m_nChannel = -1;
     const Vantic::JpegCaptureAbility* m_pAbility = nullptr; // not owned
     bool m_bTiming = false;

@@ -25,7 +25,13 @@ struct tagCCDSave
 
 CCDParamLogic::CCDParamLogic(QObject* parent)
     : QObject(parent)
+    , m_pCalls(&CDeviceCallQueue::Of(this))
 {
+}
+
+int CCDParamLogic::UserID() const
+{
+    return m_pCalls->Login();
 }
 
 bool CCDParamLogic::Init(int userID, int channel, const QString& deviceName,
@@ -33,7 +39,8 @@ bool CCDParamLogic::Init(int userID, int channel, const QString& deviceName,
 {
     if (userID < 0 || channel == -1)
         return false;
-    m_nUserID = userID;
+    // The opener hands its own queue's login source on; a bare login is kept as given.
+    m_pCalls->SetLogin(userID);
     m_nChannel = channel;
     m_deviceName = deviceName;
     m_capability = capability;
@@ -250,16 +257,16 @@ void CCDParamLogic::ForgetUnsavedRebootChanges()
 
 void CCDParamLogic::Save()
 {
-    if (m_bWriting || m_nUserID < 0)
+    if (m_bWriting || UserID() < 0)
         return;
     m_bWriting = true;
-    const int userID = m_nUserID;
     const int channel = m_nChannel;
     auto pBlock = std::make_shared<CCDParamBlock>(m_edit);
     const bool powerLineChanged =
         m_edit[CCDField::PowerLineFrequencyMode] != m_read[CCDField::PowerLineFrequencyMode];
-    CDeviceCallQueue::Of(this).Call(
-            [userID, channel, pBlock](const CDeviceCallToken&) {
+    m_pCalls->Call(
+            [channel, pBlock](const CDeviceCallToken& call) {
+                const int userID = call.Login();
                 tagCCDSave save;
                 save.written = CRemoteCfgApi::SetCCDParam(userID, channel, *pBlock) >= 0;
                 if (!save.written)
@@ -290,15 +297,14 @@ void CCDParamLogic::Save()
 
 void CCDParamLogic::WriteDefault()
 {
-    if (m_bWriting || m_nUserID < 0)
+    if (m_bWriting || UserID() < 0)
         return;
     m_bWriting = true;
-    const int userID = m_nUserID;
     const int channel = m_nChannel;
     auto pBlock = std::make_shared<CCDParamBlock>(m_edit);
-    CDeviceCallQueue::Of(this).Call(
-            [userID, channel, pBlock](const CDeviceCallToken&) {
-                return CRemoteCfgApi::SetCCDParam(userID, channel, *pBlock) >= 0;
+    m_pCalls->Call(
+            [channel, pBlock](const CDeviceCallToken& call) {
+                return CRemoteCfgApi::SetCCDParam(call.Login(), channel, *pBlock) >= 0;
             })
         .OnResult([this](bool written) {
             m_bWriting = false;
@@ -313,16 +319,15 @@ void CCDParamLogic::WriteDefault()
 
 void CCDParamLogic::SaveOnClose()
 {
-    if (m_bWriting || m_nUserID < 0)
+    if (m_bWriting || UserID() < 0)
         return;
     m_bWriting = true;
     m_read = m_edit;
-    const int userID = m_nUserID;
     const int channel = m_nChannel;
     auto pBlock = std::make_shared<CCDParamBlock>(m_read);
-    CDeviceCallQueue::Of(this).Call(
-            [userID, channel, pBlock](const CDeviceCallToken&) {
-                return CRemoteCfgApi::SetCCDParam(userID, channel, *pBlock) >= 0;
+    m_pCalls->Call(
+            [channel, pBlock](const CDeviceCallToken& call) {
+                return CRemoteCfgApi::SetCCDParam(call.Login(), channel, *pBlock) >= 0;
             })
         .OnResult([this](bool written) {
             m_bWriting = false;

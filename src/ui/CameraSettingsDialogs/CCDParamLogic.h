@@ -16,6 +16,8 @@
 #include <optional>
 
 // The values of the panel's nine pages, each a byte of the image block as the camera keeps it.
+class CDeviceCallQueue;
+
 struct tagCCDVideoValues
 {
     std::uint8_t brightness = 0;
@@ -123,7 +125,10 @@ public:
     // The opening reads; waits on the device: run it on the device-call runner.
     static tagCCDOpenRead ReadForOpening(int userID, int channel);
 
-    int UserID() const { return m_nUserID; }
+    // The device's login the panel's calls go under now.
+    int UserID() const;
+    // The panel's device calls: the opener makes them follow its own device's login.
+    CDeviceCallQueue& Calls() const { return *m_pCalls; }
     int Channel() const { return m_nChannel; }
     const QString& DeviceName() const { return m_deviceName; }
     const Vantic::tagCameraParamCapability& Capability() const { return m_capability; }
@@ -194,7 +199,7 @@ private:
     void FindEntry();
     const Vantic::CCDParamBlock& Copy(Vantic::ConfigCopy copy) const;
 
-    int m_nUserID = -1;
+    CDeviceCallQueue* m_pCalls = nullptr; // child
     int m_nChannel = -1;
     QString m_deviceName;
     Vantic::tagCameraParamCapability m_capability;

@@ -45,16 +45,17 @@ void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, 
 {
     if (target.userID < 0 || target.channel < 0 || pPage == nullptr)
         return;
-    const int userID = target.userID;
     const int channel = target.channel;
     QPointer<QWidget> button(pButton);
     CUiContext* pContext = &context;
+    QPointer<CDeviceCallQueue> pCalls(&calls);
     calls.Call(
-            [userID, channel](const CDeviceCallToken&) {
-                return CCDParamLogic::ReadForOpening(userID, channel);
+            [channel](const CDeviceCallToken& call) {
+                return CCDParamLogic::ReadForOpening(call.Login(), channel);
             })
         .DeliverOnlyWhile(stillShown)
-        .OnResult([pContext, pPage, button, target, onOpen, onClosed](tagCCDOpenRead read) {
+        .OnResult([pContext, pPage, button, target, onOpen, onClosed,
+                   pCalls](tagCCDOpenRead read) {
             if (!read.capabilityRead || !read.pCapability->present) {
                 if (read.capabilityError == kNotSupported) {
                     if (button != nullptr)
@@ -83,6 +84,9 @@ void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, 
             QPointer<CCDParam> pPanel = new CCDParam(*pContext);
             pPanel->Init(target.userID, target.channel, target.deviceName, *read.pCapability,
                          read.block);
+            // The panel's saves go under the device's login of the moment, as the page's do.
+            if (pCalls != nullptr)
+                pPanel->Logic().Calls().FollowLoginOf(*pCalls);
             if (onOpen)
                 onOpen(*pPanel);
             pPanel->ExecModal(pPage,

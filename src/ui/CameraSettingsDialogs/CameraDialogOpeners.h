@@ -33,7 +33,8 @@ namespace CameraDialogOpeners {
 // are read; a device that does not support the capability disables pButton; another
 // failure is reported. onOpen runs before the panel shows (to connect its signals),
 // onClosed after it closed. The reads go on calls, the page's call queue; a read that answers
-// once stillShown (when given) says the page shows another camera opens nothing.
+// once stillShown (when given) says the page shows another camera opens nothing. The reads
+// and the panel's saves go under the login calls follows.
 void OpenCCDParam(CUiContext& context, CDeviceCallQueue& calls, QWidget* pPage, QWidget* pButton,
                   const tagCameraDialogTarget& target,
                   const std::function<void(CCDParam&)>& onOpen = {},

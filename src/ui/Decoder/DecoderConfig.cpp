@@ -8,6 +8,7 @@
 #include "ui/BusinessRelated/BusyDeviceWork.h"
 #include "ui/ConfigPages/PageViews.h"
 #include "ui/ConfigPages/RemoteUserPage.h"
+#include "ui/Public/Async/FollowLogin.h"
 #include "ui/Public/ComboBox/PathComboBox.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/RegExpValidator.h"
@@ -286,9 +287,11 @@ void CDecoderConfig::InitialControls()
 
 void CDecoderConfig::ShowDeviceInfo(int userId, const Records& records)
 {
-    m_userId = userId;
     m_logic.AdoptOpening(records);
-    m_pCalls->SetLogin(userId);
+    // The decoder is logged out and in again when its link breaks or it restarts: every call
+    // of the dialog goes under its login of the moment the call starts.
+    m_pCalls->FollowLogin(CurrentLoginOf(
+        m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(userId), userId));
     m_pLogSearch->SetDeviceType(m_logic.DeviceType());
     const auto* pTypes = m_context.Module<Vantic::CDeviceTypeAbility>();
     m_pLogSearch->FillLogMajorTypes([pTypes, type = m_logic.DeviceType()](int code) {
@@ -376,9 +379,9 @@ void CDecoderConfig::ChangePage(Page page)
         std::uint32_t error = 0;
     };
     m_pCalls
-        ->Call([userId = m_userId, page] {
+        ->Call([page](const CDeviceCallToken& call) {
             PageRead read;
-            read.error = CDecoderConfigLogic::ReadPage(userId, page, *read.pRecords);
+            read.error = CDecoderConfigLogic::ReadPage(call.Login(), page, *read.pRecords);
             return read;
         })
         .Busy(BusyDeviceWork::WaitText())
@@ -503,9 +506,7 @@ void CDecoderConfig::ShowDeviceInfo_User()
                                  static_cast<QWidget*>(ui.m_pUserRemoveBtn)})
             pButton->setEnabled(false);
     }
-    const Vantic::CHandle<Vantic::CDecoder> hDecoder =
-        m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(m_userId);
-    if (hDecoder.Lock() == nullptr)
+    if (Decoder().Lock() == nullptr)
         return;
     const CDecoderConfigLogic::UserList users = m_logic.Users(LoginUserName());
     m_administrator = users.administrator;

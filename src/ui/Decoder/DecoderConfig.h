@@ -11,6 +11,8 @@
 #include "ui/Public/Async/DeviceCallQueue.h"
 #include "ui/Public/BaseDialog.h"
 
+#include "module/Public/Handle.h"
+
 #include <QPointer>
 #include <QStringList>
 
@@ -28,6 +30,9 @@ class CUiContext;
 
 namespace Ui {
 class DecodeWndConfig;
+}
+namespace Vantic {
+class CDecoder;
 }
 
 class CDecoderConfig : public CBaseDialog
@@ -54,6 +59,8 @@ public:
     CPageReadNotice* ReadNotice() const { return m_pReadNotice; }
     CRemoteLogPage& LogSearch() const { return *m_pLogSearch; }
     QString GetDecoderName() const;
+    // The decoder's login now: after it logged in again, the new one; -1 before the opening.
+    int UserID() const { return m_pCalls->Login(); }
 
     // The upkeep's texts, in the words of the decoder's upkeep.
     static tagUpkeepTexts UpkeepTexts();
@@ -116,6 +123,8 @@ private:
     bool MaySave();
     void FinishClose();
     QString LoginUserName() const;
+    // The listed decoder that holds the dialog's login now; empty when none does.
+    Vantic::CHandle<Vantic::CDecoder> Decoder() const;
     void WriteOperationLog(int type, const QString& content);
     void InitialControls();
     void ShowDeviceInfo_Status();
@@ -134,7 +143,6 @@ private:
     std::unique_ptr<CDecoderConfigForm> m_pForm;
     std::unique_ptr<CRemoteUserPage> m_pUsers;
     CDecoderConfigLogic m_logic;
-    int m_userId = -1;
     // Set by the User page: whether the login user may add and remove users.
     bool m_administrator = true;
     int m_ownUserEntry = -1;

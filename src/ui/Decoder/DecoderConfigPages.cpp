@@ -425,7 +425,7 @@ void CDecoderConfig::ShowAdvanceSettingsDlg()
 {
     if (!m_logic.Blocks().network.valid)
         return;
-    CNetAdvanceSettings dialog(m_context, m_userId, this);
+    CNetAdvanceSettings dialog(m_context, UserID(), this);
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetBlock(m_logic.NetAdvance());
     dialog.ShowNetAdvanceInfo();

@@ -47,10 +47,16 @@ struct SaveJob
 
 } // namespace
 
+Vantic::CHandle<Vantic::CDecoder> CDecoderConfig::Decoder() const
+{
+    if (UserID() < 0)
+        return Vantic::CHandle<Vantic::CDecoder>();
+    return m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(UserID());
+}
+
 QString CDecoderConfig::GetDecoderName() const
 {
-    const std::shared_ptr<Vantic::CDecoder> pDecoder =
-        m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(m_userId).Lock();
+    const std::shared_ptr<Vantic::CDecoder> pDecoder = Decoder().Lock();
     if (pDecoder == nullptr)
         return QString();
     return Vantic::CharArrayToQString(pDecoder->GetDecoderInfo()->Name,
@@ -59,8 +65,7 @@ QString CDecoderConfig::GetDecoderName() const
 
 QString CDecoderConfig::LoginUserName() const
 {
-    const std::shared_ptr<Vantic::CDecoder> pDecoder =
-        m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(m_userId).Lock();
+    const std::shared_ptr<Vantic::CDecoder> pDecoder = Decoder().Lock();
     if (pDecoder == nullptr)
         return QString();
     return Vantic::CharArrayToQString(pDecoder->GetDecoderInfo()->UserName,
@@ -69,8 +74,7 @@ QString CDecoderConfig::LoginUserName() const
 
 void CDecoderConfig::WriteOperationLog(int type, const QString& content)
 {
-    const std::shared_ptr<Vantic::CDecoder> pDecoder =
-        m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(m_userId).Lock();
+    const std::shared_ptr<Vantic::CDecoder> pDecoder = Decoder().Lock();
     auto* pLog = m_context.Module<Vantic::CLocalLogMgr>();
     if (pDecoder == nullptr || pLog == nullptr)
         return;
@@ -169,9 +173,9 @@ bool CDecoderConfig::CheckValueValid()
 
 bool CDecoderConfig::MaySave()
 {
-    if (m_userId < 0 || IsBusy())
+    if (UserID() < 0 || IsBusy())
         return false;
-    if (m_context.Module<Vantic::CDecoderMgr>()->GetDecoderByUserID(m_userId).Lock() == nullptr) {
+    if (Decoder().Lock() == nullptr) {
         m_context.Business()->ShowEventInformation(tr("Save failed, Reason:User ID is error."),
                                                    this);
         return false;
@@ -199,8 +203,8 @@ void CDecoderConfig::SaveDeviceInfo(std::function<void()> after)
     pJob->records = m_logic.Blocks();
     pJob->loaded = m_logic.Loaded();
     m_pCalls
-        ->Call([userId = m_userId, pJob] {
-            pJob->report = Logic::Save(userId, pJob->records, pJob->loaded);
+        ->Call([pJob](const CDeviceCallToken& call) {
+            pJob->report = Logic::Save(call.Login(), pJob->records, pJob->loaded);
         })
         .Busy(BusyDeviceWork::WaitText())
         .OnResult([this, pJob, after] {

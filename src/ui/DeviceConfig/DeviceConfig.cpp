@@ -19,6 +19,7 @@
 #include "ui/Playback/PicturePlayWnd.h"
 #include "ui/Playback/RemotePlayWnd.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
+#include "ui/Public/Async/FollowLogin.h"
 #include "ui/Public/ChaseDialog.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
@@ -72,22 +73,6 @@ public:
     }
 };
 
-// The login of the device the dialog configures as it is when asked, on any thread: after
-// the device logged in again, the new one. While the device is away the last one stays: its
-// calls fail with the device's reason.
-std::function<int()> FollowDevice(const std::weak_ptr<CDevice>& pDevice, int opened)
-{
-    auto pLast = std::make_shared<std::atomic<int>>(opened);
-    return [pDevice, pLast] {
-        if (const std::shared_ptr<CDevice> pLocked = pDevice.lock()) {
-            const int current = pLocked->GetUserID();
-            if (current >= 0)
-                pLast->store(current);
-        }
-        return pLast->load();
-    };
-}
-
 } // namespace
 
 tagDeviceConfigServices tagDeviceConfigServices::FromContext(CUiContext& context)
@@ -126,7 +111,7 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
         m_pDevice = m_services.pDeviceMgr->GetDeviceByUserID(userID).Lock();
     // Every call of the dialog and of what it opens goes under the device's login of the
     // moment it starts.
-    m_pCalls->FollowLogin(FollowDevice(m_pDevice, userID));
+    m_pCalls->FollowLogin(CurrentLoginOf(m_pDevice, userID));
     BuildPages();
     m_pReadNotice = new CPageReadNotice(m_form.m_pStackedWidget, tr("Read Again"));
     connect(m_pReadNotice, &CPageReadNotice::SignalReadAgain, this, &CDeviceConfig::ReadPageAgain);

@@ -9,6 +9,7 @@
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
+#include "ui/Public/Async/FollowLogin.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/Table/TableView.h"
@@ -53,7 +54,6 @@ CNVRConfig::CNVRConfig(CUiContext& context, int userID, QWidget* parent)
     , m_context(context)
     , m_pNVRMgr(context.Module<CNVRMgr>())
     , m_pMessages(context.Business())
-    , m_userID(userID)
     , m_pData(std::make_unique<tagNvrConfigData>())
     , m_pLogic(std::make_unique<CNvrConfigLogic>(*m_pData))
 {
@@ -63,7 +63,11 @@ CNVRConfig::CNVRConfig(CUiContext& context, int userID, QWidget* parent)
     SetCloseBtnCloses(false);
     // The dialog takes no input while the NVR works; a slow NVR gets the busy view.
     m_pCalls = new CDeviceCallQueue(this);
-    m_pCalls->SetLogin(userID);
+    // The exception manager logs a broken or restarted NVR out and in again: every call of
+    // the dialog and of what it opens goes under the NVR's login of the moment it starts.
+    const CHandle<CNVR> hNVR =
+        m_pNVRMgr != nullptr ? m_pNVRMgr->GetNVRByUserID(userID) : CHandle<CNVR>();
+    m_pCalls->FollowLogin(CurrentLoginOf(hNVR, userID));
     m_pCalls->LockInput(this);
     BuildPages();
     InitialControls();
@@ -116,12 +120,11 @@ void CNVRConfig::Open(CUiContext& context, int nvrLsh, QWidget* parent)
 
 void CNVRConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> done)
 {
-    const int userID = m_userID;
     m_pCalls
-        ->Call([userID] {
+        ->Call([](const CDeviceCallToken& call) {
             auto pOpening = std::make_shared<tagOpening>();
-            pOpening->userID = userID;
-            pOpening->bRead = CNvrConfigLogic(*pOpening->pData).ReadOpening(userID);
+            pOpening->userID = call.Login();
+            pOpening->bRead = CNvrConfigLogic(*pOpening->pData).ReadOpening(call.Login());
             return pOpening;
         })
         .OnResult([this, done](std::shared_ptr<tagOpening> pOpening) {
@@ -193,11 +196,21 @@ void CNVRConfig::ConnectSignals()
 
 // ---- the NVR and the messages ----
 
+int CNVRConfig::UserID() const
+{
+    return m_pCalls->Login();
+}
+
+CHandle<CNVR> CNVRConfig::Nvr() const
+{
+    if (m_pNVRMgr == nullptr || UserID() < 0)
+        return CHandle<CNVR>();
+    return m_pNVRMgr->GetNVRByUserID(UserID());
+}
+
 QString CNVRConfig::GetNVRName() const
 {
-    if (m_pNVRMgr == nullptr || m_userID < 0)
-        return QString();
-    const std::shared_ptr<CNVR> pNVR = m_pNVRMgr->GetNVRByUserID(m_userID).Lock();
+    const std::shared_ptr<CNVR> pNVR = Nvr().Lock();
     if (pNVR == nullptr)
         return QString();
     return ToQString(FieldText(pNVR->GetNVRInfo()->Name).c_str(), TEXT_ENCODING_LANGUAGE);
@@ -205,9 +218,7 @@ QString CNVRConfig::GetNVRName() const
 
 std::string CNVRConfig::LoginUserName() const
 {
-    if (m_pNVRMgr == nullptr)
-        return std::string();
-    const std::shared_ptr<CNVR> pNVR = m_pNVRMgr->GetNVRByUserID(m_userID).Lock();
+    const std::shared_ptr<CNVR> pNVR = Nvr().Lock();
     return pNVR != nullptr ? FieldText(pNVR->GetNVRInfo()->UserName) : std::string();
 }
 
@@ -257,9 +268,11 @@ void CNVRConfig::VisitPage(NvrConfigPage page, void (CNvrConfigLogic::*read)(int
             (this->*show)();
         return;
     }
-    const int userID = m_userID;
     auto pCopy = std::make_shared<tagNvrConfigData>(*m_pData);
-    m_pCalls->Call([userID, read, pCopy] { (CNvrConfigLogic(*pCopy).*read)(userID); })
+    m_pCalls
+        ->Call([read, pCopy](const CDeviceCallToken& call) {
+            (CNvrConfigLogic(*pCopy).*read)(call.Login());
+        })
         .Busy(tr("Reading..."))
         .OnResult([this, page, show, pCopy] {
             *m_pData = *pCopy;
@@ -405,7 +418,7 @@ void CNVRConfig::SetDeviceInfo()
 
 bool CNVRConfig::CheckSaveAllowed()
 {
-    if (m_pNVRMgr == nullptr || m_pNVRMgr->GetNVRByUserID(m_userID).Lock() == nullptr) {
+    if (Nvr().Lock() == nullptr) {
         ShowEventInformation(tr("Save failed, Reason:User ID is error."));
         return false;
     }
@@ -419,7 +432,7 @@ bool CNVRConfig::CheckSaveAllowed()
 void CNVRConfig::ClickSaveBtn()
 {
     // Save is off (the Enter key too) over a page whose read failed.
-    if (m_userID < 0 || IsBusy() || !m_form.m_pSaveBtn->isEnabled())
+    if (UserID() < 0 || IsBusy() || !m_form.m_pSaveBtn->isEnabled())
         return;
     if (!CheckSaveAllowed() || !CheckValueValid())
         return;
@@ -429,10 +442,12 @@ void CNVRConfig::ClickSaveBtn()
 void CNVRConfig::SaveAndReport(std::function<void()> after)
 {
     SetDeviceInfo();
-    const int userID = m_userID;
     const NvrPagesRead read = m_pageReads.AnsweredPages();
     auto pCopy = std::make_shared<tagNvrConfigData>(*m_pData);
-    m_pCalls->Call([userID, read, pCopy] { CNvrConfigLogic(*pCopy).Save(userID, read); })
+    m_pCalls
+        ->Call([read, pCopy](const CDeviceCallToken& call) {
+            CNvrConfigLogic(*pCopy).Save(call.Login(), read);
+        })
         .Busy(tr("Saving..."))
         .OnResult([this, after, read, pCopy] {
             *m_pData = *pCopy;
@@ -527,7 +542,7 @@ void CNVRConfig::OnClose()
         close();
         return;
     }
-    if (m_userID < 0 || !CheckSaveAllowed()) {
+    if (UserID() < 0 || !CheckSaveAllowed()) {
         m_bClosing = true;
         ReleaseSearches();
         close();

@@ -11,6 +11,8 @@
 #include "ui/Public/Progress.h"
 #include "ui/Public/Table/TreeViewItem.h"
 
+#include "module/Public/Handle.h"
+
 #include <QItemSelection>
 #include <QModelIndex>
 #include <QPointer>
@@ -37,6 +39,7 @@ class RemoteFileSearchThread;
 class RemoteLogSearchThread;
 
 namespace Vantic {
+class CNVR;
 class CNVRMgr;
 }
 
@@ -61,7 +64,8 @@ public:
     void ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> done);
 
     QString GetNVRName() const;
-    int UserID() const { return m_userID; }
+    // The NVR's login now: after it logged in again, the new one.
+    int UserID() const;
     Ui_NVRWndConfig& Form() { return m_form; }
     Vantic::tagNvrConfigData& Data() { return *m_pData; }
     Vantic::CNvrConfigLogic& Logic() { return *m_pLogic; }
@@ -183,6 +187,8 @@ private:
     void CheckSaveState();
     void FieldError(QLineEdit* field, const QString& text, int row);
     std::string LoginUserName() const;
+    // The listed NVR that holds the dialog's login now; empty when none does.
+    Vantic::CHandle<Vantic::CNVR> Nvr() const;
     void ShowInformation(const QString& text);
     void ShowEventInformation(const QString& text);
 
@@ -191,7 +197,6 @@ private:
     CUiContext& m_context;                    // not owned
     Vantic::CNVRMgr* m_pNVRMgr = nullptr;      // not owned
     CBusinessInterfaceMgr* m_pMessages = nullptr; // not owned; may be null
-    int m_userID = -1;
     std::unique_ptr<Vantic::tagNvrConfigData> m_pData;
     std::unique_ptr<Vantic::CNvrConfigLogic> m_pLogic; // over m_pData
     std::unique_ptr<CRemoteUserPage> m_pUsers;

@@ -187,7 +187,7 @@ void CNVRConfig::WriteChannelLog()
     CLocalLogMgr* pLog = m_context.Module<CLocalLogMgr>();
     if (pLog == nullptr || m_pNVRMgr == nullptr)
         return;
-    const std::shared_ptr<CNVR> pNVR = m_pNVRMgr->GetNVRByUserID(m_userID).Lock();
+    const std::shared_ptr<CNVR> pNVR = Nvr().Lock();
     if (pNVR == nullptr)
         return;
     USER_DATA user;
@@ -203,7 +203,7 @@ void CNVRConfig::LinkChannels()
 {
     if (m_pNVRMgr == nullptr)
         return;
-    const CHandle<CNVR> hNVR = m_pNVRMgr->GetNVRByUserID(m_userID);
+    const CHandle<CNVR> hNVR = Nvr();
     const std::shared_ptr<CNVR> pNVR = hNVR.Lock();
     CGroupMgr* pGroups = m_context.Module<CGroupMgr>();
     if (pNVR == nullptr || pGroups == nullptr)

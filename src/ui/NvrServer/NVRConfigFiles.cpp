@@ -35,7 +35,7 @@ void CNVRConfig::OnRecordFileListClick(const QModelIndex& index)
     if (m_pRemotePlayWnd->isHidden())
         m_pRemotePlayWnd->show();
     m_pRemotePlayWnd->OnStopPlay();
-    m_pRemotePlayWnd->SetStreamParam(m_userID, std::string(), -1, -1,
+    m_pRemotePlayWnd->SetStreamParam(UserID(), std::string(), -1, -1,
                                      m_pFilePage->LastChannel());
     m_pRemotePlayWnd->PlayRemoteFile(record.bytes.data(), record.bytes.size());
     m_pRemotePlayWnd->OnStartPlay();

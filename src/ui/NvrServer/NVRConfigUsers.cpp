@@ -63,7 +63,7 @@ void CNVRConfig::ShowDeviceInfo_User()
 {
     Ui_NVRWndConfig& f = m_form;
     f.m_pUserTreeView->ClearAll();
-    if (m_pNVRMgr == nullptr || m_pNVRMgr->GetNVRByUserID(m_userID).Lock() == nullptr)
+    if (Nvr().Lock() == nullptr)
         return;
     const int own = m_pLogic->UserEntry(LoginUserName());
     if (own >= 0 && !m_pLogic->IsAdministratorEntry(own)) {

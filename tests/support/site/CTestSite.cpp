@@ -3,6 +3,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace VanticTest {
 
@@ -48,6 +50,22 @@ QString CTestSite::DefaultSiteFile()
 QString CTestSite::VideoCacheFolder()
 {
     return QDir(BuildAppDir()).filePath("../testdata/devsim-video");
+}
+
+bool CTestSite::RestartDevice(const QString& device, int downMs, int timeoutMs)
+{
+    if (!m_simulator.Restart(device, downMs))
+        return false;
+    return WaitUntil(
+        [this, &device] {
+            for (const QJsonValue& entry : m_simulator.Status().value("devices").toArray()) {
+                const QJsonObject status = entry.toObject();
+                if (status.value("name").toString() == device)
+                    return !status.value("restarting").toBool(true);
+            }
+            return false;
+        },
+        timeoutMs);
 }
 
 Vantic::tagServerPorts CTestSite::ServerPorts()

@@ -33,6 +33,10 @@ public:
     // The site's resolver as IP server, and its stream-media server "SMS-1" (when it
     // has one) for the state queries; set them on a test's module context.
     Vantic::tagServerPorts ServerPorts();
+    // Restarts the device (the simulator does it on a thread of its own) and returns once it
+    // went down and listens again; false when the site has no such device or it did not come
+    // back in time.
+    bool RestartDevice(const QString& device, int downMs, int timeoutMs = 20000);
 
     static QString DefaultSiteFile();
     // The video loops are cached here across test runs, so they are encoded once.

@@ -5,6 +5,7 @@
 
 #include "ui_AdvancedRecordCfg.h"
 #include "ui_AdvancedSnapshotCfg.h"
+#include "ui_CCDParam.h"
 #include "ui_StreamCfgCopy.h"
 
 #include "ui/CameraSettingsDialogs/AdvancedRecordCfg.h"
@@ -15,6 +16,7 @@
 #include "ui/Public/PushButton.h"
 #include "ui/Public/Table/TableView.h"
 
+#include "module/InfoMgr/CapabilitySet/CameraImageRecords.h"
 #include "module/InfoMgr/CapabilitySet/CameraQualityRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/UserMgr/User.h"
@@ -350,6 +352,51 @@ TEST_F(StreamDialogsTest, TheImagePanelsSignalsReachThePage)
     EXPECT_TRUE(page.Logic().NeedsRead(TAB_QUALITY));
     EXPECT_EQ(questions, (QStringList{"Save successful. The parameters will take effect after "
                                       "rebooting device, reboot now?"}));
+}
+
+// The camera's device restarts while the image panel is open and the client logs it in
+// again under another handle: the panel's Save reaches the device.
+TEST_F(StreamDialogsTest, TheImagePanelSavesUnderTheDevicesLoginAfterItLoggedInAgain)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    bool saved = false;
+    bool closed = false;
+    CModalDriver driver([&](QWidget* pModal) {
+        auto* pPanel = pModal->findChild<CCDParam*>();
+        if (pPanel == nullptr)
+            pPanel = qobject_cast<CCDParam*>(pModal);
+        if (pPanel == nullptr || saved)
+            return pPanel != nullptr;
+        saved = true;
+        QTimer::singleShot(0, pPanel, [&, pPanel] {
+            const int before = m_hDvr->GetUserID();
+            EXPECT_TRUE(Site().RestartDevice("DVR-1", 500));
+            // As the exception manager does once the device answers again.
+            m_hDvr->Logout();
+            EXPECT_TRUE(WaitUntil([&] { return m_hDvr->Login(); }, 20000));
+            EXPECT_NE(m_hDvr->GetUserID(), before);
+            pPanel->Form().m_pSliderSaturation->setValue(44);
+            pPanel->Form().m_pBtnSave->click();
+            EXPECT_TRUE(WaitUntil([&] { return !pPanel->Logic().IsWriting(); }, 20000));
+            pPanel->DialogCloseSlot();
+            closed = true;
+        });
+        return true;
+    });
+    page.Form().m_pBtnCCDParam->click();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return closed;
+        },
+        30000));
+    Settle(&page);
+    // The block as the device holds it (the page's preview may tell of its reconnection
+    // meanwhile, so the notice is not what the test reads).
+    CCDParamBlock block{};
+    ASSERT_EQ(CRemoteCfgApi::GetCCDParam(m_hDvr->GetUserID(), 1, block), 0);
+    EXPECT_EQ(block[CCDField::Saturation], 44);
 }
 
 // The Picture tab's Advanced button and Smart Device Setting read before their dialog opens;

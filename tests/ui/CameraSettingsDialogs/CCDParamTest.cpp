@@ -102,6 +102,13 @@ protected:
         EXPECT_TRUE(pPanel->Init(m_nUserID, 1, "DVR-1", capability, block));
         return pPanel;
     }
+    // The queue of a page showing a camera of the device that holds login.
+    static CDeviceCallQueue& PageCalls(QWidget* pPage, int login)
+    {
+        CDeviceCallQueue& calls = CDeviceCallQueue::Of(pPage);
+        calls.SetLogin(login);
+        return calls;
+    }
     void Save(CCDParam& panel)
     {
         HideNotices();
@@ -473,7 +480,7 @@ TEST_F(CCDParamTest, TheOpenerRunsThePanelOrDisablesTheButton)
             pHost->CloseButton()->click();
         return true;
     });
-    CameraDialogOpeners::OpenCCDParam(m_ui, CDeviceCallQueue::Of(&page), &page, &button,
+    CameraDialogOpeners::OpenCCDParam(m_ui, PageCalls(&page, m_nUserID), &page, &button,
                                       {m_nUserID, 1, "DVR-1"}, {}, [&] { ++closed; });
     ASSERT_TRUE(WaitUntil(
         [&] {
@@ -488,8 +495,8 @@ TEST_F(CCDParamTest, TheOpenerRunsThePanelOrDisablesTheButton)
     CHandle<CDevice> hIpc = ListDevice("IPC-1", "IPC-1");
     ASSERT_TRUE(hIpc->Login());
     HideNotices();
-    CameraDialogOpeners::OpenCCDParam(m_ui, CDeviceCallQueue::Of(&page), &page, &button,
-                                      {hIpc->GetUserID(), 1, "IPC-1"});
+    CameraDialogOpeners::OpenCCDParam(m_ui, PageCalls(&page, hIpc->GetUserID()), &page,
+                                      &button, {hIpc->GetUserID(), 1, "IPC-1"});
     Settle(&page);
     EXPECT_FALSE(button.isEnabled());
     EXPECT_EQ(NoticeText(), "");
@@ -510,7 +517,7 @@ TEST_F(CCDParamTest, APageThatGoesWhileThePanelIsUpTakesThePanelAlong)
         return true;
     });
     bool closed = false;
-    CameraDialogOpeners::OpenCCDParam(m_ui, CDeviceCallQueue::Of(pPage), pPage, nullptr,
+    CameraDialogOpeners::OpenCCDParam(m_ui, PageCalls(pPage, m_nUserID), pPage, nullptr,
                                       {m_nUserID, 1, "DVR-1"}, {}, [&] { closed = true; });
     ASSERT_TRUE(WaitUntil(
         [&] {
@@ -533,7 +540,7 @@ TEST_F(CCDParamTest, AStalledDeviceNeverFreezesThePanel)
     CEventLoopGapProbe probe;
     EXPECT_FALSE(probe.Run(
         [&] {
-            CameraDialogOpeners::OpenCCDParam(m_ui, CDeviceCallQueue::Of(&page), &page, nullptr,
+            CameraDialogOpeners::OpenCCDParam(m_ui, PageCalls(&page, m_nUserID), &page, nullptr,
                                               {m_nUserID, 1, "DVR-1"});
         },
         [&] { return RunningDeviceCalls(&page) == 0; }, 300));
@@ -567,7 +574,7 @@ TEST_F(CCDParamTest, AnOpeningReadTheDeviceNeverAnswersEndsAtTheTimeOutAndSaysSo
     bool opened = false;
     CModalDriver driver(ClosePanel(&opened));
     HideNotices();
-    CDeviceCallQueue& calls = CDeviceCallQueue::Of(&page);
+    CDeviceCallQueue& calls = PageCalls(&page, m_nUserID);
     calls.SetTimeoutMs(300);
     ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));
     CameraDialogOpeners::OpenCCDParam(m_ui, calls, &page, nullptr, {m_nUserID, 1, "DVR-1"});

@@ -9,8 +9,10 @@
 #include "ui_DecodeWndConfig.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/WarningDlg.h"
+#include "ui/RemoteConfigDialogs/PageReadNotice.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
+#include "module/InfoMgr/CapabilitySet/RecordFields.h"
 
 #include "support/UiProbes.h"
 
@@ -440,6 +442,48 @@ TEST_F(DecoderConfigSaveTest, ClosingOffersTheSaveAndKeepsARefusedValue)
     EXPECT_EQ(network[296] | (network[297] << 8), 2000);
     // The simulated decoder goes on listening where it did.
     EXPECT_EQ(Port("DEC-28"), port);
+}
+
+// The decoder restarts with the dialog open and the client logs it in again under another
+// handle: Save, a page not read before and the save on closing all reach the decoder.
+TEST_F(DecoderConfigSaveTest, AfterTheDecoderLoggedInAgainTheOpenDialogStillReachesIt)
+{
+    ASSERT_NE(Open(), nullptr);
+    const Vantic::CHandle<Vantic::CDecoder> hDecoder = Decoders()->GetDecoderByUserID(m_userId);
+    ASSERT_FALSE(hDecoder.Empty());
+    const auto logInAgain = [&] {
+        const int before = m_userId;
+        ASSERT_TRUE(Site().RestartDevice("DEC-28", 500));
+        // As the exception manager does once the device answers again.
+        hDecoder->Logout();
+        ASSERT_TRUE(WaitUntil([&] { return hDecoder->Login(); }, 20000));
+        m_userId = hDecoder->GetUserID();
+        ASSERT_NE(m_userId, before);
+    };
+    const auto storedName = [this] {
+        return Vantic::ConfigRecord::Text(Stored<180>(DeviceRecord::DeviceParameters).data(), 4,
+                                          32);
+    };
+    Ui::DecodeWndConfig& ui = Form();
+    CModalDriver driver(Answer(true));
+    ASSERT_TRUE(Visit(Logic::PageGeneral));
+    ui.m_plineEdit_DeviceName->setText("Wall After");
+    logInAgain();
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(NoticeText().toStdString(), "Save successful.");
+    EXPECT_EQ(storedName(), "Wall After");
+
+    ASSERT_TRUE(Visit(Logic::PageOther));
+    EXPECT_FALSE(m_pDialog->Logic().IsPageUnanswered(Logic::PageOther));
+    EXPECT_TRUE(m_pDialog->ReadNotice()->Text().isEmpty())
+        << m_pDialog->ReadNotice()->Text().toStdString();
+
+    // Confirm on the close question saves the edit under the new login, then closes.
+    ui.m_plineEdit_DeviceName->setText("Wall Closed");
+    logInAgain();
+    m_pDialog->OnClose();
+    ASSERT_TRUE(WaitUntil([&] { return !m_pDialog->isVisible(); }, 30000));
+    EXPECT_EQ(storedName(), "Wall Closed");
 }
 
 // A decoder of several interfaces takes any network change only after a reboot, and its

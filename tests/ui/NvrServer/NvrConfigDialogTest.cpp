@@ -6,6 +6,7 @@
 #include "ui/NvrServer/NvrConfigOpen.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/Public/ChaseDialog.h"
+#include "ui/RemoteConfigDialogs/PageReadNotice.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -222,6 +223,50 @@ TEST_F(CNvrConfigDialogTest, AnNvrTheClientNoLongerListsCannotBeSaved)
     pDialog->ClickSaveBtn();
     EXPECT_TRUE(EventTexts(1).join("\n").contains("Save failed, Reason:User ID is error."));
     EXPECT_FALSE(pDialog->IsBusy());
+}
+
+// The NVR restarts with the dialog open and the client logs it in again under another
+// handle: Save, a page not read before and the save on closing all reach the NVR.
+TEST_F(CNvrConfigDialogTest, AfterTheNvrLoggedInAgainTheOpenDialogStillReachesIt)
+{
+    CNVRConfig* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    auto& f = pDialog->Form();
+    const auto logInAgain = [this] {
+        const int before = m_hNvr->GetUserID();
+        ASSERT_TRUE(Site().RestartDevice(QString::fromLatin1(kNvr), 500));
+        // As the exception manager does once the device answers again.
+        m_hNvr->Logout();
+        ASSERT_TRUE(WaitUntil([this] { return m_hNvr->Login(); }, 20000));
+        m_userID = m_hNvr->GetUserID();
+        ASSERT_NE(m_userID, before);
+    };
+    const auto storedName = [this] {
+        return Text(Stored<180>(DeviceRecord::DeviceParameters).data(), DeviceParams::kName, 32);
+    };
+    CModalDriver driver(Answer(true));
+    ASSERT_TRUE(Visit(NVR_PAGE_GENERAL));
+    f.m_plineEdit_DeviceName->setText("After Restart");
+    logInAgain();
+    HideNotices();
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(NoticeText(), "Save successful.");
+    EXPECT_EQ(storedName(), "After Restart");
+    EXPECT_EQ(pDialog->UserID(), m_userID);
+
+    ASSERT_TRUE(Visit(NVR_PAGE_NETWORK));
+    EXPECT_TRUE(pDialog->IsPageRead(NVR_PAGE_NETWORK));
+    EXPECT_TRUE(pDialog->ReadNotice()->Text().isEmpty())
+        << pDialog->ReadNotice()->Text().toStdString();
+    EXPECT_EQ(f.m_plineEdit_DevicePort->text(),
+              QString::number(Site().Port(QString::fromLatin1(kNvr))));
+
+    // Confirm on the close question saves the edit under the new login, then closes.
+    f.m_plineEdit_DeviceName->setText("Closed After Restart");
+    logInAgain();
+    pDialog->CloseButton()->click();
+    ASSERT_TRUE(WaitUntil([&] { return !pDialog->isVisible(); }, 20000));
+    EXPECT_EQ(storedName(), "Closed After Restart");
 }
 
 TEST_F(CNvrConfigDialogTest, RebootReportsTheNvrsAnswer)

@@ -433,6 +433,11 @@ QJsonObject CSimDevice::Status()
         for (std::uint32_t rate : m_recordings->PlayRatesKiB())
             playRates.append(static_cast<qint64>(rate));
     }
+    bool restarting = false;
+    {
+        std::lock_guard<std::mutex> controlLock(m_controlMutex);
+        restarting = m_restarting;
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     QJsonObject status;
     status["name"] = m_spec.name;
@@ -442,6 +447,8 @@ QJsonObject CSimDevice::Status()
     status["address"] = QString::fromStdString(m_address);
     status["port"] = m_port;
     status["online"] = m_server.IsRunning();
+    // From the restart command until the device listens again.
+    status["restarting"] = restarting;
     status["stalled"] = m_stalled.load();
     status["slowFactor"] = m_slowFactor.load();
     int armed = 0;

@@ -90,6 +90,12 @@ void CDeviceCallQueue::SetLogin(int login)
     m_login = [login] { return login; };
 }
 
+void CDeviceCallQueue::FollowLoginOf(const CDeviceCallQueue& other)
+{
+    m_enclosing = other.m_login;
+    m_login = other.m_login;
+}
+
 bool CDeviceCallQueue::IsBusyFor(const QObject* owner)
 {
     const auto* pQueue =

@@ -70,6 +70,9 @@ public:
     // A login of its own, for a window that is handed one: when the window stands inside one
     // that follows the device holding that login now, it follows that device instead.
     void SetLogin(int login);
+    // Follows the login other follows: a window a screen opens on the same device (its
+    // SetLogin with the login the screen has now keeps following).
+    void FollowLoginOf(const CDeviceCallQueue& other);
     // The login a call started now would take (for what the window hands a login itself: a
     // search thread, a player, a sub-dialog); -1 when it names none.
     int Login() const { return m_login ? m_login() : -1; }
