@@ -92,6 +92,7 @@ void CStreamConfig::RebootDevice()
     const int userID = m_pLogic->UserID();
     m_pLogic->Calls()
         .Call([userID] { return CRemoteCfgApi::RebootDVR(userID); })
+        .Busy(tr("Rebooting..."))
         .OnResult([this](int result) {
             CBusinessInterfaceMgr* pMessages = m_context.Business();
             if (pMessages == nullptr)
@@ -100,6 +101,13 @@ void CStreamConfig::RebootDevice()
                 pMessages->ShowInformation(tr("Reboot successful."), this);
             else
                 pMessages->ShowEventInformation(tr("Reboot failed!"), this, false);
+        })
+        // The device may still reboot: it did not answer, which is no refusal; a reboot that
+        // never left says so.
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            if (CBusinessInterfaceMgr* pMessages = m_context.Business())
+                pMessages->ShowEventInformation(CDeviceCallQueue::UnconfirmedText(end, call),
+                                                this, false);
         })
         .Start();
 }
