@@ -2053,10 +2053,6 @@
         <translation>Uložení se nezdařilo! Chybná položka:</translation>
     </message>
     <message>
-        <source>The NVR did not answer.</source>
-        <translation>NVR neodpověděl.</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Informace</translation>
     </message>
@@ -3158,6 +3154,13 @@
     </message>
 </context>
 <context>
+    <name>CSaveProgress</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>Neodesláno: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
@@ -3556,6 +3559,10 @@
     <message>
         <source>Failed to initialize the intelligent configuration lib.</source>
         <translation>Inicializace knihovny inteligentní konfigurace se nezdařila.</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Restartování...</translation>
     </message>
 </context>
 <context>

@@ -2053,10 +2053,6 @@
         <translation>Opslaan mislukt! Foutief item:</translation>
     </message>
     <message>
-        <source>The NVR did not answer.</source>
-        <translation>De NVR heeft niet geantwoord.</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Informatie</translation>
     </message>
@@ -3158,6 +3154,13 @@
     </message>
 </context>
 <context>
+    <name>CSaveProgress</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>Niet verzonden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
@@ -3556,6 +3559,10 @@
     <message>
         <source>Failed to initialize the intelligent configuration lib.</source>
         <translation>Initialiseren van de bibliotheek voor intelligente configuratie mislukt.</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Herstarten...</translation>
     </message>
 </context>
 <context>

@@ -2053,10 +2053,6 @@
         <translation>Save failed! Error item:</translation>
     </message>
     <message>
-        <source>The NVR did not answer.</source>
-        <translation>The NVR did not answer.</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -3158,6 +3154,13 @@
     </message>
 </context>
 <context>
+    <name>CSaveProgress</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>Not sent: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
@@ -3556,6 +3559,10 @@
     <message>
         <source>Failed to initialize the intelligent configuration lib.</source>
         <translation>Failed to initialize the intelligent configuration lib.</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Rebooting...</translation>
     </message>
 </context>
 <context>

@@ -2053,10 +2053,6 @@
         <translation>Échec de la sauvegarde ! Élément en erreur :</translation>
     </message>
     <message>
-        <source>The NVR did not answer.</source>
-        <translation>Le NVR n&apos;a pas répondu.</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -3158,6 +3154,13 @@
     </message>
 </context>
 <context>
+    <name>CSaveProgress</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>Non envoyés : %1.</translation>
+    </message>
+</context>
+<context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
@@ -3556,6 +3559,10 @@
     <message>
         <source>Failed to initialize the intelligent configuration lib.</source>
         <translation>Échec de l&apos;initialisation de la bibliothèque de configuration intelligente.</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Redémarrage...</translation>
     </message>
 </context>
 <context>

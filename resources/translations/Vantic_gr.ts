@@ -2053,10 +2053,6 @@
         <translation>Η αποθήκευση απέτυχε! Εσφαλμένο στοιχείο:</translation>
     </message>
     <message>
-        <source>The NVR did not answer.</source>
-        <translation>Το NVR δεν απάντησε.</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Πληροφορίες</translation>
     </message>
@@ -3158,6 +3154,13 @@
     </message>
 </context>
 <context>
+    <name>CSaveProgress</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>Δεν στάλθηκαν: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
@@ -3556,6 +3559,10 @@
     <message>
         <source>Failed to initialize the intelligent configuration lib.</source>
         <translation>Η προετοιμασία της βιβλιοθήκης έξυπνης διαμόρφωσης απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Επανεκκίνηση...</translation>
     </message>
 </context>
 <context>

@@ -2053,10 +2053,6 @@
         <translation>Salvataggio non riuscito! Voce errata:</translation>
     </message>
     <message>
-        <source>The NVR did not answer.</source>
-        <translation>L&apos;NVR non ha risposto.</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Informazioni</translation>
     </message>
@@ -3158,6 +3154,13 @@
     </message>
 </context>
 <context>
+    <name>CSaveProgress</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>Non inviati: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
@@ -3556,6 +3559,10 @@
     <message>
         <source>Failed to initialize the intelligent configuration lib.</source>
         <translation>Inizializzazione della libreria di configurazione intelligente non riuscita.</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Riavvio...</translation>
     </message>
 </context>
 <context>

@@ -2053,10 +2053,6 @@
         <translation>저장 실패! 오류 항목:</translation>
     </message>
     <message>
-        <source>The NVR did not answer.</source>
-        <translation>NVR이 응답하지 않았습니다.</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>정보</translation>
     </message>
@@ -3158,6 +3154,13 @@
     </message>
 </context>
 <context>
+    <name>CSaveProgress</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>전송되지 않음: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
@@ -3556,6 +3559,10 @@
     <message>
         <source>Failed to initialize the intelligent configuration lib.</source>
         <translation>지능형 설정 라이브러리를 초기화하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>재부팅하는 중...</translation>
     </message>
 </context>
 <context>

@@ -2053,10 +2053,6 @@
         <translation>Не удалось сохранить! Ошибочный пункт:</translation>
     </message>
     <message>
-        <source>The NVR did not answer.</source>
-        <translation>NVR не ответил.</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
@@ -3158,6 +3154,13 @@
     </message>
 </context>
 <context>
+    <name>CSaveProgress</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>Не отправлены: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
@@ -3556,6 +3559,10 @@
     <message>
         <source>Failed to initialize the intelligent configuration lib.</source>
         <translation>Не удалось инициализировать библиотеку интеллектуальной настройки.</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Перезагрузка...</translation>
     </message>
 </context>
 <context>

@@ -2053,10 +2053,6 @@
         <translation>Uloženie zlyhalo! Chybná položka:</translation>
     </message>
     <message>
-        <source>The NVR did not answer.</source>
-        <translation>NVR neodpovedal.</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>Informácie</translation>
     </message>
@@ -3158,6 +3154,13 @@
     </message>
 </context>
 <context>
+    <name>CSaveProgress</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>Neodoslané: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
@@ -3556,6 +3559,10 @@
     <message>
         <source>Failed to initialize the intelligent configuration lib.</source>
         <translation>Inicializácia knižnice inteligentnej konfigurácie zlyhala.</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Reštartuje sa...</translation>
     </message>
 </context>
 <context>

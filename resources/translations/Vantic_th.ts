@@ -2053,10 +2053,6 @@
         <translation>บันทึกไม่สำเร็จ! รายการที่ผิดพลาด:</translation>
     </message>
     <message>
-        <source>The NVR did not answer.</source>
-        <translation>NVR ไม่ตอบสนอง</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>ข้อมูล</translation>
     </message>
@@ -3158,6 +3154,13 @@
     </message>
 </context>
 <context>
+    <name>CSaveProgress</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>ไม่ได้ส่ง: %1</translation>
+    </message>
+</context>
+<context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
@@ -3556,6 +3559,10 @@
     <message>
         <source>Failed to initialize the intelligent configuration lib.</source>
         <translation>เริ่มต้นไลบรารีการตั้งค่าอัจฉริยะไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>กำลังรีบูต...</translation>
     </message>
 </context>
 <context>

@@ -2053,10 +2053,6 @@
         <translation>保存失败！错误项：</translation>
     </message>
     <message>
-        <source>The NVR did not answer.</source>
-        <translation>NVR无应答。</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>信息</translation>
     </message>
@@ -3158,6 +3154,13 @@
     </message>
 </context>
 <context>
+    <name>CSaveProgress</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>未发送：%1。</translation>
+    </message>
+</context>
+<context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
@@ -3556,6 +3559,10 @@
     <message>
         <source>Failed to initialize the intelligent configuration lib.</source>
         <translation>初始化智能配置库失败。</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>正在重启...</translation>
     </message>
 </context>
 <context>

@@ -2053,10 +2053,6 @@
         <translation>儲存失敗！錯誤項：</translation>
     </message>
     <message>
-        <source>The NVR did not answer.</source>
-        <translation>NVR無應答。</translation>
-    </message>
-    <message>
         <source>Information</source>
         <translation>資訊</translation>
     </message>
@@ -3158,6 +3154,13 @@
     </message>
 </context>
 <context>
+    <name>CSaveProgress</name>
+    <message>
+        <source>Not sent: %1.</source>
+        <translation>未傳送：%1。</translation>
+    </message>
+</context>
+<context>
     <name>CSearchLineEdit</name>
     <message>
         <source>Search...</source>
@@ -3556,6 +3559,10 @@
     <message>
         <source>Failed to initialize the intelligent configuration lib.</source>
         <translation>初始化智慧設定庫失敗。</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>正在重新啟動...</translation>
     </message>
 </context>
 <context>

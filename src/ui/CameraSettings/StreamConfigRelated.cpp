@@ -91,6 +91,7 @@ void CStreamConfig::RebootDevice()
         return;
     m_pLogic->Calls()
         .Call([](const CDeviceCallToken& call) { return CRemoteCfgApi::RebootDVR(call.Login()); })
+        .Busy(tr("Rebooting..."))
         .OnResult([this](int result) {
             CBusinessInterfaceMgr* pMessages = m_context.Business();
             if (pMessages == nullptr)
@@ -99,6 +100,13 @@ void CStreamConfig::RebootDevice()
                 pMessages->ShowInformation(tr("Reboot successful."), this);
             else
                 pMessages->ShowEventInformation(tr("Reboot failed!"), this, false);
+        })
+        // The device may still reboot: it did not answer, which is no refusal; a reboot that
+        // never left says so.
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            if (CBusinessInterfaceMgr* pMessages = m_context.Business())
+                pMessages->ShowEventInformation(CDeviceCallQueue::UnconfirmedText(end, call),
+                                                this, false);
         })
         .Start();
 }

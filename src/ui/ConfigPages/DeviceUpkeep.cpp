@@ -143,9 +143,10 @@ void CDeviceUpkeep::Reboot(const tagRebootTexts& texts, std::function<void(bool)
             if (after)
                 after(reboot.result > 0);
         })
-        // The device may still reboot: it did not answer, which is no refusal.
-        .OnEnd([this, after](DeviceCallEnd end) {
-            Fail(CDeviceCallQueue::UnconfirmedText(end));
+        // The device may still reboot: it did not answer, which is no refusal; a reboot
+        // that never left says so.
+        .OnEnd([this, after](DeviceCallEnd end, const CDeviceCallToken& call) {
+            Fail(CDeviceCallQueue::UnconfirmedText(end, call));
             emit SignalActionEnded(false);
             if (after)
                 after(false);
@@ -196,10 +197,11 @@ void CDeviceUpkeep::ResetDevice()
             emit SignalActionEnded(true);
             OfferReboot(m_texts.resetRebootQuestion, m_texts.resetReboot);
         })
-        .OnEnd([this](DeviceCallEnd end) {
-            Fail(CDeviceCallQueue::UnconfirmedText(end));
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            Fail(CDeviceCallQueue::UnconfirmedText(end, call));
             emit SignalActionEnded(false);
-            emit SignalResetUnconfirmed();
+            if (call.WorkBegan())
+                emit SignalResetUnconfirmed();
         })
         .Start();
 }

@@ -1,5 +1,6 @@
 #include "DecoderConfigLogic.h"
 
+#include "ui/ConfigPages/SaveProgress.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
@@ -755,12 +756,19 @@ namespace {
 // One record: written when it was read and differs from its read copy.
 template <std::size_t N>
 bool DecSaveRecord(int userId, Vantic::DeviceRecord record, CBlockPair<N>& pair, int& result,
-                   int& writes)
+                   int& writes, CSaveProgress* progress)
 {
     if (!pair.Changed())
         return false;
+    // Held back by the save's progress (a survey, a cancelled call): not sent, not written.
+    if (progress != nullptr && !progress->Begin()) {
+        result = -1;
+        return false;
+    }
     ++writes;
     result = Vantic::CDeviceConfigAccess::Write(userId, record, -1, pair.work);
+    if (progress != nullptr)
+        progress->Returned(result == 0);
     if (result != 0)
         return false;
     pair.Accept();
@@ -771,7 +779,7 @@ bool DecSaveRecord(int userId, Vantic::DeviceRecord record, CBlockPair<N>& pair,
 // read copies are refreshed only when every write of it went through.
 bool DecSavePorts(int userId, Vantic::DeviceRecord record,
                   CDecoderConfigLogic::PortBlocksPair& pair, int count, int& result, int& writes,
-                  bool* typeChanged)
+                  bool* typeChanged, CSaveProgress* progress)
 {
     result = 0;
     if (!pair.valid)
@@ -789,9 +797,16 @@ bool DecSavePorts(int userId, Vantic::DeviceRecord record,
             && (pOld == nullptr || pOld->size() <= AlarmInBlock::kContact
                 || (*pOld)[AlarmInBlock::kContact] != block[AlarmInBlock::kContact]))
             *typeChanged = true;
+        if (progress != nullptr && !progress->Begin()) {
+            result = -1;
+            continue;
+        }
         ++writes;
-        if (Vantic::CDeviceConfigAccess::Write(userId, record, index, block.data(), block.size())
-            != 0)
+        const int written =
+            Vantic::CDeviceConfigAccess::Write(userId, record, index, block.data(), block.size());
+        if (progress != nullptr)
+            progress->Returned(written == 0);
+        if (written != 0)
             result = -1;
     }
     if (!changed || result != 0)
@@ -803,20 +818,27 @@ bool DecSavePorts(int userId, Vantic::DeviceRecord record,
 } // namespace
 
 CDecoderConfigLogic::SaveReport CDecoderConfigLogic::Save(int userId, Records& records,
-                                                          const LoadedPages& loaded)
+                                                          const LoadedPages& loaded,
+                                                          CSaveProgress* progress)
 {
+    const auto enter = [progress](Page page) {
+        if (progress != nullptr)
+            progress->EnterPage(page);
+    };
     using Vantic::DeviceRecord;
     SaveReport report;
     auto& r = report.results;
     const std::uint16_t type = U16(records.device.W(), DeviceParams::kTypeCode);
+    enter(PageGeneral);
     if (loaded[PageGeneral]
         && DecSaveRecord(userId, DeviceRecord::DeviceParameters, records.device, r[ItemGeneral],
-                         report.writes))
+                         report.writes, progress))
         report.written.push_back(ItemGeneral);
+    enter(PageNetwork);
     if (loaded[PageNetwork]) {
         const ConfigBlock<1956> before = records.network.read;
         if (DecSaveRecord(userId, DeviceRecord::Network, records.network, r[ItemNetwork],
-                          report.writes)) {
+                          report.writes, progress)) {
             const std::uint8_t* now = records.network.W();
             const std::uint8_t* old = before.data();
             if (type == 200 || type == 201 || type == 202
@@ -829,34 +851,41 @@ CDecoderConfigLogic::SaveReport CDecoderConfigLogic::Save(int userId, Records& r
                 report.rebootNeeded = true;
             report.written.push_back(ItemNetwork);
         }
-        if (DecSaveRecord(userId, DeviceRecord::NTP, records.ntp, r[ItemNtp], report.writes))
+        if (DecSaveRecord(userId, DeviceRecord::NTP, records.ntp, r[ItemNtp], report.writes,
+                          progress))
             report.written.push_back(ItemNtp);
-        if (DecSaveRecord(userId, DeviceRecord::DDNS, records.ddns, r[ItemDdns], report.writes))
+        if (DecSaveRecord(userId, DeviceRecord::DDNS, records.ddns, r[ItemDdns], report.writes,
+                          progress))
             report.written.push_back(ItemDdns);
     }
+    enter(PageAlarm);
     if (loaded[PageAlarm]) {
         if (DecSavePorts(userId, DeviceRecord::AlarmOutput, records.alarmOutputs, kOutputs,
-                         r[ItemAlarmOut], report.writes, nullptr))
+                         r[ItemAlarmOut], report.writes, nullptr, progress))
             report.written.push_back(ItemAlarmOut);
         bool typeChanged = false;
         if (DecSavePorts(userId, DeviceRecord::AlarmInput, records.alarmInputs, kInputs,
-                         r[ItemAlarmIn], report.writes, &typeChanged)) {
+                         r[ItemAlarmIn], report.writes, &typeChanged, progress)) {
             report.rebootNeeded = report.rebootNeeded || typeChanged;
             report.written.push_back(ItemAlarmIn);
         }
     }
+    enter(PageUser);
     if (loaded[PageUser]
-        && DecSaveRecord(userId, DeviceRecord::Users, records.users, r[ItemUser], report.writes))
+        && DecSaveRecord(userId, DeviceRecord::Users, records.users, r[ItemUser], report.writes,
+                         progress))
         report.written.push_back(ItemUser);
+    enter(PageException);
     if (loaded[PageException]
         && DecSaveRecord(userId, DeviceRecord::Exceptions, records.exceptions, r[ItemException],
-                         report.writes))
+                         report.writes, progress))
         report.written.push_back(ItemException);
+    enter(PageOther);
     if (loaded[PageOther]) {
         const std::size_t mode = RS232Record::Port(0) + RS232Record::kMode;
         const std::uint32_t modeBefore = U32(records.rs232.R(), mode);
         if (DecSaveRecord(userId, DeviceRecord::RS232, records.rs232, r[ItemOther],
-                          report.writes)) {
+                          report.writes, progress)) {
             if (U32(records.rs232.W(), mode) != modeBefore)
                 report.rebootNeeded = true;
             report.written.push_back(ItemOther);

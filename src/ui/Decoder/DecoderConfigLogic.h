@@ -19,6 +19,8 @@
 #include <optional>
 #include <vector>
 
+class CSaveProgress;
+
 class CDecoderConfigLogic
 {
 public:
@@ -298,7 +300,10 @@ public:
     LoadedPages Loaded() const;
     // Worker side: writes every changed record of the loaded pages that was read, and
     // refreshes read's copy of each record the decoder took.
-    static SaveReport Save(int userId, Records& records, const LoadedPages& loaded);
+    // progress (optional) notes each write by its page and holds back those it refuses: a
+    // survey sends nothing, a cancelled call nothing more.
+    static SaveReport Save(int userId, Records& records, const LoadedPages& loaded,
+                           CSaveProgress* progress = nullptr);
     // GUI side: the as-read copies of a save's records, as the decoder now holds them.
     void TakeSaved(const Records& saved);
     // Whether a loaded page holds a change the decoder has not taken.

@@ -8,6 +8,7 @@
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/BusyDeviceWork.h"
+#include "ui/ConfigPages/SaveProgress.h"
 #include "ui/ConfigPages/SaveSummary.h"
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Public/MessageBox.h"
@@ -202,9 +203,17 @@ void CDecoderConfig::SaveDeviceInfo(std::function<void()> after)
     auto pJob = std::make_shared<SaveJob>();
     pJob->records = m_logic.Blocks();
     pJob->loaded = m_logic.Loaded();
+    // The pages the save will write, for what a Cancel names as not sent.
+    auto pSurvey = std::make_shared<CSaveProgress>(CSaveProgress::Mode::Survey);
+    {
+        Logic::Records survey = pJob->records;
+        Logic::Save(-1, survey, pJob->loaded, pSurvey.get());
+    }
+    auto pProgress = std::make_shared<CSaveProgress>(CSaveProgress::Mode::Send);
     m_pCalls
-        ->Call([pJob](const CDeviceCallToken& call) {
-            pJob->report = Logic::Save(call.Login(), pJob->records, pJob->loaded);
+        ->Call([pJob, pProgress](const CDeviceCallToken& call) {
+            pProgress->Follow(call);
+            pJob->report = Logic::Save(call.Login(), pJob->records, pJob->loaded, pProgress.get());
         })
         .Busy(BusyDeviceWork::WaitText())
         .OnResult([this, pJob, after] {
@@ -217,12 +226,21 @@ void CDecoderConfig::SaveDeviceInfo(std::function<void()> after)
             if (after)
                 after();
         })
-        // What the decoder took is unknown: the as-read records stay, so a next save
-        // writes every change again, after this one has left the decoder.
-        .OnEnd([this, after](DeviceCallEnd end) {
+        // The save stops at its end; the dialog names what was written, what the decoder may
+        // still take and what was not sent. What the decoder took is unknown: the as-read
+        // records stay, so a next save writes every change again, after this one has left
+        // the decoder.
+        .OnEnd([this, after, pProgress, pSurvey](DeviceCallEnd end, const CDeviceCallToken& call) {
+            CSaveProgress::tagTexts texts;
+            texts.saved = QObject::tr("Save successful.");
+            texts.failedPrefix = tr("Save failed! Error item:");
+            texts.pageName = [this](int page) {
+                const QListWidgetItem* pItem = Form().m_pListWidget->item(page);
+                return pItem != nullptr ? pItem->text() : QString();
+            };
             m_context.Business()->ShowEventInformation(
-                GetDecoderName() + " " + tr("Save failed! Error item:")
-                    + CDeviceCallQueue::EndText(end),
+                GetDecoderName() + " "
+                    + CSaveProgress::EndText(end, call, *pProgress, *pSurvey, texts),
                 this);
             if (after)
                 after();

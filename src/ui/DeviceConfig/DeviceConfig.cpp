@@ -1,11 +1,14 @@
 // The dialog's spine: construction, opening, page navigation, the device calls behind the
 // busy view, custom events, saving and its summary, the value checks, closing.
 #include "ui/DeviceConfig/DeviceConfig.h"
+
+#include "ui/ConfigPages/SaveProgress.h"
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/ConfigPages/PageCalls.h"
 #include "ui/ConfigPages/PageViews.h"
 #include "ui/ConfigPages/RemoteUserPage.h"
+#include "ui/ConfigPages/SaveProgress.h"
 #include "ui/ConfigPages/SaveSummary.h"
 #include "ui/DeviceConfig/DeviceConfigReader.h"
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"
@@ -1124,9 +1127,14 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
     const tagSavePlan plan = SavePlan();
     auto pReport = std::make_shared<tagSaveReport>();
     const DataPtr pCopy = DataCopy();
+    // The pages the save will write, for what a Cancel names as not sent.
+    auto pSurvey = std::make_shared<CSaveProgress>(CSaveProgress::Mode::Survey);
+    CDeviceConfigSaver::Save(-1, *DataCopy(), plan, pSurvey.get());
+    auto pProgress = std::make_shared<CSaveProgress>(CSaveProgress::Mode::Send);
     m_pCalls
-        ->Call([plan, pReport, pCopy](const CDeviceCallToken& call) {
-            *pReport = CDeviceConfigSaver::Save(call.Login(), *pCopy, plan);
+        ->Call([plan, pReport, pCopy, pProgress](const CDeviceCallToken& call) {
+            pProgress->Follow(call);
+            *pReport = CDeviceConfigSaver::Save(call.Login(), *pCopy, plan, pProgress.get());
         })
         .Busy(tr("Saving..."))
         .OnResult([this, pReport, after, pCopy] {
@@ -1155,12 +1163,22 @@ void CDeviceConfig::SaveAndSummarize(std::function<void()> after)
             if (after)
                 after();
         })
-        // What the device took is unknown: once the save has left the device, the pages it
-        // covered are read again, so what they show and the next question to save start
-        // from what the device holds.
-        .OnEnd([this, plan](DeviceCallEnd end) {
-            ShowEventInformation(GetDeviceName() + " " + CDeviceCallQueue::UnconfirmedText(end));
-            ReadPagesAgain(plan.visited, Shown::AsTyped);
+        // The save stops at its end: the pages written, the one the device had not answered
+        // and those never sent are named. What the device took is unknown: once the save has
+        // left the device, the pages it covered are read again, so what they show and the next
+        // question to save start from what the device holds (the pages not sent stay modified).
+        .OnEnd([this, plan, pProgress, pSurvey](DeviceCallEnd end, const CDeviceCallToken& call) {
+            CSaveProgress::tagTexts texts;
+            texts.saved = tr("Save successful.");
+            texts.failedPrefix = tr("Save failed! Error item:");
+            texts.pageName = [this](int page) {
+                const QListWidgetItem* pItem = Form().m_pListWidget->item(page);
+                return pItem != nullptr ? pItem->text() : QString();
+            };
+            ShowEventInformation(GetDeviceName() + " "
+                                 + CSaveProgress::EndText(end, call, *pProgress, *pSurvey, texts));
+            if (call.WorkBegan())
+                ReadPagesAgain(plan.visited, Shown::AsTyped);
         })
         .Start();
 }

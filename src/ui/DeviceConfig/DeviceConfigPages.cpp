@@ -256,8 +256,11 @@ void CDeviceConfig::SaveChannelsNow(std::function<void()> after)
             if (after)
                 after();
         })
-        .OnEnd([this](DeviceCallEnd end) {
-            ShowEventInformation(GetDeviceName() + " " + CDeviceCallQueue::UnconfirmedText(end));
+        .OnEnd([this](DeviceCallEnd end, const CDeviceCallToken& call) {
+            ShowEventInformation(GetDeviceName() + " "
+                                 + CDeviceCallQueue::UnconfirmedText(end, call));
+            if (!call.WorkBegan())
+                return;
             std::array<bool, PAGE_COUNT> channels{};
             channels[PAGE_CHANNELS] = true;
             ReadPagesAgain(channels, Shown::AsTyped);

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+class CSaveProgress;
+
 namespace Vantic {
 
 // The result of each written record (or family of records) of one save: 0 success,
@@ -78,6 +80,8 @@ struct tagSaveReport
     int writes = 0; // records sent to the device
     // The device library's reason for the first write it refused (0: none refused).
     std::uint32_t failureError = 0;
+    // While Save runs with one: asked before each record, which it may hold back.
+    CSaveProgress* pProgress = nullptr;
 };
 
 // Which pages a save covers (those visited), and whether the device is still known to the
@@ -95,7 +99,10 @@ struct tagSavePlan
 class CDeviceConfigSaver
 {
 public:
-    static tagSaveReport Save(int userID, tagDeviceConfigData& data, const tagSavePlan& plan);
+    // progress (optional) notes each record by its page and holds back those it refuses: a
+    // survey sends nothing, a cancelled call nothing more.
+    static tagSaveReport Save(int userID, tagDeviceConfigData& data, const tagSavePlan& plan,
+                              CSaveProgress* progress = nullptr);
 
     static void SaveGeneral(int userID, tagDeviceConfigData& data, tagSaveReport& report);
     static void SaveChannels(int userID, tagDeviceConfigData& data, tagSaveReport& report);

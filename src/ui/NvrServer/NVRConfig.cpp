@@ -6,6 +6,7 @@
 #include "ui/NvrServer/NvrConfigOpen.h"
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/RemoteConfigDialogs/PageReadNotice.h"
+#include "ui/ConfigPages/SaveProgress.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/ClientConfig/ErrorTextMgr.h"
@@ -444,9 +445,17 @@ void CNVRConfig::SaveAndReport(std::function<void()> after)
     SetDeviceInfo();
     const NvrPagesRead read = m_pageReads.AnsweredPages();
     auto pCopy = std::make_shared<tagNvrConfigData>(*m_pData);
+    // The pages the save will write, for what a Cancel names as not sent.
+    auto pSurvey = std::make_shared<CSaveProgress>(CSaveProgress::Mode::Survey);
+    {
+        tagNvrConfigData survey(*m_pData);
+        CNvrConfigLogic(survey).Save(-1, read, pSurvey.get());
+    }
+    auto pProgress = std::make_shared<CSaveProgress>(CSaveProgress::Mode::Send);
     m_pCalls
-        ->Call([read, pCopy](const CDeviceCallToken& call) {
-            CNvrConfigLogic(*pCopy).Save(call.Login(), read);
+        ->Call([read, pCopy, pProgress](const CDeviceCallToken& call) {
+            pProgress->Follow(call);
+            CNvrConfigLogic(*pCopy).Save(call.Login(), read, pProgress.get());
         })
         .Busy(tr("Saving..."))
         .OnResult([this, after, read, pCopy] {
@@ -461,14 +470,55 @@ void CNVRConfig::SaveAndReport(std::function<void()> after)
             if (after)
                 after();
         })
-        // What the NVR did is unknown: the blocks keep their snapshots and are written again,
-        // once this save has left the NVR.
-        .OnEnd([this, after](DeviceCallEnd end) {
-            const QString why = end == DeviceCallEnd::TimedOut ? tr("The NVR did not answer.")
-                                                               : CDeviceCallQueue::EndText(end);
-            ShowEventInformation(GetNVRName() + " " + tr("Save failed! Error item:") + why);
+        // The save stops at its end; the dialog names what was written, what the NVR may
+        // still take and what was not sent. What the NVR took is unknown: once the save has
+        // left it, the saved pages are read again, so the next save compares with what the
+        // NVR holds (the pages not sent stay modified).
+        .OnEnd([this, after, read, pProgress, pSurvey](DeviceCallEnd end,
+                                                       const CDeviceCallToken& call) {
+            CSaveProgress::tagTexts texts;
+            texts.saved = QObject::tr("Save successful.");
+            texts.failedPrefix = tr("Save failed! Error item:");
+            texts.pageName = [this](int page) {
+                const QListWidgetItem* pItem = m_form.m_pListWidget->item(page);
+                return pItem != nullptr ? pItem->text() : QString();
+            };
+            ShowEventInformation(GetNVRName() + " "
+                                 + CSaveProgress::EndText(end, call, *pProgress, *pSurvey, texts));
+            if (call.WorkBegan())
+                ReadSavedPagesAgain(read);
             if (after)
                 after();
+        })
+        .Start();
+}
+
+void CNVRConfig::ReadSavedPagesAgain(const NvrPagesRead& read)
+{
+    // Behind the save whose end is unknown, in the background; the fields keep what they
+    // show.
+    auto pCopy = std::make_shared<tagNvrConfigData>(*m_pData);
+    m_pCalls
+        ->Call([read, pCopy](const CDeviceCallToken& call) {
+            CNvrConfigLogic logic(*pCopy);
+            const int login = call.Login();
+            if (read[NVR_PAGE_GENERAL] || read[NVR_PAGE_CHANNELS])
+                logic.ReadOpening(login);
+            if (read[NVR_PAGE_SCHEDULE])
+                logic.ReadSchedules(login);
+            if (read[NVR_PAGE_NETWORK])
+                logic.ReadNetwork(login);
+            if (read[NVR_PAGE_USER])
+                logic.ReadUsers(login);
+            if (read[NVR_PAGE_EXCEPTION])
+                logic.ReadExceptions(login);
+        })
+        .InBackground()
+        .OnResult([this, read, pCopy] {
+            for (int page = 0; page < NVR_PAGE_COUNT; ++page) {
+                if (read[std::size_t(page)])
+                    CNvrConfigLogic::TakeReadCopies(*m_pData, *pCopy, page);
+            }
         })
         .Start();
 }

@@ -184,6 +184,8 @@ private:
     bool CheckSaveAllowed();
     // Collects, writes the changed blocks and reports; after runs once the report is done.
     void SaveAndReport(std::function<void()> after);
+    // The copies last read of the saved pages, read again behind a save whose end is unknown.
+    void ReadSavedPagesAgain(const Vantic::NvrPagesRead& read);
     void CheckSaveState();
     void FieldError(QLineEdit* field, const QString& text, int row);
     std::string LoginUserName() const;

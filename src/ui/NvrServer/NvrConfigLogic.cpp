@@ -1,5 +1,6 @@
 #include "ui/NvrServer/NvrConfigLogic.h"
 
+#include "ui/ConfigPages/SaveProgress.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
@@ -34,12 +35,26 @@ int ReadInto(int userID, DeviceRecord record, CBlockPair<N>& pair)
     return result;
 }
 
+// One write through the save's progress (when it has one): a write it holds back is not sent
+// and counts as not written.
+template <class Write>
+int Send(CSaveProgress* progress, Write write)
+{
+    if (progress != nullptr && !progress->Begin())
+        return -1;
+    const int result = write();
+    if (progress != nullptr)
+        progress->Returned(result == 0);
+    return result;
+}
+
 template <std::size_t N>
-void WriteIfChanged(int userID, DeviceRecord record, CBlockPair<N>& pair, int& slot)
+void WriteIfChanged(CSaveProgress* progress, int userID, DeviceRecord record,
+                    CBlockPair<N>& pair, int& slot)
 {
     if (!pair.Changed())
         return;
-    slot = CDeviceConfigAccess::Write(userID, record, 0, pair.work);
+    slot = Send(progress, [&] { return CDeviceConfigAccess::Write(userID, record, 0, pair.work); });
     if (slot == 0)
         pair.Accept();
 }
@@ -200,7 +215,7 @@ void CNvrConfigLogic::ReadExceptions(int userID)
 
 void CNvrConfigLogic::SaveExceptions(int userID)
 {
-    WriteIfChanged(userID, DeviceRecord::Exceptions, m_data.exceptions, m_data.results.exception);
+    WriteIfChanged(m_pProgress, userID, DeviceRecord::Exceptions, m_data.exceptions, m_data.results.exception);
 }
 
 std::uint32_t CNvrConfigLogic::ExceptionMask(int type, ConfigCopy copy) const
@@ -518,8 +533,10 @@ void CNvrConfigLogic::SaveChannels(int userID)
     m_data.channelsWritten = false;
     if (!m_data.ipParams.Changed())
         return;
-    m_data.results.channels = CDeviceConfigAccess::Write(userID, DeviceRecord::IPParametersV40, 0,
-                                                       m_data.ipParams.work);
+    m_data.results.channels = Send(m_pProgress, [&] {
+        return CDeviceConfigAccess::Write(userID, DeviceRecord::IPParametersV40, 0,
+                                          m_data.ipParams.work);
+    });
     if (m_data.results.channels != 0)
         return;
     m_data.ipParams.Accept();
@@ -579,7 +596,9 @@ void CNvrConfigLogic::SaveSchedules(int userID)
         if (!IsIPChannelInUse(entry) || !schedule.valid)
             continue;
         SetU32(schedule.W(), kSwitch, 1);
-        if (CNvrConfigAccess::WriteRecordSchedule(userID, entry + 1, schedule.work) == 0)
+        if (Send(m_pProgress,
+                 [&] { return CNvrConfigAccess::WriteRecordSchedule(userID, entry + 1, schedule.work); })
+            == 0)
             schedule.Accept();
         else
             failed = true;
@@ -775,7 +794,9 @@ void CNvrConfigLogic::SaveGeneral(int userID)
 {
     if (!m_data.deviceParams.Changed())
         return;
-    m_data.results.general = CNvrConfigAccess::WriteDeviceParameters(userID, m_data.deviceParams.work);
+    m_data.results.general = Send(m_pProgress, [&] {
+        return CNvrConfigAccess::WriteDeviceParameters(userID, m_data.deviceParams.work);
+    });
     if (m_data.results.general == 0)
         m_data.deviceParams.Accept();
 }
@@ -783,8 +804,9 @@ void CNvrConfigLogic::SaveGeneral(int userID)
 void CNvrConfigLogic::SaveNetwork(int userID)
 {
     if (m_data.net.Changed()) {
-        m_data.results.network = CDeviceConfigAccess::Write(userID, DeviceRecord::Network, 0,
-                                                          m_data.net.work);
+        m_data.results.network = Send(m_pProgress, [&] {
+            return CDeviceConfigAccess::Write(userID, DeviceRecord::Network, 0, m_data.net.work);
+        });
         if (m_data.results.network == 0) {
             const std::uint8_t* work = m_data.net.W();
             const std::uint8_t* read = m_data.net.R();
@@ -801,15 +823,17 @@ void CNvrConfigLogic::SaveNetwork(int userID)
             m_data.net.Accept();
         }
     }
-    WriteIfChanged(userID, DeviceRecord::NTP, m_data.ntp, m_data.results.ntp);
-    WriteIfChanged(userID, DeviceRecord::DDNS, m_data.ddns, m_data.results.ddns);
+    WriteIfChanged(m_pProgress, userID, DeviceRecord::NTP, m_data.ntp, m_data.results.ntp);
+    WriteIfChanged(m_pProgress, userID, DeviceRecord::DDNS, m_data.ddns, m_data.results.ddns);
 }
 
 void CNvrConfigLogic::SaveUsers(int userID)
 {
     if (!m_data.users.Changed())
         return;
-    m_data.results.user = CDeviceConfigAccess::Write(userID, DeviceRecord::Users, 0, m_data.users.work);
+    m_data.results.user = Send(m_pProgress, [&] {
+        return CDeviceConfigAccess::Write(userID, DeviceRecord::Users, 0, m_data.users.work);
+    });
     if (m_data.results.user != 0)
         return;
     const std::uint8_t* work = m_data.users.W();
@@ -854,20 +878,63 @@ void CNvrConfigLogic::DeleteUser(int entry)
     SetIPv4(users, UserTable::Entry(entry) + UserTable::kAddress, "0.0.0.0");
 }
 
-void CNvrConfigLogic::Save(int userID, const NvrPagesRead& read)
+void CNvrConfigLogic::Save(int userID, const NvrPagesRead& read, CSaveProgress* progress)
 {
-    if (read[NVR_PAGE_GENERAL])
-        SaveGeneral(userID);
-    if (read[NVR_PAGE_CHANNELS])
-        SaveChannels(userID);
-    if (read[NVR_PAGE_SCHEDULE])
-        SaveSchedules(userID);
-    if (read[NVR_PAGE_NETWORK])
-        SaveNetwork(userID);
-    if (read[NVR_PAGE_USER])
-        SaveUsers(userID);
-    if (read[NVR_PAGE_EXCEPTION])
-        SaveExceptions(userID);
+    m_pProgress = progress;
+    using Saver = void (CNvrConfigLogic::*)(int);
+    const std::pair<NvrConfigPage, Saver> savers[] = {
+        {NVR_PAGE_GENERAL, &CNvrConfigLogic::SaveGeneral},
+        {NVR_PAGE_CHANNELS, &CNvrConfigLogic::SaveChannels},
+        {NVR_PAGE_SCHEDULE, &CNvrConfigLogic::SaveSchedules},
+        {NVR_PAGE_NETWORK, &CNvrConfigLogic::SaveNetwork},
+        {NVR_PAGE_USER, &CNvrConfigLogic::SaveUsers},
+        {NVR_PAGE_EXCEPTION, &CNvrConfigLogic::SaveExceptions},
+    };
+    for (const auto& [page, saver] : savers) {
+        if (!read[page])
+            continue;
+        if (progress != nullptr)
+            progress->EnterPage(page);
+        (this->*saver)(userID);
+    }
+    m_pProgress = nullptr;
+}
+
+void CNvrConfigLogic::TakeReadCopies(tagNvrConfigData& into, const tagNvrConfigData& from,
+                                     int page)
+{
+    // Only what the NVR answered replaces the copies last read.
+    const auto take = [](auto& pair, const auto& fresh) {
+        if (!fresh.valid)
+            return;
+        pair.read = fresh.read;
+        pair.valid = true;
+    };
+    switch (page) {
+    case NVR_PAGE_GENERAL:
+        take(into.deviceParams, from.deviceParams);
+        break;
+    case NVR_PAGE_CHANNELS:
+        take(into.ipParams, from.ipParams);
+        break;
+    case NVR_PAGE_SCHEDULE:
+        for (std::size_t i = 0; i < into.schedules.size() && i < from.schedules.size(); ++i)
+            take(into.schedules[i], from.schedules[i]);
+        break;
+    case NVR_PAGE_NETWORK:
+        take(into.net, from.net);
+        take(into.ntp, from.ntp);
+        take(into.ddns, from.ddns);
+        break;
+    case NVR_PAGE_USER:
+        take(into.users, from.users);
+        break;
+    case NVR_PAGE_EXCEPTION:
+        take(into.exceptions, from.exceptions);
+        break;
+    default:
+        break;
+    }
 }
 
 bool CNvrConfigLogic::AnyChanged() const

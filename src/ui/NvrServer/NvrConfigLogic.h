@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+class CSaveProgress;
+
 namespace Vantic {
 
 // ---- Status ----
@@ -123,7 +125,13 @@ public:
     // ---- writes ----
     // Writes, page by page in the dialog's order, the blocks of the read pages whose
     // working copy differs from the last-read copy (never a block whose read failed).
-    void Save(int userID, const NvrPagesRead& read);
+    // progress (optional) notes each write by its page and holds back those it refuses: a
+    // survey sends nothing, a cancelled call nothing more.
+    void Save(int userID, const NvrPagesRead& read, CSaveProgress* progress = nullptr);
+    // After a save whose end is unknown: the copies last read of page's blocks from a fresh
+    // read (from), so the next save compares with what the NVR holds; the working copies
+    // keep what the operator typed.
+    static void TakeReadCopies(tagNvrConfigData& into, const tagNvrConfigData& from, int page);
     void SaveGeneral(int userID);
     void SaveNetwork(int userID);
     // A changed binding (address or MAC) of a listed user takes effect after a reboot.
@@ -278,6 +286,7 @@ private:
     std::string UserName(int entry) const;
 
     tagNvrConfigData& m_data;
+    CSaveProgress* m_pProgress = nullptr; // while Save runs with one
 };
 
 } // namespace Vantic

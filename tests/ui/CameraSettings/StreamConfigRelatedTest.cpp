@@ -62,6 +62,32 @@ TEST_F(StreamRelatedTest, AStandardChangeOffersTheRebootOnceAndSaysHowItWent)
     EXPECT_EQ(NoticeText(), "Reboot failed!");
 }
 
+// A reboot the device holds shows its busy view; Cancel ends the wait honestly: the device
+// may still reboot.
+TEST_F(StreamRelatedTest, ARebootTheDeviceHoldsShowsItsBusyViewAndSaysItMayStillHappen)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    page.show();
+    page.OnRefreshStreamConfig();
+    Settle(&page);
+    // Held, then refused, so the simulated device stays up for the tests after this one.
+    ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", "reboot", 23, 1));
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "reboot", true));
+    QStringList questions;
+    {
+        CModalDriver driver(Answer(true, &questions));
+        page.RebootDevice();
+    }
+    ASSERT_EQ(questions.size(), 1);
+    ASSERT_TRUE(WaitUntil([] { return VisibleBusyView() != nullptr; }, 10000));
+    VisibleBusyView()->reject();
+    EXPECT_EQ(NoticeText(),
+              "Cancelled before the device answered. The change may still take effect.");
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "reboot", false));
+    Settle(&page);
+}
+
 } // namespace
 
 namespace {

@@ -401,7 +401,8 @@ TEST_F(DecoderConfigSaveTest, AStalledDecoderKeepsTheWindowPainting)
     HideNotices();
     pBusy->reject();
     EXPECT_FALSE(m_pDialog->IsBusy());
-    EXPECT_EQ(NoticeText(), "Wall Save failed! Error item:Cancelled.");
+    EXPECT_EQ(NoticeText(),
+              "Wall Cancelled before the device answered. The change may still take effect.");
 
     const int started = m_pDialog->Calls().Started();
     m_pDialog->ClickSaveBtn();
@@ -410,6 +411,45 @@ TEST_F(DecoderConfigSaveTest, AStalledDecoderKeepsTheWindowPainting)
     Site().Simulator().SetStalled("DEC-28", false);
     ASSERT_TRUE(WaitUntil([&] { return !m_pDialog->IsBusy(); }, 30000));
     EXPECT_EQ(Stored<492>(DeviceRecord::RS232)[10], 2);
+}
+
+// A save held by the decoder at its first record and cancelled sends nothing more: the alarm
+// outputs after it stay as they were, and the summary names what may still take effect and
+// what was not sent.
+TEST_F(DecoderConfigSaveTest, ACancelledSaveSendsNoFurtherRecord)
+{
+    ASSERT_NE(Open(), nullptr);
+    for (Logic::Page page : {Logic::PageGeneral, Logic::PageAlarm})
+        ASSERT_TRUE(Visit(page));
+    Ui::DecodeWndConfig& ui = Form();
+    const auto outputs = StoredPorts(false);
+    ui.m_plineEdit_DeviceName->setText("Wall Left");
+    Choose(ui.m_pcomboBox_AlarmOutDelay, 3);
+    const int held = Calls("held:set:1101");
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-28", "set:1101", true));
+    HideNotices();
+    m_pDialog->ClickSaveBtn();
+    ASSERT_TRUE(WaitUntil([&] { return Calls("held:set:1101") > held; }, 20000));
+    ASSERT_NE(m_pDialog->Calls().Running(), nullptr);
+    m_pDialog->Calls().Running()->Cancel();
+    const auto page = [&](Logic::Page row) { return ui.m_pListWidget->item(row)->text(); };
+    EXPECT_EQ(NoticeText().toStdString(),
+              ("Wall " + page(Logic::PageGeneral)
+               + ": Cancelled before the device answered. The change may still take effect. "
+                 "Not sent: "
+               + page(Logic::PageAlarm) + ".")
+                  .toStdString());
+
+    ASSERT_TRUE(Site().Simulator().SetCommandStalled("DEC-28", "set:1101", false));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return !m_pDialog->Calls().HasAbandonedWork()
+                   && CDeviceCallRunner::Instance().Pending() == 0;
+        },
+        20000));
+    EXPECT_EQ(StoredPorts(false).ports[0], outputs.ports[0])
+        << "the alarm output after the cancelled record reached the decoder";
 }
 
 // Closing with changes asks first; a refused value keeps the dialog open on its page, and

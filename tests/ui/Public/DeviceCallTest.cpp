@@ -24,8 +24,10 @@ namespace {
 struct Gate
 {
     std::atomic<bool> open{false};
+    mutable std::atomic<bool> entered{false}; // the work began
     void Wait() const
     {
+        entered = true;
         while (!open.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -87,6 +89,8 @@ TEST(DeviceCallTest, AReceiverGoneBeforeTheResultNeverHearsAndTheResultIsDiscard
         .OnResult([&](int) { delivered = true; })
         .OnDiscard([&](int& value) { discarded += value; })
         .Start();
+    // Gone while the work runs (one gone before it began never runs it).
+    ASSERT_TRUE(WaitUntil([&] { return pGate->entered.load(); }));
     pReceiver.reset();
     pGate->open = true;
     ASSERT_TRUE(WaitUntil([&] { return discarded.load() == 7; }));
@@ -116,29 +120,38 @@ TEST(DeviceCallTest, CancelAndTimeOutEndTheWaitAtOnceAndTellTheWork)
         bool delivered = false;
         DeviceCallEnd ended = DeviceCallEnd::Finished;
         bool endedOnce = false;
+        bool began = false;
         CDeviceCall* pCall =
             RunDeviceCall(&receiver,
                           [pGate, &sawCancel](const CDeviceCallToken& token) {
+                              pGate->entered = true;
                               while (!pGate->open && !token.IsCancelled())
                                   std::this_thread::sleep_for(std::chrono::milliseconds(2));
                               sawCancel = token.IsCancelled();
                           })
                 .OnResult([&] { delivered = true; })
-                .OnEnd([&](DeviceCallEnd end) {
+                .OnEnd([&](DeviceCallEnd end, const CDeviceCallToken& token) {
                     EXPECT_FALSE(endedOnce);
                     endedOnce = true;
                     ended = end;
+                    began = token.WorkBegan();
                 })
                 .Timeout(c.timeoutMs)
                 .Busy("Please wait...")
                 .Start();
         ASSERT_NE(pCall, nullptr);
         ASSERT_TRUE(WaitUntil([] { return VanticTest::VisibleBusyView() != nullptr; }));
-        if (c.pressCancel)
+        if (c.pressCancel) {
+            ASSERT_TRUE(WaitUntil([&] { return pGate->entered.load(); }));
             VanticTest::VisibleBusyView()->reject();
+        }
         ASSERT_TRUE(WaitUntil([&] { return endedOnce; }));
         EXPECT_EQ(ended, c.expected);
-        ASSERT_TRUE(WaitUntil([&] { return sawCancel.load(); }));
+        // Work that began is told; a time-out that came first leaves it unrun.
+        if (began)
+            ASSERT_TRUE(WaitUntil([&] { return sawCancel.load(); }));
+        else
+            EXPECT_FALSE(pGate->entered.load());
         EXPECT_TRUE(WaitUntil([] { return VanticTest::VisibleBusyView() == nullptr; }));
         QTest::qWait(30);
         EXPECT_FALSE(delivered);
