@@ -591,13 +591,22 @@ void CMainViewMulit::OnFullScreenBtnClicked()
         m_bFullScreen = true;
     }
     if (ptzVisible)
-        m_pPTZWnd->show();
+        ShowPtzWndAgain();
+}
+
+void CMainViewMulit::ShowPtzWndAgain()
+{
+    // Mapped anew, so that it is transient for the window that holds the live view now: a
+    // window manager does not follow that change while the panel is shown.
+    m_pPTZWnd->hide();
+    m_pPTZWnd->show();
 }
 
 void CMainViewMulit::ExitFullScreen()
 {
     if (!m_bFullScreen)
         return;
+    const bool ptzVisible = m_pPTZWnd && m_pPTZWnd->isVisible();
     auto* pGrid = qobject_cast<QGridLayout*>(m_pPagePlayArea->layout());
     m_pFramePlayArea->setParent(m_pPagePlayArea);
     m_pFramePlayArea->setWindowFlags(Qt::SubWindow);
@@ -613,6 +622,8 @@ void CMainViewMulit::ExitFullScreen()
     }
     m_pHiddenTopLevel = nullptr;
     m_bFullScreen = false;
+    if (ptzVisible)
+        ShowPtzWndAgain();
 }
 
 void CMainViewMulit::ToggleFullScreen()

@@ -226,6 +226,7 @@ protected:
 
 private:
     void BuildForm();
+    void ShowPtzWndAgain();
     void NewPageCycle(Vantic::CCycleClock* pClock);
     // The tree's current item type, -1 when there is none.
     int CurrentItemType() const;

@@ -85,7 +85,7 @@ bool CKeptFrame::Wait(int timeoutMs)
     return m_pFrame != nullptr;
 }
 
-bool CKeptFrame::SaveJpeg(const std::string& path, uint32_t& error) const
+bool CKeptFrame::SaveJpeg(const std::string& path) const
 {
     std::shared_ptr<const std::vector<char>> pFrame;
     int width = 0;
@@ -98,17 +98,10 @@ bool CKeptFrame::SaveJpeg(const std::string& path, uint32_t& error) const
         height = m_nHeight;
         frameType = m_nFrameType;
     }
-    if (pFrame == nullptr) {
-        error = RNDR_ERR_NO_FRAME;
-        return false;
-    }
-    if (RNDR_ConvertToJpegFile(pFrame->data(), static_cast<int>(pFrame->size()), width, height,
-                               frameType, path.c_str())
-        == 0) {
-        error = RNDR_ERR_WRITE_FILE;
-        return false;
-    }
-    return true;
+    return pFrame != nullptr
+           && RNDR_ConvertToJpegFile(pFrame->data(), static_cast<int>(pFrame->size()), width,
+                                     height, frameType, path.c_str())
+                  != 0;
 }
 
 CPlayStream::CPlayStream()

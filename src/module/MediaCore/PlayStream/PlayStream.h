@@ -36,8 +36,8 @@ public:
     // Waits up to timeoutMs for the frame; false when none came (the stream stopped
     // first, or nothing was shown in time).
     bool Wait(int timeoutMs);
-    // Writes the frame as JPEG; false without a frame, else the decoder's error in error.
-    bool SaveJpeg(const std::string& path, uint32_t& error) const;
+    // Writes the frame as JPEG; false without a frame or when it cannot be written.
+    bool SaveJpeg(const std::string& path) const;
 
 private:
     friend class CPlayStream;

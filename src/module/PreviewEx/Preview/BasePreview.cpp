@@ -417,10 +417,8 @@ bool CBasePreview::Snapshot(const tagPreviewSnapshotRequest& request)
     bool bTaken = userId >= 0
         && CapturePicture(deviceError, userId, info.iChannelNo, info.iChannelLSH, parameters,
                           path);
-    if (!bTaken && bHasFrame) {
-        uint32_t frameError = 0;
-        bTaken = request.pFrame->SaveJpeg(path, frameError);
-    }
+    if (!bTaken && bHasFrame)
+        bTaken = request.pFrame->SaveJpeg(path);
     if (!bTaken) {
         SetPreviewError(ERROR_LIBRARY_DEVLINK, static_cast<int>(deviceError));
         return false;
