@@ -160,9 +160,7 @@ struct CSettingsPage
         auto* pButton = new QPushButton(QStringLiteral("Camera Settings"), &panel);
         pButton->move(20, 20);
         QObject::connect(pButton, &QPushButton::clicked, &panel, [this, &ui] { Build(ui); });
-        panel.show();
-        WaitInLoop([&panel] { return panel.isVisible(); }, 5000);
-        QCoreApplication::processEvents();
+        ShowPainted(panel);
         opening = TimeOpening(
             pButton,
             [this](QWidget* pWidget) {

@@ -5,7 +5,9 @@
 //     and painted, over a million operation-log rows of one day, against a bare QTableView
 //     painting the same 500 rows of the search's keyset statement (the first page, every
 //     column read, prepared, bound and stepped by hand on the same database), from the
-//     statement until that table has painted them;
+//     statement until that table has painted them; wall time and the GUI thread's CPU time
+//     of each side, and the first search of a fresh page (the process's first) with the
+//     longest gap of the GUI thread's event loop;
 //   the rest of the result: after the first batch, the GUI thread's CPU time over the wall
 //     time until the search has handed over the whole million;
 //   backup: 100,000 result rows written to the client-log XML file (rows copied from the
@@ -129,6 +131,11 @@ CLogSite& Site()
 
 // The time each first batch took to be in the table, before its repaint.
 std::vector<double> g_inTableSeconds;
+// The GUI thread's CPU time of each first batch on the page and in the bare table.
+std::vector<double> g_pageGuiMs;
+std::vector<double> g_bareGuiMs;
+// The first search of the process, on a fresh page.
+tagOpening g_firstSearch;
 // The GUI thread's share of a processor while the rest of the million arrived; -1 unmeasured.
 double g_restGuiShare = -1.0;
 double g_restSeconds = 0.0;
@@ -150,14 +157,14 @@ struct CLogPage
         pForm->pLogTypeCbox->setCurrentIndex(1);
         pForm->pStartTime->setDateTime(QDateTime::fromSecsSinceEpoch(DayStart()));
         pForm->pEndTime->setDateTime(QDateTime::fromSecsSinceEpoch(DayStart() + 86399));
-        WaitInLoop([this] { return page.isVisible(); }, 5000);
-        QCoreApplication::processEvents();
+        ShowPainted(page);
         pTable = pForm->pLocalLogTreeView->model();
         g_tableSize = pForm->pLocalLogTreeView->viewport()->size();
     }
     // From the click on Search until the first batch is in the table and painted; the
-    // seconds until it was in the table go to *pInTable.
-    double FirstBatch(double* pInTable)
+    // seconds until it was in the table go to *pInTable, the GUI thread's CPU time and the
+    // loop's longest gap to *pGui.
+    double FirstBatch(double* pInTable, tagOpening* pGui = nullptr)
     {
         bool shown = false;
         Clock::time_point start;
@@ -166,12 +173,23 @@ struct CLogPage
                 shown = true;
                 *pInTable = Seconds(start);
             });
+        CLoopGapWatch gaps;
+        const double cpuStart = ThreadCpuSeconds();
         start = Clock::now();
+        gaps.Start();
         QTest::mouseClick(pForm->pSearchBtn, Qt::LeftButton);
-        WaitInLoop([&] { return shown; }, 60000);
+        const bool ok = WaitInLoop([&] { return shown; }, 60000);
         // On screen: the table repaints with the rows.
         pForm->pLocalLogTreeView->viewport()->repaint();
         const double seconds = Seconds(start);
+        gaps.Stop();
+        if (pGui != nullptr) {
+            pGui->ok = ok;
+            pGui->wallMs = seconds * 1e3;
+            pGui->guiMs = (ThreadCpuSeconds() - cpuStart) * 1e3;
+            pGui->longestGapMs = gaps.LongestMs();
+            pGui->longestRawGapMs = gaps.LongestRawMs();
+        }
         QObject::disconnect(connection);
         return seconds;
     }
@@ -191,13 +209,15 @@ void BM_FirstBatch_Page(benchmark::State& state)
     }
     CLogPage log;
     double inTable = 0.0;
-    // Steady state: one search before the timed ones.
-    log.FirstBatch(&inTable);
+    // Steady state: one search before the timed ones, the process's first.
+    log.FirstBatch(&inTable, &g_firstSearch);
     log.Cancel();
     for (auto _ : state) {
-        const double seconds = log.FirstBatch(&inTable);
+        tagOpening batch;
+        const double seconds = log.FirstBatch(&inTable, &batch);
         state.SetIterationTime(seconds);
         g_inTableSeconds.push_back(inTable);
+        g_pageGuiMs.push_back(batch.guiMs);
         if (log.pTable->rowCount() != kBatchRows)
             state.SkipWithError("short first batch");
         log.Cancel();
@@ -253,6 +273,7 @@ void BM_FirstBatch_BareTable(benchmark::State& state)
     WaitInLoop([&view] { return view.isVisible(); }, 5000);
     QCoreApplication::processEvents();
     for (auto _ : state) {
+        const double cpuStart = ThreadCpuSeconds();
         const Clock::time_point start = Clock::now();
         sqlite3_stmt* pStatement = nullptr;
         sqlite3_prepare_v2(pDb,
@@ -283,6 +304,7 @@ void BM_FirstBatch_BareTable(benchmark::State& state)
         sqlite3_finalize(pStatement);
         view.viewport()->repaint();
         state.SetIterationTime(Seconds(start));
+        g_bareGuiMs.push_back((ThreadCpuSeconds() - cpuStart) * 1e3);
         if (rows != kBatchRows)
             state.SkipWithError("short page");
         model.setRowCount(0);
@@ -498,6 +520,19 @@ int main(int argc, char** argv)
             Result("  first batch in the table, before painting (median)",
                    MedianOf(g_inTableSeconds) * 1e3, "ms", "-", true);
     }
+    const double pageGui = MedianOf(g_pageGuiMs);
+    const double bareGui = MedianOf(g_bareGuiMs);
+    if (pageGui > 0 && bareGui > 0) {
+        const double ratio = pageGui / bareGui;
+        Result("log query over 1M operation rows: first batch on screen / bare QTableView, "
+               "GUI-thread time",
+               ratio, "x", "<= 2.0", ratio <= 2.0);
+        Result("  first batch on the page, GUI thread (median)", pageGui, "ms", "-", true);
+        Result("  bare QTableView, GUI thread (median)", bareGui, "ms", "-", true);
+    }
+    if (g_firstSearch.ok)
+        ReportOpenings("log query page, its first search's first batch", g_firstSearch, {}, {},
+                       100.0);
     if (g_restGuiShare >= 0) {
         Result("log query over 1M rows: GUI thread while the rest of the result arrives",
                g_restGuiShare, "cores", "< 0.1", g_restGuiShare < 0.1);

@@ -162,9 +162,7 @@ void BM_OpenToStatusPage(benchmark::State& state)
     QObject::connect(pButton, &QPushButton::clicked, &page, [&page] {
         CDeviceConfig::Open(CUiContext::Current(), g_pSite->userID, &page);
     });
-    page.show();
-    WaitInLoop([&page] { return page.isVisible(); }, 5000);
-    QCoreApplication::processEvents();
+    ShowPainted(page);
     g_figures.first = OpenOnce(*pButton);
     if (!g_figures.first.ok) {
         state.SkipWithError("the dialog did not open");

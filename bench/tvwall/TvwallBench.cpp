@@ -1,16 +1,19 @@
 // The TV wall's first opening with eight decoders on its list and one output of each on the
 // wall (eight monitors of four windows), the simulator in a process of its own, under the
-// client's style and style sheet: from the click that opens the page until the wall has
-// loaded its monitors from the decoders and painted. Wall time and the GUI thread's CPU
-// time. Prints "RESULT" lines for bench/run-all.
+// client's style and style sheet: from the click that opens the page (built by the page
+// manager's factory, as the control panel opens it) until the wall has loaded its monitors
+// from the decoders and painted. Wall time, the GUI thread's CPU time and the longest gap of
+// its event loop. Prints "RESULT" lines for bench/run-all.
 #include "../support/BenchSupport.h"
 #include "../support/ScreenOpening.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Context/UiContext.h"
+#include "ui/Shell/PageMgr.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Tvwall/TvwallScene.h"
 #include "ui/Tvwall/TvwallView.h"
+#include "ui/Tvwall/TvwallWiring.h"
 
 #include "module/InfoMgr/DecoderMgr/DecoderMgr.h"
 #include "module/InfoMgr/TVWallMgr/MonitorInfo.h"
@@ -109,19 +112,22 @@ int main(int argc, char** argv)
     }
 
     // The control panel's button; the page opens as the page manager opens it.
+    RegisterTvwallUi(ui);
     QWidget panel;
     panel.resize(400, 200);
     auto* pButton = new QPushButton(QStringLiteral("TV Wall"), &panel);
     pButton->move(20, 20);
     std::unique_ptr<TvwallView> page;
     QObject::connect(pButton, &QPushButton::clicked, &panel, [&] {
-        page = std::make_unique<TvwallView>(ui);
+        page.reset(qobject_cast<TvwallView*>(ui.Pages()->CreatePage(PAGE_TVWALL)));
+        if (page == nullptr)
+            return;
+        page->SetPageOpen(true);
+        page->OnPageShow();
         page->resize(1600, 900);
         page->show();
     });
-    panel.show();
-    WaitInLoop([&panel] { return panel.isVisible(); }, 5000);
-    QCoreApplication::processEvents();
+    ShowPainted(panel);
     std::vector<MonitorInfo*> shown;
     const tagOpening first = TimeOpening(pButton, IsWall, [&] {
         if (page == nullptr || !page->IsLoaded() || page->IsBusy())

@@ -188,7 +188,9 @@ void CDeviceConfig::Open(CUiContext& context, int userID, QWidget* parent,
         pDialog->m_onAccepted = onAccepted;
         pDialog->setAttribute(Qt::WA_DeleteOnClose);
         pDialog->TakeOpening(pOpening);
-        pDialog->open();
+        // Shown on the loop's next turn: building the form and styling it for its first show
+        // in one turn held the loop for longer than either does alone.
+        QTimer::singleShot(0, pDialog, [pDialog] { pDialog->open(); });
     });
 }
 

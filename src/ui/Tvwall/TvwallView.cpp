@@ -77,8 +77,6 @@ TvwallView::TvwallView(CUiContext& context, QWidget* parent)
     , m_pCalls(new CDeviceCallQueue(this))
 {
     m_pUi->setupUi(this);
-    m_pPtzPanel = new CPTZControlWnd(context, this, CPTZControlTarget::TvwallMode);
-    m_pPtzPanel->hide();
     m_pUi->pView->SetDragEnabled(true);
     // Whole groups are dropped on windows for cyclic decoding.
     m_pUi->pView->SetGroupDragEnabled(true);
@@ -342,7 +340,7 @@ void TvwallView::OnBtnGoEditClick()
     if (m_pDecoderModel != nullptr)
         ui.pView->setModel(m_pDecoderModel);
     ApplyOutputModeFilter();
-    m_pPtzPanel->hide();
+    HidePtzPanel();
     m_nPageMode = ModeEdit;
     UpdateRight();
 }
@@ -378,8 +376,7 @@ void TvwallView::ForgetGoneWindow()
     // No window to start, stop or steer: nothing on the wall is marked as playing.
     ClearPlayingCameras();
     SetDecodeButtonState(ButtonsNoWindow);
-    m_pPtzPanel->SetTvwallControl(nullptr);
-    m_pPtzPanel->hide();
+    HidePtzPanel(true);
 }
 
 void TvwallView::OnBtnShrinkClick()
@@ -965,7 +962,7 @@ void TvwallView::UpdateRight()
 
 void TvwallView::hideEvent(QHideEvent* event)
 {
-    m_pPtzPanel->hide();
+    HidePtzPanel();
     CBaseFrame::hideEvent(event);
 }
 
@@ -1231,7 +1228,7 @@ void TvwallView::OnBtnStopClick()
                 SetDecodeButtonState(ButtonsNotDecoding);
                 if (wall != nullptr)
                     ShowPlayingCameras(wall->GetMonitorNo(), wall->GetSelectedWindow());
-                if (m_pPtzPanel->isVisible())
+                if (IsPtzPanelShown())
                     m_pPtzPanel->SetTvwallControl(nullptr);
                 WriteOperationLog(kLogStopDynamic, QT_TRANSLATE_NOOP("QObject", "Stop Dynamic Decode"));
             }
@@ -1245,7 +1242,7 @@ void TvwallView::OnBtnCycleClick()
     if (current == nullptr)
         return;
     // A cycling window shows cameras in turn: nothing to steer.
-    m_pPtzPanel->hide();
+    HidePtzPanel();
     RunWindowJob(
         *current,
         [](Vantic::CTvwallCtrl& ctrl, MonitorInfo& monitor) {
@@ -1445,25 +1442,49 @@ void TvwallView::PauseCyclingWindow(const MonitorInfo& monitor)
 void TvwallView::OnBtnPtzClick()
 {
     const MonitorInfo* current = m_pScene->GetCurrentMonitor();
-    if (m_pPtzPanel->isVisible() || current == nullptr)
+    if (IsPtzPanelShown() || current == nullptr)
         return;
     // The pause goes first on the lane; the control is built once it is through.
     PauseCyclingWindow(*current);
     BuildPtzControl(*current, [this](std::shared_ptr<Vantic::CTvwallPTZControl> pControl) {
         const bool attached = !pControl->GetStream().Empty();
-        m_pPtzPanel->SetTvwallControl(attached ? std::move(pControl) : nullptr);
+        CPTZControlWnd* pPanel = GetPtzPanel();
+        pPanel->SetTvwallControl(attached ? std::move(pControl) : nullptr);
         // Its bottom edge level with the bottom of the tree.
         QWidget* pTree = m_pUi->pView;
-        m_pPtzPanel->resize(205, 390);
-        m_pPtzPanel->move(pTree->mapToGlobal(QPoint(0, 0)) + QPoint(0, pTree->height() - 390));
-        m_pPtzPanel->show();
+        pPanel->resize(205, 390);
+        pPanel->move(pTree->mapToGlobal(QPoint(0, 0)) + QPoint(0, pTree->height() - 390));
+        pPanel->show();
         emit SignalPtzPanelFollowed(attached);
     });
 }
 
+CPTZControlWnd* TvwallView::GetPtzPanel()
+{
+    if (m_pPtzPanel == nullptr) {
+        m_pPtzPanel = new CPTZControlWnd(m_context, this, CPTZControlTarget::TvwallMode);
+        m_pPtzPanel->hide();
+    }
+    return m_pPtzPanel;
+}
+
+bool TvwallView::IsPtzPanelShown() const
+{
+    return m_pPtzPanel != nullptr && m_pPtzPanel->isVisible();
+}
+
+void TvwallView::HidePtzPanel(bool release)
+{
+    if (m_pPtzPanel == nullptr)
+        return;
+    if (release)
+        m_pPtzPanel->SetTvwallControl(nullptr);
+    m_pPtzPanel->hide();
+}
+
 void TvwallView::UpdatePtzPanel(const MonitorInfo* info)
 {
-    if (info == nullptr || !m_pPtzPanel->isVisible())
+    if (info == nullptr || !IsPtzPanelShown())
         return;
     PauseCyclingWindow(*info);
     BuildPtzControl(*info, [this](std::shared_ptr<Vantic::CTvwallPTZControl> pControl) {

@@ -100,7 +100,8 @@ public:
     void ShowStreamOnAlarmWindow(const Vantic::CHandle<Vantic::CStream>& hStream);
     // The visible PTZ panel follows the camera of the monitor's selected window.
     void UpdatePtzPanel(const Vantic::MonitorInfo* info);
-    CPTZControlWnd* GetPtzPanel() const { return m_pPtzPanel; }
+    // Built when first asked for: most openings of the wall never steer a camera.
+    CPTZControlWnd* GetPtzPanel();
 
 signals:
     // The decoder-output dialog opened (tests drive it) and its write came back.
@@ -182,6 +183,9 @@ private:
     // The top-level items of the tree the page shows now.
     QList<QModelIndex> TopLevelItems() const;
     void ShowMessage(const QString& text);
+    bool IsPtzPanelShown() const;
+    // Hides the panel and lets go of the camera it steers, when it was ever built.
+    void HidePtzPanel(bool release = false);
     void WithdrawShownFailure();
     // Runs a decoding operation on a copy of the monitor and takes its window states back
     // onto the wall's monitor of the same number, which may have gone meanwhile.
@@ -231,6 +235,6 @@ private:
     bool m_bLoaded = false;
     bool m_bSaving = false;
     std::vector<std::function<void()>> m_afterSave;
-    CPTZControlWnd* m_pPtzPanel = nullptr; // child (a window of its own)
+    CPTZControlWnd* m_pPtzPanel = nullptr; // child (a window of its own); null until needed
     std::unique_ptr<CTvwallDecoderFollower> m_pDecoderFollower;
 };
