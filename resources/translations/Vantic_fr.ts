@@ -103,10 +103,6 @@
         <translation>Le surnom ne peut pas être vide.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Appareil en ligne</translation>
-    </message>
-    <message>
         <source>Password cannot be empty.</source>
         <translation>Le mot de passe ne peut pas être vide.</translation>
     </message>
@@ -3047,6 +3043,49 @@
     <message>
         <source>Select Directory</source>
         <translation>Choisir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerForm</name>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Activer le son</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Couper le son</translation>
     </message>
 </context>
 <context>
@@ -12278,10 +12317,6 @@ TV</translation>
         <translation>Le n° de port doit être compris entre 1 et 65535.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Appareil en ligne</translation>
-    </message>
-    <message>
         <source>Adding...</source>
         <translation>Ajout en cours...</translation>
     </message>
@@ -14043,10 +14078,6 @@ TV</translation>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
         <translation>Un canal de cet appareil est en aperçu ou en enregistrement, veuillez l&apos;arrêter avant de continuer !</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>Appareil en ligne</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -17236,46 +17267,6 @@ TV</translation>
         <translation>Lecteur</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rapide</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Lent</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Capture</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Ouvrir un fichier</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Activer le son</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Couper le son</translation>
-    </message>
-    <message>
         <source>Start Local Playback</source>
         <translation>Démarrer la lecture locale</translation>
     </message>
@@ -19081,42 +19072,6 @@ TV</translation>
         <translation>Lecteur</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rapide</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Lent</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Capture</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Activer le son</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Couper le son</translation>
-    </message>
-    <message>
         <source>Start Remote Playback</source>
         <translation>Démarrer la lecture distante</translation>
     </message>
@@ -19598,6 +19553,10 @@ TV</translation>
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>Appareil en ligne</translation>
     </message>
 </context>
 <context>

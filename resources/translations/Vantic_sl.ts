@@ -103,10 +103,6 @@
         <translation>Prezývka nesmie byť prázdna.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Zariadenia online</translation>
-    </message>
-    <message>
         <source>Password cannot be empty.</source>
         <translation>Heslo nesmie byť prázdne.</translation>
     </message>
@@ -3047,6 +3043,49 @@
     <message>
         <source>Select Directory</source>
         <translation>Vybrať priečinok</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerForm</name>
+    <message>
+        <source>Play</source>
+        <translation>Prehrať</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rýchlo</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Pomaly</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Snímka</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastaviť</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snímka</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Zapnúť zvuk</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Vypnúť zvuk</translation>
     </message>
 </context>
 <context>
@@ -12279,10 +12318,6 @@ stena</translation>
         <translation>Číslo portu: 1 až 65535.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Zariadenia online</translation>
-    </message>
-    <message>
         <source>Adding...</source>
         <translation>Pridávanie...</translation>
     </message>
@@ -14044,10 +14079,6 @@ stena</translation>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
         <translation>Niektorý kanál tohto zariadenia je v náhľade alebo zázname, pred pokračovaním ho zastavte!</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>Zariadenia online</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -17237,46 +17268,6 @@ stena</translation>
         <translation>Prehrávač</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Prehrať</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rýchlo</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Pomaly</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Snímka</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pozastaviť</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Snímka</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Otvoriť súbor</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Zapnúť zvuk</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Vypnúť zvuk</translation>
-    </message>
-    <message>
         <source>Start Local Playback</source>
         <translation>Spustiť miestne prehrávanie</translation>
     </message>
@@ -19082,42 +19073,6 @@ stena</translation>
         <translation>Prehrávač</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Prehrať</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rýchlo</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Pomaly</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Snímka</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pozastaviť</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Snímka</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Zapnúť zvuk</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Vypnúť zvuk</translation>
-    </message>
-    <message>
         <source>Start Remote Playback</source>
         <translation>Spustiť vzdialené prehrávanie</translation>
     </message>
@@ -19599,6 +19554,10 @@ stena</translation>
     <message>
         <source>Information</source>
         <translation>Informácie</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>Zariadenia online</translation>
     </message>
 </context>
 <context>
