@@ -103,10 +103,6 @@
         <translation>Přezdívka nesmí být prázdná.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Zařízení online</translation>
-    </message>
-    <message>
         <source>Password cannot be empty.</source>
         <translation>Heslo nesmí být prázdné.</translation>
     </message>
@@ -3043,6 +3039,49 @@
     <message>
         <source>Select Directory</source>
         <translation>Vybrat složku</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerForm</name>
+    <message>
+        <source>Play</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rychle</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Pomalu</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Snímek</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snímek</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Otevřít soubor</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Zapnout zvuk</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Vypnout zvuk</translation>
     </message>
 </context>
 <context>
@@ -12300,10 +12339,6 @@ stěna</translation>
         <translation>Číslo portu: 1 až 65535.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Zařízení online</translation>
-    </message>
-    <message>
         <source>Adding...</source>
         <translation>Přidávání...</translation>
     </message>
@@ -14065,10 +14100,6 @@ stěna</translation>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
         <translation>Některý kanál tohoto zařízení je v náhledu nebo záznamu, před pokračováním ho zastavte!</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>Zařízení online</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -17258,46 +17289,6 @@ stěna</translation>
         <translation>Přehrávač</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Přehrát</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rychle</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Pomalu</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Snímek</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pozastavit</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Snímek</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Otevřít soubor</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Zapnout zvuk</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Vypnout zvuk</translation>
-    </message>
-    <message>
         <source>Start Local Playback</source>
         <translation>Spustit místní přehrávání</translation>
     </message>
@@ -19103,42 +19094,6 @@ stěna</translation>
         <translation>Přehrávač</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Přehrát</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rychle</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Pomalu</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Snímek</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pozastavit</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Snímek</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Zapnout zvuk</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Vypnout zvuk</translation>
-    </message>
-    <message>
         <source>Start Remote Playback</source>
         <translation>Spustit vzdálené přehrávání</translation>
     </message>
@@ -19620,6 +19575,10 @@ stěna</translation>
     <message>
         <source>Information</source>
         <translation>Informace</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>Zařízení online</translation>
     </message>
 </context>
 <context>

@@ -103,10 +103,6 @@
         <translation>De bijnaam mag niet leeg zijn.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Online apparaat</translation>
-    </message>
-    <message>
         <source>Password cannot be empty.</source>
         <translation>Het wachtwoord mag niet leeg zijn.</translation>
     </message>
@@ -3043,6 +3039,49 @@
     <message>
         <source>Select Directory</source>
         <translation>Map selecteren</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerForm</name>
+    <message>
+        <source>Play</source>
+        <translation>Afspelen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Snel</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langzaam</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Momentopname</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Geluid aan</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Geluid uit</translation>
     </message>
 </context>
 <context>
@@ -12299,10 +12338,6 @@ wand</translation>
         <translation>Poortnr. moet tussen 1 en 65535 liggen.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Online apparaat</translation>
-    </message>
-    <message>
         <source>Adding...</source>
         <translation>Toevoegen...</translation>
     </message>
@@ -14064,10 +14099,6 @@ wand</translation>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
         <translation>Een kanaal van dit apparaat is live of in opname, stop dit voordat u verdergaat!</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>Online apparaat</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -17257,46 +17288,6 @@ wand</translation>
         <translation>Speler</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Afspelen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Snel</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Langzaam</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pauze</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Momentopname</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Bestand openen</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Geluid aan</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Geluid uit</translation>
-    </message>
-    <message>
         <source>Start Local Playback</source>
         <translation>Lokaal afspelen starten</translation>
     </message>
@@ -19102,42 +19093,6 @@ wand</translation>
         <translation>Speler</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Afspelen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Snel</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Langzaam</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pauze</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Momentopname</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Geluid aan</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Geluid uit</translation>
-    </message>
-    <message>
         <source>Start Remote Playback</source>
         <translation>Extern afspelen starten</translation>
     </message>
@@ -19619,6 +19574,10 @@ wand</translation>
     <message>
         <source>Information</source>
         <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>Online apparaat</translation>
     </message>
 </context>
 <context>

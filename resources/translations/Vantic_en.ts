@@ -103,10 +103,6 @@
         <translation>Nick name cannot be empty.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Online Device</translation>
-    </message>
-    <message>
         <source>Password cannot be empty.</source>
         <translation>Password cannot be empty.</translation>
     </message>
@@ -3043,6 +3039,49 @@
     <message>
         <source>Select Directory</source>
         <translation>Select Directory</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerForm</name>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Open Sound</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Close Sound</translation>
     </message>
 </context>
 <context>
@@ -12299,10 +12338,6 @@ Wall</translation>
         <translation>Port No. ranges from 1 to 65535.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Online Device</translation>
-    </message>
-    <message>
         <source>Adding...</source>
         <translation>Adding...</translation>
     </message>
@@ -14064,10 +14099,6 @@ Wall</translation>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
         <translation>There is some channel at preview or recording in this device, please stop it before proceeding!</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>Online Device</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -17257,46 +17288,6 @@ Wall</translation>
         <translation>Player</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Slow</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Snapshot</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Open file</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Open Sound</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Close Sound</translation>
-    </message>
-    <message>
         <source>Start Local Playback</source>
         <translation>Start Local Playback</translation>
     </message>
@@ -19102,42 +19093,6 @@ Wall</translation>
         <translation>Player</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Slow</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Snapshot</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Open Sound</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Close Sound</translation>
-    </message>
-    <message>
         <source>Start Remote Playback</source>
         <translation>Start Remote Playback</translation>
     </message>
@@ -19619,6 +19574,10 @@ Wall</translation>
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>Online Device</translation>
     </message>
 </context>
 <context>

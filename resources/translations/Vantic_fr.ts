@@ -103,10 +103,6 @@
         <translation>Le surnom ne peut pas être vide.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Appareil en ligne</translation>
-    </message>
-    <message>
         <source>Password cannot be empty.</source>
         <translation>Le mot de passe ne peut pas être vide.</translation>
     </message>
@@ -3043,6 +3039,49 @@
     <message>
         <source>Select Directory</source>
         <translation>Choisir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerForm</name>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Activer le son</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Couper le son</translation>
     </message>
 </context>
 <context>
@@ -12299,10 +12338,6 @@ TV</translation>
         <translation>Le n° de port doit être compris entre 1 et 65535.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Appareil en ligne</translation>
-    </message>
-    <message>
         <source>Adding...</source>
         <translation>Ajout en cours...</translation>
     </message>
@@ -14064,10 +14099,6 @@ TV</translation>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
         <translation>Un canal de cet appareil est en aperçu ou en enregistrement, veuillez l&apos;arrêter avant de continuer !</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>Appareil en ligne</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -17257,46 +17288,6 @@ TV</translation>
         <translation>Lecteur</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rapide</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Lent</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Capture</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Ouvrir un fichier</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Activer le son</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Couper le son</translation>
-    </message>
-    <message>
         <source>Start Local Playback</source>
         <translation>Démarrer la lecture locale</translation>
     </message>
@@ -19102,42 +19093,6 @@ TV</translation>
         <translation>Lecteur</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rapide</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Lent</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Capture</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Activer le son</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Couper le son</translation>
-    </message>
-    <message>
         <source>Start Remote Playback</source>
         <translation>Démarrer la lecture distante</translation>
     </message>
@@ -19619,6 +19574,10 @@ TV</translation>
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>Appareil en ligne</translation>
     </message>
 </context>
 <context>

@@ -103,10 +103,6 @@
         <translation>Το ψευδώνυμο δεν μπορεί να είναι κενό.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Συνδεδεμένη συσκευή</translation>
-    </message>
-    <message>
         <source>Password cannot be empty.</source>
         <translation>Ο κωδικός πρόσβασης δεν μπορεί να είναι κενός.</translation>
     </message>
@@ -3043,6 +3039,49 @@
     <message>
         <source>Select Directory</source>
         <translation>Επιλογή φακέλου</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerForm</name>
+    <message>
+        <source>Play</source>
+        <translation>Αναπαραγωγή</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Διακοπή</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Γρήγορα</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Αργά</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Καρέ</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Παύση</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Στιγμιότυπο</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Άνοιγμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Ενεργοποίηση ήχου</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Απενεργοποίηση ήχου</translation>
     </message>
 </context>
 <context>
@@ -12299,10 +12338,6 @@ Wall</source>
         <translation>Ο αρ. θύρας πρέπει να είναι από 1 έως 65535.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Συνδεδεμένη συσκευή</translation>
-    </message>
-    <message>
         <source>Adding...</source>
         <translation>Προσθήκη...</translation>
     </message>
@@ -14064,10 +14099,6 @@ Wall</source>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
         <translation>Ένα κανάλι αυτής της συσκευής είναι σε προεπισκόπηση ή εγγραφή, διακόψτε το πριν συνεχίσετε!</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>Συνδεδεμένη συσκευή</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -17257,46 +17288,6 @@ Wall</source>
         <translation>Πρόγραμμα αναπαραγωγής</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Αναπαραγωγή</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Διακοπή</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Γρήγορα</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Αργά</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Καρέ</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Παύση</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Στιγμιότυπο</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Άνοιγμα αρχείου</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Ενεργοποίηση ήχου</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Απενεργοποίηση ήχου</translation>
-    </message>
-    <message>
         <source>Start Local Playback</source>
         <translation>Έναρξη τοπικής αναπαραγωγής</translation>
     </message>
@@ -19102,42 +19093,6 @@ Wall</source>
         <translation>Πρόγραμμα αναπαραγωγής</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Αναπαραγωγή</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Διακοπή</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Γρήγορα</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Αργά</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Καρέ</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Παύση</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Στιγμιότυπο</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Ενεργοποίηση ήχου</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Απενεργοποίηση ήχου</translation>
-    </message>
-    <message>
         <source>Start Remote Playback</source>
         <translation>Έναρξη απομακρυσμένης αναπαραγωγής</translation>
     </message>
@@ -19619,6 +19574,10 @@ Wall</source>
     <message>
         <source>Information</source>
         <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>Συνδεδεμένη συσκευή</translation>
     </message>
 </context>
 <context>

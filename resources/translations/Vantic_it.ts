@@ -103,10 +103,6 @@
         <translation>Il nome alternativo non può essere vuoto.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Dispositivo online</translation>
-    </message>
-    <message>
         <source>Password cannot be empty.</source>
         <translation>La password non può essere vuota.</translation>
     </message>
@@ -3043,6 +3039,49 @@
     <message>
         <source>Select Directory</source>
         <translation>Seleziona cartella</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerForm</name>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arresta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Istantanea</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Attiva audio</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Disattiva audio</translation>
     </message>
 </context>
 <context>
@@ -12299,10 +12338,6 @@ wall</translation>
         <translation>Il n. di porta deve essere compreso tra 1 e 65535.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Dispositivo online</translation>
-    </message>
-    <message>
         <source>Adding...</source>
         <translation>Aggiunta in corso...</translation>
     </message>
@@ -14064,10 +14099,6 @@ wall</translation>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
         <translation>Un canale di questo dispositivo è in anteprima o in registrazione, arrestarlo prima di procedere!</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>Dispositivo online</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -17257,46 +17288,6 @@ wall</translation>
         <translation>Lettore</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Riproduci</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arresta</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Veloce</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Lento</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Istantanea</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Apri file</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Attiva audio</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Disattiva audio</translation>
-    </message>
-    <message>
         <source>Start Local Playback</source>
         <translation>Avvia riproduzione locale</translation>
     </message>
@@ -19102,42 +19093,6 @@ wall</translation>
         <translation>Lettore</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Riproduci</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arresta</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Veloce</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Lento</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Istantanea</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Attiva audio</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Disattiva audio</translation>
-    </message>
-    <message>
         <source>Start Remote Playback</source>
         <translation>Avvia riproduzione remota</translation>
     </message>
@@ -19619,6 +19574,10 @@ wall</translation>
     <message>
         <source>Information</source>
         <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>Dispositivo online</translation>
     </message>
 </context>
 <context>

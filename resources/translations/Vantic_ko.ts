@@ -103,10 +103,6 @@
         <translation>별칭을 입력하십시오.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>온라인 장치</translation>
-    </message>
-    <message>
         <source>Password cannot be empty.</source>
         <translation>비밀번호를 입력하십시오.</translation>
     </message>
@@ -3043,6 +3039,49 @@
     <message>
         <source>Select Directory</source>
         <translation>디렉터리 선택</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerForm</name>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>프레임</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>스냅샷</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>소리 켜기</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>소리 끄기</translation>
     </message>
 </context>
 <context>
@@ -12284,10 +12323,6 @@ Wall</source>
         <translation>포트 번호 범위는 1~65535입니다.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>온라인 장치</translation>
-    </message>
-    <message>
         <source>Adding...</source>
         <translation>추가하는 중...</translation>
     </message>
@@ -14049,10 +14084,6 @@ Wall</source>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
         <translation>이 장치에 미리보기 또는 녹화 중인 채널이 있습니다. 계속하기 전에 중지하십시오!</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>온라인 장치</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -17242,46 +17273,6 @@ Wall</source>
         <translation>플레이어</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>재생</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>중지</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>빠르게</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>느리게</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>프레임</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>일시 정지</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>스냅샷</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>파일 열기</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>소리 켜기</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>소리 끄기</translation>
-    </message>
-    <message>
         <source>Start Local Playback</source>
         <translation>로컬 재생 시작</translation>
     </message>
@@ -19087,42 +19078,6 @@ Wall</source>
         <translation>플레이어</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>재생</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>중지</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>빠르게</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>느리게</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>프레임</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>일시 정지</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>스냅샷</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>소리 켜기</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>소리 끄기</translation>
-    </message>
-    <message>
         <source>Start Remote Playback</source>
         <translation>원격 재생 시작</translation>
     </message>
@@ -19604,6 +19559,10 @@ Wall</source>
     <message>
         <source>Information</source>
         <translation>정보</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>온라인 장치</translation>
     </message>
 </context>
 <context>

@@ -103,10 +103,6 @@
         <translation>Псевдоним не может быть пустым.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Устройства в сети</translation>
-    </message>
-    <message>
         <source>Password cannot be empty.</source>
         <translation>Пароль не может быть пустым.</translation>
     </message>
@@ -3043,6 +3039,49 @@
     <message>
         <source>Select Directory</source>
         <translation>Выбор папки</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerForm</name>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстрее</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Медленнее</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Кадр</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Включить звук</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Выключить звук</translation>
     </message>
 </context>
 <context>
@@ -12300,10 +12339,6 @@ Wall</source>
         <translation>Номер порта: от 1 до 65535.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Устройства в сети</translation>
-    </message>
-    <message>
         <source>Adding...</source>
         <translation>Добавление...</translation>
     </message>
@@ -14065,10 +14100,6 @@ Wall</source>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
         <translation>Часть каналов этого устройства в просмотре или записи, сначала остановите их!</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>Устройства в сети</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -17258,46 +17289,6 @@ Wall</source>
         <translation>Проигрыватель</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Воспроизвести</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Быстрее</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Медленнее</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Кадр</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Пауза</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Снимок</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Открыть файл</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Включить звук</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Выключить звук</translation>
-    </message>
-    <message>
         <source>Start Local Playback</source>
         <translation>Начать локальное воспроизведение</translation>
     </message>
@@ -19103,42 +19094,6 @@ Wall</source>
         <translation>Проигрыватель</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Воспроизвести</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Быстрее</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Медленнее</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Кадр</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Пауза</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Снимок</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Включить звук</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Выключить звук</translation>
-    </message>
-    <message>
         <source>Start Remote Playback</source>
         <translation>Начать удаленное воспроизведение</translation>
     </message>
@@ -19620,6 +19575,10 @@ Wall</source>
     <message>
         <source>Information</source>
         <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>Устройства в сети</translation>
     </message>
 </context>
 <context>

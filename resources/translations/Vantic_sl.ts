@@ -103,10 +103,6 @@
         <translation>Prezývka nesmie byť prázdna.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Zariadenia online</translation>
-    </message>
-    <message>
         <source>Password cannot be empty.</source>
         <translation>Heslo nesmie byť prázdne.</translation>
     </message>
@@ -3043,6 +3039,49 @@
     <message>
         <source>Select Directory</source>
         <translation>Vybrať priečinok</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerForm</name>
+    <message>
+        <source>Play</source>
+        <translation>Prehrať</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rýchlo</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Pomaly</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Snímka</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastaviť</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snímka</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>Zapnúť zvuk</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>Vypnúť zvuk</translation>
     </message>
 </context>
 <context>
@@ -12300,10 +12339,6 @@ stena</translation>
         <translation>Číslo portu: 1 až 65535.</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>Zariadenia online</translation>
-    </message>
-    <message>
         <source>Adding...</source>
         <translation>Pridávanie...</translation>
     </message>
@@ -14065,10 +14100,6 @@ stena</translation>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
         <translation>Niektorý kanál tohto zariadenia je v náhľade alebo zázname, pred pokračovaním ho zastavte!</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>Zariadenia online</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -17258,46 +17289,6 @@ stena</translation>
         <translation>Prehrávač</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Prehrať</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rýchlo</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Pomaly</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Snímka</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pozastaviť</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Snímka</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Otvoriť súbor</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Zapnúť zvuk</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Vypnúť zvuk</translation>
-    </message>
-    <message>
         <source>Start Local Playback</source>
         <translation>Spustiť miestne prehrávanie</translation>
     </message>
@@ -19103,42 +19094,6 @@ stena</translation>
         <translation>Prehrávač</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Prehrať</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>Rýchlo</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>Pomaly</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Snímka</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pozastaviť</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>Snímka</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>Zapnúť zvuk</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>Vypnúť zvuk</translation>
-    </message>
-    <message>
         <source>Start Remote Playback</source>
         <translation>Spustiť vzdialené prehrávanie</translation>
     </message>
@@ -19620,6 +19575,10 @@ stena</translation>
     <message>
         <source>Information</source>
         <translation>Informácie</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>Zariadenia online</translation>
     </message>
 </context>
 <context>

@@ -103,10 +103,6 @@
         <translation>ชื่อเล่นต้องไม่ว่าง</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>อุปกรณ์ออนไลน์</translation>
-    </message>
-    <message>
         <source>Password cannot be empty.</source>
         <translation>รหัสผ่านต้องไม่ว่าง</translation>
     </message>
@@ -3043,6 +3039,49 @@
     <message>
         <source>Select Directory</source>
         <translation>เลือกไดเรกทอรี</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerForm</name>
+    <message>
+        <source>Play</source>
+        <translation>เล่น</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>หยุด</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>เร็ว</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>ช้า</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>เฟรม</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>หยุดชั่วคราว</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>จับภาพ</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>เปิดไฟล์</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>เปิดเสียง</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>ปิดเสียง</translation>
     </message>
 </context>
 <context>
@@ -12284,10 +12323,6 @@ Wall</source>
         <translation>หมายเลขพอร์ตอยู่ในช่วง 1 ถึง 65535</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>อุปกรณ์ออนไลน์</translation>
-    </message>
-    <message>
         <source>Adding...</source>
         <translation>กำลังเพิ่ม...</translation>
     </message>
@@ -14049,10 +14084,6 @@ Wall</source>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
         <translation>อุปกรณ์นี้มีช่องที่กำลังดูภาพสดหรือบันทึกอยู่ โปรดหยุดก่อนดำเนินการต่อ!</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>อุปกรณ์ออนไลน์</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -17242,46 +17273,6 @@ Wall</source>
         <translation>เครื่องเล่น</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>เล่น</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>หยุด</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>เร็ว</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>ช้า</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>เฟรม</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>หยุดชั่วคราว</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>จับภาพ</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>เปิดไฟล์</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>เปิดเสียง</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>ปิดเสียง</translation>
-    </message>
-    <message>
         <source>Start Local Playback</source>
         <translation>เริ่มเล่นย้อนหลังภายในเครื่อง</translation>
     </message>
@@ -19087,42 +19078,6 @@ Wall</source>
         <translation>เครื่องเล่น</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>เล่น</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>หยุด</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>เร็ว</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>ช้า</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>เฟรม</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>หยุดชั่วคราว</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>จับภาพ</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>เปิดเสียง</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>ปิดเสียง</translation>
-    </message>
-    <message>
         <source>Start Remote Playback</source>
         <translation>เริ่มเล่นย้อนหลังระยะไกล</translation>
     </message>
@@ -19604,6 +19559,10 @@ Wall</source>
     <message>
         <source>Information</source>
         <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>อุปกรณ์ออนไลน์</translation>
     </message>
 </context>
 <context>

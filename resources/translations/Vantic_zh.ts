@@ -103,10 +103,6 @@
         <translation>别名不能为空。</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>在线设备</translation>
-    </message>
-    <message>
         <source>Password cannot be empty.</source>
         <translation>密码不能为空。</translation>
     </message>
@@ -3043,6 +3039,49 @@
     <message>
         <source>Select Directory</source>
         <translation>选择目录</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerForm</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快放</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢放</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>帧</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>打开声音</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>关闭声音</translation>
     </message>
 </context>
 <context>
@@ -12284,10 +12323,6 @@ Wall</source>
         <translation>端口号范围为1～65535。</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>在线设备</translation>
-    </message>
-    <message>
         <source>Adding...</source>
         <translation>正在添加...</translation>
     </message>
@@ -14049,10 +14084,6 @@ Wall</source>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
         <translation>该设备有通道正在预览或录像，请先停止再继续！</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>在线设备</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -17242,46 +17273,6 @@ Wall</source>
         <translation>播放器</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>播放</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>快放</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>慢放</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>帧</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>暂停</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>抓图</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>打开文件</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>打开声音</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>关闭声音</translation>
-    </message>
-    <message>
         <source>Start Local Playback</source>
         <translation>开始本地回放</translation>
     </message>
@@ -19087,42 +19078,6 @@ Wall</source>
         <translation>播放器</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>播放</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>快放</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>慢放</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>帧</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>暂停</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>抓图</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>打开声音</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>关闭声音</translation>
-    </message>
-    <message>
         <source>Start Remote Playback</source>
         <translation>开始远程回放</translation>
     </message>
@@ -19604,6 +19559,10 @@ Wall</source>
     <message>
         <source>Information</source>
         <translation>信息</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>在线设备</translation>
     </message>
 </context>
 <context>

@@ -103,10 +103,6 @@
         <translation>別名不能為空。</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>線上裝置</translation>
-    </message>
-    <message>
         <source>Password cannot be empty.</source>
         <translation>密碼不能為空。</translation>
     </message>
@@ -3043,6 +3039,49 @@
     <message>
         <source>Select Directory</source>
         <translation>選擇目錄</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerForm</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快放</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢放</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>幀</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>快照</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Open Sound</source>
+        <translation>開啟聲音</translation>
+    </message>
+    <message>
+        <source>Close Sound</source>
+        <translation>關閉聲音</translation>
     </message>
 </context>
 <context>
@@ -12284,10 +12323,6 @@ Wall</source>
         <translation>連接埠號範圍為1～65535。</translation>
     </message>
     <message>
-        <source>Online Device</source>
-        <translation>線上裝置</translation>
-    </message>
-    <message>
         <source>Adding...</source>
         <translation>正在新增...</translation>
     </message>
@@ -14049,10 +14084,6 @@ Wall</source>
     <message>
         <source>There is some channel at preview or recording in this device, please stop it before proceeding!</source>
         <translation>該裝置有頻道正在預覽或錄影，請先停止再繼續！</translation>
-    </message>
-    <message>
-        <source>Online Device</source>
-        <translation>線上裝置</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -17242,46 +17273,6 @@ Wall</source>
         <translation>播放器</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>播放</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>快放</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>慢放</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>幀</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>暫停</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>快照</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>開啟檔案</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>開啟聲音</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>關閉聲音</translation>
-    </message>
-    <message>
         <source>Start Local Playback</source>
         <translation>開始本機回放</translation>
     </message>
@@ -19087,42 +19078,6 @@ Wall</source>
         <translation>播放器</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>播放</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Fast</source>
-        <translation>快放</translation>
-    </message>
-    <message>
-        <source>Slow</source>
-        <translation>慢放</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>幀</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>暫停</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>快照</translation>
-    </message>
-    <message>
-        <source>Open Sound</source>
-        <translation>開啟聲音</translation>
-    </message>
-    <message>
-        <source>Close Sound</source>
-        <translation>關閉聲音</translation>
-    </message>
-    <message>
         <source>Start Remote Playback</source>
         <translation>開始遠端回放</translation>
     </message>
@@ -19604,6 +19559,10 @@ Wall</source>
     <message>
         <source>Information</source>
         <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Online Device</source>
+        <translation>線上裝置</translation>
     </message>
 </context>
 <context>

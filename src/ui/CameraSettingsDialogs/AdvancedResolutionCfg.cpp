@@ -8,6 +8,7 @@
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/PushButton.h"
 #include "ui/Public/ToolTip.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 
@@ -30,17 +31,12 @@ const char* const kFrameRateTexts[] = {QT_TRANSLATE_NOOP("AdvancedResolutionCfg"
 // All frame-rate codes by frames per second.
 const int kFrameRatesByFrames[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 12, 15, 13, 16};
 
-int Value(const QComboBox* pBox)
-{
-    return pBox->currentIndex() < 0 ? 0 : pBox->currentData().toInt();
-}
-
 // A list with no current item, or one the form hides, keeps the stored value.
 template <class Store>
 void StoreChosen(const QComboBox* pBox, Store store)
 {
-    if (!pBox->isHidden() && pBox->currentIndex() >= 0)
-        store(pBox->currentData().toInt());
+    if (const ChoiceCode code = CurrentChoice(pBox); code && !pBox->isHidden())
+        store(*code);
 }
 
 bool Contains(const AbilityList& list, int value)
@@ -484,10 +480,10 @@ void AdvancedResolutionCfg::SlotSettings()
         ShowTip(ui.m_plineEdit_IFrame, tr("I frame interval ranges from 1 to 400."));
         return;
     }
-    const bool bitrateChosen = ui.m_pcomboBox_MaxBitrate->currentIndex() >= 0;
-    const int maxBitrate = Value(ui.m_pcomboBox_MaxBitrate);
-    std::uint32_t bitrate = std::uint32_t(maxBitrate);
-    if (bitrateChosen && maxBitrate < 0) {
+    const ChoiceCode maxBitrate = CurrentChoice(ui.m_pcomboBox_MaxBitrate);
+    const bool bitrateChosen = maxBitrate.has_value();
+    std::uint32_t bitrate = std::uint32_t(maxBitrate.value_or(0));
+    if (bitrateChosen && *maxBitrate < 0) {
         const QString custom = ui.m_plineEdit_customise->text().trimmed();
         if (custom.isEmpty()) {
             ShowTip(ui.m_plineEdit_customise, tr("Max bit rate cannot be empty."));
@@ -516,9 +512,9 @@ void AdvancedResolutionCfg::SlotSettings()
             entry.iFrameInterval = std::uint16_t(interval.toUInt());
         const bool encodingShown =
             m_nStreamKind == ADVANCED_STREAM_SUB || !ui.m_pcomboBox_VideoEncType->isHidden();
-        if (entry.HasVideoEncoding() && m_bEncodingList && encodingShown
-            && ui.m_pcomboBox_VideoEncType->currentIndex() >= 0)
-            entry.videoEncoding = std::uint8_t(Value(ui.m_pcomboBox_VideoEncType));
+        const ChoiceCode encoding = CurrentChoice(ui.m_pcomboBox_VideoEncType);
+        if (entry.HasVideoEncoding() && m_bEncodingList && encodingShown && encoding)
+            entry.videoEncoding = std::uint8_t(*encoding);
         StoreChosen(ui.m_pcomboBox_VideoEncComplexity, storeByte(entry.complexity));
     }
     m_entry = entry;

@@ -6,6 +6,7 @@
 #include "ui_CCDParam.h"
 
 #include "ui/Public/IntValidator.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include <QCoreApplication>
 #include <QSignalBlocker>
@@ -54,17 +55,6 @@ void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled)
 {
     for (QWidget* pWidget : widgets)
         pWidget->setEnabled(enabled);
-}
-
-// The entry's stored value; 0 when there is none.
-int ValueAt(const QComboBox* pBox, int index)
-{
-    return index < 0 ? 0 : pBox->itemData(index).toInt();
-}
-
-int CurrentValue(const QComboBox* pBox)
-{
-    return ValueAt(pBox, pBox->currentIndex());
 }
 
 // The slider rule: shown with the range and the field's value when the range is given.
@@ -127,8 +117,9 @@ void ReadSlider(const QSlider* pSlider, std::uint8_t& value)
 
 void ReadList(const QComboBox* pBox, std::uint8_t& value)
 {
-    if (!pBox->isHidden())
-        value = std::uint8_t(CurrentValue(pBox));
+    // No current item keeps the stored value.
+    if (const ChoiceCode code = CurrentChoice(pBox); code && !pBox->isHidden())
+        value = std::uint8_t(*code);
 }
 
 // A setting shown as a slider or, failing that, as a list.
@@ -250,7 +241,7 @@ void CCDParam::ReadVideoPage()
     ReadSliderOrList(ui.m_pSliderSharpness, ui.m_pcomboBoxSharpness, values.sharpness);
     // On automatic day/night the camera sets the gain itself.
     const QComboBox* pDayNight = ui.m_pComboBoxDayNightFilterMode;
-    if (pDayNight->currentIndex() < 0 || CurrentValue(pDayNight) != 2)
+    if (CurrentChoice(pDayNight) != 2)
         ReadSlider(ui.m_pSliderGain, values.gain);
     m_pLogic->SetVideo(values);
 }
@@ -414,10 +405,10 @@ void CCDParam::ReadExposurePage()
         }
     }
     if (!ui.m_pComboBoxIrisMode->isHidden()) {
-        const int iris = CurrentValue(ui.m_pComboBoxIrisMode);
-        values.irisMode = std::uint8_t(iris);
+        if (const ChoiceCode iris = CurrentChoice(ui.m_pComboBoxIrisMode))
+            values.irisMode = std::uint8_t(*iris);
         SetEnabled({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel},
-                   iris == 0 && entry.AutoApertureLevel.present);
+                   values.irisMode == 0 && entry.AutoApertureLevel.present);
     }
     if (ui.m_pSliderAutoApertureLevel->isEnabled())
         values.autoApertureLevel = std::uint8_t(ui.m_pSliderAutoApertureLevel->value());
@@ -444,12 +435,12 @@ void CCDParam::OnExposureTimeChanged(int index)
     SetShown({ui.m_pLabelExposureTimeUs, ui.m_pLineEditExposureTime}, custom);
 }
 
-void CCDParam::OnIrisModeChanged(int index)
+void CCDParam::OnIrisModeChanged(int)
 {
     const CameraParamChannel* pEntry = m_pLogic->Entry();
     Ui::CCDParamClass& ui = *m_pForm;
     const bool enabled = pEntry != nullptr && pEntry->AutoApertureLevel.present
-                         && ValueAt(ui.m_pComboBoxIrisMode, index) == 0;
+                         && CurrentChoice(ui.m_pComboBoxIrisMode).value_or(0) == 0;
     SetEnabled({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, enabled);
 }
 
@@ -512,10 +503,10 @@ void CCDParam::ReadWDRPage()
     m_pLogic->SetWDR(values);
 }
 
-void CCDParam::OnWDRModeChanged(int index)
+void CCDParam::OnWDRModeChanged(int)
 {
     Ui::CCDParamClass& ui = *m_pForm;
-    const bool on = ValueAt(ui.m_pComboBoxWDRMode, index) != 0;
+    const bool on = CurrentChoice(ui.m_pComboBoxWDRMode).value_or(0) != 0;
     SetEnabled({ui.m_pLabelWDRLevel1_1, ui.m_pComboBoxWDRLevel1, ui.m_pLabelWDRLevel1,
                 ui.m_pSliderWDRLevel1, ui.m_pLabelWDRLevel2, ui.m_pSliderWDRLevel2,
                 ui.m_pLabelWDRContrast, ui.m_pSliderWDRContrast},
@@ -606,11 +597,11 @@ void CCDParam::ReadDayNightPage()
     m_pLogic->SetDayNight(values);
 }
 
-void CCDParam::OnDayNightFilterChanged(int index)
+void CCDParam::OnDayNightFilterChanged(int)
 {
     Ui::CCDParamClass& ui = *m_pForm;
     SetEnabled({ui.m_pLabelGain, ui.m_pSliderGain},
-               ValueAt(ui.m_pComboBoxDayNightFilterMode, index) != 2);
+               CurrentChoice(ui.m_pComboBoxDayNightFilterMode).value_or(0) != 2);
 }
 
 // Page 5: gamma correction.
@@ -641,11 +632,11 @@ void CCDParam::ReadGammaPage()
     m_pLogic->SetGamma(values);
 }
 
-void CCDParam::OnGammaCorrectionChanged(int index)
+void CCDParam::OnGammaCorrectionChanged(int)
 {
     Ui::CCDParamClass& ui = *m_pForm;
     SetEnabled({ui.m_pLabelGammaCorrectionLevel, ui.m_pSliderGammaCorrectionLevel},
-               ValueAt(ui.m_pComboBoxGammaCorrection, index) != 0);
+               CurrentChoice(ui.m_pComboBoxGammaCorrection).value_or(0) != 0);
 }
 
 // Page 6: digital noise reduction: a level in normal mode, two levels in expert mode.
@@ -712,10 +703,10 @@ void CCDParam::ReadDNRPage()
     m_pLogic->SetDNR(values);
 }
 
-void CCDParam::OnDNRChanged(int index)
+void CCDParam::OnDNRChanged(int)
 {
     Ui::CCDParamClass& ui = *m_pForm;
-    const int mode = ValueAt(ui.m_pComboBoxDNRMode, index);
+    const int mode = CurrentChoice(ui.m_pComboBoxDNRMode).value_or(0);
     if (mode < 0 || mode > 2)
         return;
     SetEnabled({ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel, ui.m_pLabelDNRLevel_1,
@@ -798,10 +789,10 @@ void CCDParam::ReadBackLightPage()
     m_pLogic->SetBacklight(values);
 }
 
-void CCDParam::OnBackLightChanged(int index)
+void CCDParam::OnBackLightChanged(int)
 {
     Ui::CCDParamClass& ui = *m_pForm;
-    const bool on = ValueAt(ui.m_pComboBoxBackLightMode, index) != 0;
+    const bool on = CurrentChoice(ui.m_pComboBoxBackLightMode).value_or(0) != 0;
     SetEnabled({ui.m_pLabelBackLightLevel, ui.m_pSliderBackLightLevel,
                 ui.m_pComboBoxBackLightLevel},
                on);

@@ -11,6 +11,8 @@ namespace SmartDevCfgLogic {
 
 namespace {
 
+namespace R = Vantic::RuleChannelRecord;
+
 void PutText(ChannelBlock& block, std::size_t offset, std::size_t width, const char* text,
              std::size_t textCapacity)
 {
@@ -22,13 +24,13 @@ void PutText(ChannelBlock& block, std::size_t offset, std::size_t width, const c
 ChannelBlock BuildChannelBlock(const Vantic::tagDeviceData& device, int channel)
 {
     ChannelBlock block{};
-    PutText(block, kAddressOffset, kAddressBytes, device.Address, sizeof device.Address);
+    PutText(block, R::kAddress, R::kAddressBytes, device.Address, sizeof device.Address);
     const std::uint32_t port = device.Port;
     for (int i = 0; i < 4; ++i)
-        block[kPortOffset + i] = std::uint8_t(port >> (8 * i));
-    block[kChannelOffset] = std::uint8_t(channel & 0xFF);
-    PutText(block, kUserOffset, kUserBytes, device.UserName, sizeof device.UserName);
-    PutText(block, kPasswordOffset, kPasswordBytes, device.UserPwd, sizeof device.UserPwd);
+        block[R::kPort + i] = std::uint8_t(port >> (8 * i));
+    block[R::kChannel] = std::uint8_t(channel & 0xFF);
+    PutText(block, R::kUser, R::kUserBytes, device.UserName, sizeof device.UserName);
+    PutText(block, R::kPassword, R::kPasswordBytes, device.UserPwd, sizeof device.UserPwd);
     return block;
 }
 
@@ -46,7 +48,7 @@ void Wipe(ChannelBlock& block)
 
 bool SetRuleChannel(const ChannelBlock& block)
 {
-    static_assert(sizeof(RULECFG_CHAN_PARAM) <= kChannelBlockBytes);
+    static_assert(sizeof(RULECFG_CHAN_PARAM) <= R::kBytes);
     RULECFG_CHAN_PARAM channel{};
     std::memcpy(&channel, block.data(), sizeof channel);
     const bool accepted = RulecfgSetChanRulecfg(0, &channel);
@@ -56,7 +58,7 @@ bool SetRuleChannel(const ChannelBlock& block)
 
 void WipePassword(ChannelBlock& block)
 {
-    Wipe(block.data() + kPasswordOffset, kPasswordBytes);
+    Wipe(block.data() + R::kPassword, R::kPasswordBytes);
 }
 
 } // namespace SmartDevCfgLogic

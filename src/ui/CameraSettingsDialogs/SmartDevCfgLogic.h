@@ -3,6 +3,8 @@
 // The smart device dialog's blocks for the rule editor: the camera to reach and where the
 // editor draws. Plain data, built and checked without widgets.
 
+#include "module/InfoMgr/CapabilitySet/CameraSettingsRecords.h"
+
 #include <array>
 #include <cstdint>
 
@@ -12,17 +14,8 @@ struct tagDeviceData;
 
 namespace SmartDevCfgLogic {
 
-constexpr std::size_t kChannelBlockBytes = 208;
-constexpr std::size_t kAddressOffset = 0;
-constexpr std::size_t kAddressBytes = 16;
-constexpr std::size_t kPortOffset = 16;
-constexpr std::size_t kChannelOffset = 20;
-constexpr std::size_t kUserOffset = 21;
-constexpr std::size_t kUserBytes = 32;
-constexpr std::size_t kPasswordOffset = 53;
-constexpr std::size_t kPasswordBytes = 16;
-
-using ChannelBlock = std::array<std::uint8_t, kChannelBlockBytes>;
+// Laid out as Vantic::RuleChannelRecord says.
+using ChannelBlock = std::array<std::uint8_t, Vantic::RuleChannelRecord::kBytes>;
 
 // Zeroed, then the device's address, port, user and password cut to their widths (a text
 // that fills its field has no terminating zero) and the channel's low byte.

@@ -19,6 +19,7 @@
 #include "ui/Shell/PageMgr.h"
 #include "ui/Tree/DecodeDevModel.h"
 #include "ui/Tree/ModelMgr.h"
+#include "ui/Shell/ListPageRights.h"
 
 #include "module/Public/Utilities/TextUtil.h"
 
@@ -138,27 +139,16 @@ void CDecodeDevManage::UpdateRight()
 {
     const bool manage =
         ImportGroup::HasPermission(m_context, kPermissionDecoderManagement, -1);
-    ui.m_pAddBtn->setEnabled(manage);
     ui.m_pTreeView->setEnabled(manage);
-    ui.m_pDSCVBtn->setEnabled(manage);
-    if (manage) {
-        OnSelectionChanged(ui.m_pTreeView->selectionModel()->selection(), QItemSelection());
-        return;
-    }
-    ui.m_pModifyBtn->setEnabled(false);
-    ui.m_pRemoveBtn->setEnabled(false);
-    ui.m_pConfigBtn->setEnabled(false);
+    const int chosen = ListPage::ChosenRows(ui.m_pTreeView);
+    ListPage::ApplyRights({ui.m_pAddBtn, ui.m_pDSCVBtn, ui.m_pRemoveBtn, ui.m_pModifyBtn,
+                           ui.m_pConfigBtn},
+                          manage, chosen, manage && chosen == 1);
 }
 
 void CDecodeDevManage::OnSelectionChanged(const QItemSelection&, const QItemSelection&)
 {
-    const int selected =
-        static_cast<int>(ui.m_pTreeView->selectionModel()->selectedRows(0).size());
-    const bool manage =
-        ImportGroup::HasPermission(m_context, kPermissionDecoderManagement, -1);
-    ui.m_pRemoveBtn->setEnabled(manage && selected >= 1);
-    ui.m_pModifyBtn->setEnabled(manage && selected == 1);
-    ui.m_pConfigBtn->setEnabled(manage && selected == 1);
+    UpdateRight();
 }
 
 void CDecodeDevManage::OnDoubleClicked(const QModelIndex&)

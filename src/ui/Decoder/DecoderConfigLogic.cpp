@@ -2,6 +2,7 @@
 
 #include "ui/ConfigPages/SaveProgress.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
+#include "ui/RemoteConfigDialogs/NetworkFields.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigRecords.h"
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
@@ -224,32 +225,18 @@ QString CDecoderConfigLogic::DeviceNumber() const
     return QString::number(BlockU32(m_records.device.work, 36));
 }
 
-namespace {
-
-// The IPv4 text of a 144-byte address block.
-template <std::size_t N>
-QString Address(const ConfigBlock<N>& block, std::size_t offset)
-{
-    return QString::fromLatin1(FieldText(block.data() + offset, 16).c_str());
-}
-
-} // namespace
-
 CDecoderConfigLogic::NetworkValues CDecoderConfigLogic::Network() const
 {
-    const ConfigBlock<1956>& network = m_records.network.work;
+    const tagBasicNetwork basic = ReadBasicNetwork(m_records.network.work.data());
     NetworkValues values;
-    values.nicType = static_cast<int>(BlockU32(network, 292));
-    values.address = Address(network, 4);
-    values.obtainAutoOffered = network[1050] != 255;
-    values.obtainAuto = network[1050] == 1;
-    values.port = QString::number(network[296] | (network[297] << 8));
-    values.mask = Address(network, 148);
-    values.gateway = Address(network, 1552);
-    QStringList bytes;
-    for (std::size_t i = 0; i < 6; ++i)
-        bytes << QString("%1").arg(network[300 + i], 2, 16, QChar('0'));
-    values.mac = bytes.join(':');
+    values.nicType = basic.nicType;
+    values.address = basic.address;
+    values.obtainAutoOffered = basic.dhcpOffered;
+    values.obtainAuto = basic.dhcp;
+    values.port = basic.port;
+    values.mask = basic.mask;
+    values.gateway = basic.gateway;
+    values.mac = basic.mac;
     return values;
 }
 
@@ -666,14 +653,8 @@ void CDecoderConfigLogic::StoreNetwork(const NetworkInput& input)
     if (!m_records.network.valid)
         return;
     std::uint8_t* network = m_records.network.work.data();
-    if (input.nicType)
-        SetU32(network, NetRecord::kNicType, std::uint32_t(*input.nicType));
-    SetIPv4(network, NetRecord::kAddress, input.address.trimmed().toStdString());
-    if (input.obtainAuto && network[NetRecord::kDhcp] != 255)
-        network[NetRecord::kDhcp] = *input.obtainAuto ? 1 : 0;
-    SetU16(network, NetRecord::kDevicePort, std::uint16_t(input.port.trimmed().toUInt()));
-    SetIPv4(network, NetRecord::kMask, input.mask.trimmed().toStdString());
-    SetIPv4(network, NetRecord::kGateway, input.gateway.trimmed().toStdString());
+    WriteBasicNetwork(network, {input.nicType, input.address, input.mask, input.gateway,
+                                input.obtainAuto, input.port});
     const std::uint8_t* advance = m_netAdvance.data();
     std::memcpy(network + NetRecord::kDns1, advance + NetAdvance::kDns1, kAddressBytes);
     std::memcpy(network + NetRecord::kDns2, advance + NetAdvance::kDns2, kAddressBytes);

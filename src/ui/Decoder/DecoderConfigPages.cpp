@@ -17,6 +17,7 @@
 #include "ui/Public/Schedule/ScheduleWidget.h"
 #include "ui/Public/Table/TableView.h"
 #include "ui/RemoteConfigDialogs/AlarmAction.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 #include "ui/ConfigPages/RemoteUserPage.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
@@ -27,19 +28,11 @@
 
 using Page = CDecoderConfigLogic::Page;
 using Port = CDecoderConfigLogic::Port;
+using Vantic::CurrentChoice;
 
 namespace {
 
 constexpr int kScheduleKind = 258;
-
-// The current entry's item data; none when no entry is current.
-std::optional<int> CurrentValue(const QComboBox* pList)
-{
-    const QVariant value = pList->currentData();
-    if (!value.isValid())
-        return std::nullopt;
-    return value.toInt();
-}
 
 void SelectValue(QComboBox* pList, int value)
 {
@@ -98,8 +91,8 @@ void CDecoderConfig::ShowDeviceInfo_Alarm()
         ui.m_pcomboBox_AlarmIn->setCurrentIndex(ui.m_pcomboBox_AlarmIn->count() > 0 ? 0 : -1);
         ui.m_pcomboBox_AlarmOut->setCurrentIndex(ui.m_pcomboBox_AlarmOut->count() > 0 ? 0 : -1);
     }
-    m_alarmIn = CurrentValue(ui.m_pcomboBox_AlarmIn).value_or(0);
-    m_alarmOut = CurrentValue(ui.m_pcomboBox_AlarmOut).value_or(0);
+    m_alarmIn = CurrentChoice(ui.m_pcomboBox_AlarmIn).value_or(0);
+    m_alarmOut = CurrentChoice(ui.m_pcomboBox_AlarmOut).value_or(0);
     ShowAlarmInAction(m_alarmIn);
     ShowAlarmOutAction(m_alarmOut);
     // Without its records the page has nothing to edit.
@@ -136,13 +129,13 @@ void CDecoderConfig::StoreAlarmIn()
 {
     Ui::DecodeWndConfig& ui = Form();
     m_logic.StoreAlarmIn(m_alarmIn, ui.m_plineEdit_AlarmInName->text(),
-                         CurrentValue(ui.m_pcomboBox_AlarmInStatus),
+                         CurrentChoice(ui.m_pcomboBox_AlarmInStatus),
                          ui.m_pcheckBox_AlarmInEnable->isChecked());
 }
 
 void CDecoderConfig::StoreAlarmOut()
 {
-    m_logic.StoreAlarmOut(m_alarmOut, CurrentValue(Form().m_pcomboBox_AlarmOutDelay));
+    m_logic.StoreAlarmOut(m_alarmOut, CurrentChoice(Form().m_pcomboBox_AlarmOutDelay));
 }
 
 void CDecoderConfig::GetAlarmIn(int row)
@@ -270,7 +263,7 @@ void CDecoderConfig::ShowDeviceInfo_Exception()
         const QSignalBlocker block(ui.m_pcomboBox_ExceptionType);
         ui.m_pcomboBox_ExceptionType->setCurrentIndex(0);
     }
-    m_exceptionKind = CurrentValue(ui.m_pcomboBox_ExceptionType).value_or(0);
+    m_exceptionKind = CurrentChoice(ui.m_pcomboBox_ExceptionType).value_or(0);
     ShowExceptionAction(m_exceptionKind);
     ui.m_pcomboBox_ExceptionType->setEnabled(m_logic.Blocks().exceptions.valid);
 }
@@ -314,7 +307,7 @@ void CDecoderConfig::GetExceptionType(int)
     if (m_logic.IsPageNotLoaded(Page::PageException))
         return;
     StoreException();
-    m_exceptionKind = CurrentValue(Form().m_pcomboBox_ExceptionType).value_or(0);
+    m_exceptionKind = CurrentChoice(Form().m_pcomboBox_ExceptionType).value_or(0);
     ShowExceptionAction(m_exceptionKind);
 }
 

@@ -5,6 +5,7 @@
 
 #include "ui_DecodeWndConfig.h"
 
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/BusyDeviceWork.h"
@@ -26,16 +27,9 @@
 
 using Page = CDecoderConfigLogic::Page;
 using Logic = CDecoderConfigLogic;
+using Vantic::CurrentChoice;
 
 namespace {
-
-std::optional<int> ListValue(const QComboBox* pList)
-{
-    const QVariant value = pList->currentData();
-    if (!value.isValid())
-        return std::nullopt;
-    return value.toInt();
-}
 
 // What a save hands the pool and gets back: copies, so the dialog's records stay the
 // GUI thread's.
@@ -113,7 +107,7 @@ void CDecoderConfig::SetDeviceInfo()
     if (!m_logic.IsPageNotLoaded(Page::PageNetwork)) {
         Logic::NetworkInput input;
         if (ui.m_pcomboBox_NICType->isEnabled())
-            input.nicType = ListValue(ui.m_pcomboBox_NICType);
+            input.nicType = CurrentChoice(ui.m_pcomboBox_NICType);
         input.address = ui.m_plineEdit_IPAddress->text();
         if (!ui.m_pcheckBox_ObtainAuto->isHidden())
             input.obtainAuto = ui.m_pcheckBox_ObtainAuto->isChecked();
@@ -130,12 +124,12 @@ void CDecoderConfig::SetDeviceInfo()
         StoreException();
     if (!m_logic.IsPageNotLoaded(Page::PageOther)) {
         Logic::SerialInput input;
-        input.baudRate = ListValue(ui.m_pcomboBox_bps);
-        input.dataBits = ListValue(ui.m_pcomboBox_Databits);
-        input.stopBits = ListValue(ui.m_pcomboBox_Stopbits);
-        input.parity = ListValue(ui.m_pcomboBox_Parity);
-        input.flowControl = ListValue(ui.m_pcomboBox_FlowControl);
-        input.workingMode = ListValue(ui.m_pcomboBox_Model);
+        input.baudRate = CurrentChoice(ui.m_pcomboBox_bps);
+        input.dataBits = CurrentChoice(ui.m_pcomboBox_Databits);
+        input.stopBits = CurrentChoice(ui.m_pcomboBox_Stopbits);
+        input.parity = CurrentChoice(ui.m_pcomboBox_Parity);
+        input.flowControl = CurrentChoice(ui.m_pcomboBox_FlowControl);
+        input.workingMode = CurrentChoice(ui.m_pcomboBox_Model);
         m_logic.StoreSerial(input);
     }
 }

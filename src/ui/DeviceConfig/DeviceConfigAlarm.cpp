@@ -21,7 +21,6 @@
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
-using DeviceConfigUi::Chosen;
 using DeviceConfigUi::SelectByData;
 
 namespace {
@@ -104,7 +103,7 @@ void CDeviceConfig::StoreAlarmIn()
     Ui_DeviceWndConfig& f = m_form;
     tagAlarmInValues values;
     values.name = f.m_plineEdit_AlarmInName->text();
-    values.contact = Chosen(f.m_pcomboBox_AlarmInStatus);
+    values.contact = CurrentChoice(f.m_pcomboBox_AlarmInStatus);
     values.handling = f.m_pcheckBox_AlarmInEnable->isChecked();
     m_logic.SetAlarmIn(m_shownAlarmIn, values);
 }
@@ -130,7 +129,7 @@ void CDeviceConfig::ShowAlarmOutAction()
 
 void CDeviceConfig::StoreAlarmOut()
 {
-    m_logic.SetAlarmOutDelay(m_shownAlarmOut, Chosen(m_form.m_pcomboBox_AlarmOutDelay));
+    m_logic.SetAlarmOutDelay(m_shownAlarmOut, CurrentChoice(m_form.m_pcomboBox_AlarmOutDelay));
 }
 
 void CDeviceConfig::GetAlarmOut(int index)

@@ -33,7 +33,6 @@
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
-using DeviceConfigUi::CurrentData;
 using DeviceConfigUi::SelectByData;
 
 void CDeviceConfig::ShowHDDStorageMode()
@@ -188,7 +187,7 @@ void CDeviceConfig::ModifyHDD()
     editor.SetTitle(tr("HDD Attribute Settings"));
     // The attribute is offered only in the group storage mode.
     editor.SetDisk(disk, std::uint8_t(stored.attribute), stored.group,
-                   CurrentData(f.m_pcomboBox_StorageMode, -1) != 0);
+                   CurrentChoice(f.m_pcomboBox_StorageMode).value_or(-1) != 0);
     editor.ShowHDDAttribute();
     if (editor.exec() != QDialog::Accepted)
         return;
@@ -410,7 +409,7 @@ void CDeviceConfig::OnDeleteHDD()
 
 void CDeviceConfig::SetDeviceInfo_HDD()
 {
-    m_logic.SetStorageMode(DeviceConfigUi::Chosen(m_form.m_pcomboBox_StorageMode));
+    m_logic.SetStorageMode(CurrentChoice(m_form.m_pcomboBox_StorageMode));
 }
 
 // ---- formatting ----

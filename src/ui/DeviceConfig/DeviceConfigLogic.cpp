@@ -3,6 +3,7 @@
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
 #include "ui/RemoteConfigDialogs/AuxAlarmActionEdit.h"
+#include "ui/RemoteConfigDialogs/NetworkFields.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceTypeAbility.h"
 #include "module/Public/Utilities/ModuleUtil.h"
@@ -31,11 +32,6 @@ constexpr std::uint16_t kFixedPortsType = 2301;
 int Code(ChoiceCode code, int stored)
 {
     return code ? *code : stored;
-}
-
-std::uint16_t Port16(const QString& text)
-{
-    return std::uint16_t(text.trimmed().toUInt());
 }
 
 QString Latin(const std::string& text)
@@ -243,7 +239,7 @@ tagNetworkLayout CDeviceConfigLogic::NetworkLayout() const
     layout.upnp = data.upnpRead;
     layout.dst = data.dstRead;
     const std::uint8_t* net = data.net.W();
-    layout.dhcp = U8(net, NetRecord::kDhcp) != 0xFF && type != 200;
+    layout.dhcp = HasDhcpSwitch(net) && type != 200;
     layout.pppoeOn = U32(net, NetRecord::kPPPoE + PPPoEPart::kEnable) == 1;
     layout.poe = data.nicSelect;
     // MTU: only later versions take it, and no camera.
@@ -379,17 +375,16 @@ void CDeviceConfigLogic::SetNetwork(const tagNetworkValues& values)
             StoreAddress(net, NetRecord::kMask, first.mask);
             StoreAddress(net, NetRecord::kGateway, first.gateway);
         }
-        if (U8(net, NetRecord::kDhcp) != 0xFF)
-            SetU8(net, NetRecord::kDhcp, first.dhcp ? 1 : 0);
+        SetDhcp(net, first.dhcp);
     }
-    SetU16(net, NetRecord::kDevicePort, Port16(values.devicePort));
+    SetU16(net, NetRecord::kDevicePort, ParsePort(values.devicePort));
     StoreMulticast(net, NetRecord::kMulticast, values.multicast);
     if (data.nicSelect && !ipv6)
         StoreAddress(data.poe.W(), PoERecord::kAddress, values.poeAddress);
-    SetU16(net, NetRecord::kHttpPort, Port16(values.httpPort));
+    SetU16(net, NetRecord::kHttpPort, ParsePort(values.httpPort));
     if (!data.HasBasic() || data.basic.software.RtspSupport)
-        SetU16(data.rtsp.W(), RtspRecord::kPort, Port16(values.rtspPort));
-    SetU16(net, NetRecord::kMtu, Port16(first.mtu));
+        SetU16(data.rtsp.W(), RtspRecord::kPort, ParsePort(values.rtspPort));
+    SetU16(net, NetRecord::kMtu, ParsePort(first.mtu));
     // The DNS servers and the alarm host come from the network record: where it was not
     // read there is nothing of the device's to pass on, and the records keep theirs.
     const bool advanceRead = data.netAdvance.valid;
@@ -422,8 +417,8 @@ void CDeviceConfigLogic::SetNetwork(const tagNetworkValues& values)
         SetU8(bonding, BondingRecord::kDhcp, first.dhcp ? 1 : 0);
         if (mode == 0)
             SetU8(bonding, BondingRecord::kMainNic, std::uint8_t(std::max(0, values.mainNic)));
-        SetU16(bonding, BondingRecord::kDevicePort, Port16(values.devicePort));
-        SetU16(bonding, BondingRecord::kMtu, Port16(first.mtu));
+        SetU16(bonding, BondingRecord::kDevicePort, ParsePort(values.devicePort));
+        SetU16(bonding, BondingRecord::kMtu, ParsePort(first.mtu));
         if (!ipv6) {
             StoreAddress(bonding, BondingRecord::kAddress, first.address);
             StoreAddress(bonding, BondingRecord::kMask, first.mask);
@@ -438,8 +433,8 @@ void CDeviceConfigLogic::SetNetwork(const tagNetworkValues& values)
     markStored();
     std::uint8_t* multi = data.multiNet.W();
     SetU8(multi, MultiNetRecord::kDefaultRoute, std::uint8_t(std::max(0, values.defaultRoute)));
-    SetU16(multi, MultiNetRecord::kDevicePort, Port16(values.devicePort));
-    SetU16(multi, MultiNetRecord::kHttpPort, Port16(values.httpPort));
+    SetU16(multi, MultiNetRecord::kDevicePort, ParsePort(values.devicePort));
+    SetU16(multi, MultiNetRecord::kHttpPort, ParsePort(values.httpPort));
     const auto store = [&](int nic, const tagNicValues& shown) {
         const std::size_t entry = MultiNetRecord::Entry(nic);
         SetU8(multi, entry + NicEntry::kDhcp, shown.dhcp ? 1 : 0);
@@ -450,7 +445,7 @@ void CDeviceConfigLogic::SetNetwork(const tagNetworkValues& values)
         }
         SetU32(multi, entry + NicEntry::kNicType,
                std::uint32_t(Code(shown.nicType, int(U32(multi, entry + NicEntry::kNicType)))));
-        SetU16(multi, entry + NicEntry::kMtu, Port16(shown.mtu));
+        SetU16(multi, entry + NicEntry::kMtu, ParsePort(shown.mtu));
     };
     store(0, first);
     StoreMulticast(multi, MultiNetRecord::kMulticast, values.multicast);

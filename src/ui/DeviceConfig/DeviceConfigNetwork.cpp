@@ -31,7 +31,6 @@
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
-using DeviceConfigUi::Chosen;
 using DeviceConfigUi::SelectByData;
 
 namespace {
@@ -74,7 +73,7 @@ void ShowNic(const tagNicFields& fields, const tagNicValues& values, bool readOn
 tagNicValues CollectNic(const tagNicFields& fields)
 {
     tagNicValues values;
-    values.nicType = Chosen(fields.type);
+    values.nicType = CurrentChoice(fields.type);
     values.address = fields.address->text();
     values.dhcp = fields.dhcp->isChecked();
     values.mask = fields.mask->text();

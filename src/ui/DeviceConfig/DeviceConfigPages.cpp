@@ -25,8 +25,6 @@
 
 using namespace Vantic;
 using namespace Vantic::ConfigRecord;
-using DeviceConfigUi::Chosen;
-using DeviceConfigUi::CurrentData;
 using DeviceConfigUi::SelectByData;
 
 namespace {
@@ -90,12 +88,12 @@ void CDeviceConfig::SetDeviceInfo_General()
     tagGeneralValues values;
     values.name = f.m_plineEdit_DeviceName->text();
     values.number = f.m_plineEdit_DeviceNumber->text();
-    values.overwrite = Chosen(f.m_pcomboBox_RecordReplace);
-    values.mainScale = Chosen(f.m_pcomboBox_MainScale);
-    values.subScale = Chosen(f.m_pcomboBox_SubScale);
+    values.overwrite = CurrentChoice(f.m_pcomboBox_RecordReplace);
+    values.mainScale = CurrentChoice(f.m_pcomboBox_MainScale);
+    values.subScale = CurrentChoice(f.m_pcomboBox_SubScale);
     values.syncIPC = f.m_pcheckBox_SynchronousIPC->isChecked();
     values.ipcPlug = f.m_pcheckBox_IPCPlug->isChecked();
-    values.menuOutput = Chosen(f.m_pcomboBox_MenuOutPutMode);
+    values.menuOutput = CurrentChoice(f.m_pcomboBox_MenuOutPutMode);
     m_logic.SetGeneral(values);
 }
 
@@ -290,11 +288,11 @@ void CDeviceConfig::SetDeviceInfo_Zero()
 {
     Ui_DeviceWndConfig& f = m_form;
     tagZeroChannelValues values;
-    values.encoding = Chosen(f.m_pcomboBox_zero_coding);
-    values.bitrate = Chosen(f.m_pcomboBox_zero_bitrate);
-    values.frameRate = Chosen(f.m_pcomboBox_zero_rate);
-    values.mode = Chosen(f.m_pcomboBox_zero_mode);
-    values.dwellTime = Chosen(f.m_pcomboBox_zero_dwelltime);
+    values.encoding = CurrentChoice(f.m_pcomboBox_zero_coding);
+    values.bitrate = CurrentChoice(f.m_pcomboBox_zero_bitrate);
+    values.frameRate = CurrentChoice(f.m_pcomboBox_zero_rate);
+    values.mode = CurrentChoice(f.m_pcomboBox_zero_mode);
+    values.dwellTime = CurrentChoice(f.m_pcomboBox_zero_dwelltime);
     m_logic.SetZeroChannel(values);
 }
 
@@ -371,12 +369,12 @@ void CDeviceConfig::SetDeviceInfo_Other()
 {
     Ui_DeviceWndConfig& f = m_form;
     tagSerialPortValues values;
-    values.baud = Chosen(f.m_pcomboBox_bps);
-    values.dataBits = Chosen(f.m_pcomboBox_Databits);
-    values.stopBits = Chosen(f.m_pcomboBox_Stopbits);
-    values.parity = Chosen(f.m_pcomboBox_Parity);
-    values.flowControl = Chosen(f.m_pcomboBox_FlowControl);
-    values.mode = Chosen(f.m_pcomboBox_Model);
+    values.baud = CurrentChoice(f.m_pcomboBox_bps);
+    values.dataBits = CurrentChoice(f.m_pcomboBox_Databits);
+    values.stopBits = CurrentChoice(f.m_pcomboBox_Stopbits);
+    values.parity = CurrentChoice(f.m_pcomboBox_Parity);
+    values.flowControl = CurrentChoice(f.m_pcomboBox_FlowControl);
+    values.mode = CurrentChoice(f.m_pcomboBox_Model);
     m_logic.SetSerialPort(m_currentSerialPort, values);
 }
 
@@ -501,7 +499,8 @@ void CDeviceConfig::SetDeviceInfo_ATM()
 {
     Ui_DeviceWndConfig& f = m_form;
     m_logic.SetAtm(f.m_pcheckBox_EnableATM->isChecked(), f.m_pcomboBox_InputMode->currentIndex(),
-                   f.m_plineEdit_IP->text(), f.m_plineEdit_Port->text(), Chosen(f.m_pcomboBox_ATM_Type));
+                   f.m_plineEdit_IP->text(), f.m_plineEdit_Port->text(),
+                   CurrentChoice(f.m_pcomboBox_ATM_Type));
 }
 
 // ---- Holiday ----

@@ -1,6 +1,7 @@
 #include "ui/DeviceConfig/DeviceConfigSaver.h"
 
 #include "ui/DeviceConfig/DeviceConfigReader.h"
+#include "ui/RemoteConfigDialogs/NetworkFields.h"
 
 #include "ui/ConfigPages/SaveProgress.h"
 
@@ -149,8 +150,7 @@ bool NetworkNeedsReboot(tagDeviceConfigData& data, bool multi, const tagNetworkW
                          || !SameMulticast(w, NetRecord::kMulticast, r, NetRecord::kMulticast)
                          || !SameText(w, r, NetRecord::kText, NetRecord::kTextBytes);
             }
-            reboot = reboot || U16(w, NetRecord::kDevicePort) != U16(r, NetRecord::kDevicePort)
-                     || !SamePPPoE(w, r, NetRecord::kPPPoE);
+            reboot = reboot || PortOrPPPoEChanged(w, r);
         }
         if (written.multi)
             reboot = reboot || !SamePPPoE(data.multiNet.W(), data.multiNet.R(), MultiNetRecord::kPPPoE);

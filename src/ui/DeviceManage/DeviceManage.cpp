@@ -19,6 +19,7 @@
 #include "ui/Tree/DeviceModel.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Shell/PageMgr.h"
+#include "ui/Shell/ListPageRights.h"
 
 #include "module/InfoMgr/CapabilitySet/AlarmOutputAccess.h"
 #include "module/InfoMgr/DeviceMgr/Channel.h"
@@ -128,22 +129,21 @@ void CDeviceManage::MakeProxyRowCurrent(int row)
 
 void CDeviceManage::UpdateRight()
 {
-    const QModelIndexList rows = ui.m_pTreeView->selectionModel()->selectedRows(0);
-    const int selected = static_cast<int>(rows.size());
+    const int chosen = ListPage::ChosenRows(ui.m_pTreeView);
     const bool manage =
         ImportGroup::HasPermission(m_context, ImportGroup::PermissionDeviceManagement, -1);
-    ui.m_pAddBtn->setEnabled(manage);
-    ui.m_pDSCVBtn->setEnabled(manage);
-    ui.m_pRemoveBtn->setEnabled(manage && selected >= 1);
-    ui.m_pModifyBtn->setEnabled(manage && selected == 1);
+    // The configuration takes the right to the device's parameters, not to manage.
     bool configurable = false;
-    if (selected == 1) {
-        if (const std::shared_ptr<CDevice> pDevice = DeviceOfProxyRow(rows.first().row()).Lock())
+    if (chosen == 1) {
+        const int row = ui.m_pTreeView->selectionModel()->selectedRows(0).first().row();
+        if (const std::shared_ptr<CDevice> pDevice = DeviceOfProxyRow(row).Lock())
             configurable =
                 ImportGroup::HasPermission(m_context, ImportGroup::PermissionDeviceParameters,
                                            pDevice->GetDeviceInfoCopy().LSH);
     }
-    ui.m_pConfigBtn->setEnabled(configurable);
+    ListPage::ApplyRights({ui.m_pAddBtn, ui.m_pDSCVBtn, ui.m_pRemoveBtn, ui.m_pModifyBtn,
+                           ui.m_pConfigBtn},
+                          manage, chosen, configurable);
 }
 
 void CDeviceManage::OnSelectionChanged(const QItemSelection&, const QItemSelection&)

@@ -613,17 +613,7 @@ void CAddDvrDialog::OnModified(const Fields& fields,
 
 QList<DSCV_DEVICE_INFO> CAddDvrDialog::ChooseOnlineDevices(CUiContext& context, QWidget* parent)
 {
-    CBaseDialog dialog(parent, false, false, false, false, true);
-    dialog.SetTitle(tr("Online Device"));
-    dialog.ShowCloseBtn(true);
-    auto* pDscv = new QtDscv(context, Dscv::ModeEncoders);
-    dialog.AddContentWidget(pDscv);
-    connect(pDscv, &QtDscv::CancleBtn_Clicked, &dialog, &QDialog::reject);
-    connect(pDscv, &QtDscv::SelectDevBtn_Clicked, &dialog, &QDialog::accept);
-    dialog.resize(pDscv->width(), pDscv->height() + 30);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return pDscv->m_selectDevList;
+    return QtDscv::ChooseOnline(context, Dscv::ModeEncoders, parent);
 }
 
 void CAddDvrDialog::OnDscvSearch()

@@ -10,6 +10,7 @@
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/ToolTip.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include "module/InfoMgr/CapabilitySet/NetworkSettingAbility.h"
 #include "module/InfoMgr/CapabilitySet/WirelessAccess.h"
@@ -34,12 +35,6 @@ bool Has(const std::vector<std::int32_t>& values, int value)
 void SelectByValue(QComboBox* pList, int value)
 {
     pList->setCurrentIndex(pList->findData(value));
-}
-
-int CurrentValue(const QComboBox* pList)
-{
-    const QVariant value = pList->currentData();
-    return value.isValid() ? value.toInt() : -1;
 }
 
 bool AnyTtls(const EapTtlsAbility& a)
@@ -936,10 +931,10 @@ WifiLogic::tagInput CWifiSettings::ReadInput() const
                    : f.m_pradioButton_PEAP->isChecked() ? 1
                    : f.m_pradioButton_TLS->isChecked()  ? 2
                                                         : -1;
-    in.eapolVersion = CurrentValue(f.m_pcomboBox_EapolVersion);
-    in.innerAuth = CurrentValue(f.m_pcomboBox_AuthenticationType);
-    in.peapVersion = CurrentValue(f.m_pcomboBox_PeapVersion);
-    in.peapLabel = CurrentValue(f.m_pcomboBox_PeapLabel);
+    in.eapolVersion = CurrentChoice(f.m_pcomboBox_EapolVersion).value_or(-1);
+    in.innerAuth = CurrentChoice(f.m_pcomboBox_AuthenticationType).value_or(-1);
+    in.peapVersion = CurrentChoice(f.m_pcomboBox_PeapVersion).value_or(-1);
+    in.peapLabel = CurrentChoice(f.m_pcomboBox_PeapLabel).value_or(-1);
     in.anonymousIdentity = f.m_plineEdit_AnonyIdentity->text();
     in.identity = f.m_plineEdit_Identity->text();
     in.userName = f.m_plineEdit_Username->text();

@@ -274,17 +274,7 @@ void CAddNvrDialog::OnModifyNVR()
 
 QList<DSCV_DEVICE_INFO> CAddNvrDialog::ChooseOnlineDevices(CUiContext& context, QWidget* parent)
 {
-    CBaseDialog dialog(parent, false, false, false, false, true);
-    dialog.SetTitle(tr("Online Device"));
-    dialog.ShowCloseBtn(true);
-    auto* pDscv = new QtDscv(context, Dscv::ModeNvrs);
-    dialog.AddContentWidget(pDscv);
-    connect(pDscv, &QtDscv::CancleBtn_Clicked, &dialog, &QDialog::reject);
-    connect(pDscv, &QtDscv::SelectDevBtn_Clicked, &dialog, &QDialog::accept);
-    dialog.resize(pDscv->width(), pDscv->height() + 30);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return pDscv->m_selectDevList;
+    return QtDscv::ChooseOnline(context, Dscv::ModeNvrs, parent);
 }
 
 void CAddNvrDialog::DscvSearch()

@@ -15,6 +15,7 @@
 #include "ui/Shell/PageMgr.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Tree/NVRModel.h"
+#include "ui/Shell/ListPageRights.h"
 
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/Public/Utilities/TextUtil.h"
@@ -102,13 +103,11 @@ void CNVRManage::MakeProxyRowCurrent(int row)
 
 void CNVRManage::UpdateRight()
 {
-    const int selected = static_cast<int>(ui.m_pTreeView->selectionModel()->selectedRows(0).size());
+    const int chosen = ListPage::ChosenRows(ui.m_pTreeView);
     const bool manage = MayManage();
-    ui.m_pAddBtn->setEnabled(manage);
-    ui.m_pDSCVBtn->setEnabled(manage);
-    ui.m_pRemoveBtn->setEnabled(manage && selected >= 1);
-    ui.m_pModifyBtn->setEnabled(manage && selected == 1);
-    ui.m_pConfigBtn->setEnabled(manage && selected == 1);
+    ListPage::ApplyRights({ui.m_pAddBtn, ui.m_pDSCVBtn, ui.m_pRemoveBtn, ui.m_pModifyBtn,
+                           ui.m_pConfigBtn},
+                          manage, chosen, manage && chosen == 1);
 }
 
 void CNVRManage::OnSelectionChanged(const QItemSelection&, const QItemSelection&)

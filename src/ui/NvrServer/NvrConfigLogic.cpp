@@ -2,6 +2,7 @@
 
 #include "ui/ConfigPages/SaveProgress.h"
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
+#include "ui/RemoteConfigDialogs/NetworkFields.h"
 
 #include "module/InfoMgr/CapabilitySet/DeviceConfigAccess.h"
 #include "module/InfoMgr/CapabilitySet/IPChannelRecords.h"
@@ -808,17 +809,8 @@ void CNvrConfigLogic::SaveNetwork(int userID)
             return CDeviceConfigAccess::Write(userID, DeviceRecord::Network, 0, m_data.net.work);
         });
         if (m_data.results.network == 0) {
-            const std::uint8_t* work = m_data.net.W();
-            const std::uint8_t* read = m_data.net.R();
-            const std::size_t pppoe = NetRecord::kPPPoE;
-            const bool reboot =
-                AlwaysRebootsForNetwork(m_data.TypeCode())
-                || U16(work, NetRecord::kDevicePort) != U16(read, NetRecord::kDevicePort)
-                || U32(work, pppoe + PPPoEPart::kEnable) != U32(read, pppoe + PPPoEPart::kEnable)
-                || Text(work, pppoe + PPPoEPart::kUser, 32) != Text(read, pppoe + PPPoEPart::kUser, 32)
-                || Text(work, pppoe + PPPoEPart::kPassword, 16)
-                       != Text(read, pppoe + PPPoEPart::kPassword, 16);
-            if (reboot)
+            if (AlwaysRebootsForNetwork(m_data.TypeCode())
+                || PortOrPPPoEChanged(m_data.net.W(), m_data.net.R()))
                 m_data.rebootNeeded = true;
             m_data.net.Accept();
         }
@@ -1094,30 +1086,22 @@ void CNvrConfigLogic::SetGeneral(const tagNvrGeneralValues& values)
 
 tagNvrNetworkValues CNvrConfigLogic::Network(ConfigCopy copy) const
 {
-    const std::uint8_t* net = CopyOf(m_data.net, copy);
+    const tagBasicNetwork basic = ReadBasicNetwork(CopyOf(m_data.net, copy));
     tagNvrNetworkValues values;
-    values.nicType = int(U32(net, NetRecord::kNicType));
-    values.address = LatinText(IPv4(net, NetRecord::kAddress));
-    values.mask = LatinText(IPv4(net, NetRecord::kMask));
-    values.gateway = LatinText(IPv4(net, NetRecord::kGateway));
-    values.dhcp = U8(net, NetRecord::kDhcp) == 1;
-    values.port = QString::number(U16(net, NetRecord::kDevicePort));
-    values.mac = LatinText(MacText(net, NetRecord::kMac));
+    values.nicType = basic.nicType;
+    values.address = basic.address;
+    values.mask = basic.mask;
+    values.gateway = basic.gateway;
+    values.dhcp = basic.dhcp;
+    values.port = basic.port;
+    values.mac = basic.mac;
     return values;
 }
 
 void CNvrConfigLogic::SetNetwork(const tagNvrNetworkValues& values)
 {
-    std::uint8_t* net = m_data.net.W();
-    if (values.nicType)
-        SetU32(net, NetRecord::kNicType, std::uint32_t(*values.nicType));
-    SetIPv4(net, NetRecord::kAddress, values.address.trimmed().toStdString());
-    // 0xFF: the NVR has no DHCP switch.
-    if (U8(net, NetRecord::kDhcp) != 0xff)
-        SetU8(net, NetRecord::kDhcp, values.dhcp ? 1 : 0);
-    SetU16(net, NetRecord::kDevicePort, std::uint16_t(values.port.trimmed().toUInt()));
-    SetIPv4(net, NetRecord::kMask, values.mask.trimmed().toStdString());
-    SetIPv4(net, NetRecord::kGateway, values.gateway.trimmed().toStdString());
+    WriteBasicNetwork(m_data.net.W(), {values.nicType, values.address, values.mask,
+                                       values.gateway, values.dhcp, values.port});
     FoldAdvance();
 }
 

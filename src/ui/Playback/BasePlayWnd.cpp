@@ -62,57 +62,19 @@ CBasePlayWnd::CBasePlayWnd(CUiContext& context, QWidget* parent, bool showOpenBu
 {
     m_form.SetupUi(GetContentFrame());
     SetTitle(tr("Player"));
-    ShowCloseBtn(true);
-    CifButton()->show();
-    FourCifButton()->show();
-    connect(CifButton(), &QPushButton::clicked, this, &CBasePlayWnd::OnCifBtnClicked);
-    connect(FourCifButton(), &QPushButton::clicked, this, &CBasePlayWnd::On4CifBtnClicked);
-
-    OnCifBtnClicked();
+    m_controls.Connect(*this, &CBasePlayWnd::SliderChanged);
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &CBasePlayWnd::OnTimer);
-    connect(m_form.m_pBtnPlay, &QAbstractButton::clicked, this, &CBasePlayWnd::OnStartPlay);
-    connect(m_form.m_pBtnStop, &QAbstractButton::clicked, this, &CBasePlayWnd::OnStopPlay);
-    connect(m_form.m_pBtnFast, &QAbstractButton::clicked, this, &CBasePlayWnd::OnFast);
-    connect(m_form.m_pBtnSlow, &QAbstractButton::clicked, this, &CBasePlayWnd::OnSlow);
-    connect(m_form.m_pBtnFrame, &QAbstractButton::clicked, this, &CBasePlayWnd::OnFrame);
-    connect(m_form.m_pBtnNormal, &QAbstractButton::clicked, this, &CBasePlayWnd::OnNormal);
-    connect(m_form.m_pBtnPause, &QAbstractButton::clicked, this, &CBasePlayWnd::OnPause);
-    connect(m_form.m_pBtnZoom, &QAbstractButton::clicked, this, &CBasePlayWnd::OnEnableZoom);
-    connect(m_form.m_pBtnSnapshot, &QAbstractButton::clicked, this, &CBasePlayWnd::OnSnapshot);
-    connect(m_form.m_pBtnToOpenSound, &CVolumeButton::SignalVoiceOpened, this,
-            &CBasePlayWnd::OnOpenVoiceClicked);
-    connect(m_form.m_pBtnToCloseSound, &CVolumeButton::SignalVolumeValueChanged, this,
-            &CBasePlayWnd::OnVolumeChanged);
-    connect(m_form.m_pBtnToCloseSound, &CVolumeButton::SignalVoiceOpened, this,
-            &CBasePlayWnd::OnCloseVoiceClicked);
-    connect(m_form.m_pSlider, &CPlaySlider::SliderMousePress, this,
-            &CBasePlayWnd::OnMousePressSlider);
-    connect(m_form.m_pSlider, &CPlaySlider::SliderMouseRelease, this,
-            &CBasePlayWnd::SliderChanged);
     connect(this, &CBasePlayWnd::StateStopPlaySignal, this, &CBasePlayWnd::OnStateStopPlayEvent);
     // Queued: the end of the file is told on the decoder's thread.
     connect(this, &CBasePlayWnd::SignalFilePlayEnd, this, &CBasePlayWnd::OnStopPlay,
             Qt::QueuedConnection);
     if (showOpenButton)
         connect(m_form.m_pBtnPath, &QAbstractButton::clicked, this, &CBasePlayWnd::OpenFile);
-    m_form.m_pBtnPlay->setToolTip(tr("Play"));
-    m_form.m_pBtnStop->setToolTip(tr("Stop"));
-    m_form.m_pBtnFast->setToolTip(tr("Fast"));
-    m_form.m_pBtnSlow->setToolTip(tr("Slow"));
-    m_form.m_pBtnFrame->setToolTip(tr("Frame"));
-    m_form.m_pBtnNormal->setToolTip(tr("Play"));
-    m_form.m_pBtnPause->setToolTip(tr("Pause"));
-    m_form.m_pBtnSnapshot->setToolTip(tr("Snapshot"));
-    m_form.m_pBtnPath->setToolTip(tr("Open file"));
-    m_form.m_pBtnToOpenSound->setToolTip(tr("Open Sound"));
-    m_form.m_pBtnToCloseSound->setToolTip(tr("Close Sound"));
+    else
+        m_form.m_pBtnPath->hide();
+    m_form.SetUpControls();
     setAcceptDrops(true);
-
-    m_form.m_pBtnToOpenSound->SetVoiceIcon(QIcon(":/images/public/Volume/CloseSound.png"));
-    m_form.m_pBtnToOpenSound->SetEnabled(false);
-    m_form.m_pBtnToCloseSound->SetVoiceIcon(QIcon(":/images/public/Volume/OpenSound.png"));
-    m_form.m_pBtnToCloseSound->SetEnabled(true);
 
     SetLook(Look::Initial);
     m_form.m_pBtnToOpenSound->show();
@@ -121,13 +83,6 @@ CBasePlayWnd::CBasePlayWnd(CUiContext& context, QWidget* parent, bool showOpenBu
         const QSignalBlocker blocker(m_form.m_pBtnToOpenSound);
         m_form.m_pBtnToOpenSound->SetVolume(m_player.GetVolume());
     }
-    m_form.m_pFramePlayWnd->installEventFilter(this);
-    installEventFilter(this);
-    if (!showOpenButton)
-        m_form.m_pBtnPath->hide();
-    m_form.m_pLabelSpeed->setParent(m_form.frameContent);
-    m_form.m_pLabelSpeed->raise();
-    m_form.m_pLabelSpeed->hide();
     m_form.m_pLabelState->setText("00:00:00/00:00:00");
     Attach(&m_player);
 }

@@ -5,6 +5,7 @@
 #include "ui/Public/VolumeButton.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -187,4 +188,27 @@ void CPlayerForm::RetranslateUi(QWidget* pRoot)
     m_pBtnNormal->setText(QCoreApplication::translate("CRemotePlayWndClass", "..."));
     m_pBtnPause->setText(QCoreApplication::translate("CRemotePlayWndClass", "..."));
     m_pLabelState->setText(QCoreApplication::translate("CRemotePlayWndClass", "time/time"));
+}
+
+void CPlayerForm::SetUpControls()
+{
+    m_pBtnPlay->setToolTip(tr("Play"));
+    m_pBtnStop->setToolTip(tr("Stop"));
+    m_pBtnFast->setToolTip(tr("Fast"));
+    m_pBtnSlow->setToolTip(tr("Slow"));
+    m_pBtnFrame->setToolTip(tr("Frame"));
+    m_pBtnNormal->setToolTip(tr("Play"));
+    m_pBtnPause->setToolTip(tr("Pause"));
+    m_pBtnSnapshot->setToolTip(tr("Snapshot"));
+    if (m_pBtnPath != nullptr)
+        m_pBtnPath->setToolTip(tr("Open file"));
+    m_pBtnToOpenSound->setToolTip(tr("Open Sound"));
+    m_pBtnToCloseSound->setToolTip(tr("Close Sound"));
+    m_pBtnToOpenSound->SetVoiceIcon(QIcon(":/images/public/Volume/CloseSound.png"));
+    m_pBtnToOpenSound->SetEnabled(false);
+    m_pBtnToCloseSound->SetVoiceIcon(QIcon(":/images/public/Volume/OpenSound.png"));
+    m_pBtnToCloseSound->SetEnabled(true);
+    m_pLabelSpeed->setParent(frameContent);
+    m_pLabelSpeed->raise();
+    m_pLabelSpeed->hide();
 }

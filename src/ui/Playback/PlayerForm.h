@@ -25,6 +25,9 @@ public:
 
     void SetupUi(QWidget* pRoot);
     void RetranslateUi(QWidget* pRoot);
+    // The control buttons' tool tips and the sound buttons' icons (sound off, the close
+    // button usable), and the speed label over the video, hidden.
+    void SetUpControls();
     Kind GetKind() const { return m_kind; }
     // "CBasePlayWndClass" or "CRemotePlayWndClass".
     const char* FormName() const;

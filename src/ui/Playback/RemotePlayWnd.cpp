@@ -43,55 +43,16 @@ CRemotePlayWnd::CRemotePlayWnd(CUiContext& context, QWidget* parent)
 {
     m_form.SetupUi(GetContentFrame());
     SetTitle(tr("Player"));
-    ShowCloseBtn(true);
-    CifButton()->show();
-    FourCifButton()->show();
-    connect(CifButton(), &QPushButton::clicked, this, &CRemotePlayWnd::OnCifBtnClicked);
-    connect(FourCifButton(), &QPushButton::clicked, this, &CRemotePlayWnd::On4CifBtnClicked);
-    OnCifBtnClicked();
-
+    m_controls.Connect(*this, &CRemotePlayWnd::OnSliderChanged);
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &CRemotePlayWnd::OnTimer);
-    connect(m_form.m_pBtnPlay, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnStartPlay);
-    connect(m_form.m_pBtnStop, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnStopPlay);
-    connect(m_form.m_pBtnFast, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnFast);
-    connect(m_form.m_pBtnSlow, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnSlow);
-    connect(m_form.m_pBtnFrame, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnFrame);
-    connect(m_form.m_pBtnNormal, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnNormal);
-    connect(m_form.m_pBtnPause, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnPause);
-    connect(m_form.m_pBtnSnapshot, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnSnapshot);
-    connect(m_form.m_pBtnZoom, &QAbstractButton::clicked, this, &CRemotePlayWnd::OnEnableZoom);
-    connect(m_form.m_pBtnToOpenSound, &CVolumeButton::SignalVoiceOpened, this,
-            &CRemotePlayWnd::OnOpenVoiceClicked);
-    connect(m_form.m_pBtnToCloseSound, &CVolumeButton::SignalVolumeValueChanged, this,
-            &CRemotePlayWnd::OnVolumeChanged);
-    connect(m_form.m_pBtnToCloseSound, &CVolumeButton::SignalVoiceOpened, this,
-            &CRemotePlayWnd::OnCloseVoiceClicked);
-    connect(m_form.m_pSlider, &CPlaySlider::SliderMousePress, this,
-            &CRemotePlayWnd::OnMousePressSlider);
-    connect(m_form.m_pSlider, &CPlaySlider::SliderMouseRelease, this,
-            &CRemotePlayWnd::OnSliderChanged);
     connect(this, &CRemotePlayWnd::SignalStateStopPlay, this,
             &CRemotePlayWnd::OnStateStopPlayEvent, Qt::QueuedConnection);
     connect(this, &CRemotePlayWnd::SignalStateOpenSound, this, &CRemotePlayWnd::OnStateOpenSound,
             Qt::QueuedConnection);
     connect(this, &CRemotePlayWnd::SignalStateCloseSound, this,
             &CRemotePlayWnd::OnStateCloseSound, Qt::QueuedConnection);
-    m_form.m_pBtnPlay->setToolTip(tr("Play"));
-    m_form.m_pBtnStop->setToolTip(tr("Stop"));
-    m_form.m_pBtnFast->setToolTip(tr("Fast"));
-    m_form.m_pBtnSlow->setToolTip(tr("Slow"));
-    m_form.m_pBtnFrame->setToolTip(tr("Frame"));
-    m_form.m_pBtnNormal->setToolTip(tr("Play"));
-    m_form.m_pBtnPause->setToolTip(tr("Pause"));
-    m_form.m_pBtnSnapshot->setToolTip(tr("Snapshot"));
-    m_form.m_pBtnToOpenSound->setToolTip(tr("Open Sound"));
-    m_form.m_pBtnToCloseSound->setToolTip(tr("Close Sound"));
-
-    m_form.m_pBtnToOpenSound->SetVoiceIcon(QIcon(":/images/public/Volume/CloseSound.png"));
-    m_form.m_pBtnToOpenSound->SetEnabled(false);
-    m_form.m_pBtnToCloseSound->SetVoiceIcon(QIcon(":/images/public/Volume/OpenSound.png"));
-    m_form.m_pBtnToCloseSound->SetEnabled(true);
+    m_form.SetUpControls();
 
     SetLook(Look::Initial);
     m_form.m_pBtnToOpenSound->show();
@@ -102,12 +63,6 @@ CRemotePlayWnd::CRemotePlayWnd(CUiContext& context, QWidget* parent)
     }
     // Snapshots of a found file are not offered.
     m_form.m_pBtnSnapshot->hide();
-
-    m_form.m_pFramePlayWnd->installEventFilter(this);
-    installEventFilter(this);
-    m_form.m_pLabelSpeed->setParent(m_form.frameContent);
-    m_form.m_pLabelSpeed->raise();
-    m_form.m_pLabelSpeed->hide();
     m_form.m_pLabelState->setText("00:00:00/00:00:00");
     Attach(&m_player);
 }

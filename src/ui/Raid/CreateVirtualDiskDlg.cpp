@@ -179,15 +179,9 @@ void CCreateVirtualDiskDlg::OnCreate()
         .Call([request](const CDeviceCallToken& call) {
             return CRaidAccess::CreateVirtualDisk(call.Login(), request);
         })
-        .OnResult([this](RaidResult result) {
-            if (!result.ok) {
-                m_pMessages->FailureWithError(tr("Failed to create virtual disk!"), result.error,
-                                              this);
-                return;
-            }
-            m_pMessages->Information(tr("Create virtual disk succeed."), this);
-            RefreshData();
-        })
+        .OnResult(m_pMessages->Reported(tr("Failed to create virtual disk!"),
+                                        tr("Create virtual disk succeed."), this,
+                                        [this] { RefreshData(); }))
         .OnEnd([this](DeviceCallEnd end) {
             m_pMessages->Unanswered(tr("Failed to create virtual disk!"), end,
                                     CRaidMessages::Outcome::MayStillHappen, this);
@@ -212,15 +206,9 @@ void CCreateVirtualDiskDlg::OnDelete()
         .Call([id](const CDeviceCallToken& call) {
             return CRaidAccess::DeleteVirtualDisk(call.Login(), id);
         })
-        .OnResult([this](RaidResult result) {
-            if (!result.ok) {
-                m_pMessages->FailureWithError(tr("Failed to delete virtual disk!"), result.error,
-                                              this);
-                return;
-            }
-            m_pMessages->Information(tr("Delete virtual disk succeed."), this);
-            RefreshData();
-        })
+        .OnResult(m_pMessages->Reported(tr("Failed to delete virtual disk!"),
+                                        tr("Delete virtual disk succeed."), this,
+                                        [this] { RefreshData(); }))
         .OnEnd([this](DeviceCallEnd end) {
             m_pMessages->Unanswered(tr("Failed to delete virtual disk!"), end,
                                     CRaidMessages::Outcome::MayStillHappen, this);

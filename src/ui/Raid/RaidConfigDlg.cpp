@@ -516,38 +516,51 @@ void CRaidConfigDlg::OnSetSpareClick()
 
 void CRaidConfigDlg::OnRescan()
 {
+    StartStateWatch(true, [](int userID, CRaidAccess::StateSink sink) {
+        std::uint32_t error = 0;
+        return CRaidAccess::StartRescan(userID, std::move(sink), &error);
+    });
+}
+
+void CRaidConfigDlg::OnRescanInfo(long state)
+{
+    Ui_CRaidConfigDlgClass& f = *m_pForm;
+    ShowWatchState(m_logic.OnRescanState(state), f.m_plabelRescanInfo, f.m_pPhysicalDiskList,
+                   f.tab, &CRaidConfigDlg::ReadPhysicalDiskList, &CRaidConfigLogic::DiskRows);
+}
+
+void CRaidConfigDlg::StartStateWatch(bool rescan, WatchStart start)
+{
     const std::shared_ptr<CStateRelay> pRelay = m_pRelay;
     m_pCalls
-        ->Call([pRelay](const CDeviceCallToken& call) {
-            std::uint32_t error = 0;
-            return CRaidAccess::StartRescan(
-                call.Login(),
-                [pRelay](std::uint32_t state) { pRelay->Post(true, static_cast<long>(state)); },
-                &error);
+        ->Call([rescan, pRelay, start = std::move(start)](const CDeviceCallToken& call) {
+            return start(call.Login(), [rescan, pRelay](std::uint32_t state) {
+                pRelay->Post(rescan, static_cast<long>(state));
+            });
         })
-        .OnResult([this](std::shared_ptr<CRaidAccess::CStateWatch> pWatch) {
+        .OnResult([this, rescan](std::shared_ptr<CRaidAccess::CStateWatch> pWatch) {
             // The start's own result is not reported: the states tell the rest.
             if (pWatch != nullptr)
-                m_pRescanWatch = std::move(pWatch);
+                (rescan ? m_pRescanWatch : m_pUnplugWatch) = std::move(pWatch);
         })
         .OnEnd(Unanswered())
         .Start();
 }
 
-void CRaidConfigDlg::OnRescanInfo(long state)
+void CRaidConfigDlg::ShowWatchState(const CRaidConfigLogic::StateReport& report, QLabel* pLabel,
+                                    CTableView* pList, QWidget* pTab, ListRead read,
+                                    ListRows rows)
 {
-    const CRaidConfigLogic::StateReport report = m_logic.OnRescanState(state);
-    Ui_CRaidConfigDlgClass& f = *m_pForm;
     if (!report.text.isEmpty())
-        f.m_plabelRescanInfo->setText(report.text);
+        pLabel->setText(report.text);
     if (!report.reread)
         return;
-    f.m_pPhysicalDiskList->ClearAll();
-    ReadPhysicalDiskList([this](bool ok) {
-        Ui_CRaidConfigDlgClass& form = *m_pForm;
-        form.tab->setEnabled(ok);
+    pList->ClearAll();
+    // The form's widgets live as long as this dialog, which the read's answer needs.
+    (this->*read)([this, pList, pTab, rows](bool ok) {
+        pTab->setEnabled(ok);
         if (ok)
-            ShowTable(form.m_pPhysicalDiskList, m_logic.DiskRows());
+            ShowTable(pList, (m_logic.*rows)());
     });
 }
 
@@ -568,14 +581,9 @@ void CRaidConfigDlg::OnDeleteArray()
         ->Call([id](const CDeviceCallToken& call) {
             return CRaidAccess::DeleteArray(call.Login(), id);
         })
-        .OnResult([this](RaidResult result) {
-            if (!result.ok) {
-                m_pMessages->FailureWithError(tr("Failed to delete array!"), result.error, this);
-                return;
-            }
-            m_pMessages->Information(tr("Delete array succeed."), this);
-            RefreshArrays();
-        })
+        .OnResult(m_pMessages->Reported(tr("Failed to delete array!"),
+                                        tr("Delete array succeed."), this,
+                                        [this] { RefreshArrays(); }))
         .OnEnd(Unanswered())
         .Start();
 }
@@ -674,38 +682,17 @@ void CRaidConfigDlg::OnUnplugSavely()
     if (row < 0)
         return;
     const std::uint16_t id = m_logic.Arrays()[static_cast<std::size_t>(row)].id;
-    const std::shared_ptr<CStateRelay> pRelay = m_pRelay;
-    m_pCalls
-        ->Call([id, pRelay](const CDeviceCallToken& call) {
-            std::uint32_t error = 0;
-            return CRaidAccess::StartUnplug(
-                call.Login(), id,
-                [pRelay](std::uint32_t state) { pRelay->Post(false, static_cast<long>(state)); },
-                &error);
-        })
-        .OnResult([this](std::shared_ptr<CRaidAccess::CStateWatch> pWatch) {
-            if (pWatch != nullptr)
-                m_pUnplugWatch = std::move(pWatch);
-        })
-        .OnEnd(Unanswered())
-        .Start();
+    StartStateWatch(false, [id](int userID, CRaidAccess::StateSink sink) {
+        std::uint32_t error = 0;
+        return CRaidAccess::StartUnplug(userID, id, std::move(sink), &error);
+    });
 }
 
 void CRaidConfigDlg::OnUnplugSavelyInfo(long state)
 {
-    const CRaidConfigLogic::StateReport report = m_logic.OnUnplugState(state);
     Ui_CRaidConfigDlgClass& f = *m_pForm;
-    if (!report.text.isEmpty())
-        f.m_plabelUnplugInfo->setText(report.text);
-    if (!report.reread)
-        return;
-    f.m_pArrayList->ClearAll();
-    ReadArrayList([this](bool ok) {
-        Ui_CRaidConfigDlgClass& form = *m_pForm;
-        form.tab_2->setEnabled(ok);
-        if (ok)
-            ShowTable(form.m_pArrayList, m_logic.ArrayRows());
-    });
+    ShowWatchState(m_logic.OnUnplugState(state), f.m_plabelUnplugInfo, f.m_pArrayList, f.tab_2,
+                   &CRaidConfigDlg::ReadArrayList, &CRaidConfigLogic::ArrayRows);
 }
 
 // ---- The virtual-disk page ----
@@ -720,15 +707,9 @@ void CRaidConfigDlg::OnFixVirtualDisk()
         ->Call([id](const CDeviceCallToken& call) {
             return CRaidAccess::RepairVirtualDisk(call.Login(), id);
         })
-        .OnResult([this](RaidResult result) {
-            if (!result.ok) {
-                m_pMessages->FailureWithError(tr("Failed to fix virtual disk!"), result.error,
-                                              this);
-                return;
-            }
-            m_pMessages->Information(tr("Fix virtual disk succeed."), this);
-            RefreshVirtualDisks();
-        })
+        .OnResult(m_pMessages->Reported(tr("Failed to fix virtual disk!"),
+                                        tr("Fix virtual disk succeed."), this,
+                                        [this] { RefreshVirtualDisks(); }))
         .OnEnd(Unanswered())
         .Start();
 }
@@ -748,15 +729,9 @@ void CRaidConfigDlg::OnDeleteVirtualDisk()
         ->Call([id](const CDeviceCallToken& call) {
             return CRaidAccess::DeleteVirtualDisk(call.Login(), id);
         })
-        .OnResult([this](RaidResult result) {
-            if (!result.ok) {
-                m_pMessages->FailureWithError(tr("Failed to delete virtual disk!"), result.error,
-                                              this);
-                return;
-            }
-            m_pMessages->Information(tr("Delete virtual disk succeed."), this);
-            RefreshVirtualDisks();
-        })
+        .OnResult(m_pMessages->Reported(tr("Failed to delete virtual disk!"),
+                                        tr("Delete virtual disk succeed."), this,
+                                        [this] { RefreshVirtualDisks(); }))
         .OnEnd(Unanswered())
         .Start();
 }

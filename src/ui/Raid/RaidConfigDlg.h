@@ -15,6 +15,7 @@
 class CRaidMessages;
 class CTableView;
 class CUiContext;
+class QLabel;
 class QTimer;
 class Ui_CRaidConfigDlgClass;
 
@@ -90,6 +91,17 @@ private:
     void RefreshAdapter();
     void ReadArrayList(std::function<void(bool)> then);
     void ReadPhysicalDiskList(std::function<void(bool)> then);
+    // A rescan or an unplug: its states come through the relay, and its watch stays until
+    // the next one of its kind replaces it or the dialog goes.
+    using WatchStart = std::function<std::shared_ptr<Vantic::CRaidAccess::CStateWatch>(
+        int userID, Vantic::CRaidAccess::StateSink sink)>;
+    void StartStateWatch(bool rescan, WatchStart start);
+    // A state of one: its text on the label and, once it says so, its tab's list read again
+    // (the tab usable only when the read succeeded).
+    using ListRead = void (CRaidConfigDlg::*)(std::function<void(bool)>);
+    using ListRows = std::vector<QStringList> (CRaidConfigLogic::*)() const;
+    void ShowWatchState(const CRaidConfigLogic::StateReport& report, QLabel* pLabel,
+                        CTableView* pList, QWidget* pTab, ListRead read, ListRows rows);
     void ShowTable(CTableView* pTable, const std::vector<QStringList>& rows);
     void UpdatePhysicalDiskButtons();
     void UpdateArrayButtons();

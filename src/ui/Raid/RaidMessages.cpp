@@ -34,6 +34,21 @@ void CRaidMessages::FailureWithError(const QString& message, std::uint32_t error
     Failure(CRaidConfig::FailureText(*m_context.ErrorTexts(), message, error), parent);
 }
 
+std::function<void(Vantic::RaidResult)> CRaidMessages::Reported(const QString& failure,
+                                                                const QString& success,
+                                                                QWidget* parent,
+                                                                std::function<void()> then)
+{
+    return [this, failure, success, parent, then = std::move(then)](Vantic::RaidResult result) {
+        if (!result.ok) {
+            FailureWithError(failure, result.error, parent);
+            return;
+        }
+        Information(success, parent);
+        then();
+    };
+}
+
 void CRaidMessages::Unanswered(const QString& message, DeviceCallEnd end, Outcome outcome,
                                QWidget* parent)
 {

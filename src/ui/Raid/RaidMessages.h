@@ -2,6 +2,8 @@
 
 #include "ui/Public/Async/DeviceCall.h"
 
+#include "module/InfoMgr/CapabilitySet/RaidAccess.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +25,11 @@ public:
     void Failure(const QString& text, QWidget* parent);
     // "<message> <error text of the library error>".
     void FailureWithError(const QString& message, std::uint32_t error, QWidget* parent);
+    // What an action's result says: the failure with the library's error, or the success
+    // and then `then` (the list the action changed, read again).
+    std::function<void(Vantic::RaidResult)> Reported(const QString& failure,
+                                                     const QString& success, QWidget* parent,
+                                                     std::function<void()> then);
     // A wait that ended without the device's answer: message and why. What waited for a change
     // (Outcome::MayStillHappen) says the change may still take effect.
     enum class Outcome { Unknown, MayStillHappen };

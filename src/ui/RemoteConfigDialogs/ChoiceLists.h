@@ -15,10 +15,16 @@ inline void SelectChoice(QComboBox* pCombo, const ChoiceCode& code)
     pCombo->setCurrentIndex(code ? pCombo->findData(*code) : -1);
 }
 
-// The code of the current item; none without one.
+// The code of the current item; none without a current item, or when the item carries no
+// number. Every configuration page reads its lists through this, so that a list with no
+// choice keeps the stored code instead of writing a made-up one.
 inline ChoiceCode CurrentChoice(const QComboBox* pCombo)
 {
-    return pCombo->currentIndex() < 0 ? ChoiceCode() : ChoiceCode(pCombo->currentData().toInt());
+    if (pCombo->currentIndex() < 0)
+        return ChoiceCode();
+    bool ok = false;
+    const int code = pCombo->currentData().toInt(&ok);
+    return ok ? ChoiceCode(code) : ChoiceCode();
 }
 
 } // namespace Vantic

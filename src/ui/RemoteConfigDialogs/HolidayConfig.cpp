@@ -15,10 +15,12 @@
 
 namespace {
 
-// A list's value from 1; 0 when it shows no selection.
-int ValueOf(const QComboBox* list)
+// The holiday lists carry no codes: a month, day or week is the item's position from 1.
+// A list with no current item (a value the device holds that the list does not offer)
+// keeps the stored value.
+int PositionOf(const QComboBox* list, int stored)
 {
-    return list->currentIndex() + 1;
+    return list->currentIndex() >= 0 ? list->currentIndex() + 1 : stored;
 }
 
 void SelectValue(QComboBox* list, int value)
@@ -116,6 +118,7 @@ void CHolidayConfig::OnSlotCurrentIndexChanged(int mode)
 void CHolidayConfig::OnSlotSaveConfig()
 {
     Ui::UiHolidayConfig& f = *m_pForm;
+    const tagHolidayForm stored = CHolidayEdit::FormOf(m_entry);
     tagHolidayForm form;
     form.enabled = f.m_pChkBoxEnableHoliday->isChecked();
     form.name = f.m_pLEditHolidayName->text();
@@ -123,16 +126,16 @@ void CHolidayConfig::OnSlotSaveConfig()
     form.mode = f.m_pComboBoxMode->currentIndex() >= 0
                     ? f.m_pComboBoxMode->currentIndex()
                     : Vantic::ConfigRecord::U8(m_entry.data(), Vantic::HolidayTable::kMode);
-    form.startMonth = ValueOf(f.m_pStartMonthComboBox);
-    form.startDay = ValueOf(f.m_pStartDayComboBox);
-    form.endMonth = ValueOf(f.m_pEndMonthComboBox);
-    form.endDay = ValueOf(f.m_pEndDayComboBox);
-    form.startWeekMonth = ValueOf(f.m_pStartWeekMonthComboBox);
-    form.startWeek = ValueOf(f.m_pStartIndexComboBox);
-    form.startWeekday = ValueOf(f.m_pStartWeekComboBox);
-    form.endWeekMonth = ValueOf(f.m_pEndWeekMonthComboBox);
-    form.endWeek = ValueOf(f.m_pEndIndexComboBox);
-    form.endWeekday = ValueOf(f.m_pEndWeekComboBox);
+    form.startMonth = PositionOf(f.m_pStartMonthComboBox, stored.startMonth);
+    form.startDay = PositionOf(f.m_pStartDayComboBox, stored.startDay);
+    form.endMonth = PositionOf(f.m_pEndMonthComboBox, stored.endMonth);
+    form.endDay = PositionOf(f.m_pEndDayComboBox, stored.endDay);
+    form.startWeekMonth = PositionOf(f.m_pStartWeekMonthComboBox, stored.startWeekMonth);
+    form.startWeek = PositionOf(f.m_pStartIndexComboBox, stored.startWeek);
+    form.startWeekday = PositionOf(f.m_pStartWeekComboBox, stored.startWeekday);
+    form.endWeekMonth = PositionOf(f.m_pEndWeekMonthComboBox, stored.endWeekMonth);
+    form.endWeek = PositionOf(f.m_pEndIndexComboBox, stored.endWeek);
+    form.endWeekday = PositionOf(f.m_pEndWeekComboBox, stored.endWeekday);
     form.startDate = f.m_pStartDateEdit->date();
     form.endDate = f.m_pEndDateEdit->date();
 

@@ -13,6 +13,7 @@
 #include "ui/Shell/PageMgr.h"
 #include "ui/Tree/ModelMgr.h"
 #include "ui/Tree/SMSModel.h"
+#include "ui/Shell/ListPageRights.h"
 
 #include "module/InfoMgr/UserMgr/UserMgr.h"
 #include "module/PreviewEx/WorkState/PreviewMgr.h"
@@ -116,12 +117,11 @@ void CSMSManage::WriteLog(int code, const QString& content)
 void CSMSManage::UpdateRight()
 {
     Ui_CSMSManageClass& ui = *m_pForm;
-    const int selected = static_cast<int>(ui.m_pTreeView->selectionModel()->selectedRows(0).size());
+    const int chosen = ListPage::ChosenRows(ui.m_pTreeView);
     const bool manage = MayManage();
-    ui.m_pAddBtn->setEnabled(manage);
-    ui.m_pRemoveBtn->setEnabled(manage && selected >= 1);
-    ui.m_pModifyBtn->setEnabled(manage && selected == 1);
-    ui.m_pConfigBtn->setEnabled(manage && selected == 1);
+    ListPage::ApplyRights({ui.m_pAddBtn, nullptr, ui.m_pRemoveBtn, ui.m_pModifyBtn,
+                           ui.m_pConfigBtn},
+                          manage, chosen, manage && chosen == 1);
 }
 
 void CSMSManage::OnSelectionChanged(const QItemSelection&, const QItemSelection&)

@@ -12,6 +12,7 @@
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/RegExpValidator.h"
 #include "ui/Public/ToolTip.h"
+#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 
 #include "module/InfoMgr/DataProcess/SystemParamMgr.h"
 #include "module/InfoMgr/LocalLogMgr/LocalLogMgr.h"
@@ -55,11 +56,6 @@ enum Page
 void SelectByData(QComboBox* pCombo, int value)
 {
     pCombo->setCurrentIndex(pCombo->findData(value));
-}
-
-int DataOf(const QComboBox* pCombo)
-{
-    return pCombo->currentIndex() >= 0 ? pCombo->currentData().toInt() : -1;
 }
 
 // One explanation, wrapped by the label to its width.
@@ -288,11 +284,11 @@ void CSystemOptionWidget::InitEmailParam()
 tagSystemOptionValues CSystemOptionWidget::ReadWidgets() const
 {
     tagSystemOptionValues values;
-    values.tvWallCycleTime = DataOf(m_pUi->m_pCmbTvwallCycleTime);
+    values.tvWallCycleTime = CurrentChoice(m_pUi->m_pCmbTvwallCycleTime).value_or(-1);
     values.logRetentionIndex = m_pUi->m_pCmbLogRemainTime->currentIndex();
     values.displayScale = m_pUi->m_pCmbDisplayScale->currentIndex();
-    values.instantPlaybackTime = DataOf(m_pUi->m_pCmbInstantPlaybackTime);
-    values.comJoystick = std::max(0, DataOf(m_pUi->m_pCmbCOMJoystick));
+    values.instantPlaybackTime = CurrentChoice(m_pUi->m_pCmbInstantPlaybackTime).value_or(-1);
+    values.comJoystick = std::max(0, CurrentChoice(m_pUi->m_pCmbCOMJoystick).value_or(-1));
     values.networkRank = m_pUi->m_pRankBtnNetworkPerformance->GetRank();
     values.playRank = m_pUi->m_pRankBtnPlayPerformance->GetRank();
     values.enableToolBar = m_pUi->m_pChkEnableToolbar->isChecked();

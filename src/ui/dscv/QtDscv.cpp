@@ -4,6 +4,7 @@
 #include "QtDscvItemModel.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
+#include "ui/Public/BaseDialog.h"
 #include "ui/Public/IntValidator.h"
 #include "ui/Public/MessageBox.h"
 #include "ui/Public/RegExpValidator.h"
@@ -65,6 +66,21 @@ QtDscv::~QtDscv()
 {
     if (m_started)
         DSCV_Stop();
+}
+
+QList<DSCV_DEVICE_INFO> QtDscv::ChooseOnline(CUiContext& context, int mode, QWidget* parent)
+{
+    CBaseDialog dialog(parent, false, false, false, false, true);
+    dialog.SetTitle(tr("Online Device"));
+    dialog.ShowCloseBtn(true);
+    auto* pDscv = new QtDscv(context, mode);
+    dialog.AddContentWidget(pDscv);
+    connect(pDscv, &QtDscv::CancleBtn_Clicked, &dialog, &QDialog::reject);
+    connect(pDscv, &QtDscv::SelectDevBtn_Clicked, &dialog, &QDialog::accept);
+    dialog.resize(pDscv->width(), pDscv->height() + 30);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return pDscv->m_selectDevList;
 }
 
 void QtDscv::BuildForm()

@@ -26,6 +26,10 @@ public:
            Qt::WindowFlags flags = {});
     ~QtDscv() override;
 
+    // The "Online Device" dialog over the devices of one mode (Dscv::Mode): the devices the
+    // operator chose, or none when the dialog was closed.
+    static QList<DSCV_DEVICE_INFO> ChooseOnline(CUiContext& context, int mode, QWidget* parent);
+
     QList<DSCV_DEVICE_INFO> m_selectDevList;
 
     // Whether the mode's model already holds a device with this serial number.

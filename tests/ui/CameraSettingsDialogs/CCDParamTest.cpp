@@ -168,6 +168,27 @@ TEST_F(CCDParamTest, SaveWritesOnlyTheEditedBytesAndReadsBack)
     EXPECT_EQ(pAgain->Form().m_pComboBoxExposureTime->currentData().toUInt(), 4000u);
 }
 
+// A list with no current item keeps the byte the camera holds, as a slider would.
+TEST_F(CCDParamTest, AListWithNoCurrentItemKeepsTheStoredByte)
+{
+    {
+        auto pPanel = DevicePanel();
+        Choose(pPanel->Form().m_pComboBoxMirror, 2);
+        Save(*pPanel);
+    }
+    ASSERT_EQ(DeviceBlock()[CCDField::Mirror], 2);
+    auto pPanel = DevicePanel();
+    Ui::CCDParamClass& ui = pPanel->Form();
+    ui.m_pComboBoxMirror->setCurrentIndex(-1);
+    ui.m_pSliderBrightness->setValue(ui.m_pSliderBrightness->value() == 72 ? 73 : 72);
+    const int brightness = ui.m_pSliderBrightness->value();
+    Save(*pPanel);
+    EXPECT_EQ(NoticeText(), "Save successful!");
+    const CCDParamBlock after = DeviceBlock();
+    EXPECT_EQ(after[CCDField::Brightness], brightness);
+    EXPECT_EQ(after[CCDField::Mirror], 2);
+}
+
 TEST_F(CCDParamTest, RefusedWriteKeepsTheEditForTheNextSave)
 {
     auto pPanel = DevicePanel();

@@ -102,7 +102,7 @@ TEST(SmartDevCfgLogicTest, TheChannelBlockCutsEachTextToItsFieldWithoutOverrunni
     L::ChannelBlock block = L::BuildChannelBlock(device, 0x102);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(block.data()), 16), "192.168.100.1234");
     EXPECT_EQ(block[16] | block[17] << 8 | block[18] << 16 | block[19] << 24, 65000);
-    EXPECT_EQ(block[L::kChannelOffset], 0x02);
+    EXPECT_EQ(block[Vantic::RuleChannelRecord::kChannel], 0x02);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(block.data() + 21), 32),
               std::string(device.UserName, 32));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(block.data() + 53), 16),

@@ -250,6 +250,26 @@ TEST_F(DecoderConfigSaveTest, EveryPageReachesTheDecoderByteForByte)
     EXPECT_EQ(Form().m_pcomboBox_bps->currentText(), "115.2K");
 }
 
+// A list with no current item, or on an item that carries no code, keeps the code the
+// decoder holds: the decoder departs here from writing 0, which no one chose.
+TEST_F(DecoderConfigSaveTest, AListWithNoChoiceKeepsTheStoredCode)
+{
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(Visit(Logic::PageOther));
+    const auto rs232 = Stored<492>(DeviceRecord::RS232);
+    ASSERT_NE(rs232[4], 0); // the baud rate
+    ASSERT_NE(rs232[12], 0); // the working mode
+    ASSERT_NE(rs232[10], 1); // the parity
+    Ui::DecodeWndConfig& ui = Form();
+    ui.m_pcomboBox_bps->setCurrentIndex(-1);
+    ui.m_pcomboBox_Model->addItem(QStringLiteral("no code"));
+    ui.m_pcomboBox_Model->setCurrentIndex(ui.m_pcomboBox_Model->count() - 1);
+    Choose(ui.m_pcomboBox_Parity, 1);
+    CModalDriver driver(Answer(false));
+    ASSERT_TRUE(Save());
+    ExpectChangedWithin(rs232, Stored<492>(DeviceRecord::RS232), {10});
+}
+
 // Refused records are named in summary order and logged for none; the next save sends
 // them again (every output of the refused set that still differs), not what went through.
 TEST_F(DecoderConfigSaveTest, RefusedRecordsAreNamedAndSentAgain)

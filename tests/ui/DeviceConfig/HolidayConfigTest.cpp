@@ -301,6 +301,43 @@ TEST_F(HolidayConfigTest, AnOverlapIsRefusedAndACancelledEditWritesNothing)
     EXPECT_EQ(Calls("DVR-H", "set:1241"), writesBefore + 1) << "an unchanged table is not sent";
 }
 
+// A weekday the lists do not offer shows no item, and an edit of the name keeps it.
+TEST_F(HolidayConfigTest, AValueTheListsDoNotOfferIsKeptByAnEdit)
+{
+    CTableView* view = HolidayPage();
+    ASSERT_NE(view, nullptr);
+    CHolidayTempModel* model = m_pDialog->HolidayModel();
+    HolidayEntry entry = model->GetHoliday(6);
+    tagHolidayForm week;
+    week.enabled = true;
+    week.name = "Week";
+    week.mode = 1;
+    week.startWeekMonth = week.endWeekMonth = 3;
+    week.startWeek = week.endWeek = 2;
+    week.startWeekday = week.endWeekday = 9;
+    ASSERT_TRUE(CHolidayEdit::Apply(week, &entry).Ok());
+    ASSERT_TRUE(model->SetHoliday(6, entry));
+
+    int result = -1;
+    CModalDriver driver([&](QWidget* modal) {
+        auto* editor = qobject_cast<CHolidayConfig*>(modal);
+        if (editor == nullptr)
+            return false;
+        QObject::connect(editor, &QDialog::finished, [&result](int code) { result = code; });
+        EXPECT_EQ(editor->Form().m_pStartWeekComboBox->currentIndex(), -1);
+        editor->Form().m_pLEditHolidayName->setText("Week 2");
+        editor->ConfirmButton()->click();
+        return true;
+    });
+    ClickEdit(view, 6);
+    ASSERT_TRUE(WaitUntil([&] { return result >= 0; }, 10000));
+    EXPECT_EQ(result, QDialog::Accepted);
+    const HolidayEntry edited = model->GetHoliday(6);
+    EXPECT_EQ(Text(edited.data(), HolidayTable::kName, HolidayTable::kNameBytes), "Week 2");
+    EXPECT_EQ(edited[HolidayTable::kDate + 2], 9);
+    EXPECT_EQ(edited[HolidayTable::kDate + 5], 9);
+}
+
 TEST_F(HolidayConfigTest, AStalledDeviceKeepsTheWindowPaintingWhileAnEditedTableIsSaved)
 {
     CTableView* view = HolidayPage();

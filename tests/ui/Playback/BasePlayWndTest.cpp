@@ -108,12 +108,12 @@ TEST_F(BasePlayWndTest, TheChosenSizeButtonIsLitThroughTheStyleSheet)
     EXPECT_EQ(VanticTest::Drawn(pFourCif), fourCifPlain);
 }
 
-// The form's texts are in the catalogue under the form's context; the time and speed labels
+// The form's texts are in the catalogue under the form's contexts; the time and speed labels
 // show numbers.
 TEST_F(BasePlayWndTest, TheFormShowsOnlyCataloguedTexts)
 {
     EXPECT_EQ(VanticTest::UncataloguedTexts(m_pPlayer->GetContentFrame(),
-                                            {"CBasePlayWndClass", "CBasePlayWnd"},
+                                            {"CBasePlayWndClass", "CBasePlayWnd", "CPlayerForm"},
                                             {Form().m_pLabelState, Form().m_pLabelSpeed})
                   .join("; ")
                   .toStdString(),

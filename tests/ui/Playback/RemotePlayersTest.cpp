@@ -242,13 +242,14 @@ TEST_F(RemotePlayersTest, RefusedRecordsKeepThePreviousFileAndAFirstRefusalFails
     EXPECT_EQ(current->GetName(), FoundRecordFileName(files[0]));
 }
 
-// The form's texts are in the catalogue under the form's context; the time and speed labels
+// The form's texts are in the catalogue under the form's contexts; the time and speed labels
 // show numbers.
 TEST_F(RemotePlayersTest, TheFormShowsOnlyCataloguedTexts)
 {
     CRemotePlayWnd player(Ui(), nullptr);
     EXPECT_EQ(VanticTest::UncataloguedTexts(player.GetContentFrame(),
-                                            {"CRemotePlayWndClass", "CRemotePlayWnd"},
+                                            {"CRemotePlayWndClass", "CRemotePlayWnd",
+                                             "CPlayerForm"},
                                             {player.Form().m_pLabelState,
                                              player.Form().m_pLabelSpeed})
                   .join("; ")

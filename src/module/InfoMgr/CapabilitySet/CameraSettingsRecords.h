@@ -27,6 +27,19 @@ constexpr std::size_t kProtocol = 12;     // u16
 constexpr std::size_t kAddress = 14;      // u16
 } // namespace PtzRecords
 
+// The camera the smart rule editor reaches, in the editor's own channel layout.
+namespace RuleChannelRecord {
+constexpr std::size_t kBytes = 208;
+constexpr std::size_t kAddress = 0;
+constexpr std::size_t kAddressBytes = 16;
+constexpr std::size_t kPort = 16;         // u32
+constexpr std::size_t kChannel = 20;      // u8: the channel's low byte
+constexpr std::size_t kUser = 21;
+constexpr std::size_t kUserBytes = 32;
+constexpr std::size_t kPassword = 53;
+constexpr std::size_t kPasswordBytes = 16;
+} // namespace RuleChannelRecord
+
 // The text overlay block: a 4-byte size, then eight entries of 52 bytes.
 namespace TextOverlay {
 constexpr std::size_t kBytes = 420;
