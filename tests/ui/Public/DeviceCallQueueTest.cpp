@@ -157,9 +157,10 @@ TEST(DeviceCallQueueTest, TheCallBehindAStalledHeadRunsOnlyAfterTheHeadHasLeft)
     }
 }
 
-// A call whose wait ends while it still waits on the lane behind an abandoned one never
-// runs: nothing of it reaches the device, and its end knows its work never began, so the
-// screen can say it was not sent. A call whose work began is told so at its end.
+// A call whose wait ends (Cancel, time-out) while it still waits on the lane behind an
+// abandoned one never runs: nothing of it reaches the device, and its end knows its work never
+// began, so the screen can say it was not sent. A call whose work began is told so at its end.
+// One whose screen goes meanwhile still runs: a closing window's stop must reach the device.
 TEST(DeviceCallQueueTest, ACallWhoseWaitEndedBeforeItsTurnNeverRuns)
 {
     enum class SecondEnd { Cancel, TimeOut, ScreenGoes };
@@ -237,7 +238,7 @@ TEST(DeviceCallQueueTest, ACallWhoseWaitEndedBeforeItsTurnNeverRuns)
         } else {
             ASSERT_TRUE(VanticTest::TurnLoopUntil(
                 [&] { return CDeviceCallRunner::Instance().Pending() == 0; }));
-            EXPECT_EQ(pJournal->Steps(), (std::vector<std::string>{"head"}));
+            EXPECT_EQ(pJournal->Steps(), (std::vector<std::string>{"head", "second"}));
         }
     }
 }

@@ -89,8 +89,6 @@ TEST(DeviceCallTest, AReceiverGoneBeforeTheResultNeverHearsAndTheResultIsDiscard
         .OnResult([&](int) { delivered = true; })
         .OnDiscard([&](int& value) { discarded += value; })
         .Start();
-    // Gone while the work runs (one gone before it began never runs it).
-    ASSERT_TRUE(WaitUntil([&] { return pGate->entered.load(); }));
     pReceiver.reset();
     pGate->open = true;
     ASSERT_TRUE(WaitUntil([&] { return discarded.load() == 7; }));

@@ -49,7 +49,7 @@ CDeviceCall::CDeviceCall(QObject* receiver, const tagDeviceCallOptions& options,
 CDeviceCall::~CDeviceCall()
 {
     // The receiver went first: nobody waits any more.
-    m_pToken->Cancel();
+    m_pToken->Abandon();
     delete m_pBusyView.data();
 }
 

@@ -28,8 +28,9 @@ enum class DeviceCallEnd {
 // What the work may ask while it runs: whether anybody still waits for it. A worker
 // that loops (a search, a poll, a save of several records) tests it between steps; a single
 // blocking call cannot be interrupted and simply finishes unheard. Work that waited on its
-// lane starts only if its call has not ended first: the worker and the end claim the token
-// once, so a call cancelled before its turn never runs, and its end can say nothing was sent.
+// lane starts only if its call has not ended first (Cancel, time-out): the worker and the end
+// claim the token once, so a call cancelled before its turn never runs, and its end can say
+// nothing was sent.
 class CDeviceCallToken
 {
 public:
@@ -40,6 +41,9 @@ public:
         State waiting = State::Waiting;
         m_state.compare_exchange_strong(waiting, State::Dropped, std::memory_order_acq_rel);
     }
+    // The receiver went: work still to come runs all the same (a stop a closing window asks
+    // for must reach the device), but is told nobody waits for it.
+    void Abandon() { m_cancelled.store(true, std::memory_order_release); }
     // Worker: the work may begin; false when its call ended before (it must not run).
     bool ClaimStart()
     {
