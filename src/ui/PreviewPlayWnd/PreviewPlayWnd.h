@@ -100,6 +100,8 @@ public:
     CLiveTileTarget* TileTarget() const { return m_pTileTarget; }
     // Every call into the instant playback's controller goes through it.
     CPlayerControl* PlaybackControl() const { return m_pPlaybackControl; }
+    // The live picture's snapshots go through this one.
+    CPlayerControl* SnapshotControl() const { return m_pSnapshotControl; }
     virtual void UpdateToolButtons(const Vantic::CHandle<Vantic::CStream>& hStream);
 
     // The context menu of the present mode, made ready to open; null when it must not

@@ -311,7 +311,8 @@ TEST_F(LiveViewToolBarTest, SnapshotsOfAStalledDeviceLeaveTheLoopTurning)
         VanticTest::CEventLoopGapProbe probe;
         EXPECT_TRUE(probe.Run(way.ask, [&] { return HeldCaptures() > held; }, 15000))
             << way.name << ": the device was never asked for its picture";
-        EXPECT_EQ(pWnd->PlaybackControl()->Pending(), 1) << way.name;
+        EXPECT_EQ(pWnd->SnapshotControl()->Pending(), 1) << way.name;
+        EXPECT_EQ(pWnd->PlaybackControl()->Pending(), 0) << way.name;
         EXPECT_LOOP_KEPT_TURNING(probe) << way.name;
         ASSERT_TRUE(Site().Simulator().SetCommandStalled("DVR-1", "capture", false));
         EXPECT_TRUE(WaitUntil([&] { return Pictures().size() == before + 1; }, 30000))
