@@ -715,7 +715,7 @@ TEST(PlaybackDownload, PeriodChecks)
         {Periods{{{true, ten, eleven}, {true, eleven, noon}}}, "The time cross."},
         {Periods{{{true, ten, noon}, {false, eleven, noon}, {true, ten.addSecs(-60), ten.addSecs(-1)}}},
          ""},
-        {Periods{{{true, eleven, noon}, {false}, {false}, {true, ten, noon.addSecs(60)}}},
+        {Periods{{{true, eleven, noon}, {false, {}, {}}, {false, {}, {}}, {true, ten, noon.addSecs(60)}}},
          "The time cross."},
     };
     for (const auto& c : cases)

@@ -205,7 +205,8 @@ TEST(GroupTreeViewTest, DropTargetsKeysAndShiftSelection)
         EXPECT_TRUE(view.selectionModel()->isRowSelected(row, QModelIndex())) << row;
 
     QSignalSpy rightSpy(&view, &CGroupTreeView::ItemRightClicked);
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, view.visualRect(model.index(1, 0)).center());
+    const QPoint menuAt = view.visualRect(model.index(1, 0)).center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, menuAt, view.viewport()->mapToGlobal(menuAt));
     QApplication::sendEvent(view.viewport(), &menu);
     EXPECT_EQ(rightSpy.count(), 1);
 }
@@ -395,7 +396,8 @@ TEST_F(MainviewGroupViewTest, EmapTreeDragsOnlyFreeCamerasOfUnlockedMaps)
     EXPECT_TRUE(view.DragPayload(model.index(2, 0, lobby)).isEmpty());
 
     QSignalSpy rightSpy(&view, &CEMapGroupView::ItemRightClicked);
-    QContextMenuEvent empty(QContextMenuEvent::Mouse, QPoint(5, 5000));
+    QContextMenuEvent empty(QContextMenuEvent::Mouse, QPoint(5, 5000),
+                            view.viewport()->mapToGlobal(QPoint(5, 5000)));
     QApplication::sendEvent(view.viewport(), &empty);
     EXPECT_EQ(rightSpy.count(), 0);
 }

@@ -62,7 +62,7 @@ TEST(VanticApplicationTest, ALockedScreenPassesInputOnlyToTheLockButtonAndTheUnl
     QMouseEvent move(QEvent::MouseMove, point, point, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QWheelEvent wheel(point, point, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(1, 1));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
     QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
     QCloseEvent close;
     QEvent paint(QEvent::UpdateRequest);
@@ -128,7 +128,8 @@ TEST(VanticApplicationTest, ALockedClientStillTakesAClickOnTheLockButtonAndNothi
                       other.geometry().center());
     QTest::keyClick(window.windowHandle(), Qt::Key_A);
     QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier, QPoint(200, 80));
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(200, 80));
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(200, 80),
+                              window.mapToGlobal(QPoint(200, 80)));
     QCoreApplication::sendEvent(window.windowHandle(), &menuKey);
     Wheel(window, combo.geometry().center());
     // A popup opened by other means closes again: it would take every click.
