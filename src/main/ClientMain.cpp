@@ -7,6 +7,7 @@
 #include "DisplayCheck.h"
 #include "StartupWiring.h"
 
+#include "module/Public/Utilities/AppFolder.h"
 #include "module/Public/Utilities/ProcessHeap.h"
 #include "module/Public/Utilities/ServerPorts.h"
 #include "module/Log/Log.h"
@@ -22,16 +23,11 @@
 #include <zrt/ZRT_Debug.h>
 
 #include <QDir>
-#include <QFile>
 #include <QStringList>
 #include <QTextCodec>
 #include <QtGlobal>
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <exception>
 #include <memory>
@@ -57,20 +53,7 @@ void RestrictLogModes(const std::string& appFolder)
         paths << log.filePath(name);
     const QString deviceLog = folder + QStringLiteral("log/devlink/devlink.log");
     paths << deviceLog;
-    for (const QString& path : paths) {
-        const QByteArray local = QFile::encodeName(path);
-        struct stat info {};
-        if (::lstat(local.constData(), &info) != 0 || !S_ISREG(info.st_mode)
-            || (info.st_mode & 0077) == 0)
-            continue;
-        if (::chmod(local.constData(), info.st_mode & 0600) == 0)
-            WriteLog(LOG_LEVEL_INF, __FILE__, __LINE__,
-                     "[kd][main]%s made readable by its owner alone", local.constData());
-        else
-            WriteLog(LOG_LEVEL_ERR, __FILE__, __LINE__,
-                     "[kd][main]%s keeps a mode others can read: %s", local.constData(),
-                     std::strerror(errno));
-    }
+    RestrictToOwner(paths, "[kd][main]");
 }
 
 std::string CrashLine(const char* kind, const char* message)

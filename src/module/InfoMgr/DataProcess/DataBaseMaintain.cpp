@@ -8,6 +8,7 @@
 #include "module/InfoMgr/DataProcess/SQLite3Recordset.h"
 #include "module/InfoMgr/DataProcess/SQlite3Error.h"
 #include "module/InfoMgr/DataProcess/UserDataProcess.h"
+#include "module/Public/Utilities/AppFolder.h"
 #include "module/Log/Log.h"
 #include "module/Security/PasswordHasher.h"
 
@@ -20,10 +21,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 
 #include <vector>
@@ -307,19 +306,7 @@ void RestrictDataBaseModes()
     const QDir maintain(folder.filePath(QStringLiteral("maintain")));
     for (const QString& name : maintain.entryList(QDir::Files | QDir::Hidden))
         paths << maintain.filePath(name);
-    for (const QString& path : paths) {
-        const QByteArray local = QFile::encodeName(path);
-        struct stat info {};
-        if (::lstat(local.constData(), &info) != 0 || !S_ISREG(info.st_mode)
-            || (info.st_mode & 0077) == 0)
-            continue;
-        if (::chmod(local.constData(), info.st_mode & 0600) == 0)
-            VANTIC_LOG(LOG_LEVEL_INF, "[kd][DataBase]%s made readable by its owner alone",
-                       local.constData());
-        else
-            VANTIC_LOG(LOG_LEVEL_ERR, "[kd][DataBase]%s keeps a mode others can read: %s",
-                       local.constData(), std::strerror(errno));
-    }
+    RestrictToOwner(paths, "[kd][DataBase]");
 }
 
 bool CopyDataBaseFile(const QString& source, const QString& target)

@@ -1,5 +1,7 @@
 #include "module/Public/Utilities/AppFolder.h"
 
+#include "module/Log/Log.h"
+
 #include <zrt/ZRT_File.h>
 
 #include <QDir>
@@ -9,7 +11,11 @@
 #include <QStringList>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace Vantic {
@@ -260,6 +266,23 @@ QList<tagShippedFileRepair> TakeShippedFileRepairs()
     QList<tagShippedFileRepair> repairs;
     repairs.swap(State().repairs);
     return repairs;
+}
+
+void RestrictToOwner(const QStringList& paths, const char* tag)
+{
+    for (const QString& path : paths) {
+        const QByteArray local = QFile::encodeName(path);
+        struct stat info {};
+        if (::lstat(local.constData(), &info) != 0 || !S_ISREG(info.st_mode)
+            || (info.st_mode & 0077) == 0)
+            continue;
+        if (::chmod(local.constData(), info.st_mode & 0600) == 0)
+            VANTIC_LOG(LOG_LEVEL_INF, "%s%s made readable by its owner alone", tag,
+                       local.constData());
+        else
+            VANTIC_LOG(LOG_LEVEL_ERR, "%s%s keeps a mode others can read: %s", tag,
+                       local.constData(), std::strerror(errno));
+    }
 }
 
 } // namespace Vantic

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace Vantic {
 
@@ -31,5 +32,10 @@ struct tagShippedFileRepair
 };
 // The files put back (or not) when the folder was looked up, once.
 QList<tagShippedFileRepair> TakeShippedFileRepairs();
+
+// Makes the regular files among paths readable by their owner alone: older runs left the
+// client's databases and logs readable by every account. A link is left alone. Each change
+// and each failure is logged under tag ("[kd][main]").
+void RestrictToOwner(const QStringList& paths, const char* tag);
 
 } // namespace Vantic
