@@ -2113,24 +2113,12 @@
         <translation>Formátování smaže všechna data na vybraném disku. Pokračovat?</translation>
     </message>
     <message>
-        <source>Hard disk </source>
-        <translation>Pevný disk </translation>
-    </message>
-    <message>
-        <source> HDD formatting failed!</source>
-        <translation> – formátování disku se nezdařilo!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>Formátování dokončeno</translation>
     </message>
     <message>
         <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
         <translation>HDD byl naformátován, je nutný restart NVR. Restartovat nyní?</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>Chybí oprávnění k formátování HDD.</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -10140,10 +10128,6 @@ stěna</translation>
         <translation>Opravdu chcete formátovat vybraný HDD?</translation>
     </message>
     <message>
-        <source> HDD formatting failed!</source>
-        <translation> – formátování disku se nezdařilo!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>Formátování dokončeno</translation>
     </message>
@@ -10154,14 +10138,6 @@ stěna</translation>
     <message>
         <source>HDD formatting succeed.</source>
         <translation>HDD byl naformátován.</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>Chybí oprávnění k formátování HDD.</translation>
-    </message>
-    <message>
-        <source>Hard disk </source>
-        <translation>Pevný disk </translation>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
@@ -21045,6 +21021,18 @@ stěna</translation>
     <message>
         <source>Not formatted: %1.</source>
         <translation>Nenaformátováno: %1.</translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation>Chybí oprávnění k formátování HDD.</translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation>Pevný disk </translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation> – formátování disku se nezdařilo!</translation>
     </message>
 </context>
 </TS>

@@ -2113,24 +2113,12 @@
         <translation>Formatteren wist alle gegevens op de geselecteerde schijf. Doorgaan?</translation>
     </message>
     <message>
-        <source>Hard disk </source>
-        <translation>Harde schijf </translation>
-    </message>
-    <message>
-        <source> HDD formatting failed!</source>
-        <translation> Formatteren HDD mislukt!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>Formatteren voltooid</translation>
     </message>
     <message>
         <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
         <translation>HDD geformatteerd; de NVR moet worden herstart. Wilt u nu herstarten?</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>Geen recht om de HDD te formatteren.</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -10139,10 +10127,6 @@ wand</translation>
         <translation>Weet u zeker dat u de geselecteerde HDD wilt formatteren?</translation>
     </message>
     <message>
-        <source> HDD formatting failed!</source>
-        <translation> Formatteren HDD mislukt!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>Formatteren voltooid</translation>
     </message>
@@ -10153,14 +10137,6 @@ wand</translation>
     <message>
         <source>HDD formatting succeed.</source>
         <translation>HDD geformatteerd.</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>Geen recht om de HDD te formatteren.</translation>
-    </message>
-    <message>
-        <source>Hard disk </source>
-        <translation>Harde schijf </translation>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
@@ -21044,6 +21020,18 @@ wand</translation>
     <message>
         <source>Not formatted: %1.</source>
         <translation>Niet geformatteerd: %1.</translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation>Geen recht om de HDD te formatteren.</translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation>Harde schijf </translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation> Formatteren HDD mislukt!</translation>
     </message>
 </context>
 </TS>

@@ -2113,24 +2113,12 @@
         <translation>Formatting erases all data on the selected disk. Continue?</translation>
     </message>
     <message>
-        <source>Hard disk </source>
-        <translation>Hard disk </translation>
-    </message>
-    <message>
-        <source> HDD formatting failed!</source>
-        <translation> HDD formatting failed!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>Format Completed</translation>
     </message>
     <message>
         <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
         <translation>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>No privilege to format HDD.</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -10139,10 +10127,6 @@ Wall</translation>
         <translation>Are you sure you want to format selected HDD?</translation>
     </message>
     <message>
-        <source> HDD formatting failed!</source>
-        <translation> HDD formatting failed!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>Format Completed</translation>
     </message>
@@ -10153,14 +10137,6 @@ Wall</translation>
     <message>
         <source>HDD formatting succeed.</source>
         <translation>HDD formatting succeed.</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>No privilege to format HDD.</translation>
-    </message>
-    <message>
-        <source>Hard disk </source>
-        <translation>Hard disk </translation>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
@@ -21044,6 +21020,18 @@ Wall</translation>
     <message>
         <source>Not formatted: %1.</source>
         <translation>Not formatted: %1.</translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation>No privilege to format HDD.</translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation>Hard disk </translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation> HDD formatting failed!</translation>
     </message>
 </context>
 </TS>

@@ -2113,24 +2113,12 @@
         <translation>Le formatage efface toutes les données du disque sélectionné. Continuer ?</translation>
     </message>
     <message>
-        <source>Hard disk </source>
-        <translation>Disque dur </translation>
-    </message>
-    <message>
-        <source> HDD formatting failed!</source>
-        <translation> Échec du formatage du disque dur !</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>Formatage terminé</translation>
     </message>
     <message>
         <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
         <translation>Disque dur formaté, vous devez redémarrer le NVR. Voulez-vous le redémarrer maintenant ?</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>Aucun droit de formater le disque dur.</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -10139,10 +10127,6 @@ TV</translation>
         <translation>Voulez-vous vraiment formater le disque dur sélectionné ?</translation>
     </message>
     <message>
-        <source> HDD formatting failed!</source>
-        <translation> Échec du formatage du disque dur !</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>Formatage terminé</translation>
     </message>
@@ -10153,14 +10137,6 @@ TV</translation>
     <message>
         <source>HDD formatting succeed.</source>
         <translation>Disque dur formaté.</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>Aucun droit de formater le disque dur.</translation>
-    </message>
-    <message>
-        <source>Hard disk </source>
-        <translation>Disque dur </translation>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
@@ -21044,6 +21020,18 @@ TV</translation>
     <message>
         <source>Not formatted: %1.</source>
         <translation>Non formatés : %1.</translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation>Aucun droit de formater le disque dur.</translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation>Disque dur </translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation> Échec du formatage du disque dur !</translation>
     </message>
 </context>
 </TS>

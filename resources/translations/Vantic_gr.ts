@@ -2113,24 +2113,12 @@
         <translation>Η μορφοποίηση διαγράφει όλα τα δεδομένα του επιλεγμένου δίσκου. Συνέχεια;</translation>
     </message>
     <message>
-        <source>Hard disk </source>
-        <translation>Σκληρός δίσκος </translation>
-    </message>
-    <message>
-        <source> HDD formatting failed!</source>
-        <translation> Η μορφοποίηση HDD απέτυχε!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>Η μορφοποίηση ολοκληρώθηκε</translation>
     </message>
     <message>
         <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
         <translation>Το HDD μορφοποιήθηκε, απαιτείται επανεκκίνηση του NVR. Επανεκκίνηση τώρα;</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>Δεν υπάρχει δικαίωμα μορφοποίησης HDD.</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -10139,10 +10127,6 @@ Wall</source>
         <translation>Θέλετε σίγουρα να μορφοποιήσετε το επιλεγμένο HDD;</translation>
     </message>
     <message>
-        <source> HDD formatting failed!</source>
-        <translation> Η μορφοποίηση HDD απέτυχε!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>Η μορφοποίηση ολοκληρώθηκε</translation>
     </message>
@@ -10153,14 +10137,6 @@ Wall</source>
     <message>
         <source>HDD formatting succeed.</source>
         <translation>Το HDD μορφοποιήθηκε.</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>Δεν υπάρχει δικαίωμα μορφοποίησης HDD.</translation>
-    </message>
-    <message>
-        <source>Hard disk </source>
-        <translation>Σκληρός δίσκος </translation>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
@@ -21044,6 +21020,18 @@ Wall</source>
     <message>
         <source>Not formatted: %1.</source>
         <translation>Δεν μορφοποιήθηκαν: %1.</translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation>Δεν υπάρχει δικαίωμα μορφοποίησης HDD.</translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation>Σκληρός δίσκος </translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation> Η μορφοποίηση HDD απέτυχε!</translation>
     </message>
 </context>
 </TS>

@@ -2113,24 +2113,12 @@
         <translation>La formattazione cancella tutti i dati del disco selezionato. Continuare?</translation>
     </message>
     <message>
-        <source>Hard disk </source>
-        <translation>Disco rigido </translation>
-    </message>
-    <message>
-        <source> HDD formatting failed!</source>
-        <translation> Formattazione HDD non riuscita!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>Formattazione completata</translation>
     </message>
     <message>
         <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
         <translation>HDD formattato, è necessario riavviare l&apos;NVR. Riavviarlo ora?</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>Nessun permesso di formattare l&apos;HDD.</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -10139,10 +10127,6 @@ wall</translation>
         <translation>Formattare l&apos;HDD selezionato?</translation>
     </message>
     <message>
-        <source> HDD formatting failed!</source>
-        <translation> Formattazione HDD non riuscita!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>Formattazione completata</translation>
     </message>
@@ -10153,14 +10137,6 @@ wall</translation>
     <message>
         <source>HDD formatting succeed.</source>
         <translation>HDD formattato.</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>Nessun permesso di formattare l&apos;HDD.</translation>
-    </message>
-    <message>
-        <source>Hard disk </source>
-        <translation>Disco rigido </translation>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
@@ -21044,6 +21020,18 @@ wall</translation>
     <message>
         <source>Not formatted: %1.</source>
         <translation>Non formattati: %1.</translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation>Nessun permesso di formattare l&apos;HDD.</translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation>Disco rigido </translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation> Formattazione HDD non riuscita!</translation>
     </message>
 </context>
 </TS>

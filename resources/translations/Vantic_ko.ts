@@ -2113,24 +2113,12 @@
         <translation>포맷하면 선택한 디스크의 모든 데이터가 지워집니다. 계속하시겠습니까?</translation>
     </message>
     <message>
-        <source>Hard disk </source>
-        <translation>하드 디스크 </translation>
-    </message>
-    <message>
-        <source> HDD formatting failed!</source>
-        <translation> HDD를 포맷하지 못했습니다!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>포맷 완료</translation>
     </message>
     <message>
         <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
         <translation>HDD를 포맷했습니다. NVR을 재부팅해야 합니다. 지금 재부팅하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>HDD를 포맷할 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -10124,10 +10112,6 @@ Wall</source>
         <translation>선택한 HDD를 포맷하시겠습니까?</translation>
     </message>
     <message>
-        <source> HDD formatting failed!</source>
-        <translation> HDD를 포맷하지 못했습니다!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>포맷 완료</translation>
     </message>
@@ -10138,14 +10122,6 @@ Wall</source>
     <message>
         <source>HDD formatting succeed.</source>
         <translation>HDD를 포맷했습니다.</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>HDD를 포맷할 권한이 없습니다.</translation>
-    </message>
-    <message>
-        <source>Hard disk </source>
-        <translation>하드 디스크 </translation>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
@@ -21029,6 +21005,18 @@ Wall</source>
     <message>
         <source>Not formatted: %1.</source>
         <translation>포맷되지 않음: %1.</translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation>HDD를 포맷할 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation>하드 디스크 </translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation> HDD를 포맷하지 못했습니다!</translation>
     </message>
 </context>
 </TS>

@@ -2113,24 +2113,12 @@
         <translation>Форматирование удалит все данные на выбранном диске. Продолжить?</translation>
     </message>
     <message>
-        <source>Hard disk </source>
-        <translation>Жесткий диск </translation>
-    </message>
-    <message>
-        <source> HDD formatting failed!</source>
-        <translation> — не удалось отформатировать диск!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>Форматирование завершено</translation>
     </message>
     <message>
         <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
         <translation>HDD отформатирован, требуется перезагрузка NVR. Перезагрузить сейчас?</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>Нет прав на форматирование HDD.</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -10140,10 +10128,6 @@ Wall</source>
         <translation>Форматировать выбранный HDD?</translation>
     </message>
     <message>
-        <source> HDD formatting failed!</source>
-        <translation> — не удалось отформатировать диск!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>Форматирование завершено</translation>
     </message>
@@ -10154,14 +10138,6 @@ Wall</source>
     <message>
         <source>HDD formatting succeed.</source>
         <translation>HDD отформатирован.</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>Нет прав на форматирование HDD.</translation>
-    </message>
-    <message>
-        <source>Hard disk </source>
-        <translation>Жесткий диск </translation>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
@@ -21045,6 +21021,18 @@ Wall</source>
     <message>
         <source>Not formatted: %1.</source>
         <translation>Не отформатированы: %1.</translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation>Нет прав на форматирование HDD.</translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation>Жесткий диск </translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation> — не удалось отформатировать диск!</translation>
     </message>
 </context>
 </TS>

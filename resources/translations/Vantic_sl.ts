@@ -2113,24 +2113,12 @@
         <translation>Formátovanie vymaže všetky údaje na vybranom disku. Pokračovať?</translation>
     </message>
     <message>
-        <source>Hard disk </source>
-        <translation>Pevný disk </translation>
-    </message>
-    <message>
-        <source> HDD formatting failed!</source>
-        <translation> – formátovanie disku zlyhalo!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>Formátovanie dokončené</translation>
     </message>
     <message>
         <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
         <translation>HDD bol naformátovaný, je potrebný reštart NVR. Reštartovať teraz?</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>Chýba oprávnenie na formátovanie HDD.</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -10140,10 +10128,6 @@ stena</translation>
         <translation>Naozaj chcete formátovať vybraný HDD?</translation>
     </message>
     <message>
-        <source> HDD formatting failed!</source>
-        <translation> – formátovanie disku zlyhalo!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>Formátovanie dokončené</translation>
     </message>
@@ -10154,14 +10138,6 @@ stena</translation>
     <message>
         <source>HDD formatting succeed.</source>
         <translation>HDD bol naformátovaný.</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>Chýba oprávnenie na formátovanie HDD.</translation>
-    </message>
-    <message>
-        <source>Hard disk </source>
-        <translation>Pevný disk </translation>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
@@ -21045,6 +21021,18 @@ stena</translation>
     <message>
         <source>Not formatted: %1.</source>
         <translation>Nenaformátované: %1.</translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation>Chýba oprávnenie na formátovanie HDD.</translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation>Pevný disk </translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation> – formátovanie disku zlyhalo!</translation>
     </message>
 </context>
 </TS>

@@ -2113,24 +2113,12 @@
         <translation>การฟอร์แมตจะลบข้อมูลทั้งหมดบนดิสก์ที่เลือก ดำเนินการต่อหรือไม่?</translation>
     </message>
     <message>
-        <source>Hard disk </source>
-        <translation>ฮาร์ดดิสก์ </translation>
-    </message>
-    <message>
-        <source> HDD formatting failed!</source>
-        <translation> ฟอร์แมต HDD ไม่สำเร็จ!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>ฟอร์แมตเสร็จสมบูรณ์</translation>
     </message>
     <message>
         <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
         <translation>ฟอร์แมต HDD สำเร็จ ต้องรีบูต NVR ต้องการรีบูตตอนนี้หรือไม่?</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>ไม่มีสิทธิ์ฟอร์แมต HDD</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -10124,10 +10112,6 @@ Wall</source>
         <translation>คุณแน่ใจหรือไม่ว่าต้องการฟอร์แมต HDD ที่เลือก?</translation>
     </message>
     <message>
-        <source> HDD formatting failed!</source>
-        <translation> ฟอร์แมต HDD ไม่สำเร็จ!</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>ฟอร์แมตเสร็จสมบูรณ์</translation>
     </message>
@@ -10138,14 +10122,6 @@ Wall</source>
     <message>
         <source>HDD formatting succeed.</source>
         <translation>ฟอร์แมต HDD สำเร็จ</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>ไม่มีสิทธิ์ฟอร์แมต HDD</translation>
-    </message>
-    <message>
-        <source>Hard disk </source>
-        <translation>ฮาร์ดดิสก์ </translation>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
@@ -21029,6 +21005,18 @@ Wall</source>
     <message>
         <source>Not formatted: %1.</source>
         <translation>ไม่ได้ฟอร์แมต: %1</translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation>ไม่มีสิทธิ์ฟอร์แมต HDD</translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation>ฮาร์ดดิสก์ </translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation> ฟอร์แมต HDD ไม่สำเร็จ!</translation>
     </message>
 </context>
 </TS>

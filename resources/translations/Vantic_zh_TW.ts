@@ -2113,24 +2113,12 @@
         <translation>格式化將清除所選硬碟上的全部資料。是否繼續？</translation>
     </message>
     <message>
-        <source>Hard disk </source>
-        <translation>硬碟 </translation>
-    </message>
-    <message>
-        <source> HDD formatting failed!</source>
-        <translation> 硬碟格式化失敗！</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>格式化完成</translation>
     </message>
     <message>
         <source>Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?</source>
         <translation>硬碟格式化成功，需要重新啟動NVR。是否立即重新啟動？</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>無格式化硬碟的權限。</translation>
     </message>
     <message>
         <source>Formatting HDD </source>
@@ -10124,10 +10112,6 @@ Wall</source>
         <translation>確定要格式化所選硬碟嗎？</translation>
     </message>
     <message>
-        <source> HDD formatting failed!</source>
-        <translation> 硬碟格式化失敗！</translation>
-    </message>
-    <message>
         <source>Format Completed</source>
         <translation>格式化完成</translation>
     </message>
@@ -10138,14 +10122,6 @@ Wall</source>
     <message>
         <source>HDD formatting succeed.</source>
         <translation>硬碟格式化成功。</translation>
-    </message>
-    <message>
-        <source>No privilege to format HDD.</source>
-        <translation>無格式化硬碟的權限。</translation>
-    </message>
-    <message>
-        <source>Hard disk </source>
-        <translation>硬碟 </translation>
     </message>
     <message>
         <source>Device not support UPnP config.</source>
@@ -21029,6 +21005,18 @@ Wall</source>
     <message>
         <source>Not formatted: %1.</source>
         <translation>未格式化：%1。</translation>
+    </message>
+    <message>
+        <source>No privilege to format HDD.</source>
+        <translation>無格式化硬碟的權限。</translation>
+    </message>
+    <message>
+        <source>Hard disk </source>
+        <translation>硬碟 </translation>
+    </message>
+    <message>
+        <source> HDD formatting failed!</source>
+        <translation> 硬碟格式化失敗！</translation>
     </message>
 </context>
 </TS>

@@ -163,6 +163,22 @@ QString CDiskFormatRun::UnansweredText(const tagOutcome& outcome)
     return text;
 }
 
+QStringList CDiskFormatRun::EndNotices(const tagOutcome& outcome)
+{
+    if (outcome.privilegeRefused)
+        return {tr("No privilege to format HDD.")};
+    QStringList notices;
+    QString failures;
+    for (int disk : outcome.failed)
+        failures += tr("Hard disk ") + QString::number(disk + 1) + " ";
+    if (!failures.isEmpty())
+        notices << failures + tr(" HDD formatting failed!");
+    const QString unanswered = UnansweredText(outcome);
+    if (!unanswered.isEmpty())
+        notices << unanswered;
+    return notices;
+}
+
 void CDiskFormatRun::EndUnanswered(DeviceCallEnd end, bool sent)
 {
     m_unanswered.ended = end;

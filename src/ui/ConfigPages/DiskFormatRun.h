@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -73,6 +74,10 @@ public:
     // What the dialogs say of a run whose start went unanswered: why it ended, the disk the
     // device may still format, and those it never started. Empty for a run that went on.
     static QString UnansweredText(const tagOutcome& outcome);
+    // What the device and NVR dialogs say after the device's name when a run ended: the refused
+    // privilege alone, else the disks that failed and the unanswered start. None when every
+    // disk was formatted.
+    static QStringList EndNotices(const tagOutcome& outcome);
     bool IsRunning() const { return m_bRunning; }
     // The device's handle of the disk being formatted; -1 between disks.
     int Handle() const { return m_handle; }

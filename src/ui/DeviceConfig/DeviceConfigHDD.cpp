@@ -454,20 +454,15 @@ void CDeviceConfig::FinishFormat(const CDiskFormatRun::tagOutcome& outcome)
 {
     Ui_DeviceWndConfig& f = m_form;
     const QString name = GetDeviceName();
+    const QStringList notices = CDiskFormatRun::EndNotices(outcome);
     if (outcome.privilegeRefused) {
-        ShowEventInformation(name + " " + tr("No privilege to format HDD."));
+        ShowEventInformation(name + " " + notices.first());
         return;
     }
-    const QString unanswered = CDiskFormatRun::UnansweredText(outcome);
-    if (!outcome.failed.empty() || !unanswered.isEmpty()) {
+    if (!notices.isEmpty()) {
         RefreshDisksAfterFormat();
-        QString failures;
-        for (int disk : outcome.failed)
-            failures += tr("Hard disk ") + QString::number(disk + 1) + " ";
-        if (!failures.isEmpty())
-            ShowEventInformation(name + " " + failures + tr(" HDD formatting failed!"));
-        if (!unanswered.isEmpty())
-            ShowEventInformation(name + " " + unanswered);
+        for (const QString& notice : notices)
+            ShowEventInformation(name + " " + notice);
     } else {
         f.m_plabelFormatHDDNum->setText(tr("Format Completed"));
         if (m_pData->Types().NeedsRebootAfterFormat(m_pData->TypeCode())) {

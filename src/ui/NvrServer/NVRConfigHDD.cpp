@@ -67,21 +67,16 @@ void CNVRConfig::FinishFormat(const CDiskFormatRun::tagOutcome& outcome)
 {
     Ui_NVRWndConfig& f = m_form;
     const QString name = GetNVRName();
+    const QStringList notices = CDiskFormatRun::EndNotices(outcome);
     if (outcome.privilegeRefused) {
-        ShowEventInformation(name + " " + tr("No privilege to format HDD."));
+        ShowEventInformation(name + " " + notices.first());
         return;
     }
     const std::vector<int> disks = m_formatDisks;
-    const QString unanswered = CDiskFormatRun::UnansweredText(outcome);
-    if (!outcome.failed.empty() || !unanswered.isEmpty()) {
+    if (!notices.isEmpty()) {
         RefreshHDDInfo(disks);
-        QString failures;
-        for (int disk : outcome.failed)
-            failures += tr("Hard disk ") + QString::number(disk + 1) + " ";
-        if (!failures.isEmpty())
-            ShowEventInformation(name + " " + failures + tr(" HDD formatting failed!"));
-        if (!unanswered.isEmpty())
-            ShowEventInformation(name + " " + unanswered);
+        for (const QString& notice : notices)
+            ShowEventInformation(name + " " + notice);
     } else {
         f.m_pLabelFormatHDDNo->setText(tr("Format Completed"));
         if (ShowQuestionBox(tr("Information"),
