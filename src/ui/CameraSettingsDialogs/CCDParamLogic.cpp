@@ -21,6 +21,92 @@ struct tagCCDSave
     std::shared_ptr<tagCameraParamCapability> pCapability;
 };
 
+// Each page's one-byte fields and where the image block holds them: the getters and setters
+// below read and write a page through its table.
+template <class Values>
+struct tagField
+{
+    std::uint8_t Values::*member;
+    std::size_t offset;
+};
+
+template <class Values, std::size_t N>
+Values ReadFields(const CCDParamBlock& block, const tagField<Values> (&fields)[N])
+{
+    Values values;
+    for (const tagField<Values>& field : fields)
+        values.*field.member = block[field.offset];
+    return values;
+}
+
+template <class Values, std::size_t N>
+void WriteFields(CCDParamBlock& block, const Values& values, const tagField<Values> (&fields)[N])
+{
+    for (const tagField<Values>& field : fields)
+        block[field.offset] = values.*field.member;
+}
+
+using Video = tagCCDVideoValues;
+constexpr tagField<Video> kVideoFields[] = {
+    {&Video::brightness, CCDField::Brightness}, {&Video::contrast, CCDField::Contrast},
+    {&Video::saturation, CCDField::Saturation}, {&Video::hue, CCDField::Hue},
+    {&Video::sharpness, CCDField::Sharpness},   {&Video::gain, CCDField::Gain},
+};
+using WhiteBalance = tagCCDWhiteBalanceValues;
+constexpr tagField<WhiteBalance> kWhiteBalanceFields[] = {
+    {&WhiteBalance::mode, CCDField::WhiteBalanceMode},
+    {&WhiteBalance::rGain, CCDField::WhiteBalanceRGain},
+    {&WhiteBalance::bGain, CCDField::WhiteBalanceBGain},
+};
+// The exposure time is four bytes: CCDExposureTime says it.
+using Exposure = tagCCDExposureValues;
+constexpr tagField<Exposure> kExposureFields[] = {
+    {&Exposure::irisMode, CCDField::IrisMode},
+    {&Exposure::autoApertureLevel, CCDField::AutoApertureLevel},
+};
+using WDR = tagCCDWDRValues;
+constexpr tagField<WDR> kWDRFields[] = {
+    {&WDR::mode, CCDField::WDRMode},
+    {&WDR::level1, CCDField::WDRLevel1},
+    {&WDR::level2, CCDField::WDRLevel2},
+    {&WDR::contrast, CCDField::WDRContrastLevel},
+};
+using DayNight = tagCCDDayNightValues;
+constexpr tagField<DayNight> kDayNightFields[] = {
+    {&DayNight::filterType, CCDField::DayNightFilterType},
+    {&DayNight::dayToNight, CCDField::DayToNightFilterLevel},
+    {&DayNight::nightToDay, CCDField::NightToDayFilterLevel},
+    {&DayNight::filterTime, CCDField::DayNightFilterTime},
+};
+using Gamma = tagCCDGammaValues;
+constexpr tagField<Gamma> kGammaFields[] = {
+    {&Gamma::enabled, CCDField::GammaCorrectionEnabled},
+    {&Gamma::level, CCDField::GammaCorrectionLevel},
+};
+using DNR = tagCCDDNRValues;
+constexpr tagField<DNR> kDNRFields[] = {
+    {&DNR::mode, CCDField::DNRMode},
+    {&DNR::level, CCDField::DNRLevel},
+    {&DNR::spectralLevel, CCDField::DNRSpectralLevel},
+    {&DNR::temporalLevel, CCDField::DNRTemporalLevel},
+};
+using Backlight = tagCCDBacklightValues;
+constexpr tagField<Backlight> kBacklightFields[] = {
+    {&Backlight::mode, CCDField::BacklightMode},
+    {&Backlight::level, CCDField::BacklightLevel},
+};
+using Other = tagCCDOtherValues;
+constexpr tagField<Other> kOtherFields[] = {
+    {&Other::powerLineFrequency, CCDField::PowerLineFrequencyMode},
+    {&Other::mirror, CCDField::Mirror},
+    {&Other::digitalZoom, CCDField::DigitalZoom},
+    {&Other::deadPixelDetect, CCDField::DeadPixelDetect},
+    {&Other::eptz, CCDField::EPTZ},
+    {&Other::localOutput, CCDField::LocalOutput},
+    {&Other::lineEncode, CCDField::LineEncode},
+    {&Other::sceneMode, CCDField::SceneMode},
+};
+
 } // namespace
 
 CCDParamLogic::CCDParamLogic(QObject* parent)
@@ -83,19 +169,12 @@ const CCDParamBlock& CCDParamLogic::Copy(ConfigCopy copy) const
 
 tagCCDVideoValues CCDParamLogic::Video(ConfigCopy copy) const
 {
-    const CCDParamBlock& b = Copy(copy);
-    return {b[CCDField::Brightness], b[CCDField::Contrast], b[CCDField::Saturation],
-            b[CCDField::Hue],        b[CCDField::Sharpness], b[CCDField::Gain]};
+    return ReadFields(Copy(copy), kVideoFields);
 }
 
 void CCDParamLogic::SetVideo(const tagCCDVideoValues& v)
 {
-    m_edit[CCDField::Brightness] = v.brightness;
-    m_edit[CCDField::Contrast] = v.contrast;
-    m_edit[CCDField::Saturation] = v.saturation;
-    m_edit[CCDField::Hue] = v.hue;
-    m_edit[CCDField::Sharpness] = v.sharpness;
-    m_edit[CCDField::Gain] = v.gain;
+    WriteFields(m_edit, v, kVideoFields);
 }
 
 bool CCDParamLogic::SetVideoDefaults(const tagCCDVideoDefaults& d)
@@ -123,118 +202,86 @@ bool CCDParamLogic::SetVideoDefaults(const tagCCDVideoDefaults& d)
 
 tagCCDWhiteBalanceValues CCDParamLogic::WhiteBalance(ConfigCopy copy) const
 {
-    const CCDParamBlock& b = Copy(copy);
-    return {b[CCDField::WhiteBalanceMode], b[CCDField::WhiteBalanceRGain],
-            b[CCDField::WhiteBalanceBGain]};
+    return ReadFields(Copy(copy), kWhiteBalanceFields);
 }
 
 void CCDParamLogic::SetWhiteBalance(const tagCCDWhiteBalanceValues& v)
 {
-    m_edit[CCDField::WhiteBalanceMode] = v.mode;
-    m_edit[CCDField::WhiteBalanceRGain] = v.rGain;
-    m_edit[CCDField::WhiteBalanceBGain] = v.bGain;
+    WriteFields(m_edit, v, kWhiteBalanceFields);
 }
 
 tagCCDExposureValues CCDParamLogic::Exposure(ConfigCopy copy) const
 {
     const CCDParamBlock& b = Copy(copy);
-    return {CCDExposureTime(b), b[CCDField::IrisMode], b[CCDField::AutoApertureLevel]};
+    tagCCDExposureValues v = ReadFields(b, kExposureFields);
+    v.exposureTime = CCDExposureTime(b);
+    return v;
 }
 
 void CCDParamLogic::SetExposure(const tagCCDExposureValues& v)
 {
     SetCCDExposureTime(m_edit, v.exposureTime);
-    m_edit[CCDField::IrisMode] = v.irisMode;
-    m_edit[CCDField::AutoApertureLevel] = v.autoApertureLevel;
+    WriteFields(m_edit, v, kExposureFields);
 }
 
 tagCCDWDRValues CCDParamLogic::WDR(ConfigCopy copy) const
 {
-    const CCDParamBlock& b = Copy(copy);
-    return {b[CCDField::WDRMode], b[CCDField::WDRLevel1], b[CCDField::WDRLevel2],
-            b[CCDField::WDRContrastLevel]};
+    return ReadFields(Copy(copy), kWDRFields);
 }
 
 void CCDParamLogic::SetWDR(const tagCCDWDRValues& v)
 {
-    m_edit[CCDField::WDRMode] = v.mode;
-    m_edit[CCDField::WDRLevel1] = v.level1;
-    m_edit[CCDField::WDRLevel2] = v.level2;
-    m_edit[CCDField::WDRContrastLevel] = v.contrast;
+    WriteFields(m_edit, v, kWDRFields);
 }
 
 tagCCDDayNightValues CCDParamLogic::DayNight(ConfigCopy copy) const
 {
-    const CCDParamBlock& b = Copy(copy);
-    return {b[CCDField::DayNightFilterType], b[CCDField::DayToNightFilterLevel],
-            b[CCDField::NightToDayFilterLevel], b[CCDField::DayNightFilterTime]};
+    return ReadFields(Copy(copy), kDayNightFields);
 }
 
 void CCDParamLogic::SetDayNight(const tagCCDDayNightValues& v)
 {
-    m_edit[CCDField::DayNightFilterType] = v.filterType;
-    m_edit[CCDField::DayToNightFilterLevel] = v.dayToNight;
-    m_edit[CCDField::NightToDayFilterLevel] = v.nightToDay;
-    m_edit[CCDField::DayNightFilterTime] = v.filterTime;
+    WriteFields(m_edit, v, kDayNightFields);
 }
 
 tagCCDGammaValues CCDParamLogic::Gamma(ConfigCopy copy) const
 {
-    const CCDParamBlock& b = Copy(copy);
-    return {b[CCDField::GammaCorrectionEnabled], b[CCDField::GammaCorrectionLevel]};
+    return ReadFields(Copy(copy), kGammaFields);
 }
 
 void CCDParamLogic::SetGamma(const tagCCDGammaValues& v)
 {
-    m_edit[CCDField::GammaCorrectionEnabled] = v.enabled;
-    m_edit[CCDField::GammaCorrectionLevel] = v.level;
+    WriteFields(m_edit, v, kGammaFields);
 }
 
 tagCCDDNRValues CCDParamLogic::DNR(ConfigCopy copy) const
 {
-    const CCDParamBlock& b = Copy(copy);
-    return {b[CCDField::DNRMode], b[CCDField::DNRLevel], b[CCDField::DNRSpectralLevel],
-            b[CCDField::DNRTemporalLevel]};
+    return ReadFields(Copy(copy), kDNRFields);
 }
 
 void CCDParamLogic::SetDNR(const tagCCDDNRValues& v)
 {
-    m_edit[CCDField::DNRMode] = v.mode;
-    m_edit[CCDField::DNRLevel] = v.level;
-    m_edit[CCDField::DNRSpectralLevel] = v.spectralLevel;
-    m_edit[CCDField::DNRTemporalLevel] = v.temporalLevel;
+    WriteFields(m_edit, v, kDNRFields);
 }
 
 tagCCDBacklightValues CCDParamLogic::Backlight(ConfigCopy copy) const
 {
-    const CCDParamBlock& b = Copy(copy);
-    return {b[CCDField::BacklightMode], b[CCDField::BacklightLevel]};
+    return ReadFields(Copy(copy), kBacklightFields);
 }
 
 void CCDParamLogic::SetBacklight(const tagCCDBacklightValues& v)
 {
-    m_edit[CCDField::BacklightMode] = v.mode;
-    m_edit[CCDField::BacklightLevel] = v.level;
+    WriteFields(m_edit, v, kBacklightFields);
 }
 
 tagCCDOtherValues CCDParamLogic::Other(ConfigCopy copy) const
 {
-    const CCDParamBlock& b = Copy(copy);
-    return {b[CCDField::PowerLineFrequencyMode], b[CCDField::Mirror], b[CCDField::DigitalZoom],
-            b[CCDField::DeadPixelDetect],        b[CCDField::EPTZ],   b[CCDField::LocalOutput],
-            b[CCDField::LineEncode],             b[CCDField::SceneMode]};
+    return ReadFields(Copy(copy), kOtherFields);
 }
 
 void CCDParamLogic::SetOther(const tagCCDOtherValues& v)
 {
-    m_edit[CCDField::PowerLineFrequencyMode] = v.powerLineFrequency;
-    m_edit[CCDField::Mirror] = v.mirror;
-    m_edit[CCDField::DigitalZoom] = v.digitalZoom;
-    m_edit[CCDField::DeadPixelDetect] = v.deadPixelDetect;
-    m_edit[CCDField::EPTZ] = v.eptz;
-    m_edit[CCDField::LocalOutput] = v.localOutput;
-    m_edit[CCDField::LineEncode] = v.lineEncode;
-    m_edit[CCDField::SceneMode] = v.sceneMode;
+    WriteFields(m_edit, v, kOtherFields);
 }
 
 const CameraParamChannel* CCDParamLogic::Entry() const

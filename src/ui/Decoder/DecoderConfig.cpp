@@ -46,12 +46,6 @@ public:
     static tagRemoteLogTexts Texts();
 };
 
-// The entry whose item data is value becomes current; none when no entry has it.
-void Select(QComboBox* pList, int value)
-{
-    pList->setCurrentIndex(pList->findData(value));
-}
-
 void Fill(QComboBox* pList, const QList<QPair<QString, int>>& entries)
 {
     pList->clear();
@@ -342,13 +336,6 @@ void CDecoderConfig::ShowDeviceInfo_Status()
     ui.m_plabel_HardwareVersion->setText(status.hardwareVersion);
 }
 
-void CDecoderConfig::ShowDeviceInfo_General()
-{
-    Ui::DecodeWndConfig& ui = Form();
-    ui.m_plineEdit_DeviceName->setText(m_logic.DeviceName());
-    ui.m_plineEdit_DeviceNumber->setText(m_logic.DeviceNumber());
-}
-
 void CDecoderConfig::ClickDeviceConfigSlot(int row)
 {
     Ui::DecodeWndConfig& ui = Form();
@@ -467,56 +454,4 @@ void CDecoderConfig::ShowPage(Page page)
     default:
         break;
     }
-}
-
-void CDecoderConfig::ShowDeviceInfo_Network()
-{
-    Ui::DecodeWndConfig& ui = Form();
-    const CDecoderConfigLogic::NetworkValues network = m_logic.Network();
-    if (!network.obtainAutoOffered || m_logic.IsMultiInterface())
-        ui.m_pcheckBox_ObtainAuto->hide();
-    Select(ui.m_pcomboBox_NICType, network.nicType);
-    ui.m_plineEdit_IPAddress->setText(network.address);
-    ui.m_pcheckBox_ObtainAuto->setChecked(network.obtainAuto);
-    ui.m_plineEdit_DevicePort->setText(network.port);
-    ui.m_plineEdit_Mask->setText(network.mask);
-    ui.m_plineEdit_Gateway->setText(network.gateway);
-    ui.m_plineEdit_MAC->setText(network.mac);
-}
-
-void CDecoderConfig::ShowDeviceInfo_Other()
-{
-    Ui::DecodeWndConfig& ui = Form();
-    const CDecoderConfigLogic::SerialValues serial = m_logic.Serial();
-    Select(ui.m_pcomboBox_bps, serial.baudRate);
-    Select(ui.m_pcomboBox_Databits, serial.dataBits);
-    Select(ui.m_pcomboBox_Stopbits, serial.stopBits);
-    Select(ui.m_pcomboBox_Parity, serial.parity);
-    Select(ui.m_pcomboBox_FlowControl, serial.flowControl);
-    Select(ui.m_pcomboBox_Model, serial.workingMode);
-}
-
-void CDecoderConfig::ShowDeviceInfo_User()
-{
-    Ui::DecodeWndConfig& ui = Form();
-    // A table never read is never written: it offers nothing to edit.
-    if (!m_logic.UsersEditable()) {
-        for (QWidget* pButton : {static_cast<QWidget*>(ui.m_pUserAddBtn),
-                                 static_cast<QWidget*>(ui.m_pUserModifyBtn),
-                                 static_cast<QWidget*>(ui.m_pUserRemoveBtn)})
-            pButton->setEnabled(false);
-    }
-    if (Decoder().Lock() == nullptr)
-        return;
-    const CDecoderConfigLogic::UserList users = m_logic.Users(LoginUserName());
-    m_administrator = users.administrator;
-    m_ownUserEntry = users.ownEntry;
-    if (!users.administrator) {
-        ui.m_pUserAddBtn->setEnabled(false);
-        ui.m_pUserRemoveBtn->setEnabled(false);
-    }
-    std::vector<int> entries;
-    for (const CDecoderConfigLogic::UserRow& user : users.rows)
-        entries.push_back(user.entry);
-    m_pUsers->ShowRows(entries);
 }

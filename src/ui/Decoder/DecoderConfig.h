@@ -105,9 +105,9 @@ private:
     void ShowAlarmInAction(int block);
     void ShowAlarmOutAction(int block);
     void ShowExceptionAction(int kind);
-    void StoreAlarmIn();
-    void StoreAlarmOut();
-    void StoreException();
+    void SetDeviceInfo_AlarmIn();
+    void SetDeviceInfo_AlarmOut();
+    void SetDeviceInfo_Exception();
     void ShowScheduleName(CDecoderConfigLogic::Port port);
     void EditSchedule(CDecoderConfigLogic::Port port);
     // The User page's rules for the shared remote user page.
@@ -128,9 +128,13 @@ private:
     void WriteOperationLog(int type, const QString& content);
     void InitialControls();
     void ShowDeviceInfo_Status();
+    // Each page's controls from and into the working records.
     void ShowDeviceInfo_General();
+    void SetDeviceInfo_General();
     void ShowDeviceInfo_Network();
+    void SetDeviceInfo_Network();
     void ShowDeviceInfo_Other();
+    void SetDeviceInfo_Other();
     void ShowDeviceInfo_User();
     void ChangePage(CDecoderConfigLogic::Page page);
     void ShowPage(CDecoderConfigLogic::Page page);

@@ -215,43 +215,6 @@ CDecoderConfigLogic::StatusTexts CDecoderConfigLogic::Status() const
     return texts;
 }
 
-QString CDecoderConfigLogic::DeviceName() const
-{
-    return ToQString(FieldText(m_records.device.work.data() + 4, 32).c_str(), TEXT_ENCODING_LANGUAGE);
-}
-
-QString CDecoderConfigLogic::DeviceNumber() const
-{
-    return QString::number(BlockU32(m_records.device.work, 36));
-}
-
-CDecoderConfigLogic::NetworkValues CDecoderConfigLogic::Network() const
-{
-    const tagBasicNetwork basic = ReadBasicNetwork(m_records.network.work.data());
-    NetworkValues values;
-    values.nicType = basic.nicType;
-    values.address = basic.address;
-    values.obtainAutoOffered = basic.dhcpOffered;
-    values.obtainAuto = basic.dhcp;
-    values.port = basic.port;
-    values.mask = basic.mask;
-    values.gateway = basic.gateway;
-    values.mac = basic.mac;
-    return values;
-}
-
-CDecoderConfigLogic::SerialValues CDecoderConfigLogic::Serial() const
-{
-    const ConfigBlock<492>& rs232 = m_records.rs232.work;
-    SerialValues values;
-    values.baudRate = static_cast<int>(BlockU32(rs232, 4));
-    values.dataBits = rs232[8];
-    values.stopBits = rs232[9];
-    values.parity = rs232[10];
-    values.flowControl = rs232[11];
-    values.workingMode = static_cast<int>(BlockU32(rs232, 12));
-    return values;
-}
 using namespace Vantic::ConfigRecord;
 
 namespace {
@@ -510,6 +473,7 @@ QString CDecoderConfigLogic::PortSource(const std::vector<std::uint8_t>& ipTable
 CDecoderConfigLogic::AlarmInValues CDecoderConfigLogic::AlarmIn(int block) const
 {
     AlarmInValues values;
+    values.type = 0; // the first code where the block holds none
     if (block < 0 || block >= kInputs)
         return values;
     values.source = PortSource(m_records.alarmInputs.work.ipTable, block);
@@ -522,23 +486,24 @@ CDecoderConfigLogic::AlarmInValues CDecoderConfigLogic::AlarmIn(int block) const
     return values;
 }
 
-void CDecoderConfigLogic::StoreAlarmIn(int block, const QString& name, std::optional<int> type,
-                                       bool enabled)
+void CDecoderConfigLogic::SetAlarmIn(int block, const AlarmInValues& values)
 {
     if (!m_records.alarmInputs.valid)
         return;
     std::uint8_t* data = PortBlock(m_records, Port::Input, block);
     if (data == nullptr)
         return;
-    SetText(data, AlarmInBlock::kName, 32, ToStdString(name.trimmed(), TEXT_ENCODING_LANGUAGE));
-    if (type)
-        data[AlarmInBlock::kContact] = std::uint8_t(*type);
-    data[AlarmInBlock::kHandling] = enabled ? 1 : 0;
+    SetText(data, AlarmInBlock::kName, 32,
+            ToStdString(values.name.trimmed(), TEXT_ENCODING_LANGUAGE));
+    if (values.type)
+        data[AlarmInBlock::kContact] = std::uint8_t(*values.type);
+    data[AlarmInBlock::kHandling] = values.enabled ? 1 : 0;
 }
 
 CDecoderConfigLogic::AlarmOutValues CDecoderConfigLogic::AlarmOut(int block) const
 {
     AlarmOutValues values;
+    values.delay = 0;
     if (block < 0 || block >= kOutputs)
         return values;
     values.source = PortSource(m_records.alarmOutputs.work.ipTable, block);
@@ -547,12 +512,12 @@ CDecoderConfigLogic::AlarmOutValues CDecoderConfigLogic::AlarmOut(int block) con
     return values;
 }
 
-void CDecoderConfigLogic::StoreAlarmOut(int block, std::optional<int> delay)
+void CDecoderConfigLogic::SetAlarmOut(int block, const AlarmOutValues& values)
 {
-    if (!m_records.alarmOutputs.valid || !delay)
+    if (!m_records.alarmOutputs.valid || !values.delay)
         return;
     if (std::uint8_t* data = PortBlock(m_records, Port::Output, block))
-        SetU32(data, AlarmOutBlock::kDelay, std::uint32_t(*delay));
+        SetU32(data, AlarmOutBlock::kDelay, std::uint32_t(*values.delay));
 }
 
 ScheduleMap CDecoderConfigLogic::AlarmSchedule(Port port, int block) const
@@ -623,38 +588,62 @@ CDecoderConfigLogic::ExceptionValues CDecoderConfigLogic::Exception(int kind) co
     return values;
 }
 
-void CDecoderConfigLogic::StoreException(int kind, bool audio, bool upload, bool alarmOut,
-                                         const std::vector<std::pair<int, bool>>& flags)
+void CDecoderConfigLogic::SetException(int kind, const ExceptionValues& values)
 {
     if (!m_records.exceptions.valid || kind < 0 || kind >= ExceptionTable::kEntryCount)
         return;
     std::uint8_t* entry = m_records.exceptions.work.data() + ExceptionTable::Entry(kind);
     SetU32(entry, ExceptionTable::kMask,
-           (audio ? 0x02u : 0u) | (upload ? 0x04u : 0u) | (alarmOut ? 0x08u : 0u));
-    for (const auto& [flag, linked] : flags) {
-        if (flag >= 0 && flag < kOutputs)
-            entry[ExceptionTable::kOutputs + std::size_t(flag)] = linked ? 1 : 0;
+           (values.audio ? 0x02u : 0u) | (values.upload ? 0x04u : 0u)
+               | (values.alarmOut ? 0x08u : 0u));
+    for (std::size_t flag = 0; flag < values.linked.size(); ++flag) {
+        if (values.linked[flag])
+            entry[ExceptionTable::kOutputs + flag] = *values.linked[flag] ? 1 : 0;
     }
 }
 
 // ---- General, Network, Other ----
 
-void CDecoderConfigLogic::StoreGeneral(const QString& name, const std::optional<QString>& number)
+CDecoderConfigLogic::GeneralValues CDecoderConfigLogic::General() const
+{
+    GeneralValues values;
+    values.name =
+        ToQString(FieldText(m_records.device.work.data() + 4, 32).c_str(), TEXT_ENCODING_LANGUAGE);
+    values.number = QString::number(BlockU32(m_records.device.work, 36));
+    return values;
+}
+
+void CDecoderConfigLogic::SetGeneral(const GeneralValues& values)
 {
     std::uint8_t* device = m_records.device.work.data();
     SetText(device, DeviceParams::kName, DeviceParams::kNameBytes,
-            ToStdString(name.trimmed(), TEXT_ENCODING_LANGUAGE));
-    if (number)
-        SetU32(device, DeviceParams::kDeviceNumber, number->trimmed().toUInt());
+            ToStdString(values.name.trimmed(), TEXT_ENCODING_LANGUAGE));
+    if (values.number)
+        SetU32(device, DeviceParams::kDeviceNumber, values.number->trimmed().toUInt());
 }
 
-void CDecoderConfigLogic::StoreNetwork(const NetworkInput& input)
+CDecoderConfigLogic::NetworkValues CDecoderConfigLogic::Network() const
+{
+    const tagBasicNetwork basic = ReadBasicNetwork(m_records.network.work.data());
+    NetworkValues values;
+    values.nicType = basic.nicType;
+    values.address = basic.address;
+    values.obtainAutoOffered = basic.dhcpOffered;
+    values.obtainAuto = basic.dhcp;
+    values.port = basic.port;
+    values.mask = basic.mask;
+    values.gateway = basic.gateway;
+    values.mac = basic.mac;
+    return values;
+}
+
+void CDecoderConfigLogic::SetNetwork(const NetworkValues& values)
 {
     if (!m_records.network.valid)
         return;
     std::uint8_t* network = m_records.network.work.data();
-    WriteBasicNetwork(network, {input.nicType, input.address, input.mask, input.gateway,
-                                input.obtainAuto, input.port});
+    WriteBasicNetwork(network, {values.nicType, values.address, values.mask, values.gateway,
+                                values.obtainAuto, values.port});
     const std::uint8_t* advance = m_netAdvance.data();
     std::memcpy(network + NetRecord::kDns1, advance + NetAdvance::kDns1, kAddressBytes);
     std::memcpy(network + NetRecord::kDns2, advance + NetAdvance::kDns2, kAddressBytes);
@@ -662,24 +651,37 @@ void CDecoderConfigLogic::StoreNetwork(const NetworkInput& input)
     SetU16(network, NetRecord::kAlarmHostPort, U16(advance, NetAdvance::kAlarmHostPort));
 }
 
-void CDecoderConfigLogic::StoreSerial(const SerialInput& input)
+CDecoderConfigLogic::SerialValues CDecoderConfigLogic::Serial() const
+{
+    const ConfigBlock<492>& rs232 = m_records.rs232.work;
+    SerialValues values;
+    values.baudRate = static_cast<int>(BlockU32(rs232, 4));
+    values.dataBits = rs232[8];
+    values.stopBits = rs232[9];
+    values.parity = rs232[10];
+    values.flowControl = rs232[11];
+    values.workingMode = static_cast<int>(BlockU32(rs232, 12));
+    return values;
+}
+
+void CDecoderConfigLogic::SetSerial(const SerialValues& values)
 {
     if (!m_records.rs232.valid)
         return;
     std::uint8_t* rs232 = m_records.rs232.work.data();
     const std::size_t port = RS232Record::Port(0);
-    if (input.baudRate)
-        SetU32(rs232, port + RS232Record::kBaud, std::uint32_t(*input.baudRate));
-    if (input.dataBits)
-        rs232[port + RS232Record::kDataBits] = std::uint8_t(*input.dataBits);
-    if (input.stopBits)
-        rs232[port + RS232Record::kStopBits] = std::uint8_t(*input.stopBits);
-    if (input.parity)
-        rs232[port + RS232Record::kParity] = std::uint8_t(*input.parity);
-    if (input.flowControl)
-        rs232[port + RS232Record::kFlow] = std::uint8_t(*input.flowControl);
-    if (input.workingMode)
-        SetU32(rs232, port + RS232Record::kMode, std::uint32_t(*input.workingMode));
+    if (values.baudRate)
+        SetU32(rs232, port + RS232Record::kBaud, std::uint32_t(*values.baudRate));
+    if (values.dataBits)
+        rs232[port + RS232Record::kDataBits] = std::uint8_t(*values.dataBits);
+    if (values.stopBits)
+        rs232[port + RS232Record::kStopBits] = std::uint8_t(*values.stopBits);
+    if (values.parity)
+        rs232[port + RS232Record::kParity] = std::uint8_t(*values.parity);
+    if (values.flowControl)
+        rs232[port + RS232Record::kFlow] = std::uint8_t(*values.flowControl);
+    if (values.workingMode)
+        SetU32(rs232, port + RS232Record::kMode, std::uint32_t(*values.workingMode));
 }
 
 // ---- Checking ----

@@ -5,6 +5,7 @@
 // record keeps a working copy and the copy as read.
 #pragma once
 
+#include "ui/RemoteConfigDialogs/ConfigValues.h"
 #include "ui/RemoteConfigDialogs/PageReads.h"
 #include "ui/NetworkSettings/NetAdvanceSettingsLogic.h"
 #include "ui/Public/Schedule/ScheduleTypes.h"
@@ -114,33 +115,40 @@ public:
         QString hardwareVersion;
     };
     StatusTexts Status() const;
-    QString DeviceName() const;
-    QString DeviceNumber() const;
+
+    // Each page's values, as the page shows them and gives them back. Going into the
+    // records, a field without a value keeps the stored one (a list without a current
+    // entry, a field the decoder does not offer or the page locks).
+    struct GeneralValues
+    {
+        QString name;
+        std::optional<QString> number;
+    };
+    GeneralValues General() const;
+    void SetGeneral(const GeneralValues& values);
 
     struct NetworkValues
     {
-        int nicType = 0;
+        Vantic::ChoiceCode nicType;
         QString address;
-        bool obtainAutoOffered = true; // 255: the decoder has no such switch
-        bool obtainAuto = false;
+        bool obtainAutoOffered = true; // shown only; 255: the decoder has no such switch
+        std::optional<bool> obtainAuto;
         QString port;
         QString mask;
         QString gateway;
-        QString mac;
+        QString mac; // shown only
     };
     NetworkValues Network() const;
+    // The DNS servers and alarm host of the advanced dialog go along.
+    void SetNetwork(const NetworkValues& values);
 
     // The serial port codes, as the lists' item data.
     struct SerialValues
     {
-        int baudRate = 0;
-        int dataBits = 0;
-        int stopBits = 0;
-        int parity = 0;
-        int flowControl = 0;
-        int workingMode = 0;
+        Vantic::ChoiceCode baudRate, dataBits, stopBits, parity, flowControl, workingMode;
     };
     SerialValues Serial() const;
+    void SetSerial(const SerialValues& values);
 
     // The user table as the User page lists it for the login user (the decoder's account):
     // an administrator sees every user, anybody else only the own entry.
@@ -194,21 +202,20 @@ public:
     std::vector<PortEntry> AlarmOutputs() const;
     struct AlarmInValues
     {
-        QString source; // "Local", the IP device's address or "Off Line"
+        QString source; // shown only: "Local", the IP device's address or "Off Line"
         QString name;
-        int type = 0;
+        Vantic::ChoiceCode type;
         bool enabled = false;
     };
     AlarmInValues AlarmIn(int block) const;
-    // A type without a value (no list entry current) keeps the stored one.
-    void StoreAlarmIn(int block, const QString& name, std::optional<int> type, bool enabled);
+    void SetAlarmIn(int block, const AlarmInValues& values);
     struct AlarmOutValues
     {
-        QString source;
-        int delay = 0;
+        QString source; // shown only
+        Vantic::ChoiceCode delay;
     };
     AlarmOutValues AlarmOut(int block) const;
-    void StoreAlarmOut(int block, std::optional<int> delay);
+    void SetAlarmOut(int block, const AlarmOutValues& values);
     // The arming schedule of an input or output in the editor's form.
     enum class Port { Input, Output };
     ScheduleMap AlarmSchedule(Port port, int block) const;
@@ -232,33 +239,15 @@ public:
         bool audio = false;
         bool upload = false;
         bool alarmOut = false;
-        std::array<bool, kOutputs> linked{};
+        // By flag; a flag without a value (an output the page does not list) is kept.
+        std::array<std::optional<bool>, kOutputs> linked{};
     };
     ExceptionValues Exception(int kind) const;
-    // The mask becomes exactly the three shown bits; only the flags of listed rows change.
-    void StoreException(int kind, bool audio, bool upload, bool alarmOut,
-                        const std::vector<std::pair<int, bool>>& flags);
+    // The mask becomes exactly the three shown bits.
+    void SetException(int kind, const ExceptionValues& values);
 
-    // The controls' values going into the records. Fields without a value keep the stored
-    // one (a list without a current entry, a field the decoder does not offer).
-    void StoreGeneral(const QString& name, const std::optional<QString>& number);
-    struct NetworkInput
-    {
-        std::optional<int> nicType;
-        QString address;
-        std::optional<bool> obtainAuto;
-        QString port;
-        QString mask;
-        QString gateway;
-    };
-    void StoreNetwork(const NetworkInput& input);
-    struct SerialInput
-    {
-        std::optional<int> baudRate, dataBits, stopBits, parity, flowControl, workingMode;
-    };
-    void StoreSerial(const SerialInput& input);
     // The DNS servers and alarm host of the network record, edited by the advanced dialog
-    // and copied back into the network record by StoreNetwork.
+    // and copied back into the network record by SetNetwork.
     const CNetAdvanceSettingsLogic::Block& NetAdvance() const { return m_netAdvance; }
     void SetNetAdvance(const CNetAdvanceSettingsLogic::Block& block) { m_netAdvance = block; }
     // The sub-dialogs' records.

@@ -1,6 +1,7 @@
-// The decoder configuration's Alarm, User and Exception pages, and the dialogs its pages
-// open (schedules, alarm linkage, users, NTP, DDNS, DNS and alarm host). None of them
-// talks to the decoder: changes stay in the working records until a save.
+// The decoder configuration's pages, each page's controls from and into the working
+// records, and the dialogs its pages open (schedules, alarm linkage, users, NTP, DDNS, DNS
+// and alarm host). None of them talks to the decoder: changes stay in the working records
+// until a save.
 #include "DecoderConfig.h"
 
 #include "ui_DecodeWndConfig.h"
@@ -26,18 +27,15 @@
 
 #include <cstring>
 
-using Page = CDecoderConfigLogic::Page;
-using Port = CDecoderConfigLogic::Port;
+using Logic = CDecoderConfigLogic;
+using Page = Logic::Page;
+using Port = Logic::Port;
 using Vantic::CurrentChoice;
+using Vantic::SelectChoice;
 
 namespace {
 
 constexpr int kScheduleKind = 258;
-
-void SelectValue(QComboBox* pList, int value)
-{
-    pList->setCurrentIndex(pList->findData(value));
-}
 
 } // namespace
 
@@ -71,6 +69,80 @@ void CDecoderConfig::ConnectPages()
             &CDecoderConfig::GetAlarmIn);
     connect(ui.m_pcomboBox_AlarmOut, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDecoderConfig::GetAlarmOut);
+}
+
+void CDecoderConfig::ShowDeviceInfo_General()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    const Logic::GeneralValues values = m_logic.General();
+    ui.m_plineEdit_DeviceName->setText(values.name);
+    ui.m_plineEdit_DeviceNumber->setText(values.number.value_or(QString()));
+}
+
+void CDecoderConfig::SetDeviceInfo_General()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    Logic::GeneralValues values;
+    values.name = ui.m_plineEdit_DeviceName->text();
+    // A locked field keeps the decoder's value.
+    if (ui.m_plineEdit_DeviceNumber->isEnabled())
+        values.number = ui.m_plineEdit_DeviceNumber->text();
+    m_logic.SetGeneral(values);
+}
+
+void CDecoderConfig::ShowDeviceInfo_Network()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    const Logic::NetworkValues network = m_logic.Network();
+    if (!network.obtainAutoOffered || m_logic.IsMultiInterface())
+        ui.m_pcheckBox_ObtainAuto->hide();
+    SelectChoice(ui.m_pcomboBox_NICType, network.nicType);
+    ui.m_plineEdit_IPAddress->setText(network.address);
+    ui.m_pcheckBox_ObtainAuto->setChecked(network.obtainAuto.value_or(false));
+    ui.m_plineEdit_DevicePort->setText(network.port);
+    ui.m_plineEdit_Mask->setText(network.mask);
+    ui.m_plineEdit_Gateway->setText(network.gateway);
+    ui.m_plineEdit_MAC->setText(network.mac);
+}
+
+void CDecoderConfig::SetDeviceInfo_Network()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    Logic::NetworkValues values;
+    if (ui.m_pcomboBox_NICType->isEnabled())
+        values.nicType = CurrentChoice(ui.m_pcomboBox_NICType);
+    values.address = ui.m_plineEdit_IPAddress->text();
+    if (!ui.m_pcheckBox_ObtainAuto->isHidden())
+        values.obtainAuto = ui.m_pcheckBox_ObtainAuto->isChecked();
+    values.port = ui.m_plineEdit_DevicePort->text();
+    values.mask = ui.m_plineEdit_Mask->text();
+    values.gateway = ui.m_plineEdit_Gateway->text();
+    m_logic.SetNetwork(values);
+}
+
+void CDecoderConfig::ShowDeviceInfo_Other()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    const Logic::SerialValues serial = m_logic.Serial();
+    SelectChoice(ui.m_pcomboBox_bps, serial.baudRate);
+    SelectChoice(ui.m_pcomboBox_Databits, serial.dataBits);
+    SelectChoice(ui.m_pcomboBox_Stopbits, serial.stopBits);
+    SelectChoice(ui.m_pcomboBox_Parity, serial.parity);
+    SelectChoice(ui.m_pcomboBox_FlowControl, serial.flowControl);
+    SelectChoice(ui.m_pcomboBox_Model, serial.workingMode);
+}
+
+void CDecoderConfig::SetDeviceInfo_Other()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    Logic::SerialValues values;
+    values.baudRate = CurrentChoice(ui.m_pcomboBox_bps);
+    values.dataBits = CurrentChoice(ui.m_pcomboBox_Databits);
+    values.stopBits = CurrentChoice(ui.m_pcomboBox_Stopbits);
+    values.parity = CurrentChoice(ui.m_pcomboBox_Parity);
+    values.flowControl = CurrentChoice(ui.m_pcomboBox_FlowControl);
+    values.workingMode = CurrentChoice(ui.m_pcomboBox_Model);
+    m_logic.SetSerial(values);
 }
 
 // ---- Alarm ----
@@ -108,7 +180,7 @@ void CDecoderConfig::ShowAlarmInAction(int block)
     const CDecoderConfigLogic::AlarmInValues values = m_logic.AlarmIn(block);
     ui.m_plineEdit_AlarmInIP->setText(values.source);
     ui.m_plineEdit_AlarmInName->setText(values.name);
-    SelectValue(ui.m_pcomboBox_AlarmInStatus, values.type);
+    SelectChoice(ui.m_pcomboBox_AlarmInStatus, values.type);
     ui.m_pcheckBox_AlarmInEnable->setChecked(values.enabled);
     SetAlarmInState();
     ShowScheduleName(Port::Input);
@@ -121,28 +193,32 @@ void CDecoderConfig::ShowAlarmOutAction(int block)
     Ui::DecodeWndConfig& ui = Form();
     const CDecoderConfigLogic::AlarmOutValues values = m_logic.AlarmOut(block);
     ui.m_plineEdit_AlarmOutIP->setText(values.source);
-    SelectValue(ui.m_pcomboBox_AlarmOutDelay, values.delay);
+    SelectChoice(ui.m_pcomboBox_AlarmOutDelay, values.delay);
     ShowScheduleName(Port::Output);
 }
 
-void CDecoderConfig::StoreAlarmIn()
+void CDecoderConfig::SetDeviceInfo_AlarmIn()
 {
     Ui::DecodeWndConfig& ui = Form();
-    m_logic.StoreAlarmIn(m_alarmIn, ui.m_plineEdit_AlarmInName->text(),
-                         CurrentChoice(ui.m_pcomboBox_AlarmInStatus),
-                         ui.m_pcheckBox_AlarmInEnable->isChecked());
+    Logic::AlarmInValues values;
+    values.name = ui.m_plineEdit_AlarmInName->text();
+    values.type = CurrentChoice(ui.m_pcomboBox_AlarmInStatus);
+    values.enabled = ui.m_pcheckBox_AlarmInEnable->isChecked();
+    m_logic.SetAlarmIn(m_alarmIn, values);
 }
 
-void CDecoderConfig::StoreAlarmOut()
+void CDecoderConfig::SetDeviceInfo_AlarmOut()
 {
-    m_logic.StoreAlarmOut(m_alarmOut, CurrentChoice(Form().m_pcomboBox_AlarmOutDelay));
+    Logic::AlarmOutValues values;
+    values.delay = CurrentChoice(Form().m_pcomboBox_AlarmOutDelay);
+    m_logic.SetAlarmOut(m_alarmOut, values);
 }
 
 void CDecoderConfig::GetAlarmIn(int row)
 {
     if (m_logic.IsPageNotLoaded(Page::PageAlarm))
         return;
-    StoreAlarmIn();
+    SetDeviceInfo_AlarmIn();
     m_alarmIn = Form().m_pcomboBox_AlarmIn->itemData(row).isValid()
                     ? Form().m_pcomboBox_AlarmIn->itemData(row).toInt()
                     : 0;
@@ -153,7 +229,7 @@ void CDecoderConfig::GetAlarmOut(int row)
 {
     if (m_logic.IsPageNotLoaded(Page::PageAlarm))
         return;
-    StoreAlarmOut();
+    SetDeviceInfo_AlarmOut();
     m_alarmOut = Form().m_pcomboBox_AlarmOut->itemData(row).isValid()
                      ? Form().m_pcomboBox_AlarmOut->itemData(row).toInt()
                      : 0;
@@ -225,7 +301,7 @@ void CDecoderConfig::ShowAlarmInActionDlg()
     if (!m_logic.Blocks().alarmInputs.valid)
         return;
     // The dialog edits the record as the page shows it.
-    StoreAlarmIn();
+    SetDeviceInfo_AlarmIn();
     CAlarmActionEdit::Sources sources;
     sources.analogCount = m_logic.AnalogCount();
     if (!m_logic.Blocks().alarmOutputs.work.ipTable.empty())
@@ -281,32 +357,36 @@ void CDecoderConfig::ShowExceptionAction(int kind)
     for (int row = 0; row < pOutputs->RowCount(); ++row) {
         const int flag = pOutputs->GetItemData(row, 0, Qt::UserRole).toInt();
         pOutputs->SetItemCheckState(
-            row, 0, flag >= 0 && flag < CDecoderConfigLogic::kOutputs && values.linked[flag]);
+            row, 0,
+            flag >= 0 && flag < Logic::kOutputs && values.linked[std::size_t(flag)].value_or(false));
     }
 }
 
-void CDecoderConfig::StoreException()
+void CDecoderConfig::SetDeviceInfo_Exception()
 {
     Ui::DecodeWndConfig& ui = Form();
-    std::vector<std::pair<int, bool>> flags;
+    Logic::ExceptionValues values;
+    values.audio = ui.m_pExceptioncheckBox_Audio->isChecked();
+    values.upload = ui.m_pExceptioncheckBox_Upcenter->isChecked();
+    values.alarmOut = ui.m_pExceptioncheckBox_Alarmout->isChecked();
     CTableView* pOutputs = ui.m_pAnalogTreeView;
     // Hidden outputs (a decoder of several interfaces) are not the operator's to change.
     if (!pOutputs->isHidden()) {
-        for (int row = 0; row < pOutputs->RowCount(); ++row)
-            flags.emplace_back(pOutputs->GetItemData(row, 0, Qt::UserRole).toInt(),
-                               pOutputs->GetItemData(row, 0, Qt::CheckStateRole).toInt()
-                                   == Qt::Checked);
+        for (int row = 0; row < pOutputs->RowCount(); ++row) {
+            const int flag = pOutputs->GetItemData(row, 0, Qt::UserRole).toInt();
+            if (flag >= 0 && flag < Logic::kOutputs)
+                values.linked[std::size_t(flag)] =
+                    pOutputs->GetItemData(row, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
+        }
     }
-    m_logic.StoreException(m_exceptionKind, ui.m_pExceptioncheckBox_Audio->isChecked(),
-                           ui.m_pExceptioncheckBox_Upcenter->isChecked(),
-                           ui.m_pExceptioncheckBox_Alarmout->isChecked(), flags);
+    m_logic.SetException(m_exceptionKind, values);
 }
 
 void CDecoderConfig::GetExceptionType(int)
 {
     if (m_logic.IsPageNotLoaded(Page::PageException))
         return;
-    StoreException();
+    SetDeviceInfo_Exception();
     m_exceptionKind = CurrentChoice(Form().m_pcomboBox_ExceptionType).value_or(0);
     ShowExceptionAction(m_exceptionKind);
 }
@@ -317,6 +397,31 @@ void CDecoderConfig::SetExceptionAlarmOutState()
 }
 
 // ---- Users ----
+
+void CDecoderConfig::ShowDeviceInfo_User()
+{
+    Ui::DecodeWndConfig& ui = Form();
+    // A table never read is never written: it offers nothing to edit.
+    if (!m_logic.UsersEditable()) {
+        for (QWidget* pButton : {static_cast<QWidget*>(ui.m_pUserAddBtn),
+                                 static_cast<QWidget*>(ui.m_pUserModifyBtn),
+                                 static_cast<QWidget*>(ui.m_pUserRemoveBtn)})
+            pButton->setEnabled(false);
+    }
+    if (Decoder().Lock() == nullptr)
+        return;
+    const Logic::UserList users = m_logic.Users(LoginUserName());
+    m_administrator = users.administrator;
+    m_ownUserEntry = users.ownEntry;
+    if (!users.administrator) {
+        ui.m_pUserAddBtn->setEnabled(false);
+        ui.m_pUserRemoveBtn->setEnabled(false);
+    }
+    std::vector<int> entries;
+    for (const Logic::UserRow& user : users.rows)
+        entries.push_back(user.entry);
+    m_pUsers->ShowRows(entries);
+}
 
 tagRemoteUserRules CDecoderConfig::UserPageRules()
 {

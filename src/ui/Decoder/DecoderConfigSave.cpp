@@ -5,7 +5,6 @@
 
 #include "ui_DecodeWndConfig.h"
 
-#include "ui/RemoteConfigDialogs/ChoiceLists.h"
 #include "ui/RemoteConfigDialogs/FieldRefusal.h"
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/BusyDeviceWork.h"
@@ -27,7 +26,6 @@
 
 using Page = CDecoderConfigLogic::Page;
 using Logic = CDecoderConfigLogic;
-using Vantic::CurrentChoice;
 
 namespace {
 
@@ -96,42 +94,18 @@ void CDecoderConfig::keyPressEvent(QKeyEvent* event)
 
 void CDecoderConfig::SetDeviceInfo()
 {
-    Ui::DecodeWndConfig& ui = Form();
-    if (!m_logic.IsPageNotLoaded(Page::PageGeneral)) {
-        // A locked field keeps the decoder's value.
-        m_logic.StoreGeneral(ui.m_plineEdit_DeviceName->text(),
-                             ui.m_plineEdit_DeviceNumber->isEnabled()
-                                 ? std::optional<QString>(ui.m_plineEdit_DeviceNumber->text())
-                                 : std::nullopt);
-    }
-    if (!m_logic.IsPageNotLoaded(Page::PageNetwork)) {
-        Logic::NetworkInput input;
-        if (ui.m_pcomboBox_NICType->isEnabled())
-            input.nicType = CurrentChoice(ui.m_pcomboBox_NICType);
-        input.address = ui.m_plineEdit_IPAddress->text();
-        if (!ui.m_pcheckBox_ObtainAuto->isHidden())
-            input.obtainAuto = ui.m_pcheckBox_ObtainAuto->isChecked();
-        input.port = ui.m_plineEdit_DevicePort->text();
-        input.mask = ui.m_plineEdit_Mask->text();
-        input.gateway = ui.m_plineEdit_Gateway->text();
-        m_logic.StoreNetwork(input);
-    }
+    if (!m_logic.IsPageNotLoaded(Page::PageGeneral))
+        SetDeviceInfo_General();
+    if (!m_logic.IsPageNotLoaded(Page::PageNetwork))
+        SetDeviceInfo_Network();
     if (!m_logic.IsPageNotLoaded(Page::PageAlarm)) {
-        StoreAlarmIn();
-        StoreAlarmOut();
+        SetDeviceInfo_AlarmIn();
+        SetDeviceInfo_AlarmOut();
     }
     if (!m_logic.IsPageNotLoaded(Page::PageException))
-        StoreException();
-    if (!m_logic.IsPageNotLoaded(Page::PageOther)) {
-        Logic::SerialInput input;
-        input.baudRate = CurrentChoice(ui.m_pcomboBox_bps);
-        input.dataBits = CurrentChoice(ui.m_pcomboBox_Databits);
-        input.stopBits = CurrentChoice(ui.m_pcomboBox_Stopbits);
-        input.parity = CurrentChoice(ui.m_pcomboBox_Parity);
-        input.flowControl = CurrentChoice(ui.m_pcomboBox_FlowControl);
-        input.workingMode = CurrentChoice(ui.m_pcomboBox_Model);
-        m_logic.StoreSerial(input);
-    }
+        SetDeviceInfo_Exception();
+    if (!m_logic.IsPageNotLoaded(Page::PageOther))
+        SetDeviceInfo_Other();
 }
 
 bool CDecoderConfig::CheckValueValid()

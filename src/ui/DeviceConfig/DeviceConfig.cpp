@@ -2,7 +2,6 @@
 // busy view, custom events, saving and its summary, the value checks, closing.
 #include "ui/DeviceConfig/DeviceConfig.h"
 
-#include "ui/ConfigPages/SaveProgress.h"
 #include "ui_DeviceWndConfig.h"
 
 #include "ui/ConfigPages/PageCalls.h"
@@ -1347,55 +1346,11 @@ void CDeviceConfig::ShowChannelSaveFailures(const tagSaveReport& report, bool ch
 
 void CDeviceConfig::CheckSaveState(const tagSaveReport& report)
 {
-    const tagSaveResults& r = report.results;
-    QString failed;
-    const auto add = [&failed](bool fails, const QString& text) {
-        if (fails)
-            failed += text;
-    };
-    add(r.general != 0, tr("General "));
-    if (r.scale != 0)
-        failed += r.scale == 23 ? tr("Scaling parameters,device does not support")
-                                : tr("Scaling parameters") + " ";
-    add(r.sync != 0, tr("Synronous "));
-    add(r.channels != 0, tr("Channels "));
-    add(r.ipcPassword != 0, tr("IPC Password "));
-    add(r.ipcNet != 0, tr("IPC NetConfig "));
-    add(r.customProtocols != 0, tr("Custom Protocol Manage"));
-    add(r.poe != 0, tr("Poe IP"));
-    add(r.network != 0, tr("Network "));
-    add(r.rtsp != 0, tr("RTSP"));
-    add(r.ntp != 0, tr("NTP "));
-    add(r.dst != 0, tr("DST "));
-    add(r.email != 0, tr("Email "));
-    add(r.ftp != 0, tr("FTP "));
-    add(r.snmp != 0, tr("SNMP "));
-    add(r.upnp != 0, tr("UPnP"));
-    add(r.drawFrame != 0, tr("HDD Draw Frame"));
-    add(r.ddns != 0, tr("DDNS "));
-    add(r.alarmIn != 0 || r.alarmInHoliday != 0, tr("Alarm In "));
-    add(r.alarmOut != 0 || r.alarmOutHoliday != 0, tr("Alarm Out "));
-    add(r.auxAlarm != 0, tr("Other Alarm"));
-    add(r.users != 0, tr("User "));
-    add(r.hdd != 0, tr("HDD "));
-    add(r.portUsage != 0, tr("eSATA/miniSAS Config "));
-    add(r.storageMode != 0, tr("Storage Mode "));
-    add(r.nfs != 0, tr("NFS "));
-    add(r.hddGroup != 0, tr("HDD Group "));
-    add(r.quota != 0, tr("HDD Quota "));
-    add(r.exceptions != 0, tr("Exception "));
-    add(r.rs232 != 0, tr("Other "));
-    add(r.holiday != 0, tr("Holiday "));
-    add(r.zero != 0, tr("ZeroCamera"));
     // Why the device did not take them; a device that did not answer may still take them.
-    if (!failed.isEmpty()) {
-        const QString reason =
-            ConfigPages::IsNoAnswerError(report.failureError)
-                ? CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut)
-                : DeviceErrorText(report.failureError);
-        if (!reason.isEmpty())
-            failed = failed.trimmed() + ". " + reason;
-    }
+    const QString reason = ConfigPages::IsNoAnswerError(report.failureError)
+                               ? CDeviceCallQueue::UnconfirmedText(DeviceCallEnd::TimedOut)
+                               : DeviceErrorText(report.failureError);
+    const QString failed = CDeviceConfigLogic::FailedItems(report.results, reason);
     tagSaveSummaryTexts texts;
     texts.saved = tr("Save successful.");
     texts.failedPrefix = tr("Save failed! Error item:");

@@ -1,4 +1,5 @@
 #include "ui/DeviceConfig/DeviceConfigLogic.h"
+#include "ui/DeviceConfig/DeviceConfigSaver.h"
 
 #include "ui/RemoteConfigDialogs/DeviceScheduleConvert.h"
 #include "ui/DeviceConfig/DeviceConfigWidgets.h"
@@ -966,6 +967,56 @@ tagConfigCheck CDeviceConfigLogic::CheckValues(const tagConfigValueTexts& texts)
                     QT_TRANSLATE_NOOP("CDeviceConfig", "The month of DST start time and end "
                                                        "time are the same. Operation failed."));
     return tagConfigCheck();
+}
+
+
+QString CDeviceConfigLogic::FailedItems(const tagSaveResults& r, const QString& reason)
+{
+    QString failed;
+    const auto add = [&failed](bool fails, const char* text) {
+        if (fails)
+            failed += Tr(text);
+    };
+    add(r.general != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "General "));
+    if (r.scale != 0)
+        failed += r.scale == 23
+                      ? Tr(QT_TRANSLATE_NOOP("CDeviceConfig",
+                                             "Scaling parameters,device does not support"))
+                      : Tr(QT_TRANSLATE_NOOP("CDeviceConfig", "Scaling parameters")) + " ";
+    add(r.sync != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "Synronous "));
+    add(r.channels != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "Channels "));
+    add(r.ipcPassword != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC Password "));
+    add(r.ipcNet != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "IPC NetConfig "));
+    add(r.customProtocols != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "Custom Protocol Manage"));
+    add(r.poe != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "Poe IP"));
+    add(r.network != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "Network "));
+    add(r.rtsp != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "RTSP"));
+    add(r.ntp != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "NTP "));
+    add(r.dst != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "DST "));
+    add(r.email != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "Email "));
+    add(r.ftp != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "FTP "));
+    add(r.snmp != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "SNMP "));
+    add(r.upnp != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "UPnP"));
+    add(r.drawFrame != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Draw Frame"));
+    add(r.ddns != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "DDNS "));
+    add(r.alarmIn != 0 || r.alarmInHoliday != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm In "));
+    add(r.alarmOut != 0 || r.alarmOutHoliday != 0,
+        QT_TRANSLATE_NOOP("CDeviceConfig", "Alarm Out "));
+    add(r.auxAlarm != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "Other Alarm"));
+    add(r.users != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "User "));
+    add(r.hdd != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD "));
+    add(r.portUsage != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "eSATA/miniSAS Config "));
+    add(r.storageMode != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "Storage Mode "));
+    add(r.nfs != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "NFS "));
+    add(r.hddGroup != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Group "));
+    add(r.quota != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "HDD Quota "));
+    add(r.exceptions != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "Exception "));
+    add(r.rs232 != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "Other "));
+    add(r.holiday != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "Holiday "));
+    add(r.zero != 0, QT_TRANSLATE_NOOP("CDeviceConfig", "ZeroCamera"));
+    if (!failed.isEmpty() && !reason.isEmpty())
+        failed = failed.trimmed() + ". " + reason;
+    return failed;
 }
 
 } // namespace Vantic

@@ -17,6 +17,8 @@
 
 namespace Vantic {
 
+struct tagSaveResults;
+
 // ---- General ----
 
 struct tagGeneralValues
@@ -586,6 +588,11 @@ public:
 
     // ---- the check before a save ----
     static tagConfigCheck CheckValues(const tagConfigValueTexts& texts);
+
+    // ---- the summary after a save ----
+    // The items a save could not write, in the summary's order ("General Network ..."),
+    // then the reason when there is one; empty when all were written.
+    static QString FailedItems(const tagSaveResults& results, const QString& reason);
 
     static constexpr int kLocalAlarmPorts = 32;
     static constexpr int kAlarmInputs = 160;

@@ -235,7 +235,11 @@ TEST(DecoderConfigLogic, ExceptionRowsKeepTheirFlagIndex)
     EXPECT_FALSE(shown.upload);
     EXPECT_FALSE(shown.alarmOut);
 
-    logic.StoreException(4, true, true, false, {{0, false}, {1, false}, {3, true}, {32, true}});
+    Logic::ExceptionValues listed; // the page lists flags 0, 1, 3 and 32
+    listed.audio = listed.upload = true;
+    listed.linked[0] = listed.linked[1] = false;
+    listed.linked[3] = listed.linked[32] = true;
+    logic.SetException(4, listed);
     const std::uint8_t* stored = logic.Blocks().exceptions.work.data() + 4 + 4 * 100;
     EXPECT_EQ(stored[0], 0x06);
     EXPECT_EQ(stored[4 + 3], 1);
@@ -243,8 +247,11 @@ TEST(DecoderConfigLogic, ExceptionRowsKeepTheirFlagIndex)
     EXPECT_EQ(stored[4 + 2], 1); // not listed: kept
     // Kinds and flags out of range change nothing.
     const auto before = logic.Blocks().exceptions.work;
-    logic.StoreException(32, true, true, true, {});
-    logic.StoreException(4, false, false, false, {{96, true}, {-1, true}});
+    Logic::ExceptionValues all;
+    all.audio = all.upload = all.alarmOut = true;
+    all.linked.fill(true);
+    logic.SetException(32, all);
+    logic.SetException(4, all);
     EXPECT_EQ(std::memcmp(before.data() + 4 + 100 * 5, logic.Blocks().exceptions.work.data() + 4 + 100 * 5,
                           3204 - 4 - 500),
               0);
@@ -277,8 +284,8 @@ TEST(DecoderConfigLogic, AlarmInputsOfIPDevicesAndTheirSource)
     // A type without a list value keeps the decoder's.
     records.alarmInputs.work.ports[0][36] = 1;
     logic = Loaded(records, {Logic::PageAlarm});
-    logic.StoreAlarmIn(0, "  Gate  ", std::nullopt, true);
-    logic.StoreAlarmIn(200, "x", 0, false);
+    logic.SetAlarmIn(0, {QString(), "  Gate  ", std::nullopt, true});
+    logic.SetAlarmIn(200, {QString(), "x", 0, false});
     const std::vector<std::uint8_t>& gate = logic.Blocks().alarmInputs.work.ports[0];
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(gate.data() + 4)), "Gate");
     EXPECT_EQ(gate[36], 1);
@@ -287,7 +294,7 @@ TEST(DecoderConfigLogic, AlarmInputsOfIPDevicesAndTheirSource)
 
 // A list without a current value and a switch the decoder does not have keep the stored
 // bytes; the DNS and alarm host of the advanced dialog go back into the network record.
-TEST(DecoderConfigLogic, StoresKeepWhatHasNoValue)
+TEST(DecoderConfigLogic, SettersKeepWhatHasNoValue)
 {
     Logic::Records records = ReadRecords();
     records.rs232.work[4] = 11;
@@ -296,9 +303,9 @@ TEST(DecoderConfigLogic, StoresKeepWhatHasNoValue)
     records.network.work[1050] = 255;
     std::memcpy(records.network.work.data() + 1052, "8.8.8.8", 7);
     Logic logic = Loaded(records, {Logic::PageNetwork, Logic::PageOther});
-    Logic::SerialInput serial;
+    Logic::SerialValues serial;
     serial.parity = 2;
-    logic.StoreSerial(serial);
+    logic.SetSerial(serial);
     EXPECT_EQ(logic.Blocks().rs232.work[4], 11);
     EXPECT_EQ(logic.Blocks().rs232.work[12], 2);
     EXPECT_EQ(logic.Blocks().rs232.work[10], 2);
@@ -307,11 +314,11 @@ TEST(DecoderConfigLogic, StoresKeepWhatHasNoValue)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(advance.data())), "8.8.8.8");
     std::memcpy(advance.data() + 144, "1.1.1.1", 7);
     logic.SetNetAdvance(advance);
-    Logic::NetworkInput network;
+    Logic::NetworkValues network;
     network.address = "10.0.0.9";
     network.obtainAuto = true;
     network.port = "8000";
-    logic.StoreNetwork(network);
+    logic.SetNetwork(network);
     EXPECT_EQ(logic.Blocks().network.work[292], 3);
     EXPECT_EQ(logic.Blocks().network.work[1050], 255);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(logic.Blocks().network.work.data() + 1196)),
