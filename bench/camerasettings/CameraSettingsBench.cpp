@@ -21,7 +21,7 @@
 #include "ui/Public/Context/UiContext.h"
 #include "ui/Tree/GroupModel.h"
 #include "ui/Tree/ModelMgr.h"
-#include "ui_StreamConfig.h"
+#include "ui/CameraSettings/StreamConfigForm.h"
 
 #include "module/InfoMgr/DeviceMgr/DeviceMgr.h"
 #include "module/InfoMgr/GroupMgr/Group.h"

@@ -49,7 +49,7 @@ TEST_F(CameraSettingsStalledBench, CameraSettingsTab)
     std::unique_ptr<CStreamConfig> pPage = OpenPage();
     CStreamConfig& page = *pPage;
     Show(page);
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     const struct {
         QToolButton* pButton;
         const char* key;
@@ -76,7 +76,7 @@ TEST_F(CameraSettingsStalledBench, CameraSettingsSave)
     std::unique_ptr<CStreamConfig> pPage = OpenPage();
     CStreamConfig& page = *pPage;
     Show(page);
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnOSD);
     MeasureStalled("camera settings save",
                    {[&](int repetition) {

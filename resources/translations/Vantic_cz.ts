@@ -3704,6 +3704,224 @@ obrazu</translation>
         <source>Advanced</source>
         <translation>Pokročilé</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigConnectionPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Kopírovat do ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protokol:</translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation>Typ kamery:</translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation>Použít streamovací server</translation>
+    </message>
+    <message>
+        <source>Stream Media Server:</source>
+        <translation>Streamovací server:</translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation>Streamovací servery</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigCoverPage</name>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Plán zastřežení:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Akce</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Zvukové upozornění</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Reakce: e-mail</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Odeslat do centra</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Upozornění na monitoru</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Spustit alarmový výstup</translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation>Povolit detekci sabotáže</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigDisplayPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Kopírovat do ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation>Zobrazit název kamery</translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
+        <translation>Název kamery:</translation>
+    </message>
+    <message>
+        <source>Display Date</source>
+        <translation>Zobrazit datum</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Formát data:</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>Formát času:</translation>
+    </message>
+    <message>
+        <source>Display Week</source>
+        <translation>Zobrazit den v týdnu</translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation>Vlastnosti OSD</translation>
+    </message>
+    <message>
+        <source>OSD Font Size:</source>
+        <translation>Velikost písma OSD:</translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation>Povolit zóny soukromí</translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation>Zobrazení textu:</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigMotionPage</name>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Enable Motion Detection</source>
+        <translation>Povolit detekci pohybu</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Plán zastřežení:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Akce</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Zvukové upozornění</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Reakce: e-mail</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Odeslat do centra</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Upozornění na monitoru</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>Odeslat obraz na FTP</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Spustit alarmový výstup</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>Spustit záznam</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigPtzPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Kopírovat do ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation>Přenosová rychlost (b/s):</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>Datové bity:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Stop bity:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parita:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Řízení toku:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protokol:</translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation>Adresa PTZ:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigQualityPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Pokročilé</translation>
+    </message>
     <message>
         <source>Video elements:</source>
         <translation>Video:</translation>
@@ -3768,6 +3986,21 @@ obrazu</translation>
         <source>Save</source>
         <translation>Uložit</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigSchedulePage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Pokročilé</translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Kopírovat do ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
     <message>
         <source>Record</source>
         <translation>Záznam</translation>
@@ -3796,49 +4029,12 @@ obrazu</translation>
         <source>Snapshot schedule:</source>
         <translation>Plán snímků:</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigVideoLossPage</name>
     <message>
-        <source>Display Camera Name</source>
-        <translation>Zobrazit název kamery</translation>
-    </message>
-    <message>
-        <source>Camera Name:</source>
-        <translation>Název kamery:</translation>
-    </message>
-    <message>
-        <source>Display Date</source>
-        <translation>Zobrazit datum</translation>
-    </message>
-    <message>
-        <source>Date Format:</source>
-        <translation>Formát data:</translation>
-    </message>
-    <message>
-        <source>Time Format:</source>
-        <translation>Formát času:</translation>
-    </message>
-    <message>
-        <source>Display Week</source>
-        <translation>Zobrazit den v týdnu</translation>
-    </message>
-    <message>
-        <source>OSD Attribute</source>
-        <translation>Vlastnosti OSD</translation>
-    </message>
-    <message>
-        <source>OSD Font Size:</source>
-        <translation>Velikost písma OSD:</translation>
-    </message>
-    <message>
-        <source>Enable Privacy Zones</source>
-        <translation>Povolit zóny soukromí</translation>
-    </message>
-    <message>
-        <source>Text display:</source>
-        <translation>Zobrazení textu:</translation>
-    </message>
-    <message>
-        <source>Enable Motion Detection</source>
-        <translation>Povolit detekci pohybu</translation>
+        <source>Save</source>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -3865,72 +4061,12 @@ obrazu</translation>
         <translation>Upozornění na monitoru</translation>
     </message>
     <message>
-        <source>Upload Picture To FTP</source>
-        <translation>Odeslat obraz na FTP</translation>
-    </message>
-    <message>
         <source>Trigger Alarm Output</source>
         <translation>Spustit alarmový výstup</translation>
     </message>
     <message>
-        <source>Trigger Recording</source>
-        <translation>Spustit záznam</translation>
-    </message>
-    <message>
-        <source>Enable Tampering Detection</source>
-        <translation>Povolit detekci sabotáže</translation>
-    </message>
-    <message>
         <source>Enable Video Loss Detection</source>
         <translation>Povolit detekci ztráty videa</translation>
-    </message>
-    <message>
-        <source>Bits per Second:</source>
-        <translation>Přenosová rychlost (b/s):</translation>
-    </message>
-    <message>
-        <source>Date Bits:</source>
-        <translation>Datové bity:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>Stop bity:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Parita:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>Řízení toku:</translation>
-    </message>
-    <message>
-        <source>Protocol:</source>
-        <translation>Protokol:</translation>
-    </message>
-    <message>
-        <source>PTZ address:</source>
-        <translation>Adresa PTZ:</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>Camera Type:</source>
-        <translation>Typ kamery:</translation>
-    </message>
-    <message>
-        <source>Use Stream Media Server</source>
-        <translation>Použít streamovací server</translation>
-    </message>
-    <message>
-        <source>Stream Media Server:</source>
-        <translation>Streamovací server:</translation>
-    </message>
-    <message>
-        <source>Stream Media Servers</source>
-        <translation>Streamovací servery</translation>
     </message>
 </context>
 <context>

@@ -3704,6 +3704,224 @@ instellingen</translation>
         <source>Advanced</source>
         <translation>Geavanceerd</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigConnectionPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Kopiëren naar...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocol:</translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation>Cameratype:</translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation>Streamingserver gebruiken</translation>
+    </message>
+    <message>
+        <source>Stream Media Server:</source>
+        <translation>Streamingserver:</translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation>Streamingservers</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigCoverPage</name>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Inschakelschema:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acties</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Geluidswaarschuwing</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>E-mailkoppeling</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Uploaden naar centrale</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Waarschuwing op monitor</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Alarmuitgang activeren</translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation>Sabotagedetectie inschakelen</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigDisplayPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Kopiëren naar...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation>Cameranaam tonen</translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
+        <translation>Cameranaam:</translation>
+    </message>
+    <message>
+        <source>Display Date</source>
+        <translation>Datum tonen</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Datumformaat:</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>Tijdformaat:</translation>
+    </message>
+    <message>
+        <source>Display Week</source>
+        <translation>Weekdag tonen</translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation>OSD-kenmerk</translation>
+    </message>
+    <message>
+        <source>OSD Font Size:</source>
+        <translation>OSD-lettergrootte:</translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation>Privacyzones inschakelen</translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation>Tekstweergave:</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigMotionPage</name>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Enable Motion Detection</source>
+        <translation>Bewegingsdetectie inschakelen</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Inschakelschema:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Acties</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Geluidswaarschuwing</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>E-mailkoppeling</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Uploaden naar centrale</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Waarschuwing op monitor</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>Beeld uploaden naar FTP</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Alarmuitgang activeren</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>Opname activeren</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigPtzPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Kopiëren naar...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation>Bits per seconde:</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>Databits:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Stopbits:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Pariteit:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Datatransportbesturing:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocol:</translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation>PTZ-adres:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigQualityPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Geavanceerd</translation>
+    </message>
     <message>
         <source>Video elements:</source>
         <translation>Video-elementen:</translation>
@@ -3768,6 +3986,21 @@ instellingen</translation>
         <source>Save</source>
         <translation>Opslaan</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigSchedulePage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Geavanceerd</translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Kopiëren naar...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
     <message>
         <source>Record</source>
         <translation>Opname</translation>
@@ -3796,49 +4029,12 @@ instellingen</translation>
         <source>Snapshot schedule:</source>
         <translation>Snapshotschema:</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigVideoLossPage</name>
     <message>
-        <source>Display Camera Name</source>
-        <translation>Cameranaam tonen</translation>
-    </message>
-    <message>
-        <source>Camera Name:</source>
-        <translation>Cameranaam:</translation>
-    </message>
-    <message>
-        <source>Display Date</source>
-        <translation>Datum tonen</translation>
-    </message>
-    <message>
-        <source>Date Format:</source>
-        <translation>Datumformaat:</translation>
-    </message>
-    <message>
-        <source>Time Format:</source>
-        <translation>Tijdformaat:</translation>
-    </message>
-    <message>
-        <source>Display Week</source>
-        <translation>Weekdag tonen</translation>
-    </message>
-    <message>
-        <source>OSD Attribute</source>
-        <translation>OSD-kenmerk</translation>
-    </message>
-    <message>
-        <source>OSD Font Size:</source>
-        <translation>OSD-lettergrootte:</translation>
-    </message>
-    <message>
-        <source>Enable Privacy Zones</source>
-        <translation>Privacyzones inschakelen</translation>
-    </message>
-    <message>
-        <source>Text display:</source>
-        <translation>Tekstweergave:</translation>
-    </message>
-    <message>
-        <source>Enable Motion Detection</source>
-        <translation>Bewegingsdetectie inschakelen</translation>
+        <source>Save</source>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -3865,72 +4061,12 @@ instellingen</translation>
         <translation>Waarschuwing op monitor</translation>
     </message>
     <message>
-        <source>Upload Picture To FTP</source>
-        <translation>Beeld uploaden naar FTP</translation>
-    </message>
-    <message>
         <source>Trigger Alarm Output</source>
         <translation>Alarmuitgang activeren</translation>
     </message>
     <message>
-        <source>Trigger Recording</source>
-        <translation>Opname activeren</translation>
-    </message>
-    <message>
-        <source>Enable Tampering Detection</source>
-        <translation>Sabotagedetectie inschakelen</translation>
-    </message>
-    <message>
         <source>Enable Video Loss Detection</source>
         <translation>Detectie videoverlies inschakelen</translation>
-    </message>
-    <message>
-        <source>Bits per Second:</source>
-        <translation>Bits per seconde:</translation>
-    </message>
-    <message>
-        <source>Date Bits:</source>
-        <translation>Databits:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>Stopbits:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Pariteit:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>Datatransportbesturing:</translation>
-    </message>
-    <message>
-        <source>Protocol:</source>
-        <translation>Protocol:</translation>
-    </message>
-    <message>
-        <source>PTZ address:</source>
-        <translation>PTZ-adres:</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>Camera Type:</source>
-        <translation>Cameratype:</translation>
-    </message>
-    <message>
-        <source>Use Stream Media Server</source>
-        <translation>Streamingserver gebruiken</translation>
-    </message>
-    <message>
-        <source>Stream Media Server:</source>
-        <translation>Streamingserver:</translation>
-    </message>
-    <message>
-        <source>Stream Media Servers</source>
-        <translation>Streamingservers</translation>
     </message>
 </context>
 <context>

@@ -3704,6 +3704,224 @@ Settings</translation>
         <source>Advanced</source>
         <translation>Advanced</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigConnectionPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Copy to ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocol:</translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation>Camera Type:</translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation>Use Stream Media Server</translation>
+    </message>
+    <message>
+        <source>Stream Media Server:</source>
+        <translation>Stream Media Server:</translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation>Stream Media Servers</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigCoverPage</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Arm Schedule:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Email Linkage</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Warning on Monitor</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Trigger Alarm Output</translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation>Enable Tampering Detection</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigDisplayPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Copy to ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation>Display Camera Name</translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
+        <translation>Camera Name:</translation>
+    </message>
+    <message>
+        <source>Display Date</source>
+        <translation>Display Date</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Date Format:</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>Time Format:</translation>
+    </message>
+    <message>
+        <source>Display Week</source>
+        <translation>Display Week</translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation>OSD Attribute</translation>
+    </message>
+    <message>
+        <source>OSD Font Size:</source>
+        <translation>OSD Font Size:</translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation>Enable Privacy Zones</translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation>Text display:</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigMotionPage</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Enable Motion Detection</source>
+        <translation>Enable Motion Detection</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Arm Schedule:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Email Linkage</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Warning on Monitor</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>Upload Picture To FTP</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Trigger Alarm Output</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>Trigger Recording</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigPtzPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Copy to ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation>Bits per Second:</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>Date Bits:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Stop Bits:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Flow Control:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocol:</translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation>PTZ address:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigQualityPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
     <message>
         <source>Video elements:</source>
         <translation>Video elements:</translation>
@@ -3768,6 +3986,21 @@ Settings</translation>
         <source>Save</source>
         <translation>Save</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigSchedulePage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Copy to ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
     <message>
         <source>Record</source>
         <translation>Record</translation>
@@ -3796,49 +4029,12 @@ Settings</translation>
         <source>Snapshot schedule:</source>
         <translation>Snapshot schedule:</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigVideoLossPage</name>
     <message>
-        <source>Display Camera Name</source>
-        <translation>Display Camera Name</translation>
-    </message>
-    <message>
-        <source>Camera Name:</source>
-        <translation>Camera Name:</translation>
-    </message>
-    <message>
-        <source>Display Date</source>
-        <translation>Display Date</translation>
-    </message>
-    <message>
-        <source>Date Format:</source>
-        <translation>Date Format:</translation>
-    </message>
-    <message>
-        <source>Time Format:</source>
-        <translation>Time Format:</translation>
-    </message>
-    <message>
-        <source>Display Week</source>
-        <translation>Display Week</translation>
-    </message>
-    <message>
-        <source>OSD Attribute</source>
-        <translation>OSD Attribute</translation>
-    </message>
-    <message>
-        <source>OSD Font Size:</source>
-        <translation>OSD Font Size:</translation>
-    </message>
-    <message>
-        <source>Enable Privacy Zones</source>
-        <translation>Enable Privacy Zones</translation>
-    </message>
-    <message>
-        <source>Text display:</source>
-        <translation>Text display:</translation>
-    </message>
-    <message>
-        <source>Enable Motion Detection</source>
-        <translation>Enable Motion Detection</translation>
+        <source>Save</source>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -3865,72 +4061,12 @@ Settings</translation>
         <translation>Warning on Monitor</translation>
     </message>
     <message>
-        <source>Upload Picture To FTP</source>
-        <translation>Upload Picture To FTP</translation>
-    </message>
-    <message>
         <source>Trigger Alarm Output</source>
         <translation>Trigger Alarm Output</translation>
     </message>
     <message>
-        <source>Trigger Recording</source>
-        <translation>Trigger Recording</translation>
-    </message>
-    <message>
-        <source>Enable Tampering Detection</source>
-        <translation>Enable Tampering Detection</translation>
-    </message>
-    <message>
         <source>Enable Video Loss Detection</source>
         <translation>Enable Video Loss Detection</translation>
-    </message>
-    <message>
-        <source>Bits per Second:</source>
-        <translation>Bits per Second:</translation>
-    </message>
-    <message>
-        <source>Date Bits:</source>
-        <translation>Date Bits:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>Stop Bits:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Parity:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>Flow Control:</translation>
-    </message>
-    <message>
-        <source>Protocol:</source>
-        <translation>Protocol:</translation>
-    </message>
-    <message>
-        <source>PTZ address:</source>
-        <translation>PTZ address:</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>Camera Type:</source>
-        <translation>Camera Type:</translation>
-    </message>
-    <message>
-        <source>Use Stream Media Server</source>
-        <translation>Use Stream Media Server</translation>
-    </message>
-    <message>
-        <source>Stream Media Server:</source>
-        <translation>Stream Media Server:</translation>
-    </message>
-    <message>
-        <source>Stream Media Servers</source>
-        <translation>Stream Media Servers</translation>
     </message>
 </context>
 <context>

@@ -3704,6 +3704,224 @@ d&apos;image</translation>
         <source>Advanced</source>
         <translation>Avancé</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigConnectionPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Copier vers...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocole :</translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation>Type de caméra :</translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation>Utiliser un serveur de flux</translation>
+    </message>
+    <message>
+        <source>Stream Media Server:</source>
+        <translation>Serveur de flux :</translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation>Serveurs de flux</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigCoverPage</name>
+    <message>
+        <source>Save</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Planning d&apos;armement :</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Avertissement sonore</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Liaison e-mail</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Envoi au centre</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Avertissement sur moniteur</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Déclencher la sortie d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation>Activer la détection de sabotage</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigDisplayPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Copier vers...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation>Afficher le nom de la caméra</translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
+        <translation>Nom de la caméra :</translation>
+    </message>
+    <message>
+        <source>Display Date</source>
+        <translation>Afficher la date</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Format de date :</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>Format d&apos;heure :</translation>
+    </message>
+    <message>
+        <source>Display Week</source>
+        <translation>Afficher le jour</translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation>Attribut OSD</translation>
+    </message>
+    <message>
+        <source>OSD Font Size:</source>
+        <translation>Taille de police OSD :</translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation>Activer les zones de confidentialité</translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation>Affichage de texte :</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigMotionPage</name>
+    <message>
+        <source>Save</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message>
+        <source>Enable Motion Detection</source>
+        <translation>Activer la détection de mouvement</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Planning d&apos;armement :</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Avertissement sonore</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Liaison e-mail</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Envoi au centre</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Avertissement sur moniteur</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>Envoyer l&apos;image vers FTP</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Déclencher la sortie d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>Déclencher l&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigPtzPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Copier vers...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation>Bits par seconde :</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>Bits de données :</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Bits d&apos;arrêt :</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parité :</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Contrôle de flux :</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocole :</translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation>Adresse PTZ :</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigQualityPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
     <message>
         <source>Video elements:</source>
         <translation>Éléments vidéo :</translation>
@@ -3768,6 +3986,21 @@ d&apos;image</translation>
         <source>Save</source>
         <translation>Sauvegarder</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigSchedulePage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Copier vers...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sauvegarder</translation>
+    </message>
     <message>
         <source>Record</source>
         <translation>Enregistrement</translation>
@@ -3796,49 +4029,12 @@ d&apos;image</translation>
         <source>Snapshot schedule:</source>
         <translation>Planning de capture :</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigVideoLossPage</name>
     <message>
-        <source>Display Camera Name</source>
-        <translation>Afficher le nom de la caméra</translation>
-    </message>
-    <message>
-        <source>Camera Name:</source>
-        <translation>Nom de la caméra :</translation>
-    </message>
-    <message>
-        <source>Display Date</source>
-        <translation>Afficher la date</translation>
-    </message>
-    <message>
-        <source>Date Format:</source>
-        <translation>Format de date :</translation>
-    </message>
-    <message>
-        <source>Time Format:</source>
-        <translation>Format d&apos;heure :</translation>
-    </message>
-    <message>
-        <source>Display Week</source>
-        <translation>Afficher le jour</translation>
-    </message>
-    <message>
-        <source>OSD Attribute</source>
-        <translation>Attribut OSD</translation>
-    </message>
-    <message>
-        <source>OSD Font Size:</source>
-        <translation>Taille de police OSD :</translation>
-    </message>
-    <message>
-        <source>Enable Privacy Zones</source>
-        <translation>Activer les zones de confidentialité</translation>
-    </message>
-    <message>
-        <source>Text display:</source>
-        <translation>Affichage de texte :</translation>
-    </message>
-    <message>
-        <source>Enable Motion Detection</source>
-        <translation>Activer la détection de mouvement</translation>
+        <source>Save</source>
+        <translation>Sauvegarder</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -3865,72 +4061,12 @@ d&apos;image</translation>
         <translation>Avertissement sur moniteur</translation>
     </message>
     <message>
-        <source>Upload Picture To FTP</source>
-        <translation>Envoyer l&apos;image vers FTP</translation>
-    </message>
-    <message>
         <source>Trigger Alarm Output</source>
         <translation>Déclencher la sortie d&apos;alarme</translation>
     </message>
     <message>
-        <source>Trigger Recording</source>
-        <translation>Déclencher l&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>Enable Tampering Detection</source>
-        <translation>Activer la détection de sabotage</translation>
-    </message>
-    <message>
         <source>Enable Video Loss Detection</source>
         <translation>Activer la détection de perte vidéo</translation>
-    </message>
-    <message>
-        <source>Bits per Second:</source>
-        <translation>Bits par seconde :</translation>
-    </message>
-    <message>
-        <source>Date Bits:</source>
-        <translation>Bits de données :</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>Bits d&apos;arrêt :</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Parité :</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>Contrôle de flux :</translation>
-    </message>
-    <message>
-        <source>Protocol:</source>
-        <translation>Protocole :</translation>
-    </message>
-    <message>
-        <source>PTZ address:</source>
-        <translation>Adresse PTZ :</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>Camera Type:</source>
-        <translation>Type de caméra :</translation>
-    </message>
-    <message>
-        <source>Use Stream Media Server</source>
-        <translation>Utiliser un serveur de flux</translation>
-    </message>
-    <message>
-        <source>Stream Media Server:</source>
-        <translation>Serveur de flux :</translation>
-    </message>
-    <message>
-        <source>Stream Media Servers</source>
-        <translation>Serveurs de flux</translation>
     </message>
 </context>
 <context>

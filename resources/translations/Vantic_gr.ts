@@ -3704,6 +3704,224 @@ Settings</source>
         <source>Advanced</source>
         <translation>Προηγμένα</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigConnectionPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Αντιγραφή σε...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Πρωτόκολλο:</translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation>Τύπος κάμερας:</translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation>Χρήση διακομιστή ροής</translation>
+    </message>
+    <message>
+        <source>Stream Media Server:</source>
+        <translation>Διακομιστής ροής:</translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation>Διακομιστές ροής</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigCoverPage</name>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Πρόγραμμα όπλισης:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Ενέργειες</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Ηχητική προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Ενέργεια e-mail</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Αποστολή στο κέντρο</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Προειδοποίηση στην οθόνη</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Ενεργ. εξόδου συναγερμού</translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation>Ενεργοποίηση ανίχνευσης παραβίασης</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigDisplayPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Αντιγραφή σε...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation>Εμφάνιση ονόματος κάμερας</translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
+        <translation>Όνομα κάμερας:</translation>
+    </message>
+    <message>
+        <source>Display Date</source>
+        <translation>Εμφάνιση ημερομηνίας</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Μορφή ημερομηνίας:</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>Μορφή ώρας:</translation>
+    </message>
+    <message>
+        <source>Display Week</source>
+        <translation>Εμφάνιση ημέρας εβδομάδας</translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation>Χαρακτηριστικό OSD</translation>
+    </message>
+    <message>
+        <source>OSD Font Size:</source>
+        <translation>Μέγ. γραμμάτων OSD:</translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation>Ενεργοποίηση ζωνών απορρήτου</translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation>Εμφάνιση κειμένου:</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigMotionPage</name>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Enable Motion Detection</source>
+        <translation>Ενεργοποίηση ανίχνευσης κίνησης</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Πρόγραμμα όπλισης:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Ενέργειες</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Ηχητική προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Ενέργεια e-mail</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Αποστολή στο κέντρο</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Προειδοποίηση στην οθόνη</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>Αποστολή εικόνας σε FTP</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Ενεργ. εξόδου συναγερμού</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>Ενεργοποίηση εγγραφής</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigPtzPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Αντιγραφή σε...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation>Bit ανά δευτερόλεπτο:</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>Bit δεδομένων:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Bit διακοπής:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Ισοτιμία:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Έλεγχος ροής:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Πρωτόκολλο:</translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation>Διεύθυνση PTZ:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Δοκιμή</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigQualityPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Προηγμένα</translation>
+    </message>
     <message>
         <source>Video elements:</source>
         <translation>Στοιχεία βίντεο:</translation>
@@ -3768,6 +3986,21 @@ Settings</source>
         <source>Save</source>
         <translation>Αποθήκευση</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigSchedulePage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Προηγμένα</translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Αντιγραφή σε...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
     <message>
         <source>Record</source>
         <translation>Εγγραφή</translation>
@@ -3796,49 +4029,12 @@ Settings</source>
         <source>Snapshot schedule:</source>
         <translation>Πρόγρ. στιγμιότυπων:</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigVideoLossPage</name>
     <message>
-        <source>Display Camera Name</source>
-        <translation>Εμφάνιση ονόματος κάμερας</translation>
-    </message>
-    <message>
-        <source>Camera Name:</source>
-        <translation>Όνομα κάμερας:</translation>
-    </message>
-    <message>
-        <source>Display Date</source>
-        <translation>Εμφάνιση ημερομηνίας</translation>
-    </message>
-    <message>
-        <source>Date Format:</source>
-        <translation>Μορφή ημερομηνίας:</translation>
-    </message>
-    <message>
-        <source>Time Format:</source>
-        <translation>Μορφή ώρας:</translation>
-    </message>
-    <message>
-        <source>Display Week</source>
-        <translation>Εμφάνιση ημέρας εβδομάδας</translation>
-    </message>
-    <message>
-        <source>OSD Attribute</source>
-        <translation>Χαρακτηριστικό OSD</translation>
-    </message>
-    <message>
-        <source>OSD Font Size:</source>
-        <translation>Μέγ. γραμμάτων OSD:</translation>
-    </message>
-    <message>
-        <source>Enable Privacy Zones</source>
-        <translation>Ενεργοποίηση ζωνών απορρήτου</translation>
-    </message>
-    <message>
-        <source>Text display:</source>
-        <translation>Εμφάνιση κειμένου:</translation>
-    </message>
-    <message>
-        <source>Enable Motion Detection</source>
-        <translation>Ενεργοποίηση ανίχνευσης κίνησης</translation>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -3865,72 +4061,12 @@ Settings</source>
         <translation>Προειδοποίηση στην οθόνη</translation>
     </message>
     <message>
-        <source>Upload Picture To FTP</source>
-        <translation>Αποστολή εικόνας σε FTP</translation>
-    </message>
-    <message>
         <source>Trigger Alarm Output</source>
         <translation>Ενεργ. εξόδου συναγερμού</translation>
     </message>
     <message>
-        <source>Trigger Recording</source>
-        <translation>Ενεργοποίηση εγγραφής</translation>
-    </message>
-    <message>
-        <source>Enable Tampering Detection</source>
-        <translation>Ενεργοποίηση ανίχνευσης παραβίασης</translation>
-    </message>
-    <message>
         <source>Enable Video Loss Detection</source>
         <translation>Ενεργοποίηση ανίχνευσης απώλειας βίντεο</translation>
-    </message>
-    <message>
-        <source>Bits per Second:</source>
-        <translation>Bit ανά δευτερόλεπτο:</translation>
-    </message>
-    <message>
-        <source>Date Bits:</source>
-        <translation>Bit δεδομένων:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>Bit διακοπής:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Ισοτιμία:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>Έλεγχος ροής:</translation>
-    </message>
-    <message>
-        <source>Protocol:</source>
-        <translation>Πρωτόκολλο:</translation>
-    </message>
-    <message>
-        <source>PTZ address:</source>
-        <translation>Διεύθυνση PTZ:</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Δοκιμή</translation>
-    </message>
-    <message>
-        <source>Camera Type:</source>
-        <translation>Τύπος κάμερας:</translation>
-    </message>
-    <message>
-        <source>Use Stream Media Server</source>
-        <translation>Χρήση διακομιστή ροής</translation>
-    </message>
-    <message>
-        <source>Stream Media Server:</source>
-        <translation>Διακομιστής ροής:</translation>
-    </message>
-    <message>
-        <source>Stream Media Servers</source>
-        <translation>Διακομιστές ροής</translation>
     </message>
 </context>
 <context>

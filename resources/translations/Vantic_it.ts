@@ -3704,6 +3704,224 @@ immagine</translation>
         <source>Advanced</source>
         <translation>Avanzate</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigConnectionPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Copia in...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocollo:</translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation>Tipo di telecamera:</translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation>Usa server di streaming</translation>
+    </message>
+    <message>
+        <source>Stream Media Server:</source>
+        <translation>Server di streaming:</translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation>Server di streaming</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigCoverPage</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Programma inserim.:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Avviso acustico</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Collegamento e-mail</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Invio al centro</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Avviso sul monitor</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Attiva uscita allarme</translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation>Attiva rilevamento manomissione</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigDisplayPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Copia in...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation>Mostra nome telecamera</translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
+        <translation>Nome telecamera:</translation>
+    </message>
+    <message>
+        <source>Display Date</source>
+        <translation>Mostra data</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Formato data:</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>Formato ora:</translation>
+    </message>
+    <message>
+        <source>Display Week</source>
+        <translation>Mostra giorno della settimana</translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation>Attributo OSD</translation>
+    </message>
+    <message>
+        <source>OSD Font Size:</source>
+        <translation>Dim. carattere OSD:</translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation>Attiva zone privacy</translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation>Visualizzazione testo:</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigMotionPage</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Enable Motion Detection</source>
+        <translation>Attiva rilevamento movimento</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Programma inserim.:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Avviso acustico</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Collegamento e-mail</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Invio al centro</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Avviso sul monitor</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>Carica immagine su FTP</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Attiva uscita allarme</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>Attiva registrazione</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigPtzPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Copia in...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation>Bit al secondo:</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>Bit di dati:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Bit di stop:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parità:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Controllo di flusso:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocollo:</translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation>Indirizzo PTZ:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigQualityPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzate</translation>
+    </message>
     <message>
         <source>Video elements:</source>
         <translation>Elementi video:</translation>
@@ -3768,6 +3986,21 @@ immagine</translation>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigSchedulePage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Copia in...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
     <message>
         <source>Record</source>
         <translation>Registrazione</translation>
@@ -3796,49 +4029,12 @@ immagine</translation>
         <source>Snapshot schedule:</source>
         <translation>Programma istantanee:</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigVideoLossPage</name>
     <message>
-        <source>Display Camera Name</source>
-        <translation>Mostra nome telecamera</translation>
-    </message>
-    <message>
-        <source>Camera Name:</source>
-        <translation>Nome telecamera:</translation>
-    </message>
-    <message>
-        <source>Display Date</source>
-        <translation>Mostra data</translation>
-    </message>
-    <message>
-        <source>Date Format:</source>
-        <translation>Formato data:</translation>
-    </message>
-    <message>
-        <source>Time Format:</source>
-        <translation>Formato ora:</translation>
-    </message>
-    <message>
-        <source>Display Week</source>
-        <translation>Mostra giorno della settimana</translation>
-    </message>
-    <message>
-        <source>OSD Attribute</source>
-        <translation>Attributo OSD</translation>
-    </message>
-    <message>
-        <source>OSD Font Size:</source>
-        <translation>Dim. carattere OSD:</translation>
-    </message>
-    <message>
-        <source>Enable Privacy Zones</source>
-        <translation>Attiva zone privacy</translation>
-    </message>
-    <message>
-        <source>Text display:</source>
-        <translation>Visualizzazione testo:</translation>
-    </message>
-    <message>
-        <source>Enable Motion Detection</source>
-        <translation>Attiva rilevamento movimento</translation>
+        <source>Save</source>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -3865,72 +4061,12 @@ immagine</translation>
         <translation>Avviso sul monitor</translation>
     </message>
     <message>
-        <source>Upload Picture To FTP</source>
-        <translation>Carica immagine su FTP</translation>
-    </message>
-    <message>
         <source>Trigger Alarm Output</source>
         <translation>Attiva uscita allarme</translation>
     </message>
     <message>
-        <source>Trigger Recording</source>
-        <translation>Attiva registrazione</translation>
-    </message>
-    <message>
-        <source>Enable Tampering Detection</source>
-        <translation>Attiva rilevamento manomissione</translation>
-    </message>
-    <message>
         <source>Enable Video Loss Detection</source>
         <translation>Attiva rilevamento perdita video</translation>
-    </message>
-    <message>
-        <source>Bits per Second:</source>
-        <translation>Bit al secondo:</translation>
-    </message>
-    <message>
-        <source>Date Bits:</source>
-        <translation>Bit di dati:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>Bit di stop:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Parità:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>Controllo di flusso:</translation>
-    </message>
-    <message>
-        <source>Protocol:</source>
-        <translation>Protocollo:</translation>
-    </message>
-    <message>
-        <source>PTZ address:</source>
-        <translation>Indirizzo PTZ:</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>Camera Type:</source>
-        <translation>Tipo di telecamera:</translation>
-    </message>
-    <message>
-        <source>Use Stream Media Server</source>
-        <translation>Usa server di streaming</translation>
-    </message>
-    <message>
-        <source>Stream Media Server:</source>
-        <translation>Server di streaming:</translation>
-    </message>
-    <message>
-        <source>Stream Media Servers</source>
-        <translation>Server di streaming</translation>
     </message>
 </context>
 <context>

@@ -3704,6 +3704,224 @@ Settings</source>
         <source>Advanced</source>
         <translation>고급</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigConnectionPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>복사 대상...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>프로토콜:</translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation>카메라 유형:</translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation>스트림 미디어 서버 사용</translation>
+    </message>
+    <message>
+        <source>Stream Media Server:</source>
+        <translation>스트림 미디어 서버:</translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation>스트림 미디어 서버</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigCoverPage</name>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>경계 스케줄:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>동작</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>경고음</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>이메일 연동</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>센터로 업로드</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>모니터에 경고</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>알람 출력 트리거</translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation>탬퍼링 감지 사용</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigDisplayPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>복사 대상...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation>카메라 이름 표시</translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
+        <translation>카메라 이름:</translation>
+    </message>
+    <message>
+        <source>Display Date</source>
+        <translation>날짜 표시</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>날짜 형식:</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>시간 형식:</translation>
+    </message>
+    <message>
+        <source>Display Week</source>
+        <translation>요일 표시</translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation>OSD 속성</translation>
+    </message>
+    <message>
+        <source>OSD Font Size:</source>
+        <translation>OSD 글꼴 크기:</translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation>프라이버시 영역 사용</translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation>텍스트 표시:</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigMotionPage</name>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Enable Motion Detection</source>
+        <translation>모션 감지 사용</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>경계 스케줄:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>동작</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>경고음</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>이메일 연동</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>센터로 업로드</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>모니터에 경고</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>FTP로 사진 업로드</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>알람 출력 트리거</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>녹화 트리거</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigPtzPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>복사 대상...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation>보드레이트:</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>데이터 비트:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>정지 비트:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>패리티:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>흐름 제어:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>프로토콜:</translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation>PTZ 주소:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>테스트</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigQualityPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>고급</translation>
+    </message>
     <message>
         <source>Video elements:</source>
         <translation>비디오 요소:</translation>
@@ -3768,6 +3986,21 @@ Settings</source>
         <source>Save</source>
         <translation>저장</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigSchedulePage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>고급</translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation>복사 대상...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
     <message>
         <source>Record</source>
         <translation>녹화</translation>
@@ -3796,49 +4029,12 @@ Settings</source>
         <source>Snapshot schedule:</source>
         <translation>스냅샷 스케줄:</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigVideoLossPage</name>
     <message>
-        <source>Display Camera Name</source>
-        <translation>카메라 이름 표시</translation>
-    </message>
-    <message>
-        <source>Camera Name:</source>
-        <translation>카메라 이름:</translation>
-    </message>
-    <message>
-        <source>Display Date</source>
-        <translation>날짜 표시</translation>
-    </message>
-    <message>
-        <source>Date Format:</source>
-        <translation>날짜 형식:</translation>
-    </message>
-    <message>
-        <source>Time Format:</source>
-        <translation>시간 형식:</translation>
-    </message>
-    <message>
-        <source>Display Week</source>
-        <translation>요일 표시</translation>
-    </message>
-    <message>
-        <source>OSD Attribute</source>
-        <translation>OSD 속성</translation>
-    </message>
-    <message>
-        <source>OSD Font Size:</source>
-        <translation>OSD 글꼴 크기:</translation>
-    </message>
-    <message>
-        <source>Enable Privacy Zones</source>
-        <translation>프라이버시 영역 사용</translation>
-    </message>
-    <message>
-        <source>Text display:</source>
-        <translation>텍스트 표시:</translation>
-    </message>
-    <message>
-        <source>Enable Motion Detection</source>
-        <translation>모션 감지 사용</translation>
+        <source>Save</source>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -3865,72 +4061,12 @@ Settings</source>
         <translation>모니터에 경고</translation>
     </message>
     <message>
-        <source>Upload Picture To FTP</source>
-        <translation>FTP로 사진 업로드</translation>
-    </message>
-    <message>
         <source>Trigger Alarm Output</source>
         <translation>알람 출력 트리거</translation>
     </message>
     <message>
-        <source>Trigger Recording</source>
-        <translation>녹화 트리거</translation>
-    </message>
-    <message>
-        <source>Enable Tampering Detection</source>
-        <translation>탬퍼링 감지 사용</translation>
-    </message>
-    <message>
         <source>Enable Video Loss Detection</source>
         <translation>비디오 손실 감지 사용</translation>
-    </message>
-    <message>
-        <source>Bits per Second:</source>
-        <translation>보드레이트:</translation>
-    </message>
-    <message>
-        <source>Date Bits:</source>
-        <translation>데이터 비트:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>정지 비트:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>패리티:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>흐름 제어:</translation>
-    </message>
-    <message>
-        <source>Protocol:</source>
-        <translation>프로토콜:</translation>
-    </message>
-    <message>
-        <source>PTZ address:</source>
-        <translation>PTZ 주소:</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>테스트</translation>
-    </message>
-    <message>
-        <source>Camera Type:</source>
-        <translation>카메라 유형:</translation>
-    </message>
-    <message>
-        <source>Use Stream Media Server</source>
-        <translation>스트림 미디어 서버 사용</translation>
-    </message>
-    <message>
-        <source>Stream Media Server:</source>
-        <translation>스트림 미디어 서버:</translation>
-    </message>
-    <message>
-        <source>Stream Media Servers</source>
-        <translation>스트림 미디어 서버</translation>
     </message>
 </context>
 <context>

@@ -3704,6 +3704,224 @@ Settings</source>
         <source>Advanced</source>
         <translation>Дополнительно</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigConnectionPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Копировать в ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Протокол:</translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation>Тип камеры:</translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation>Использовать медиасервер</translation>
+    </message>
+    <message>
+        <source>Stream Media Server:</source>
+        <translation>Медиасервер:</translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation>Медиасерверы</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigCoverPage</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Расписание охраны:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Действия</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Звуковое оповещение</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Уведомление по e-mail</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Отправить в центр</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Оповещение на мониторе</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Включить тревожный выход</translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation>Включить детекцию саботажа</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigDisplayPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Копировать в ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation>Показывать имя камеры</translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
+        <translation>Имя камеры:</translation>
+    </message>
+    <message>
+        <source>Display Date</source>
+        <translation>Показывать дату</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Формат даты:</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>Формат времени:</translation>
+    </message>
+    <message>
+        <source>Display Week</source>
+        <translation>Показывать день недели</translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation>Атрибуты OSD</translation>
+    </message>
+    <message>
+        <source>OSD Font Size:</source>
+        <translation>Размер шрифта OSD:</translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation>Включить зоны приватности</translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation>Отображение текста:</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigMotionPage</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Enable Motion Detection</source>
+        <translation>Включить детекцию движения</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Расписание охраны:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Действия</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Звуковое оповещение</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Уведомление по e-mail</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Отправить в центр</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Оповещение на мониторе</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>Отправить снимок на FTP</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Включить тревожный выход</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>Включить запись</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigPtzPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Копировать в ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation>Скорость (бит/с):</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>Биты данных:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Стоп-биты:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Четность:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Управление потоком:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Протокол:</translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation>Адрес PTZ:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Тест</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigQualityPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Дополнительно</translation>
+    </message>
     <message>
         <source>Video elements:</source>
         <translation>Видео:</translation>
@@ -3768,6 +3986,21 @@ Settings</source>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigSchedulePage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Копировать в ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
     <message>
         <source>Record</source>
         <translation>Запись</translation>
@@ -3796,49 +4029,12 @@ Settings</source>
         <source>Snapshot schedule:</source>
         <translation>Расписание снимков:</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigVideoLossPage</name>
     <message>
-        <source>Display Camera Name</source>
-        <translation>Показывать имя камеры</translation>
-    </message>
-    <message>
-        <source>Camera Name:</source>
-        <translation>Имя камеры:</translation>
-    </message>
-    <message>
-        <source>Display Date</source>
-        <translation>Показывать дату</translation>
-    </message>
-    <message>
-        <source>Date Format:</source>
-        <translation>Формат даты:</translation>
-    </message>
-    <message>
-        <source>Time Format:</source>
-        <translation>Формат времени:</translation>
-    </message>
-    <message>
-        <source>Display Week</source>
-        <translation>Показывать день недели</translation>
-    </message>
-    <message>
-        <source>OSD Attribute</source>
-        <translation>Атрибуты OSD</translation>
-    </message>
-    <message>
-        <source>OSD Font Size:</source>
-        <translation>Размер шрифта OSD:</translation>
-    </message>
-    <message>
-        <source>Enable Privacy Zones</source>
-        <translation>Включить зоны приватности</translation>
-    </message>
-    <message>
-        <source>Text display:</source>
-        <translation>Отображение текста:</translation>
-    </message>
-    <message>
-        <source>Enable Motion Detection</source>
-        <translation>Включить детекцию движения</translation>
+        <source>Save</source>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -3865,72 +4061,12 @@ Settings</source>
         <translation>Оповещение на мониторе</translation>
     </message>
     <message>
-        <source>Upload Picture To FTP</source>
-        <translation>Отправить снимок на FTP</translation>
-    </message>
-    <message>
         <source>Trigger Alarm Output</source>
         <translation>Включить тревожный выход</translation>
     </message>
     <message>
-        <source>Trigger Recording</source>
-        <translation>Включить запись</translation>
-    </message>
-    <message>
-        <source>Enable Tampering Detection</source>
-        <translation>Включить детекцию саботажа</translation>
-    </message>
-    <message>
         <source>Enable Video Loss Detection</source>
         <translation>Включить детекцию потери видео</translation>
-    </message>
-    <message>
-        <source>Bits per Second:</source>
-        <translation>Скорость (бит/с):</translation>
-    </message>
-    <message>
-        <source>Date Bits:</source>
-        <translation>Биты данных:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>Стоп-биты:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Четность:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>Управление потоком:</translation>
-    </message>
-    <message>
-        <source>Protocol:</source>
-        <translation>Протокол:</translation>
-    </message>
-    <message>
-        <source>PTZ address:</source>
-        <translation>Адрес PTZ:</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Тест</translation>
-    </message>
-    <message>
-        <source>Camera Type:</source>
-        <translation>Тип камеры:</translation>
-    </message>
-    <message>
-        <source>Use Stream Media Server</source>
-        <translation>Использовать медиасервер</translation>
-    </message>
-    <message>
-        <source>Stream Media Server:</source>
-        <translation>Медиасервер:</translation>
-    </message>
-    <message>
-        <source>Stream Media Servers</source>
-        <translation>Медиасерверы</translation>
     </message>
 </context>
 <context>

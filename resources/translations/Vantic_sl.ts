@@ -3704,6 +3704,224 @@ obrazu</translation>
         <source>Advanced</source>
         <translation>Rozšírené</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigConnectionPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Kopírovať do ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protokol:</translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation>Typ kamery:</translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation>Použiť streamovací server</translation>
+    </message>
+    <message>
+        <source>Stream Media Server:</source>
+        <translation>Streamovací server:</translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation>Streamovacie servery</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigCoverPage</name>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Plán zastráženia:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Akcie</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Zvukové upozornenie</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Reakcia: e-mail</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Odoslať do centra</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Upozornenie na monitore</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Spustiť alarmový výstup</translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation>Povoliť detekciu sabotáže</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigDisplayPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Kopírovať do ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation>Zobraziť názov kamery</translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
+        <translation>Názov kamery:</translation>
+    </message>
+    <message>
+        <source>Display Date</source>
+        <translation>Zobraziť dátum</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Formát dátumu:</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>Formát času:</translation>
+    </message>
+    <message>
+        <source>Display Week</source>
+        <translation>Zobraziť deň v týždni</translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation>Vlastnosti OSD</translation>
+    </message>
+    <message>
+        <source>OSD Font Size:</source>
+        <translation>Veľkosť písma OSD:</translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation>Povoliť zóny súkromia</translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation>Zobrazenie textu:</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigMotionPage</name>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Enable Motion Detection</source>
+        <translation>Povoliť detekciu pohybu</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Plán zastráženia:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Akcie</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Zvukové upozornenie</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Reakcia: e-mail</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Odoslať do centra</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Upozornenie na monitore</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>Odoslať obraz na FTP</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Spustiť alarmový výstup</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>Spustiť záznam</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigPtzPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Kopírovať do ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation>Prenosová rýchlosť (b/s):</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>Dátové bity:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Stop bity:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parita:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Riadenie toku:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protokol:</translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation>Adresa PTZ:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigQualityPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Rozšírené</translation>
+    </message>
     <message>
         <source>Video elements:</source>
         <translation>Video:</translation>
@@ -3768,6 +3986,21 @@ obrazu</translation>
         <source>Save</source>
         <translation>Uložiť</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigSchedulePage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Rozšírené</translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Kopírovať do ...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
     <message>
         <source>Record</source>
         <translation>Záznam</translation>
@@ -3796,49 +4029,12 @@ obrazu</translation>
         <source>Snapshot schedule:</source>
         <translation>Plán snímok:</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigVideoLossPage</name>
     <message>
-        <source>Display Camera Name</source>
-        <translation>Zobraziť názov kamery</translation>
-    </message>
-    <message>
-        <source>Camera Name:</source>
-        <translation>Názov kamery:</translation>
-    </message>
-    <message>
-        <source>Display Date</source>
-        <translation>Zobraziť dátum</translation>
-    </message>
-    <message>
-        <source>Date Format:</source>
-        <translation>Formát dátumu:</translation>
-    </message>
-    <message>
-        <source>Time Format:</source>
-        <translation>Formát času:</translation>
-    </message>
-    <message>
-        <source>Display Week</source>
-        <translation>Zobraziť deň v týždni</translation>
-    </message>
-    <message>
-        <source>OSD Attribute</source>
-        <translation>Vlastnosti OSD</translation>
-    </message>
-    <message>
-        <source>OSD Font Size:</source>
-        <translation>Veľkosť písma OSD:</translation>
-    </message>
-    <message>
-        <source>Enable Privacy Zones</source>
-        <translation>Povoliť zóny súkromia</translation>
-    </message>
-    <message>
-        <source>Text display:</source>
-        <translation>Zobrazenie textu:</translation>
-    </message>
-    <message>
-        <source>Enable Motion Detection</source>
-        <translation>Povoliť detekciu pohybu</translation>
+        <source>Save</source>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -3865,72 +4061,12 @@ obrazu</translation>
         <translation>Upozornenie na monitore</translation>
     </message>
     <message>
-        <source>Upload Picture To FTP</source>
-        <translation>Odoslať obraz na FTP</translation>
-    </message>
-    <message>
         <source>Trigger Alarm Output</source>
         <translation>Spustiť alarmový výstup</translation>
     </message>
     <message>
-        <source>Trigger Recording</source>
-        <translation>Spustiť záznam</translation>
-    </message>
-    <message>
-        <source>Enable Tampering Detection</source>
-        <translation>Povoliť detekciu sabotáže</translation>
-    </message>
-    <message>
         <source>Enable Video Loss Detection</source>
         <translation>Povoliť detekciu straty videa</translation>
-    </message>
-    <message>
-        <source>Bits per Second:</source>
-        <translation>Prenosová rýchlosť (b/s):</translation>
-    </message>
-    <message>
-        <source>Date Bits:</source>
-        <translation>Dátové bity:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>Stop bity:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Parita:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>Riadenie toku:</translation>
-    </message>
-    <message>
-        <source>Protocol:</source>
-        <translation>Protokol:</translation>
-    </message>
-    <message>
-        <source>PTZ address:</source>
-        <translation>Adresa PTZ:</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>Camera Type:</source>
-        <translation>Typ kamery:</translation>
-    </message>
-    <message>
-        <source>Use Stream Media Server</source>
-        <translation>Použiť streamovací server</translation>
-    </message>
-    <message>
-        <source>Stream Media Server:</source>
-        <translation>Streamovací server:</translation>
-    </message>
-    <message>
-        <source>Stream Media Servers</source>
-        <translation>Streamovacie servery</translation>
     </message>
 </context>
 <context>

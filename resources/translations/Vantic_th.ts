@@ -3704,6 +3704,224 @@ Settings</source>
         <source>Advanced</source>
         <translation>ขั้นสูง</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigConnectionPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>คัดลอกไปยัง...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>โปรโตคอล:</translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation>ประเภทกล้อง:</translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation>ใช้เซิร์ฟเวอร์สตรีมมีเดีย</translation>
+    </message>
+    <message>
+        <source>Stream Media Server:</source>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดีย:</translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation>เซิร์ฟเวอร์สตรีมมีเดีย</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigCoverPage</name>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>ตารางเฝ้าระวัง:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>การทำงาน</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>เสียงเตือน</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>เชื่อมโยงอีเมล</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>อัปโหลดไปยังศูนย์</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>เตือนบนจอภาพ</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>ทริกเกอร์เอาต์พุตสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation>เปิดใช้ตรวจจับการปิดบัง</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigDisplayPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>คัดลอกไปยัง...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation>แสดงชื่อกล้อง</translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
+        <translation>ชื่อกล้อง:</translation>
+    </message>
+    <message>
+        <source>Display Date</source>
+        <translation>แสดงวันที่</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>รูปแบบวันที่:</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>รูปแบบเวลา:</translation>
+    </message>
+    <message>
+        <source>Display Week</source>
+        <translation>แสดงวันในสัปดาห์</translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation>คุณสมบัติ OSD</translation>
+    </message>
+    <message>
+        <source>OSD Font Size:</source>
+        <translation>ขนาดแบบอักษร OSD:</translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation>เปิดใช้พื้นที่ความเป็นส่วนตัว</translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation>แสดงข้อความ:</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigMotionPage</name>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Enable Motion Detection</source>
+        <translation>เปิดใช้ตรวจจับการเคลื่อนไหว</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>ตารางเฝ้าระวัง:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>การทำงาน</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>เสียงเตือน</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>เชื่อมโยงอีเมล</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>อัปโหลดไปยังศูนย์</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>เตือนบนจอภาพ</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>อัปโหลดภาพไปยัง FTP</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>ทริกเกอร์เอาต์พุตสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>ทริกเกอร์การบันทึก</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigPtzPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>คัดลอกไปยัง...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation>บิตต่อวินาที:</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>บิตข้อมูล:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>บิตหยุด:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>พาริตี:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>การควบคุมโฟลว์:</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>โปรโตคอล:</translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation>ที่อยู่ PTZ:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>ทดสอบ</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigQualityPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>ขั้นสูง</translation>
+    </message>
     <message>
         <source>Video elements:</source>
         <translation>องค์ประกอบวิดีโอ:</translation>
@@ -3768,6 +3986,21 @@ Settings</source>
         <source>Save</source>
         <translation>บันทึก</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigSchedulePage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>ขั้นสูง</translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation>คัดลอกไปยัง...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
     <message>
         <source>Record</source>
         <translation>บันทึก</translation>
@@ -3796,49 +4029,12 @@ Settings</source>
         <source>Snapshot schedule:</source>
         <translation>ตารางจับภาพ:</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigVideoLossPage</name>
     <message>
-        <source>Display Camera Name</source>
-        <translation>แสดงชื่อกล้อง</translation>
-    </message>
-    <message>
-        <source>Camera Name:</source>
-        <translation>ชื่อกล้อง:</translation>
-    </message>
-    <message>
-        <source>Display Date</source>
-        <translation>แสดงวันที่</translation>
-    </message>
-    <message>
-        <source>Date Format:</source>
-        <translation>รูปแบบวันที่:</translation>
-    </message>
-    <message>
-        <source>Time Format:</source>
-        <translation>รูปแบบเวลา:</translation>
-    </message>
-    <message>
-        <source>Display Week</source>
-        <translation>แสดงวันในสัปดาห์</translation>
-    </message>
-    <message>
-        <source>OSD Attribute</source>
-        <translation>คุณสมบัติ OSD</translation>
-    </message>
-    <message>
-        <source>OSD Font Size:</source>
-        <translation>ขนาดแบบอักษร OSD:</translation>
-    </message>
-    <message>
-        <source>Enable Privacy Zones</source>
-        <translation>เปิดใช้พื้นที่ความเป็นส่วนตัว</translation>
-    </message>
-    <message>
-        <source>Text display:</source>
-        <translation>แสดงข้อความ:</translation>
-    </message>
-    <message>
-        <source>Enable Motion Detection</source>
-        <translation>เปิดใช้ตรวจจับการเคลื่อนไหว</translation>
+        <source>Save</source>
+        <translation>บันทึก</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -3865,72 +4061,12 @@ Settings</source>
         <translation>เตือนบนจอภาพ</translation>
     </message>
     <message>
-        <source>Upload Picture To FTP</source>
-        <translation>อัปโหลดภาพไปยัง FTP</translation>
-    </message>
-    <message>
         <source>Trigger Alarm Output</source>
         <translation>ทริกเกอร์เอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
-        <source>Trigger Recording</source>
-        <translation>ทริกเกอร์การบันทึก</translation>
-    </message>
-    <message>
-        <source>Enable Tampering Detection</source>
-        <translation>เปิดใช้ตรวจจับการปิดบัง</translation>
-    </message>
-    <message>
         <source>Enable Video Loss Detection</source>
         <translation>เปิดใช้ตรวจจับวิดีโอสูญหาย</translation>
-    </message>
-    <message>
-        <source>Bits per Second:</source>
-        <translation>บิตต่อวินาที:</translation>
-    </message>
-    <message>
-        <source>Date Bits:</source>
-        <translation>บิตข้อมูล:</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>บิตหยุด:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>พาริตี:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>การควบคุมโฟลว์:</translation>
-    </message>
-    <message>
-        <source>Protocol:</source>
-        <translation>โปรโตคอล:</translation>
-    </message>
-    <message>
-        <source>PTZ address:</source>
-        <translation>ที่อยู่ PTZ:</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>ทดสอบ</translation>
-    </message>
-    <message>
-        <source>Camera Type:</source>
-        <translation>ประเภทกล้อง:</translation>
-    </message>
-    <message>
-        <source>Use Stream Media Server</source>
-        <translation>ใช้เซิร์ฟเวอร์สตรีมมีเดีย</translation>
-    </message>
-    <message>
-        <source>Stream Media Server:</source>
-        <translation>เซิร์ฟเวอร์สตรีมมีเดีย:</translation>
-    </message>
-    <message>
-        <source>Stream Media Servers</source>
-        <translation>เซิร์ฟเวอร์สตรีมมีเดีย</translation>
     </message>
 </context>
 <context>

@@ -3704,6 +3704,224 @@ Settings</source>
         <source>Advanced</source>
         <translation>高级</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigConnectionPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>复制到...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>协议：</translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation>摄像机类型：</translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation>使用流媒体服务器</translation>
+    </message>
+    <message>
+        <source>Stream Media Server:</source>
+        <translation>流媒体服务器：</translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation>流媒体服务器</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigCoverPage</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>布防计划：</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>联动方式</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>声音警告</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>邮件联动</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>上传中心</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>监视器上警告</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>触发报警输出</translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation>启用遮挡侦测</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigDisplayPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>复制到...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation>显示摄像机名称</translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
+        <translation>摄像机名称：</translation>
+    </message>
+    <message>
+        <source>Display Date</source>
+        <translation>显示日期</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>日期格式：</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>时间格式：</translation>
+    </message>
+    <message>
+        <source>Display Week</source>
+        <translation>显示星期</translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation>OSD属性</translation>
+    </message>
+    <message>
+        <source>OSD Font Size:</source>
+        <translation>OSD字体大小：</translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation>启用隐私遮盖</translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation>文本显示：</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigMotionPage</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Enable Motion Detection</source>
+        <translation>启用移动侦测</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>布防计划：</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>联动方式</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>声音警告</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>邮件联动</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>上传中心</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>监视器上警告</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>上传图片到FTP</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>触发报警输出</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>触发录像</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigPtzPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>复制到...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation>波特率：</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>数据位：</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>停止位：</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>校验：</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>流控：</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>协议：</translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation>PTZ地址：</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigQualityPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
     <message>
         <source>Video elements:</source>
         <translation>视频参数：</translation>
@@ -3768,6 +3986,21 @@ Settings</source>
         <source>Save</source>
         <translation>保存</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigSchedulePage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation>复制到...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
     <message>
         <source>Record</source>
         <translation>录像</translation>
@@ -3796,49 +4029,12 @@ Settings</source>
         <source>Snapshot schedule:</source>
         <translation>抓图计划：</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigVideoLossPage</name>
     <message>
-        <source>Display Camera Name</source>
-        <translation>显示摄像机名称</translation>
-    </message>
-    <message>
-        <source>Camera Name:</source>
-        <translation>摄像机名称：</translation>
-    </message>
-    <message>
-        <source>Display Date</source>
-        <translation>显示日期</translation>
-    </message>
-    <message>
-        <source>Date Format:</source>
-        <translation>日期格式：</translation>
-    </message>
-    <message>
-        <source>Time Format:</source>
-        <translation>时间格式：</translation>
-    </message>
-    <message>
-        <source>Display Week</source>
-        <translation>显示星期</translation>
-    </message>
-    <message>
-        <source>OSD Attribute</source>
-        <translation>OSD属性</translation>
-    </message>
-    <message>
-        <source>OSD Font Size:</source>
-        <translation>OSD字体大小：</translation>
-    </message>
-    <message>
-        <source>Enable Privacy Zones</source>
-        <translation>启用隐私遮盖</translation>
-    </message>
-    <message>
-        <source>Text display:</source>
-        <translation>文本显示：</translation>
-    </message>
-    <message>
-        <source>Enable Motion Detection</source>
-        <translation>启用移动侦测</translation>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -3865,72 +4061,12 @@ Settings</source>
         <translation>监视器上警告</translation>
     </message>
     <message>
-        <source>Upload Picture To FTP</source>
-        <translation>上传图片到FTP</translation>
-    </message>
-    <message>
         <source>Trigger Alarm Output</source>
         <translation>触发报警输出</translation>
     </message>
     <message>
-        <source>Trigger Recording</source>
-        <translation>触发录像</translation>
-    </message>
-    <message>
-        <source>Enable Tampering Detection</source>
-        <translation>启用遮挡侦测</translation>
-    </message>
-    <message>
         <source>Enable Video Loss Detection</source>
         <translation>启用视频丢失侦测</translation>
-    </message>
-    <message>
-        <source>Bits per Second:</source>
-        <translation>波特率：</translation>
-    </message>
-    <message>
-        <source>Date Bits:</source>
-        <translation>数据位：</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>停止位：</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>校验：</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>流控：</translation>
-    </message>
-    <message>
-        <source>Protocol:</source>
-        <translation>协议：</translation>
-    </message>
-    <message>
-        <source>PTZ address:</source>
-        <translation>PTZ地址：</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>测试</translation>
-    </message>
-    <message>
-        <source>Camera Type:</source>
-        <translation>摄像机类型：</translation>
-    </message>
-    <message>
-        <source>Use Stream Media Server</source>
-        <translation>使用流媒体服务器</translation>
-    </message>
-    <message>
-        <source>Stream Media Server:</source>
-        <translation>流媒体服务器：</translation>
-    </message>
-    <message>
-        <source>Stream Media Servers</source>
-        <translation>流媒体服务器</translation>
     </message>
 </context>
 <context>

@@ -3704,6 +3704,224 @@ Settings</source>
         <source>Advanced</source>
         <translation>進階</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigConnectionPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>複製到...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>協定：</translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation>攝影機類型：</translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation>使用串流媒體伺服器</translation>
+    </message>
+    <message>
+        <source>Stream Media Server:</source>
+        <translation>串流媒體伺服器：</translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation>串流媒體伺服器</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigCoverPage</name>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>佈防排程：</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>聯動方式</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>聲音警告</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>郵件聯動</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>上傳中心</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>監視器上警告</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>觸發警報輸出</translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation>啟用遮蔽偵測</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigDisplayPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>複製到...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation>顯示攝影機名稱</translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
+        <translation>攝影機名稱：</translation>
+    </message>
+    <message>
+        <source>Display Date</source>
+        <translation>顯示日期</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>日期格式：</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>時間格式：</translation>
+    </message>
+    <message>
+        <source>Display Week</source>
+        <translation>顯示星期</translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation>OSD屬性</translation>
+    </message>
+    <message>
+        <source>OSD Font Size:</source>
+        <translation>OSD字型大小：</translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation>啟用隱私遮罩</translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation>文字顯示：</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigMotionPage</name>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Enable Motion Detection</source>
+        <translation>啟用移動偵測</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>佈防排程：</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>聯動方式</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>聲音警告</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>郵件聯動</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>上傳中心</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>監視器上警告</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>上傳圖片到FTP</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>觸發警報輸出</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>觸發錄影</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigPtzPage</name>
+    <message>
+        <source>Copy to ...</source>
+        <translation>複製到...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation>鮑率：</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>資料位元：</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>停止位元：</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>同位檢查：</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>流量控制：</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>協定：</translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation>PTZ位址：</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>測試</translation>
+    </message>
+</context>
+<context>
+    <name>CStreamConfigQualityPage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>進階</translation>
+    </message>
     <message>
         <source>Video elements:</source>
         <translation>視訊參數：</translation>
@@ -3768,6 +3986,21 @@ Settings</source>
         <source>Save</source>
         <translation>儲存</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigSchedulePage</name>
+    <message>
+        <source>Advanced</source>
+        <translation>進階</translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation>複製到...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
     <message>
         <source>Record</source>
         <translation>錄影</translation>
@@ -3796,49 +4029,12 @@ Settings</source>
         <source>Snapshot schedule:</source>
         <translation>快照排程：</translation>
     </message>
+</context>
+<context>
+    <name>CStreamConfigVideoLossPage</name>
     <message>
-        <source>Display Camera Name</source>
-        <translation>顯示攝影機名稱</translation>
-    </message>
-    <message>
-        <source>Camera Name:</source>
-        <translation>攝影機名稱：</translation>
-    </message>
-    <message>
-        <source>Display Date</source>
-        <translation>顯示日期</translation>
-    </message>
-    <message>
-        <source>Date Format:</source>
-        <translation>日期格式：</translation>
-    </message>
-    <message>
-        <source>Time Format:</source>
-        <translation>時間格式：</translation>
-    </message>
-    <message>
-        <source>Display Week</source>
-        <translation>顯示星期</translation>
-    </message>
-    <message>
-        <source>OSD Attribute</source>
-        <translation>OSD屬性</translation>
-    </message>
-    <message>
-        <source>OSD Font Size:</source>
-        <translation>OSD字型大小：</translation>
-    </message>
-    <message>
-        <source>Enable Privacy Zones</source>
-        <translation>啟用隱私遮罩</translation>
-    </message>
-    <message>
-        <source>Text display:</source>
-        <translation>文字顯示：</translation>
-    </message>
-    <message>
-        <source>Enable Motion Detection</source>
-        <translation>啟用移動偵測</translation>
+        <source>Save</source>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Arm Schedule:</source>
@@ -3865,72 +4061,12 @@ Settings</source>
         <translation>監視器上警告</translation>
     </message>
     <message>
-        <source>Upload Picture To FTP</source>
-        <translation>上傳圖片到FTP</translation>
-    </message>
-    <message>
         <source>Trigger Alarm Output</source>
         <translation>觸發警報輸出</translation>
     </message>
     <message>
-        <source>Trigger Recording</source>
-        <translation>觸發錄影</translation>
-    </message>
-    <message>
-        <source>Enable Tampering Detection</source>
-        <translation>啟用遮蔽偵測</translation>
-    </message>
-    <message>
         <source>Enable Video Loss Detection</source>
         <translation>啟用視訊遺失偵測</translation>
-    </message>
-    <message>
-        <source>Bits per Second:</source>
-        <translation>鮑率：</translation>
-    </message>
-    <message>
-        <source>Date Bits:</source>
-        <translation>資料位元：</translation>
-    </message>
-    <message>
-        <source>Stop Bits:</source>
-        <translation>停止位元：</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>同位檢查：</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>流量控制：</translation>
-    </message>
-    <message>
-        <source>Protocol:</source>
-        <translation>協定：</translation>
-    </message>
-    <message>
-        <source>PTZ address:</source>
-        <translation>PTZ位址：</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>測試</translation>
-    </message>
-    <message>
-        <source>Camera Type:</source>
-        <translation>攝影機類型：</translation>
-    </message>
-    <message>
-        <source>Use Stream Media Server</source>
-        <translation>使用串流媒體伺服器</translation>
-    </message>
-    <message>
-        <source>Stream Media Server:</source>
-        <translation>串流媒體伺服器：</translation>
-    </message>
-    <message>
-        <source>Stream Media Servers</source>
-        <translation>串流媒體伺服器</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #include "ui/CameraSettings/StreamConfig.h"
 #include "ui/Public/Repolish.h"
 
-#include "ui_StreamConfig.h"
+#include "ui/CameraSettings/StreamConfigForm.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/BusinessRelated/RightCheck.h"
@@ -60,11 +60,12 @@ const char* const kPlaceholderSpanStyle = " color:#848484;";
 
 CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
     : CBaseFrame(context, parent)
-    , m_pForm(std::make_unique<Ui::CStreamConfigClass>())
+    , m_pForm(std::make_unique<CStreamConfigForm>())
     , m_context(context)
 {
-    m_pForm->setupUi(this);
+    m_pForm->Ui::CStreamConfigClass::setupUi(this);
     m_pForm->stackedWidget->TakeChildPages();
+    m_tabBuilt[TAB_PICTURE - 1] = true;
     m_pLogic = new CStreamConfigLogic(m_context, this);
 
     // The chooser needs the group model when it is built, so the form leaves its cell.
@@ -75,25 +76,17 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
     m_pForm->gridLayout_7->addWidget(m_pGroupStreamCmb, 0, 1);
     setTabOrder(m_pGroupStreamCmb, m_pForm->btnPicture);
 
-    m_pForm->m_pcomboBox_AudioInputType->addItem(tr("mic in"), 0);
-    m_pForm->m_pcomboBox_AudioInputType->addItem(tr("line in"), 1);
-
     for (QToolButton* pButton :
          {m_pForm->btnPicture, m_pForm->btnQuality, m_pForm->btnShedule, m_pForm->btnOSD,
           m_pForm->btnMotion, m_pForm->btnCover, m_pForm->btnVideoLoss, m_pForm->btnPTZ,
           m_pForm->btnConnection})
         connect(pButton, &QToolButton::clicked, this, &CStreamConfig::ClickedLeftBtn);
     connect(m_pForm->m_pBtnDvrCfg, &QPushButton::clicked, this, &CStreamConfig::OnBtnDvrCfgClick);
-    connect(m_pForm->m_pBtnNVRMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnNVRMgtClick);
-    connect(m_pForm->m_pBtnSMSMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnSMSMgtClick);
     connect(m_pGroupStreamCmb, &CGroupComboBox::SignalCurrentIndexChanged, this,
             &CStreamConfig::OnSelectedStreamChanged);
 
     m_pForm->btnPrivacy->hide();
     m_pForm->btnHostDevice->hide();
-    // The servers are managed on their own pages; these stay out of sight.
-    m_pForm->m_pBtnNVRMgt->hide();
-    m_pForm->m_pBtnSMSMgt->hide();
     m_pCurPageBtn = m_pForm->btnPicture;
     UiToolkit::SetStyleProperty(m_pCurPageBtn, kPageSelected, true);
     m_pForm->stackedWidget->setCurrentWidget(m_pForm->pagePicture);
@@ -101,8 +94,6 @@ CStreamConfig::CStreamConfig(CUiContext& context, QWidget* parent)
     InitialControls();
     InitialDialogButtons();
 
-    connect(m_pForm->m_pbtnQalitySave, &QPushButton::clicked, this,
-            &CStreamConfig::OnBtnSaveQuality);
     connect(m_pLogic, &CStreamConfigLogic::SignalLoaded, this, &CStreamConfig::OnStreamLoaded);
     connect(m_pLogic, &CStreamConfigLogic::SignalTabRead, this, &CStreamConfig::OnTabRead);
     connect(m_pLogic, &CStreamConfigLogic::SignalQualitySaved, this,
@@ -146,85 +137,154 @@ void CStreamConfig::InitialControls()
              m_pForm->m_pcomboBox_DrawMode, m_pForm->m_pbtnWhole, m_pForm->m_pbtnDelete,
              m_pForm->m_pbtnDeleteAll})
         pTool->hide();
-    // Each page's explanation: its first sentence, and the second where there is one.
-    const struct {
-        QLabel* pLabel;
-        const char* first;
-        const char* second;
-    } infos[] = {
-        {m_pForm->m_pPictureSettingsInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure video parameters "),
-         QT_TRANSLATE_NOOP("CStreamConfig",
-                           "(e.g., brightness, hue, contrast, saturation, etc.).")},
-        {m_pForm->m_pQualityInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig",
-                           "Configure image quality, resolution and other parameters for the "
-                           "video."),
-         nullptr},
-        {m_pForm->m_pScheduleInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure record schedule."), nullptr},
-        {m_pForm->m_pDisplayInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig",
-                           "Configure display parameters, including OSD, privacy mask, etc."),
-         nullptr},
-        {m_pForm->m_pMotionInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure motion detection parameters "),
-         QT_TRANSLATE_NOOP("CStreamConfig",
-                           "(e.g., arming schedule, alarm triggered actions, detecting area, "
-                           "etc.).")},
-        {m_pForm->m_pTamperingInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure video tampering parameters "),
-         QT_TRANSLATE_NOOP("CStreamConfig",
-                           "(e.g., arming schedule, alarm triggered actions, detecting area, "
-                           "etc.).")},
-        {m_pForm->m_pVideoLossInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure video loss detection parameters "),
-         QT_TRANSLATE_NOOP("CStreamConfig",
-                           "(e.g., arming time, alarm triggered actions, etc.).")},
-        {m_pForm->m_pPtzInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig",
-                           "Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, "
-                           "etc.)."),
-         nullptr},
-        {m_pForm->m_pConnectInfoLabel,
-         QT_TRANSLATE_NOOP("CStreamConfig", "Configure connection parameters "),
-         QT_TRANSLATE_NOOP("CStreamConfig",
-                           "(e.g., protocol, stream type, enable/disable stream media server, "
-                           "etc.).")},
-    };
-    for (const auto& info : infos) {
-        QStringList sentences{tr(info.first)};
-        if (info.second != nullptr)
-            sentences << tr(info.second);
-        info.pLabel->setTextFormat(Qt::RichText);
-        info.pLabel->setText(InfoRichText(sentences));
-    }
+    ShowPageInfo(TAB_PICTURE);
     for (QToolButton* pButton : m_pForm->m_pConfigTypeFrm->findChildren<QToolButton*>())
         pButton->setToolTip(pButton->text());
     m_pForm->m_pReadFailedLabel->setText(
         tr("The settings could not be read from the device. They are read again once it "
            "answers."));
     m_pForm->m_pReadFailedLabel->hide();
+    m_pPreviewWnd = new CStreamPreviewWnd(m_context, m_pForm->m_pFrameView);
+    m_pPreviewWnd->move(0, 0);
+    InitialPictureControls();
+    InitialDrawTools();
+}
+
+bool CStreamConfig::IsTabBuilt(int tab) const
+{
+    return tab >= TAB_PICTURE && tab <= kStreamConfigTabs && m_tabBuilt[std::size_t(tab - 1)];
+}
+
+void CStreamConfig::BuildTab(int tab)
+{
+    if (tab < TAB_PICTURE || tab > kStreamConfigTabs || IsTabBuilt(tab))
+        return;
+    m_tabBuilt[std::size_t(tab - 1)] = true;
+    CStreamConfigForm& f = *m_pForm;
+    switch (tab) {
+    case TAB_QUALITY:
+        f.Ui::CStreamConfigQualityPage::setupUi(f.pageQuality);
+        InitialQualityControls();
+        break;
+    case TAB_SCHEDULE:
+        f.Ui::CStreamConfigSchedulePage::setupUi(f.pageSchedule);
+        InitialScheduleControls();
+        ConnectCopyButton(f.m_pbtnScheduleCopy, TAB_SCHEDULE);
+        break;
+    case TAB_DISPLAY:
+        f.Ui::CStreamConfigDisplayPage::setupUi(f.pageDisplay);
+        InitialDisplayControls();
+        ConnectCopyButton(f.m_pbtnDisplayCopy, TAB_DISPLAY);
+        break;
+    case TAB_MOTION:
+        f.Ui::CStreamConfigMotionPage::setupUi(f.pageMotion);
+        InitialDetectionControls(tab);
+        break;
+    case TAB_TAMPER:
+        f.Ui::CStreamConfigCoverPage::setupUi(f.pageCover);
+        InitialDetectionControls(tab);
+        break;
+    case TAB_VIDEO_LOSS:
+        f.Ui::CStreamConfigVideoLossPage::setupUi(f.pageVideoLoss);
+        InitialDetectionControls(tab);
+        break;
+    case TAB_PTZ:
+        f.Ui::CStreamConfigPtzPage::setupUi(f.pagePTZ);
+        InitialPtzControls();
+        ConnectCopyButton(f.m_pbtnPTZCopy, TAB_PTZ);
+        break;
+    case TAB_CONNECTION:
+        f.Ui::CStreamConfigConnectionPage::setupUi(f.pageConnection);
+        InitialConnectionControls();
+        ConnectCopyButton(f.m_pbtnConnectionCopy, TAB_CONNECTION);
+        break;
+    default:
+        break;
+    }
+    ShowPageInfo(tab);
+    // The tab shows what the records hold; the Connection tab only once they were read.
+    if (tab != TAB_CONNECTION || m_pLogic->TabWasRead(tab))
+        ShowTab(tab);
+}
+
+namespace {
+
+// Each page's explanation: its first sentence, and the second where there is one.
+struct tagPageInfo
+{
+    const char* first;
+    const char* second;
+};
+const tagPageInfo kPageInfos[kStreamConfigTabs] = {
+    {QT_TRANSLATE_NOOP("CStreamConfig", "Configure video parameters "),
+     QT_TRANSLATE_NOOP("CStreamConfig", "(e.g., brightness, hue, contrast, saturation, etc.).")},
+    {QT_TRANSLATE_NOOP("CStreamConfig",
+                       "Configure image quality, resolution and other parameters for the "
+                       "video."),
+     nullptr},
+    {QT_TRANSLATE_NOOP("CStreamConfig", "Configure record schedule."), nullptr},
+    {QT_TRANSLATE_NOOP("CStreamConfig",
+                       "Configure display parameters, including OSD, privacy mask, etc."),
+     nullptr},
+    {QT_TRANSLATE_NOOP("CStreamConfig", "Configure motion detection parameters "),
+     QT_TRANSLATE_NOOP("CStreamConfig",
+                       "(e.g., arming schedule, alarm triggered actions, detecting area, "
+                       "etc.).")},
+    {QT_TRANSLATE_NOOP("CStreamConfig", "Configure video tampering parameters "),
+     QT_TRANSLATE_NOOP("CStreamConfig",
+                       "(e.g., arming schedule, alarm triggered actions, detecting area, "
+                       "etc.).")},
+    {QT_TRANSLATE_NOOP("CStreamConfig", "Configure video loss detection parameters "),
+     QT_TRANSLATE_NOOP("CStreamConfig", "(e.g., arming time, alarm triggered actions, etc.).")},
+    {QT_TRANSLATE_NOOP("CStreamConfig",
+                       "Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, "
+                       "etc.)."),
+     nullptr},
+    {QT_TRANSLATE_NOOP("CStreamConfig", "Configure connection parameters "),
+     QT_TRANSLATE_NOOP("CStreamConfig",
+                       "(e.g., protocol, stream type, enable/disable stream media server, "
+                       "etc.).")},
+};
+
+} // namespace
+
+void CStreamConfig::ShowPageInfo(int tab)
+{
+    const CStreamConfigForm& f = *m_pForm;
+    QLabel* const labels[kStreamConfigTabs] = {
+        f.m_pPictureSettingsInfoLabel, f.m_pQualityInfoLabel, f.m_pScheduleInfoLabel,
+        f.m_pDisplayInfoLabel,         f.m_pMotionInfoLabel,  f.m_pTamperingInfoLabel,
+        f.m_pVideoLossInfoLabel,       f.m_pPtzInfoLabel,     f.m_pConnectInfoLabel};
+    if (tab < TAB_PICTURE || tab > kStreamConfigTabs || labels[tab - 1] == nullptr)
+        return;
+    const tagPageInfo& info = kPageInfos[tab - 1];
+    QStringList sentences{tr(info.first)};
+    if (info.second != nullptr)
+        sentences << tr(info.second);
+    labels[tab - 1]->setTextFormat(Qt::RichText);
+    labels[tab - 1]->setText(InfoRichText(sentences));
+}
+
+void CStreamConfig::InitialQualityControls()
+{
+    CStreamConfigForm& f = *m_pForm;
+    f.m_pcomboBox_AudioInputType->addItem(tr("mic in"), 0);
+    f.m_pcomboBox_AudioInputType->addItem(tr("line in"), 1);
     const struct {
         const char* name;
         int code;
     } interfaces[] = {{"VGA", 1}, {"HDMI", 2}, {"YPbPr", 3}, {"HD-SDI", 4}, {"OPT", 5}};
     for (const auto& entry : interfaces)
-        m_pForm->m_pcomboBox_InterfaceType->addItem(entry.name, entry.code);
+        f.m_pcomboBox_InterfaceType->addItem(entry.name, entry.code);
     // Grey placeholders until the first show.
-    for (const auto& [pLabel, size] : {std::pair{m_pForm->m_label_Mainstream, "53GB"},
-                                       std::pair{m_pForm->m_label_Substream, "27GB"}}) {
+    for (const auto& [pLabel, size] : {std::pair{f.m_label_Mainstream, "53GB"},
+                                       std::pair{f.m_label_Substream, "27GB"}}) {
         pLabel->setTextFormat(Qt::RichText);
         pLabel->setText(InfoRichText({QString::fromLatin1(size)}, kPlaceholderSpanStyle));
     }
-    m_pPreviewWnd = new CStreamPreviewWnd(m_context, m_pForm->m_pFrameView);
-    m_pPreviewWnd->move(0, 0);
-    InitialPictureControls();
-    InitialScheduleControls();
-    InitialDisplayControls();
-    InitialDetectionControls();
-    InitialPtzControls();
-    InitialConnectionControls();
+    connect(f.m_pbtnQalitySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveQuality);
+    InitialQualityDialogButtons();
+    ConnectCopyButton(f.m_pbtnQalityCopy, TAB_QUALITY);
 }
 
 // ---- Page operations ----
@@ -471,6 +531,7 @@ void CStreamConfig::SetCurrentPage(int page)
     if (pButton == nullptr)
         return;
     m_nCurPage = page;
+    BuildTab(page);
     m_pForm->stackedWidget->setCurrentIndex(page - 1);
     if (m_pCurPageBtn != nullptr)
         UiToolkit::SetStyleProperty(m_pCurPageBtn, kPageSelected, false);

@@ -29,9 +29,7 @@ class CTableView;
 class ScheduleWidget;
 struct tagSaveOutcome;
 
-namespace Ui {
-class CStreamConfigClass;
-}
+struct CStreamConfigForm;
 namespace Vantic {
 class CDevice;
 }
@@ -60,7 +58,7 @@ public:
 
     int CurrentPage() const { return m_nCurPage; }
     bool IsPageShown() const { return m_bPageShown; }
-    Ui::CStreamConfigClass& Form() { return *m_pForm; }
+    CStreamConfigForm& Form() { return *m_pForm; }
     CGroupComboBox* StreamChooser() const { return m_pGroupStreamCmb; }
     CStreamPreviewWnd* GetPreviewWnd() const { return m_pPreviewWnd; }
     CStreamConfigLogic& Logic() { return *m_pLogic; }
@@ -68,6 +66,10 @@ public:
 
     // The tab's button, page and read.
     void SetCurrentPage(int page);
+    // A tab's controls are built when it is first shown (or asked for here): into its page,
+    // set up, and showing the tab's records.
+    bool IsTabBuilt(int tab) const;
+    void BuildTab(int tab);
     void GetPageConfig(int page);
     // The save prompt for the current tab.
     void AskSaveModified();
@@ -176,12 +178,18 @@ private slots:
 
 private:
     void InitialControls();
+    void ShowPageInfo(int tab);
+    void ConnectCopyButton(QPushButton* pButton, int tab);
     void InitialPictureControls();
+    void InitialQualityControls();
+    // The Display and area tabs' drawing tools, which are the frame's.
+    void InitialDrawTools();
     // The buttons that open the camera's dialogs.
     void InitialDialogButtons();
+    void InitialQualityDialogButtons();
     void InitialScheduleControls();
     void InitialDisplayControls();
-    void InitialDetectionControls();
+    void InitialDetectionControls(int tab);
     void InitialPtzControls();
     void InitialConnectionControls();
     void UpdatePTZControl(bool started);
@@ -249,7 +257,7 @@ private:
     QToolButton* TabButton(int page) const;
     CGroupModel* GroupModel() const;
 
-    std::unique_ptr<Ui::CStreamConfigClass> m_pForm;
+    std::unique_ptr<CStreamConfigForm> m_pForm;
     CStreamConfigLogic* m_pLogic = nullptr;        // child
     CGroupComboBox* m_pGroupStreamCmb = nullptr;   // child
     CStreamPreviewWnd* m_pPreviewWnd = nullptr;    // child of m_pFrameView
@@ -268,6 +276,7 @@ private:
     bool m_bNeedReboot = false;
     CPTZControlWnd* m_pPTZCtrlWnd = nullptr; // child window, made on first use
     QTimer* m_pReadRetryTimer = nullptr;      // child
+    std::array<bool, kStreamConfigTabs> m_tabBuilt{};
     // The copy dialog's choice per tab, as child rows of the current group.
     std::array<std::vector<unsigned>, kStreamConfigTabs> m_copyRows;
 };

@@ -2,7 +2,7 @@
 // stream. Nothing goes to the device; a preview uses the settings when it next connects.
 #include "ui/CameraSettings/StreamConfig.h"
 
-#include "ui_StreamConfig.h"
+#include "ui/CameraSettings/StreamConfigForm.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Context/UiContext.h"
@@ -14,7 +14,7 @@ using namespace Vantic;
 
 void CStreamConfig::InitialConnectionControls()
 {
-    Ui::CStreamConfigClass& f = *m_pForm;
+    CStreamConfigForm& f = *m_pForm;
     InitProtocolCombo();
     f.m_pcomboBox_Connection_Stream->addItem(tr("Main Stream"), 0);
     f.m_pcomboBox_Connection_Stream->addItem(tr("Sub Stream"), 1);
@@ -24,6 +24,7 @@ void CStreamConfig::InitialConnectionControls()
         pWidget->hide();
     connect(f.m_pcheckBox_Connection_UseSMS, &QCheckBox::toggled, f.m_pSMSCBox,
             &QWidget::setEnabled);
+    connect(f.m_pBtnSMSMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnSMSMgtClick);
     connect(f.m_pbtnConnectionSave, &QPushButton::clicked, this,
             &CStreamConfig::OnBtnSaveConnection);
 }
@@ -48,9 +49,11 @@ bool CStreamConfig::CanConfigureConnection() const
 
 void CStreamConfig::ShowStreamInfo_Connection()
 {
+    if (!IsTabBuilt(TAB_CONNECTION))
+        return;
     if (!m_bForeignChannel && !CanConfigureConnection())
         return;
-    Ui::CStreamConfigClass& f = *m_pForm;
+    CStreamConfigForm& f = *m_pForm;
     const tagConnectionCfg& c = m_pLogic->Connection();
     InitProtocolCombo();
     f.m_pcomboBox_Connection_Protocal->setCurrentIndex(
@@ -67,7 +70,7 @@ bool CStreamConfig::SavePageConnection()
 {
     if (!CanConfigureConnection())
         return false;
-    Ui::CStreamConfigClass& f = *m_pForm;
+    CStreamConfigForm& f = *m_pForm;
     tagConnectionCfg c = m_pLogic->Connection();
     // A list with no current item keeps what the entry holds.
     const auto code = [](const QComboBox* pCombo, std::uint8_t stored) {

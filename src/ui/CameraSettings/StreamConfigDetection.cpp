@@ -3,7 +3,7 @@
 // motion grid and tamper area drawn on the preview.
 #include "ui/CameraSettings/StreamConfig.h"
 
-#include "ui_StreamConfig.h"
+#include "ui/CameraSettings/StreamConfigForm.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/CameraSettings/StreamPreviewWnd.h"
@@ -52,7 +52,7 @@ void AppendRow(CTableView* pTable, const QString& text, int index, bool checked)
 
 CStreamConfig::tagDetectionUi CStreamConfig::DetectionUi(int tab) const
 {
-    Ui::CStreamConfigClass& f = *m_pForm;
+    CStreamConfigForm& f = *m_pForm;
     switch (tab) {
     case TAB_MOTION:
         return {f.m_pcheckBox_Motion, f.label_22, f.m_pcomboBox_MotionSchedule, f.label_74,
@@ -76,39 +76,33 @@ CStreamConfig::tagDetectionUi CStreamConfig::DetectionUi(int tab) const
     }
 }
 
-void CStreamConfig::InitialDetectionControls()
+void CStreamConfig::InitialDetectionControls(int tab)
 {
-    for (const int tab : {int(TAB_MOTION), int(TAB_TAMPER), int(TAB_VIDEO_LOSS)}) {
-        const tagDetectionUi ui = DetectionUi(tab);
-        for (QWidget* pWidget : std::initializer_list<QWidget*>{
-                 ui.scheduleLabel, ui.schedule, ui.actionsLabel, ui.monitor, ui.audio,
-                 ui.upcenter, ui.alarmOut, ui.email, ui.ftp, ui.outputs, ui.recordLabel,
-                 ui.records}) {
-            if (pWidget != nullptr)
-                pWidget->setEnabled(false);
-        }
-        ShowTemplate(ui.schedule, tr("Custom"));
-        for (CTableView* pTable : {ui.outputs, ui.records}) {
-            if (pTable == nullptr)
-                continue;
-            pTable->SetColumnCount(1);
-            pTable->header()->hide();
-        }
-        connect(ui.enable, &QCheckBox::stateChanged, this,
-                [this, tab] { OnDetectionEnableChanged(tab); });
-        connect(ui.alarmOut, &QCheckBox::stateChanged, this, [this, tab] {
-            const tagDetectionUi current = DetectionUi(tab);
-            current.outputs->setEnabled(current.alarmOut->isChecked()
-                                        && current.alarmOut->isEnabled());
-        });
-        connect(ui.schedule, &CScheduleComBoBox::ShowDialog, this,
-                [this, tab] { OnShowDetectionSchedule(tab); });
-        connect(ui.save, &QPushButton::clicked, this, [this, tab] { OnBtnSaveDetection(tab); });
+    const tagDetectionUi ui = DetectionUi(tab);
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{
+             ui.scheduleLabel, ui.schedule, ui.actionsLabel, ui.monitor, ui.audio,
+             ui.upcenter, ui.alarmOut, ui.email, ui.ftp, ui.outputs, ui.recordLabel,
+             ui.records}) {
+        if (pWidget != nullptr)
+            pWidget->setEnabled(false);
     }
-    connect(m_pForm->m_pSlider_Sensitivity, &QSlider::valueChanged, this,
-            &CStreamConfig::OnSliderSensitivityValueChanged);
-    connect(m_pLogic, &CStreamConfigLogic::SignalDetectionSaved, this,
-            &CStreamConfig::OnDetectionSaved);
+    ShowTemplate(ui.schedule, tr("Custom"));
+    for (CTableView* pTable : {ui.outputs, ui.records}) {
+        if (pTable == nullptr)
+            continue;
+        pTable->SetColumnCount(1);
+        pTable->header()->hide();
+    }
+    connect(ui.enable, &QCheckBox::stateChanged, this,
+            [this, tab] { OnDetectionEnableChanged(tab); });
+    connect(ui.alarmOut, &QCheckBox::stateChanged, this, [this, tab] {
+        const tagDetectionUi current = DetectionUi(tab);
+        current.outputs->setEnabled(current.alarmOut->isChecked()
+                                    && current.alarmOut->isEnabled());
+    });
+    connect(ui.schedule, &CScheduleComBoBox::ShowDialog, this,
+            [this, tab] { OnShowDetectionSchedule(tab); });
+    connect(ui.save, &QPushButton::clicked, this, [this, tab] { OnBtnSaveDetection(tab); });
 }
 
 ScheduleMap CStreamConfig::DetectionSchedule(int tab, ScheduleWidget& editor) const
@@ -120,6 +114,8 @@ ScheduleMap CStreamConfig::DetectionSchedule(int tab, ScheduleWidget& editor) co
 
 void CStreamConfig::ShowStreamInfo_Detection(int tab)
 {
+    if (!IsTabBuilt(tab))
+        return;
     const tagDetectionUi ui = DetectionUi(tab);
     const tagDetectionValues values = m_pLogic->Detection(tab);
     const std::uint16_t type = m_pLogic->DeviceTypeCode();

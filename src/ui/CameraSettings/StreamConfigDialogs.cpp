@@ -1,7 +1,7 @@
 // The camera settings page's buttons that open the camera's own dialogs.
 #include "ui/CameraSettings/StreamConfig.h"
 
-#include "ui_StreamConfig.h"
+#include "ui/CameraSettings/StreamConfigForm.h"
 
 #include "ui/CameraSettingsDialogs/AdvancedRecordCfg.h"
 #include "ui/CameraSettingsDialogs/AdvancedResolutionCfg.h"
@@ -89,6 +89,14 @@ void CStreamConfig::InitialDialogButtons()
         CameraDialogOpeners::OpenSmartDevCfg(m_context, m_pLogic->Calls(), this,
                                              m_pLogic->Stream(), {}, shownNow());
     });
+}
+
+void CStreamConfig::InitialQualityDialogButtons()
+{
+    auto target = [this] {
+        const tagStreamLoad& load = m_pLogic->LoadResult();
+        return tagCameraDialogTarget{m_pLogic->UserID(), load.channel, load.deviceName};
+    };
     // Each stream's Advanced button edits the stream's encoding; the Quality save writes it.
     const struct {
         QPushButton* pButton;
@@ -119,22 +127,11 @@ void CStreamConfig::InitialDialogButtons()
         });
     }
 
-    const struct {
-        QPushButton* pButton;
-        int tab;
-    } copies[] = {{m_pForm->m_pbtnQalityCopy, TAB_QUALITY},
-                  {m_pForm->m_pbtnScheduleCopy, TAB_SCHEDULE},
-                  {m_pForm->m_pbtnDisplayCopy, TAB_DISPLAY},
-                  {m_pForm->m_pbtnPTZCopy, TAB_PTZ},
-                  {m_pForm->m_pbtnConnectionCopy, TAB_CONNECTION}};
-    for (const auto& copy : copies) {
-        const int tab = copy.tab;
-        connect(copy.pButton, &QPushButton::clicked, this, [this, tab] { ClickedCopytoBtn(tab); });
-    }
-    connect(m_pForm->m_pBtnAdvanced, &QPushButton::clicked, this,
-            &CStreamConfig::OnBtnAdvRecordCfgClick);
-    connect(m_pForm->m_pShapshotAdvBtn, &QPushButton::clicked, this,
-            &CStreamConfig::OnBtnAdvSnapshotCfgClick);
+}
+
+void CStreamConfig::ConnectCopyButton(QPushButton* pButton, int tab)
+{
+    connect(pButton, &QPushButton::clicked, this, [this, tab] { ClickedCopytoBtn(tab); });
 }
 
 void CStreamConfig::ClickedCopytoBtn(int tab)

@@ -3,7 +3,7 @@
 // drawn on it.
 #include "ui/CameraSettings/StreamConfig.h"
 
-#include "ui_StreamConfig.h"
+#include "ui/CameraSettings/StreamConfigForm.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/CameraSettings/StreamPreviewWnd.h"
@@ -52,7 +52,7 @@ tagPictureArea PictureArea(const QRect& r)
 
 void CStreamConfig::InitialDisplayControls()
 {
-    Ui::CStreamConfigClass& f = *m_pForm;
+    CStreamConfigForm& f = *m_pForm;
     for (QWidget* pWidget : std::initializer_list<QWidget*>{
              f.label_18, f.label_32, f.m_pcheckBox_DisplayWeek, f.m_pcomboBox_DateFormat,
              f.m_pcomboBox_TimeFormat})
@@ -82,21 +82,30 @@ void CStreamConfig::InitialDisplayControls()
     f.m_ptableWidgetString->SetColumnCount(1);
     f.m_ptableWidgetString->header()->hide();
     f.m_ptableWidgetString->SetHandCursor(true);
-    f.m_pcomboBox_DrawMode->addItem(tr("Draw Privacy Zone"), 0);
-    f.m_pcomboBox_DrawMode->addItem(tr("Draw OSD/Name/Text"), 1);
 
     connect(f.m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this,
             &CStreamConfig::SetDateState);
     connect(f.m_pcheckBox_Tampering, &QCheckBox::stateChanged, this,
             &CStreamConfig::OnTamperingCheckStateChanged);
     connect(f.m_pbtnDisplaySave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
+    connect(m_pLogic, &CStreamConfigLogic::SignalDisplaySaved, this,
+            &CStreamConfig::OnDisplaySaved);
+}
+
+void CStreamConfig::InitialDrawTools()
+{
+    CStreamConfigForm& f = *m_pForm;
+    f.m_pcomboBox_DrawMode->addItem(tr("Draw Privacy Zone"), 0);
+    f.m_pcomboBox_DrawMode->addItem(tr("Draw OSD/Name/Text"), 1);
     connect(f.m_pcomboBox_DrawMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CStreamConfig::DrawModeCombChanged);
     connect(f.m_pbtnWhole, &QToolButton::clicked, this, &CStreamConfig::OnBtnWholeArea);
     connect(f.m_pbtnDelete, &QToolButton::clicked, this, &CStreamConfig::OnBtnDelet);
     connect(f.m_pbtnDeleteAll, &QToolButton::clicked, this, &CStreamConfig::OnBtnDeletAll);
-    connect(m_pLogic, &CStreamConfigLogic::SignalDisplaySaved, this,
-            &CStreamConfig::OnDisplaySaved);
+    connect(f.m_pSlider_Sensitivity, &QSlider::valueChanged, this,
+            &CStreamConfig::OnSliderSensitivityValueChanged);
+    connect(m_pLogic, &CStreamConfigLogic::SignalDetectionSaved, this,
+            &CStreamConfig::OnDetectionSaved);
 }
 
 void CStreamConfig::FillDateFormats(const std::vector<std::string>& codes)
@@ -129,7 +138,9 @@ void CStreamConfig::SetDateState()
 
 void CStreamConfig::ShowStreamInfo_Display()
 {
-    Ui::CStreamConfigClass& f = *m_pForm;
+    if (!IsTabBuilt(TAB_DISPLAY))
+        return;
+    CStreamConfigForm& f = *m_pForm;
     const tagDisplayValues values = m_pLogic->Display();
     if (m_pLogic->SupportsPrivacyMask()) {
         f.m_pcheckBox_Tampering->show();
@@ -216,7 +227,7 @@ void CStreamConfig::SetPreviewOSDItems()
 
 bool CStreamConfig::SavePageDisplay()
 {
-    Ui::CStreamConfigClass& f = *m_pForm;
+    CStreamConfigForm& f = *m_pForm;
     tagDisplayEdit edit;
     edit.showName = f.m_pcheckBox_DisplayName->isChecked();
     edit.name = f.m_lineEdit_CameraName->text();
@@ -321,7 +332,7 @@ void CStreamConfig::ShowDrawArea(int tab)
 {
     if (m_pPreviewWnd == nullptr)
         return;
-    Ui::CStreamConfigClass& f = *m_pForm;
+    CStreamConfigForm& f = *m_pForm;
     bool enabled = false;
     if (tab == TAB_DISPLAY)
         enabled = f.m_pcheckBox_Tampering->isChecked();

@@ -3,7 +3,7 @@
 // effect mode, applied to the camera while its preview runs.
 #include "ui/CameraSettings/StreamConfig.h"
 
-#include "ui_StreamConfig.h"
+#include "ui/CameraSettings/StreamConfigForm.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/CameraSettings/StreamPreviewWnd.h"

@@ -2,7 +2,7 @@
 // PTZ decoder.
 #include "ui/CameraSettings/StreamConfig.h"
 
-#include "ui_StreamConfig.h"
+#include "ui/CameraSettings/StreamConfigForm.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Context/UiContext.h"
@@ -16,7 +16,7 @@ using namespace Vantic;
 
 void CStreamConfig::InitialPtzControls()
 {
-    Ui::CStreamConfigClass& f = *m_pForm;
+    CStreamConfigForm& f = *m_pForm;
     const char* const bauds[] = {"50",   "75",   "110",  "150",   "300",   "600",   "1200",  "2400",
                                  "4800", "9600", "19200", "38400", "57600", "76800", "115.2K"};
     for (int code = 0; code < int(std::size(bauds)); ++code)
@@ -40,7 +40,9 @@ void CStreamConfig::InitialPtzControls()
 
 void CStreamConfig::ShowStreamInfo_Ptz()
 {
-    Ui::CStreamConfigClass& f = *m_pForm;
+    if (!IsTabBuilt(TAB_PTZ))
+        return;
+    CStreamConfigForm& f = *m_pForm;
     f.m_pcomboBox_PTZ_Protocol->clear();
     for (const tagPtzProtocol& protocol : m_pLogic->PtzProtocols())
         f.m_pcomboBox_PTZ_Protocol->addItem(protocol.name, protocol.code);
@@ -56,7 +58,7 @@ void CStreamConfig::ShowStreamInfo_Ptz()
 
 bool CStreamConfig::SavePagePTZ()
 {
-    Ui::CStreamConfigClass& f = *m_pForm;
+    CStreamConfigForm& f = *m_pForm;
     // A list with no current item keeps what the block holds.
     tagPtzValues values;
     values.baud = CurrentChoice(f.m_pcomboBox_PTZ_bps);

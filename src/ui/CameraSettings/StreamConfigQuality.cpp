@@ -2,7 +2,7 @@
 // daily file sizes and audio, shown from the compression records and written back.
 #include "ui/CameraSettings/StreamConfig.h"
 
-#include "ui_StreamConfig.h"
+#include "ui/CameraSettings/StreamConfigForm.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/Public/Context/UiContext.h"
@@ -51,7 +51,9 @@ void CStreamConfig::ShowEventStreamRows(bool visible)
 
 void CStreamConfig::ShowStreamInfo_Quality()
 {
-    Ui::CStreamConfigClass& ui = *m_pForm;
+    if (!IsTabBuilt(TAB_QUALITY))
+        return;
+    CStreamConfigForm& ui = *m_pForm;
     const tagQualityValues values = m_pLogic->Quality();
     const std::uint16_t typeCode = m_pLogic->DeviceTypeCode();
     const CDeviceTypeAbility& types = *m_context.Module<CDeviceTypeAbility>();
@@ -193,7 +195,7 @@ void CStreamConfig::UpdateBitrateLabels()
 
 bool CStreamConfig::SavePageQuality()
 {
-    Ui::CStreamConfigClass& ui = *m_pForm;
+    CStreamConfigForm& ui = *m_pForm;
     const std::uint16_t typeCode = m_pLogic->DeviceTypeCode();
     const CDeviceTypeAbility& types = *m_context.Module<CDeviceTypeAbility>();
     tagQualityValues values;

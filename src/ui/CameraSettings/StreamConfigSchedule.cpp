@@ -3,7 +3,7 @@
 // shown by the name of the stored template it equals.
 #include "ui/CameraSettings/StreamConfig.h"
 
-#include "ui_StreamConfig.h"
+#include "ui/CameraSettings/StreamConfigForm.h"
 
 #include "ui/BusinessRelated/BusinessInterfaceMgr.h"
 #include "ui/CameraSettings/StreamScheduleConvert.h"
@@ -46,7 +46,7 @@ int TemplateButton(int number)
 
 void CStreamConfig::InitialScheduleControls()
 {
-    Ui::CStreamConfigClass& f = *m_pForm;
+    CStreamConfigForm& f = *m_pForm;
     f.label_UseNVR->hide();
     f.label_NVRName->hide();
     f.m_pBtnNVRMgt->hide();
@@ -63,6 +63,10 @@ void CStreamConfig::InitialScheduleControls()
     connect(f.m_pSnapshotScheCmb, &CScheduleComBoBox::ShowDialog, this,
             &CStreamConfig::OnShowSnapshotTemp);
     connect(f.m_pbtnScheduleSave, &QPushButton::clicked, this, &CStreamConfig::OnBtnSaveSchedule);
+    connect(f.m_pBtnAdvanced, &QPushButton::clicked, this, &CStreamConfig::OnBtnAdvRecordCfgClick);
+    connect(f.m_pShapshotAdvBtn, &QPushButton::clicked, this,
+            &CStreamConfig::OnBtnAdvSnapshotCfgClick);
+    connect(f.m_pBtnNVRMgt, &QPushButton::clicked, this, &CStreamConfig::OnBtnNVRMgtClick);
     connect(m_pLogic, &CStreamConfigLogic::SignalScheduleSaved, this,
             &CStreamConfig::OnScheduleSaved);
     OnSlotEnableSnapshotTemp();
@@ -76,7 +80,7 @@ bool CStreamConfig::HasScheduleRight() const
 
 void CStreamConfig::UpdateSnapshotControls()
 {
-    Ui::CStreamConfigClass& f = *m_pForm;
+    CStreamConfigForm& f = *m_pForm;
     const tagScheduleKinds kinds = m_pLogic->ScheduleKinds();
     f.m_pChkBoxSnapshot->setVisible(kinds.captureSchedule);
     f.m_pSnapshotScheLabel->setVisible(kinds.captureSchedule);
@@ -94,7 +98,9 @@ void CStreamConfig::ConfigureScheduleEditor(ScheduleWidget& editor) const
 
 void CStreamConfig::ShowStreamInfo_Schedule()
 {
-    Ui::CStreamConfigClass& f = *m_pForm;
+    if (!IsTabBuilt(TAB_SCHEDULE))
+        return;
+    CStreamConfigForm& f = *m_pForm;
     const tagScheduleValues values = m_pLogic->Schedule();
     const tagScheduleKinds kinds = m_pLogic->ScheduleKinds();
     const std::uint16_t type = m_pLogic->DeviceTypeCode();
@@ -162,7 +168,7 @@ void CStreamConfig::OnSlotEnableSnapshotTemp()
 
 void CStreamConfig::SetRecordState()
 {
-    Ui::CStreamConfigClass& f = *m_pForm;
+    CStreamConfigForm& f = *m_pForm;
     if (!f.m_pcheckBox_DVR->isChecked()) {
         f.label_98->setEnabled(false);
         f.m_pcomboBox_RecordSchedule->setEnabled(false);

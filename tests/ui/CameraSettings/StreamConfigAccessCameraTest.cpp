@@ -4,7 +4,7 @@
 // camera is being set.
 #include "StreamConfigFixture.h"
 
-#include "ui_StreamConfig.h"
+#include "ui/CameraSettings/StreamConfigForm.h"
 
 #include "ui/CameraSettings/StreamConfig.h"
 #include "ui/Public/ComboBox/GroupComboBox.h"
@@ -113,7 +113,7 @@ TEST_F(StreamConfigAccessCameraTest, SaveSetsTheCameraThenSavesAgainAndShowsWhat
 {
     auto pPage = OpenQualityTab();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ASSERT_TRUE(ui.m_pcomboBox_InterfaceType->isVisibleTo(&page));
     EXPECT_EQ(ui.m_pcomboBox_InterfaceType->currentData().toUInt(), 4u);
     EXPECT_EQ(ui.m_labelCameraInfo->text(), "AC-1080 HD-SDI");
@@ -172,7 +172,7 @@ TEST_F(StreamConfigAccessCameraTest, ALaterSaveCallsOffTheFirstAndReportsOfALeft
     const int cancelled = CallCount("accesscameracancelled");
     auto pPage = OpenQualityTab();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     // The camera holds every request until released.
     ASSERT_TRUE(Site().Simulator().SetCommandStalled(kDevice, "accesscamera", true));
     ChangeInterfaceType(page);

@@ -15,7 +15,7 @@ TEST_F(StreamConnectionTest, SettingsGoToTheCameraEntriesAndTheCopies)
     m_streams[0]->SetStreamType(0);
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnConnection);
     EXPECT_EQ(ui.m_pcomboBox_Connection_Protocal->currentIndex(), -1);
     EXPECT_EQ(ui.m_pcomboBox_Connection_Stream->currentData().toInt(), 0);

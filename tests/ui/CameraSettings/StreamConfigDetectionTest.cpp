@@ -67,7 +67,7 @@ TEST_F(StreamDetectionTest, DrawnMotionGridIsSavedCellByCellAndReadBack)
     const std::vector<std::uint8_t> before = DeviceMotion();
     auto pPage = OpenPlaying();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnMotion);
     ASSERT_FALSE(ui.m_pcheckBox_Motion->isChecked());
     EXPECT_FALSE(ui.m_pcomboBox_MotionSchedule->isEnabled());
@@ -127,7 +127,7 @@ TEST_F(StreamDetectionTest, AnNtscCameraEditsFifteenGridRowsAndKeepsTheOthers)
     ASSERT_TRUE(Site().Simulator().SetVideoStandardNtsc("DVR-1", true));
     auto pPage = OpenPlaying();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     EXPECT_EQ(ui.m_pFrameView->height(), 240);
     EXPECT_EQ(page.GetPreviewWnd()->GridRows(), 15);
     ShowTab(page, ui.btnMotion);
@@ -154,7 +154,7 @@ TEST_F(StreamDetectionTest, TamperAreaAndSensitivityGoThroughThePreview)
     ASSERT_EQ(CRemoteCfgApi::SetTamperConfig(m_hDvr->GetUserID(), 1, stored), 0);
     auto pPage = OpenPlaying();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnCover);
     ASSERT_TRUE(ui.m_pcheckBox_Cover->isChecked());
     EXPECT_EQ(ui.m_pSlider_Sensitivity->value(), 2);
@@ -190,7 +190,7 @@ TEST_F(StreamDetectionTest, VideoLossKeepsItsOtherBytesAndARefusalLeavesTheEditP
     ASSERT_EQ(CRemoteCfgApi::SetVideoLossConfig(m_hDvr->GetUserID(), 1, stored), 0);
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnVideoLoss);
     EXPECT_FALSE(ui.m_pbtnWhole->isVisibleTo(&page));
     ui.m_pcheckBox_VideoLoss->setChecked(true);
@@ -220,7 +220,8 @@ TEST_F(StreamDetectionTest, LeavingAnEditedDetectionTabAsksWithItsOwnText)
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
+    BuildTabs(page);
     const struct {
         QToolButton* pButton;
         QCheckBox* pEmail;
@@ -266,7 +267,7 @@ TEST_F(StreamDetectionTest, MotionsPictureToFtpSurvivesAVisitToTampering)
     ASSERT_EQ(CRemoteCfgApi::SetMotionConfig(m_hDvr->GetUserID(), 1, *pStored), 0);
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnMotion);
     ASSERT_TRUE(ui.m_pPicToFtpMotionCheck->isVisibleTo(&page));
     ASSERT_TRUE(ui.m_pPicToFtpMotionCheck->isChecked());
@@ -300,7 +301,8 @@ TEST_F(StreamDetectionTest, AnAllDayArmScheduleFindsItsTemplateAfterARead)
     } unset{m_ui};
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
+    BuildTabs(page);
     const struct {
         QToolButton* pButton;
         QCheckBox* pEnable;

@@ -86,8 +86,8 @@ protected:
     }
     // The operator, who may configure the first three cameras, opens the page on a tab and
     // picks every camera its copy dialog lists (their names in listed).
-    std::unique_ptr<CStreamConfig> OpenAndPickCopies(QToolButton* Ui::CStreamConfigClass::*tab,
-                                                     CPushButton* Ui::CStreamConfigClass::*copy,
+    std::unique_ptr<CStreamConfig> OpenAndPickCopies(QToolButton* CStreamConfigForm::*tab,
+                                                     CPushButton* CStreamConfigForm::*copy,
                                                      QStringList* listed)
     {
         EXPECT_TRUE(UserMgr()->Login("operator", "operatorpw"));
@@ -114,10 +114,10 @@ protected:
 TEST_F(StreamDialogsTest, CopyToListsConfigurableCamerasAndDropsATargetWhoseRightWent)
 {
     QStringList listed;
-    auto pPage = OpenAndPickCopies(&Ui::CStreamConfigClass::btnShedule,
-                                   &Ui::CStreamConfigClass::m_pbtnScheduleCopy, &listed);
+    auto pPage = OpenAndPickCopies(&CStreamConfigForm::btnShedule,
+                                   &CStreamConfigForm::m_pbtnScheduleCopy, &listed);
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     EXPECT_EQ(listed, (QStringList{Name(1), Name(2)}));
     EXPECT_TRUE(SameStreams(page.Logic().CopyTargets(TAB_SCHEDULE), {1, 2}));
 
@@ -158,7 +158,7 @@ TEST_F(StreamDialogsTest, QualityCopiesTakeTheWholeRecordAndAFailedOneIsNamed)
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnQuality);
     QStringList listed;
     {
@@ -187,7 +187,8 @@ TEST_F(StreamDialogsTest, CopiesLogInATargetDeviceTheBackgroundLoginHasNotReache
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
+    BuildTabs(page);
     const CHandle<CDevice> hIpc = DeviceMgr()->GetDeviceByChannel(m_streams[4]->GetChannel());
     ASSERT_FALSE(hIpc.Empty());
     const struct {
@@ -217,10 +218,10 @@ TEST_F(StreamDialogsTest, CopiesLogInATargetDeviceTheBackgroundLoginHasNotReache
 TEST_F(StreamDialogsTest, ARetriedQualitySaveChecksItsCopyTargetsAgain)
 {
     QStringList listed;
-    auto pPage = OpenAndPickCopies(&Ui::CStreamConfigClass::btnQuality,
-                                   &Ui::CStreamConfigClass::m_pbtnQalityCopy, &listed);
+    auto pPage = OpenAndPickCopies(&CStreamConfigForm::btnQuality,
+                                   &CStreamConfigForm::m_pbtnQalityCopy, &listed);
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ASSERT_EQ(listed, (QStringList{Name(1), Name(2)}));
     const ConfigBlock<116> third = DeviceCompression(3);
     ui.m_pcomboBox_Substream->setCurrentIndex(OtherItem(ui.m_pcomboBox_Substream));
@@ -249,7 +250,7 @@ TEST_F(StreamDialogsTest, AdvancedRecordAndSnapshotGoBackThroughTheScheduleSave)
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnShedule);
     ASSERT_TRUE(page.Logic().ScheduleKinds().pictureCapture);
     ASSERT_FALSE(page.Logic().IsTabModified(TAB_SCHEDULE));
@@ -408,14 +409,14 @@ TEST_F(StreamDialogsTest, AnOpeningThatAnswersAfterAnotherCameraWasChosenOpensNo
     struct Case
     {
         const char* name;
-        CPushButton* Ui::CStreamConfigClass::*button;
+        CPushButton* CStreamConfigForm::*button;
         const char* stalled; // the key the opening's read waits on
         bool loggedOut;      // the opener logs the device in first
     };
     const Case cases[] = {
-        {"Picture Advanced", &Ui::CStreamConfigClass::m_pBtnCCDParam, "ability:9", false},
+        {"Picture Advanced", &CStreamConfigForm::m_pBtnCCDParam, "ability:9", false},
         // The login reads the device's network disks.
-        {"Smart Device Setting", &Ui::CStreamConfigClass::m_pBtnSmartDevCfg, "get:1038", true},
+        {"Smart Device Setting", &CStreamConfigForm::m_pBtnSmartDevCfg, "get:1038", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

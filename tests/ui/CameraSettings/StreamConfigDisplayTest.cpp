@@ -69,7 +69,7 @@ TEST_F(StreamDisplayTest, PlacedNameAndDrawnZoneAreSavedByteExactAndReadBack)
     ASSERT_EQ(osdBefore.nameDisplay, 1u);
     auto pPage = OpenDisplay();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ASSERT_EQ(page.CurrentPage(), TAB_DISPLAY);
     EXPECT_TRUE(ui.m_pcheckBox_DisplayName->isChecked());
     EXPECT_TRUE(ui.m_pcheckBox_DisplayDate->isChecked());
@@ -132,7 +132,7 @@ TEST_F(StreamDisplayTest, CopiesKeepTheirNamesAndARefusedOneIsNamed)
 {
     auto pPage = OpenDisplay();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     const DisplayConfigRecord second = DeviceOSD(2);
     ui.m_lineEdit_CameraName->setText("Front Desk");
     ui.m_pcomboBox_OSDAttrib->setCurrentIndex(ui.m_pcomboBox_OSDAttrib->findData(4));
@@ -157,7 +157,7 @@ TEST_F(StreamDisplayTest, LeavingEditedDisplayAsksAndCancelShowsTheDevicesValues
 {
     auto pPage = OpenDisplay();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     const int attribute = ui.m_pcomboBox_OSDAttrib->currentIndex();
     ui.m_pcomboBox_OSDAttrib->setCurrentIndex(attribute == 0 ? 1 : 0);
     QStringList questions;
@@ -173,7 +173,7 @@ TEST_F(StreamDisplayTest, AThirtyTwoByteNameIsWrittenAndShownWhole)
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnOSD);
     const QString name = "Entrance-North-Gate-Camera-0032A";
     ASSERT_EQ(name.size(), 32);

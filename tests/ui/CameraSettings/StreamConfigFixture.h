@@ -3,7 +3,7 @@
 // The camera settings page on the simulated site: a group of five cameras of one DVR.
 #include "../DeviceManage/DeviceManageFixture.h"
 
-#include "ui_StreamConfig.h"
+#include "ui/CameraSettings/StreamConfigForm.h"
 
 #include "ui/CameraSettings/StreamConfig.h"
 #include "ui/Public/BaseDialog.h"
@@ -76,6 +76,12 @@ protected:
         pPage->OnPageShow();
         Settle(pPage.get());
         return pPage;
+    }
+    // Every tab's controls, for a test that lists them before it shows the tabs.
+    static void BuildTabs(CStreamConfig& page)
+    {
+        for (int tab = TAB_PICTURE; tab <= TAB_CONNECTION; ++tab)
+            page.BuildTab(tab);
     }
     void ShowTab(CStreamConfig& page, QToolButton* pButton)
     {

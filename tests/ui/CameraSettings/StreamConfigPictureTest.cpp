@@ -3,7 +3,7 @@
 // Default button and the release log.
 #include "StreamConfigFixture.h"
 
-#include "ui_StreamConfig.h"
+#include "ui/CameraSettings/StreamConfigForm.h"
 
 #include "ui/CameraSettings/StreamConfig.h"
 #include "ui/CameraSettings/StreamPictureRules.h"
@@ -80,7 +80,7 @@ protected:
             values[i] = BlockWord(answer.data() + 4 * i);
         return values;
     }
-    static VideoEffectValues SliderValues(Ui::CStreamConfigClass& ui)
+    static VideoEffectValues SliderValues(CStreamConfigForm& ui)
     {
         return {ui.m_pSlider_Brightness->value(), ui.m_pSlider_Contrast->value(),
                 ui.m_pSlider_Saturation->value(),  ui.m_pSlider_Hue->value(),
@@ -89,7 +89,7 @@ protected:
     // Brightness to noise reduction: whether each row shows, then the Default button.
     static std::vector<bool> Rows(CStreamConfig& page)
     {
-        Ui::CStreamConfigClass& ui = page.Form();
+        CStreamConfigForm& ui = page.Form();
         std::vector<bool> rows;
         for (QLabel* pLabel : {ui.m_pBrightnessLabel, ui.m_pContrastLabel, ui.m_pSaturationLabel,
                                ui.m_pHueLabel, ui.m_pSharpnessLabel, ui.m_pNoiseLabel})
@@ -164,7 +164,7 @@ TEST_F(StreamConfigPictureTest, ModesWriteTheModeBlockAndChooseTheRows)
     SetDeviceMode(4, 7);
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     const std::vector<bool> custom{true, true, true, true, false, false, true};
     const std::vector<bool> none(7, false);
     // A plain camera of a type with modes: five modes, Custom as stored, its four rows.
@@ -200,7 +200,7 @@ TEST_F(StreamConfigPictureTest, ExtendedEffectCameraAsksEachModeOnceAndSendsSing
     ASSERT_TRUE(Site().Simulator().SetAbility("DVR-1", 14, kExtendedEffectAbility));
     auto pPage = OpenPreviewingPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     // The ability's modes in its order; the stored Custom mode is not among them.
     ASSERT_EQ(ui.m_pVideoEffectModeCmb->count(), 4);
     EXPECT_EQ(ui.m_pVideoEffectModeCmb->itemData(0).toInt(), 0);
@@ -264,7 +264,7 @@ TEST_F(StreamConfigPictureTest, PlainCameraDefaultAndReleaseLog)
     ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
     auto pPage = OpenPreviewingPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     const std::size_t rowsBefore = WrittenOperationLogRows().size();
 
     // A click far right on the groove moves the slider; its release is logged once, a

@@ -30,7 +30,7 @@ TEST_F(StreamPtzTest, EditedDecoderIsSavedByteExactAndCopiedWithARefusedTarget)
     ASSERT_EQ(CRemoteCfgApi::SetPTZDecoderConfig(m_hDvr->GetUserID(), 1, before), 0);
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnPTZ);
     ASSERT_EQ(ui.m_pcomboBox_PTZ_Protocol->count(), 4);
     EXPECT_EQ(ui.m_pcomboBox_PTZ_Protocol->currentText(), "PELCO-P");
@@ -68,7 +68,7 @@ TEST_F(StreamPtzTest, UnknownCodesShowNoItemAndLeavingAnEditAsks)
     ASSERT_EQ(CRemoteCfgApi::SetPTZDecoderConfig(m_hDvr->GetUserID(), 1, stored), 0);
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnPTZ);
     EXPECT_EQ(ui.m_pcomboBox_PTZ_bps->currentIndex(), -1);
     // A protocol beyond the list reads as the first.

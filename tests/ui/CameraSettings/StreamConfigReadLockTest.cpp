@@ -56,7 +56,8 @@ TEST_F(StreamReadLockTest, ATabWaitingForItsReadTakesNoEditAndSavesNothing)
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
+    BuildTabs(page);
     const struct {
         const char* name;
         int tab;

@@ -98,7 +98,7 @@ TEST_F(StreamRelatedTest, StalledTabReadsKeepThePagePainting)
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     const struct {
         QToolButton* pButton;
         const char* key;

@@ -130,7 +130,7 @@ TEST_F(StreamScheduleTest, EditedScheduleIsSavedByteExactAndReadBack)
     ASSERT_EQ(ConfigRecord::U32(before.data(), R::kSwitch), 1u);
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnShedule);
     ASSERT_EQ(page.CurrentPage(), TAB_SCHEDULE);
     EXPECT_TRUE(ui.m_pcheckBox_DVR->isChecked());
@@ -186,7 +186,7 @@ TEST_F(StreamScheduleTest, AnEditorWithoutTheHolidayRowLeavesTheHolidayScheduleA
     ASSERT_EQ(CRemoteCfgApi::SetHolidayRecordConfig(m_hDvr->GetUserID(), 1, holiday), 0);
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnShedule);
     ASSERT_TRUE(page.Logic().ScheduleKinds().holiday);
     ASSERT_FALSE(page.Logic().HolidayEnabled());
@@ -208,7 +208,7 @@ TEST_F(StreamScheduleTest, UseDvrPromptsAndTickingFromOffResetsToAllDay)
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnShedule);
     const ConfigBlock<508> before = DeviceRecord();
 
@@ -245,7 +245,7 @@ TEST_F(StreamScheduleTest, RefusedWriteNamesTheCameraAndKeepsTheEdit)
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnShedule);
     const ConfigBlock<508> before = DeviceRecord();
     ui.m_pcheckBox_DVR->setChecked(false);
@@ -267,7 +267,7 @@ TEST_F(StreamScheduleTest, CopiesHoldTheDurationToAMinuteAndReportTheRefusedTarg
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnShedule);
     CameraRecord::tagRecordAdvanced advanced = page.Logic().AdvancedRecord();
     advanced.duration = 90;

@@ -4,7 +4,7 @@
 #include "support/AppStyleSheet.h"
 #include "support/site/InlineSite.h"
 
-#include "ui_StreamConfig.h"
+#include "ui/CameraSettings/StreamConfigForm.h"
 
 #include "ui/CameraSettings/StreamConfig.h"
 #include "ui/CameraSettings/StreamConfigPreviewThread.h"
@@ -63,6 +63,37 @@ TEST_F(StreamConfigTest, LoadsTheFirstCameraOfTheFirstGroupOnceShown)
     EXPECT_EQ(page.Logic().Channel(), 3);
 }
 
+// The page opens with its first tab's controls only; each other tab gets its controls, set
+// up and showing the camera's records, when it is first shown, and keeps them.
+TEST_F(StreamConfigTest, ATabsControlsAreBuiltWhenItIsFirstShown)
+{
+    auto pPage = OpenPage();
+    CStreamConfig& page = *pPage;
+    CStreamConfigForm& ui = page.Form();
+    EXPECT_TRUE(page.IsTabBuilt(TAB_PICTURE));
+    for (int tab = TAB_QUALITY; tab <= TAB_CONNECTION; ++tab) {
+        EXPECT_FALSE(page.IsTabBuilt(tab)) << tab;
+        EXPECT_TRUE(ui.stackedWidget->widget(tab - 1)->children().isEmpty()) << tab;
+    }
+    EXPECT_EQ(ui.m_pbtnQalitySave, nullptr);
+
+    ShowTab(page, ui.btnQuality);
+    ASSERT_TRUE(page.IsTabBuilt(TAB_QUALITY));
+    ASSERT_NE(ui.m_pbtnQalitySave, nullptr);
+    EXPECT_TRUE(ui.m_pbtnQalitySave->isVisibleTo(&page));
+    EXPECT_EQ(ui.m_pcomboBox_AudioInputType->count(), 2);
+    EXPECT_EQ(ui.m_pcomboBox_Mainstream->currentData().toUInt(),
+              DeviceCompression()[Q::kMainStream + Q::kResolution]);
+    EXPECT_FALSE(page.IsTabBuilt(TAB_SCHEDULE));
+
+    // Shown again, the tab is the one built before, with its items once.
+    QPushButton* const pSave = ui.m_pbtnQalitySave;
+    ShowTab(page, ui.btnPicture);
+    ShowTab(page, ui.btnQuality);
+    EXPECT_EQ(ui.m_pbtnQalitySave, pSave);
+    EXPECT_EQ(ui.m_pcomboBox_AudioInputType->count(), 2);
+}
+
 TEST_F(StreamConfigTest, QualitySaveWritesOnlyTheEditedBytesAndReadsBack)
 {
     const ConfigBlock<116> before = DeviceCompression();
@@ -70,7 +101,7 @@ TEST_F(StreamConfigTest, QualitySaveWritesOnlyTheEditedBytesAndReadsBack)
     CStreamConfig& page = *pPage;
     ShowTab(page, page.Form().btnQuality);
     ASSERT_EQ(page.CurrentPage(), TAB_QUALITY);
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ASSERT_GE(ui.m_pcomboBox_Mainstream->count(), 2);
     EXPECT_FALSE(ui.m_label_Mainstream->text().endsWith("GB"));
     // The camera's own settings show: its resolutions are offered and its rates counted.
@@ -112,7 +143,7 @@ TEST_F(StreamConfigTest, LeavingEditedQualityAsksAndCancelRestoresTheDevicesValu
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnQuality);
     const ConfigBlock<116> before = DeviceCompression();
     const int shown = ui.m_pcomboBox_Mainstream->currentIndex();
@@ -147,7 +178,7 @@ TEST_F(StreamConfigTest, RefusedWriteKeepsTheEditAndSaysWhichCamera)
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnQuality);
     const ConfigBlock<116> before = DeviceCompression();
     ui.m_pcomboBox_Mainstream->setCurrentIndex(OtherItem(ui.m_pcomboBox_Mainstream));
@@ -171,7 +202,7 @@ TEST_F(StreamConfigTest, PictureAdvancedFollowsTheCapabilityOfEachLoadedCamera)
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     EXPECT_TRUE(ui.m_pBtnCCDParam->isEnabled());
     // IPC-1 reports no camera-parameter capability: its button is dead.
     ASSERT_TRUE(page.SetCurrentStream(m_streams[4]));
@@ -216,7 +247,7 @@ TEST_F(StreamConfigTest, HostAndSmartDeviceButtonsAskForTheDeviceRightAtTheClick
     ASSERT_TRUE(m_pOperator->Grant(PERMISSION_DEVICE_CONFIG, deviceLsh));
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ASSERT_TRUE(ui.m_pBtnDvrCfg->isEnabled());
     ASSERT_TRUE(ui.m_pBtnSmartDevCfg->isVisibleTo(&page));
     ASSERT_TRUE(ui.m_pBtnSmartDevCfg->isEnabled());
@@ -330,7 +361,7 @@ TEST_F(StreamConfigTest, ADeviceLoggedInAgainIsReachedUnderItsNewLogin)
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     ShowTab(page, ui.btnQuality);
     const int loaded = m_hDvr->GetUserID();
     m_hDvr->Logout();
@@ -364,7 +395,7 @@ TEST_F(StreamConfigTest, AUserSwitchBringsTheOpenPageToTheNewUsersRights)
     ASSERT_TRUE(UserMgr()->Login("operator", "operatorpw"));
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     // The page is a tab of a page window, as in the client.
     QWidget window;
     CDragFrameMgr* pFrames = m_ui.Get<CDragFrameMgr>();
@@ -419,6 +450,8 @@ TEST_F(StreamConfigTest, ServerListsOpenInTheirOwnWindowsAndAServerConfigReloads
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
+    page.BuildTab(TAB_SCHEDULE);
+    page.BuildTab(TAB_CONNECTION);
     EXPECT_FALSE(page.Form().m_pBtnNVRMgt->isVisibleTo(&page));
     EXPECT_FALSE(page.Form().m_pBtnSMSMgt->isVisibleTo(&page));
 
@@ -513,7 +546,7 @@ TEST_F(StreamConfigTest, PictureSliderDragsReachTheCameraWithoutFloodingIt)
         },
         20000));
     Settle(&page);
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     EXPECT_EQ(ui.m_pSlider_Brightness->value(), 6);
     // A drag reports every level on its way; the camera gets few writes and the last level.
     const int writesBefore = page.Logic().EffectWritesSent();
@@ -589,7 +622,7 @@ TEST_F(StreamConfigTest, TheChosenTabButtonStandsOutThroughTheStyleSheet)
     ASSERT_TRUE(styleSheet.Loaded());
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     page.resize(1200, 800);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
@@ -620,7 +653,8 @@ TEST_F(StreamConfigTest, ATabThatCouldNotBeReadIsLockedAndReadAgainWhenTheDevice
                  {"the device parameters", "get:1100", TAB_PICTURE}};
     for (const auto& c : cases) {
         CStreamConfig page(m_ui);
-        Ui::CStreamConfigClass& ui = page.Form();
+        CStreamConfigForm& ui = page.Form();
+        page.BuildTab(TAB_QUALITY);
         QToolButton* pTabButton = c.tab == TAB_QUALITY ? ui.btnQuality : ui.btnPicture;
         Settle(&page);
         ASSERT_TRUE(Site().Simulator().SetFault("DVR-1", c.fault, 23, -1)) << c.what;
@@ -692,7 +726,7 @@ TEST_F(StreamConfigTest, ZeroAndProtocolChannelsLeaveOnlyTheConnectionTab)
                  {"protocol channel", m_hGroup->AddStream(foreignChannels.front(), -1), true}};
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     for (const auto& c : cases) {
         ASSERT_FALSE(c.hStream.Empty()) << c.what;
         ASSERT_TRUE(page.SetCurrentStream(c.hStream)) << c.what;
@@ -715,7 +749,7 @@ TEST_F(StreamConfigTest, TypeCode32FallsBackFromTheDetectionAndScheduleTabs)
 {
     auto pPage = OpenPage();
     CStreamConfig& page = *pPage;
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     for (QToolButton* pTab : {ui.btnShedule, ui.btnMotion, ui.btnCover}) {
         ShowTab(page, pTab);
         ASSERT_NE(page.CurrentPage(), TAB_PICTURE);
@@ -855,7 +889,7 @@ namespace {
 TEST_F(StreamConfigTest, ALoadThatTimesOutSaysSoAndLoadsOnceTheDeviceAnswers)
 {
     CStreamConfig page(m_ui);
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
     Settle(&page);
     page.Logic().Calls().SetTimeoutMs(500);
     ASSERT_TRUE(Site().Simulator().SetStalled("DVR-1", true));

@@ -15,21 +15,28 @@ namespace {
 TEST_F(StreamConfigTest, EveryTabShowsOnlyCataloguedTexts)
 {
     std::unique_ptr<CStreamConfig> pPage = OpenPage();
-    Ui::CStreamConfigClass& ui = pPage->Form();
+    CStreamConfigForm& ui = pPage->Form();
     // The page's contexts and those of the toolkit's widgets on it.
-    const QStringList contexts{"CStreamConfigClass", "CStreamConfig", "CStreamConfigLogic",
-                               "CSearchLineEdit", "CLocationViewWidget", "CRankButton"};
-    // A list's tool tip is its current entry (a camera, a value of the device's tables); the
-    // stream sizes and the sensitivity show numbers.
-    QList<const QWidget*> values;
-    for (const QComboBox* pList : pPage->findChildren<QComboBox*>())
-        values << pList;
-    values << ui.m_label_Mainstream << ui.m_label_Substream << ui.m_label_Eventstream
-           << ui.m_plabel_Sensitivity;
+    const QStringList contexts{
+        "CStreamConfigClass",         "CStreamConfigQualityPage", "CStreamConfigSchedulePage",
+        "CStreamConfigDisplayPage",   "CStreamConfigMotionPage",  "CStreamConfigCoverPage",
+        "CStreamConfigVideoLossPage", "CStreamConfigPtzPage",     "CStreamConfigConnectionPage",
+        "CStreamConfig",              "CStreamConfigLogic",       "CSearchLineEdit",
+        "CLocationViewWidget",        "CRankButton"};
     for (QToolButton* pTab : {ui.btnPicture, ui.btnQuality, ui.btnShedule, ui.btnOSD,
                               ui.btnMotion, ui.btnCover, ui.btnVideoLoss, ui.btnPTZ,
                               ui.btnConnection, ui.btnPrivacy, ui.btnHostDevice}) {
         ShowTab(*pPage, pTab);
+        // A list's tool tip is its current entry (a camera, a value of the device's tables);
+        // the stream sizes and the sensitivity show numbers. A tab's controls exist once shown.
+        QList<const QWidget*> values;
+        for (const QComboBox* pList : pPage->findChildren<QComboBox*>())
+            values << pList;
+        for (const QWidget* pValue : std::initializer_list<const QWidget*>{
+                 ui.m_label_Mainstream, ui.m_label_Substream, ui.m_label_Eventstream,
+                 ui.m_plabel_Sensitivity})
+            if (pValue != nullptr)
+                values << pValue;
         EXPECT_EQ(UncataloguedTexts(pPage.get(), contexts, values).join("; ").toStdString(), "")
             << pTab->objectName().toStdString();
     }
@@ -40,7 +47,8 @@ TEST_F(StreamConfigTest, EveryTabShowsOnlyCataloguedTexts)
 TEST_F(StreamConfigTest, EachPageExplainsItselfInItsOwnSentences)
 {
     CStreamConfig page(m_ui);
-    Ui::CStreamConfigClass& ui = page.Form();
+    CStreamConfigForm& ui = page.Form();
+    BuildTabs(page);
     const struct {
         QLabel* pLabel;
         QStringList sentences;

@@ -138,8 +138,6 @@ TEST_F(HostileScreensTest, TheCameraSettingsShowTheDevicesText)
     page.OnPageShow();
     page.show();
     ASSERT_TRUE(WaitUntil(settled, 30000));
-    auto* pOverlays = page.findChild<CTableView*>("m_ptableWidgetString");
-    ASSERT_NE(pOverlays, nullptr);
     for (const char* tab : {"btnPicture", "btnQuality", "btnShedule", "btnOSD", "btnMotion",
                             "btnCover", "btnVideoLoss", "btnPTZ", "btnConnection"}) {
         auto* pTab = page.findChild<QToolButton*>(tab);
@@ -149,6 +147,8 @@ TEST_F(HostileScreensTest, TheCameraSettingsShowTheDevicesText)
         pTab->click();
         ASSERT_TRUE(WaitUntil(settled, 30000)) << tab;
         if (pTab->objectName() == QLatin1String("btnOSD")) {
+            auto* pOverlays = page.findChild<CTableView*>("m_ptableWidgetString");
+            ASSERT_NE(pOverlays, nullptr);
             ASSERT_TRUE(WaitUntil([&] {
                 QCoreApplication::processEvents();
                 return !pOverlays->GetItemText(0, 0).isEmpty();
