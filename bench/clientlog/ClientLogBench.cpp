@@ -524,8 +524,8 @@ int main(int argc, char** argv)
     const double bareGui = MedianOf(g_bareGuiMs);
     if (pageGui > 0 && bareGui > 0) {
         const double ratio = pageGui / bareGui;
-        Result("log query over 1M operation rows: first batch on screen / bare QTableView, "
-               "GUI-thread time",
+        Result("log query over 1M operation rows: first batch on screen / bare QTableView "
+               "querying and painting the same rows, GUI-thread time",
                ratio, "x", "<= 2.0", ratio <= 2.0);
         Result("  first batch on the page, GUI thread (median)", pageGui, "ms", "-", true);
         Result("  bare QTableView, GUI thread (median)", bareGui, "ms", "-", true);
