@@ -369,8 +369,8 @@ CDeviceCall* CDeviceCallStarter<R>::Start()
     std::function<void()> job = [work = std::move(m_work), onResult = std::move(m_onResult),
                                  login = std::move(m_login), wanted = std::move(m_wanted),
                                  pOutcome, pToken, call]() mutable {
-        // Cancelled, timed out or left by its receiver while it waited: it never runs, and
-        // its end has been told already.
+        // Cancelled or timed out while it waited: it never runs, and its end has been told
+        // already. Work whose receiver went still runs (its token says nobody waits).
         if (!pToken->ClaimStart())
             return;
         if (login)
