@@ -162,6 +162,10 @@ CPreviewPlayWnd::CPreviewPlayWnd(CUiContext& context, int wndIndex, QWidget* par
 
 CPreviewPlayWnd::~CPreviewPlayWnd()
 {
+    // A notch still zooming gets its stop, or the camera would zoom on.
+    if (!m_wheelZooms.empty() && m_pPTZWnd && m_pPTZWnd->ServesPreview(m_pPreview))
+        m_pPTZWnd->PTZControl(m_wheelZooms.front(), 1, 0);
+    m_wheelZooms.clear();
     if (m_pDownloadDlg)
         m_pDownloadDlg->SetFiles({}, nullptr);
     m_pDownloadDlg.reset();
@@ -171,6 +175,11 @@ CPreviewPlayWnd::~CPreviewPlayWnd()
         m_pPreview->SetDrawCallback(nullptr, nullptr);
     // The worker drives the base frame's preview, which goes after this.
     m_pStreamCycle.reset();
+}
+
+void CPreviewPlayWnd::SetPTZWnd(CPTZControlWnd* pPTZWnd)
+{
+    m_pPTZWnd = pPTZWnd;
 }
 
 void CPreviewPlayWnd::SetPoolCycleQuery(std::function<bool(int)> query)

@@ -55,7 +55,7 @@ public:
     CPreviewPlayWnd(CUiContext& context, int wndIndex, QWidget* parent = nullptr);
     ~CPreviewPlayWnd() override;
 
-    void SetPTZWnd(CPTZControlWnd* pPTZWnd) { m_pPTZWnd = pPTZWnd; }
+    void SetPTZWnd(CPTZControlWnd* pPTZWnd);
     void SetSelected(int selected);
     bool IsSelected() const { return m_bSelected == 1; }
     // The camera's stream broke and the engine is reconnecting it: the last picture stands
@@ -345,7 +345,7 @@ private:
     WId m_hVideoWnd = 0;
     int m_nDisplayScale = -1;
     Vantic::CPreviewStream* m_pPreview = nullptr; // the base frame's
-    CPTZControlWnd* m_pPTZWnd = nullptr;          // not owned
+    QPointer<CPTZControlWnd> m_pPTZWnd;           // not owned; the panel may go first
     bool m_bVideoFramePaints = true;
     CMainViewMulit* m_pMainView = nullptr;        // not owned
     CPlayWndPage* m_pPage = nullptr;              // not owned; the same page

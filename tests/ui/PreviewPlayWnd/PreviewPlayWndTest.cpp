@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -228,6 +229,36 @@ TEST_F(PreviewPlayWndTest, WheelNotchesZoomOneAfterAnotherWithoutHoldingTheLoop)
     const std::vector<Command> all = sent();
     EXPECT_EQ(std::vector<Command>(all.begin() + 6, all.end()),
               (std::vector<Command>{{11, 0}, {11, 1}}));
+}
+
+// A window that goes while a notch zooms (its page closed) still stops the camera's zoom.
+TEST_F(PreviewPlayWndTest, AWindowThatGoesWhileANotchZoomsStopsTheZoom)
+{
+    CPTZControlWnd panel(Ui(), nullptr, CPTZControlTarget::StreamMode);
+    auto pWnd = std::make_unique<CPreviewPlayWnd>(Ui(), 0);
+    pWnd->SetPTZWnd(&panel);
+    ASSERT_TRUE(UserMgr()->Login("root", "rootpw"));
+    const CHandle<CStream> hStream = AddCamera("DVR-1", 1, nullptr);
+    ASSERT_FALSE(hStream.Empty());
+    pWnd->resize(352, 288);
+    pWnd->show();
+    QSignalSpy started(pWnd.get(), &CPreviewPlayWnd::PreviewStartSig);
+    ASSERT_TRUE(pWnd->StartPreview(hStream));
+    ASSERT_TRUE(WaitForSignal(started));
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
+    const size_t before = Site().Simulator().PtzCommands("DVR-1").size();
+
+    const QPointF at(pWnd->rect().center());
+    QWheelEvent event(at, pWnd->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(pWnd.get(), &event);
+    pWnd.reset();
+    ASSERT_TRUE(VanticTest::SettleDeviceCalls());
+    std::vector<std::pair<uint32_t, uint32_t>> sent;
+    const auto all = Site().Simulator().PtzCommands("DVR-1");
+    for (size_t i = before; i < all.size(); ++i)
+        sent.emplace_back(all[i].command, all[i].a);
+    EXPECT_EQ(sent, (std::vector<std::pair<uint32_t, uint32_t>>{{12, 0}, {12, 1}}));
 }
 
 TEST_F(PreviewPlayWndTest, ASelectedWindowRepaintsOnlyForItsFramesAndItsChanges)
