@@ -17205,6 +17205,10 @@ stěna</translation>
         <source>Modify</source>
         <translation>Upravit</translation>
     </message>
+    <message>
+        <source>Layout saved on %1; not sent to %2.</source>
+        <translation>Rozložení uloženo na %1; na %2 neodesláno.</translation>
+    </message>
 </context>
 <context>
     <name>TvwallViewClass</name>

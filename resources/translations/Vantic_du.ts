@@ -17204,6 +17204,10 @@ wand</translation>
         <source>Modify</source>
         <translation>Wijzigen</translation>
     </message>
+    <message>
+        <source>Layout saved on %1; not sent to %2.</source>
+        <translation>Indeling opgeslagen op %1; niet verzonden naar %2.</translation>
+    </message>
 </context>
 <context>
     <name>TvwallViewClass</name>

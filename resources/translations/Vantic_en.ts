@@ -17204,6 +17204,10 @@ Wall</translation>
         <source>Modify</source>
         <translation>Modify</translation>
     </message>
+    <message>
+        <source>Layout saved on %1; not sent to %2.</source>
+        <translation>Layout saved on %1; not sent to %2.</translation>
+    </message>
 </context>
 <context>
     <name>TvwallViewClass</name>

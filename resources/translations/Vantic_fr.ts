@@ -17204,6 +17204,10 @@ TV</translation>
         <source>Modify</source>
         <translation>Modifier</translation>
     </message>
+    <message>
+        <source>Layout saved on %1; not sent to %2.</source>
+        <translation>Disposition sauvegardée sur %1 ; non envoyée à %2.</translation>
+    </message>
 </context>
 <context>
     <name>TvwallViewClass</name>

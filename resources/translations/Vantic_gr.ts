@@ -17204,6 +17204,10 @@ Wall</source>
         <source>Modify</source>
         <translation>Τροποποίηση</translation>
     </message>
+    <message>
+        <source>Layout saved on %1; not sent to %2.</source>
+        <translation>Η διάταξη αποθηκεύτηκε σε %1· δεν στάλθηκε σε %2.</translation>
+    </message>
 </context>
 <context>
     <name>TvwallViewClass</name>

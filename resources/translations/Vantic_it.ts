@@ -17204,6 +17204,10 @@ wall</translation>
         <source>Modify</source>
         <translation>Modifica</translation>
     </message>
+    <message>
+        <source>Layout saved on %1; not sent to %2.</source>
+        <translation>Layout salvato su %1; non inviato a %2.</translation>
+    </message>
 </context>
 <context>
     <name>TvwallViewClass</name>

@@ -17189,6 +17189,10 @@ Wall</source>
         <source>Modify</source>
         <translation>수정</translation>
     </message>
+    <message>
+        <source>Layout saved on %1; not sent to %2.</source>
+        <translation>%1에 레이아웃을 저장했습니다. %2에는 전송되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>TvwallViewClass</name>

@@ -17205,6 +17205,10 @@ Wall</source>
         <source>Modify</source>
         <translation>Изменить</translation>
     </message>
+    <message>
+        <source>Layout saved on %1; not sent to %2.</source>
+        <translation>Раскладка сохранена на %1; на %2 не отправлена.</translation>
+    </message>
 </context>
 <context>
     <name>TvwallViewClass</name>

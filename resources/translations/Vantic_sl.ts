@@ -17205,6 +17205,10 @@ stena</translation>
         <source>Modify</source>
         <translation>Upraviť</translation>
     </message>
+    <message>
+        <source>Layout saved on %1; not sent to %2.</source>
+        <translation>Rozloženie uložené na %1; na %2 neodoslané.</translation>
+    </message>
 </context>
 <context>
     <name>TvwallViewClass</name>

@@ -17189,6 +17189,10 @@ Wall</source>
         <source>Modify</source>
         <translation>แก้ไข</translation>
     </message>
+    <message>
+        <source>Layout saved on %1; not sent to %2.</source>
+        <translation>บันทึกเลย์เอาต์บน %1 แล้ว ไม่ได้ส่งไปยัง %2</translation>
+    </message>
 </context>
 <context>
     <name>TvwallViewClass</name>

@@ -17189,6 +17189,10 @@ Wall</source>
         <source>Modify</source>
         <translation>修改</translation>
     </message>
+    <message>
+        <source>Layout saved on %1; not sent to %2.</source>
+        <translation>版面配置已儲存到 %1；未傳送到 %2。</translation>
+    </message>
 </context>
 <context>
     <name>TvwallViewClass</name>

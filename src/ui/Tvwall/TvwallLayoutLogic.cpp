@@ -173,16 +173,34 @@ std::vector<MonitorInfo> TvwallLayoutLogic::LoadWall(Vantic::CTvwallCtrl& ctrl, 
 
 TvwallLayoutLogic::SaveOutcome TvwallLayoutLogic::SaveWall(Vantic::CTvwallCtrl& ctrl,
                                                            std::vector<MonitorInfo> monitors,
-                                                           int changeKind)
+                                                           int changeKind,
+                                                           std::function<bool()> goOn,
+                                                           std::vector<MonitorInfo> saved)
 {
     SaveOutcome outcome;
     std::vector<MonitorInfo*> pointers;
     for (MonitorInfo& info : monitors)
         pointers.push_back(&info);
-    outcome.saved = ctrl.SaveMonitors(pointers, changeKind == TVWALL_CHANGE_LAYOUT
-                                                    ? Vantic::TVWALL_SAVE_LAYOUT_AND_CHANNELS
-                                                    : Vantic::TVWALL_SAVE_PLACES_ONLY);
+    Vantic::TvwallSaveStop stop;
+    stop.goOn = std::move(goOn);
+    stop.stored = std::move(saved);
+    outcome.saved = ctrl.SaveMonitors(pointers,
+                                      changeKind == TVWALL_CHANGE_LAYOUT
+                                          ? Vantic::TVWALL_SAVE_LAYOUT_AND_CHANNELS
+                                          : Vantic::TVWALL_SAVE_PLACES_ONLY,
+                                      stop);
     outcome.errorCode = ctrl.GetErrorCode();
+    if (outcome.saved && !stop.unsentDecoders.empty()) {
+        for (const MonitorInfo& info : monitors) {
+            if (std::find(stop.unsentDecoders.begin(), stop.unsentDecoders.end(),
+                          info.GetDecoderIndex())
+                != stop.unsentDecoders.end())
+                outcome.notSent.push_back(info.GetMonitorNo());
+        }
+        outcome.sentNothing = outcome.notSent.size() == monitors.size();
+        outcome.monitors = std::move(stop.wall);
+        return outcome;
+    }
     outcome.monitors = std::move(monitors);
     return outcome;
 }

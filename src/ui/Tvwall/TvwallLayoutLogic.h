@@ -5,6 +5,7 @@
 #include "module/Public/Handle.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Vantic {
@@ -65,10 +66,17 @@ public:
     {
         bool saved = false;
         uint64_t errorCode = 0;
-        std::vector<Vantic::MonitorInfo> monitors; // as the control left them
+        std::vector<Vantic::MonitorInfo> monitors; // the wall as stored
+        // A save that stopped between decoders: the numbers of the wall's monitors whose
+        // decoder it did not reach (they keep their stored layout).
+        std::vector<int> notSent;
+        bool sentNothing = false; // it stopped before the first decoder
     };
+    // goOn is asked before each decoder is sent its part; saved is the layout stored now.
     static SaveOutcome SaveWall(Vantic::CTvwallCtrl& ctrl,
-                                std::vector<Vantic::MonitorInfo> monitors, int changeKind);
+                                std::vector<Vantic::MonitorInfo> monitors, int changeKind,
+                                std::function<bool()> goOn = {},
+                                std::vector<Vantic::MonitorInfo> saved = {});
 
 private:
     std::vector<Vantic::MonitorInfo> m_saved;

@@ -32,6 +32,9 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QMenu>
+#include <QStringList>
+
+#include <algorithm>
 
 using Vantic::CDecOutput;
 using Vantic::CDecoder;
@@ -709,22 +712,37 @@ void TvwallView::OnBtnMonitorSaveClick()
     SetSaving(true);
     auto pOutcome = std::make_shared<std::optional<TvwallLayoutLogic::SaveOutcome>>();
     Vantic::CTvwallCtrl* pCtrl = m_pCtrl;
+    const std::vector<MonitorInfo> saved = m_layout.GetSaved();
     m_pCalls
-        ->Call([pCtrl, copies, kind, pOutcome]() {
-            *pOutcome = TvwallLayoutLogic::SaveWall(*pCtrl, copies, kind);
+        ->Call([pCtrl, copies, kind, saved, pOutcome](const CDeviceCallToken& call) {
+            // Once the wait ended (Cancel, time-out) no further decoder is sent its part.
+            *pOutcome = TvwallLayoutLogic::SaveWall(
+                *pCtrl, copies, kind, [&call]() { return !call.IsCancelled(); }, saved);
             return **pOutcome;
         })
         .Busy(tr("Saving..."))
         .OnResult([this](TvwallLayoutLogic::SaveOutcome outcome) { EndSave(outcome); })
-        .OnEnd([this, pOutcome](DeviceCallEnd) { AwaitAbandonedSave(pOutcome); })
+        .OnEnd([this, pOutcome](DeviceCallEnd end, const CDeviceCallToken& call) {
+            if (call.WorkBegan()) {
+                AwaitAbandonedSave(pOutcome, end);
+                return;
+            }
+            // It never started: nothing left, the wall is as it was.
+            SetSaving(false);
+            ShowMessage(CDeviceCallQueue::NotSentText(end));
+            emit SignalSaveEnded(false);
+            RunAfterSave();
+        })
         .Start();
 }
 
 void TvwallView::AwaitAbandonedSave(
-    const std::shared_ptr<std::optional<TvwallLayoutLogic::SaveOutcome>>& pOutcome)
+    const std::shared_ptr<std::optional<TvwallLayoutLogic::SaveOutcome>>& pOutcome,
+    DeviceCallEnd end)
 {
-    // The wait ended, the save may still be with the decoders: the wall stays locked, and
-    // what they answer is what the page shows, once the save has left the lane.
+    // The wait ended, the decoder being sent its part may still take it: the wall stays
+    // locked, and what the decoders answer is what the page shows, once the save has left
+    // the lane.
     if (CBusinessInterfaceMgr* pBusiness = m_context.Business())
         pBusiness->ShowInformation(tr("The layout is still being saved. The wall can be "
                                       "edited again once the decoders answer."),
@@ -733,16 +751,16 @@ void TvwallView::AwaitAbandonedSave(
     m_pCalls->Call([pOutcome]() { return *pOutcome; })
         .InBackground()
         .NoTimeout()
-        .OnResult([this](std::optional<TvwallLayoutLogic::SaveOutcome> outcome) {
+        .OnResult([this, end](std::optional<TvwallLayoutLogic::SaveOutcome> outcome) {
             if (outcome)
-                EndSave(*outcome);
+                EndSave(*outcome, end);
             else
                 SetSaving(false); // it never ran: nothing changed
         })
         .Start();
 }
 
-void TvwallView::EndSave(const TvwallLayoutLogic::SaveOutcome& outcome)
+void TvwallView::EndSave(const TvwallLayoutLogic::SaveOutcome& outcome, DeviceCallEnd end)
 {
     SetSaving(false);
     if (!outcome.saved) {
@@ -757,12 +775,24 @@ void TvwallView::EndSave(const TvwallLayoutLogic::SaveOutcome& outcome)
         RunAfterSave();
         return;
     }
-    // The save cleared what the windows decode: each monitor of the wall takes it by its
-    // number, and the saved layout is the copies that were written.
+    if (outcome.sentNothing) {
+        ShowMessage(CDeviceCallQueue::NotSentText(end));
+        emit SignalSaveEnded(false);
+        RunAfterSave();
+        return;
+    }
+    const auto unsent = [&outcome](int monitorNo) {
+        return std::find(outcome.notSent.begin(), outcome.notSent.end(), monitorNo)
+               != outcome.notSent.end();
+    };
+    // The save cleared what the windows decode: each monitor of the wall it reached takes
+    // it by its number, and the saved layout is what was stored.
     std::vector<MonitorInfo> saved = outcome.monitors;
     std::vector<MonitorInfo*> pointers;
     for (MonitorInfo& info : saved) {
         pointers.push_back(&info);
+        if (unsent(info.GetMonitorNo()))
+            continue;
         MonitorInfo* wall = FindWallMonitor(info.GetMonitorNo());
         for (int window = 0; wall != nullptr && window < Vantic::kMonitorMaxWindows; ++window) {
             wall->SetWindowDecodeState(window, info.GetWindowDecodeState(window));
@@ -772,6 +802,20 @@ void TvwallView::EndSave(const TvwallLayoutLogic::SaveOutcome& outcome)
     SaveMonitorSnapshot(pointers);
     WithdrawShownFailure();
     WriteOperationLog(kLogLayoutSaved, QT_TRANSLATE_NOOP("QObject", "Dynamic Decode configuration"));
+    if (!outcome.notSent.empty()) {
+        // The monitors not sent keep their edits: the page stays in edit mode with them.
+        QStringList sentNames;
+        QStringList unsentNames;
+        for (const MonitorInfo* info : WallMonitors())
+            (unsent(info->GetMonitorNo()) ? unsentNames : sentNames)
+                << QString::fromStdString(info->GetName());
+        ShowMessage(tr("Layout saved on %1; not sent to %2.")
+                        .arg(sentNames.join(QStringLiteral(", ")),
+                             unsentNames.join(QStringLiteral(", "))));
+        emit SignalSaveEnded(false);
+        RunAfterSave();
+        return;
+    }
     OnBtnGoOperClick();
     emit SignalSaveEnded(true);
     RunAfterSave();

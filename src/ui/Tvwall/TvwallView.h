@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Public/Async/DeviceCall.h"
 #include "ui/Shell/BaseFrame.h"
 #include "ui/Tvwall/Monitor.h"
 #include "ui/Tvwall/TvwallLayoutLogic.h"
@@ -166,10 +167,12 @@ private:
     void StartLoading();
     void ShowLoaded(const std::vector<Vantic::MonitorInfo>& monitors);
     // A layout save: the wall locked until the decoders answered, even after the wait
-    // for them ended; decoder changes meanwhile wait for its end.
-    void EndSave(const TvwallLayoutLogic::SaveOutcome& outcome);
+    // for them ended (end says how); decoder changes meanwhile wait for its end.
+    void EndSave(const TvwallLayoutLogic::SaveOutcome& outcome,
+                 DeviceCallEnd end = DeviceCallEnd::Finished);
     void AwaitAbandonedSave(
-        const std::shared_ptr<std::optional<TvwallLayoutLogic::SaveOutcome>>& pOutcome);
+        const std::shared_ptr<std::optional<TvwallLayoutLogic::SaveOutcome>>& pOutcome,
+        DeviceCallEnd end);
     void SetSaving(bool saving);
     bool DeferWhileSaving(std::function<void()> work);
     void RunAfterSave();

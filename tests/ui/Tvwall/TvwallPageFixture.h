@@ -27,6 +27,8 @@
 
 #include <devlink/Devlink.h>
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 #include <functional>
@@ -105,6 +107,17 @@ protected:
         if (ended.isEmpty() && !ended.wait(10000))
             return false;
         return ended.at(0).at(0).toBool();
+    }
+    // How often a device saw a request, by the simulator's key.
+    static int Calls(const char* device, const char* key)
+    {
+        const QJsonArray devices = Site().Simulator().Status().value("devices").toArray();
+        for (const QJsonValue& entry : devices) {
+            const QJsonObject status = entry.toObject();
+            if (status.value("name").toString() == QLatin1String(device))
+                return status.value("calls").toObject().value(QLatin1String(key)).toInt();
+        }
+        return -1;
     }
     // The decode channels the decoder joined to an output's windows.
     std::vector<int> Joined(int decoderRow, int outputRow, int windows) const

@@ -519,15 +519,24 @@ TEST_F(TvwallViewTest, EditsAndCancelDuringAStalledSaveChangeNothing)
     }
 }
 
-// The busy view's Cancel ends the wait, not the save: the page says so and stays locked,
-// and when the decoders answer it keeps what they took.
-TEST_F(TvwallViewTest, CancellingTheWaitOfASaveKeepsTheWallLockedUntilTheDecodersAnswer)
+// The busy view's Cancel stops the save before the next decoder: the page stays locked until
+// the decoder in flight answers, then keeps what that one took and the other monitor's edit,
+// which reached no decoder.
+TEST_F(TvwallViewTest, CancellingASaveSendsNothingToTheNextDecoderAndKeepsItsMonitorsEdit)
 {
     const auto unstall = qScopeGuard(
         [] { Site().Simulator().SetCommandStalled("DEC-A", kDisplayConfigSet, false); });
     OpenPage();
     Drop(0, 0, 10, 20);
+    Drop(1, 0, 10, 600);
+    ASSERT_TRUE(Save());
+    m_pPage->OnBtnGoEditClick();
+    TvwallSceneSelector* pSelector = m_pPage->GetScene()->GetWall()->GetSelector();
+    pSelector->SetCurrent(m_pPage->GetScene()->GetWall()->FindMonitor(100));
     m_pPage->OnBtnSplit4Click();
+    pSelector->SetCurrent(m_pPage->GetScene()->GetWall()->FindMonitor(200));
+    m_pPage->OnBtnSplit4Click();
+    const int writesToB = Calls("DEC-B", kDisplayConfigSet);
     Site().Simulator().SetCommandStalled("DEC-A", kDisplayConfigSet, true);
     QSignalSpy ended(m_pPage.get(), &TvwallView::SignalSaveEnded);
     m_pPage->GetForm()->m_pBtnSave->click();
@@ -543,10 +552,27 @@ TEST_F(TvwallViewTest, CancellingTheWaitOfASaveKeepsTheWallLockedUntilTheDecoder
 
     Site().Simulator().SetCommandStalled("DEC-A", kDisplayConfigSet, false);
     ASSERT_TRUE(ended.wait(10000));
-    EXPECT_TRUE(ended.at(0).at(0).toBool());
-    EXPECT_EQ(m_pPage->GetPageMode(), TvwallView::ModeOperation);
-    EXPECT_EQ(m_pPage->GetChangeKind(), TVWALL_CHANGE_NONE);
+    EXPECT_FALSE(ended.at(0).at(0).toBool());
+    EXPECT_FALSE(m_pPage->IsBusy());
+    EXPECT_EQ(Calls("DEC-B", kDisplayConfigSet), writesToB);
     EXPECT_EQ(Joined(0, 0, 4), (std::vector<int>{1, 2, 3, 4}));
+    ASSERT_FALSE(m_messages.isEmpty());
+    EXPECT_EQ(m_messages.last(), QStringLiteral("Layout saved on %1; not sent to %2.")
+                                     .arg(QString::fromStdString(Wall()[0]->GetName()),
+                                          QString::fromStdString(Wall()[1]->GetName())));
+    // The monitor not sent keeps its edit, still to save.
+    EXPECT_EQ(m_pPage->GetPageMode(), TvwallView::ModeEdit);
+    EXPECT_TRUE(m_pPage->GetForm()->m_pBtnCancel->isEnabled());
+    ASSERT_EQ(Wall().size(), 2u);
+    EXPECT_EQ(Wall()[1]->GetWindowCount(), 4);
+    EXPECT_EQ(m_pPage->GetChangeKind(), TVWALL_CHANGE_LAYOUT);
+
+    OpenPage();
+    ASSERT_EQ(Wall().size(), 2u);
+    EXPECT_EQ(Wall()[0]->GetMonitorNo(), 100);
+    EXPECT_EQ(Wall()[0]->GetWindowCount(), 4);
+    EXPECT_EQ(Wall()[1]->GetMonitorNo(), 200);
+    EXPECT_EQ(Wall()[1]->GetWindowCount(), 1);
 }
 
 // A cancelled save the decoders keep past the screens' time-out still unlocks the wall when

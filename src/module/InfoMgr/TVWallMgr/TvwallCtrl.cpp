@@ -355,29 +355,44 @@ int CTvwallCtrl::StoredWindowCount(const CHandle<CDecOutput>& hOutput, int windo
 }
 
 bool CTvwallCtrl::ProgramDecoders(const std::vector<MonitorInfo*>& monitors,
-                                  std::vector<ProgrammedOutput>& programmed)
+                                  std::vector<ProgrammedOutput>& programmed,
+                                  const std::function<bool()>& goOn, std::vector<int>& unsent)
 {
     std::vector<std::vector<int>> usedChannels(m_decoders.size());
+    // Decoder after decoder, each with its monitors in their order: the channels each one
+    // hands out are the same as in the monitors' order, and a stop never leaves a decoder
+    // with some outputs on new channels and others on old ones that may be the same.
+    std::vector<int> decoderOrder;
     for (const MonitorInfo* pMonitor : monitors) {
-        if (pMonitor == nullptr)
+        if (pMonitor != nullptr && !Contains(decoderOrder, pMonitor->GetDecoderIndex()))
+            decoderOrder.push_back(pMonitor->GetDecoderIndex());
+    }
+    for (int decoder : decoderOrder) {
+        if (!unsent.empty() || (goOn && !goOn())) {
+            unsent.push_back(decoder);
             continue;
-        const CHandle<CDecOutput> hOutput =
-            GetOutput(pMonitor->GetDecoderIndex(), pMonitor->GetOutputIndex());
-        if (hOutput.Empty())
-            continue;
-        ProgrammedOutput done;
-        done.hDecoder = GetDecoder(pMonitor->GetDecoderIndex());
-        done.outputNo = static_cast<uint32_t>(hOutput->GetDecOutputInfo()->OutputNo);
-        const size_t decoderIndex = static_cast<size_t>(pMonitor->GetDecoderIndex());
-        const int windowCount = StoredWindowCount(hOutput, pMonitor->GetWindowCount());
-        if (!ApplyDisplayConfig(done.hDecoder, hOutput, windowCount,
-                                usedChannels[decoderIndex], done.previous)) {
-            // The refusal's error stays; the outputs programmed so far get theirs back.
-            RestoreDecoders(programmed);
-            programmed.clear();
-            return false;
         }
-        programmed.push_back(done);
+        for (const MonitorInfo* pMonitor : monitors) {
+            if (pMonitor == nullptr || pMonitor->GetDecoderIndex() != decoder)
+                continue;
+            const CHandle<CDecOutput> hOutput =
+                GetOutput(pMonitor->GetDecoderIndex(), pMonitor->GetOutputIndex());
+            if (hOutput.Empty())
+                continue;
+            ProgrammedOutput done;
+            done.hDecoder = GetDecoder(pMonitor->GetDecoderIndex());
+            done.outputNo = static_cast<uint32_t>(hOutput->GetDecOutputInfo()->OutputNo);
+            const size_t decoderIndex = static_cast<size_t>(pMonitor->GetDecoderIndex());
+            const int windowCount = StoredWindowCount(hOutput, pMonitor->GetWindowCount());
+            if (!ApplyDisplayConfig(done.hDecoder, hOutput, windowCount,
+                                    usedChannels[decoderIndex], done.previous)) {
+                // The refusal's error stays; the outputs programmed so far get theirs back.
+                RestoreDecoders(programmed);
+                programmed.clear();
+                return false;
+            }
+            programmed.push_back(done);
+        }
     }
     return true;
 }
@@ -388,7 +403,8 @@ void CTvwallCtrl::RestoreDecoders(const std::vector<ProgrammedOutput>& programme
         DLK_MatrixSetDisplayCfg(it->hDecoder->GetUserID(), it->outputNo, &it->previous);
 }
 
-bool CTvwallCtrl::StoreMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveType saveType)
+bool CTvwallCtrl::StoreMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveType saveType,
+                                const std::vector<MonitorInfo*>& kept)
 {
     // One batch: a refused statement rolls every row of the wall back.
     CDataBaseTransaction batch;
@@ -405,6 +421,20 @@ bool CTvwallCtrl::StoreMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveT
         }
     }
     stored = m_decoderMgr.DeleteAllOutputRegions() && stored;
+    const auto place = [this, &stored](const MonitorInfo& monitor,
+                                       const CHandle<CDecOutput>& hOutput) {
+        stored = hOutput->SetDivideType(StoredWindowCount(hOutput, monitor.GetWindowCount()))
+                 && stored;
+        const MonitorRect& rect = monitor.GetRect();
+        stored = hOutput->SetPosition(rect.GetX(), rect.GetY()) && stored;
+        stored = hOutput->SetSize(rect.GetWidth(), rect.GetHeight()) && stored;
+        const int outputLSH = hOutput->GetDecOutputInfo()->LSH;
+        for (int m = 0; m < monitor.GetWindowCount() && m < kMonitorMaxWindows; ++m) {
+            stored = m_decoderMgr.AddOutputRegion(outputLSH, m, "",
+                                                  UsageOfRole(monitor.GetWindowRole(m)))
+                     && stored;
+        }
+    };
     for (MonitorInfo* pMonitor : monitors) {
         if (pMonitor == nullptr)
             continue;
@@ -419,30 +449,58 @@ bool CTvwallCtrl::StoreMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveT
                 pMonitor->SetCycleWindow(w, false);
             }
         }
-        if (hOutput.Empty())
-            continue;
-        stored = hOutput->SetDivideType(StoredWindowCount(hOutput, pMonitor->GetWindowCount()))
-                 && stored;
-        const MonitorRect& rect = pMonitor->GetRect();
-        stored = hOutput->SetPosition(rect.GetX(), rect.GetY()) && stored;
-        stored = hOutput->SetSize(rect.GetWidth(), rect.GetHeight()) && stored;
-        const int outputLSH = hOutput->GetDecOutputInfo()->LSH;
-        for (int m = 0; m < pMonitor->GetWindowCount() && m < kMonitorMaxWindows; ++m) {
-            stored = m_decoderMgr.AddOutputRegion(outputLSH, m, "",
-                                                  UsageOfRole(pMonitor->GetWindowRole(m)))
-                     && stored;
-        }
+        if (!hOutput.Empty())
+            place(*pMonitor, hOutput);
+    }
+    for (const MonitorInfo* pMonitor : kept) {
+        const CHandle<CDecOutput> hOutput =
+            GetOutput(pMonitor->GetDecoderIndex(), pMonitor->GetOutputIndex());
+        if (!hOutput.Empty())
+            place(*pMonitor, hOutput);
     }
     return batch.Commit() && stored;
 }
 
 bool CTvwallCtrl::SaveMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveType saveType)
 {
+    TvwallSaveStop stop;
+    return SaveMonitors(monitors, saveType, stop);
+}
+
+bool CTvwallCtrl::SaveMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveType saveType,
+                               TvwallSaveStop& stop)
+{
+    stop.unsentDecoders.clear();
+    stop.wall.clear();
     // The decoders take their part before anything is stored: a refusal leaves the stored
     // wall as it was.
     std::vector<ProgrammedOutput> programmed;
-    if (saveType == TVWALL_SAVE_LAYOUT_AND_CHANNELS && !ProgramDecoders(monitors, programmed))
+    if (saveType == TVWALL_SAVE_LAYOUT_AND_CHANNELS
+        && !ProgramDecoders(monitors, programmed, stop.goOn, stop.unsentDecoders))
         return false;
+    const std::vector<int>& unsent = stop.unsentDecoders;
+    const auto reached = [&unsent](const MonitorInfo* pMonitor) {
+        return pMonitor != nullptr && !Contains(unsent, pMonitor->GetDecoderIndex());
+    };
+    if (!unsent.empty() && std::none_of(monitors.begin(), monitors.end(), reached)) {
+        // Stopped before the first decoder: nothing was sent, nothing changes.
+        stop.wall = stop.stored;
+        return true;
+    }
+    std::vector<MonitorInfo*> sent = monitors;
+    std::vector<MonitorInfo> keptCopies;
+    if (!unsent.empty()) {
+        sent.erase(std::remove_if(sent.begin(), sent.end(),
+                                  [&reached](const MonitorInfo* p) { return !reached(p); }),
+                   sent.end());
+        for (const MonitorInfo& info : stop.stored) {
+            if (Contains(unsent, info.GetDecoderIndex()))
+                keptCopies.push_back(info);
+        }
+    }
+    std::vector<MonitorInfo*> kept;
+    for (MonitorInfo& info : keptCopies)
+        kept.push_back(&info);
     // What the outputs hold now, for a batch that does not commit.
     std::vector<std::pair<CHandle<CDecOutput>, tagDecoderOutputData>> before;
     for (const CHandle<CDecoder>& hDecoder : m_decoders) {
@@ -454,7 +512,7 @@ bool CTvwallCtrl::SaveMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveTy
     }
     bool stored = false;
     try {
-        stored = StoreMonitors(monitors, saveType);
+        stored = StoreMonitors(sent, saveType, kept);
     } catch (const CError&) {
         // The batch rolled back as the error passed.
         stored = false;
@@ -467,7 +525,35 @@ bool CTvwallCtrl::SaveMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveTy
         SetError(ERROR_MODULE_DATABASE, ERROR_LIBRARY_MODULE, kDatabaseRefusedError);
         return false;
     }
-    SetMonitors(monitors);
+    if (unsent.empty()) {
+        SetMonitors(monitors);
+        return true;
+    }
+    // The wall as stored: the monitors sent where they stand, a stored one of a decoder not
+    // reached in place of its output's monitor, and that decoder's others behind.
+    std::vector<bool> taken(keptCopies.size(), false);
+    for (const MonitorInfo* pMonitor : monitors) {
+        if (pMonitor == nullptr)
+            continue;
+        if (reached(pMonitor)) {
+            stop.wall.push_back(*pMonitor);
+            continue;
+        }
+        for (std::size_t i = 0; i < keptCopies.size(); ++i) {
+            if (!taken[i] && keptCopies[i].GetMonitorNo() == pMonitor->GetMonitorNo()) {
+                stop.wall.push_back(keptCopies[i]);
+                taken[i] = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < keptCopies.size(); ++i) {
+        if (!taken[i])
+            stop.wall.push_back(keptCopies[i]);
+    }
+    std::vector<MonitorInfo*> pointers;
+    for (MonitorInfo& info : stop.wall)
+        pointers.push_back(&info);
+    SetMonitors(pointers);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "module/Public/Handle.h"
 #include "module/Public/Singleton.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,20 @@ enum TvwallCycle
     TVWALL_CYCLE_ON = 1,
 };
 
+// A layout save that may stop between decoders. goOn is asked before each decoder's
+// monitors are sent; once it says no, no decoder is sent anything more, and each decoder not
+// reached keeps its part of stored (the layout stored before) on the device and in the
+// database. A decoder's monitors go together: they share its decode channels.
+struct TvwallSaveStop
+{
+    std::function<bool()> goOn;
+    std::vector<MonitorInfo> stored;
+    // Out: the decoder rows not reached, and the wall as stored, in the order of the
+    // monitors given, the stored monitors of rows not reached in place of theirs.
+    std::vector<int> unsentDecoders;
+    std::vector<MonitorInfo> wall;
+};
+
 // The cyclic-decoding list holds at most this many cameras.
 constexpr int kTvwallMaxCycleCameras = 64;
 
@@ -80,6 +95,8 @@ public:
     void GetMonitors(std::vector<MonitorInfo*>& monitors, TvwallMonitorRefresh refresh);
     void SetMonitors(const std::vector<MonitorInfo*>& monitors);
     bool SaveMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveType saveType);
+    bool SaveMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveType saveType,
+                      TvwallSaveStop& stop);
 
     int StartDynamicDecode(const CHandle<CStream>& hStream, MonitorInfo* pMonitor);
     int StartCycleDecode(const std::vector<CHandle<CStream>>& streams, MonitorInfo* pMonitor,
@@ -136,13 +153,18 @@ private:
     struct ProgrammedOutput;
     // The division a save gives an output for a monitor of windowCount windows.
     static int StoredWindowCount(const CHandle<CDecOutput>& hOutput, int windowCount);
-    // Programs the decoders for the monitors before anything is stored, and puts back
-    // what was programmed already when one refuses.
+    // Programs the decoders for the monitors before anything is stored, decoder after
+    // decoder while goOn (when set) allows, and puts back what was programmed already when
+    // one refuses. The rows of decoders not reached go to unsent.
     bool ProgramDecoders(const std::vector<MonitorInfo*>& monitors,
-                         std::vector<ProgrammedOutput>& programmed);
+                         std::vector<ProgrammedOutput>& programmed,
+                         const std::function<bool()>& goOn, std::vector<int>& unsent);
     void RestoreDecoders(const std::vector<ProgrammedOutput>& programmed);
-    // The monitors' rows in one batch; false when any statement or the commit failed.
-    bool StoreMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveType saveType);
+    // The monitors' rows in one batch; false when any statement or the commit failed. The
+    // kept monitors are stored as they stand: their decoder was not programmed, so what
+    // their windows decode stays.
+    bool StoreMonitors(std::vector<MonitorInfo*>& monitors, TvwallSaveType saveType,
+                       const std::vector<MonitorInfo*>& kept);
     bool ReadDisplayConfig(int userId, const CHandle<CDecOutput>& hOutput,
                            DLK_MATRIX_DISPLAY_CFG& config);
     void SetLibraryError();

@@ -279,3 +279,82 @@ TEST_F(TvwallCtrlTest, OutputModeRewritesTheWallRow)
     EXPECT_NE(after.LSH, before.LSH);
     EXPECT_EQ(Ctrl()->GetOutputMode(), TVWALL_OUTPUT_MIXED);
 }
+
+// A save told to stop after its first decoder: that decoder takes the new layout, the other
+// is sent nothing and keeps its stored part, rows and the camera its window shows alike.
+TEST_F(TvwallCtrlTest, ASaveStoppedAfterADecoderKeepsTheStoredPartOfTheOthers)
+{
+    CHandle<CDecoder> hOther = AddSiteDecoder("DEC-27-4");
+    ASSERT_TRUE(hOther->Login());
+    Ctrl()->AddDecoder(hOther);
+    struct Removal
+    {
+        CHandle<CDecoder> hDecoder;
+        ~Removal() { CSingleton<CTvwallCtrl>::GetInstance()->RemoveDecoder(hDecoder); }
+    } removal{hOther};
+    const int otherIndex = static_cast<int>(Decoders().size()) - 1;
+    auto pOther = std::make_unique<MonitorInfo>();
+    pOther->SetDecoderIndex(otherIndex);
+    pOther->SetOutputIndex(0);
+    pOther->SetMonitorNo(MonitorInfo::MakeMonitorNo(otherIndex, 0));
+    pOther->SetWindowCount(1);
+    pOther->SetRect(MonitorRect(0, 200, 100, 80));
+    m_monitors.push_back(std::move(pOther));
+    std::vector<MonitorInfo*> all = Monitors();
+    ASSERT_TRUE(Ctrl()->SaveMonitors(all, TVWALL_SAVE_LAYOUT_AND_CHANNELS));
+    MonitorInfo& other = *m_monitors[2];
+    other.SetSelectedWindow(0);
+    ASSERT_EQ(Ctrl()->StartDynamicDecode(m_streams[0], &other), TVWALL_RESULT_OK);
+    std::vector<MonitorInfo> stored;
+    for (const auto& pMonitor : m_monitors)
+        stored.push_back(*pMonitor);
+    const std::vector<int> otherJoins = Joins(hOther, 0, 4);
+
+    m_monitors[0]->SetWindowCount(1);
+    m_monitors[1]->SetWindowCount(1);
+    other.SetWindowCount(4);
+    other.SetRect(MonitorRect(300, 200, 100, 80));
+    // The other decoder's monitor stands between the first's two: both of these still go.
+    std::vector<MonitorInfo*> wall{m_monitors[0].get(), &other, m_monitors[1].get()};
+    TvwallSaveStop stop;
+    int asked = 0;
+    stop.goOn = [&asked] { return ++asked == 1; };
+    stop.stored = stored;
+    ASSERT_TRUE(Ctrl()->SaveMonitors(wall, TVWALL_SAVE_LAYOUT_AND_CHANNELS, stop))
+        << Ctrl()->GetErrorCode();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(stop.unsentDecoders, std::vector<int>{otherIndex});
+    EXPECT_EQ(Joins(m_hDecoder, 0, 2), (std::vector<int>{1, 0}));
+    EXPECT_EQ(Joins(m_hDecoder, 1, 1), (std::vector<int>{2}));
+    EXPECT_EQ(Joins(hOther, 0, 4), otherJoins);
+    std::vector<CHandle<CStream>> shown;
+    Ctrl()->GetWindowStreamsOf(shown, otherIndex, 0, 0);
+    EXPECT_EQ(shown, std::vector<CHandle<CStream>>{m_streams[0]});
+
+    // The wall as stored, in the order given: the other decoder's stored monitor in place.
+    ASSERT_EQ(stop.wall.size(), 3u);
+    EXPECT_EQ(stop.wall[0].GetWindowCount(), 1);
+    EXPECT_EQ(stop.wall[1].GetMonitorNo(), other.GetMonitorNo());
+    EXPECT_EQ(stop.wall[1].GetRect().GetX(), 0);
+    EXPECT_EQ(stop.wall[1].GetWindowCount(), 1);
+    std::vector<MonitorInfo*> built;
+    Ctrl()->GetMonitors(built, TVWALL_MONITORS_STORED);
+    std::vector<std::unique_ptr<MonitorInfo>> owned(built.begin(), built.end());
+    ASSERT_EQ(owned.size(), 3u);
+    for (const auto& pMonitor : owned) {
+        EXPECT_EQ(pMonitor->GetWindowCount(), 1) << pMonitor->GetMonitorNo();
+        if (pMonitor->GetDecoderIndex() == otherIndex) {
+            EXPECT_EQ(pMonitor->GetRect().GetX(), 0);
+            EXPECT_EQ(pMonitor->GetRect().GetY(), 200);
+        }
+    }
+
+    // Stopped before the first decoder, a save sends and stores nothing.
+    stop.goOn = [] { return false; };
+    stop.stored = stop.wall;
+    m_monitors[0]->SetWindowCount(4);
+    ASSERT_TRUE(Ctrl()->SaveMonitors(wall, TVWALL_SAVE_LAYOUT_AND_CHANNELS, stop));
+    EXPECT_EQ(stop.unsentDecoders.size(), 2u);
+    EXPECT_EQ(Joins(m_hDecoder, 0, 2), (std::vector<int>{1, 0}));
+    EXPECT_EQ(m_hDecoder->GetOutput(0)->GetDecOutputInfo()->DivideType, 1);
+}
