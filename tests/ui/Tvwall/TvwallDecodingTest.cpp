@@ -6,6 +6,8 @@
 #include "module/InfoMgr/GroupMgr/Group.h"
 #include "module/InfoMgr/GroupMgr/GroupMgr.h"
 #include "ui/PTZ/PTZControlWnd.h"
+#include "ui/Public/Async/DeviceCallQueue.h"
+#include "ui/Public/ChaseDialog.h"
 #include "ui/Tree/TreeIcons.h"
 #include "ui/Tree/TvwallStreamModel.h"
 
@@ -16,6 +18,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -391,3 +394,41 @@ TEST_F(TvwallDecodingTest, ADecodeThatStartsAfterAFailedDropClearsTheStatusStrip
         << pStatus->text().toStdString();
 }
 
+
+// A layout save that waits behind a decoder call left at its time-out, cancelled before its
+// turn, sends nothing and says so; the wall keeps its edit.
+TEST_F(TvwallDecodingTest, ASaveCancelledBeforeItsTurnSendsNothing)
+{
+    constexpr const char* kMatrixCalls = "op:11";
+    const auto unstall = qScopeGuard(
+        [] { Site().Simulator().SetCommandStalled("DEC-A", kMatrixCalls, false); });
+    First()->SelectWindow(2);
+    ASSERT_EQ(Run([this] { m_pPage->MonitorRegionShow(GroupRow("Lobby"), 1, nullptr); }), 0);
+    CDeviceCallQueue& calls = CDeviceCallQueue::Of(m_pPage.get());
+    calls.SetTimeoutMs(300);
+    Site().Simulator().SetCommandStalled("DEC-A", kMatrixCalls, true);
+    EXPECT_EQ(Run([this] { m_pPage->OnBtnStopClick(); }), TVWALL_RESULT_FAILED);
+    calls.SetTimeoutMs(kScreenCallTimeoutMs);
+    ASSERT_TRUE(calls.HasAbandonedWork());
+
+    m_pPage->OnBtnGoEditClick();
+    m_pPage->OnBtnSplit1Click();
+    const int writes = Calls("DEC-A", VanticTest::kDisplayConfigSet);
+    QSignalSpy ended(m_pPage.get(), &TvwallView::SignalSaveEnded);
+    VanticTest::HideNotices();
+    m_pPage->GetForm()->m_pBtnSave->click();
+    ASSERT_TRUE(VanticTest::WaitUntil([] { return VanticTest::VisibleBusyView() != nullptr; }, 10000));
+    VanticTest::VisibleBusyView()->reject();
+    ASSERT_EQ(ended.size(), 1);
+    EXPECT_FALSE(ended.at(0).at(0).toBool());
+    ASSERT_FALSE(m_messages.isEmpty());
+    EXPECT_EQ(m_messages.last(), "Cancelled. Nothing was sent to the device.");
+    EXPECT_FALSE(m_pPage->IsBusy());
+    EXPECT_EQ(m_pPage->GetPageMode(), TvwallView::ModeEdit);
+    EXPECT_EQ(m_pPage->GetChangeKind(), TVWALL_CHANGE_LAYOUT);
+
+    Site().Simulator().SetCommandStalled("DEC-A", kMatrixCalls, false);
+    ASSERT_TRUE(VanticTest::WaitUntil([] { return CDeviceCallRunner::Instance().Pending() == 0; }));
+    EXPECT_EQ(Calls("DEC-A", VanticTest::kDisplayConfigSet), writes);
+    EXPECT_EQ(Record()->GetWindowCount(), 1);
+}
