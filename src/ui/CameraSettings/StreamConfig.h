@@ -258,7 +258,9 @@ private:
     CGroupModel* GroupModel() const;
 
     std::unique_ptr<CStreamConfigForm> m_pForm;
-    CStreamConfigLogic* m_pLogic = nullptr;        // child
+    // Child. Unlike the configuration dialogs' logic it owns the page's call queue: a tab's
+    // reads must stay ordered behind the saves and copies queued before them.
+    CStreamConfigLogic* m_pLogic = nullptr;
     CGroupComboBox* m_pGroupStreamCmb = nullptr;   // child
     CStreamPreviewWnd* m_pPreviewWnd = nullptr;    // child of m_pFrameView
     CUiContext& m_context;                         // not owned

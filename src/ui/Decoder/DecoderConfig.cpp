@@ -59,6 +59,8 @@ CDecoderConfig::CDecoderConfig(CUiContext& context, QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, true)
     , m_context(context)
     , m_pForm(std::make_unique<CDecoderConfigForm>(GetContentFrame()))
+    , m_pData(std::make_unique<CDecoderConfigLogic::Data>())
+    , m_logic(*m_pData)
 {
     setFixedSize(868, 660);
     ShowCloseBtn(true);

@@ -146,7 +146,8 @@ private:
     CUiContext& m_context; // not owned
     std::unique_ptr<CDecoderConfigForm> m_pForm;
     std::unique_ptr<CRemoteUserPage> m_pUsers;
-    CDecoderConfigLogic m_logic;
+    std::unique_ptr<CDecoderConfigLogic::Data> m_pData;
+    CDecoderConfigLogic m_logic; // the page mapping over m_pData
     // Set by the User page: whether the login user may add and remove users.
     bool m_administrator = true;
     int m_ownUserEntry = -1;

@@ -131,42 +131,42 @@ void CDecoderConfigLogic::Adopt(Page page, const Records& from, Records& to)
 
 void CDecoderConfigLogic::AdoptOpening(const Records& records)
 {
-    m_records.device = records.device;
-    AdoptRead(records.alarmOutputs, m_records.alarmOutputs);
-    AdoptRead(records.ipParameters, m_records.ipParameters);
+    m_data.records.device = records.device;
+    AdoptRead(records.alarmOutputs, m_data.records.alarmOutputs);
+    AdoptRead(records.ipParameters, m_data.records.ipParameters);
 }
 
 bool CDecoderConfigLogic::StartPageRead(Page page)
 {
-    return page >= 0 && page < PageCount && m_loaded.FirstVisit(page);
+    return page >= 0 && page < PageCount && m_data.loaded.FirstVisit(page);
 }
 
 void CDecoderConfigLogic::PageUnanswered(Page page)
 {
     if (page >= 0 && page < PageCount)
-        m_loaded.MarkUnanswered(page);
+        m_data.loaded.MarkUnanswered(page);
 }
 
 void CDecoderConfigLogic::ReadAgain(Page page)
 {
-    if (page >= 0 && page < PageCount && m_loaded.IsUnanswered(page))
-        m_loaded.MarkUnread(page);
+    if (page >= 0 && page < PageCount && m_data.loaded.IsUnanswered(page))
+        m_data.loaded.MarkUnread(page);
 }
 
 void CDecoderConfigLogic::AdoptPage(Page page, const Records& records, std::uint32_t error)
 {
-    if (page < 0 || page >= PageCount || !m_loaded.IsReading(page))
+    if (page < 0 || page >= PageCount || !m_data.loaded.IsReading(page))
         return;
-    Adopt(page, records, m_records);
+    Adopt(page, records, m_data.records);
     if (error != 0) {
-        m_loaded.MarkUnanswered(page);
+        m_data.loaded.MarkUnanswered(page);
         return;
     }
-    m_loaded.MarkAnswered(page);
-    if (page == PageNetwork && m_records.network.valid) {
+    m_data.loaded.MarkAnswered(page);
+    if (page == PageNetwork && m_data.records.network.valid) {
         using namespace Vantic::ConfigRecord;
-        const std::uint8_t* network = m_records.network.W();
-        std::uint8_t* advance = m_netAdvance.data();
+        const std::uint8_t* network = m_data.records.network.W();
+        std::uint8_t* advance = m_data.netAdvance.data();
         std::memcpy(advance + NetAdvance::kDns1, network + NetRecord::kDns1, kAddressBytes);
         std::memcpy(advance + NetAdvance::kDns2, network + NetRecord::kDns2, kAddressBytes);
         std::memcpy(advance + NetAdvance::kAlarmHost, network + NetRecord::kAlarmHost,
@@ -177,12 +177,12 @@ void CDecoderConfigLogic::AdoptPage(Page page, const Records& records, std::uint
 
 std::uint16_t CDecoderConfigLogic::DeviceType() const
 {
-    return static_cast<std::uint16_t>(m_records.device.work[138] | (m_records.device.work[139] << 8));
+    return static_cast<std::uint16_t>(m_data.records.device.work[138] | (m_data.records.device.work[139] << 8));
 }
 
 int CDecoderConfigLogic::AnalogCount() const
 {
-    return m_records.device.work[DeviceParams::kAnalogCount];
+    return m_data.records.device.work[DeviceParams::kAnalogCount];
 }
 
 bool CDecoderConfigLogic::SupportsLogSearch() const
@@ -199,7 +199,7 @@ bool CDecoderConfigLogic::SupportsLogSearch() const
 
 CDecoderConfigLogic::StatusTexts CDecoderConfigLogic::Status() const
 {
-    const ConfigBlock<180>& device = m_records.device.work;
+    const ConfigBlock<180>& device = m_data.records.device.work;
     StatusTexts texts;
     texts.deviceType = BlockText(device, 140, 24);
     texts.channels = QString::number(device[124]);
@@ -286,7 +286,7 @@ CDecoderConfigLogic::UserRow CDecoderConfigLogic::UserRowOf(int entry) const
     UserRow row;
     if (entry < 0 || entry >= kUserEntries)
         return row;
-    const ConfigBlock<25348>& users = m_records.users.work;
+    const ConfigBlock<25348>& users = m_data.records.users.work;
     const std::uint8_t* pEntry = DecUserEntry(users, entry);
     row.entry = entry;
     row.name = DecUserName(users, entry);
@@ -304,7 +304,7 @@ CDecoderConfigLogic::UserRow CDecoderConfigLogic::UserRowOf(int entry) const
 
 CDecoderConfigLogic::UserList CDecoderConfigLogic::Users(const QString& loginUser) const
 {
-    const ConfigBlock<25348>& users = m_records.users.work;
+    const ConfigBlock<25348>& users = m_data.records.users.work;
     UserList list;
     const int own = UserEntryNamed(loginUser);
     if (own >= 0 && DecOrdinaryUser(own, DecUserLevel(users, own))) {
@@ -323,7 +323,7 @@ CDecoderConfigLogic::UserList CDecoderConfigLogic::Users(const QString& loginUse
 int CDecoderConfigLogic::FreeUserEntry() const
 {
     for (int i = 0; i < kUserEntries; ++i) {
-        if (DecUserEntry(m_records.users.work, i)[UserTable::kName] == 0)
+        if (DecUserEntry(m_data.records.users.work, i)[UserTable::kName] == 0)
             return i;
     }
     return -1;
@@ -334,7 +334,7 @@ int CDecoderConfigLogic::UserEntryNamed(const QString& name) const
     if (name.isEmpty())
         return -1;
     for (int i = 0; i < kUserEntries; ++i) {
-        if (DecUserName(m_records.users.work, i) == name)
+        if (DecUserName(m_data.records.users.work, i) == name)
             return i;
     }
     return -1;
@@ -344,20 +344,20 @@ bool CDecoderConfigLogic::IsAdministratorEntry(int entry) const
 {
     if (entry < 0 || entry >= kUserEntries)
         return false;
-    const std::uint8_t level = DecUserLevel(m_records.users.work, entry);
+    const std::uint8_t level = DecUserLevel(m_data.records.users.work, entry);
     return level == 2 || (level == 255 && entry == 0);
 }
 
 bool CDecoderConfigLogic::UserLevelsReported() const
 {
-    return DecUserLevel(m_records.users.work, 0) != 255;
+    return DecUserLevel(m_data.records.users.work, 0) != 255;
 }
 
 CDecoderConfigLogic::UserEntry CDecoderConfigLogic::UserEntryAt(int entry) const
 {
     UserEntry bytes{};
     if (entry >= 0 && entry < kUserEntries)
-        std::memcpy(bytes.data(), DecUserEntry(m_records.users.work, entry), bytes.size());
+        std::memcpy(bytes.data(), DecUserEntry(m_data.records.users.work, entry), bytes.size());
     return bytes;
 }
 
@@ -365,14 +365,14 @@ void CDecoderConfigLogic::SetUserEntry(int entry, const UserEntry& bytes)
 {
     if (entry < 0 || entry >= kUserEntries || !UsersEditable())
         return;
-    std::memcpy(m_records.users.work.data() + UserTable::Entry(entry), bytes.data(), bytes.size());
+    std::memcpy(m_data.records.users.work.data() + UserTable::Entry(entry), bytes.data(), bytes.size());
 }
 
 void CDecoderConfigLogic::DeleteUserEntry(int entry)
 {
     if (entry < 0 || entry >= kUserEntries || !UsersEditable())
         return;
-    std::uint8_t* pEntry = m_records.users.work.data() + UserTable::Entry(entry);
+    std::uint8_t* pEntry = m_data.records.users.work.data() + UserTable::Entry(entry);
     std::memset(pEntry, 0, UserTable::kEntryBytes);
     SetIPv4(pEntry, UserTable::kAddress, "0.0.0.0");
 }
@@ -382,7 +382,7 @@ bool CDecoderConfigLogic::LoginMayChangeParameters(const QString& loginUser) con
     const int entry = UserEntryNamed(loginUser);
     if (entry < 0)
         return true;
-    return DecUserEntry(m_records.users.work, entry)[UserTable::kRemoteRights
+    return DecUserEntry(m_data.records.users.work, entry)[UserTable::kRemoteRights
                                                  + UserTable::kRemoteParameterRight]
            == 1;
 }
@@ -418,8 +418,8 @@ const std::uint8_t* CDecoderConfigLogic::PortBlock(const Records& records, Port 
 QString CDecoderConfigLogic::PortLabel(Port port, int entry) const
 {
     const auto& table =
-        port == Port::Input ? m_records.alarmInputs.work.ipTable : m_records.alarmOutputs.work.ipTable;
-    const std::array<std::uint8_t, 32> ids = DecLinkDeviceIds(m_records.ipParameters.work);
+        port == Port::Input ? m_data.records.alarmInputs.work.ipTable : m_data.records.alarmOutputs.work.ipTable;
+    const std::array<std::uint8_t, 32> ids = DecLinkDeviceIds(m_data.records.ipParameters.work);
     const Vantic::IPChanRef ref = DecTableEntry(table, entry);
     return QString::fromStdString(port == Port::Input
                                       ? FormatIPChanLabelIn(ids.data(), ids.size(), ref)
@@ -429,13 +429,13 @@ QString CDecoderConfigLogic::PortLabel(Port port, int entry) const
 std::vector<CDecoderConfigLogic::PortEntry> CDecoderConfigLogic::AlarmInputs() const
 {
     std::vector<PortEntry> entries;
-    const auto& ports = m_records.alarmInputs.work.ports;
+    const auto& ports = m_data.records.alarmInputs.work.ports;
     for (int n = 0; n < kLocalPorts; ++n) {
         if (DecBlockPresent(ports, n))
             entries.push_back({QString("A<-%1").arg(n + 1), n});
     }
     for (int k = 0; k < kInputs - kLocalPorts; ++k) {
-        if (DecTableEntry(m_records.alarmInputs.work.ipTable, k).byDeviceId != 0)
+        if (DecTableEntry(m_data.records.alarmInputs.work.ipTable, k).byDeviceId != 0)
             entries.push_back({PortLabel(Port::Input, k), kLocalPorts + k});
     }
     return entries;
@@ -444,13 +444,13 @@ std::vector<CDecoderConfigLogic::PortEntry> CDecoderConfigLogic::AlarmInputs() c
 std::vector<CDecoderConfigLogic::PortEntry> CDecoderConfigLogic::AlarmOutputs() const
 {
     std::vector<PortEntry> entries;
-    const auto& ports = m_records.alarmOutputs.work.ports;
+    const auto& ports = m_data.records.alarmOutputs.work.ports;
     for (int n = 0; n < kLocalPorts; ++n) {
         if (DecBlockPresent(ports, n))
             entries.push_back({QString("A->%1").arg(n + 1), n});
     }
     for (int k = 0; k < kOutputs - kLocalPorts; ++k) {
-        if (DecTableEntry(m_records.alarmOutputs.work.ipTable, k).byDeviceId != 0)
+        if (DecTableEntry(m_data.records.alarmOutputs.work.ipTable, k).byDeviceId != 0)
             entries.push_back({PortLabel(Port::Output, k), kLocalPorts + k});
     }
     return entries;
@@ -467,7 +467,7 @@ QString CDecoderConfigLogic::PortSource(const std::vector<std::uint8_t>& ipTable
     if (device > 32)
         return QString();
     return QString::fromLatin1(
-        IPv4(m_records.ipParameters.work.data(), 4 + 296 * std::size_t(device - 1) + 116).c_str());
+        IPv4(m_data.records.ipParameters.work.data(), 4 + 296 * std::size_t(device - 1) + 116).c_str());
 }
 
 CDecoderConfigLogic::AlarmInValues CDecoderConfigLogic::AlarmIn(int block) const
@@ -476,8 +476,8 @@ CDecoderConfigLogic::AlarmInValues CDecoderConfigLogic::AlarmIn(int block) const
     values.type = 0; // the first code where the block holds none
     if (block < 0 || block >= kInputs)
         return values;
-    values.source = PortSource(m_records.alarmInputs.work.ipTable, block);
-    if (const std::uint8_t* data = PortBlock(m_records, Port::Input, block)) {
+    values.source = PortSource(m_data.records.alarmInputs.work.ipTable, block);
+    if (const std::uint8_t* data = PortBlock(m_data.records, Port::Input, block)) {
         values.name =
             ToQString(Text(data, AlarmInBlock::kName, 32).c_str(), TEXT_ENCODING_LANGUAGE);
         values.type = data[AlarmInBlock::kContact];
@@ -488,9 +488,9 @@ CDecoderConfigLogic::AlarmInValues CDecoderConfigLogic::AlarmIn(int block) const
 
 void CDecoderConfigLogic::SetAlarmIn(int block, const AlarmInValues& values)
 {
-    if (!m_records.alarmInputs.valid)
+    if (!m_data.records.alarmInputs.valid)
         return;
-    std::uint8_t* data = PortBlock(m_records, Port::Input, block);
+    std::uint8_t* data = PortBlock(m_data.records, Port::Input, block);
     if (data == nullptr)
         return;
     SetText(data, AlarmInBlock::kName, 32,
@@ -506,24 +506,24 @@ CDecoderConfigLogic::AlarmOutValues CDecoderConfigLogic::AlarmOut(int block) con
     values.delay = 0;
     if (block < 0 || block >= kOutputs)
         return values;
-    values.source = PortSource(m_records.alarmOutputs.work.ipTable, block);
-    if (const std::uint8_t* data = PortBlock(m_records, Port::Output, block))
+    values.source = PortSource(m_data.records.alarmOutputs.work.ipTable, block);
+    if (const std::uint8_t* data = PortBlock(m_data.records, Port::Output, block))
         values.delay = int(U32(data, AlarmOutBlock::kDelay));
     return values;
 }
 
 void CDecoderConfigLogic::SetAlarmOut(int block, const AlarmOutValues& values)
 {
-    if (!m_records.alarmOutputs.valid || !values.delay)
+    if (!m_data.records.alarmOutputs.valid || !values.delay)
         return;
-    if (std::uint8_t* data = PortBlock(m_records, Port::Output, block))
+    if (std::uint8_t* data = PortBlock(m_data.records, Port::Output, block))
         SetU32(data, AlarmOutBlock::kDelay, std::uint32_t(*values.delay));
 }
 
 ScheduleMap CDecoderConfigLogic::AlarmSchedule(Port port, int block) const
 {
     static const std::vector<std::uint8_t> kEmpty(AlarmInBlock::kBytes, 0);
-    const std::uint8_t* data = PortBlock(m_records, port, block);
+    const std::uint8_t* data = PortBlock(m_data.records, port, block);
     return Vantic::CDeviceScheduleConvert::ToEditor(
         data != nullptr ? data : kEmpty.data(),
         port == Port::Input ? AlarmInBlock::kSchedule : AlarmOutBlock::kSchedule, nullptr, 0);
@@ -531,9 +531,9 @@ ScheduleMap CDecoderConfigLogic::AlarmSchedule(Port port, int block) const
 
 void CDecoderConfigLogic::SetAlarmSchedule(Port port, int block, const ScheduleMap& schedule)
 {
-    if (!(port == Port::Input ? m_records.alarmInputs.valid : m_records.alarmOutputs.valid))
+    if (!(port == Port::Input ? m_data.records.alarmInputs.valid : m_data.records.alarmOutputs.valid))
         return;
-    if (std::uint8_t* data = PortBlock(m_records, port, block))
+    if (std::uint8_t* data = PortBlock(m_data.records, port, block))
         Vantic::CDeviceScheduleConvert::FromEditor(
             schedule, data, port == Port::Input ? AlarmInBlock::kSchedule : AlarmOutBlock::kSchedule,
             nullptr, 0);
@@ -542,16 +542,16 @@ void CDecoderConfigLogic::SetAlarmSchedule(Port port, int block, const ScheduleM
 ConfigBlock<1020> CDecoderConfigLogic::AlarmInRecord(int block) const
 {
     ConfigBlock<1020> bytes{};
-    if (const std::uint8_t* data = PortBlock(m_records, Port::Input, block))
+    if (const std::uint8_t* data = PortBlock(m_data.records, Port::Input, block))
         std::memcpy(bytes.data(), data, bytes.size());
     return bytes;
 }
 
 void CDecoderConfigLogic::SetAlarmInRecord(int block, const ConfigBlock<1020>& bytes)
 {
-    if (!m_records.alarmInputs.valid)
+    if (!m_data.records.alarmInputs.valid)
         return;
-    if (std::uint8_t* data = PortBlock(m_records, Port::Input, block))
+    if (std::uint8_t* data = PortBlock(m_data.records, Port::Input, block))
         std::memcpy(data, bytes.data(), bytes.size());
 }
 
@@ -559,7 +559,7 @@ std::array<bool, CDecoderConfigLogic::kOutputs> CDecoderConfigLogic::OutputsPres
 {
     std::array<bool, kOutputs> present{};
     for (int n = 0; n < kOutputs; ++n)
-        present[std::size_t(n)] = DecBlockPresent(m_records.alarmOutputs.work.ports, n);
+        present[std::size_t(n)] = DecBlockPresent(m_data.records.alarmOutputs.work.ports, n);
     return present;
 }
 
@@ -578,7 +578,7 @@ CDecoderConfigLogic::ExceptionValues CDecoderConfigLogic::Exception(int kind) co
     ExceptionValues values;
     if (kind < 0 || kind >= ExceptionTable::kEntryCount)
         return values;
-    const std::uint8_t* entry = m_records.exceptions.work.data() + ExceptionTable::Entry(kind);
+    const std::uint8_t* entry = m_data.records.exceptions.work.data() + ExceptionTable::Entry(kind);
     const std::uint32_t mask = U32(entry, ExceptionTable::kMask);
     values.audio = (mask & 0x02) != 0;
     values.upload = (mask & 0x04) != 0;
@@ -590,9 +590,9 @@ CDecoderConfigLogic::ExceptionValues CDecoderConfigLogic::Exception(int kind) co
 
 void CDecoderConfigLogic::SetException(int kind, const ExceptionValues& values)
 {
-    if (!m_records.exceptions.valid || kind < 0 || kind >= ExceptionTable::kEntryCount)
+    if (!m_data.records.exceptions.valid || kind < 0 || kind >= ExceptionTable::kEntryCount)
         return;
-    std::uint8_t* entry = m_records.exceptions.work.data() + ExceptionTable::Entry(kind);
+    std::uint8_t* entry = m_data.records.exceptions.work.data() + ExceptionTable::Entry(kind);
     SetU32(entry, ExceptionTable::kMask,
            (values.audio ? 0x02u : 0u) | (values.upload ? 0x04u : 0u)
                | (values.alarmOut ? 0x08u : 0u));
@@ -608,14 +608,14 @@ CDecoderConfigLogic::GeneralValues CDecoderConfigLogic::General() const
 {
     GeneralValues values;
     values.name =
-        ToQString(FieldText(m_records.device.work.data() + 4, 32).c_str(), TEXT_ENCODING_LANGUAGE);
-    values.number = QString::number(BlockU32(m_records.device.work, 36));
+        ToQString(FieldText(m_data.records.device.work.data() + 4, 32).c_str(), TEXT_ENCODING_LANGUAGE);
+    values.number = QString::number(BlockU32(m_data.records.device.work, 36));
     return values;
 }
 
 void CDecoderConfigLogic::SetGeneral(const GeneralValues& values)
 {
-    std::uint8_t* device = m_records.device.work.data();
+    std::uint8_t* device = m_data.records.device.work.data();
     SetText(device, DeviceParams::kName, DeviceParams::kNameBytes,
             ToStdString(values.name.trimmed(), TEXT_ENCODING_LANGUAGE));
     if (values.number)
@@ -624,7 +624,7 @@ void CDecoderConfigLogic::SetGeneral(const GeneralValues& values)
 
 CDecoderConfigLogic::NetworkValues CDecoderConfigLogic::Network() const
 {
-    const tagBasicNetwork basic = ReadBasicNetwork(m_records.network.work.data());
+    const tagBasicNetwork basic = ReadBasicNetwork(m_data.records.network.work.data());
     NetworkValues values;
     values.nicType = basic.nicType;
     values.address = basic.address;
@@ -639,12 +639,12 @@ CDecoderConfigLogic::NetworkValues CDecoderConfigLogic::Network() const
 
 void CDecoderConfigLogic::SetNetwork(const NetworkValues& values)
 {
-    if (!m_records.network.valid)
+    if (!m_data.records.network.valid)
         return;
-    std::uint8_t* network = m_records.network.work.data();
+    std::uint8_t* network = m_data.records.network.work.data();
     WriteBasicNetwork(network, {values.nicType, values.address, values.mask, values.gateway,
                                 values.obtainAuto, values.port});
-    const std::uint8_t* advance = m_netAdvance.data();
+    const std::uint8_t* advance = m_data.netAdvance.data();
     std::memcpy(network + NetRecord::kDns1, advance + NetAdvance::kDns1, kAddressBytes);
     std::memcpy(network + NetRecord::kDns2, advance + NetAdvance::kDns2, kAddressBytes);
     std::memcpy(network + NetRecord::kAlarmHost, advance + NetAdvance::kAlarmHost, kAddressBytes);
@@ -653,7 +653,7 @@ void CDecoderConfigLogic::SetNetwork(const NetworkValues& values)
 
 CDecoderConfigLogic::SerialValues CDecoderConfigLogic::Serial() const
 {
-    const ConfigBlock<492>& rs232 = m_records.rs232.work;
+    const ConfigBlock<492>& rs232 = m_data.records.rs232.work;
     SerialValues values;
     values.baudRate = static_cast<int>(BlockU32(rs232, 4));
     values.dataBits = rs232[8];
@@ -666,9 +666,9 @@ CDecoderConfigLogic::SerialValues CDecoderConfigLogic::Serial() const
 
 void CDecoderConfigLogic::SetSerial(const SerialValues& values)
 {
-    if (!m_records.rs232.valid)
+    if (!m_data.records.rs232.valid)
         return;
-    std::uint8_t* rs232 = m_records.rs232.work.data();
+    std::uint8_t* rs232 = m_data.records.rs232.work.data();
     const std::size_t port = RS232Record::Port(0);
     if (values.baudRate)
         SetU32(rs232, port + RS232Record::kBaud, std::uint32_t(*values.baudRate));
@@ -702,7 +702,7 @@ CDecoderConfigLogic::Refusal CDecoderConfigLogic::Check(const CheckInput& input)
             return refuse(Field::DeviceNumber, PageGeneral,
                           QT_TRANSLATE_NOOP("CDecoderConfig", "Device NO. range is 1-255."));
     }
-    if (!IsPageNotLoaded(PageNetwork) && m_records.network.valid) {
+    if (!IsPageNotLoaded(PageNetwork) && m_data.records.network.valid) {
         if (!IsValidUnicastIPv4(input.address.trimmed()))
             return refuse(Field::Address, PageNetwork,
                           QT_TRANSLATE_NOOP("CDecoderConfig", "IP address is not correct."));
@@ -731,7 +731,7 @@ CDecoderConfigLogic::Refusal CDecoderConfigLogic::Check(const CheckInput& input)
 
 CDecoderConfigLogic::LoadedPages CDecoderConfigLogic::Loaded() const
 {
-    return m_loaded.AnsweredPages();
+    return m_data.loaded.AnsweredPages();
 }
 
 namespace {
@@ -880,21 +880,21 @@ CDecoderConfigLogic::SaveReport CDecoderConfigLogic::Save(int userId, Records& r
 void CDecoderConfigLogic::TakeSaved(const Records& saved)
 {
     // Only the as-read copies: edits made while the save ran stay in the working copies.
-    m_records.device.read = saved.device.read;
-    m_records.network.read = saved.network.read;
-    m_records.ntp.read = saved.ntp.read;
-    m_records.ddns.read = saved.ddns.read;
-    m_records.alarmOutputs.read = saved.alarmOutputs.read;
-    m_records.alarmInputs.read = saved.alarmInputs.read;
-    m_records.users.read = saved.users.read;
-    m_records.exceptions.read = saved.exceptions.read;
-    m_records.rs232.read = saved.rs232.read;
+    m_data.records.device.read = saved.device.read;
+    m_data.records.network.read = saved.network.read;
+    m_data.records.ntp.read = saved.ntp.read;
+    m_data.records.ddns.read = saved.ddns.read;
+    m_data.records.alarmOutputs.read = saved.alarmOutputs.read;
+    m_data.records.alarmInputs.read = saved.alarmInputs.read;
+    m_data.records.users.read = saved.users.read;
+    m_data.records.exceptions.read = saved.exceptions.read;
+    m_data.records.rs232.read = saved.rs232.read;
 }
 
 bool CDecoderConfigLogic::AnyChanged() const
 {
-    const Records& b = m_records;
-    const auto page = [this](Page p) { return m_loaded.IsRead(p); };
+    const Records& b = m_data.records;
+    const auto page = [this](Page p) { return m_data.loaded.IsRead(p); };
     return (page(PageGeneral) && b.device.Changed())
            || (page(PageNetwork) && (b.network.Changed() || b.ntp.Changed() || b.ddns.Changed()))
            || (page(PageAlarm) && (b.alarmInputs.Changed() || b.alarmOutputs.Changed()))

@@ -69,6 +69,24 @@ public:
         Vantic::CBlockPair<10660> ipParameters;
     };
 
+    // What the dialog holds of its decoder: the records, the DNS servers and alarm host the
+    // advanced dialog edits, and which pages were read. The dialog owns it and keeps one
+    // logic over it; the reads and the save are static and run on copies of the records.
+    struct Data
+    {
+        Records records;
+        CNetAdvanceSettingsLogic::Block netAdvance = CNetAdvanceSettingsLogic::DefaultBlock();
+        // The status page shows what the opening read.
+        CPageReads<PageCount> loaded = [] {
+            CPageReads<PageCount> pages;
+            pages.MarkRead(PageStatus);
+            return pages;
+        }();
+    };
+
+    // data outlives the logic (not owned).
+    explicit CDecoderConfigLogic(Data& data) : m_data(data) {}
+
     // Worker side. The opening read: false when the device parameters cannot be read (then
     // nothing else is asked of the decoder).
     static bool ReadOpening(int userId, Records& records);
@@ -89,10 +107,10 @@ public:
     void PageUnanswered(Page page);
     // The page's read failed: it is read again on its next visit.
     void ReadAgain(Page page);
-    bool IsPageUnanswered(Page page) const { return m_loaded.IsUnanswered(page); }
+    bool IsPageUnanswered(Page page) const { return m_data.loaded.IsUnanswered(page); }
     // True until the page's records were read, answered and shown.
-    bool IsPageNotLoaded(Page page) const { return !m_loaded.IsRead(page); }
-    const Records& Blocks() const { return m_records; }
+    bool IsPageNotLoaded(Page page) const { return !m_data.loaded.IsRead(page); }
+    const Records& Blocks() const { return m_data.records; }
 
     // What the device parameters say.
     std::uint16_t DeviceType() const;
@@ -170,7 +188,7 @@ public:
     UserRow UserRowOf(int entry) const;
     // The user table can be edited only when it was read: a table never read would
     // overwrite the decoder's users.
-    bool UsersEditable() const { return m_records.users.valid; }
+    bool UsersEditable() const { return m_data.records.users.valid; }
     // The first entry without a name; -1 when all 32 are taken.
     int FreeUserEntry() const;
     // The entry whose name is name; -1 for none.
@@ -248,11 +266,11 @@ public:
 
     // The DNS servers and alarm host of the network record, edited by the advanced dialog
     // and copied back into the network record by SetNetwork.
-    const CNetAdvanceSettingsLogic::Block& NetAdvance() const { return m_netAdvance; }
-    void SetNetAdvance(const CNetAdvanceSettingsLogic::Block& block) { m_netAdvance = block; }
+    const CNetAdvanceSettingsLogic::Block& NetAdvance() const { return m_data.netAdvance; }
+    void SetNetAdvance(const CNetAdvanceSettingsLogic::Block& block) { m_data.netAdvance = block; }
     // The sub-dialogs' records.
-    void SetNtp(const ConfigBlock<80>& block) { m_records.ntp.work = block; }
-    void SetDdns(const ConfigBlock<1900>& block) { m_records.ddns.work = block; }
+    void SetNtp(const ConfigBlock<80>& block) { m_data.records.ntp.work = block; }
+    void SetDdns(const ConfigBlock<1900>& block) { m_data.records.ddns.work = block; }
 
     // Checking, in the order the dialog checks its loaded pages.
     enum class Field { None, DeviceName, DeviceNumber, Address, Port, Mask, Gateway, AlarmInName };
@@ -309,12 +327,5 @@ private:
     static std::uint8_t* PortBlock(Records& records, Port port, int block);
     static const std::uint8_t* PortBlock(const Records& records, Port port, int block);
 
-    Records m_records;
-    CNetAdvanceSettingsLogic::Block m_netAdvance = CNetAdvanceSettingsLogic::DefaultBlock();
-    // The status page shows what the opening read.
-    CPageReads<PageCount> m_loaded = [] {
-        CPageReads<PageCount> loaded;
-        loaded.MarkRead(PageStatus);
-        return loaded;
-    }();
+    Data& m_data;
 };

@@ -56,7 +56,7 @@ CNVRConfig::CNVRConfig(CUiContext& context, int userID, QWidget* parent)
     , m_pNVRMgr(context.Module<CNVRMgr>())
     , m_pMessages(context.Business())
     , m_pData(std::make_unique<tagNvrConfigData>())
-    , m_pLogic(std::make_unique<CNvrConfigLogic>(*m_pData))
+    , m_logic(*m_pData)
 {
     m_form.setupUi(GetContentFrame());
     setFixedSize(868, 660);
@@ -99,7 +99,7 @@ void CNVRConfig::Open(CUiContext& context, int nvrLsh, QWidget* parent)
             if (pNVR == nullptr || (!pNVR->IsLogin() && !pNVR->Login()))
                 return pOpening;
             pOpening->userID = pNVR->GetUserID();
-            pOpening->bRead = CNvrConfigLogic(*pOpening->pData).ReadOpening(pOpening->userID);
+            pOpening->bRead = CNvrConfigLogic::ReadOpening(pOpening->userID, *pOpening->pData);
             return pOpening;
         })
         .OnResult([&context, owner, failed](std::shared_ptr<tagOpening> pOpening) {
@@ -125,7 +125,7 @@ void CNVRConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)> d
         ->Call([](const CDeviceCallToken& call) {
             auto pOpening = std::make_shared<tagOpening>();
             pOpening->userID = call.Login();
-            pOpening->bRead = CNvrConfigLogic(*pOpening->pData).ReadOpening(call.Login());
+            pOpening->bRead = CNvrConfigLogic::ReadOpening(call.Login(), *pOpening->pData);
             return pOpening;
         })
         .OnResult([this, done](std::shared_ptr<tagOpening> pOpening) {
@@ -258,7 +258,7 @@ void CNVRConfig::ClickDeviceConfigSlot(int row)
     }
 }
 
-void CNVRConfig::VisitPage(NvrConfigPage page, void (CNvrConfigLogic::*read)(int),
+void CNVRConfig::VisitPage(NvrConfigPage page, void (*read)(int, tagNvrConfigData&),
                            void (CNVRConfig::*show)())
 {
     if (!m_pageReads.FirstVisit(std::size_t(page)))
@@ -272,7 +272,7 @@ void CNVRConfig::VisitPage(NvrConfigPage page, void (CNvrConfigLogic::*read)(int
     auto pCopy = std::make_shared<tagNvrConfigData>(*m_pData);
     m_pCalls
         ->Call([read, pCopy](const CDeviceCallToken& call) {
-            (CNvrConfigLogic(*pCopy).*read)(call.Login());
+            read(call.Login(), *pCopy);
         })
         .Busy(tr("Reading..."))
         .OnResult([this, page, show, pCopy] {
@@ -423,7 +423,7 @@ bool CNVRConfig::CheckSaveAllowed()
         ShowEventInformation(tr("Save failed, Reason:User ID is error."));
         return false;
     }
-    if (!m_pLogic->MayChangeParameters(LoginUserName())) {
+    if (!m_logic.MayChangeParameters(LoginUserName())) {
         ShowEventInformation(GetNVRName() + " " + tr("Save failed! Reason:No privilege."));
         return false;
     }
@@ -449,13 +449,13 @@ void CNVRConfig::SaveAndReport(std::function<void()> after)
     auto pSurvey = std::make_shared<CSaveProgress>(CSaveProgress::Mode::Survey);
     {
         tagNvrConfigData survey(*m_pData);
-        CNvrConfigLogic(survey).Save(-1, read, pSurvey.get());
+        CNvrConfigLogic::Save(-1, survey, read, pSurvey.get());
     }
     auto pProgress = std::make_shared<CSaveProgress>(CSaveProgress::Mode::Send);
     m_pCalls
         ->Call([read, pCopy, pProgress](const CDeviceCallToken& call) {
             pProgress->Follow(call);
-            CNvrConfigLogic(*pCopy).Save(call.Login(), read, pProgress.get());
+            CNvrConfigLogic::Save(call.Login(), *pCopy, read, pProgress.get());
         })
         .Busy(tr("Saving..."))
         .OnResult([this, after, read, pCopy] {
@@ -500,18 +500,17 @@ void CNVRConfig::ReadSavedPagesAgain(const NvrPagesRead& read)
     auto pCopy = std::make_shared<tagNvrConfigData>(*m_pData);
     m_pCalls
         ->Call([read, pCopy](const CDeviceCallToken& call) {
-            CNvrConfigLogic logic(*pCopy);
             const int login = call.Login();
             if (read[NVR_PAGE_GENERAL] || read[NVR_PAGE_CHANNELS])
-                logic.ReadOpening(login);
+                CNvrConfigLogic::ReadOpening(login, *pCopy);
             if (read[NVR_PAGE_SCHEDULE])
-                logic.ReadSchedules(login);
+                CNvrConfigLogic::ReadSchedules(login, *pCopy);
             if (read[NVR_PAGE_NETWORK])
-                logic.ReadNetwork(login);
+                CNvrConfigLogic::ReadNetwork(login, *pCopy);
             if (read[NVR_PAGE_USER])
-                logic.ReadUsers(login);
+                CNvrConfigLogic::ReadUsers(login, *pCopy);
             if (read[NVR_PAGE_EXCEPTION])
-                logic.ReadExceptions(login);
+                CNvrConfigLogic::ReadExceptions(login, *pCopy);
         })
         .InBackground()
         .OnResult([this, read, pCopy] {
@@ -583,7 +582,7 @@ void CNVRConfig::OnClose()
     if (m_bClosing || IsBusy() || IsFormatting())
         return;
     SetDeviceInfo();
-    if (!m_pLogic->AnyChanged()
+    if (!m_logic.AnyChanged()
         || ShowQuestionBox(tr("Information"), tr("Do you want to save the modified settings?"),
                            this)
                != QDialog::Accepted) {

@@ -68,7 +68,7 @@ public:
     int UserID() const;
     Ui_NVRWndConfig& Form() { return m_form; }
     Vantic::tagNvrConfigData& Data() { return *m_pData; }
-    Vantic::CNvrConfigLogic& Logic() { return *m_pLogic; }
+    Vantic::CNvrConfigLogic& Logic() { return m_logic; }
     // The page's read answered: its values are the NVR's.
     bool IsPageRead(Vantic::NvrConfigPage page) const { return m_pageReads.IsRead(std::size_t(page)); }
     // The notice over a page whose read failed.
@@ -144,7 +144,7 @@ private:
     void ConnectSignals();
     // Reads a page's blocks on the first visit and shows the page; later visits only show.
     // A page whose read failed shows the notice with the reason until Read Again.
-    void VisitPage(Vantic::NvrConfigPage page, void (Vantic::CNvrConfigLogic::*read)(int),
+    void VisitPage(Vantic::NvrConfigPage page, void (*read)(int, Vantic::tagNvrConfigData&),
                    void (CNVRConfig::*show)());
     void PageAnswered(Vantic::NvrConfigPage page);
     void PageUnanswered(Vantic::NvrConfigPage page, const QString& reason);
@@ -200,7 +200,7 @@ private:
     Vantic::CNVRMgr* m_pNVRMgr = nullptr;      // not owned
     CBusinessInterfaceMgr* m_pMessages = nullptr; // not owned; may be null
     std::unique_ptr<Vantic::tagNvrConfigData> m_pData;
-    std::unique_ptr<Vantic::CNvrConfigLogic> m_pLogic; // over m_pData
+    Vantic::CNvrConfigLogic m_logic; // the page mapping over m_pData
     std::unique_ptr<CRemoteUserPage> m_pUsers;
     CPageReads<Vantic::NVR_PAGE_COUNT> m_pageReads;
     CPageReadNotice* m_pReadNotice = nullptr; // child of the page stack

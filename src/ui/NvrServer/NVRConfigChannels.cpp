@@ -61,8 +61,8 @@ void CNVRConfig::ShowDeviceInfo_Channel()
 {
     CListWidget* list = m_form.m_pDigitalView;
     list->clear();
-    const int first = m_pLogic->FirstListedEntry();
-    for (int entry : m_pLogic->ListedIPChannels()) {
+    const int first = m_logic.FirstListedEntry();
+    for (int entry : m_logic.ListedIPChannels()) {
         const QString text =
             tr("IPC ") + QStringLiteral("%1").arg(entry - first + 1, 2, 10, QLatin1Char('0'));
         auto* pItem = new QListWidgetItem(DigitalIcon(), text);
@@ -106,7 +106,7 @@ QString CNVRConfig::GetIPCListSelectItemInfo() const
             tagNvrCamera camera;
             if (!CameraOf(pStream->GetChannel().Lock(), camera)
                 || camera.channelType == kZeroChannelType
-                || !m_pLogic->MatchesCamera(entry, camera, NvrCameraMatch::Information))
+                || !m_logic.MatchesCamera(entry, camera, NvrCameraMatch::Information))
                 continue;
             const tagStreamData stream = pStream->GetStreamInfo();
             lines += "\n" + tr("Group Name:") + ToQString(FieldText(pGroup->GetGroupInfo()->Name).c_str())
@@ -123,7 +123,7 @@ void CNVRConfig::AddIPC()
 {
     if (IsBusy())
         return;
-    if (m_pLogic->IPChannelsFull()) {
+    if (m_logic.IPChannelsFull()) {
         ShowInformation(QObject::tr("Digital Channels number already achieved maximum."));
         return;
     }
@@ -133,9 +133,9 @@ void CNVRConfig::AddIPC()
     dialog.RefreshCameraList();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_pLogic->SetIPChannels(dialog.IPChannels());
+    m_logic.SetIPChannels(dialog.IPChannels());
     CListWidget* list = m_form.m_pDigitalView;
-    const int first = m_pLogic->FirstListedEntry();
+    const int first = m_logic.FirstListedEntry();
     for (int entry : dialog.FilledEntries()) {
         // Numbered as the list numbers its entries: by position from the first listed one.
         auto* pItem = new QListWidgetItem(
@@ -167,7 +167,7 @@ void CNVRConfig::DeleteIPC()
         return;
     const int row = list->row(pItem);
     const int entry = pItem->data(Qt::UserRole).toInt();
-    m_pLogic->DeleteIPChannel(entry);
+    m_logic.DeleteIPChannel(entry);
     delete list->takeItem(row);
     if (m_pageReads.IsRead(NVR_PAGE_SCHEDULE)) {
         QComboBox* channels = m_form.m_pComboBoxChannel;
@@ -229,7 +229,7 @@ void CNVRConfig::LinkChannels()
             // A zero channel shares its number with an analog one but is never what an
             // entry pulls: binding it would send its playback to the other camera's files.
             if (camera.channelType != kZeroChannelType
-                && m_pLogic->FindCameraEntry(camera, NvrCameraMatch::Link) >= 0) {
+                && m_logic.FindCameraEntry(camera, NvrCameraMatch::Link) >= 0) {
                 pChannel->SetNVR(hNVR);
                 linked.insert(channelLsh);
             } else if (pChannel->GetChannelInfo()->NVRLSH == nvrLsh

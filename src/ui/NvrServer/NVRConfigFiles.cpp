@@ -16,7 +16,7 @@ using namespace Vantic;
 void CNVRConfig::ShowDeviceInfo_File()
 {
     QComboBox* channels = m_form.m_pcomboBoxChannel;
-    for (const tagNvrChannelItem& item : m_pLogic->RecordChannels())
+    for (const tagNvrChannelItem& item : m_logic.RecordChannels())
         channels->addItem((item.ipCamera ? tr("IP Camera") : tr("Camera"))
                               + QStringLiteral("%1").arg(item.number, 2, 10, QLatin1Char('0')),
                           item.record);

@@ -10,7 +10,7 @@ using namespace Vantic;
 
 void CNVRConfig::ShowDeviceInfo_HDD()
 {
-    const std::vector<tagNvrDiskRow> disks = m_pLogic->Disks();
+    const std::vector<tagNvrDiskRow> disks = m_logic.Disks();
     if (disks.empty())
         return;
     CTableView* table = m_form.m_pHDDTreeView;
@@ -108,7 +108,7 @@ void CNVRConfig::RefreshHDDInfo(const std::vector<int>& numbers)
         .OnResult([this, pFresh, numbers](bool read) {
             if (!read)
                 return;
-            m_pLogic->TakeDisksAfterFormat(*pFresh, numbers);
+            m_logic.TakeDisksAfterFormat(*pFresh, numbers);
             ShowDeviceInfo_HDD();
         })
         .OnEnd([this](DeviceCallEnd end) {

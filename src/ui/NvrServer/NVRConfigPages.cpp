@@ -187,7 +187,7 @@ void CNVRConfig::InitialControls()
 void CNVRConfig::ShowDeviceInfo_Status()
 {
     Ui_NVRWndConfig& f = m_form;
-    const tagNvrStatus status = m_pLogic->Status();
+    const tagNvrStatus status = m_logic.Status();
     f.m_plineEdit_DeviceType->setText(status.typeName);
     f.m_plineEdit_ChannelNumber->setText(status.channels);
     f.m_plineEdit_SerialNumber->setText(status.serial);
@@ -201,7 +201,7 @@ void CNVRConfig::ShowDeviceInfo_Status()
 void CNVRConfig::ShowDeviceInfo_General()
 {
     Ui_NVRWndConfig& f = m_form;
-    const tagNvrGeneralValues values = m_pLogic->General();
+    const tagNvrGeneralValues values = m_logic.General();
     f.m_plineEdit_DeviceName->setText(values.name);
     f.m_plineEdit_DeviceNumber->setText(values.number);
     SelectChoice(f.m_pcomboBox_RecordReplace, values.overwrite);
@@ -215,13 +215,13 @@ void CNVRConfig::SetDeviceInfo_General()
     values.number = f.m_plineEdit_DeviceNumber->text();
     // No current item keeps the stored value.
     values.overwrite = CurrentChoice(f.m_pcomboBox_RecordReplace);
-    m_pLogic->SetGeneral(values);
+    m_logic.SetGeneral(values);
 }
 
 void CNVRConfig::ShowDeviceInfo_Network()
 {
     Ui_NVRWndConfig& f = m_form;
-    const tagNvrNetworkValues values = m_pLogic->Network();
+    const tagNvrNetworkValues values = m_logic.Network();
     SelectChoice(f.m_pcomboBox_NICType, values.nicType);
     f.m_plineEdit_IPAddress->setText(values.address);
     f.m_plineEdit_Mask->setText(values.mask);
@@ -241,17 +241,17 @@ void CNVRConfig::SetDeviceInfo_Network()
     values.gateway = f.m_plineEdit_Gateway->text();
     values.port = f.m_plineEdit_DevicePort->text();
     values.dhcp = f.m_pcheckBox_ObtainAuto->isChecked();
-    m_pLogic->SetNetwork(values);
+    m_logic.SetNetwork(values);
 }
 
 void CNVRConfig::ShowNTPSettingsDlg()
 {
     CNTPSettings dialog(m_context, this);
     dialog.SetTitle(tr("NTP Settings"));
-    dialog.SetBlock(m_pLogic->Ntp());
+    dialog.SetBlock(m_logic.Ntp());
     dialog.ShowNTPInfo();
     if (dialog.exec() == QDialog::Accepted)
-        m_pLogic->SetNtp(dialog.Block());
+        m_logic.SetNtp(dialog.Block());
 }
 
 void CNVRConfig::ShowDDNSSettingsDlg()
@@ -259,20 +259,20 @@ void CNVRConfig::ShowDDNSSettingsDlg()
     CDDNSSettings dialog(m_context, this);
     dialog.SetTitle(tr("DDNS Settings"));
     dialog.SetDeviceType(m_pData->TypeCode());
-    dialog.SetBlock(m_pLogic->Ddns());
+    dialog.SetBlock(m_logic.Ddns());
     dialog.ShowDDNSInfo();
     if (dialog.exec() == QDialog::Accepted)
-        m_pLogic->SetDdns(dialog.Block());
+        m_logic.SetDdns(dialog.Block());
 }
 
 void CNVRConfig::ShowAdvanceSettingsDlg()
 {
     CNetAdvanceSettings dialog(m_context, 1, this);
     dialog.SetTitle(tr("Advanced Settings"));
-    dialog.SetBlock(m_pLogic->Advance());
+    dialog.SetBlock(m_logic.Advance());
     dialog.ShowNetAdvanceInfo();
     if (dialog.exec() == QDialog::Accepted)
-        m_pLogic->SetAdvance(dialog.Block());
+        m_logic.SetAdvance(dialog.Block());
 }
 
 void CNVRConfig::ShowDeviceInfo_Exception()
@@ -286,7 +286,7 @@ void CNVRConfig::ShowExceptionAction(int type)
     Ui_NVRWndConfig& f = m_form;
     // A broken network cannot be reported to the center.
     f.m_pExceptioncheckBox_Upcenter->setEnabled(type != 2);
-    const tagNvrExceptionAction action = m_pLogic->ExceptionAction(type);
+    const tagNvrExceptionAction action = m_logic.ExceptionAction(type);
     f.m_pExceptioncheckBox_Audio->setChecked(action.audio);
     f.m_pExceptioncheckBox_Upcenter->setChecked(action.upload);
 }
@@ -294,7 +294,7 @@ void CNVRConfig::ShowExceptionAction(int type)
 void CNVRConfig::SetDeviceInfo_Exception()
 {
     Ui_NVRWndConfig& f = m_form;
-    m_pLogic->SetExceptionAction(m_currentExceptionType,
+    m_logic.SetExceptionAction(m_currentExceptionType,
                                  {f.m_pExceptioncheckBox_Audio->isChecked(),
                                   f.m_pExceptioncheckBox_Upcenter->isChecked()});
 }

@@ -35,7 +35,7 @@ void CNVRConfig::ShowDeviceInfo_Schedule()
         f.m_pComboBoxChannel->clear();
         // IP channels: the entry index is the schedule record (channel index + 1); the label
         // counts the listed cameras.
-        for (const tagNvrChannelItem& item : m_pLogic->RecordChannels())
+        for (const tagNvrChannelItem& item : m_logic.RecordChannels())
             f.m_pComboBoxChannel->addItem(
                 (item.ipCamera ? tr("IP Camera") : tr("Camera"))
                     + QStringLiteral("%1").arg(item.number, 2, 10, QLatin1Char('0')),
@@ -57,7 +57,7 @@ void CNVRConfig::ShowChannelSchedule()
 {
     const int record = CurrentScheduleRecord();
     m_currentScheduleChannel = record + 1;
-    const ScheduleMap week = m_pLogic->ScheduleForEditor(record);
+    const ScheduleMap week = m_logic.ScheduleForEditor(record);
     ScheduleWidget editor(m_context.ScheduleTemplates(), kRecordScheduleKind, this);
     auto* pTypes = m_context.Module<CDeviceTypeAbility>();
     if (pTypes != nullptr && pTypes->IsIPCType(m_pData->TypeCode()))
@@ -79,14 +79,14 @@ void CNVRConfig::OnShowRecordTempNVR()
     auto* pTypes = m_context.Module<CDeviceTypeAbility>();
     if (pTypes != nullptr && pTypes->IsIPCType(m_pData->TypeCode()))
         editor.SetMaxSegmentCount(4);
-    editor.SetSchedule(m_pLogic->ScheduleForEditor(record));
+    editor.SetSchedule(m_logic.ScheduleForEditor(record));
     if (editor.exec() != QDialog::Accepted)
         return;
     const QString name = editor.GetCheckedTemplateName();
     m_form.m_pComboBoxSchedule->clear();
     m_form.m_pComboBoxSchedule->addItem(name);
     m_form.m_pComboBoxSchedule->setToolTip(UiToolkit::PlainToolTip(name));
-    m_pLogic->StoreSchedule(record, editor.GetSchedule());
+    m_logic.StoreSchedule(record, editor.GetSchedule());
 }
 
 void CNVRConfig::ClickedCopytoBtn()
@@ -106,5 +106,5 @@ void CNVRConfig::ClickedCopytoBtn()
     // Rows carry the channels' records, so the copy lands where each channel's schedule is.
     const int from = CurrentScheduleRecord();
     for (int record : dialog.CheckedRecords())
-        m_pLogic->CopySchedule(from, record);
+        m_logic.CopySchedule(from, record);
 }

@@ -15,44 +15,44 @@ tagRemoteUserRules CNVRConfig::UserPageRules()
 {
     tagRemoteUserRules rules;
     rules.row = [this](int entry, bool afterAdd) {
-        const tagNvrUserRow row = m_pLogic->UserRow(entry, afterAdd);
+        const tagNvrUserRow row = m_logic.UserRow(entry, afterAdd);
         return tagRemoteUserRow{row.entry, row.name, row.level, row.address, row.mac};
     };
-    rules.freeEntry = [this] { return m_pLogic->FreeUserEntry(); };
+    rules.freeEntry = [this] { return m_logic.FreeUserEntry(); };
     // A new account goes after the accounts the table holds.
-    rules.addedRow = [this] { return int(m_pLogic->UserEntries().size()); };
+    rules.addedRow = [this] { return int(m_logic.UserEntries().size()); };
     rules.modifyTarget = [this](const tagRemoteUserSelection& selected) -> std::pair<int, int> {
         if (!m_bUserAdministrator)
             return {m_ownUserEntry, CRemoteUserEdit::ModifyOwn};
         if (selected.row < 0)
             return {-1, CRemoteUserEdit::Modify};
-        const int entry = m_pLogic->UserEntryToModify(selected.name);
+        const int entry = m_logic.UserEntryToModify(selected.name);
         if (entry < 0)
             return {-1, CRemoteUserEdit::Modify};
-        return {entry, m_pLogic->IsAdministratorEntry(entry) ? CRemoteUserEdit::ModifyAdministrator
+        return {entry, m_logic.IsAdministratorEntry(entry) ? CRemoteUserEdit::ModifyAdministrator
                                                              : CRemoteUserEdit::Modify};
     };
     rules.entryToRemove = [this](const tagRemoteUserSelection& selected) {
-        return m_pLogic->UserEntryToRemove(selected.name);
+        return m_logic.UserEntryToRemove(selected.name);
     };
-    rules.removalRefused = [this](int entry) { return m_pLogic->RemovalRefused(entry); };
+    rules.removalRefused = [this](int entry) { return m_logic.RemovalRefused(entry); };
     rules.edit = [this](int mode, int entry) {
         tagRemoteUserEditor editor;
         editor.title = tr("User Parameters");
-        editor.table = m_pLogic->UserTableBytes();
+        editor.table = m_logic.UserTableBytes();
         if (mode != CRemoteUserEdit::Add)
-            editor.entry = m_pLogic->UserEntryAt(entry);
+            editor.entry = m_logic.UserEntryAt(entry);
         editor.deviceType = m_pData->TypeCode();
-        editor.analogCount = m_pLogic->AnalogChannelCount();
-        editor.pIPParamsV40 = m_pLogic->IPChannelsForEditor();
+        editor.analogCount = m_logic.AnalogChannelCount();
+        editor.pIPParamsV40 = m_logic.IPChannelsForEditor();
         editor.mode = mode;
-        editor.typeSelectable = m_pLogic->UserLevelsReported();
+        editor.typeSelectable = m_logic.UserLevelsReported();
         return EditRemoteUser(m_context, this, editor);
     };
     rules.store = [this](int entry, const CRemoteUserEdit::Entry& bytes) {
-        m_pLogic->SetUserEntry(entry, bytes);
+        m_logic.SetUserEntry(entry, bytes);
     };
-    rules.remove = [this](int entry) { m_pLogic->DeleteUser(entry); };
+    rules.remove = [this](int entry) { m_logic.DeleteUser(entry); };
     rules.inform = [this](const QString& text) { ShowInformation(text); };
     rules.deleteTitle = tr("Delete User");
     rules.deleteQuestion = tr("Are you sure you want to delete this user?");
@@ -65,8 +65,8 @@ void CNVRConfig::ShowDeviceInfo_User()
     f.m_pUserTreeView->ClearAll();
     if (Nvr().Lock() == nullptr)
         return;
-    const int own = m_pLogic->UserEntry(LoginUserName());
-    if (own >= 0 && !m_pLogic->IsAdministratorEntry(own)) {
+    const int own = m_logic.UserEntry(LoginUserName());
+    if (own >= 0 && !m_logic.IsAdministratorEntry(own)) {
         m_bUserAdministrator = false;
         m_ownUserEntry = own;
         f.m_pUserAddBtn->setEnabled(false);
@@ -77,7 +77,7 @@ void CNVRConfig::ShowDeviceInfo_User()
     }
     m_bUserAdministrator = true;
     m_ownUserEntry = own;
-    m_pUsers->ShowRows(m_pLogic->UserEntries());
+    m_pUsers->ShowRows(m_logic.UserEntries());
     f.m_pUserAddBtn->setEnabled(true);
     f.m_pUserModifyBtn->setEnabled(false);
     f.m_pUserRemoveBtn->setEnabled(false);

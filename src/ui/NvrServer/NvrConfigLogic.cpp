@@ -70,6 +70,16 @@ std::uint32_t ReadError(int result)
     return error != 0 ? error : tagNvrConfigData::kReadRefused;
 }
 
+// Whether an entry of the IP-channel block records a camera.
+bool IPChannelInUse(const std::uint8_t* ipParams, int entry)
+{
+    if (entry < 0 || entry >= IPParams::kChannels)
+        return false;
+    const std::uint8_t* source = ipParams + IPParams::Source(entry);
+    const std::uint8_t kind = source[IPParams::kSourceKind];
+    return kind == 1 || kind == 2 || kind == 5 || (kind == 0 && source[IPParams::kSourceDevice] != 0);
+}
+
 // Device types whose network settings always take effect after a reboot.
 bool AlwaysRebootsForNetwork(std::uint16_t type)
 {
@@ -90,50 +100,50 @@ std::uint16_t tagNvrConfigData::TypeCode() const
     return U16(deviceParams.W(), DeviceParams::kTypeCode);
 }
 
-bool CNvrConfigLogic::ReadOpening(int userID)
+bool CNvrConfigLogic::ReadOpening(int userID, tagNvrConfigData& data)
 {
-    const int result = CNvrConfigAccess::ReadDeviceParameters(userID, m_data.deviceParams.work);
+    const int result = CNvrConfigAccess::ReadDeviceParameters(userID, data.deviceParams.work);
     if (result != 0)
         return false;
-    m_data.deviceParams.TakeRead(0);
-    ReadChannels(userID);
+    data.deviceParams.TakeRead(0);
+    ReadChannels(userID, data);
     return true;
 }
 
-void CNvrConfigLogic::ReadChannels(int userID)
+void CNvrConfigLogic::ReadChannels(int userID, tagNvrConfigData& data)
 {
-    m_data.pageReadErrors[NVR_PAGE_CHANNELS] =
-        ReadError(ReadInto(userID, DeviceRecord::IPParametersV40, m_data.ipParams));
+    data.pageReadErrors[NVR_PAGE_CHANNELS] =
+        ReadError(ReadInto(userID, DeviceRecord::IPParametersV40, data.ipParams));
 }
 
-void CNvrConfigLogic::ReadNetwork(int userID)
+void CNvrConfigLogic::ReadNetwork(int userID, tagNvrConfigData& data)
 {
-    m_data.pageReadErrors[NVR_PAGE_NETWORK] =
-        ReadError(ReadInto(userID, DeviceRecord::Network, m_data.net));
-    ReadInto(userID, DeviceRecord::DDNS, m_data.ddns);
-    ReadInto(userID, DeviceRecord::NTP, m_data.ntp);
-    const std::uint8_t* net = m_data.net.W();
-    std::uint8_t* advance = m_data.netAdvance.data();
+    data.pageReadErrors[NVR_PAGE_NETWORK] =
+        ReadError(ReadInto(userID, DeviceRecord::Network, data.net));
+    ReadInto(userID, DeviceRecord::DDNS, data.ddns);
+    ReadInto(userID, DeviceRecord::NTP, data.ntp);
+    const std::uint8_t* net = data.net.W();
+    std::uint8_t* advance = data.netAdvance.data();
     std::memcpy(advance + NetAdvance::kDns1, net + NetRecord::kDns1, kAddressBytes);
     std::memcpy(advance + NetAdvance::kDns2, net + NetRecord::kDns2, kAddressBytes);
     std::memcpy(advance + NetAdvance::kAlarmHost, net + NetRecord::kAlarmHost, kAddressBytes);
     SetU16(advance, NetAdvance::kAlarmHostPort, U16(net, NetRecord::kAlarmHostPort));
 }
 
-void CNvrConfigLogic::ReadUsers(int userID)
+void CNvrConfigLogic::ReadUsers(int userID, tagNvrConfigData& data)
 {
-    m_data.pageReadErrors[NVR_PAGE_USER] =
-        ReadError(ReadInto(userID, DeviceRecord::Users, m_data.users));
+    data.pageReadErrors[NVR_PAGE_USER] =
+        ReadError(ReadInto(userID, DeviceRecord::Users, data.users));
 }
 
-void CNvrConfigLogic::ReadDisks(int userID)
+void CNvrConfigLogic::ReadDisks(int userID, tagNvrConfigData& data)
 {
     ConfigBlock<DiskTable::kBytes> disks{};
     const int result = CDeviceConfigAccess::Read(userID, DeviceRecord::Disks, 0, disks);
-    m_data.pageReadErrors[NVR_PAGE_HDD] = ReadError(result);
-    m_data.disksRead = result == 0;
-    if (m_data.disksRead)
-        m_data.disks = disks;
+    data.pageReadErrors[NVR_PAGE_HDD] = ReadError(result);
+    data.disksRead = result == 0;
+    if (data.disksRead)
+        data.disks = disks;
 }
 
 int CNvrConfigLogic::DiskCount() const
@@ -208,15 +218,16 @@ void CNvrConfigLogic::TakeDisksAfterFormat(NvrDiskTable fresh, const std::vector
     m_data.disks = fresh;
 }
 
-void CNvrConfigLogic::ReadExceptions(int userID)
+void CNvrConfigLogic::ReadExceptions(int userID, tagNvrConfigData& data)
 {
-    m_data.pageReadErrors[NVR_PAGE_EXCEPTION] =
-        ReadError(ReadInto(userID, DeviceRecord::Exceptions, m_data.exceptions));
+    data.pageReadErrors[NVR_PAGE_EXCEPTION] =
+        ReadError(ReadInto(userID, DeviceRecord::Exceptions, data.exceptions));
 }
 
-void CNvrConfigLogic::SaveExceptions(int userID)
+void CNvrConfigLogic::SaveExceptions(int userID, tagNvrConfigData& data, CSaveProgress* progress)
 {
-    WriteIfChanged(m_pProgress, userID, DeviceRecord::Exceptions, m_data.exceptions, m_data.results.exception);
+    WriteIfChanged(progress, userID, DeviceRecord::Exceptions, data.exceptions,
+                   data.results.exception);
 }
 
 std::uint32_t CNvrConfigLogic::ExceptionMask(int type, ConfigCopy copy) const
@@ -529,35 +540,35 @@ int CNvrConfigLogic::AddCamera(const tagNvrNewCamera& camera)
     }
 }
 
-void CNvrConfigLogic::SaveChannels(int userID)
+void CNvrConfigLogic::SaveChannels(int userID, tagNvrConfigData& data, CSaveProgress* progress)
 {
-    m_data.channelsWritten = false;
-    if (!m_data.ipParams.Changed())
+    data.channelsWritten = false;
+    if (!data.ipParams.Changed())
         return;
-    m_data.results.channels = Send(m_pProgress, [&] {
+    data.results.channels = Send(progress, [&] {
         return CDeviceConfigAccess::Write(userID, DeviceRecord::IPParametersV40, 0,
-                                          m_data.ipParams.work);
+                                          data.ipParams.work);
     });
-    if (m_data.results.channels != 0)
+    if (data.results.channels != 0)
         return;
-    m_data.ipParams.Accept();
-    m_data.channelsWritten = true;
+    data.ipParams.Accept();
+    data.channelsWritten = true;
 }
 
-void CNvrConfigLogic::ReadSchedules(int userID)
+void CNvrConfigLogic::ReadSchedules(int userID, tagNvrConfigData& data)
 {
     // The page holds the NVR's schedules when any came; only those are written.
     bool anyRead = false;
     std::uint32_t firstError = 0;
     for (int channel = 1; channel <= CNvrConfigAccess::kScheduleChannels; ++channel) {
-        auto& schedule = m_data.schedules[std::size_t(channel - 1)];
+        auto& schedule = data.schedules[std::size_t(channel - 1)];
         const int result = CNvrConfigAccess::ReadRecordSchedule(userID, channel, schedule.work);
         schedule.TakeRead(result);
         anyRead = anyRead || result == 0;
         if (result != 0 && firstError == 0)
             firstError = ReadError(result);
     }
-    m_data.pageReadErrors[NVR_PAGE_SCHEDULE] = anyRead ? 0 : firstError;
+    data.pageReadErrors[NVR_PAGE_SCHEDULE] = anyRead ? 0 : firstError;
 }
 
 int CNvrConfigLogic::IPChannelCount() const
@@ -568,11 +579,7 @@ int CNvrConfigLogic::IPChannelCount() const
 
 bool CNvrConfigLogic::IsIPChannelInUse(int entry) const
 {
-    if (entry < 0 || entry >= IPParams::kChannels)
-        return false;
-    const std::uint8_t* source = m_data.ipParams.W() + IPParams::Source(entry);
-    const std::uint8_t kind = source[IPParams::kSourceKind];
-    return kind == 1 || kind == 2 || kind == 5 || (kind == 0 && source[IPParams::kSourceDevice] != 0);
+    return IPChannelInUse(m_data.ipParams.W(), entry);
 }
 
 std::vector<int> CNvrConfigLogic::OfferedIPEntries() const
@@ -587,24 +594,24 @@ std::vector<int> CNvrConfigLogic::OfferedIPEntries() const
     return entries;
 }
 
-void CNvrConfigLogic::SaveSchedules(int userID)
+void CNvrConfigLogic::SaveSchedules(int userID, tagNvrConfigData& data, CSaveProgress* progress)
 {
     using namespace CameraRecord;
     bool failed = false;
     for (int entry = 0; entry < IPParams::kChannels; ++entry) {
-        auto& schedule = m_data.schedules[std::size_t(entry)];
+        auto& schedule = data.schedules[std::size_t(entry)];
         // A schedule never read is never written.
-        if (!IsIPChannelInUse(entry) || !schedule.valid)
+        if (!IPChannelInUse(data.ipParams.W(), entry) || !schedule.valid)
             continue;
         SetU32(schedule.W(), kSwitch, 1);
-        if (Send(m_pProgress,
+        if (Send(progress,
                  [&] { return CNvrConfigAccess::WriteRecordSchedule(userID, entry + 1, schedule.work); })
             == 0)
             schedule.Accept();
         else
             failed = true;
     }
-    m_data.results.schedule = failed ? -1 : 0;
+    data.results.schedule = failed ? -1 : 0;
 }
 
 ScheduleMap CNvrConfigLogic::ScheduleForEditor(int record)
@@ -791,45 +798,45 @@ void CNvrConfigLogic::FoldAdvance()
     SetU16(net, NetRecord::kAlarmHostPort, U16(advance, NetAdvance::kAlarmHostPort));
 }
 
-void CNvrConfigLogic::SaveGeneral(int userID)
+void CNvrConfigLogic::SaveGeneral(int userID, tagNvrConfigData& data, CSaveProgress* progress)
 {
-    if (!m_data.deviceParams.Changed())
+    if (!data.deviceParams.Changed())
         return;
-    m_data.results.general = Send(m_pProgress, [&] {
-        return CNvrConfigAccess::WriteDeviceParameters(userID, m_data.deviceParams.work);
+    data.results.general = Send(progress, [&] {
+        return CNvrConfigAccess::WriteDeviceParameters(userID, data.deviceParams.work);
     });
-    if (m_data.results.general == 0)
-        m_data.deviceParams.Accept();
+    if (data.results.general == 0)
+        data.deviceParams.Accept();
 }
 
-void CNvrConfigLogic::SaveNetwork(int userID)
+void CNvrConfigLogic::SaveNetwork(int userID, tagNvrConfigData& data, CSaveProgress* progress)
 {
-    if (m_data.net.Changed()) {
-        m_data.results.network = Send(m_pProgress, [&] {
-            return CDeviceConfigAccess::Write(userID, DeviceRecord::Network, 0, m_data.net.work);
+    if (data.net.Changed()) {
+        data.results.network = Send(progress, [&] {
+            return CDeviceConfigAccess::Write(userID, DeviceRecord::Network, 0, data.net.work);
         });
-        if (m_data.results.network == 0) {
-            if (AlwaysRebootsForNetwork(m_data.TypeCode())
-                || PortOrPPPoEChanged(m_data.net.W(), m_data.net.R()))
-                m_data.rebootNeeded = true;
-            m_data.net.Accept();
+        if (data.results.network == 0) {
+            if (AlwaysRebootsForNetwork(data.TypeCode())
+                || PortOrPPPoEChanged(data.net.W(), data.net.R()))
+                data.rebootNeeded = true;
+            data.net.Accept();
         }
     }
-    WriteIfChanged(m_pProgress, userID, DeviceRecord::NTP, m_data.ntp, m_data.results.ntp);
-    WriteIfChanged(m_pProgress, userID, DeviceRecord::DDNS, m_data.ddns, m_data.results.ddns);
+    WriteIfChanged(progress, userID, DeviceRecord::NTP, data.ntp, data.results.ntp);
+    WriteIfChanged(progress, userID, DeviceRecord::DDNS, data.ddns, data.results.ddns);
 }
 
-void CNvrConfigLogic::SaveUsers(int userID)
+void CNvrConfigLogic::SaveUsers(int userID, tagNvrConfigData& data, CSaveProgress* progress)
 {
-    if (!m_data.users.Changed())
+    if (!data.users.Changed())
         return;
-    m_data.results.user = Send(m_pProgress, [&] {
-        return CDeviceConfigAccess::Write(userID, DeviceRecord::Users, 0, m_data.users.work);
+    data.results.user = Send(progress, [&] {
+        return CDeviceConfigAccess::Write(userID, DeviceRecord::Users, 0, data.users.work);
     });
-    if (m_data.results.user != 0)
+    if (data.results.user != 0)
         return;
-    const std::uint8_t* work = m_data.users.W();
-    const std::uint8_t* read = m_data.users.R();
+    const std::uint8_t* work = data.users.W();
+    const std::uint8_t* read = data.users.R();
     for (int entry = 0; entry < UserTable::kEntryCount; ++entry) {
         const std::size_t at = UserTable::Entry(entry);
         if (U8(work, at + UserTable::kName) == 0)
@@ -838,9 +845,9 @@ void CNvrConfigLogic::SaveUsers(int userID)
                         kIPv4Bytes)
                 != 0
             || std::memcmp(work + at + UserTable::kMac, read + at + UserTable::kMac, 6) != 0)
-            m_data.rebootNeeded = true;
+            data.rebootNeeded = true;
     }
-    m_data.users.Accept();
+    data.users.Accept();
 }
 
 QString CNvrConfigLogic::LevelText(int entry, std::uint8_t level, bool afterAdd)
@@ -870,10 +877,10 @@ void CNvrConfigLogic::DeleteUser(int entry)
     SetIPv4(users, UserTable::Entry(entry) + UserTable::kAddress, "0.0.0.0");
 }
 
-void CNvrConfigLogic::Save(int userID, const NvrPagesRead& read, CSaveProgress* progress)
+void CNvrConfigLogic::Save(int userID, tagNvrConfigData& data, const NvrPagesRead& read,
+                           CSaveProgress* progress)
 {
-    m_pProgress = progress;
-    using Saver = void (CNvrConfigLogic::*)(int);
+    using Saver = void (*)(int, tagNvrConfigData&, CSaveProgress*);
     const std::pair<NvrConfigPage, Saver> savers[] = {
         {NVR_PAGE_GENERAL, &CNvrConfigLogic::SaveGeneral},
         {NVR_PAGE_CHANNELS, &CNvrConfigLogic::SaveChannels},
@@ -887,9 +894,8 @@ void CNvrConfigLogic::Save(int userID, const NvrPagesRead& read, CSaveProgress* 
             continue;
         if (progress != nullptr)
             progress->EnterPage(page);
-        (this->*saver)(userID);
+        saver(userID, data, progress);
     }
-    m_pProgress = nullptr;
 }
 
 void CNvrConfigLogic::TakeReadCopies(tagNvrConfigData& into, const tagNvrConfigData& from,

@@ -97,8 +97,9 @@ struct tagNvrChannelItem
 
 // The reads, writes, compares and checks of the NVR configuration and the page mapping:
 // what each page shows of its records and what the values the operator edited make of the
-// bytes. No widget in sight. Reads and writes block on the NVR: the dialog runs them on a
-// copy of the data on the device-call runner.
+// bytes. No widget in sight. The dialog owns the data and keeps one logic over it; reads and
+// writes block on the NVR, so they are static and the dialog runs them on a copy of the data
+// on the device-call runner.
 class CNvrConfigLogic
 {
 public:
@@ -111,37 +112,42 @@ public:
     // ---- reads ----
     // The device parameters and the IP channels; false when the device parameters cannot
     // be read (the dialog is not shown then).
-    bool ReadOpening(int userID);
+    static bool ReadOpening(int userID, tagNvrConfigData& data);
     // The IP channels again, for a Channels page whose opening read failed.
-    void ReadChannels(int userID);
+    static void ReadChannels(int userID, tagNvrConfigData& data);
     // Network, DDNS and NTP, and the advanced settings taken out of the network block.
-    void ReadNetwork(int userID);
-    void ReadUsers(int userID);
-    void ReadDisks(int userID);
-    void ReadExceptions(int userID);
+    static void ReadNetwork(int userID, tagNvrConfigData& data);
+    static void ReadUsers(int userID, tagNvrConfigData& data);
+    static void ReadDisks(int userID, tagNvrConfigData& data);
+    static void ReadExceptions(int userID, tagNvrConfigData& data);
     // The 64 record schedules (channel n into record n - 1).
-    void ReadSchedules(int userID);
+    static void ReadSchedules(int userID, tagNvrConfigData& data);
 
     // ---- writes ----
     // Writes, page by page in the dialog's order, the blocks of the read pages whose
-    // working copy differs from the last-read copy (never a block whose read failed).
+    // working copy differs from the last-read copy (never a block whose read failed); the
+    // results, the reboot and the written channels land in data.
     // progress (optional) notes each write by its page and holds back those it refuses: a
     // survey sends nothing, a cancelled call nothing more.
-    void Save(int userID, const NvrPagesRead& read, CSaveProgress* progress = nullptr);
+    static void Save(int userID, tagNvrConfigData& data, const NvrPagesRead& read,
+                     CSaveProgress* progress = nullptr);
     // After a save whose end is unknown: the copies last read of page's blocks from a fresh
     // read (from), so the next save compares with what the NVR holds; the working copies
     // keep what the operator typed.
     static void TakeReadCopies(tagNvrConfigData& into, const tagNvrConfigData& from, int page);
-    void SaveGeneral(int userID);
-    void SaveNetwork(int userID);
+    static void SaveGeneral(int userID, tagNvrConfigData& data, CSaveProgress* progress = nullptr);
+    static void SaveNetwork(int userID, tagNvrConfigData& data, CSaveProgress* progress = nullptr);
     // A changed binding (address or MAC) of a listed user takes effect after a reboot.
-    void SaveUsers(int userID);
-    void SaveExceptions(int userID);
+    static void SaveUsers(int userID, tagNvrConfigData& data, CSaveProgress* progress = nullptr);
+    static void SaveExceptions(int userID, tagNvrConfigData& data,
+                               CSaveProgress* progress = nullptr);
     // Writes the IP channels when they changed; channelsWritten tells whether it did.
-    void SaveChannels(int userID);
+    static void SaveChannels(int userID, tagNvrConfigData& data,
+                             CSaveProgress* progress = nullptr);
     // Every schedule of an IP channel in use is written (recording on), changed or not;
     // the Schedule slot reports whether any failed.
-    void SaveSchedules(int userID);
+    static void SaveSchedules(int userID, tagNvrConfigData& data,
+                              CSaveProgress* progress = nullptr);
 
     // Whether any block a close would save differs from what the NVR holds.
     bool AnyChanged() const;
@@ -286,7 +292,6 @@ private:
     std::string UserName(int entry) const;
 
     tagNvrConfigData& m_data;
-    CSaveProgress* m_pProgress = nullptr; // while Save runs with one
 };
 
 } // namespace Vantic

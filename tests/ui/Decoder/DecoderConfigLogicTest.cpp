@@ -51,7 +51,8 @@ TEST(DecoderConfigLogic, TheUserPageListsWhatTheLoginUserMaySee)
     PutUser(records, 3, "lost", 255);
     PutUser(records, 4, "boss", 2);
     records.users.valid = true;
-    Logic logic;
+    Logic::Data data;
+    Logic logic(data);
     ReadPage(logic, Logic::PageUser, Answered(records));
     struct Case {
         const char* login;
@@ -87,7 +88,8 @@ TEST(DecoderConfigLogic, TheUserPageListsWhatTheLoginUserMaySee)
 // again only when asked to, and an answer that comes when no read runs changes nothing.
 TEST(DecoderConfigLogic, APageIsLoadedOnlyOnceItsReadAnswered)
 {
-    Logic logic;
+    Logic::Data data;
+    Logic logic(data);
     EXPECT_FALSE(logic.IsPageNotLoaded(Logic::PageStatus));
     ASSERT_TRUE(logic.StartPageRead(Logic::PageOther));
     EXPECT_TRUE(logic.IsPageNotLoaded(Logic::PageOther));
@@ -123,14 +125,15 @@ TEST(DecoderConfigLogic, APageIsLoadedOnlyOnceItsReadAnswered)
 }
 
 // Records as a decoder answers them: the pages loaded that the test names.
-Logic Loaded(const Logic::Records& source, std::initializer_list<Logic::Page> pages)
+Logic::Data Loaded(const Logic::Records& source, std::initializer_list<Logic::Page> pages)
 {
     const Logic::Records answered = Answered(source);
-    Logic logic;
+    Logic::Data data;
+    Logic logic(data);
     logic.AdoptOpening(answered);
     for (Logic::Page page : pages)
         ReadPage(logic, page, answered);
-    return logic;
+    return data;
 }
 
 Logic::Records ReadRecords(std::uint16_t type = 28)
@@ -189,8 +192,9 @@ TEST(DecoderConfigLogic, TheChecksRefuseWhatTheDecoderCannotTake)
         {"two faults", [](Logic::CheckInput& in) { in.port = "1"; in.deviceNumber = "0"; },
          Field::DeviceNumber},
     };
-    const Logic logic = Loaded(ReadRecords(), {Logic::PageGeneral, Logic::PageNetwork,
-                                                Logic::PageAlarm});
+    Logic::Data data = Loaded(ReadRecords(), {Logic::PageGeneral, Logic::PageNetwork,
+                                               Logic::PageAlarm});
+    const Logic logic(data);
     for (const Case& c : cases) {
         Logic::CheckInput input = good;
         c.edit(input);
@@ -201,10 +205,12 @@ TEST(DecoderConfigLogic, TheChecksRefuseWhatTheDecoderCannotTake)
     bad.alarmInName = "it's";
     bad.port = "1";
     // Nothing loaded, nothing checked.
-    EXPECT_TRUE(Loaded(ReadRecords(), {}).Check(bad).Ok());
-    const Logic multi = Loaded(ReadRecords(201), {Logic::PageGeneral, Logic::PageAlarm});
-    EXPECT_TRUE(multi.Check(bad).Ok());
-    EXPECT_EQ(Loaded(ReadRecords(), {Logic::PageAlarm}).Check(bad).page, Logic::PageAlarm);
+    data = Loaded(ReadRecords(), {});
+    EXPECT_TRUE(logic.Check(bad).Ok());
+    data = Loaded(ReadRecords(201), {Logic::PageGeneral, Logic::PageAlarm});
+    EXPECT_TRUE(logic.Check(bad).Ok());
+    data = Loaded(ReadRecords(), {Logic::PageAlarm});
+    EXPECT_EQ(logic.Check(bad).page, Logic::PageAlarm);
 }
 
 // Rows are the outputs that exist; each row writes the flag of its own output, whatever
@@ -221,7 +227,8 @@ TEST(DecoderConfigLogic, ExceptionRowsKeepTheirFlagIndex)
     std::uint8_t* kind4 = records.exceptions.work.data() + 4 + 4 * 100;
     kind4[0] = 0x13;
     kind4[4 + 2] = 1; // a flag of an output that is not listed
-    Logic logic = Loaded(records, {Logic::PageException});
+    Logic::Data data = Loaded(records, {Logic::PageException});
+    Logic logic(data);
     std::vector<int> flags;
     QStringList labels;
     for (const Logic::OutputRow& row : logic.ExceptionOutputs()) {
@@ -269,7 +276,8 @@ TEST(DecoderConfigLogic, AlarmInputsOfIPDevicesAndTheirSource)
     records.ipParameters.work[9508 + 36 * 4 + 1] = 3;  // channel link 5 is the first on device 3
     records.ipParameters.work[9508 + 36 * 6 + 1] = 3;
     std::memcpy(records.ipParameters.work.data() + 4 + 296 * 2 + 116, "10.1.1.3", 8);
-    Logic logic = Loaded(records, {Logic::PageAlarm});
+    Logic::Data data = Loaded(records, {Logic::PageAlarm});
+    Logic logic(data);
     const std::vector<Logic::PortEntry> inputs = logic.AlarmInputs();
     ASSERT_EQ(inputs.size(), 3u);
     EXPECT_EQ(inputs[0].label, "A<-1");
@@ -283,7 +291,7 @@ TEST(DecoderConfigLogic, AlarmInputsOfIPDevicesAndTheirSource)
 
     // A type without a list value keeps the decoder's.
     records.alarmInputs.work.ports[0][36] = 1;
-    logic = Loaded(records, {Logic::PageAlarm});
+    data = Loaded(records, {Logic::PageAlarm});
     logic.SetAlarmIn(0, {QString(), "  Gate  ", std::nullopt, true});
     logic.SetAlarmIn(200, {QString(), "x", 0, false});
     const std::vector<std::uint8_t>& gate = logic.Blocks().alarmInputs.work.ports[0];
@@ -302,7 +310,8 @@ TEST(DecoderConfigLogic, SettersKeepWhatHasNoValue)
     records.network.work[292] = 3;
     records.network.work[1050] = 255;
     std::memcpy(records.network.work.data() + 1052, "8.8.8.8", 7);
-    Logic logic = Loaded(records, {Logic::PageNetwork, Logic::PageOther});
+    Logic::Data data = Loaded(records, {Logic::PageNetwork, Logic::PageOther});
+    Logic logic(data);
     Logic::SerialValues serial;
     serial.parity = 2;
     logic.SetSerial(serial);
@@ -331,7 +340,8 @@ TEST(DecoderConfigLogic, AnUnreadUserTableIsNotEdited)
 {
     Logic::Records records = ReadRecords();
     records.users.valid = false;
-    Logic logic = Loaded(records, {Logic::PageUser});
+    Logic::Data data = Loaded(records, {Logic::PageUser});
+    Logic logic(data);
     EXPECT_FALSE(logic.UsersEditable());
     Logic::UserEntry entry{};
     std::memcpy(entry.data(), "intruder", 8);
@@ -349,7 +359,8 @@ TEST(DecoderConfigLogic, UserEntriesFreedAndAdministrators)
     PutUser(records, 0, "admin", 255);
     PutUser(records, 1, "guard", 255);
     PutUser(records, 2, "night", 255);
-    Logic logic = Loaded(records, {Logic::PageUser});
+    Logic::Data data = Loaded(records, {Logic::PageUser});
+    Logic logic(data);
     EXPECT_EQ(logic.FreeUserEntry(), 3);
     EXPECT_FALSE(logic.UserLevelsReported());
     EXPECT_TRUE(logic.IsAdministratorEntry(0));

@@ -26,7 +26,7 @@ TEST_F(CNvrConfigLogicTest, OpeningReadsTheServerAndASavedNameReadsBackByteExact
 {
     ASSERT_GE(LoginNvr(), 0);
     tagNvrConfigData data;
-    ASSERT_TRUE(CNvrConfigLogic(data).ReadOpening(m_userID));
+    ASSERT_TRUE(CNvrConfigLogic::ReadOpening(m_userID, data));
     EXPECT_EQ(data.TypeCode(), kNVRServerDeviceType);
     EXPECT_EQ(Text(data.deviceParams.W(), DeviceParams::kSerial, DeviceParams::kSerialBytes),
               "TNVS0001");
@@ -38,7 +38,7 @@ TEST_F(CNvrConfigLogicTest, OpeningReadsTheServerAndASavedNameReadsBackByteExact
     EXPECT_TRUE(CNvrConfigLogic(data).AnyChanged());
     const int networkWrites = Calls("set:1001");
     // Only the pages that were read are saved, and only their changed blocks.
-    CNvrConfigLogic(data).Save(m_userID, Pages({NVR_PAGE_GENERAL, NVR_PAGE_NETWORK}));
+    CNvrConfigLogic::Save(m_userID, data, Pages({NVR_PAGE_GENERAL, NVR_PAGE_NETWORK}));
     EXPECT_EQ(data.results.general, 0);
     EXPECT_EQ(Calls("set:1001"), networkWrites);
     EXPECT_FALSE(CNvrConfigLogic(data).AnyChanged());
@@ -84,15 +84,15 @@ TEST_F(CNvrConfigLogicTest, ShortDeviceParametersStandInWhenTheLongOnesAreRefuse
     ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "get:1100", 23, 1));
     ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "get:100", 23, 1));
     tagNvrConfigData data;
-    EXPECT_FALSE(CNvrConfigLogic(data).ReadOpening(m_userID));
+    EXPECT_FALSE(CNvrConfigLogic::ReadOpening(m_userID, data));
 }
 
 TEST_F(CNvrConfigLogicTest, AFailedNetworkWriteIsReportedAndRetriedAtTheNextSave)
 {
     ASSERT_GE(LoginNvr(), 0);
     tagNvrConfigData data;
-    ASSERT_TRUE(CNvrConfigLogic(data).ReadOpening(m_userID));
-    CNvrConfigLogic(data).ReadNetwork(m_userID);
+    ASSERT_TRUE(CNvrConfigLogic::ReadOpening(m_userID, data));
+    CNvrConfigLogic::ReadNetwork(m_userID, data);
     ASSERT_TRUE(data.net.valid);
     // The advanced settings come out of the network block and go back unchanged.
     CNvrConfigLogic(data).FoldAdvance();
@@ -102,13 +102,13 @@ TEST_F(CNvrConfigLogicTest, AFailedNetworkWriteIsReportedAndRetriedAtTheNextSave
     SetIPv4(data.netAdvance.data(), NetAdvance::kDns1, "10.0.0.53");
     CNvrConfigLogic(data).FoldAdvance();
     ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "set:1001", 23, 1));
-    CNvrConfigLogic(data).Save(m_userID, Pages({NVR_PAGE_NETWORK}));
+    CNvrConfigLogic::Save(m_userID, data, Pages({NVR_PAGE_NETWORK}));
     EXPECT_NE(data.results.network, 0);
     EXPECT_FALSE(data.rebootNeeded);
     EXPECT_EQ(CNvrConfigLogic::FailedItems(data.results), "Network ");
     EXPECT_TRUE(data.net.Changed());
 
-    CNvrConfigLogic(data).Save(m_userID, Pages({NVR_PAGE_NETWORK}));
+    CNvrConfigLogic::Save(m_userID, data, Pages({NVR_PAGE_NETWORK}));
     EXPECT_EQ(data.results.network, 0);
     EXPECT_EQ(CNvrConfigLogic::FailedItems(data.results), "");
     // An NVR server's network settings always take effect after a reboot.
@@ -122,13 +122,13 @@ TEST_F(CNvrConfigLogicTest, ABlockThatWasNeverReadIsNeverWritten)
 {
     ASSERT_GE(LoginNvr(), 0);
     tagNvrConfigData data;
-    ASSERT_TRUE(CNvrConfigLogic(data).ReadOpening(m_userID));
+    ASSERT_TRUE(CNvrConfigLogic::ReadOpening(m_userID, data));
     ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "get:1000", 23, 1));
-    CNvrConfigLogic(data).ReadNetwork(m_userID);
+    CNvrConfigLogic::ReadNetwork(m_userID, data);
     EXPECT_FALSE(data.net.valid);
     SetU16(data.net.W(), NetRecord::kDevicePort, 8000);
     const int writes = Calls("set:1001");
-    CNvrConfigLogic(data).Save(m_userID, Pages({NVR_PAGE_NETWORK}));
+    CNvrConfigLogic::Save(m_userID, data, Pages({NVR_PAGE_NETWORK}));
     EXPECT_EQ(Calls("set:1001"), writes);
     EXPECT_EQ(data.results.network, 0);
 }

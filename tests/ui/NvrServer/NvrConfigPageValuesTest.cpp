@@ -23,7 +23,7 @@ protected:
     {
         CNvrConfigTest::SetUp();
         ASSERT_GE(LoginNvr(), 0);
-        ASSERT_TRUE(m_logic.ReadOpening(m_userID));
+        ASSERT_TRUE(CNvrConfigLogic::ReadOpening(m_userID, m_data));
     }
     // Reads the record, lets change alter it and writes it back to the NVR.
     template <std::size_t N>
@@ -58,7 +58,7 @@ TEST_F(CNvrConfigPageValuesTest, StatusShowsTheDeviceParameters)
     SetU32(p, DeviceParams::kPanelVersion, 4);
     SetU32(p, DeviceParams::kHardwareVersion, 0x1a2b);
     ASSERT_EQ(CNvrConfigAccess::WriteDeviceParameters(m_userID, params), 0);
-    ASSERT_TRUE(m_logic.ReadOpening(m_userID));
+    ASSERT_TRUE(CNvrConfigLogic::ReadOpening(m_userID, m_data));
     const tagNvrStatus status = m_logic.Status();
     EXPECT_EQ(status.typeName, "NVR-Server");
     EXPECT_EQ(status.channels, "2");
@@ -88,7 +88,7 @@ TEST_F(CNvrConfigPageValuesTest, GeneralValuesBecomeTheDeviceParametersAndComeBa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_logic.SetGeneral(c.values);
-        m_logic.Save(m_userID, Pages(NVR_PAGE_GENERAL));
+        CNvrConfigLogic::Save(m_userID, m_data, Pages(NVR_PAGE_GENERAL));
         EXPECT_EQ(m_data.results.general, 0);
         const auto stored = Stored<DeviceParams::kBytes>(DeviceRecord::DeviceParameters);
         EXPECT_EQ(Text(stored.data(), DeviceParams::kName, DeviceParams::kNameBytes), c.storedName);
@@ -97,7 +97,7 @@ TEST_F(CNvrConfigPageValuesTest, GeneralValuesBecomeTheDeviceParametersAndComeBa
         // Read back, the page shows what it stored.
         tagNvrConfigData fresh;
         CNvrConfigLogic reread(fresh);
-        ASSERT_TRUE(reread.ReadOpening(m_userID));
+        ASSERT_TRUE(CNvrConfigLogic::ReadOpening(m_userID, fresh));
         const tagNvrGeneralValues shown = reread.General();
         EXPECT_EQ(shown.name, QString::fromStdString(c.storedName));
         EXPECT_EQ(shown.number, QString::number(c.storedNumber));
@@ -118,7 +118,7 @@ TEST_F(CNvrConfigPageValuesTest, NetworkValuesBecomeTheNetworkRecordAndComeBack)
         std::copy(std::begin(mac), std::end(mac), net + NetRecord::kMac);
         SetIPv4(net, NetRecord::kDns1, "10.0.0.53");
     });
-    m_logic.ReadNetwork(m_userID);
+    CNvrConfigLogic::ReadNetwork(m_userID, m_data);
     ASSERT_EQ(m_data.pageReadErrors[NVR_PAGE_NETWORK], 0u);
     const tagNvrNetworkValues shown = m_logic.Network();
     EXPECT_EQ(shown.nicType, 5);
@@ -165,7 +165,7 @@ TEST_F(CNvrConfigPageValuesTest, NetworkValuesBecomeTheNetworkRecordAndComeBack)
         tagNvrNetworkValues values = m_logic.Network();
         c.edit(values);
         m_logic.SetNetwork(values);
-        m_logic.Save(m_userID, Pages(NVR_PAGE_NETWORK));
+        CNvrConfigLogic::Save(m_userID, m_data, Pages(NVR_PAGE_NETWORK));
         EXPECT_EQ(m_data.results.network, 0);
         c.expect(Stored<NetRecord::kBytes>(DeviceRecord::Network).data());
     }
@@ -173,7 +173,7 @@ TEST_F(CNvrConfigPageValuesTest, NetworkValuesBecomeTheNetworkRecordAndComeBack)
     // An NVR without a DHCP switch keeps none, whatever the box says.
     Put<NetRecord::kBytes>(DeviceRecord::Network,
                            [](std::uint8_t* net) { SetU8(net, NetRecord::kDhcp, 0xff); });
-    m_logic.ReadNetwork(m_userID);
+    CNvrConfigLogic::ReadNetwork(m_userID, m_data);
     tagNvrNetworkValues values = m_logic.Network();
     EXPECT_FALSE(values.dhcp);
     values.dhcp = true;
@@ -192,7 +192,7 @@ TEST_F(CNvrConfigPageValuesTest, UserRowsComeFromTheUserTableAndEditsGoBack)
         std::copy(std::begin(mac), std::end(mac), users + op + UserTable::kMac);
         SetU8(users, UserTable::Entry(0) + UserTable::kLevel, 255);
     });
-    m_logic.ReadUsers(m_userID);
+    CNvrConfigLogic::ReadUsers(m_userID, m_data);
     ASSERT_EQ(m_data.pageReadErrors[NVR_PAGE_USER], 0u);
     EXPECT_EQ(m_logic.UserEntries(), (std::vector<int>{0, 2}));
     struct Row
@@ -231,7 +231,7 @@ TEST_F(CNvrConfigPageValuesTest, UserRowsComeFromTheUserTableAndEditsGoBack)
     SetU8(guest.data(), UserTable::kLevel, 0);
     m_logic.SetUserEntry(1, guest);
     m_logic.DeleteUser(2);
-    m_logic.Save(m_userID, Pages(NVR_PAGE_USER));
+    CNvrConfigLogic::Save(m_userID, m_data, Pages(NVR_PAGE_USER));
     EXPECT_EQ(m_data.results.user, 0);
     const auto stored = Stored<UserTable::kBytes>(DeviceRecord::Users);
     EXPECT_EQ(Text(stored.data(), UserTable::Entry(1) + UserTable::kName, 32), "guest");
@@ -242,7 +242,7 @@ TEST_F(CNvrConfigPageValuesTest, UserRowsComeFromTheUserTableAndEditsGoBack)
 
 TEST_F(CNvrConfigPageValuesTest, DiskRowsComeFromTheDiskTable)
 {
-    m_logic.ReadDisks(m_userID);
+    CNvrConfigLogic::ReadDisks(m_userID, m_data);
     ASSERT_TRUE(m_data.disksRead);
     std::vector<tagNvrDiskRow> disks = m_logic.Disks();
     ASSERT_EQ(disks.size(), 2u); // as the site gives them
@@ -263,7 +263,7 @@ TEST_F(CNvrConfigPageValuesTest, DiskRowsComeFromTheDiskTable)
         SetU8(table, DiskTable::Entry(1) + DiskTable::kKind, 7);    // no such kind
         SetU8(table, DiskTable::Entry(1) + DiskTable::kDrive, 0);   // no drive letter
     });
-    m_logic.ReadDisks(m_userID);
+    CNvrConfigLogic::ReadDisks(m_userID, m_data);
     disks = m_logic.Disks();
     ASSERT_EQ(disks.size(), 3u);
     EXPECT_EQ(disks[2].number, 7);
@@ -287,7 +287,7 @@ TEST_F(CNvrConfigPageValuesTest, DiskRowsComeFromTheDiskTable)
     // More disks than the table holds list its 33.
     Put<DiskTable::kBytes>(DeviceRecord::Disks,
                            [](std::uint8_t* table) { SetU32(table, DiskTable::kCount, 90); });
-    m_logic.ReadDisks(m_userID);
+    CNvrConfigLogic::ReadDisks(m_userID, m_data);
     EXPECT_EQ(m_logic.Disks().size(), std::size_t(DiskTable::kEntryCount));
 }
 
@@ -299,7 +299,7 @@ TEST_F(CNvrConfigPageValuesTest, ExceptionActionsBecomeTheirMaskBitsAndComeBack)
         SetU32(table, ExceptionTable::Entry(4) + ExceptionTable::kMask,
                ExceptionTable::kMaskUpload);
     });
-    m_logic.ReadExceptions(m_userID);
+    CNvrConfigLogic::ReadExceptions(m_userID, m_data);
     struct Case
     {
         int type;
@@ -319,7 +319,7 @@ TEST_F(CNvrConfigPageValuesTest, ExceptionActionsBecomeTheirMaskBitsAndComeBack)
     for (const Case& c : cases)
         m_logic.SetExceptionAction(c.type, {c.audio, c.upload});
     m_logic.SetExceptionAction(40, {true, true}); // no such type
-    m_logic.Save(m_userID, Pages(NVR_PAGE_EXCEPTION));
+    CNvrConfigLogic::Save(m_userID, m_data, Pages(NVR_PAGE_EXCEPTION));
     EXPECT_EQ(m_data.results.exception, 0);
     const auto stored = Stored<ExceptionTable::kBytes>(DeviceRecord::Exceptions);
     for (const Case& c : cases) {
@@ -348,13 +348,13 @@ TEST_F(CNvrConfigPageValuesTest, ChannelEntriesListAddAndDeleteOnTheNvr)
     const int added = m_logic.AddCamera(camera);
     ASSERT_EQ(added, 3);
     m_logic.DeleteIPChannel(1);
-    m_logic.Save(m_userID, Pages(NVR_PAGE_CHANNELS));
+    CNvrConfigLogic::Save(m_userID, m_data, Pages(NVR_PAGE_CHANNELS));
     EXPECT_EQ(m_data.results.channels, 0);
     EXPECT_TRUE(m_data.channelsWritten);
 
     tagNvrConfigData fresh;
     CNvrConfigLogic reread(fresh);
-    ASSERT_TRUE(reread.ReadOpening(m_userID));
+    ASSERT_TRUE(CNvrConfigLogic::ReadOpening(m_userID, fresh));
     EXPECT_EQ(reread.ListedIPChannels(), (std::vector<int>{0, 2, 3}));
     tagNvrCamera listed;
     listed.channelNo = 2;
@@ -377,7 +377,7 @@ TEST_F(CNvrConfigPageValuesTest, ScheduleWeeksAndTheChannelListsOfScheduleAndFil
     SetU16(record.data(), CameraRecord::kAllDay + 4 * 2, 1);
     SetU8(record.data(), CameraRecord::kAllDay + 4 * 2 + 2, 3);
     ASSERT_EQ(CNvrConfigAccess::WriteRecordSchedule(m_userID, 2, record), 0);
-    m_logic.ReadSchedules(m_userID);
+    CNvrConfigLogic::ReadSchedules(m_userID, m_data);
     ASSERT_EQ(m_data.pageReadErrors[NVR_PAGE_SCHEDULE], 0u);
 
     ScheduleMap week = m_logic.ScheduleForEditor(1);
@@ -396,7 +396,7 @@ TEST_F(CNvrConfigPageValuesTest, ScheduleWeeksAndTheChannelListsOfScheduleAndFil
         week[day] = {ScheduleSegment(QTime(8, 0), QTime(23, 59, 59), cases[day].editorType)};
     m_logic.StoreSchedule(1, week);
     m_logic.CopySchedule(1, 2);
-    m_logic.Save(m_userID, Pages(NVR_PAGE_SCHEDULE));
+    CNvrConfigLogic::Save(m_userID, m_data, Pages(NVR_PAGE_SCHEDULE));
     EXPECT_EQ(m_data.results.schedule, 0);
     for (int channel : {2, 3}) {
         SCOPED_TRACE(channel);

@@ -81,8 +81,8 @@ TEST_F(CNvrConfigScheduleTest, EveryChannelInUseIsWrittenAndAFailureIsReportedOn
 {
     ASSERT_GE(LoginNvr(), 0);
     tagNvrConfigData data;
-    ASSERT_TRUE(CNvrConfigLogic(data).ReadOpening(m_userID));
-    CNvrConfigLogic(data).ReadSchedules(m_userID);
+    ASSERT_TRUE(CNvrConfigLogic::ReadOpening(m_userID, data));
+    CNvrConfigLogic::ReadSchedules(m_userID, data);
     std::vector<int> inUse;
     for (int entry = 0; entry < 64; ++entry) {
         if (CNvrConfigLogic(data).IsIPChannelInUse(entry))
@@ -91,10 +91,10 @@ TEST_F(CNvrConfigScheduleTest, EveryChannelInUseIsWrittenAndAFailureIsReportedOn
     ASSERT_FALSE(inUse.empty());
     const int writes = Calls("set:1005");
     ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "set:1005", 23, 1));
-    CNvrConfigLogic(data).SaveSchedules(m_userID);
+    CNvrConfigLogic::SaveSchedules(m_userID, data);
     EXPECT_EQ(data.results.schedule, -1);
     EXPECT_EQ(Calls("set:1005"), writes + int(inUse.size()));
-    CNvrConfigLogic(data).SaveSchedules(m_userID);
+    CNvrConfigLogic::SaveSchedules(m_userID, data);
     EXPECT_EQ(data.results.schedule, 0);
     EXPECT_EQ(CNvrConfigLogic::FailedItems(data.results), "");
     ConfigBlock<508> stored{};

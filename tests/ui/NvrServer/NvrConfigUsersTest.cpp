@@ -120,15 +120,15 @@ TEST_F(CNvrConfigUsersTest, ABindingChangeOfAListedUserNeedsAReboot)
 {
     ASSERT_GE(LoginNvr(), 0);
     tagNvrConfigData data;
-    ASSERT_TRUE(CNvrConfigLogic(data).ReadOpening(m_userID));
-    CNvrConfigLogic(data).ReadUsers(m_userID);
+    ASSERT_TRUE(CNvrConfigLogic::ReadOpening(m_userID, data));
+    CNvrConfigLogic::ReadUsers(m_userID, data);
     ASSERT_TRUE(data.users.valid);
     SetU8(data.users.W(), UserTable::Entry(0) + UserTable::kMac + 5, 0x42);
     ASSERT_TRUE(Site().Simulator().SetFault(kNvr, "set:1007", 23, 1));
-    CNvrConfigLogic(data).SaveUsers(m_userID);
+    CNvrConfigLogic::SaveUsers(m_userID, data);
     EXPECT_NE(data.results.user, 0);
     EXPECT_FALSE(data.rebootNeeded);
-    CNvrConfigLogic(data).SaveUsers(m_userID);
+    CNvrConfigLogic::SaveUsers(m_userID, data);
     EXPECT_EQ(data.results.user, 0);
     EXPECT_TRUE(data.rebootNeeded);
     EXPECT_EQ(Stored<UserTable::kBytes>(DeviceRecord::Users), data.users.work);
