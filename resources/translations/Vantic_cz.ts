@@ -5745,6 +5745,244 @@ Byla uchována jako &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Nastavení alarmového vstupu</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Alarmový vstup:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP adresa:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Název alarmu:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Stav alarmu:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Povolit akce při alarmu</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Plán zastřežení:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Plán alarmů, nejvýše 8 časových úseků denně.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Akce při alarmu</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Reakce na alarm: spuštění záznamu, PTZ.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Ostatní alarmy</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Typ alarmu:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Reakce na alarm.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Alarmový výstup</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Alarmový výstup:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Zpoždění:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>Každý den má 8 časových úseků zastřežení, alarm platí jen v těchto úsecích.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Nastavení sítě</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Režim:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>Odolnost proti poruchám</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Vyrovnávání zátěže</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Více adres</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Typ síťové karty:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP adresa zařízení:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Získat automaticky</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Maska podsítě:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Výchozí brána:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU (bajty):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Port zařízení:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Multicast:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Port HTTP:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Výchozí trasa:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Hlavní síťová karta:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>Port RTSP:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Pokročilé</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Pokročilé:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>Letní čas:</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11534,228 +11772,12 @@ stěna</translation>
         <translation>Vlastní protokoly</translation>
     </message>
     <message>
-        <source>Network Settings</source>
-        <translation>Nastavení sítě</translation>
-    </message>
-    <message>
         <source>Mode:</source>
         <translation>Režim:</translation>
     </message>
     <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>Odolnost proti poruchám</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>Vyrovnávání zátěže</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>Více adres</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Typ síťové karty:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP adresa zařízení:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Získat automaticky</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Maska podsítě:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Výchozí brána:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU (bajty):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Port zařízení:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>Multicast:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>Port HTTP:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>Výchozí trasa:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>Hlavní síťová karta:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>Port RTSP:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Pokročilé</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Nastavení</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-mail:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Pokročilé:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>Letní čas:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>Nastavení alarmového vstupu</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Alarmový vstup:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>IP adresa:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Název alarmu:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Stav alarmu:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Povolit akce při alarmu</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Plán zastřežení:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>Plán alarmů, nejvýše 8 časových úseků denně.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Akce při alarmu</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Reakce na alarm: spuštění záznamu, PTZ.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>Ostatní alarmy</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>Typ alarmu:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>Reakce na alarm.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Alarmový výstup</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Alarmový výstup:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Zpoždění:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>Každý den má 8 časových úseků zastřežení, alarm platí jen v těchto úsecích.</translation>
     </message>
     <message>
         <source>Disk Raid</source>

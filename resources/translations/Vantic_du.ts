@@ -5745,6 +5745,244 @@ Ze is bewaard als &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Instellingen alarmingang</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Alarmingang:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP-adres:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Alarmnaam:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Alarmstatus:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Alarmacties inschakelen</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Inschakelschema:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Alarmschema, max. 8 tijdvakken per dag.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Alarmacties</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Alarm: modus, opname, PTZ-koppeling.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Overig alarm</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Alarmtype:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Alarmactiveringsmodus.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Instellingen alarmuitgang</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Alarmuitgang:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Vertraging:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>Per dag 8 tijdvakken voor inschakelen; het alarm is alleen binnen deze tijdvakken geldig.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Netwerkinstellingen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>Netwerkfouttolerantie</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Taakverdeling</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Meerdere instellingen</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC-type:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP-adres apparaat:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Automatisch verkrijgen</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnetmasker:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Standaardgateway:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU (byte):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Apparaatpoort:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Multicast:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>HTTP-poort:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Standaardroute:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Hoofd-NIC:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>RTSP-poort:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Geavanceerd</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Geavanceerd:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>Zomertijd:</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11533,228 +11771,12 @@ wand</translation>
         <translation>Eigen protocollen</translation>
     </message>
     <message>
-        <source>Network Settings</source>
-        <translation>Netwerkinstellingen</translation>
-    </message>
-    <message>
         <source>Mode:</source>
         <translation>Modus:</translation>
     </message>
     <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>Netwerkfouttolerantie</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>Taakverdeling</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>Meerdere instellingen</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>NIC-type:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP-adres apparaat:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Automatisch verkrijgen</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnetmasker:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Standaardgateway:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU (byte):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Apparaatpoort:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>Multicast:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>HTTP-poort:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>Standaardroute:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>Hoofd-NIC:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>RTSP-poort:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Geavanceerd</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-mail:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Geavanceerd:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>Zomertijd:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>Instellingen alarmingang</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Alarmingang:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>IP-adres:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Alarmnaam:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Alarmstatus:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Alarmacties inschakelen</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Inschakelschema:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>Alarmschema, max. 8 tijdvakken per dag.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Alarmacties</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Alarm: modus, opname, PTZ-koppeling.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>Overig alarm</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>Alarmtype:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>Alarmactiveringsmodus.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Instellingen alarmuitgang</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Alarmuitgang:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Vertraging:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>Per dag 8 tijdvakken voor inschakelen; het alarm is alleen binnen deze tijdvakken geldig.</translation>
     </message>
     <message>
         <source>Disk Raid</source>

@@ -5745,6 +5745,244 @@ It was kept as &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Alarm Input Settings</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Alarm Input:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP Adress:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Alarm Name:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Alarm Status:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Enable Alarm Actions</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Arm Schedule:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Alarm Schedule settings,maximum 8 time frames per day.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Alarm Actions</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Other Alarm</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Alarm Type:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Alarm trigger Mode.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Alarm Output Settings</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Alarm Output:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>There are 8time frames each day for arming,the alarm only valid during the time frames.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Network Settings</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>NetWork Fault Tolerant</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Load Balancing</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Multiple Settings</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC Type:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Device IP Address:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Obtain Auto</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet Mask:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Default Gateway:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU(Byte):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Device Port:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Multicast:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Http Port:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Default Route:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Main NIC:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>Rtsp Port:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>POE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPOE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wifi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>Qos:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Advanced:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>DST:</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11533,228 +11771,12 @@ Wall</translation>
         <translation>Custom Protocol Manage</translation>
     </message>
     <message>
-        <source>Network Settings</source>
-        <translation>Network Settings</translation>
-    </message>
-    <message>
         <source>Mode:</source>
         <translation>Mode:</translation>
     </message>
     <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>NetWork Fault Tolerant</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>Load Balancing</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>Multiple Settings</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>NIC Type:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Device IP Address:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Obtain Auto</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnet Mask:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Default Gateway:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU(Byte):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Device Port:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>Multicast:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>Http Port:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>Default Route:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>Main NIC:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>Rtsp Port:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>POE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Advance</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>Email:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPOE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wifi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>Qos:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Advanced:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>DST:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>Alarm Input Settings</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Alarm Input:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>IP Adress:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Alarm Name:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Alarm Status:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Enable Alarm Actions</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Arm Schedule:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>Alarm Schedule settings,maximum 8 time frames per day.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Alarm Actions</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>Other Alarm</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>Alarm Type:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>Alarm trigger Mode.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Alarm Output Settings</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Alarm Output:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Delay:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>There are 8time frames each day for arming,the alarm only valid during the time frames.</translation>
     </message>
     <message>
         <source>Disk Raid</source>

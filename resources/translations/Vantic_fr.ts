@@ -5745,6 +5745,244 @@ Elle a été conservée sous « %2 ».</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Paramètres d&apos;entrée d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Entrée d&apos;alarme :</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Nom de l&apos;alarme :</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>État de l&apos;alarme :</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Activer les actions d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Planning d&apos;armement :</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Planning d&apos;alarme, 8 plages horaires max. par jour.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Actions d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Alarme : enregistrement, liaison PTZ.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Autre alarme</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Type d&apos;alarme :</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Mode de déclenchement d&apos;alarme.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Réglages sortie d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Sortie d&apos;alarme :</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Délai :</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>8 plages d&apos;armement par jour ; l&apos;alarme n&apos;est active que pendant ces plages.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Paramètres réseau</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>Tolérance aux pannes réseau</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Équilibrage de charge</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Réglages multiples</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Type de carte réseau :</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Adresse IP de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Obtenir automatiquement</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Masque de sous-réseau :</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Passerelle par défaut :</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC :</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU (octets) :</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Port de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Multicast :</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Port HTTP :</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Route par défaut :</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Carte réseau principale :</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>Port RTSP :</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE :</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP :</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE :</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS :</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi :</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP :</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP :</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP :</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour :</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS :</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS :</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS :</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Avancé :</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>Heure d&apos;été :</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11533,228 +11771,12 @@ TV</translation>
         <translation>Protocoles perso.</translation>
     </message>
     <message>
-        <source>Network Settings</source>
-        <translation>Paramètres réseau</translation>
-    </message>
-    <message>
         <source>Mode:</source>
         <translation>Mode :</translation>
     </message>
     <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>Tolérance aux pannes réseau</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>Équilibrage de charge</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>Réglages multiples</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Type de carte réseau :</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Adresse IP de l&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Obtenir automatiquement</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Masque de sous-réseau :</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Passerelle par défaut :</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC :</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU (octets) :</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Port de l&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>Multicast :</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>Port HTTP :</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>Route par défaut :</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>Carte réseau principale :</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>Port RTSP :</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE :</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Avancé</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP :</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-mail :</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE :</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS :</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi :</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP :</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP :</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP :</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour :</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS :</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS :</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS :</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Avancé :</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>Heure d&apos;été :</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>Paramètres d&apos;entrée d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Entrée d&apos;alarme :</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>Adresse IP :</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Nom de l&apos;alarme :</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>État de l&apos;alarme :</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Activer les actions d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Planning d&apos;armement :</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>Planning d&apos;alarme, 8 plages horaires max. par jour.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Actions d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Alarme : enregistrement, liaison PTZ.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>Autre alarme</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>Type d&apos;alarme :</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>Mode de déclenchement d&apos;alarme.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Réglages sortie d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Sortie d&apos;alarme :</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Délai :</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>8 plages d&apos;armement par jour ; l&apos;alarme n&apos;est active que pendant ces plages.</translation>
     </message>
     <message>
         <source>Disk Raid</source>

@@ -5745,6 +5745,244 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Ρυθμίσεις εισόδου συναγερμού</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Είσοδος συναγερμού:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>Διεύθυνση IP:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Όνομα συναγερμού:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Κατάσταση συναγερμού:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Ενεργοποίηση ενεργειών συναγερμού</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Πρόγραμμα όπλισης:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Πρόγραμμα συναγερμού, έως 8 χρονικά διαστήματα ανά ημέρα.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Ενέργειες συναγερμού</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Συναγερμός: εγγραφή, ενέργεια PTZ.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Άλλος συναγερμός</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Τύπος συναγερμού:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Τρόπος ενεργοποίησης συναγερμού.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Ρυθμίσεις εξόδου συν.</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Έξοδος συναγερμού:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Καθυστέρηση:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>8 διαστήματα ανά ημέρα για όπλιση· ο συναγερμός ισχύει μόνο σε αυτά.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Ρυθμίσεις δικτύου</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Γενικά</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Λειτουργία:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>Ανοχή σφαλμάτων δικτύου</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Εξισορρόπηση φορτίου</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Πολλαπλές ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Τύπος NIC:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Διεύθυνση IP συσκευής:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Αυτόματη λήψη</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Μάσκα υποδικτύου:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Προεπιλεγμένη πύλη:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU (byte):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Θύρα συσκευής:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Multicast:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Θύρα HTTP:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Προεπιλεγμένη διαδρομή:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Κύρια NIC:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>Θύρα RTSP:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Προηγμένα</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Προηγμένα:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>Θερινή ώρα:</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11533,228 +11771,12 @@ Wall</source>
         <translation>Προσαρμ. πρωτόκ.</translation>
     </message>
     <message>
-        <source>Network Settings</source>
-        <translation>Ρυθμίσεις δικτύου</translation>
-    </message>
-    <message>
         <source>Mode:</source>
         <translation>Λειτουργία:</translation>
     </message>
     <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>Ανοχή σφαλμάτων δικτύου</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>Εξισορρόπηση φορτίου</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>Πολλαπλές ρυθμίσεις</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Τύπος NIC:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Διεύθυνση IP συσκευής:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Αυτόματη λήψη</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Μάσκα υποδικτύου:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Προεπιλεγμένη πύλη:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU (byte):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Θύρα συσκευής:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>Multicast:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>Θύρα HTTP:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>Προεπιλεγμένη διαδρομή:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>Κύρια NIC:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>Θύρα RTSP:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Προηγμένα</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Ρυθμίσεις</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-mail:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Προηγμένα:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>Θερινή ώρα:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>Ρυθμίσεις εισόδου συναγερμού</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Είσοδος συναγερμού:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>Διεύθυνση IP:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Όνομα συναγερμού:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Κατάσταση συναγερμού:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Ενεργοποίηση ενεργειών συναγερμού</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Πρόγραμμα όπλισης:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>Πρόγραμμα συναγερμού, έως 8 χρονικά διαστήματα ανά ημέρα.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Ενέργειες συναγερμού</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Συναγερμός: εγγραφή, ενέργεια PTZ.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>Άλλος συναγερμός</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>Τύπος συναγερμού:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>Τρόπος ενεργοποίησης συναγερμού.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Ρυθμίσεις εξόδου συν.</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Έξοδος συναγερμού:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Καθυστέρηση:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>8 διαστήματα ανά ημέρα για όπλιση· ο συναγερμός ισχύει μόνο σε αυτά.</translation>
     </message>
     <message>
         <source>Disk Raid</source>

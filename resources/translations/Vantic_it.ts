@@ -5745,6 +5745,244 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Impostazioni ingresso allarme</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Ingresso allarme:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>Indirizzo IP:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Nome allarme:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Stato allarme:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Attiva azioni di allarme</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Programma inserim.:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Programmazione allarmi, max. 8 fasce orarie al giorno.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Azioni di allarme</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Allarme: registraz., collegamento PTZ.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Altro allarme</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Tipo di allarme:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Modalità di attivazione allarme.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Impostazioni uscita allarme</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Uscita allarme:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Ritardo:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>8 fasce orarie al giorno per l&apos;inserimento; l&apos;allarme vale solo in queste fasce.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Impostazioni di rete</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modalità:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>Tolleranza ai guasti di rete</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Bilanciamento del carico</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Impostazioni multiple</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Tipo di scheda di rete:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>Indirizzo IP dispositivo:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Ottieni automaticamente</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Subnet mask:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Gateway predefinito:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU (byte):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Porta dispositivo:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Multicast:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Porta HTTP:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Route predefinita:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Scheda di rete principale:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>Porta RTSP:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Avanzate:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>Ora legale:</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11533,228 +11771,12 @@ wall</translation>
         <translation>Gestione protocolli pers.</translation>
     </message>
     <message>
-        <source>Network Settings</source>
-        <translation>Impostazioni di rete</translation>
-    </message>
-    <message>
         <source>Mode:</source>
         <translation>Modalità:</translation>
     </message>
     <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>Tolleranza ai guasti di rete</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>Bilanciamento del carico</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>Impostazioni multiple</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Tipo di scheda di rete:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>Indirizzo IP dispositivo:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Ottieni automaticamente</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Subnet mask:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Gateway predefinito:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU (byte):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Porta dispositivo:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>Multicast:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>Porta HTTP:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>Route predefinita:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>Scheda di rete principale:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>Porta RTSP:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Avanzate</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-mail:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Avanzate:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>Ora legale:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>Impostazioni ingresso allarme</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Ingresso allarme:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>Indirizzo IP:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Nome allarme:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Stato allarme:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Attiva azioni di allarme</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Programma inserim.:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>Programmazione allarmi, max. 8 fasce orarie al giorno.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Azioni di allarme</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Allarme: registraz., collegamento PTZ.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>Altro allarme</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>Tipo di allarme:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>Modalità di attivazione allarme.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Impostazioni uscita allarme</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Uscita allarme:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Ritardo:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>8 fasce orarie al giorno per l&apos;inserimento; l&apos;allarme vale solo in queste fasce.</translation>
     </message>
     <message>
         <source>Disk Raid</source>

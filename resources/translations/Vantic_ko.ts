@@ -5745,6 +5745,244 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>알람 입력 설정</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>알람 입력:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP 주소:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>알람 이름:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>알람 상태:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>알람 동작 사용</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>경계 스케줄:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>알람 스케줄 설정, 하루 최대 8개 시간대.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>알람 동작</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>알람 트리거 모드: 녹화 트리거, PTZ 연동.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>기타 알람</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>알람 유형:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>알람 트리거 모드.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>알람 출력 설정</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>알람 출력:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>지연:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>경계 시간대는 하루 8개이며, 알람은 해당 시간대에만 유효합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>네트워크 설정</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>모드:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>네트워크 장애 허용</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>부하 분산</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>다중 설정</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>NIC 유형:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>장치 IP 주소:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>자동 가져오기</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>서브넷 마스크:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>기본 게이트웨이:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU(바이트):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>장치 포트:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>멀티캐스트:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>HTTP 포트:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>기본 경로:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>메인 NIC:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>RTSP 포트:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>고급</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>이메일:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>고급:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>일광 절약 시간:</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11518,228 +11756,12 @@ Wall</source>
         <translation>사용자 정의 프로토콜 관리</translation>
     </message>
     <message>
-        <source>Network Settings</source>
-        <translation>네트워크 설정</translation>
-    </message>
-    <message>
         <source>Mode:</source>
         <translation>모드:</translation>
     </message>
     <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>네트워크 장애 허용</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>부하 분산</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>다중 설정</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>NIC 유형:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>장치 IP 주소:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>자동 가져오기</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>서브넷 마스크:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>기본 게이트웨이:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU(바이트):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>장치 포트:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>멀티캐스트:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>HTTP 포트:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>기본 경로:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>메인 NIC:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>RTSP 포트:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>고급</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>설정</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>이메일:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>고급:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>일광 절약 시간:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>알람 입력 설정</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>알람 입력:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>IP 주소:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>알람 이름:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>알람 상태:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>알람 동작 사용</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>경계 스케줄:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>알람 스케줄 설정, 하루 최대 8개 시간대.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>알람 동작</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>알람 트리거 모드: 녹화 트리거, PTZ 연동.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>기타 알람</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>알람 유형:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>알람 트리거 모드.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>알람 출력 설정</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>알람 출력:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>지연:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>경계 시간대는 하루 8개이며, 알람은 해당 시간대에만 유효합니다.</translation>
     </message>
     <message>
         <source>Disk Raid</source>

@@ -5745,6 +5745,244 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Настройки тревожного входа</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Тревожный вход:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP-адрес:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Имя тревоги:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Состояние тревоги:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Включить действия по тревоге</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Расписание охраны:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Расписание тревог, не более 8 интервалов в сутки.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Действия по тревоге</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Реагирование на тревогу: запись, PTZ.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Прочие тревоги</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Тип тревоги:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Способ реагирования на тревогу.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Тревожный выход</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Тревожный выход:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Задержка:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>В сутки 8 интервалов постановки на охрану; тревога действует только в них.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Настройки сети</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Режим:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>Отказоустойчивость</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Балансировка нагрузки</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Несколько адресов</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Тип сетевой карты:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP-адрес устройства:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Маска подсети:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Шлюз по умолчанию:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU (байт):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Порт устройства:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Мультикаст:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Порт HTTP:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Маршрут по умолч.:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Основная сетевая карта:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>Порт RTSP:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Дополнительно:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>Летнее время:</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11534,228 +11772,12 @@ Wall</source>
         <translation>Свои протоколы</translation>
     </message>
     <message>
-        <source>Network Settings</source>
-        <translation>Настройки сети</translation>
-    </message>
-    <message>
         <source>Mode:</source>
         <translation>Режим:</translation>
     </message>
     <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>Отказоустойчивость</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>Балансировка нагрузки</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>Несколько адресов</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Тип сетевой карты:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP-адрес устройства:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Автоматически</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Маска подсети:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Шлюз по умолчанию:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU (байт):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Порт устройства:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>Мультикаст:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>Порт HTTP:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>Маршрут по умолч.:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>Основная сетевая карта:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>Порт RTSP:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Дополнительно</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-mail:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Дополнительно:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>Летнее время:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>Настройки тревожного входа</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Тревожный вход:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>IP-адрес:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Имя тревоги:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Состояние тревоги:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Включить действия по тревоге</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Расписание охраны:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>Расписание тревог, не более 8 интервалов в сутки.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Действия по тревоге</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Реагирование на тревогу: запись, PTZ.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>Прочие тревоги</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>Тип тревоги:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>Способ реагирования на тревогу.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Тревожный выход</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Тревожный выход:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Задержка:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>В сутки 8 интервалов постановки на охрану; тревога действует только в них.</translation>
     </message>
     <message>
         <source>Disk Raid</source>

@@ -5745,6 +5745,244 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>Nastavenie alarmového vstupu</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>Alarmový vstup:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP adresa:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>Názov alarmu:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>Stav alarmu:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>Povoliť akcie pri alarme</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Plán zastráženia:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>Plán alarmov, najviac 8 časových úsekov denne.</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>Akcie pri alarme</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenie</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>Reakcia na alarm: spustenie záznamu, PTZ.</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>Ostatné alarmy</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Typ alarmu:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>Reakcia na alarm.</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>Alarmový výstup</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>Alarmový výstup:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Oneskorenie:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>Každý deň má 8 časových úsekov zastráženia, alarm platí len v týchto úsekoch.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>Nastavenie siete</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Všeobecné</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Režim:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>Odolnosť voči poruchám</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>Vyrovnávanie záťaže</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>Viac adries</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>Typ sieťovej karty:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>IP adresa zariadenia:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>Získať automaticky</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>Maska podsiete:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>Predvolená brána:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU (bajty):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>Port zariadenia:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>Multicast:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>Port HTTP:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>Predvolená trasa:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>Hlavná sieťová karta:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>Port RTSP:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Rozšírené</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenie</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Rozšírené:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>Letný čas:</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11534,228 +11772,12 @@ stena</translation>
         <translation>Vlastné protokoly</translation>
     </message>
     <message>
-        <source>Network Settings</source>
-        <translation>Nastavenie siete</translation>
-    </message>
-    <message>
         <source>Mode:</source>
         <translation>Režim:</translation>
     </message>
     <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>Odolnosť voči poruchám</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>Vyrovnávanie záťaže</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>Viac adries</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>Typ sieťovej karty:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>IP adresa zariadenia:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>Získať automaticky</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>Maska podsiete:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>Predvolená brána:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU (bajty):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>Port zariadenia:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>Multicast:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>Port HTTP:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>Predvolená trasa:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>Hlavná sieťová karta:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>Port RTSP:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Rozšírené</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Nastavenie</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>E-mail:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>Rozšírené:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>Letný čas:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>Nastavenie alarmového vstupu</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>Alarmový vstup:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>IP adresa:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>Názov alarmu:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>Stav alarmu:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>Povoliť akcie pri alarme</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>Plán zastráženia:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>Plán alarmov, najviac 8 časových úsekov denne.</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>Akcie pri alarme</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>Reakcia na alarm: spustenie záznamu, PTZ.</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>Ostatné alarmy</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>Typ alarmu:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>Reakcia na alarm.</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>Alarmový výstup</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>Alarmový výstup:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>Oneskorenie:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>Každý deň má 8 časových úsekov zastráženia, alarm platí len v týchto úsekoch.</translation>
     </message>
     <message>
         <source>Disk Raid</source>

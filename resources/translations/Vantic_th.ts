@@ -5745,6 +5745,244 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>ตั้งค่าอินพุตสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>อินพุตสัญญาณเตือน:</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>ที่อยู่ IP:</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>ชื่อสัญญาณเตือน:</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>สถานะสัญญาณเตือน:</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>เปิดใช้การทำงานเมื่อเกิดสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>ตารางเฝ้าระวัง:</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>ตั้งค่าตารางเวลาสัญญาณเตือน สูงสุด 8 ช่วงเวลาต่อวัน</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>การทำงานเมื่อเกิดสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>ทริกเกอร์เตือน: บันทึก, เชื่อมโยง PTZ</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>สัญญาณเตือนอื่นๆ</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>ประเภทสัญญาณเตือน:</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>โหมดทริกเกอร์สัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>ตั้งค่าเอาต์พุตสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>เอาต์พุตสัญญาณเตือน:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>หน่วงเวลา:</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>มีช่วงเวลาเฝ้าระวัง 8 ช่วงต่อวัน สัญญาณเตือนจะมีผลเฉพาะในช่วงเวลาดังกล่าว</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>การตั้งค่าเครือข่าย</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>ทั่วไป</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>โหมด:</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>เครือข่ายทนต่อความผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>กระจายโหลด</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>การตั้งค่าหลายรายการ</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>NIC1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>NIC2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>ประเภท NIC:</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>ที่อยู่ IP อุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>รับอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>ซับเน็ตมาสก์:</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>เกตเวย์เริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU(ไบต์):</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>พอร์ตอุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>มัลติคาสต์:</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>พอร์ต HTTP:</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>เส้นทางเริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>NIC หลัก:</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>พอร์ต RTSP:</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>ขั้นสูง</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>อีเมล:</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE:</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS:</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP:</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP:</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP:</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour:</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS:</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS:</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS:</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>ขั้นสูง:</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>เวลาออมแสง:</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11518,228 +11756,12 @@ Wall</source>
         <translation>จัดการโปรโตคอลแบบกำหนดเอง</translation>
     </message>
     <message>
-        <source>Network Settings</source>
-        <translation>การตั้งค่าเครือข่าย</translation>
-    </message>
-    <message>
         <source>Mode:</source>
         <translation>โหมด:</translation>
     </message>
     <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>เครือข่ายทนต่อความผิดพลาด</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>กระจายโหลด</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>การตั้งค่าหลายรายการ</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>NIC1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>NIC2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>ประเภท NIC:</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>ที่อยู่ IP อุปกรณ์:</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>รับอัตโนมัติ</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>ซับเน็ตมาสก์:</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>เกตเวย์เริ่มต้น:</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU(ไบต์):</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>พอร์ตอุปกรณ์:</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>มัลติคาสต์:</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>พอร์ต HTTP:</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>เส้นทางเริ่มต้น:</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>NIC หลัก:</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>พอร์ต RTSP:</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE:</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>ขั้นสูง</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP:</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>การตั้งค่า</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>อีเมล:</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE:</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS:</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi:</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP:</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP:</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP:</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour:</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS:</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS:</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS:</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>ขั้นสูง:</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>เวลาออมแสง:</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>ตั้งค่าอินพุตสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>อินพุตสัญญาณเตือน:</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>ที่อยู่ IP:</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>ชื่อสัญญาณเตือน:</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>สถานะสัญญาณเตือน:</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>เปิดใช้การทำงานเมื่อเกิดสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>ตารางเฝ้าระวัง:</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>ตั้งค่าตารางเวลาสัญญาณเตือน สูงสุด 8 ช่วงเวลาต่อวัน</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>การทำงานเมื่อเกิดสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>ทริกเกอร์เตือน: บันทึก, เชื่อมโยง PTZ</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>สัญญาณเตือนอื่นๆ</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>ประเภทสัญญาณเตือน:</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>โหมดทริกเกอร์สัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>ตั้งค่าเอาต์พุตสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>เอาต์พุตสัญญาณเตือน:</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>หน่วงเวลา:</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>มีช่วงเวลาเฝ้าระวัง 8 ช่วงต่อวัน สัญญาณเตือนจะมีผลเฉพาะในช่วงเวลาดังกล่าว</translation>
     </message>
     <message>
         <source>Disk Raid</source>

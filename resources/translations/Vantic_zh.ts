@@ -5745,6 +5745,244 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>报警输入设置</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>报警输入：</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP地址：</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>报警名称：</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>报警状态：</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>启用报警联动</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>布防计划：</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>报警计划设置，每天最多8个时间段。</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>报警联动</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>报警触发方式：触发录像、PTZ联动。</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>其他报警</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>报警类型：</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>报警触发方式。</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>报警输出设置</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>报警输出：</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>延时：</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>每天有8个布防时间段，报警仅在时间段内有效。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>网络设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>网络容错</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>负载均衡</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>多网卡设置</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>网卡1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>网卡2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>网卡类型：</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>设备IP地址：</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>自动获取</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>子网掩码：</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>默认网关：</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC：</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU(字节)：</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>设备端口：</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>组播：</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>HTTP端口：</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>默认路由：</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>主网卡：</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>RTSP端口：</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE：</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>邮件：</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE：</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS：</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi：</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP：</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP：</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP：</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour：</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS：</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS：</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS：</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>高级：</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>夏令时：</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11518,228 +11756,12 @@ Wall</source>
         <translation>自定义协议管理</translation>
     </message>
     <message>
-        <source>Network Settings</source>
-        <translation>网络设置</translation>
-    </message>
-    <message>
         <source>Mode:</source>
         <translation>模式：</translation>
     </message>
     <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>网络容错</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>负载均衡</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>多网卡设置</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>网卡1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>网卡2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>网卡类型：</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>设备IP地址：</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>自动获取</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>子网掩码：</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>默认网关：</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC：</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU(字节)：</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>设备端口：</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>组播：</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>HTTP端口：</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>默认路由：</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>主网卡：</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>RTSP端口：</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE：</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>高级</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP：</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>设置</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>邮件：</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE：</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS：</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi：</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP：</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP：</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP：</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour：</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS：</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS：</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS：</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>高级：</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>夏令时：</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>报警输入设置</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>报警输入：</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>IP地址：</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>报警名称：</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>报警状态：</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>启用报警联动</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>布防计划：</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>报警计划设置，每天最多8个时间段。</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>报警联动</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>报警触发方式：触发录像、PTZ联动。</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>其他报警</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>报警类型：</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>报警触发方式。</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>报警输出设置</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>报警输出：</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>延时：</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>每天有8个布防时间段，报警仅在时间段内有效。</translation>
     </message>
     <message>
         <source>Disk Raid</source>

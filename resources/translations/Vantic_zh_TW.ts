@@ -5745,6 +5745,244 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAlarmPage</name>
+    <message>
+        <source>Alarm Input Settings</source>
+        <translation>警報輸入設定</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>警報輸入：</translation>
+    </message>
+    <message>
+        <source>IP Adress:</source>
+        <translation>IP位址：</translation>
+    </message>
+    <message>
+        <source>Alarm Name:</source>
+        <translation>警報名稱：</translation>
+    </message>
+    <message>
+        <source>Alarm Status:</source>
+        <translation>警報狀態：</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Actions</source>
+        <translation>啟用警報聯動</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>佈防排程：</translation>
+    </message>
+    <message>
+        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
+        <translation>警報排程設定，每天最多8個時段。</translation>
+    </message>
+    <message>
+        <source>Alarm Actions</source>
+        <translation>警報聯動</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
+        <translation>警報觸發方式：觸發錄影、PTZ聯動。</translation>
+    </message>
+    <message>
+        <source>Other Alarm</source>
+        <translation>其他警報</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>警報類型：</translation>
+    </message>
+    <message>
+        <source>Alarm trigger Mode.</source>
+        <translation>警報觸發方式。</translation>
+    </message>
+    <message>
+        <source>Alarm Output Settings</source>
+        <translation>警報輸出設定</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>警報輸出：</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>延遲：</translation>
+    </message>
+    <message>
+        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
+        <translation>每天有8個佈防時段，警報僅在時段內有效。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigNetworkPage</name>
+    <message>
+        <source>Network Settings</source>
+        <translation>網路設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>NetWork Fault Tolerant</source>
+        <translation>網路容錯</translation>
+    </message>
+    <message>
+        <source>Load Balancing</source>
+        <translation>負載平衡</translation>
+    </message>
+    <message>
+        <source>Multiple Settings</source>
+        <translation>多網路卡設定</translation>
+    </message>
+    <message>
+        <source>NIC1</source>
+        <translation>網路卡1</translation>
+    </message>
+    <message>
+        <source>NIC2</source>
+        <translation>網路卡2</translation>
+    </message>
+    <message>
+        <source>NIC Type:</source>
+        <translation>網路卡類型：</translation>
+    </message>
+    <message>
+        <source>Device IP Address:</source>
+        <translation>裝置IP位址：</translation>
+    </message>
+    <message>
+        <source>Obtain Auto</source>
+        <translation>自動取得</translation>
+    </message>
+    <message>
+        <source>Subnet Mask:</source>
+        <translation>子網路遮罩：</translation>
+    </message>
+    <message>
+        <source>Default Gateway:</source>
+        <translation>預設閘道：</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC：</translation>
+    </message>
+    <message>
+        <source>MTU(Byte):</source>
+        <translation>MTU(位元組)：</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>裝置連接埠：</translation>
+    </message>
+    <message>
+        <source>Multicast:</source>
+        <translation>群播：</translation>
+    </message>
+    <message>
+        <source>Http Port:</source>
+        <translation>HTTP連接埠：</translation>
+    </message>
+    <message>
+        <source>Default Route:</source>
+        <translation>預設路由：</translation>
+    </message>
+    <message>
+        <source>LAN1</source>
+        <translation>LAN1</translation>
+    </message>
+    <message>
+        <source>LAN2</source>
+        <translation>LAN2</translation>
+    </message>
+    <message>
+        <source>Main NIC:</source>
+        <translation>主網路卡：</translation>
+    </message>
+    <message>
+        <source>Rtsp Port:</source>
+        <translation>RTSP連接埠：</translation>
+    </message>
+    <message>
+        <source>POE:</source>
+        <translation>PoE：</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>進階</translation>
+    </message>
+    <message>
+        <source>NTP:</source>
+        <translation>NTP：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>郵件：</translation>
+    </message>
+    <message>
+        <source>PPPOE:</source>
+        <translation>PPPoE：</translation>
+    </message>
+    <message>
+        <source>DDNS:</source>
+        <translation>DDNS：</translation>
+    </message>
+    <message>
+        <source>Wifi:</source>
+        <translation>Wi-Fi：</translation>
+    </message>
+    <message>
+        <source>FTP:</source>
+        <translation>FTP：</translation>
+    </message>
+    <message>
+        <source>SNMP:</source>
+        <translation>SNMP：</translation>
+    </message>
+    <message>
+        <source>UPnP:</source>
+        <translation>UPnP：</translation>
+    </message>
+    <message>
+        <source>Bonjour:</source>
+        <translation>Bonjour：</translation>
+    </message>
+    <message>
+        <source>SOCKS:</source>
+        <translation>SOCKS：</translation>
+    </message>
+    <message>
+        <source>Qos:</source>
+        <translation>QoS：</translation>
+    </message>
+    <message>
+        <source>HTTPS:</source>
+        <translation>HTTPS：</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>進階：</translation>
+    </message>
+    <message>
+        <source>DST:</source>
+        <translation>日光節約時間：</translation>
+    </message>
+</context>
+<context>
     <name>DeviceModel</name>
     <message>
         <source>Nick Name</source>
@@ -11518,228 +11756,12 @@ Wall</source>
         <translation>自訂協定管理</translation>
     </message>
     <message>
-        <source>Network Settings</source>
-        <translation>網路設定</translation>
-    </message>
-    <message>
         <source>Mode:</source>
         <translation>模式：</translation>
     </message>
     <message>
-        <source>NetWork Fault Tolerant</source>
-        <translation>網路容錯</translation>
-    </message>
-    <message>
-        <source>Load Balancing</source>
-        <translation>負載平衡</translation>
-    </message>
-    <message>
-        <source>Multiple Settings</source>
-        <translation>多網路卡設定</translation>
-    </message>
-    <message>
-        <source>NIC1</source>
-        <translation>網路卡1</translation>
-    </message>
-    <message>
-        <source>NIC2</source>
-        <translation>網路卡2</translation>
-    </message>
-    <message>
-        <source>NIC Type:</source>
-        <translation>網路卡類型：</translation>
-    </message>
-    <message>
-        <source>Device IP Address:</source>
-        <translation>裝置IP位址：</translation>
-    </message>
-    <message>
-        <source>Obtain Auto</source>
-        <translation>自動取得</translation>
-    </message>
-    <message>
-        <source>Subnet Mask:</source>
-        <translation>子網路遮罩：</translation>
-    </message>
-    <message>
-        <source>Default Gateway:</source>
-        <translation>預設閘道：</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC：</translation>
-    </message>
-    <message>
-        <source>MTU(Byte):</source>
-        <translation>MTU(位元組)：</translation>
-    </message>
-    <message>
-        <source>Device Port:</source>
-        <translation>裝置連接埠：</translation>
-    </message>
-    <message>
-        <source>Multicast:</source>
-        <translation>群播：</translation>
-    </message>
-    <message>
-        <source>Http Port:</source>
-        <translation>HTTP連接埠：</translation>
-    </message>
-    <message>
-        <source>Default Route:</source>
-        <translation>預設路由：</translation>
-    </message>
-    <message>
-        <source>LAN1</source>
-        <translation>LAN1</translation>
-    </message>
-    <message>
-        <source>LAN2</source>
-        <translation>LAN2</translation>
-    </message>
-    <message>
-        <source>Main NIC:</source>
-        <translation>主網路卡：</translation>
-    </message>
-    <message>
-        <source>Rtsp Port:</source>
-        <translation>RTSP連接埠：</translation>
-    </message>
-    <message>
-        <source>POE:</source>
-        <translation>PoE：</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>進階</translation>
-    </message>
-    <message>
-        <source>NTP:</source>
-        <translation>NTP：</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>設定</translation>
-    </message>
-    <message>
-        <source>Email:</source>
-        <translation>郵件：</translation>
-    </message>
-    <message>
-        <source>PPPOE:</source>
-        <translation>PPPoE：</translation>
-    </message>
-    <message>
-        <source>DDNS:</source>
-        <translation>DDNS：</translation>
-    </message>
-    <message>
-        <source>Wifi:</source>
-        <translation>Wi-Fi：</translation>
-    </message>
-    <message>
-        <source>FTP:</source>
-        <translation>FTP：</translation>
-    </message>
-    <message>
-        <source>SNMP:</source>
-        <translation>SNMP：</translation>
-    </message>
-    <message>
-        <source>UPnP:</source>
-        <translation>UPnP：</translation>
-    </message>
-    <message>
-        <source>Bonjour:</source>
-        <translation>Bonjour：</translation>
-    </message>
-    <message>
-        <source>SOCKS:</source>
-        <translation>SOCKS：</translation>
-    </message>
-    <message>
-        <source>Qos:</source>
-        <translation>QoS：</translation>
-    </message>
-    <message>
-        <source>HTTPS:</source>
-        <translation>HTTPS：</translation>
-    </message>
-    <message>
-        <source>Advanced:</source>
-        <translation>進階：</translation>
-    </message>
-    <message>
-        <source>DST:</source>
-        <translation>日光節約時間：</translation>
-    </message>
-    <message>
-        <source>Alarm Input Settings</source>
-        <translation>警報輸入設定</translation>
-    </message>
-    <message>
-        <source>Alarm Input:</source>
-        <translation>警報輸入：</translation>
-    </message>
-    <message>
-        <source>IP Adress:</source>
-        <translation>IP位址：</translation>
-    </message>
-    <message>
-        <source>Alarm Name:</source>
-        <translation>警報名稱：</translation>
-    </message>
-    <message>
-        <source>Alarm Status:</source>
-        <translation>警報狀態：</translation>
-    </message>
-    <message>
-        <source>Enable Alarm Actions</source>
-        <translation>啟用警報聯動</translation>
-    </message>
-    <message>
-        <source>Arm Schedule:</source>
-        <translation>佈防排程：</translation>
-    </message>
-    <message>
-        <source>Alarm Schedule settings,maximum 8 time frames per day.</source>
-        <translation>警報排程設定，每天最多8個時段。</translation>
-    </message>
-    <message>
-        <source>Alarm Actions</source>
-        <translation>警報聯動</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode,Trigger Recording.PTZ Linkage.</source>
-        <translation>警報觸發方式：觸發錄影、PTZ聯動。</translation>
-    </message>
-    <message>
-        <source>Other Alarm</source>
-        <translation>其他警報</translation>
-    </message>
-    <message>
-        <source>Alarm Type:</source>
-        <translation>警報類型：</translation>
-    </message>
-    <message>
-        <source>Alarm trigger Mode.</source>
-        <translation>警報觸發方式。</translation>
-    </message>
-    <message>
-        <source>Alarm Output Settings</source>
-        <translation>警報輸出設定</translation>
-    </message>
-    <message>
-        <source>Alarm Output:</source>
-        <translation>警報輸出：</translation>
-    </message>
-    <message>
-        <source>Delay:</source>
-        <translation>延遲：</translation>
-    </message>
-    <message>
-        <source>There are 8time frames each day for arming,the alarm only valid during the time frames.</source>
-        <translation>每天有8個佈防時段，警報僅在時段內有效。</translation>
     </message>
     <message>
         <source>Disk Raid</source>

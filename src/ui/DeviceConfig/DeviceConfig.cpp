@@ -2,7 +2,7 @@
 // busy view, custom events, saving and its summary, the value checks, closing.
 #include "ui/DeviceConfig/DeviceConfig.h"
 
-#include "ui_DeviceWndConfig.h"
+#include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "ui/ConfigPages/PageCalls.h"
 #include "ui/ConfigPages/PageViews.h"
@@ -75,6 +75,9 @@ public:
     }
 };
 
+// The pages whose controls are built when the page is first shown.
+constexpr ConfigPage kPagesBuiltOnShow[] = {PAGE_NETWORK, PAGE_ALARM};
+
 } // namespace
 
 tagDeviceConfigServices tagDeviceConfigServices::FromContext(CUiContext& context)
@@ -92,7 +95,7 @@ tagDeviceConfigServices tagDeviceConfigServices::FromContext(CUiContext& context
 
 CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     : CBaseDialog(parent, false, false, false, false, false)
-    , m_pForm(std::make_unique<Ui_DeviceWndConfig>())
+    , m_pForm(std::make_unique<CDeviceConfigForm>())
     , m_form(*m_pForm)
     , m_context(context)
     , m_services(tagDeviceConfigServices::FromContext(context))
@@ -102,10 +105,13 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
 {
     // The dialog takes no input while the device works; a slow device gets the busy view.
     m_pCalls->LockInput(this);
+    m_pageBuilt.fill(true);
+    for (ConfigPage page : kPagesBuiltOnShow)
+        m_pageBuilt[std::size_t(page)] = false;
     {
         CComboStyleChangeGate gate;
         qApp->installEventFilter(&gate);
-        m_form.setupUi(GetContentFrame());
+        m_form.Ui_DeviceWndConfig::setupUi(GetContentFrame());
         qApp->removeEventFilter(&gate);
     }
     PrepareForm(m_form);
@@ -135,7 +141,7 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
         button->setEnabled(false);
 }
 
-void CDeviceConfig::PrepareForm(Ui_DeviceWndConfig& form)
+void CDeviceConfig::PrepareForm(CDeviceConfigForm& form)
 {
     form.m_pStackedWidget->TakeChildPages();
     // A translated page name longer than the form's list widens the list.
@@ -210,7 +216,7 @@ void CDeviceConfig::InitialMembers()
 
 void CDeviceConfig::ConnectSignals()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     connect(CloseButton(), &QPushButton::clicked, this, &CDeviceConfig::OnClose);
     connect(f.m_pSaveBtn, &QPushButton::clicked, this, &CDeviceConfig::ClickSaveBtn);
     connect(f.m_pRebootBtn, &QPushButton::clicked, this, &CDeviceConfig::RebootDevice);
@@ -232,42 +238,6 @@ void CDeviceConfig::ConnectSignals()
             &CDeviceConfig::OnShowIPCPasswordCfg);
     connect(f.m_pRefreshBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRefreshCamera);
     connect(f.m_pProManageBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowCustomProCfg);
-    connect(f.pNTPBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowNTPSettingsDlg);
-    connect(f.pEmailBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowEmailSettingsDlg);
-    connect(f.m_pFtpBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowFtpSettingsDlg);
-    connect(f.m_pSnmpBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowSnmpSettingsDlg);
-    connect(f.m_pUPnPBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowUPnPSettingsDlg);
-    connect(f.pPPOEBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowPPPOESettingsDlg);
-    connect(f.pDDNSBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowDDNSSettingsDlg);
-    connect(f.pAdvanceBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowAdvanceSettingsDlg);
-    connect(f.m_pWifiBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowWifiSettingsDlg);
-    connect(f.m_pBtnBonjour, &QPushButton::clicked, this, &CDeviceConfig::OnShowBonjourDlg);
-    connect(f.m_pBtnQos, &QPushButton::clicked, this, &CDeviceConfig::OnShowQosDlg);
-    connect(f.m_pBtnSOCKS, &QPushButton::clicked, this, &CDeviceConfig::OnShowSocksDlg);
-    connect(f.m_pBtnHTTPS, &QPushButton::clicked, this, &CDeviceConfig::OnShowHTTPSDlg);
-    connect(f.m_pBtnDST, &QPushButton::clicked, this, &CDeviceConfig::ShowDSTSettingsDlg);
-    connect(f.m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::OnSlotNewWorkModeChanged);
-    connect(f.m_pChkBoxEnableDST, &QCheckBox::stateChanged, this,
-            &CDeviceConfig::OnEnableDSTChecked);
-    connect(f.m_ppushButton_AlarmInActionSet, &QPushButton::clicked, this,
-            &CDeviceConfig::ShowAlarmInActionDlg);
-    connect(f.m_ppushButton_ActionSet, &QPushButton::clicked, this, &CDeviceConfig::OnActionSet);
-    connect(f.m_pComboboxAlarmInSchedule, &CScheduleComBoBox::ShowDialog, this,
-            &CDeviceConfig::OnShowAlarmInSchedule);
-    connect(f.m_pComboboxAlarmOutSchedule, &CScheduleComBoBox::ShowDialog, this,
-            &CDeviceConfig::OnShowAlarmOutSchedule);
-    connect(f.m_pcheckBox_AlarmInEnable, &QCheckBox::stateChanged, this,
-            &CDeviceConfig::SetAlarmInState);
-    connect(f.m_pcomboBox_AlarmType, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::OnAlarmTypeChanged);
-    connect(f.m_pcomboBox_AlarmInput, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::OnWirelessChanged);
-    connect(f.m_pcheckBox_EnableAlarm, &QCheckBox::stateChanged, this, &CDeviceConfig::OnAlarmState);
-    connect(f.m_pcomboBox_AlarmIn, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::GetAlarmIn);
-    connect(f.m_pcomboBox_AlarmOut, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::GetAlarmOut);
     connect(f.m_pUserAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddRemoteUser);
     connect(f.m_pUserModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyRemoteUser);
     connect(f.m_pUserRemoveBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteRemoteUser);
@@ -332,8 +302,103 @@ void CDeviceConfig::ConnectSignals()
     connect(f.m_pButton_Channel_Set, &QPushButton::clicked, this, &CDeviceConfig::OnClickChannelSet);
 }
 
+void CDeviceConfig::ConnectNetworkSignals()
+{
+    CDeviceConfigForm& f = m_form;
+    connect(f.pNTPBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowNTPSettingsDlg);
+    connect(f.pEmailBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowEmailSettingsDlg);
+    connect(f.m_pFtpBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowFtpSettingsDlg);
+    connect(f.m_pSnmpBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowSnmpSettingsDlg);
+    connect(f.m_pUPnPBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowUPnPSettingsDlg);
+    connect(f.pPPOEBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowPPPOESettingsDlg);
+    connect(f.pDDNSBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowDDNSSettingsDlg);
+    connect(f.pAdvanceBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowAdvanceSettingsDlg);
+    connect(f.m_pWifiBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowWifiSettingsDlg);
+    connect(f.m_pBtnBonjour, &QPushButton::clicked, this, &CDeviceConfig::OnShowBonjourDlg);
+    connect(f.m_pBtnQos, &QPushButton::clicked, this, &CDeviceConfig::OnShowQosDlg);
+    connect(f.m_pBtnSOCKS, &QPushButton::clicked, this, &CDeviceConfig::OnShowSocksDlg);
+    connect(f.m_pBtnHTTPS, &QPushButton::clicked, this, &CDeviceConfig::OnShowHTTPSDlg);
+    connect(f.m_pBtnDST, &QPushButton::clicked, this, &CDeviceConfig::ShowDSTSettingsDlg);
+    connect(f.m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::OnSlotNewWorkModeChanged);
+    connect(f.m_pChkBoxEnableDST, &QCheckBox::stateChanged, this,
+            &CDeviceConfig::OnEnableDSTChecked);
+}
+
+void CDeviceConfig::ConnectAlarmSignals()
+{
+    CDeviceConfigForm& f = m_form;
+    connect(f.m_ppushButton_AlarmInActionSet, &QPushButton::clicked, this,
+            &CDeviceConfig::ShowAlarmInActionDlg);
+    connect(f.m_ppushButton_ActionSet, &QPushButton::clicked, this, &CDeviceConfig::OnActionSet);
+    connect(f.m_pComboboxAlarmInSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CDeviceConfig::OnShowAlarmInSchedule);
+    connect(f.m_pComboboxAlarmOutSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &CDeviceConfig::OnShowAlarmOutSchedule);
+    connect(f.m_pcheckBox_AlarmInEnable, &QCheckBox::stateChanged, this,
+            &CDeviceConfig::SetAlarmInState);
+    connect(f.m_pcomboBox_AlarmType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::OnAlarmTypeChanged);
+    connect(f.m_pcomboBox_AlarmInput, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::OnWirelessChanged);
+    connect(f.m_pcheckBox_EnableAlarm, &QCheckBox::stateChanged, this, &CDeviceConfig::OnAlarmState);
+    connect(f.m_pcomboBox_AlarmIn, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::GetAlarmIn);
+    connect(f.m_pcomboBox_AlarmOut, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::GetAlarmOut);
+}
+
+bool CDeviceConfig::IsPageBuilt(ConfigPage page) const
+{
+    return page >= 0 && page < PAGE_COUNT && m_pageBuilt[std::size_t(page)];
+}
+
+void CDeviceConfig::SetupPage(CDeviceConfigForm& form, ConfigPage page)
+{
+    // The page is out of sight while its controls are made: they show with it.
+    CComboStyleChangeGate gate;
+    qApp->installEventFilter(&gate);
+    switch (page) {
+    case PAGE_NETWORK:
+        form.Ui_DeviceConfigNetworkPage::setupUi(form.page_Network);
+        break;
+    case PAGE_ALARM:
+        form.Ui_DeviceConfigAlarmPage::setupUi(form.page_Alarm);
+        break;
+    default:
+        break;
+    }
+    qApp->removeEventFilter(&gate);
+}
+
+void CDeviceConfig::BuildPageForm(ConfigPage page)
+{
+    if (page < 0 || page >= PAGE_COUNT || m_pageBuilt[std::size_t(page)])
+        return;
+    m_pageBuilt[std::size_t(page)] = true;
+    switch (page) {
+    case PAGE_NETWORK:
+        SetupPage(m_form, page);
+        InitialControlsNetwork();
+        ConnectNetworkSignals();
+        break;
+    case PAGE_ALARM:
+        SetupPage(m_form, page);
+        InitialControlsAlarm();
+        ConnectAlarmSignals();
+        break;
+    default:
+        return;
+    }
+    ShowPageHelpText(page);
+    if (m_bOpened)
+        PrepareOpenedPage(page);
+}
+
 void CDeviceConfig::ShowPage(int row)
 {
+    if (row >= 0 && row < PAGE_COUNT)
+        BuildPageForm(ConfigPage(row));
     if (row >= 0 && row < PAGE_COUNT && m_form.m_pStackedWidget->currentIndex() != row)
         m_form.m_pStackedWidget->setCurrentIndex(row);
     UpdateReadNotice();
@@ -343,7 +408,7 @@ void CDeviceConfig::ShowPage(int row)
 
 void CDeviceConfig::BuildPages()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     const auto name = [this] { return GetDeviceName(); };
     const tagSearchPageHost host{this, m_pCalls, m_services.pMessages, name};
 
@@ -607,7 +672,7 @@ void CDeviceConfig::ShowDeviceInfo(QWidget* waitParent, std::function<void(bool)
 
 void CDeviceConfig::PrepareOpenedPages()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     tagDeviceConfigData& data = *m_pData;
     const CDeviceTypeAbility& types = m_pData->Types();
     const std::uint16_t type = data.TypeCode();
@@ -647,13 +712,8 @@ void CDeviceConfig::PrepareOpenedPages()
         f.m_pcomboBox_Model->addItem(tr("Alarm Box Mode"), 4);
         for (QWidget* widget : {static_cast<QWidget*>(f.label_3), static_cast<QWidget*>(f.m_pcomboBox_RecordReplace),
                                 static_cast<QWidget*>(f.label_4), static_cast<QWidget*>(f.m_pcomboBox_MainScale),
-                                static_cast<QWidget*>(f.label_6), static_cast<QWidget*>(f.m_pcomboBox_SubScale),
-                                static_cast<QWidget*>(f.m_pMulticastLabel), static_cast<QWidget*>(f.m_plineEdit_Multicast),
-                                static_cast<QWidget*>(f.m_pMtuLabel), static_cast<QWidget*>(f.m_plineEdit_MTU),
-                                static_cast<QWidget*>(f.label_15), static_cast<QWidget*>(f.pPPOEBtn),
-                                static_cast<QWidget*>(f.label_136), static_cast<QWidget*>(f.m_pcomboBox_AlarmInStatus)})
+                                static_cast<QWidget*>(f.label_6), static_cast<QWidget*>(f.m_pcomboBox_SubScale)})
             widget->hide();
-        f.m_pcomboBox_NICType->setEnabled(false);
         f.m_plineEdit_DeviceNumber->setEnabled(false);
     }
     if (data.HasSoftware() && !data.basic.software.VideoOutScaleConfig) {
@@ -690,14 +750,6 @@ void CDeviceConfig::PrepareOpenedPages()
     else
         showRow(PAGE_ZERO_CHANNEL, m_logic.ParamsZeroChannelCount() != 0);
     FillLogMajorTypes();
-    if (const AlarmChannelAbility* pAlarm = data.FirstAlarmChannel()) {
-        if (pAlarm->PIRAlarm.present)
-            f.m_pcomboBox_AlarmType->addItem(tr("Pir Alarm"), 1);
-        if (pAlarm->wirelessAlarm.present)
-            f.m_pcomboBox_AlarmType->addItem(tr("Wireless Alarm"), 2);
-        if (pAlarm->CallHelpAlarm.present)
-            f.m_pcomboBox_AlarmType->addItem(tr("Emergency Alarm"), 3);
-    }
     if (type == 2301) {
         // The help texts of the first three pages, without their second line.
         const auto label = [](const QString& line) {
@@ -711,6 +763,46 @@ void CDeviceConfig::PrepareOpenedPages()
         f.m_pStatusInfoLabel->setText(label(tr("Display device information, ")));
         f.m_pGeneralInfoLabel->setText(label(tr("Configure general parameters of device ")));
         f.m_pChannelInfoLabel->setText(label(tr("Configure channel parameters of a device ")));
+    }
+    // A page built later takes its part when it is built.
+    m_bOpened = true;
+    for (ConfigPage page : kPagesBuiltOnShow) {
+        if (IsPageBuilt(page))
+            PrepareOpenedPage(page);
+    }
+}
+
+void CDeviceConfig::PrepareOpenedPage(ConfigPage page)
+{
+    CDeviceConfigForm& f = m_form;
+    const tagDeviceConfigData& data = *m_pData;
+    const std::uint16_t type = data.TypeCode();
+    switch (page) {
+    case PAGE_NETWORK:
+        if (type == 200) {
+            for (QWidget* widget : {static_cast<QWidget*>(f.m_pMulticastLabel), static_cast<QWidget*>(f.m_plineEdit_Multicast),
+                                    static_cast<QWidget*>(f.m_pMtuLabel), static_cast<QWidget*>(f.m_plineEdit_MTU),
+                                    static_cast<QWidget*>(f.label_15), static_cast<QWidget*>(f.pPPOEBtn)})
+                widget->hide();
+            f.m_pcomboBox_NICType->setEnabled(false);
+        }
+        break;
+    case PAGE_ALARM:
+        if (type == 200) {
+            f.label_136->hide();
+            f.m_pcomboBox_AlarmInStatus->hide();
+        }
+        if (const AlarmChannelAbility* pAlarm = data.FirstAlarmChannel()) {
+            if (pAlarm->PIRAlarm.present)
+                f.m_pcomboBox_AlarmType->addItem(tr("Pir Alarm"), 1);
+            if (pAlarm->wirelessAlarm.present)
+                f.m_pcomboBox_AlarmType->addItem(tr("Wireless Alarm"), 2);
+            if (pAlarm->CallHelpAlarm.present)
+                f.m_pcomboBox_AlarmType->addItem(tr("Emergency Alarm"), 3);
+        }
+        break;
+    default:
+        break;
     }
 }
 
@@ -870,6 +962,7 @@ bool CDeviceConfig::ChangePagetoChannel()
 
 bool CDeviceConfig::ChangePagetoNetwork()
 {
+    BuildPageForm(PAGE_NETWORK);
     if (FirstVisit(PAGE_NETWORK))
         ReadPage(PAGE_NETWORK, &CDeviceConfigReader::ReadNetwork,
                  [this] { ShowDeviceInfo_Network(); });
@@ -878,6 +971,7 @@ bool CDeviceConfig::ChangePagetoNetwork()
 
 bool CDeviceConfig::ChangePagetoAlarm()
 {
+    BuildPageForm(PAGE_ALARM);
     if (!FirstVisit(PAGE_ALARM))
         return true;
     auto pHoliday = std::make_shared<bool>(false);
@@ -1369,9 +1463,9 @@ void CDeviceConfig::CheckSaveState(const tagSaveReport& report)
 void CDeviceConfig::FieldError(QWidget* field, const QString& text, int row,
                                bool (CDeviceConfig::*page)())
 {
+    m_form.m_pListWidget->setCurrentRow(row);
     if (row == PAGE_NETWORK)
         m_form.tabWidget->setCurrentIndex(0);
-    m_form.m_pListWidget->setCurrentRow(row);
     ShowPage(row);
     RefuseField(field, text);
     (this->*page)();
@@ -1379,7 +1473,7 @@ void CDeviceConfig::FieldError(QWidget* field, const QString& text, int row,
 
 bool CDeviceConfig::CheckValueValid()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     tagConfigValueTexts texts;
     texts.generalRead = IsPageRead(PAGE_GENERAL);
     texts.deviceNumberShown = f.m_plineEdit_DeviceNumber->isVisibleTo(f.page_General);

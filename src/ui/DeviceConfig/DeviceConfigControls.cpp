@@ -2,7 +2,7 @@
 // typed, the fixed choice lists with the codes the device expects, the tables' headers,
 // today as the search periods, and the help text at the top of every page.
 #include "ui/DeviceConfig/DeviceConfig.h"
-#include "ui_DeviceWndConfig.h"
+#include "ui/DeviceConfig/DeviceConfigForm.h"
 
 #include "ui/ConfigPages/RemoteUserPage.h"
 
@@ -74,8 +74,6 @@ void CDeviceConfig::InitialControls()
 {
     InitialControlsStatus();
     InitialControlsGeneral();
-    InitialControlsNetwork();
-    InitialControlsAlarm();
     InitialControlsException();
     InitialControlsFiles();
     InitialControlsLog();
@@ -90,7 +88,7 @@ void CDeviceConfig::InitialControls()
 
 void CDeviceConfig::InitialControlsStatus()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Status.
     for (QLineEdit* edit : {f.m_plineEdit_DeviceType, f.m_plineEdit_ChannelNumber,
                             f.m_plineEdit_HDDNumber, f.m_plineEdit_AlarmInNumber,
@@ -100,7 +98,7 @@ void CDeviceConfig::InitialControlsStatus()
 
 void CDeviceConfig::InitialControlsGeneral()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // General. The form gives these fields an expanding height, and Qt's form layout hands
     // such a field every spare pixel of the page; they keep their line's height instead.
     for (QWidget* widget : {static_cast<QWidget*>(f.m_plineEdit_DeviceName),
@@ -120,7 +118,7 @@ void CDeviceConfig::InitialControlsGeneral()
 
 void CDeviceConfig::InitialControlsNetwork()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Network.
     f.m_plineEdit_MAC->setEnabled(false);
     LimitNumber(f.m_plineEdit_DevicePort, 0, 65535, tr("Device port ranges from 2000 to 65535."),
@@ -147,7 +145,7 @@ void CDeviceConfig::InitialControlsNetwork()
 
 void CDeviceConfig::InitialControlsAlarm()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Alarm.
     f.m_plineEdit_AlarmInIP->setEnabled(false);
     f.m_plineEdit_AlarmOutIP->setEnabled(false);
@@ -172,7 +170,7 @@ void CDeviceConfig::InitialControlsAlarm()
 
 void CDeviceConfig::InitialControlsException()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Exception.
     f.m_pAnalogTreeView->setEnabled(f.m_pExceptioncheckBox_Alarmout->isChecked());
     f.m_pAnalogTreeView->SetColumnCount(1);
@@ -195,7 +193,7 @@ void CDeviceConfig::InitialControlsException()
 
 void CDeviceConfig::InitialControlsFiles()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Files.
     static const ChoiceItem kAttributes[] = {
         {QT_TR_NOOP("All"), 0}, {QT_TR_NOOP("Unlocked"), 1}, {QT_TR_NOOP("Locked"), 2}};
@@ -232,7 +230,7 @@ void CDeviceConfig::InitialControlsFiles()
 
 void CDeviceConfig::InitialControlsLog()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Log.
     static const ChoiceItem kQueryModes[] = {{QT_TR_NOOP("All"), 0},
                                              {QT_TR_NOOP("By Type"), 1},
@@ -261,7 +259,7 @@ void CDeviceConfig::InitialControlsLog()
 
 void CDeviceConfig::InitialControlsOther()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Other.
     static const ChoiceItem kBias[] = {{QT_TR_NOOP("30m"), 30},
                                        {QT_TR_NOOP("60m"), 60},
@@ -300,7 +298,7 @@ void CDeviceConfig::InitialControlsOther()
 
 void CDeviceConfig::InitialControlsHDD()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // HDD.
     f.m_pHDDProgressBar->setRange(0, 100);
     f.m_pHDDModBtn->setEnabled(false);
@@ -324,7 +322,7 @@ void CDeviceConfig::SetupHDDTable(CTableView& table)
 
 void CDeviceConfig::InitialControlsUser()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // User.
     SetupTable(f.m_pUserTreeView,
                {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")},
@@ -335,7 +333,7 @@ void CDeviceConfig::InitialControlsUser()
 
 void CDeviceConfig::InitialControlsChannels()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Channels: these act on a selected channel.
     for (QWidget* button : {static_cast<QWidget*>(f.m_pAnalogChannelBtn),
                             static_cast<QWidget*>(f.m_pDigitalModifyBtn),
@@ -347,7 +345,7 @@ void CDeviceConfig::InitialControlsChannels()
 
 void CDeviceConfig::InitialControlsZeroChannel()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // Zero channel.
     FillChoices(f.m_pcomboBox_zero_coding, kEnable, true);
     // The device's bitrate codes 2 to 23, each with its rate in kbit/s.
@@ -374,7 +372,7 @@ void CDeviceConfig::InitialControlsZeroChannel()
 
 void CDeviceConfig::InitialControlsATM()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // ATM.
     LimitNumber(f.m_plineEdit_Port, 0, 65535, tr("Device port ranges from 0 to 65535."), this);
     f.m_plineEdit_IP->setMaxLength(15);
@@ -382,7 +380,7 @@ void CDeviceConfig::InitialControlsATM()
 
 void CDeviceConfig::InitialControlsHelpTexts()
 {
-    Ui_DeviceWndConfig& f = m_form;
+    CDeviceConfigForm& f = m_form;
     // The help texts.
     f.m_pStatusInfoLabel->setText(
         InfoRichText({tr("Display device information, "),
@@ -392,11 +390,6 @@ void CDeviceConfig::InitialControlsHelpTexts()
     f.m_pChannelInfoLabel->setText(InfoRichText(
         {tr("Configure channel parameters of a device "),
          tr("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).")}));
-    f.m_pNetworkInfoLabel->setText(
-        InfoRichText({tr("Configure network parameters "), tr("(e.g., IP address, port, etc.).")}));
-    f.m_pAlarmInfoLabel->setText(InfoRichText(
-        {tr("Configure alarm input/output parameters "),
-         tr("(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).")}));
     f.m_pUserInfoLabel->setText(InfoRichText(
         {tr("Add, modify and delete the user."), tr("Assign operating permission to each user.")}));
     f.m_pHddInfoLabel->setText(InfoRichText({tr("Configure HDD parameters.")}));
@@ -410,4 +403,22 @@ void CDeviceConfig::InitialControlsHelpTexts()
     f.m_pHolidayInfoLabel->setText(InfoRichText({tr("Holiday settings.")}));
     f.m_pResourceUseInfoLabel->setText(InfoRichText({tr("Network Resource Usage.")}));
     f.m_pATMInfoLabel->setText(InfoRichText({tr("Configure ATM parameters.")}));
+}
+
+void CDeviceConfig::ShowPageHelpText(ConfigPage page)
+{
+    CDeviceConfigForm& f = m_form;
+    switch (page) {
+    case PAGE_NETWORK:
+        f.m_pNetworkInfoLabel->setText(InfoRichText(
+            {tr("Configure network parameters "), tr("(e.g., IP address, port, etc.).")}));
+        break;
+    case PAGE_ALARM:
+        f.m_pAlarmInfoLabel->setText(InfoRichText(
+            {tr("Configure alarm input/output parameters "),
+             tr("(e.g., alarm triggered actions, arming schedule of alarm input/output, etc.).")}));
+        break;
+    default:
+        break;
+    }
 }

@@ -20,7 +20,7 @@ TEST_F(DeviceConfigDialogTest, OpensOnTheStatusPageAndSavesTheGeneralPageEndToEn
 {
     CDeviceConfig* pDialog = Open("DVR-H");
     ASSERT_NE(pDialog, nullptr);
-    Ui_DeviceWndConfig& f = pDialog->Form();
+    CDeviceConfigForm& f = pDialog->Form();
     EXPECT_EQ(f.m_pStackedWidget->currentIndex(), PAGE_STATUS);
     EXPECT_EQ(f.m_plineEdit_ChannelNumber->text(), "16");
     EXPECT_EQ(f.m_plineEdit_SerialNumber->text(), "TCFG0194");
