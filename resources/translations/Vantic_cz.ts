@@ -5820,6 +5820,182 @@ Byla uchována jako &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>Nastavení ATM</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Režim vstupu:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Síťové zachytávání</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP síť</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Sériové zachytávání</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Sériová síť</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP adresa:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>Typ ATM:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Analýza paketů:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Informace o transakcích:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Spouštěcí kanál:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>Povolit ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Analogové kanály:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>Povolit/zakázat</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digitální kanály:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Síť</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Vlastní protokoly</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Typ poruchy:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Způsob zpracování alarmu</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Zvukové upozornění</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Spustit alarmový výstup</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Odeslat do centra</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Reakce: e-mail</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarmový výstup</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informace o zařízení</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Název zařízení:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>Č. zařízení:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Přepisování záznamů:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Měřítko hlavního BNC:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Měřítko pom. BNC:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Režim výstupu nabídky:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>Synchronizace IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>Plug and Play pro IPC</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigNetworkPage</name>
     <message>
         <source>Network Settings</source>
@@ -5980,6 +6156,45 @@ Byla uchována jako &quot;%2&quot;.</translation>
     <message>
         <source>DST:</source>
         <translation>Letní čas:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Nastavení parametrů</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Nulový kanál:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Max. datový tok:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Snímková frekvence:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Rozdělení obrazovky</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Režim:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Doba prodlevy:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Pořadí kamer:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
     </message>
 </context>
 <context>
@@ -11696,54 +11911,6 @@ stěna</translation>
         <translation>Verze hardwaru:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Informace o zařízení</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Název zařízení:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>Č. zařízení:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Přepisování záznamů:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>Měřítko hlavního BNC:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>Měřítko pom. BNC:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>Režim výstupu nabídky:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>Synchronizace IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>Plug and Play pro IPC</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>Analogové kanály:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>Povolit/zakázat</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Digitální kanály:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Přidat</translation>
     </message>
@@ -11754,30 +11921,6 @@ stěna</translation>
     <message>
         <source>Remove</source>
         <translation>Odebrat</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Obnovit</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>Síť</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>Heslo</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>Vlastní protokoly</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>Režim:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11830,34 +11973,6 @@ stěna</translation>
     <message>
         <source>Device Log Backup</source>
         <translation>Záloha logu zařízení</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Typ poruchy:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Způsob zpracování alarmu</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Zvukové upozornění</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Spustit alarmový výstup</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Odeslat do centra</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>Reakce: e-mail</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Alarmový výstup</translation>
     </message>
     <message>
         <source>Record File</source>
@@ -12088,34 +12203,6 @@ stěna</translation>
         <translation>Posun letního času:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>Nastavení parametrů</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>Nulový kanál:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>Max. datový tok:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>Snímková frekvence:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>Rozdělení obrazovky</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>Doba prodlevy:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>Pořadí kamer:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>Stav využití prostředků</translation>
     </message>
@@ -12134,62 +12221,6 @@ stěna</translation>
     <message>
         <source>Network Disk R/W:</source>
         <translation>Čtení/zápis síťového disku:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>Nastavení ATM</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Režim vstupu:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>Síťové zachytávání</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP síť</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Sériové zachytávání</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Sériová síť</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP adresa:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>Typ ATM:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Analýza paketů:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Informace o transakcích:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Spouštěcí kanál:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>Povolit ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

@@ -5820,6 +5820,182 @@ Ze is bewaard als &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>ATM-instellingen</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Invoermodus:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Netwerkonderschepping</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP-netwerk</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Seriële onderschepping</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Serieel netwerk</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP-adres:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Poort:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>ATM-type:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Pakketanalyse:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Transactie-informatie:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Kanaaltrigger:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>ATM inschakelen</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Analoge kanalen:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>Aan/uit</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digitale kanalen:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Voeg toe</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Wijzig</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijder</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Netwerkconf.</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Wachtwoordconfig.</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Eigen protocollen</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Uitzonderingstype:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Alarmafhandeling</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Geluidswaarschuwing</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Alarmuitgang activeren</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Uploaden naar centrale</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>E-mailkoppeling</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarmuitgang</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Apparaatinformatie</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Apparaatnaam:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>Apparaatnr.:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Opnamen overschrijven:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Schaal hoofd-BNC:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Schaal hulp-BNC:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Menu-uitvoermodus:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>IPC synchroniseren</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC Plug and Play</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigNetworkPage</name>
     <message>
         <source>Network Settings</source>
@@ -5980,6 +6156,45 @@ Ze is bewaard als &quot;%2&quot;.</translation>
     <message>
         <source>DST:</source>
         <translation>Zomertijd:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Parameterinstellingen</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Codering nulkanaal:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Max. bitrate:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Framesnelheid:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Schermsplitsing</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Verblijftijd:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Cameravolgorde:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
     </message>
 </context>
 <context>
@@ -11695,54 +11910,6 @@ wand</translation>
         <translation>Hardwareversie:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Apparaatinformatie</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Apparaatnaam:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>Apparaatnr.:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Opnamen overschrijven:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>Schaal hoofd-BNC:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>Schaal hulp-BNC:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>Menu-uitvoermodus:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>IPC synchroniseren</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC Plug and Play</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>Analoge kanalen:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>Aan/uit</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Digitale kanalen:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Voeg toe</translation>
     </message>
@@ -11753,30 +11920,6 @@ wand</translation>
     <message>
         <source>Remove</source>
         <translation>Verwijder</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Vernieuwen</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>Netwerkconf.</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>Wachtwoordconfig.</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>Eigen protocollen</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>Modus:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11829,34 +11972,6 @@ wand</translation>
     <message>
         <source>Device Log Backup</source>
         <translation>Back-up apparaatlog</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Uitzonderingstype:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Alarmafhandeling</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Geluidswaarschuwing</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Alarmuitgang activeren</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Uploaden naar centrale</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>E-mailkoppeling</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Alarmuitgang</translation>
     </message>
     <message>
         <source>Record File</source>
@@ -12087,34 +12202,6 @@ wand</translation>
         <translation>Afwijking zomertijd:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>Parameterinstellingen</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>Codering nulkanaal:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>Max. bitrate:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>Framesnelheid:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>Schermsplitsing</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>Verblijftijd:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>Cameravolgorde:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>Status resourcegebruik</translation>
     </message>
@@ -12133,62 +12220,6 @@ wand</translation>
     <message>
         <source>Network Disk R/W:</source>
         <translation>Netwerkschijf L/S:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>ATM-instellingen</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Invoermodus:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>Netwerkonderschepping</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP-netwerk</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Seriële onderschepping</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Serieel netwerk</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP-adres:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Poort:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>ATM-type:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Pakketanalyse:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Transactie-informatie:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Kanaaltrigger:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>ATM inschakelen</translation>
     </message>
     <message>
         <source>Reboot</source>

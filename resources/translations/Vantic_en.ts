@@ -5820,6 +5820,182 @@ It was kept as &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>ATM Settings</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Input Mode:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Network Interception</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP Network</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Serial Interception</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Serial Network</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>ATM Type:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Packet Analysis:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Transaction information:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Channel Trigger:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>Enable ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Analog Channels:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>En/Disable</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digital Channels:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Net Config</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Password Config</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Custom Protocol Manage</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Exception Type:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Alarm handle Method</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Trigger Alarm Output</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Email Linkage</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarm Output</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Device Infomation</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Device Name:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>Device No.:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Record Replace:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Main BNC scale:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Spot BNC scale:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Menu Output Mode:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>Synchronous IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC Plug and Play</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigNetworkPage</name>
     <message>
         <source>Network Settings</source>
@@ -5980,6 +6156,45 @@ It was kept as &quot;%2&quot;.</translation>
     <message>
         <source>DST:</source>
         <translation>DST:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Parameter Settings</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Zero-channel Coding:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Max Bitrate:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Frame Rate:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Split Screen settings</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Dwell Time:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Camera Order:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>
@@ -11695,54 +11910,6 @@ Wall</translation>
         <translation>Hardware Version:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Device Infomation</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Device Name:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>Device No.:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Record Replace:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>Main BNC scale:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>Spot BNC scale:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>Menu Output Mode:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>Synchronous IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC Plug and Play</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>Analog Channels:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>En/Disable</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Digital Channels:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Add</translation>
     </message>
@@ -11753,30 +11920,6 @@ Wall</translation>
     <message>
         <source>Remove</source>
         <translation>Remove</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>Net Config</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>Password Config</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>Custom Protocol Manage</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>Mode:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11829,34 +11972,6 @@ Wall</translation>
     <message>
         <source>Device Log Backup</source>
         <translation>Device Log Backup</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Exception Type:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Alarm handle Method</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Audio Warning</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Trigger Alarm Output</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Upload to Center</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>Email Linkage</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Alarm Output</translation>
     </message>
     <message>
         <source>Record File</source>
@@ -12087,34 +12202,6 @@ Wall</translation>
         <translation>DST Bias:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>Parameter Settings</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>Zero-channel Coding:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>Max Bitrate:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>Frame Rate:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>Split Screen settings</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>Dwell Time:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>Camera Order:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>Resource Usage Status</translation>
     </message>
@@ -12133,62 +12220,6 @@ Wall</translation>
     <message>
         <source>Network Disk R/W:</source>
         <translation>Network Disk R/W:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>ATM Settings</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Input Mode:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>Network Interception</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP Network</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Serial Interception</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Serial Network</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP Address:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>ATM Type:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Packet Analysis:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Transaction information:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Channel Trigger:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>Enable ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

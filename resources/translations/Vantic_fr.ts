@@ -5820,6 +5820,182 @@ Elle a été conservée sous « %2 ».</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>Paramètres ATM</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM :</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Mode d&apos;entrée :</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Interception réseau</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>Réseau IP</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Interception série</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Réseau série</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Adresse IP :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>Type d&apos;ATM :</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Analyse des paquets :</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Infos de transaction :</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Déclenchement de canal :</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>Activer l&apos;ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Canaux analogiques :</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>Act./désact.</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Canaux numériques :  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Conf. réseau</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Conf. mot de passe</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Protocoles perso.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Type d&apos;anomalie :</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Mode de traitement d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Avertissement sonore</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Déclencher la sortie d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Envoi au centre</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Liaison e-mail</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Sortie d&apos;alarme</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informations de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nom de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>N° d&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Écrasement enregistr. :</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Échelle BNC principale :</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Échelle BNC auxiliaire :</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Mode sortie du menu :</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>Synchroniser les IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC Plug and Play</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigNetworkPage</name>
     <message>
         <source>Network Settings</source>
@@ -5980,6 +6156,45 @@ Elle a été conservée sous « %2 ».</translation>
     <message>
         <source>DST:</source>
         <translation>Heure d&apos;été :</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Réglage paramètres</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Encodage du canal zéro :</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Débit max. :</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Fréquence d&apos;images :</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Réglages division écran</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Temps de séquence :</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Ordre des caméras :</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
@@ -11695,54 +11910,6 @@ TV</translation>
         <translation>Version matérielle :</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Informations de l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Nom de l&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>N° d&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Écrasement enregistr. :</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>Échelle BNC principale :</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>Échelle BNC auxiliaire :</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>Mode sortie du menu :</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>Synchroniser les IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC Plug and Play</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>Canaux analogiques :</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>Act./désact.</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Canaux numériques :  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
@@ -11753,30 +11920,6 @@ TV</translation>
     <message>
         <source>Remove</source>
         <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>Conf. réseau</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>Conf. mot de passe</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>Protocoles perso.</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>Mode :</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11829,34 +11972,6 @@ TV</translation>
     <message>
         <source>Device Log Backup</source>
         <translation>Sauv. journal appareil</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Type d&apos;anomalie :</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Mode de traitement d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Avertissement sonore</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Déclencher la sortie d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Envoi au centre</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>Liaison e-mail</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Sortie d&apos;alarme</translation>
     </message>
     <message>
         <source>Record File</source>
@@ -12087,34 +12202,6 @@ TV</translation>
         <translation>Décalage heure d&apos;été :</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>Réglage paramètres</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>Encodage du canal zéro :</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>Débit max. :</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>Fréquence d&apos;images :</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>Réglages division écran</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>Temps de séquence :</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>Ordre des caméras :</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>Utilisation des ressources</translation>
     </message>
@@ -12133,62 +12220,6 @@ TV</translation>
     <message>
         <source>Network Disk R/W:</source>
         <translation>L/E disque réseau :</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>Paramètres ATM</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM :</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Mode d&apos;entrée :</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>Interception réseau</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>Réseau IP</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Interception série</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Réseau série</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>Adresse IP :</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port :</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>Type d&apos;ATM :</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Analyse des paquets :</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Infos de transaction :</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Déclenchement de canal :</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>Activer l&apos;ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

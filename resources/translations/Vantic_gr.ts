@@ -5820,6 +5820,182 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>Ρυθμίσεις ATM</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Τρόπος εισόδου:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Υποκλοπή δικτύου</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>Δίκτυο IP</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Σειριακή υποκλοπή</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Σειριακό δίκτυο</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Διεύθυνση IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Θύρα:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>Τύπος ATM:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Ανάλυση πακέτων:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Πληροφορίες συναλλαγών:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Ενεργοποίηση καναλιού:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>Ενεργοποίηση ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Αναλογικά κανάλια:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>Ενεργ./Απεν.</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Ψηφιακά κανάλια:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Προσθ.</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Αλλαγή</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Ανανέωση</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Δίκτυο</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Διαμόρφ. κωδικού</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Προσαρμ. πρωτόκ.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Τύπος σφάλματος:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Χειρισμός συναγερμού</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Ηχητική προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Ενεργ. εξόδου συναγερμού</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Αποστολή στο κέντρο</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Ενέργεια e-mail</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Έξοδος συναγερμού</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Πληροφορίες συσκευής</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Όνομα συσκευής:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>Αρ. συσκευής:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Αντικ. εγγραφών:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Κλίμακα κύριου BNC:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Κλίμακα βοηθ. BNC:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Έξοδος μενού:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>Συγχρονισμός IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC Plug and Play</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigNetworkPage</name>
     <message>
         <source>Network Settings</source>
@@ -5980,6 +6156,45 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>DST:</source>
         <translation>Θερινή ώρα:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Ρυθμίσεις παραμέτρων</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Κωδικοπ. μηδ. καναλιού:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Μέγ. ρυθμός bit:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Ρυθμός καρέ:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Ρυθμ. διαίρεσης οθόνης</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Λειτουργία:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Χρόνος παραμονής:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Σειρά καμερών:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
     </message>
 </context>
 <context>
@@ -11695,54 +11910,6 @@ Wall</source>
         <translation>Έκδοση υλικού:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Πληροφορίες συσκευής</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Όνομα συσκευής:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>Αρ. συσκευής:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Αντικ. εγγραφών:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>Κλίμακα κύριου BNC:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>Κλίμακα βοηθ. BNC:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>Έξοδος μενού:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>Συγχρονισμός IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC Plug and Play</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>Αναλογικά κανάλια:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>Ενεργ./Απεν.</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Ψηφιακά κανάλια:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Προσθ.</translation>
     </message>
@@ -11753,30 +11920,6 @@ Wall</source>
     <message>
         <source>Remove</source>
         <translation>Αφαίρεση</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Ανανέωση</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>Δίκτυο</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>Διαμόρφ. κωδικού</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>Προσαρμ. πρωτόκ.</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>Λειτουργία:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11829,34 +11972,6 @@ Wall</source>
     <message>
         <source>Device Log Backup</source>
         <translation>Καταγραφή συσκευής</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Τύπος σφάλματος:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Χειρισμός συναγερμού</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Ηχητική προειδοποίηση</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Ενεργ. εξόδου συναγερμού</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Αποστολή στο κέντρο</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>Ενέργεια e-mail</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Έξοδος συναγερμού</translation>
     </message>
     <message>
         <source>Record File</source>
@@ -12087,34 +12202,6 @@ Wall</source>
         <translation>Απόκλιση θερινής ώρας:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>Ρυθμίσεις παραμέτρων</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>Κωδικοπ. μηδ. καναλιού:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>Μέγ. ρυθμός bit:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>Ρυθμός καρέ:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>Ρυθμ. διαίρεσης οθόνης</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>Χρόνος παραμονής:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>Σειρά καμερών:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>Χρήση πόρων</translation>
     </message>
@@ -12133,62 +12220,6 @@ Wall</source>
     <message>
         <source>Network Disk R/W:</source>
         <translation>Δίσκος δικτύου R/W:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>Ρυθμίσεις ATM</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Τρόπος εισόδου:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>Υποκλοπή δικτύου</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>Δίκτυο IP</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Σειριακή υποκλοπή</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Σειριακό δίκτυο</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>Διεύθυνση IP:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Θύρα:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>Τύπος ATM:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Ανάλυση πακέτων:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Πληροφορίες συναλλαγών:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Ενεργοποίηση καναλιού:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>Ενεργοποίηση ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

@@ -5820,6 +5820,182 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>Impostazioni ATM</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Modalità di ingresso:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Intercettazione di rete</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>Rete IP</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Intercettazione seriale</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Rete seriale</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>Indirizzo IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>Tipo di ATM:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Analisi pacchetti:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Informazioni di transazione:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Attivazione canale:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>Attiva ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Canali analogici:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>Attiva/disatt.</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Canali digitali:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Config. rete</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Config. password</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Gestione protocolli pers.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Tipo di eccezione:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Modalità di gestione allarme</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Avviso acustico</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Attiva uscita allarme</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Invio al centro</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Collegamento e-mail</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Uscita allarme</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nome dispositivo:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>N. dispositivo:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Sovrascr. registrazioni:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Scala BNC principale:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Scala BNC ausiliaria:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Modalità di uscita menu:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>Sincronizza IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC Plug and Play</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigNetworkPage</name>
     <message>
         <source>Network Settings</source>
@@ -5980,6 +6156,45 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>DST:</source>
         <translation>Ora legale:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Impostazioni parametri</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Codifica canale zero:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Bitrate max.:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Fotogrammi al secondo:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Divisione schermo</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modalità:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Tempo di permanenza:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Ordine telecamere:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
@@ -11695,54 +11910,6 @@ wall</translation>
         <translation>Versione hardware:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Informazioni dispositivo</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Nome dispositivo:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>N. dispositivo:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Sovrascr. registrazioni:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>Scala BNC principale:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>Scala BNC ausiliaria:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>Modalità di uscita menu:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>Sincronizza IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC Plug and Play</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>Canali analogici:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>Attiva/disatt.</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Canali digitali:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Aggiungi</translation>
     </message>
@@ -11753,30 +11920,6 @@ wall</translation>
     <message>
         <source>Remove</source>
         <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>Config. rete</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>Config. password</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>Gestione protocolli pers.</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>Modalità:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11829,34 +11972,6 @@ wall</translation>
     <message>
         <source>Device Log Backup</source>
         <translation>Salva log dispositivo</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Tipo di eccezione:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Modalità di gestione allarme</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Avviso acustico</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Attiva uscita allarme</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Invio al centro</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>Collegamento e-mail</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Uscita allarme</translation>
     </message>
     <message>
         <source>Record File</source>
@@ -12087,34 +12202,6 @@ wall</translation>
         <translation>Scostamento ora legale:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>Impostazioni parametri</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>Codifica canale zero:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>Bitrate max.:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>Fotogrammi al secondo:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>Divisione schermo</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>Tempo di permanenza:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>Ordine telecamere:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>Stato utilizzo risorse</translation>
     </message>
@@ -12133,62 +12220,6 @@ wall</translation>
     <message>
         <source>Network Disk R/W:</source>
         <translation>L/S disco di rete:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>Impostazioni ATM</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Modalità di ingresso:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>Intercettazione di rete</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>Rete IP</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Intercettazione seriale</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Rete seriale</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>Indirizzo IP:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Porta:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>Tipo di ATM:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Analisi pacchetti:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Informazioni di transazione:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Attivazione canale:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>Attiva ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

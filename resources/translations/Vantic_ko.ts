@@ -5820,6 +5820,182 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>ATM 설정</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>입력 모드:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>네트워크 수신</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP 네트워크</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>시리얼 수신</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>시리얼 네트워크</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP 주소:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>포트:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>ATM 유형:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>패킷 분석:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>거래 정보:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>채널 트리거:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>ATM 사용</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>아날로그 채널:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>사용/사용 안 함</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>디지털 채널:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>네트워크 설정</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>비밀번호 설정</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>사용자 정의 프로토콜 관리</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>이상 유형:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>알람 처리 방법</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>경고음</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>알람 출력 트리거</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>센터로 업로드</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>이메일 연동</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>알람 출력</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>장치 정보</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>장치 이름:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>장치 번호:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>녹화 덮어쓰기:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>메인 BNC 배율:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>스팟 BNC 배율:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>메뉴 출력 모드:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>IPC 동기화</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC 플러그 앤 플레이</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigNetworkPage</name>
     <message>
         <source>Network Settings</source>
@@ -5980,6 +6156,45 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>DST:</source>
         <translation>일광 절약 시간:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>매개변수 설정</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>제로 채널 인코딩:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>최대 비트레이트:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>프레임률:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>화면 분할 설정</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>모드:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>대기 시간:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>카메라 순서:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
     </message>
 </context>
 <context>
@@ -11680,54 +11895,6 @@ Wall</source>
         <translation>하드웨어 버전:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>장치 정보</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>장치 이름:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>장치 번호:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>녹화 덮어쓰기:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>메인 BNC 배율:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>스팟 BNC 배율:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>메뉴 출력 모드:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>IPC 동기화</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC 플러그 앤 플레이</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>아날로그 채널:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>사용/사용 안 함</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>디지털 채널:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>추가</translation>
     </message>
@@ -11738,30 +11905,6 @@ Wall</source>
     <message>
         <source>Remove</source>
         <translation>제거</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>새로 고침</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>네트워크 설정</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>비밀번호 설정</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>사용자 정의 프로토콜 관리</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>모드:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11814,34 +11957,6 @@ Wall</source>
     <message>
         <source>Device Log Backup</source>
         <translation>장치 로그 백업</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>이상 유형:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>알람 처리 방법</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>경고음</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>알람 출력 트리거</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>센터로 업로드</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>이메일 연동</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>알람 출력</translation>
     </message>
     <message>
         <source>Record File</source>
@@ -12072,34 +12187,6 @@ Wall</source>
         <translation>일광 절약 시간 오프셋:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>매개변수 설정</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>제로 채널 인코딩:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>최대 비트레이트:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>프레임률:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>화면 분할 설정</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>대기 시간:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>카메라 순서:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>리소스 사용 상태</translation>
     </message>
@@ -12118,62 +12205,6 @@ Wall</source>
     <message>
         <source>Network Disk R/W:</source>
         <translation>네트워크 디스크 읽기/쓰기:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>ATM 설정</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>입력 모드:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>네트워크 수신</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP 네트워크</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>시리얼 수신</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>시리얼 네트워크</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP 주소:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>포트:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>ATM 유형:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>패킷 분석:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>거래 정보:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>채널 트리거:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>ATM 사용</translation>
     </message>
     <message>
         <source>Reboot</source>

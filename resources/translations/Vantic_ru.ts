@@ -5820,6 +5820,182 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>Настройки ATM</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Режим ввода:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Сетевой перехват</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP-сеть</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Последовательный перехват</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Последовательная сеть</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP-адрес:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>Тип ATM:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Анализ пакетов:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Сведения о транзакциях:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Срабатывание канала:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>Включить ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Аналоговые каналы:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>Вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Цифровые каналы:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Свои протоколы</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Тип сбоя:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Способ обработки тревоги</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Звуковое оповещение</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Включить тревожный выход</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Отправить в центр</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Уведомление по e-mail</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Тревожный выход</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Имя устройства:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>№ устройства:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Перезапись:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Масштаб осн. BNC:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Масштаб доп. BNC:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Режим вывода меню:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>Синхронизация IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>Plug and Play для IPC</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigNetworkPage</name>
     <message>
         <source>Network Settings</source>
@@ -5980,6 +6156,45 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>DST:</source>
         <translation>Летнее время:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Настройки параметров</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Нулевой канал:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Макс. битрейт:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Частота кадров:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Разбиение экрана</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Режим:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Время показа:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Порядок камер:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
     </message>
 </context>
 <context>
@@ -11696,54 +11911,6 @@ Wall</source>
         <translation>Версия оборудования:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Сведения об устройстве</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Имя устройства:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>№ устройства:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Перезапись:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>Масштаб осн. BNC:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>Масштаб доп. BNC:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>Режим вывода меню:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>Синхронизация IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>Plug and Play для IPC</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>Аналоговые каналы:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>Вкл./выкл.</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Цифровые каналы:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Добавить</translation>
     </message>
@@ -11754,30 +11921,6 @@ Wall</source>
     <message>
         <source>Remove</source>
         <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>Сеть</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>Пароль</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>Свои протоколы</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>Режим:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11830,34 +11973,6 @@ Wall</source>
     <message>
         <source>Device Log Backup</source>
         <translation>Журнал устройства</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Тип сбоя:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Способ обработки тревоги</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Звуковое оповещение</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Включить тревожный выход</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Отправить в центр</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>Уведомление по e-mail</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Тревожный выход</translation>
     </message>
     <message>
         <source>Record File</source>
@@ -12088,34 +12203,6 @@ Wall</source>
         <translation>Сдвиг летнего времени:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>Настройки параметров</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>Нулевой канал:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>Макс. битрейт:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>Частота кадров:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>Разбиение экрана</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>Время показа:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>Порядок камер:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>Использование ресурсов</translation>
     </message>
@@ -12134,62 +12221,6 @@ Wall</source>
     <message>
         <source>Network Disk R/W:</source>
         <translation>Чтение/запись сетевого диска:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>Настройки ATM</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Режим ввода:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>Сетевой перехват</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP-сеть</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Последовательный перехват</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Последовательная сеть</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP-адрес:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Порт:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>Тип ATM:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Анализ пакетов:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Сведения о транзакциях:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Срабатывание канала:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>Включить ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

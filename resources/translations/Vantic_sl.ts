@@ -5820,6 +5820,182 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>Nastavenie ATM</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Režim vstupu:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Sieťové zachytávanie</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP sieť</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Sériové zachytávanie</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Sériová sieť</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP adresa:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>Typ ATM:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Analýza paketov:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenie</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Informácie o transakciách:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Spúšťací kanál:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>Povoliť ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>Analógové kanály:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>Povoliť/zakázať</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>Digitálne kanály:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odobrať</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>Sieť</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>Vlastné protokoly</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>Typ poruchy:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>Spôsob spracovania alarmu</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Zvukové upozornenie</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Spustiť alarmový výstup</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Odoslať do centra</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Reakcia: e-mail</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarmový výstup</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Informácie o zariadení</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Názov zariadenia:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>Č. zariadenia:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>Prepis záznamov:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>Mierka hlavného BNC:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>Mierka pom. BNC:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>Režim výstupu ponuky:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>Synchronizácia IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>Plug and Play pre IPC</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigNetworkPage</name>
     <message>
         <source>Network Settings</source>
@@ -5980,6 +6156,45 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
     <message>
         <source>DST:</source>
         <translation>Letný čas:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>Nastavenie parametrov</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>Nulový kanál:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Max. dátový tok:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Snímková frekvencia:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>Rozdelenie obrazovky</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Režim:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>Čas zotrvania:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>Poradie kamier:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenie</translation>
     </message>
 </context>
 <context>
@@ -11696,54 +11911,6 @@ stena</translation>
         <translation>Verzia hardvéru:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>Informácie o zariadení</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>Názov zariadenia:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>Č. zariadenia:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>Prepis záznamov:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>Mierka hlavného BNC:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>Mierka pom. BNC:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>Režim výstupu ponuky:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>Synchronizácia IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>Plug and Play pre IPC</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>Analógové kanály:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>Povoliť/zakázať</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>Digitálne kanály:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Pridať</translation>
     </message>
@@ -11754,30 +11921,6 @@ stena</translation>
     <message>
         <source>Remove</source>
         <translation>Odobrať</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Obnoviť</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>Sieť</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>Heslo</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>Vlastné protokoly</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>Režim:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Nastavenie</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11830,34 +11973,6 @@ stena</translation>
     <message>
         <source>Device Log Backup</source>
         <translation>Denník zariadenia</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>Typ poruchy:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>Spôsob spracovania alarmu</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>Zvukové upozornenie</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>Spustiť alarmový výstup</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>Odoslať do centra</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>Reakcia: e-mail</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>Alarmový výstup</translation>
     </message>
     <message>
         <source>Record File</source>
@@ -12088,34 +12203,6 @@ stena</translation>
         <translation>Posun letného času:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>Nastavenie parametrov</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>Nulový kanál:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>Max. dátový tok:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>Snímková frekvencia:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>Rozdelenie obrazovky</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>Čas zotrvania:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>Poradie kamier:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>Stav využitia prostriedkov</translation>
     </message>
@@ -12134,62 +12221,6 @@ stena</translation>
     <message>
         <source>Network Disk R/W:</source>
         <translation>Čítanie/zápis sieťového disku:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>Nastavenie ATM</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Režim vstupu:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>Sieťové zachytávanie</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP sieť</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Sériové zachytávanie</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Sériová sieť</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP adresa:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>Typ ATM:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Analýza paketov:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Informácie o transakciách:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Spúšťací kanál:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>Povoliť ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

@@ -5820,6 +5820,182 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>การตั้งค่า ATM</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>โหมดอินพุต:</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>ดักจับผ่านเครือข่าย</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>เครือข่าย IP</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>ดักจับผ่านพอร์ตอนุกรม</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>เครือข่ายอนุกรม</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>ที่อยู่ IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>พอร์ต:</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>ประเภท ATM:</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>วิเคราะห์แพ็กเก็ต:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>ข้อมูลธุรกรรม:</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>ทริกเกอร์ช่อง:</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>เปิดใช้ ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>ช่องแอนะล็อก:</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>เปิด/ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>ช่องดิจิทัล:  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>เพิ่ม</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>นำออก</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>รีเฟรช</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>การตั้งค่าเครือข่าย</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>การตั้งค่ารหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>จัดการโปรโตคอลแบบกำหนดเอง</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>ประเภทความผิดปกติ:</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>วิธีจัดการสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>เสียงเตือน</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>ทริกเกอร์เอาต์พุตสัญญาณเตือน</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>อัปโหลดไปยังศูนย์</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>เชื่อมโยงอีเมล</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>เอาต์พุตสัญญาณเตือน</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>ข้อมูลอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>ชื่ออุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>หมายเลขอุปกรณ์:</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>บันทึกทับ:</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>สัดส่วน BNC หลัก:</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>สัดส่วน BNC สปอต:</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>โหมดแสดงเมนู:</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>ซิงค์ IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC แบบพลักแอนด์เพลย์</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigNetworkPage</name>
     <message>
         <source>Network Settings</source>
@@ -5980,6 +6156,45 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>DST:</source>
         <translation>เวลาออมแสง:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>การตั้งค่าพารามิเตอร์</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>การเข้ารหัสช่องศูนย์:</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>บิตเรตสูงสุด:</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>อัตราเฟรม:</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>การตั้งค่าแบ่งหน้าจอ</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>โหมด:</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>เวลาค้าง:</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>ลำดับกล้อง:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
     </message>
 </context>
 <context>
@@ -11680,54 +11895,6 @@ Wall</source>
         <translation>เวอร์ชันฮาร์ดแวร์:</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>ข้อมูลอุปกรณ์</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>ชื่ออุปกรณ์:</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>หมายเลขอุปกรณ์:</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>บันทึกทับ:</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>สัดส่วน BNC หลัก:</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>สัดส่วน BNC สปอต:</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>โหมดแสดงเมนู:</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>ซิงค์ IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC แบบพลักแอนด์เพลย์</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>ช่องแอนะล็อก:</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>เปิด/ปิดใช้งาน</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>ช่องดิจิทัล:  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>เพิ่ม</translation>
     </message>
@@ -11738,30 +11905,6 @@ Wall</source>
     <message>
         <source>Remove</source>
         <translation>นำออก</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>รีเฟรช</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>การตั้งค่าเครือข่าย</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>การตั้งค่ารหัสผ่าน</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>จัดการโปรโตคอลแบบกำหนดเอง</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>โหมด:</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>การตั้งค่า</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11814,34 +11957,6 @@ Wall</source>
     <message>
         <source>Device Log Backup</source>
         <translation>สำรองประวัติของอุปกรณ์</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>ประเภทความผิดปกติ:</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>วิธีจัดการสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>เสียงเตือน</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>ทริกเกอร์เอาต์พุตสัญญาณเตือน</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>อัปโหลดไปยังศูนย์</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>เชื่อมโยงอีเมล</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>เอาต์พุตสัญญาณเตือน</translation>
     </message>
     <message>
         <source>Record File</source>
@@ -12072,34 +12187,6 @@ Wall</source>
         <translation>ค่าชดเชยเวลาออมแสง:</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>การตั้งค่าพารามิเตอร์</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>การเข้ารหัสช่องศูนย์:</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>บิตเรตสูงสุด:</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>อัตราเฟรม:</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>การตั้งค่าแบ่งหน้าจอ</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>เวลาค้าง:</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>ลำดับกล้อง:</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>สถานะการใช้ทรัพยากร</translation>
     </message>
@@ -12118,62 +12205,6 @@ Wall</source>
     <message>
         <source>Network Disk R/W:</source>
         <translation>อ่าน/เขียนดิสก์เครือข่าย:</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>การตั้งค่า ATM</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>โหมดอินพุต:</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>ดักจับผ่านเครือข่าย</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>เครือข่าย IP</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>ดักจับผ่านพอร์ตอนุกรม</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>เครือข่ายอนุกรม</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>ที่อยู่ IP:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>พอร์ต:</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>ประเภท ATM:</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>วิเคราะห์แพ็กเก็ต:</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>ข้อมูลธุรกรรม:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>ทริกเกอร์ช่อง:</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>เปิดใช้ ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

@@ -5820,6 +5820,182 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>ATM设置</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM：</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>输入方式：</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>网络监听</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP网络</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>串口监听</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>串口网络</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP地址：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>ATM类型：</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>数据包分析：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>交易信息：</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>通道触发：</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>启用ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>模拟通道：</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>启用/禁用</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>数字通道：  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>网络配置</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>密码配置</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>自定义协议管理</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>异常类型：</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>报警处理方式</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>声音警告</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>触发报警输出</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>上传中心</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>邮件联动</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>设备编号：</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>录像覆盖：</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>主BNC比例：</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>辅BNC比例：</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>菜单输出模式：</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>同步IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC即插即用</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigNetworkPage</name>
     <message>
         <source>Network Settings</source>
@@ -5980,6 +6156,45 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>DST:</source>
         <translation>夏令时：</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>零通道编码：</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>最大码率：</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>帧率：</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>画面分割设置</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>停留时间：</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>摄像机顺序：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
@@ -11680,54 +11895,6 @@ Wall</source>
         <translation>硬件版本：</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>设备信息</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>设备名称：</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>设备编号：</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>录像覆盖：</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>主BNC比例：</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>辅BNC比例：</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>菜单输出模式：</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>同步IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC即插即用</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>模拟通道：</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>启用/禁用</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>数字通道：  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>添加</translation>
     </message>
@@ -11738,30 +11905,6 @@ Wall</source>
     <message>
         <source>Remove</source>
         <translation>移除</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>网络配置</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>密码配置</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>自定义协议管理</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>模式：</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>设置</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11814,34 +11957,6 @@ Wall</source>
     <message>
         <source>Device Log Backup</source>
         <translation>设备日志备份</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>异常类型：</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>报警处理方式</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>声音警告</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>触发报警输出</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>上传中心</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>邮件联动</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>报警输出</translation>
     </message>
     <message>
         <source>Record File</source>
@@ -12072,34 +12187,6 @@ Wall</source>
         <translation>夏令时偏移：</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>参数设置</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>零通道编码：</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>最大码率：</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>帧率：</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>画面分割设置</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>停留时间：</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>摄像机顺序：</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>资源使用状态</translation>
     </message>
@@ -12118,62 +12205,6 @@ Wall</source>
     <message>
         <source>Network Disk R/W:</source>
         <translation>网络硬盘读写：</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>ATM设置</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM：</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>输入方式：</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>网络监听</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP网络</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>串口监听</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>串口网络</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP地址：</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>端口：</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>ATM类型：</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>数据包分析：</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>交易信息：</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>通道触发：</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>启用ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

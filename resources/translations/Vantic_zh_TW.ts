@@ -5820,6 +5820,182 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigAtmPage</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>ATM設定</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM：</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>輸入方式：</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>網路監聽</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP網路</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>序列埠監聽</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>序列埠網路</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP位址：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>連接埠：</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>ATM類型：</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>封包分析：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>交易資訊：</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>頻道觸發：</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>啟用ATM</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigChannelsPage</name>
+    <message>
+        <source>Analog Channels:</source>
+        <translation>模擬頻道：</translation>
+    </message>
+    <message>
+        <source>En/Disable</source>
+        <translation>啟用/停用</translation>
+    </message>
+    <message>
+        <source>Digital Channels:  </source>
+        <translation>數位頻道：  </translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Net Config</source>
+        <translation>網路設定</translation>
+    </message>
+    <message>
+        <source>Password Config</source>
+        <translation>密碼設定</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Manage</source>
+        <translation>自訂協定管理</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigExceptionPage</name>
+    <message>
+        <source>Exception Type:</source>
+        <translation>異常類型：</translation>
+    </message>
+    <message>
+        <source>Alarm handle Method</source>
+        <translation>警報處理方式</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>聲音警告</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>觸發警報輸出</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>上傳中心</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>郵件聯動</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>警報輸出</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigGeneralPage</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>裝置資訊</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>裝置名稱：</translation>
+    </message>
+    <message>
+        <source>Device No.:</source>
+        <translation>裝置編號：</translation>
+    </message>
+    <message>
+        <source>Record Replace:</source>
+        <translation>錄影覆蓋：</translation>
+    </message>
+    <message>
+        <source>Main BNC scale:</source>
+        <translation>主BNC比例：</translation>
+    </message>
+    <message>
+        <source>Spot BNC scale:</source>
+        <translation>輔BNC比例：</translation>
+    </message>
+    <message>
+        <source>Menu Output Mode:</source>
+        <translation>選單輸出模式：</translation>
+    </message>
+    <message>
+        <source>Synchronous IPC</source>
+        <translation>同步IPC</translation>
+    </message>
+    <message>
+        <source>IPC Plug and Play</source>
+        <translation>IPC即插即用</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigNetworkPage</name>
     <message>
         <source>Network Settings</source>
@@ -5980,6 +6156,45 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>DST:</source>
         <translation>日光節約時間：</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigZeroChannelPage</name>
+    <message>
+        <source>Parameter Settings</source>
+        <translation>參數設定</translation>
+    </message>
+    <message>
+        <source>Zero-channel Coding:</source>
+        <translation>零頻道編碼：</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>最大位元率：</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>影格率：</translation>
+    </message>
+    <message>
+        <source>Split Screen settings</source>
+        <translation>畫面分割設定</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>Dwell Time:</source>
+        <translation>停留時間：</translation>
+    </message>
+    <message>
+        <source>Camera Order:</source>
+        <translation>攝影機順序：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -11680,54 +11895,6 @@ Wall</source>
         <translation>硬體版本：</translation>
     </message>
     <message>
-        <source>Device Infomation</source>
-        <translation>裝置資訊</translation>
-    </message>
-    <message>
-        <source>Device Name:</source>
-        <translation>裝置名稱：</translation>
-    </message>
-    <message>
-        <source>Device No.:</source>
-        <translation>裝置編號：</translation>
-    </message>
-    <message>
-        <source>Record Replace:</source>
-        <translation>錄影覆蓋：</translation>
-    </message>
-    <message>
-        <source>Main BNC scale:</source>
-        <translation>主BNC比例：</translation>
-    </message>
-    <message>
-        <source>Spot BNC scale:</source>
-        <translation>輔BNC比例：</translation>
-    </message>
-    <message>
-        <source>Menu Output Mode:</source>
-        <translation>選單輸出模式：</translation>
-    </message>
-    <message>
-        <source>Synchronous IPC</source>
-        <translation>同步IPC</translation>
-    </message>
-    <message>
-        <source>IPC Plug and Play</source>
-        <translation>IPC即插即用</translation>
-    </message>
-    <message>
-        <source>Analog Channels:</source>
-        <translation>模擬頻道：</translation>
-    </message>
-    <message>
-        <source>En/Disable</source>
-        <translation>啟用/停用</translation>
-    </message>
-    <message>
-        <source>Digital Channels:  </source>
-        <translation>數位頻道：  </translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>新增</translation>
     </message>
@@ -11738,30 +11905,6 @@ Wall</source>
     <message>
         <source>Remove</source>
         <translation>移除</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>重新整理</translation>
-    </message>
-    <message>
-        <source>Net Config</source>
-        <translation>網路設定</translation>
-    </message>
-    <message>
-        <source>Password Config</source>
-        <translation>密碼設定</translation>
-    </message>
-    <message>
-        <source>Custom Protocol Manage</source>
-        <translation>自訂協定管理</translation>
-    </message>
-    <message>
-        <source>Mode:</source>
-        <translation>模式：</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
     </message>
     <message>
         <source>Disk Raid</source>
@@ -11814,34 +11957,6 @@ Wall</source>
     <message>
         <source>Device Log Backup</source>
         <translation>裝置日誌備份</translation>
-    </message>
-    <message>
-        <source>Exception Type:</source>
-        <translation>異常類型：</translation>
-    </message>
-    <message>
-        <source>Alarm handle Method</source>
-        <translation>警報處理方式</translation>
-    </message>
-    <message>
-        <source>Audio Warning</source>
-        <translation>聲音警告</translation>
-    </message>
-    <message>
-        <source>Trigger Alarm Output</source>
-        <translation>觸發警報輸出</translation>
-    </message>
-    <message>
-        <source>Upload to Center</source>
-        <translation>上傳中心</translation>
-    </message>
-    <message>
-        <source>Email Linkage</source>
-        <translation>郵件聯動</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>警報輸出</translation>
     </message>
     <message>
         <source>Record File</source>
@@ -12072,34 +12187,6 @@ Wall</source>
         <translation>日光節約時間偏移：</translation>
     </message>
     <message>
-        <source>Parameter Settings</source>
-        <translation>參數設定</translation>
-    </message>
-    <message>
-        <source>Zero-channel Coding:</source>
-        <translation>零頻道編碼：</translation>
-    </message>
-    <message>
-        <source>Max Bitrate:</source>
-        <translation>最大位元率：</translation>
-    </message>
-    <message>
-        <source>Frame Rate:</source>
-        <translation>影格率：</translation>
-    </message>
-    <message>
-        <source>Split Screen settings</source>
-        <translation>畫面分割設定</translation>
-    </message>
-    <message>
-        <source>Dwell Time:</source>
-        <translation>停留時間：</translation>
-    </message>
-    <message>
-        <source>Camera Order:</source>
-        <translation>攝影機順序：</translation>
-    </message>
-    <message>
         <source>Resource Usage Status</source>
         <translation>資源使用狀態</translation>
     </message>
@@ -12118,62 +12205,6 @@ Wall</source>
     <message>
         <source>Network Disk R/W:</source>
         <translation>網路硬碟讀寫：</translation>
-    </message>
-    <message>
-        <source>ATM Settings</source>
-        <translation>ATM設定</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM：</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>輸入方式：</translation>
-    </message>
-    <message>
-        <source>Network Interception</source>
-        <translation>網路監聽</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP網路</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>序列埠監聽</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>序列埠網路</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP位址：</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>連接埠：</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>ATM類型：</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>封包分析：</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>交易資訊：</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>頻道觸發：</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>啟用ATM</translation>
     </message>
     <message>
         <source>Reboot</source>

@@ -76,7 +76,20 @@ public:
 };
 
 // The pages whose controls are built when the page is first shown.
-constexpr ConfigPage kPagesBuiltOnShow[] = {PAGE_NETWORK, PAGE_ALARM};
+constexpr ConfigPage kPagesBuiltOnShow[] = {PAGE_GENERAL,   PAGE_CHANNELS,     PAGE_NETWORK,
+                                            PAGE_ALARM,     PAGE_EXCEPTION,    PAGE_ZERO_CHANNEL,
+                                            PAGE_ATM};
+
+// A help text's first line alone, as the devices of type 2301 have it.
+QString FirstLineHelpText(const QString& line)
+{
+    return QStringLiteral("<html><body><p style=\"margin:0px;\"><span style=\" "
+                          "font-family:'Arial'; font-size:10pt; color:#467735;\">%1</span></p>"
+                          "<p style=\"margin-top:6px; margin-bottom:6px;\"><span style=\" "
+                          "font-family:'Arial'; font-size:10pt; color:#467735;\">%2</span></p>"
+                          "</body></html>")
+        .arg(line.toHtmlEscaped(), QString());
+}
 
 } // namespace
 
@@ -134,11 +147,6 @@ CDeviceConfig::CDeviceConfig(CUiContext& context, int userID, QWidget* parent)
     ConnectSignals();
     m_form.m_pHolidayTreeView->SetHandCursor(true);
     OnEnableDSTChecked(0);
-    // The analysis dialogs open only on a record read from the device.
-    for (QWidget* button : {static_cast<QWidget*>(m_form.m_pButton_Packet_Set),
-                            static_cast<QWidget*>(m_form.m_pButton_Transaction_Set),
-                            static_cast<QWidget*>(m_form.m_pButton_Channel_Set)})
-        button->setEnabled(false);
 }
 
 void CDeviceConfig::PrepareForm(CDeviceConfigForm& form)
@@ -225,19 +233,6 @@ void CDeviceConfig::ConnectSignals()
     connect(f.m_pExportCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::ExportRemoteCfgFile);
     connect(f.m_pListWidget, &QListWidget::currentRowChanged, this,
             &CDeviceConfig::ClickDeviceConfigSlot);
-    connect(f.m_pAnalogChannelBtn, &QPushButton::clicked, this, &CDeviceConfig::SetAnalogChannel);
-    connect(f.m_pDigitalAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddIPC);
-    connect(f.m_pDigitalModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyIPC);
-    connect(f.m_pDigitalRemBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteIPC);
-    connect(f.m_pAnalogView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CDeviceConfig::SlotAnalogSelectionChanged);
-    connect(f.m_pDigitalView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CDeviceConfig::SlotDigitalSelectionChanged);
-    connect(f.m_pIPCNetCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowIPCConfig);
-    connect(f.m_pIPCPasswordCfgBtn, &QPushButton::clicked, this,
-            &CDeviceConfig::OnShowIPCPasswordCfg);
-    connect(f.m_pRefreshBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRefreshCamera);
-    connect(f.m_pProManageBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowCustomProCfg);
     connect(f.m_pUserAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddRemoteUser);
     connect(f.m_pUserModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyRemoteUser);
     connect(f.m_pUserRemoveBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteRemoteUser);
@@ -258,10 +253,6 @@ void CDeviceConfig::ConnectSignals()
     connect(f.m_pHDDTreeView, &QTreeView::clicked, this, &CDeviceConfig::EnableHDDButton);
     connect(f.m_pcomboBox_StorageMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::OnShowStorageMode);
-    connect(f.m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::GetExceptionType);
-    connect(f.m_pExceptioncheckBox_Alarmout, &QCheckBox::stateChanged, this,
-            &CDeviceConfig::SetExceptionAlarmOutState);
     connect(f.m_pRecordFileRadio, &QRadioButton::clicked, this,
             &CDeviceConfig::OnRecordFileRadioClick);
     connect(f.m_pSnapshotFileRadio, &QRadioButton::clicked, this,
@@ -289,16 +280,6 @@ void CDeviceConfig::ConnectSignals()
             &CDeviceConfig::COMWorkModeChange);
     connect(f.m_ppushButton_Update, &QPushButton::clicked, this, &CDeviceConfig::UpgradeDevice);
     connect(f.m_pBtnSet, &QPushButton::clicked, this, &CDeviceConfig::OnRemoteControlSet);
-    connect(f.m_ppushButton_zero_settings, &QPushButton::clicked, this,
-            &CDeviceConfig::ZeroChannelSet);
-    connect(f.m_pcheckBox_EnableATM, &QCheckBox::stateChanged, this, &CDeviceConfig::OnSetATMEnable);
-    connect(f.m_pcomboBox_InputMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::OnInputModeChanged);
-    connect(f.m_pcomboBox_ATM_Type, &QComboBox::currentTextChanged, this,
-            &CDeviceConfig::OnATMTypeChanged);
-    connect(f.m_pButton_Packet_Set, &QPushButton::clicked, this, &CDeviceConfig::OnClickPacketSet);
-    connect(f.m_pButton_Transaction_Set, &QPushButton::clicked, this,
-            &CDeviceConfig::OnClickTransactionSet);
     connect(f.m_pButton_Channel_Set, &QPushButton::clicked, this, &CDeviceConfig::OnClickChannelSet);
 }
 
@@ -348,6 +329,53 @@ void CDeviceConfig::ConnectAlarmSignals()
             &CDeviceConfig::GetAlarmOut);
 }
 
+void CDeviceConfig::ConnectChannelsSignals()
+{
+    CDeviceConfigForm& f = m_form;
+    connect(f.m_pAnalogChannelBtn, &QPushButton::clicked, this, &CDeviceConfig::SetAnalogChannel);
+    connect(f.m_pDigitalAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddIPC);
+    connect(f.m_pDigitalModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyIPC);
+    connect(f.m_pDigitalRemBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteIPC);
+    connect(f.m_pAnalogView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CDeviceConfig::SlotAnalogSelectionChanged);
+    connect(f.m_pDigitalView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CDeviceConfig::SlotDigitalSelectionChanged);
+    connect(f.m_pIPCNetCfgBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowIPCConfig);
+    connect(f.m_pIPCPasswordCfgBtn, &QPushButton::clicked, this,
+            &CDeviceConfig::OnShowIPCPasswordCfg);
+    connect(f.m_pRefreshBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRefreshCamera);
+    connect(f.m_pProManageBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowCustomProCfg);
+}
+
+void CDeviceConfig::ConnectExceptionSignals()
+{
+    CDeviceConfigForm& f = m_form;
+    connect(f.m_pcomboBox_ExceptionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::GetExceptionType);
+    connect(f.m_pExceptioncheckBox_Alarmout, &QCheckBox::stateChanged, this,
+            &CDeviceConfig::SetExceptionAlarmOutState);
+}
+
+void CDeviceConfig::ConnectZeroChannelSignals()
+{
+    CDeviceConfigForm& f = m_form;
+    connect(f.m_ppushButton_zero_settings, &QPushButton::clicked, this,
+            &CDeviceConfig::ZeroChannelSet);
+}
+
+void CDeviceConfig::ConnectAtmSignals()
+{
+    CDeviceConfigForm& f = m_form;
+    connect(f.m_pcheckBox_EnableATM, &QCheckBox::stateChanged, this, &CDeviceConfig::OnSetATMEnable);
+    connect(f.m_pcomboBox_InputMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::OnInputModeChanged);
+    connect(f.m_pcomboBox_ATM_Type, &QComboBox::currentTextChanged, this,
+            &CDeviceConfig::OnATMTypeChanged);
+    connect(f.m_pButton_Packet_Set, &QPushButton::clicked, this, &CDeviceConfig::OnClickPacketSet);
+    connect(f.m_pButton_Transaction_Set, &QPushButton::clicked, this,
+            &CDeviceConfig::OnClickTransactionSet);
+}
+
 bool CDeviceConfig::IsPageBuilt(ConfigPage page) const
 {
     return page >= 0 && page < PAGE_COUNT && m_pageBuilt[std::size_t(page)];
@@ -359,11 +387,26 @@ void CDeviceConfig::SetupPage(CDeviceConfigForm& form, ConfigPage page)
     CComboStyleChangeGate gate;
     qApp->installEventFilter(&gate);
     switch (page) {
+    case PAGE_GENERAL:
+        form.Ui_DeviceConfigGeneralPage::setupUi(form.page_General);
+        break;
+    case PAGE_CHANNELS:
+        form.Ui_DeviceConfigChannelsPage::setupUi(form.page_Channels);
+        break;
     case PAGE_NETWORK:
         form.Ui_DeviceConfigNetworkPage::setupUi(form.page_Network);
         break;
     case PAGE_ALARM:
         form.Ui_DeviceConfigAlarmPage::setupUi(form.page_Alarm);
+        break;
+    case PAGE_EXCEPTION:
+        form.Ui_DeviceConfigExceptionPage::setupUi(form.page_Exception);
+        break;
+    case PAGE_ZERO_CHANNEL:
+        form.Ui_DeviceConfigZeroChannelPage::setupUi(form.page_ZeroChannel);
+        break;
+    case PAGE_ATM:
+        form.Ui_DeviceConfigAtmPage::setupUi(form.page_ATM);
         break;
     default:
         break;
@@ -376,19 +419,42 @@ void CDeviceConfig::BuildPageForm(ConfigPage page)
     if (page < 0 || page >= PAGE_COUNT || m_pageBuilt[std::size_t(page)])
         return;
     m_pageBuilt[std::size_t(page)] = true;
+    SetupPage(m_form, page);
     switch (page) {
+    case PAGE_GENERAL:
+        InitialControlsGeneral();
+        break;
+    case PAGE_CHANNELS:
+        InitialControlsChannels();
+        ConnectChannelsSignals();
+        break;
     case PAGE_NETWORK:
-        SetupPage(m_form, page);
         InitialControlsNetwork();
         ConnectNetworkSignals();
         break;
     case PAGE_ALARM:
-        SetupPage(m_form, page);
         InitialControlsAlarm();
         ConnectAlarmSignals();
         break;
+    case PAGE_EXCEPTION:
+        InitialControlsException();
+        ConnectExceptionSignals();
+        break;
+    case PAGE_ZERO_CHANNEL:
+        InitialControlsZeroChannel();
+        ConnectZeroChannelSignals();
+        break;
+    case PAGE_ATM:
+        InitialControlsATM();
+        ConnectAtmSignals();
+        // The analysis dialogs open only on a record read from the device.
+        for (QWidget* button : {static_cast<QWidget*>(m_form.m_pButton_Packet_Set),
+                                static_cast<QWidget*>(m_form.m_pButton_Transaction_Set),
+                                static_cast<QWidget*>(m_form.m_pButton_Channel_Set)})
+            button->setEnabled(false);
+        break;
     default:
-        return;
+        break;
     }
     ShowPageHelpText(page);
     if (m_bOpened)
@@ -695,9 +761,6 @@ void CDeviceConfig::PrepareOpenedPages()
         f.m_pExportCfgBtn->hide();
     }
     showRow(PAGE_RESOURCE, types.SupportsResourceUsagePage(type));
-    f.m_pRefreshBtn->setVisible(types.SupportsDigitalChannelView(type));
-    f.m_pIPCNetCfgBtn->setVisible(types.SupportsIPCNetCfg(type));
-    f.m_pIPCPasswordCfgBtn->setVisible(types.SupportsIPCPasswordCfg(type));
     showRow(PAGE_HOLIDAY, types.SupportsHolidaySchedule(type));
     if (type == 2301)
         showRow(PAGE_OTHER, false);
@@ -710,21 +773,6 @@ void CDeviceConfig::PrepareOpenedPages()
         f.m_pcomboBox_Model->clear();
         f.m_pcomboBox_Model->addItem(tr("PTZ Mode"), 3);
         f.m_pcomboBox_Model->addItem(tr("Alarm Box Mode"), 4);
-        for (QWidget* widget : {static_cast<QWidget*>(f.label_3), static_cast<QWidget*>(f.m_pcomboBox_RecordReplace),
-                                static_cast<QWidget*>(f.label_4), static_cast<QWidget*>(f.m_pcomboBox_MainScale),
-                                static_cast<QWidget*>(f.label_6), static_cast<QWidget*>(f.m_pcomboBox_SubScale)})
-            widget->hide();
-        f.m_plineEdit_DeviceNumber->setEnabled(false);
-    }
-    if (data.HasSoftware() && !data.basic.software.VideoOutScaleConfig) {
-        f.label_4->hide();
-        f.m_pcomboBox_MainScale->hide();
-        f.label_6->hide();
-        f.m_pcomboBox_SubScale->hide();
-    }
-    if (type == 2301) {
-        f.label_2->hide();
-        f.m_plineEdit_DeviceNumber->hide();
     }
     if (type == 200) {
         f.m_pNFSBtn->hide();
@@ -740,30 +788,15 @@ void CDeviceConfig::PrepareOpenedPages()
                                 static_cast<QWidget*>(f.m_ppushButton_Update), static_cast<QWidget*>(f.label_254),
                                 static_cast<QWidget*>(f.m_pprogressBar_Update)})
             widget->hide();
-        f.m_pcomboBox_ExceptionType->clear();
-        f.m_pcomboBox_ExceptionType->addItem(tr("HDD Fault"), 1);
-        f.m_pcomboBox_ExceptionType->addItem(tr("Network Broken"), 2);
-        f.m_pcomboBox_ExceptionType->addItem(tr("Illegal Access"), 4);
     }
     if (data.HasSoftware())
         showRow(PAGE_ZERO_CHANNEL, data.basic.software.ZeroChanNumber != 0);
     else
         showRow(PAGE_ZERO_CHANNEL, m_logic.ParamsZeroChannelCount() != 0);
     FillLogMajorTypes();
-    if (type == 2301) {
-        // The help texts of the first three pages, without their second line.
-        const auto label = [](const QString& line) {
-            return QStringLiteral("<html><body><p style=\"margin:0px;\"><span style=\" "
-                                  "font-family:'Arial'; font-size:10pt; color:#467735;\">%1</span></p>"
-                                  "<p style=\"margin-top:6px; margin-bottom:6px;\"><span style=\" "
-                                  "font-family:'Arial'; font-size:10pt; color:#467735;\">%2</span></p>"
-                                  "</body></html>")
-                .arg(line.toHtmlEscaped(), QString());
-        };
-        f.m_pStatusInfoLabel->setText(label(tr("Display device information, ")));
-        f.m_pGeneralInfoLabel->setText(label(tr("Configure general parameters of device ")));
-        f.m_pChannelInfoLabel->setText(label(tr("Configure channel parameters of a device ")));
-    }
+    // The help texts of the first three pages, without their second line.
+    if (type == 2301)
+        f.m_pStatusInfoLabel->setText(FirstLineHelpText(tr("Display device information, ")));
     // A page built later takes its part when it is built.
     m_bOpened = true;
     for (ConfigPage page : kPagesBuiltOnShow) {
@@ -778,6 +811,45 @@ void CDeviceConfig::PrepareOpenedPage(ConfigPage page)
     const tagDeviceConfigData& data = *m_pData;
     const std::uint16_t type = data.TypeCode();
     switch (page) {
+    case PAGE_GENERAL:
+        if (type == 200) {
+            for (QWidget* widget : {static_cast<QWidget*>(f.label_3), static_cast<QWidget*>(f.m_pcomboBox_RecordReplace),
+                                    static_cast<QWidget*>(f.label_4), static_cast<QWidget*>(f.m_pcomboBox_MainScale),
+                                    static_cast<QWidget*>(f.label_6), static_cast<QWidget*>(f.m_pcomboBox_SubScale)})
+                widget->hide();
+            f.m_plineEdit_DeviceNumber->setEnabled(false);
+        }
+        if (data.HasSoftware() && !data.basic.software.VideoOutScaleConfig) {
+            f.label_4->hide();
+            f.m_pcomboBox_MainScale->hide();
+            f.label_6->hide();
+            f.m_pcomboBox_SubScale->hide();
+        }
+        if (type == 2301) {
+            f.label_2->hide();
+            f.m_plineEdit_DeviceNumber->hide();
+            f.m_pGeneralInfoLabel->setText(
+                FirstLineHelpText(tr("Configure general parameters of device ")));
+        }
+        break;
+    case PAGE_CHANNELS: {
+        const CDeviceTypeAbility& types = data.Types();
+        f.m_pRefreshBtn->setVisible(types.SupportsDigitalChannelView(type));
+        f.m_pIPCNetCfgBtn->setVisible(types.SupportsIPCNetCfg(type));
+        f.m_pIPCPasswordCfgBtn->setVisible(types.SupportsIPCPasswordCfg(type));
+        if (type == 2301)
+            f.m_pChannelInfoLabel->setText(
+                FirstLineHelpText(tr("Configure channel parameters of a device ")));
+        break;
+    }
+    case PAGE_EXCEPTION:
+        if (type == 200) {
+            f.m_pcomboBox_ExceptionType->clear();
+            f.m_pcomboBox_ExceptionType->addItem(tr("HDD Fault"), 1);
+            f.m_pcomboBox_ExceptionType->addItem(tr("Network Broken"), 2);
+            f.m_pcomboBox_ExceptionType->addItem(tr("Illegal Access"), 4);
+        }
+        break;
     case PAGE_NETWORK:
         if (type == 200) {
             for (QWidget* widget : {static_cast<QWidget*>(f.m_pMulticastLabel), static_cast<QWidget*>(f.m_plineEdit_Multicast),
@@ -943,6 +1015,7 @@ void CDeviceConfig::ClickDeviceConfigSlot(int row)
 
 bool CDeviceConfig::ChangePagetoGeneral()
 {
+    BuildPageForm(PAGE_GENERAL);
     if (FirstVisit(PAGE_GENERAL))
         ReadPage(PAGE_GENERAL,
                  [](int userID, tagDeviceConfigData& data) {
@@ -954,6 +1027,7 @@ bool CDeviceConfig::ChangePagetoGeneral()
 
 bool CDeviceConfig::ChangePagetoChannel()
 {
+    BuildPageForm(PAGE_CHANNELS);
     if (FirstVisit(PAGE_CHANNELS))
         ReadPage(PAGE_CHANNELS, &CDeviceConfigReader::ReadChannels,
                  [this] { ShowDeviceInfo_Channel(); });
@@ -1026,6 +1100,7 @@ bool CDeviceConfig::ChangePagetoHDD()
 
 bool CDeviceConfig::ChangePagetoException()
 {
+    BuildPageForm(PAGE_EXCEPTION);
     if (FirstVisit(PAGE_EXCEPTION))
         ReadPage(PAGE_EXCEPTION, &CDeviceConfigReader::ReadException,
                  [this] { ShowDeviceInfo_Exception(); });
@@ -1087,6 +1162,7 @@ bool CDeviceConfig::ChangePagetoOther()
 
 bool CDeviceConfig::ChangePagetoZeroChannel()
 {
+    BuildPageForm(PAGE_ZERO_CHANNEL);
     if (FirstVisit(PAGE_ZERO_CHANNEL))
         ReadPage(PAGE_ZERO_CHANNEL, &CDeviceConfigReader::ReadZeroChannel,
                  [this] { ShowDeviceInfo_Zero(); });
@@ -1107,6 +1183,7 @@ bool CDeviceConfig::ChangePagetoResourceUsage()
 
 bool CDeviceConfig::ChangePagetoATM()
 {
+    BuildPageForm(PAGE_ATM);
     if (FirstVisit(PAGE_ATM))
         ReadPage(PAGE_ATM, &CDeviceConfigReader::ReadATM, [this] { ShowDeviceInfo_ATM(); });
     return true;
@@ -1476,9 +1553,11 @@ bool CDeviceConfig::CheckValueValid()
     CDeviceConfigForm& f = m_form;
     tagConfigValueTexts texts;
     texts.generalRead = IsPageRead(PAGE_GENERAL);
-    texts.deviceNumberShown = f.m_plineEdit_DeviceNumber->isVisibleTo(f.page_General);
-    texts.deviceNumber = f.m_plineEdit_DeviceNumber->text();
-    texts.deviceName = f.m_plineEdit_DeviceName->text();
+    if (texts.generalRead) {
+        texts.deviceNumberShown = f.m_plineEdit_DeviceNumber->isVisibleTo(f.page_General);
+        texts.deviceNumber = f.m_plineEdit_DeviceNumber->text();
+        texts.deviceName = f.m_plineEdit_DeviceName->text();
+    }
     texts.networkRead = IsPageRead(PAGE_NETWORK);
     if (texts.networkRead) {
         texts.network = CollectNetwork();
@@ -1490,7 +1569,8 @@ bool CDeviceConfig::CheckValueValid()
     }
     texts.atmChecked = IsPageRead(PAGE_ATM) && f.m_pcomboBox_InputMode->currentIndex() == 0
                        && f.m_pcheckBox_EnableATM->isChecked();
-    texts.atmAddress = f.m_plineEdit_IP->text();
+    if (texts.atmChecked)
+        texts.atmAddress = f.m_plineEdit_IP->text();
     texts.dstChecked = IsPageRead(PAGE_OTHER) && f.m_pChkBoxEnableDST->isChecked();
     texts.dstStartMonth = f.m_pStartMonthComboBox->currentIndex();
     texts.dstEndMonth = f.m_pEndMonthComboBox->currentIndex();

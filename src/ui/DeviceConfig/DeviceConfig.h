@@ -339,6 +339,10 @@ private:
     void ConnectSignals();
     void ConnectNetworkSignals();
     void ConnectAlarmSignals();
+    void ConnectChannelsSignals();
+    void ConnectExceptionSignals();
+    void ConnectZeroChannelSignals();
+    void ConnectAtmSignals();
     void PrepareOpenedPages();
     // What the opening records change on a page built when it is first shown.
     void PrepareOpenedPage(Vantic::ConfigPage page);

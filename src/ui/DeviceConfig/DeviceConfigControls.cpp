@@ -53,6 +53,13 @@ void LimitBytes(QLineEdit* edit, int bytes, QObject* owner)
     edit->setValidator(new CRegExpValidator(bytes, QRegularExpression(".*"), owner));
 }
 
+void KeepLineHeight(QWidget& widget)
+{
+    QSizePolicy policy = widget.sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Fixed);
+    widget.setSizePolicy(policy);
+}
+
 void SetToday(QDateTimeEdit* start, QDateTimeEdit* stop)
 {
     const QDate today = QDate::currentDate();
@@ -73,16 +80,11 @@ void SetupTable(CTableView* table, const QStringList& headers, const QList<int>&
 void CDeviceConfig::InitialControls()
 {
     InitialControlsStatus();
-    InitialControlsGeneral();
-    InitialControlsException();
     InitialControlsFiles();
     InitialControlsLog();
     InitialControlsOther();
     InitialControlsHDD();
     InitialControlsUser();
-    InitialControlsChannels();
-    InitialControlsZeroChannel();
-    InitialControlsATM();
     InitialControlsHelpTexts();
 }
 
@@ -102,12 +104,8 @@ void CDeviceConfig::InitialControlsGeneral()
     // General. The form gives these fields an expanding height, and Qt's form layout hands
     // such a field every spare pixel of the page; they keep their line's height instead.
     for (QWidget* widget : {static_cast<QWidget*>(f.m_plineEdit_DeviceName),
-                            static_cast<QWidget*>(f.m_plineEdit_DeviceNumber),
-                            static_cast<QWidget*>(f.m_ppushButton_zero_settings)}) {
-        QSizePolicy policy = widget->sizePolicy();
-        policy.setVerticalPolicy(QSizePolicy::Fixed);
-        widget->setSizePolicy(policy);
-    }
+                            static_cast<QWidget*>(f.m_plineEdit_DeviceNumber)})
+        KeepLineHeight(*widget);
     LimitNumber(f.m_plineEdit_DeviceNumber, 1, 255, tr("Device No. ranges from 1 to 255."), this);
     LimitBytes(f.m_plineEdit_DeviceName, 32, this);
     static const ChoiceItem kYesNo[] = {{QT_TR_NOOP("No"), 0}, {QT_TR_NOOP("Yes"), 1}};
@@ -347,6 +345,7 @@ void CDeviceConfig::InitialControlsZeroChannel()
 {
     CDeviceConfigForm& f = m_form;
     // Zero channel.
+    KeepLineHeight(*f.m_ppushButton_zero_settings);
     FillChoices(f.m_pcomboBox_zero_coding, kEnable, true);
     // The device's bitrate codes 2 to 23, each with its rate in kbit/s.
     static const int kZeroKbps[] = {32,  48,  64,  80,  96,   128,  160,  192,  224,  256,  320,
@@ -385,30 +384,40 @@ void CDeviceConfig::InitialControlsHelpTexts()
     f.m_pStatusInfoLabel->setText(
         InfoRichText({tr("Display device information, "),
                   tr("including device type, channel number, HDD number, etc.")}));
-    f.m_pGeneralInfoLabel->setText(InfoRichText({tr("Configure general parameters of device "),
-                                             tr("(e.g., device name, device number, etc.).")}));
-    f.m_pChannelInfoLabel->setText(InfoRichText(
-        {tr("Configure channel parameters of a device "),
-         tr("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).")}));
     f.m_pUserInfoLabel->setText(InfoRichText(
         {tr("Add, modify and delete the user."), tr("Assign operating permission to each user.")}));
     f.m_pHddInfoLabel->setText(InfoRichText({tr("Configure HDD parameters.")}));
-    f.m_pExceptionInfoLabel->setText(InfoRichText(
-        {tr("Configure the device exception triggered actions for each exception type.")}));
     f.m_pFileInfoLabel->setText(
         InfoRichText({tr("Search and view the record files of a device.")}));
     f.m_pLogInfoLabel->setText(InfoRichText({tr("Search and view logs.")}));
     f.m_pOtherInfoLabel->setText(InfoRichText({tr("Configure other parameters. ")}));
-    f.m_pZeroInfoLabel->setText(InfoRichText({tr("Zero channel settings.")}));
     f.m_pHolidayInfoLabel->setText(InfoRichText({tr("Holiday settings.")}));
     f.m_pResourceUseInfoLabel->setText(InfoRichText({tr("Network Resource Usage.")}));
-    f.m_pATMInfoLabel->setText(InfoRichText({tr("Configure ATM parameters.")}));
 }
 
 void CDeviceConfig::ShowPageHelpText(ConfigPage page)
 {
     CDeviceConfigForm& f = m_form;
     switch (page) {
+    case PAGE_GENERAL:
+        f.m_pGeneralInfoLabel->setText(InfoRichText({tr("Configure general parameters of device "),
+                                                     tr("(e.g., device name, device number, etc.).")}));
+        break;
+    case PAGE_CHANNELS:
+        f.m_pChannelInfoLabel->setText(InfoRichText(
+            {tr("Configure channel parameters of a device "),
+             tr("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).")}));
+        break;
+    case PAGE_EXCEPTION:
+        f.m_pExceptionInfoLabel->setText(InfoRichText(
+            {tr("Configure the device exception triggered actions for each exception type.")}));
+        break;
+    case PAGE_ZERO_CHANNEL:
+        f.m_pZeroInfoLabel->setText(InfoRichText({tr("Zero channel settings.")}));
+        break;
+    case PAGE_ATM:
+        f.m_pATMInfoLabel->setText(InfoRichText({tr("Configure ATM parameters.")}));
+        break;
     case PAGE_NETWORK:
         f.m_pNetworkInfoLabel->setText(InfoRichText(
             {tr("Configure network parameters "), tr("(e.g., IP address, port, etc.).")}));
