@@ -5957,6 +5957,49 @@ Byla uchována jako &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>Soubor záznamu</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>Soubor snímku</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanál:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Vlastnost:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začátku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konce:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exportovat obrázky</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Zálohovat</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigGeneralPage</name>
     <message>
         <source>Device Infomation</source>
@@ -5993,6 +6036,96 @@ Byla uchována jako &quot;%2&quot;.</translation>
     <message>
         <source>IPC Plug and Play</source>
         <translation>Plug and Play pro IPC</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>RAID disků</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Průběh:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formátovat</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Režim úložiště:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>Skupiny HDD</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Kvóta</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Prořeďování</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>Konfigurace NFS</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>Konfigurace RAID</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>Konfigurace eSATA/miniSAS</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Odstranit neplatný disk</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Záloha logu zařízení</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Režim hledání:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Hlavní typ:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Podtyp:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začátku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konce:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Zálohovat</translation>
     </message>
 </context>
 <context>
@@ -11923,72 +12056,8 @@ stěna</translation>
         <translation>Odebrat</translation>
     </message>
     <message>
-        <source>Disk Raid</source>
-        <translation>RAID disků</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Průběh:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formátovat</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>Režim úložiště:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>Skupiny HDD</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>Kvóta</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>Prořeďování</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>Konfigurace NFS</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>Konfigurace RAID</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>Konfigurace eSATA/miniSAS</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>Odstranit neplatný disk</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>Záloha logu zařízení</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>Soubor záznamu</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>Soubor snímku</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Kanál:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Vlastnost:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11997,34 +12066,6 @@ stěna</translation>
     <message>
         <source>Stop Time:</source>
         <translation>Čas konce:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Typ:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>Exportovat obrázky</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Zálohovat</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Režim hledání:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Hlavní typ:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Podtyp:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>

@@ -5957,6 +5957,49 @@ Ze is bewaard als &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>Opnamebestand</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>Snapshotbestand</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanaal:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Kenmerk:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Starttijd:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stoptijd:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Beeld exporteren</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Back-up</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigGeneralPage</name>
     <message>
         <source>Device Infomation</source>
@@ -5993,6 +6036,96 @@ Ze is bewaard als &quot;%2&quot;.</translation>
     <message>
         <source>IPC Plug and Play</source>
         <translation>IPC Plug and Play</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>Schijf-RAID</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Voortgang:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatteren</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Opslagmodus:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>Kenmerk HDD-groep</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Quota</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Extractie</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Wijzig</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>NFS-config.</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>RAID-config.</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>eSATA/miniSAS-config.</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Verwijder ong. schijf</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Back-up apparaatlog</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Zoekmodus:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Hoofdtype:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Subtype:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Starttijd:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stoptijd:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Back-up</translation>
     </message>
 </context>
 <context>
@@ -11922,72 +12055,8 @@ wand</translation>
         <translation>Verwijder</translation>
     </message>
     <message>
-        <source>Disk Raid</source>
-        <translation>Schijf-RAID</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Voortgang:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formatteren</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>Opslagmodus:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>Kenmerk HDD-groep</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>Quota</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>Extractie</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>NFS-config.</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>RAID-config.</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>eSATA/miniSAS-config.</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>Verwijder ong. schijf</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>Back-up apparaatlog</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>Opnamebestand</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>Snapshotbestand</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Kanaal:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Kenmerk:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11996,34 +12065,6 @@ wand</translation>
     <message>
         <source>Stop Time:</source>
         <translation>Stoptijd:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Zoeken</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>Beeld exporteren</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Back-up</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Zoekmodus:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Hoofdtype:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Subtype:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>

@@ -5957,6 +5957,49 @@ It was kept as &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>Record File</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>Snapshot File</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Attribute:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stop Time:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Export Picture</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigGeneralPage</name>
     <message>
         <source>Device Infomation</source>
@@ -5993,6 +6036,96 @@ It was kept as &quot;%2&quot;.</translation>
     <message>
         <source>IPC Plug and Play</source>
         <translation>IPC Plug and Play</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>Disk Raid</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Progress:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Storage Mode:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>HDD Group Attribute</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Quota</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Draw Frame</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>NFS Config</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>Raid Config</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>eSATA/miniSAS Config</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Delete Invalid Disk</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Device Log Backup</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Query Mode:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Main Type:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Minor Type:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stop Time:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
     </message>
 </context>
 <context>
@@ -11922,72 +12055,8 @@ Wall</translation>
         <translation>Remove</translation>
     </message>
     <message>
-        <source>Disk Raid</source>
-        <translation>Disk Raid</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Progress:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>Storage Mode:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>HDD Group Attribute</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>Quota</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>Draw Frame</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>NFS Config</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>Raid Config</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>eSATA/miniSAS Config</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>Delete Invalid Disk</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>Device Log Backup</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>Record File</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>Snapshot File</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Channel:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Attribute:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11996,34 +12065,6 @@ Wall</translation>
     <message>
         <source>Stop Time:</source>
         <translation>Stop Time:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>Export Picture</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Backup</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Query Mode:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Main Type:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Minor Type:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>

@@ -5957,6 +5957,49 @@ Elle a été conservée sous « %2 ».</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>Fichier d&apos;enreg.</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>Fichier de capture</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Canal :</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Attribut :</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exporter images</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigGeneralPage</name>
     <message>
         <source>Device Infomation</source>
@@ -5993,6 +6036,96 @@ Elle a été conservée sous « %2 ».</translation>
     <message>
         <source>IPC Plug and Play</source>
         <translation>IPC Plug and Play</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>RAID disque</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Progression :</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formater</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Mode de stockage :</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>Attribut groupe HDD</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Quota</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Décimation</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>Config. NFS</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>Config. RAID</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>Config. eSATA/miniSAS</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Supprimer disque inval.</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Sauv. journal appareil</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Mode de recherche :</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Type principal :</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Sous-type :</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
     </message>
 </context>
 <context>
@@ -11922,72 +12055,8 @@ TV</translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Disk Raid</source>
-        <translation>RAID disque</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Progression :</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formater</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>Mode de stockage :</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>Attribut groupe HDD</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>Quota</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>Décimation</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>Config. NFS</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>Config. RAID</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>Config. eSATA/miniSAS</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>Supprimer disque inval.</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>Sauv. journal appareil</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>Fichier d&apos;enreg.</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>Fichier de capture</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Canal :</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Attribut :</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11996,34 +12065,6 @@ TV</translation>
     <message>
         <source>Stop Time:</source>
         <translation>Heure de fin :</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Chercher</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Type :</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>Exporter images</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Sauvegarde</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Mode de recherche :</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Type principal :</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Sous-type :</translation>
     </message>
     <message>
         <source>RS232 Settings</source>

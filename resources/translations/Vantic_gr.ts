@@ -5957,6 +5957,49 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>Αρχείο εγγραφής</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>Στιγμιότυπα</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Κανάλι:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Χαρακτηριστικό:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ώρα έναρξης:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ώρα διακοπής:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Εύρεση</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Τύπος:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Εξαγωγή εικόνων</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Αντίγραφο</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigGeneralPage</name>
     <message>
         <source>Device Infomation</source>
@@ -5993,6 +6036,96 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>IPC Plug and Play</source>
         <translation>IPC Plug and Play</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>RAID δίσκων</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Πρόοδος:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Μορφοπ.</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Λειτουργία αποθήκευσης:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>Χαρακτ. ομάδας HDD</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Όριο</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Αραίωση</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Αλλαγή</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>Διαμόρφ. NFS</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>Διαμόρφ. RAID</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>Διαμόρφ. eSATA/miniSAS</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Διαγρ. άκυρου δίσκου</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Καταγραφή συσκευής</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Τρόπος αναζήτησης:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Κύριος τύπος:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Δευτερεύων τύπος:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ώρα έναρξης:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ώρα διακοπής:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Εύρεση</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Αντίγραφο</translation>
     </message>
 </context>
 <context>
@@ -11922,72 +12055,8 @@ Wall</source>
         <translation>Αφαίρεση</translation>
     </message>
     <message>
-        <source>Disk Raid</source>
-        <translation>RAID δίσκων</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Πρόοδος:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Μορφοπ.</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>Λειτουργία αποθήκευσης:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>Χαρακτ. ομάδας HDD</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>Όριο</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>Αραίωση</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>Διαμόρφ. NFS</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>Διαμόρφ. RAID</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>Διαμόρφ. eSATA/miniSAS</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>Διαγρ. άκυρου δίσκου</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>Καταγραφή συσκευής</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>Αρχείο εγγραφής</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>Στιγμιότυπα</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Κανάλι:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Χαρακτηριστικό:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11996,34 +12065,6 @@ Wall</source>
     <message>
         <source>Stop Time:</source>
         <translation>Ώρα διακοπής:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Εύρεση</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Τύπος:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>Εξαγωγή εικόνων</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Αντίγραφο</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Τρόπος αναζήτησης:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Κύριος τύπος:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Δευτερεύων τύπος:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>

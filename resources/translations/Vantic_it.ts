@@ -5957,6 +5957,49 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>File di registrazione</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>File istantanea</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Canale:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Attributo:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ora di inizio:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ora di fine:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Esporta immagini</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigGeneralPage</name>
     <message>
         <source>Device Infomation</source>
@@ -5993,6 +6036,96 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>IPC Plug and Play</source>
         <translation>IPC Plug and Play</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>RAID disco</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Avanzamento:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatta</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Modalità di archiviazione:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>Attributo gruppo HDD</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Quota</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Estrazione</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>Config. NFS</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>Config. RAID</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>Config. eSATA/miniSAS</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Elimina dischi non validi</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Salva log dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Modalità di ricerca:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Tipo principale:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Sottotipo:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ora di inizio:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Ora di fine:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
     </message>
 </context>
 <context>
@@ -11922,72 +12055,8 @@ wall</translation>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <source>Disk Raid</source>
-        <translation>RAID disco</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Avanzamento:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formatta</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>Modalità di archiviazione:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>Attributo gruppo HDD</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>Quota</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>Estrazione</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>Config. NFS</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>Config. RAID</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>Config. eSATA/miniSAS</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>Elimina dischi non validi</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>Salva log dispositivo</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>File di registrazione</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>File istantanea</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Canale:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Attributo:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11996,34 +12065,6 @@ wall</translation>
     <message>
         <source>Stop Time:</source>
         <translation>Ora di fine:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Tipo:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>Esporta immagini</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Backup</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Modalità di ricerca:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Tipo principale:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Sottotipo:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>

@@ -5957,6 +5957,49 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>녹화 파일</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>스냅샷 파일</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>채널:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>속성:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>시작 시간:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>종료 시간:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>유형:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>사진 내보내기</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>백업</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigGeneralPage</name>
     <message>
         <source>Device Infomation</source>
@@ -5993,6 +6036,96 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>IPC Plug and Play</source>
         <translation>IPC 플러그 앤 플레이</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>디스크 RAID</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>진행률:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>포맷</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>저장 모드:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>HDD 그룹 속성</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>할당량</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>프레임 감소</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>수정</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>NFS 설정</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>RAID 설정</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>eSATA/miniSAS 설정</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>잘못된 디스크 삭제</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>장치 로그 백업</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>조회 모드:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>주 유형:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>부 유형:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>시작 시간:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>종료 시간:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>백업</translation>
     </message>
 </context>
 <context>
@@ -11907,72 +12040,8 @@ Wall</source>
         <translation>제거</translation>
     </message>
     <message>
-        <source>Disk Raid</source>
-        <translation>디스크 RAID</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>진행률:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>포맷</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>저장 모드:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>HDD 그룹 속성</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>할당량</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>프레임 감소</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>NFS 설정</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>RAID 설정</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>eSATA/miniSAS 설정</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>잘못된 디스크 삭제</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>장치 로그 백업</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>녹화 파일</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>스냅샷 파일</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>채널:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>속성:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11981,34 +12050,6 @@ Wall</source>
     <message>
         <source>Stop Time:</source>
         <translation>종료 시간:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>검색</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>유형:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>사진 내보내기</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>백업</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>조회 모드:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>주 유형:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>부 유형:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>

@@ -5957,6 +5957,49 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>Файл записи</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>Файл снимка</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Канал:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Атрибут:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Время начала:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Время окончания:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Экспорт изображений</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Резерв. копия</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigGeneralPage</name>
     <message>
         <source>Device Infomation</source>
@@ -5993,6 +6036,96 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>IPC Plug and Play</source>
         <translation>Plug and Play для IPC</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>RAID дисков</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Ход:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Форматир.</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Режим хранения:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>Группы HDD</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Квота</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Прореживание</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>Настройка NFS</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>Настройка RAID</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>Настройка eSATA/miniSAS</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Удалить неиспр. диск</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Журнал устройства</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Режим поиска:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Основной тип:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Подтип:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Время начала:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Время окончания:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Резерв. копия</translation>
     </message>
 </context>
 <context>
@@ -11923,72 +12056,8 @@ Wall</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>Disk Raid</source>
-        <translation>RAID дисков</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Ход:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Форматир.</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>Режим хранения:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>Группы HDD</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>Квота</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>Прореживание</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>Настройка NFS</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>Настройка RAID</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>Настройка eSATA/miniSAS</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>Удалить неиспр. диск</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>Журнал устройства</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>Файл записи</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>Файл снимка</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Канал:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Атрибут:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11997,34 +12066,6 @@ Wall</source>
     <message>
         <source>Stop Time:</source>
         <translation>Время окончания:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Тип:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>Экспорт изображений</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Резерв. копия</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Режим поиска:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Основной тип:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Подтип:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>

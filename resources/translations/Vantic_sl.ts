@@ -5957,6 +5957,49 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>Súbor záznamu</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>Súbor snímky</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanál:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Vlastnosť:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začiatku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konca:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exportovať obrázky</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Zálohovať</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigGeneralPage</name>
     <message>
         <source>Device Infomation</source>
@@ -5993,6 +6036,96 @@ Bola uchovaná ako &quot;%2&quot;.</translation>
     <message>
         <source>IPC Plug and Play</source>
         <translation>Plug and Play pre IPC</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>RAID diskov</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Priebeh:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formátovať</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>Režim úložiska:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>Skupiny HDD</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Kvóta</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>Preriedenie</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Upraviť</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>Konfigurácia NFS</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>Konfigurácia RAID</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>Konfigurácia eSATA/miniSAS</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>Odstrániť neplatný disk</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>Denník zariadenia</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>Režim hľadania:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Hlavný typ:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>Podtyp:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Čas začiatku:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Čas konca:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Zálohovať</translation>
     </message>
 </context>
 <context>
@@ -11923,72 +12056,8 @@ stena</translation>
         <translation>Odobrať</translation>
     </message>
     <message>
-        <source>Disk Raid</source>
-        <translation>RAID diskov</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>Priebeh:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>Formátovať</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>Režim úložiska:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>Skupiny HDD</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>Kvóta</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>Preriedenie</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>Konfigurácia NFS</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>Konfigurácia RAID</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>Konfigurácia eSATA/miniSAS</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>Odstrániť neplatný disk</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>Denník zariadenia</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>Súbor záznamu</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>Súbor snímky</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Kanál:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>Vlastnosť:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11997,34 +12066,6 @@ stena</translation>
     <message>
         <source>Stop Time:</source>
         <translation>Čas konca:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Typ:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>Exportovať obrázky</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Zálohovať</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>Režim hľadania:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>Hlavný typ:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>Podtyp:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>

@@ -5957,6 +5957,49 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>ไฟล์บันทึก</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>ไฟล์ภาพนิ่ง</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>ช่อง:</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>คุณสมบัติ:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>เวลาเริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>เวลาสิ้นสุด:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>ประเภท:</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>ส่งออกภาพ</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>สำรอง</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigGeneralPage</name>
     <message>
         <source>Device Infomation</source>
@@ -5993,6 +6036,96 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>IPC Plug and Play</source>
         <translation>IPC แบบพลักแอนด์เพลย์</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>RAID ดิสก์</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>ความคืบหน้า:</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>ฟอร์แมต</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>โหมดจัดเก็บ:</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>คุณสมบัติกลุ่ม HDD</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>โควตา</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>การลดเฟรม</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>แก้ไข</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>การตั้งค่า NFS</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>การตั้งค่า RAID</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>การตั้งค่า eSATA/miniSAS</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>ลบดิสก์ที่ใช้งานไม่ได้</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>สำรองประวัติของอุปกรณ์</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>โหมดสอบถาม:</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>ประเภทหลัก:</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>ประเภทย่อย:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>เวลาเริ่มต้น:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>เวลาสิ้นสุด:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>สำรอง</translation>
     </message>
 </context>
 <context>
@@ -11907,72 +12040,8 @@ Wall</source>
         <translation>นำออก</translation>
     </message>
     <message>
-        <source>Disk Raid</source>
-        <translation>RAID ดิสก์</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>ความคืบหน้า:</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>ฟอร์แมต</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>โหมดจัดเก็บ:</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>คุณสมบัติกลุ่ม HDD</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>โควตา</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>การลดเฟรม</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>การตั้งค่า NFS</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>การตั้งค่า RAID</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>การตั้งค่า eSATA/miniSAS</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>ลบดิสก์ที่ใช้งานไม่ได้</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>สำรองประวัติของอุปกรณ์</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>ไฟล์บันทึก</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>ไฟล์ภาพนิ่ง</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>ช่อง:</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>คุณสมบัติ:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11981,34 +12050,6 @@ Wall</source>
     <message>
         <source>Stop Time:</source>
         <translation>เวลาสิ้นสุด:</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>ค้นหา</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>ประเภท:</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>ส่งออกภาพ</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>สำรอง</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>โหมดสอบถาม:</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>ประเภทหลัก:</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>ประเภทย่อย:</translation>
     </message>
     <message>
         <source>RS232 Settings</source>

@@ -5957,6 +5957,49 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>录像文件</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>抓图文件</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>属性：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>导出图片</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigGeneralPage</name>
     <message>
         <source>Device Infomation</source>
@@ -5993,6 +6036,96 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>IPC Plug and Play</source>
         <translation>IPC即插即用</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>磁盘RAID</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>进度：</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>存储模式：</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>硬盘组属性</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>配额</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>抽帧</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>NFS配置</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>RAID配置</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>eSATA/miniSAS配置</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>删除无效磁盘</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>设备日志备份</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>查询方式：</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>主类型：</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>次类型：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
     </message>
 </context>
 <context>
@@ -11907,72 +12040,8 @@ Wall</source>
         <translation>移除</translation>
     </message>
     <message>
-        <source>Disk Raid</source>
-        <translation>磁盘RAID</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>进度：</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>格式化</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>存储模式：</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>硬盘组属性</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>配额</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>抽帧</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>NFS配置</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>RAID配置</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>eSATA/miniSAS配置</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>删除无效磁盘</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>设备日志备份</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>录像文件</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>抓图文件</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>通道：</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>属性：</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11981,34 +12050,6 @@ Wall</source>
     <message>
         <source>Stop Time:</source>
         <translation>结束时间：</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>搜索</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>类型：</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>导出图片</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>备份</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>查询方式：</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>主类型：</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>次类型：</translation>
     </message>
     <message>
         <source>RS232 Settings</source>

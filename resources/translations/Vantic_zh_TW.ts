@@ -5957,6 +5957,49 @@ It was kept as &quot;%2&quot;.</source>
     </message>
 </context>
 <context>
+    <name>DeviceConfigFilesPage</name>
+    <message>
+        <source>Record File</source>
+        <translation>錄影檔案</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>快照檔案</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>頻道：</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>屬性：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開始時間：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>結束時間：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>類型：</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>匯出圖片</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>備份</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConfigGeneralPage</name>
     <message>
         <source>Device Infomation</source>
@@ -5993,6 +6036,96 @@ It was kept as &quot;%2&quot;.</source>
     <message>
         <source>IPC Plug and Play</source>
         <translation>IPC即插即用</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigHddPage</name>
+    <message>
+        <source>Disk Raid</source>
+        <translation>磁碟RAID</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>進度：</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>Storage Mode:</source>
+        <translation>儲存模式：</translation>
+    </message>
+    <message>
+        <source>HDD Group Attribute</source>
+        <translation>硬碟群組屬性</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>配額</translation>
+    </message>
+    <message>
+        <source>Draw Frame</source>
+        <translation>抽幀</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>NFS Config</source>
+        <translation>NFS設定</translation>
+    </message>
+    <message>
+        <source>Raid Config</source>
+        <translation>RAID設定</translation>
+    </message>
+    <message>
+        <source>eSATA/miniSAS Config</source>
+        <translation>eSATA/miniSAS設定</translation>
+    </message>
+    <message>
+        <source>Delete Invalid Disk</source>
+        <translation>刪除無效磁碟</translation>
+    </message>
+    <message>
+        <source>Device Log Backup</source>
+        <translation>裝置日誌備份</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigLogPage</name>
+    <message>
+        <source>Query Mode:</source>
+        <translation>查詢方式：</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>主類型：</translation>
+    </message>
+    <message>
+        <source>Minor Type:</source>
+        <translation>次類型：</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開始時間：</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>結束時間：</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>備份</translation>
     </message>
 </context>
 <context>
@@ -11907,72 +12040,8 @@ Wall</source>
         <translation>移除</translation>
     </message>
     <message>
-        <source>Disk Raid</source>
-        <translation>磁碟RAID</translation>
-    </message>
-    <message>
-        <source>Progress:</source>
-        <translation>進度：</translation>
-    </message>
-    <message>
         <source>%p%</source>
         <translation>%p%</translation>
-    </message>
-    <message>
-        <source>Format</source>
-        <translation>格式化</translation>
-    </message>
-    <message>
-        <source>Storage Mode:</source>
-        <translation>儲存模式：</translation>
-    </message>
-    <message>
-        <source>HDD Group Attribute</source>
-        <translation>硬碟群組屬性</translation>
-    </message>
-    <message>
-        <source>Quota</source>
-        <translation>配額</translation>
-    </message>
-    <message>
-        <source>Draw Frame</source>
-        <translation>抽幀</translation>
-    </message>
-    <message>
-        <source>NFS Config</source>
-        <translation>NFS設定</translation>
-    </message>
-    <message>
-        <source>Raid Config</source>
-        <translation>RAID設定</translation>
-    </message>
-    <message>
-        <source>eSATA/miniSAS Config</source>
-        <translation>eSATA/miniSAS設定</translation>
-    </message>
-    <message>
-        <source>Delete Invalid Disk</source>
-        <translation>刪除無效磁碟</translation>
-    </message>
-    <message>
-        <source>Device Log Backup</source>
-        <translation>裝置日誌備份</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>錄影檔案</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>快照檔案</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>頻道：</translation>
-    </message>
-    <message>
-        <source>Attribute:</source>
-        <translation>屬性：</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -11981,34 +12050,6 @@ Wall</source>
     <message>
         <source>Stop Time:</source>
         <translation>結束時間：</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>搜尋</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>類型：</translation>
-    </message>
-    <message>
-        <source>Export Picture</source>
-        <translation>匯出圖片</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>備份</translation>
-    </message>
-    <message>
-        <source>Query Mode:</source>
-        <translation>查詢方式：</translation>
-    </message>
-    <message>
-        <source>Main Type:</source>
-        <translation>主類型：</translation>
-    </message>
-    <message>
-        <source>Minor Type:</source>
-        <translation>次類型：</translation>
     </message>
     <message>
         <source>RS232 Settings</source>

@@ -76,9 +76,9 @@ public:
 };
 
 // The pages whose controls are built when the page is first shown.
-constexpr ConfigPage kPagesBuiltOnShow[] = {PAGE_GENERAL,   PAGE_CHANNELS,     PAGE_NETWORK,
-                                            PAGE_ALARM,     PAGE_EXCEPTION,    PAGE_ZERO_CHANNEL,
-                                            PAGE_ATM};
+constexpr ConfigPage kPagesBuiltOnShow[] = {
+    PAGE_GENERAL, PAGE_CHANNELS, PAGE_NETWORK, PAGE_ALARM,        PAGE_HDD,
+    PAGE_EXCEPTION, PAGE_FILES,  PAGE_LOG,     PAGE_ZERO_CHANNEL, PAGE_ATM};
 
 // A help text's first line alone, as the devices of type 2301 have it.
 QString FirstLineHelpText(const QString& line)
@@ -239,40 +239,6 @@ void CDeviceConfig::ConnectSignals()
     connect(f.m_pUserTreeView, &QTreeView::doubleClicked, this, &CDeviceConfig::OnDoubleClicked);
     connect(f.m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CDeviceConfig::OnSelectionChanged);
-    connect(f.m_pNFSBtn, &QPushButton::clicked, this, &CDeviceConfig::NFSConfig);
-    connect(f.m_pHDDGroupBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowHDDGroupDlg);
-    connect(f.m_pHDDModBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyHDD);
-    connect(f.m_pQuotaBtn, &QPushButton::clicked, this, &CDeviceConfig::OnQuotaBtnClick);
-    connect(f.m_pDrawFrameBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowDrawFrameQuota);
-    connect(f.m_pRaidConfigBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRaidConfigBtnClick);
-    connect(f.m_pLogBackupBtn, &QPushButton::clicked, this, &CDeviceConfig::DeviceLogBackup);
-    connect(f.m_pHDDDeleteBtn, &QPushButton::clicked, this, &CDeviceConfig::OnDeleteHDD);
-    connect(f.m_pSATASASConfigBtn, &QPushButton::clicked, this,
-            &CDeviceConfig::OnESATAminiSASConfig);
-    connect(f.m_pHDDFromatBtn, &QPushButton::clicked, this, &CDeviceConfig::FormatHDD);
-    connect(f.m_pHDDTreeView, &QTreeView::clicked, this, &CDeviceConfig::EnableHDDButton);
-    connect(f.m_pcomboBox_StorageMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::OnShowStorageMode);
-    connect(f.m_pRecordFileRadio, &QRadioButton::clicked, this,
-            &CDeviceConfig::OnRecordFileRadioClick);
-    connect(f.m_pSnapshotFileRadio, &QRadioButton::clicked, this,
-            &CDeviceConfig::OnSnapshotFileRadioClick);
-    connect(f.m_pFileSearchBtn, &QPushButton::clicked, this, &CDeviceConfig::QueryRemoteFile);
-    connect(f.m_pSnapshotSearchBtn, &QPushButton::clicked, this,
-            &CDeviceConfig::OnSnapshotSearchClick);
-    connect(f.m_pFileTableView, &CTableView::ClickedBtn, this,
-            &CDeviceConfig::OnRecordFileListClick);
-    connect(f.m_pSnapshotFileList, &CTableView::ClickedBtn, this,
-            &CDeviceConfig::OnSnapshotListClick);
-    connect(f.m_pFileBackupBtn, &QPushButton::clicked, this, &CDeviceConfig::BackupFile);
-    connect(f.m_pBtnExportPic, &QPushButton::clicked, this, &CDeviceConfig::OnExportPicture);
-    connect(f.m_pLogSearchBtn, &QPushButton::clicked, this, &CDeviceConfig::QueryRemoteLog);
-    connect(f.m_pQueryModecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::QueryModeChange);
-    connect(f.m_pMainTypecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &CDeviceConfig::MainTypeChange);
-    connect(f.m_pBtnBackupRemoteLog, &QPushButton::clicked, this,
-            &CDeviceConfig::OnClickRemoteLogBackup);
     connect(f.m_pHolidayTreeView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSlotClickAction);
     connect(f.m_pcomboBox_COM, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::COMChange);
@@ -376,6 +342,55 @@ void CDeviceConfig::ConnectAtmSignals()
             &CDeviceConfig::OnClickTransactionSet);
 }
 
+void CDeviceConfig::ConnectHddSignals()
+{
+    CDeviceConfigForm& f = m_form;
+    connect(f.m_pNFSBtn, &QPushButton::clicked, this, &CDeviceConfig::NFSConfig);
+    connect(f.m_pHDDGroupBtn, &QPushButton::clicked, this, &CDeviceConfig::ShowHDDGroupDlg);
+    connect(f.m_pHDDModBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyHDD);
+    connect(f.m_pQuotaBtn, &QPushButton::clicked, this, &CDeviceConfig::OnQuotaBtnClick);
+    connect(f.m_pDrawFrameBtn, &QPushButton::clicked, this, &CDeviceConfig::OnShowDrawFrameQuota);
+    connect(f.m_pRaidConfigBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRaidConfigBtnClick);
+    connect(f.m_pLogBackupBtn, &QPushButton::clicked, this, &CDeviceConfig::DeviceLogBackup);
+    connect(f.m_pHDDDeleteBtn, &QPushButton::clicked, this, &CDeviceConfig::OnDeleteHDD);
+    connect(f.m_pSATASASConfigBtn, &QPushButton::clicked, this,
+            &CDeviceConfig::OnESATAminiSASConfig);
+    connect(f.m_pHDDFromatBtn, &QPushButton::clicked, this, &CDeviceConfig::FormatHDD);
+    connect(f.m_pHDDTreeView, &QTreeView::clicked, this, &CDeviceConfig::EnableHDDButton);
+    connect(f.m_pcomboBox_StorageMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::OnShowStorageMode);
+}
+
+void CDeviceConfig::ConnectFilesSignals()
+{
+    CDeviceConfigForm& f = m_form;
+    connect(f.m_pRecordFileRadio, &QRadioButton::clicked, this,
+            &CDeviceConfig::OnRecordFileRadioClick);
+    connect(f.m_pSnapshotFileRadio, &QRadioButton::clicked, this,
+            &CDeviceConfig::OnSnapshotFileRadioClick);
+    connect(f.m_pFileSearchBtn, &QPushButton::clicked, this, &CDeviceConfig::QueryRemoteFile);
+    connect(f.m_pSnapshotSearchBtn, &QPushButton::clicked, this,
+            &CDeviceConfig::OnSnapshotSearchClick);
+    connect(f.m_pFileTableView, &CTableView::ClickedBtn, this,
+            &CDeviceConfig::OnRecordFileListClick);
+    connect(f.m_pSnapshotFileList, &CTableView::ClickedBtn, this,
+            &CDeviceConfig::OnSnapshotListClick);
+    connect(f.m_pFileBackupBtn, &QPushButton::clicked, this, &CDeviceConfig::BackupFile);
+    connect(f.m_pBtnExportPic, &QPushButton::clicked, this, &CDeviceConfig::OnExportPicture);
+}
+
+void CDeviceConfig::ConnectLogSignals()
+{
+    CDeviceConfigForm& f = m_form;
+    connect(f.m_pLogSearchBtn, &QPushButton::clicked, this, &CDeviceConfig::QueryRemoteLog);
+    connect(f.m_pQueryModecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::QueryModeChange);
+    connect(f.m_pMainTypecomboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDeviceConfig::MainTypeChange);
+    connect(f.m_pBtnBackupRemoteLog, &QPushButton::clicked, this,
+            &CDeviceConfig::OnClickRemoteLogBackup);
+}
+
 bool CDeviceConfig::IsPageBuilt(ConfigPage page) const
 {
     return page >= 0 && page < PAGE_COUNT && m_pageBuilt[std::size_t(page)];
@@ -399,8 +414,17 @@ void CDeviceConfig::SetupPage(CDeviceConfigForm& form, ConfigPage page)
     case PAGE_ALARM:
         form.Ui_DeviceConfigAlarmPage::setupUi(form.page_Alarm);
         break;
+    case PAGE_HDD:
+        form.Ui_DeviceConfigHddPage::setupUi(form.page_HDD);
+        break;
     case PAGE_EXCEPTION:
         form.Ui_DeviceConfigExceptionPage::setupUi(form.page_Exception);
+        break;
+    case PAGE_FILES:
+        form.Ui_DeviceConfigFilesPage::setupUi(form.page_Files);
+        break;
+    case PAGE_LOG:
+        form.Ui_DeviceConfigLogPage::setupUi(form.page_Log);
         break;
     case PAGE_ZERO_CHANNEL:
         form.Ui_DeviceConfigZeroChannelPage::setupUi(form.page_ZeroChannel);
@@ -436,9 +460,24 @@ void CDeviceConfig::BuildPageForm(ConfigPage page)
         InitialControlsAlarm();
         ConnectAlarmSignals();
         break;
+    case PAGE_HDD:
+        CreateFormatRun();
+        InitialControlsHDD();
+        ConnectHddSignals();
+        break;
     case PAGE_EXCEPTION:
         InitialControlsException();
         ConnectExceptionSignals();
+        break;
+    case PAGE_FILES:
+        CreateFilePage();
+        InitialControlsFiles();
+        ConnectFilesSignals();
+        break;
+    case PAGE_LOG:
+        CreateLogPage();
+        InitialControlsLog();
+        ConnectLogSignals();
         break;
     case PAGE_ZERO_CHANNEL:
         InitialControlsZeroChannel();
@@ -476,7 +515,6 @@ void CDeviceConfig::BuildPages()
 {
     CDeviceConfigForm& f = m_form;
     const auto name = [this] { return GetDeviceName(); };
-    const tagSearchPageHost host{this, m_pCalls, m_services.pMessages, name};
 
     tagUpkeepView upkeep;
     upkeep.pUpgradePath = f.m_pcomboBox_Updatefile;
@@ -526,19 +564,34 @@ void CDeviceConfig::BuildPages()
     // A reset the device did not answer may have reset its settings: the pages read again.
     connect(m_pUpkeep, &CDeviceUpkeep::SignalResetUnconfirmed, this,
             [this] { ReadPagesAgain(m_pageReads.AnsweredPages(), Shown::FromDevice); });
+}
 
+tagSearchPageHost CDeviceConfig::SearchPageHost()
+{
+    return {this, m_pCalls, m_services.pMessages, [this] { return GetDeviceName(); }};
+}
+
+void CDeviceConfig::CreateFilePage()
+{
+    CDeviceConfigForm& f = m_form;
     tagRemoteFileTexts fileTexts;
     fileTexts.busy = tr("Searching...");
     fileTexts.startAfterStop = tr("The start time should be earlier than end time.");
     fileTexts.noneFound = tr("No file found!");
     fileTexts.unanswered = tr("File search failed!");
     fileTexts.privilege = tr("No query file privilege.");
-    m_pFilePage = new CRemoteFilePage(host, RemoteFileViewOf(f), fileTexts);
+    m_pFilePage = new CRemoteFilePage(SearchPageHost(), RemoteFileViewOf(f), fileTexts);
     m_pFilePage->SetStarted([this] {
         if (DeviceInfo())
             WriteOperationLog(1216, QCoreApplication::translate("QObject", "Remote File Query"));
     });
+    connect(m_pFilePage, &CRemoteSearchPage::SetProgressChanged, this,
+            &CDeviceConfig::SetProgressChanged);
+}
 
+void CDeviceConfig::CreateLogPage()
+{
+    CDeviceConfigForm& f = m_form;
     tagRemoteLogTexts logTexts;
     logTexts.majors = {{0, tr("All")},       {1, tr("Alarm")},      {2, tr("Exception")},
                        {3, tr("Operation")}, {4, tr("Information")}};
@@ -549,9 +602,14 @@ void CDeviceConfig::BuildPages()
     logTexts.privilege = tr("No query log privilege.");
     logTexts.refused = tagRemoteLogTexts::Refused::Silent;
     logTexts.unanswered = tr("Log search failed!");
-    m_pLogPage = new CRemoteLogPage(host, RemoteLogViewOf(f), logTexts);
-    ForwardSearchProgress(this, &CDeviceConfig::SetProgressChanged, m_pFilePage, m_pLogPage);
+    m_pLogPage = new CRemoteLogPage(SearchPageHost(), RemoteLogViewOf(f), logTexts);
+    connect(m_pLogPage, &CRemoteSearchPage::SetProgressChanged, this,
+            &CDeviceConfig::SetProgressChanged);
+}
 
+void CDeviceConfig::CreateFormatRun()
+{
+    CDeviceConfigForm& f = m_form;
     tagDiskFormatView format = DiskFormatViewOf(f, f.m_plabelFormatHDDNum, GetContentFrame());
     format.formattingText = tr("Formatting HDD ");
     format.busyText = tr("Please wait...");
@@ -775,14 +833,6 @@ void CDeviceConfig::PrepareOpenedPages()
         f.m_pcomboBox_Model->addItem(tr("Alarm Box Mode"), 4);
     }
     if (type == 200) {
-        f.m_pNFSBtn->hide();
-        f.m_pHDDGroupBtn->hide();
-        f.m_pHDDModBtn->hide();
-    } else if (data.HasSoftware() && data.basic.software.MaxNetworkHDNum == 0
-               && data.basic.software.NasNumber == 0 && data.basic.software.iSCSINum == 0) {
-        f.m_pNFSBtn->hide();
-    }
-    if (type == 200) {
         for (QWidget* widget : {static_cast<QWidget*>(f.label_213), static_cast<QWidget*>(f.line_32),
                                 static_cast<QWidget*>(f.label_253), static_cast<QWidget*>(f.m_pcomboBox_Updatefile),
                                 static_cast<QWidget*>(f.m_ppushButton_Update), static_cast<QWidget*>(f.label_254),
@@ -793,7 +843,6 @@ void CDeviceConfig::PrepareOpenedPages()
         showRow(PAGE_ZERO_CHANNEL, data.basic.software.ZeroChanNumber != 0);
     else
         showRow(PAGE_ZERO_CHANNEL, m_logic.ParamsZeroChannelCount() != 0);
-    FillLogMajorTypes();
     // The help texts of the first three pages, without their second line.
     if (type == 2301)
         f.m_pStatusInfoLabel->setText(FirstLineHelpText(tr("Display device information, ")));
@@ -842,6 +891,19 @@ void CDeviceConfig::PrepareOpenedPage(ConfigPage page)
                 FirstLineHelpText(tr("Configure channel parameters of a device ")));
         break;
     }
+    case PAGE_HDD:
+        if (type == 200) {
+            f.m_pNFSBtn->hide();
+            f.m_pHDDGroupBtn->hide();
+            f.m_pHDDModBtn->hide();
+        } else if (data.HasSoftware() && data.basic.software.MaxNetworkHDNum == 0
+                   && data.basic.software.NasNumber == 0 && data.basic.software.iSCSINum == 0) {
+            f.m_pNFSBtn->hide();
+        }
+        break;
+    case PAGE_LOG:
+        FillLogMajorTypes();
+        break;
     case PAGE_EXCEPTION:
         if (type == 200) {
             f.m_pcomboBox_ExceptionType->clear();
@@ -1077,6 +1139,7 @@ bool CDeviceConfig::ChangePagetoUser()
 
 bool CDeviceConfig::ChangePagetoHDD()
 {
+    BuildPageForm(PAGE_HDD);
     if (!FirstVisit(PAGE_HDD))
         return true;
     auto pNetDisks = std::make_shared<bool>(true);
@@ -1109,6 +1172,7 @@ bool CDeviceConfig::ChangePagetoException()
 
 bool CDeviceConfig::ChangePagetoFiles()
 {
+    BuildPageForm(PAGE_FILES);
     if (!FirstVisit(PAGE_FILES))
         return true;
     PageAnswered(PAGE_FILES);
@@ -1118,6 +1182,7 @@ bool CDeviceConfig::ChangePagetoFiles()
 
 bool CDeviceConfig::ChangePagetoLog()
 {
+    BuildPageForm(PAGE_LOG);
     if (!FirstVisit(PAGE_LOG))
         return true;
     PageAnswered(PAGE_LOG);
@@ -1660,8 +1725,10 @@ void CDeviceConfig::ReleaseWorkers()
                 after();
         });
     };
-    m_pLogPage->CancelSearch();
-    m_pFilePage->CancelSearch();
+    if (m_pLogPage != nullptr)
+        m_pLogPage->CancelSearch();
+    if (m_pFilePage != nullptr)
+        m_pFilePage->CancelSearch();
     if (m_pSnapshotThread) {
         m_pSnapshotThread->disconnect(this);
         m_pSnapshotThread->StopSearch();

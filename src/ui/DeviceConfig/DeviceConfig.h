@@ -127,9 +127,16 @@ public:
     CHolidayTempModel* HolidayModel() const { return m_pHolidayModel; }
     CRemotePlayWnd* RemotePlayer() const { return m_pRemotePlayWnd; }
     CPicturePlayWnd* PictureViewer() const { return m_pPicturePlayWnd; }
-    RemoteFileSearchThread* FileSearchThread() const { return m_pFilePage->SearchThread(); }
-    RemoteLogSearchThread* LogSearchThread() const { return m_pLogPage->SearchThread(); }
-    int FormatRunning() const { return m_pFormat->IsRunning() ? 1 : 0; }
+    // The searches and the format run come with their pages: null before the page is built.
+    RemoteFileSearchThread* FileSearchThread() const
+    {
+        return m_pFilePage != nullptr ? m_pFilePage->SearchThread() : nullptr;
+    }
+    RemoteLogSearchThread* LogSearchThread() const
+    {
+        return m_pLogPage != nullptr ? m_pLogPage->SearchThread() : nullptr;
+    }
+    int FormatRunning() const { return m_pFormat != nullptr && m_pFormat->IsRunning() ? 1 : 0; }
     int UpgradeHandle() const { return m_pUpkeep->UpgradeHandle(); }
     CDeviceUpkeep& Upkeep() const { return *m_pUpkeep; }
     CDiskFormatRun& FormatRun() const { return *m_pFormat; }
@@ -336,6 +343,11 @@ private:
     void InitialMembers();
     // The pages the configuration dialogs share: upkeep, files, log and the disk format.
     void BuildPages();
+    tagSearchPageHost SearchPageHost();
+    // The Files and Log pages' searches and the HDD page's format run, made with their pages.
+    void CreateFilePage();
+    void CreateLogPage();
+    void CreateFormatRun();
     void ConnectSignals();
     void ConnectNetworkSignals();
     void ConnectAlarmSignals();
@@ -343,6 +355,9 @@ private:
     void ConnectExceptionSignals();
     void ConnectZeroChannelSignals();
     void ConnectAtmSignals();
+    void ConnectHddSignals();
+    void ConnectFilesSignals();
+    void ConnectLogSignals();
     void PrepareOpenedPages();
     // What the opening records change on a page built when it is first shown.
     void PrepareOpenedPage(Vantic::ConfigPage page);
@@ -462,6 +477,7 @@ private:
     // The dialog's device calls, in order, behind the busy view (a child).
     CDeviceCallQueue* m_pCalls = nullptr;
     CDeviceUpkeep* m_pUpkeep = nullptr;     // child: reboot, factory reset, upgrade
+    // Made when their pages are built.
     CRemoteFilePage* m_pFilePage = nullptr; // child: the Files page's record search
     CRemoteLogPage* m_pLogPage = nullptr;   // child: the Log page's search
     CDiskFormatRun* m_pFormat = nullptr;    // child: the HDD page's format run

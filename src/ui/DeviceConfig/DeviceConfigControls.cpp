@@ -80,10 +80,7 @@ void SetupTable(CTableView* table, const QStringList& headers, const QList<int>&
 void CDeviceConfig::InitialControls()
 {
     InitialControlsStatus();
-    InitialControlsFiles();
-    InitialControlsLog();
     InitialControlsOther();
-    InitialControlsHDD();
     InitialControlsUser();
     InitialControlsHelpTexts();
 }
@@ -386,10 +383,6 @@ void CDeviceConfig::InitialControlsHelpTexts()
                   tr("including device type, channel number, HDD number, etc.")}));
     f.m_pUserInfoLabel->setText(InfoRichText(
         {tr("Add, modify and delete the user."), tr("Assign operating permission to each user.")}));
-    f.m_pHddInfoLabel->setText(InfoRichText({tr("Configure HDD parameters.")}));
-    f.m_pFileInfoLabel->setText(
-        InfoRichText({tr("Search and view the record files of a device.")}));
-    f.m_pLogInfoLabel->setText(InfoRichText({tr("Search and view logs.")}));
     f.m_pOtherInfoLabel->setText(InfoRichText({tr("Configure other parameters. ")}));
     f.m_pHolidayInfoLabel->setText(InfoRichText({tr("Holiday settings.")}));
     f.m_pResourceUseInfoLabel->setText(InfoRichText({tr("Network Resource Usage.")}));
@@ -407,6 +400,16 @@ void CDeviceConfig::ShowPageHelpText(ConfigPage page)
         f.m_pChannelInfoLabel->setText(InfoRichText(
             {tr("Configure channel parameters of a device "),
              tr("(e.g., enable/disable analog camera, add/modify/delete IP camera, etc.).")}));
+        break;
+    case PAGE_HDD:
+        f.m_pHddInfoLabel->setText(InfoRichText({tr("Configure HDD parameters.")}));
+        break;
+    case PAGE_FILES:
+        f.m_pFileInfoLabel->setText(
+            InfoRichText({tr("Search and view the record files of a device.")}));
+        break;
+    case PAGE_LOG:
+        f.m_pLogInfoLabel->setText(InfoRichText({tr("Search and view logs.")}));
         break;
     case PAGE_EXCEPTION:
         f.m_pExceptionInfoLabel->setText(InfoRichText(
