@@ -246,7 +246,8 @@ void CDeviceConfig::ConnectSignals()
             &CDeviceConfig::COMWorkModeChange);
     connect(f.m_ppushButton_Update, &QPushButton::clicked, this, &CDeviceConfig::UpgradeDevice);
     connect(f.m_pBtnSet, &QPushButton::clicked, this, &CDeviceConfig::OnRemoteControlSet);
-    connect(f.m_pButton_Channel_Set, &QPushButton::clicked, this, &CDeviceConfig::OnClickChannelSet);
+    connect(f.m_pChkBoxEnableDST, &QCheckBox::stateChanged, this,
+            &CDeviceConfig::OnEnableDSTChecked);
 }
 
 void CDeviceConfig::ConnectNetworkSignals()
@@ -268,8 +269,6 @@ void CDeviceConfig::ConnectNetworkSignals()
     connect(f.m_pBtnDST, &QPushButton::clicked, this, &CDeviceConfig::ShowDSTSettingsDlg);
     connect(f.m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDeviceConfig::OnSlotNewWorkModeChanged);
-    connect(f.m_pChkBoxEnableDST, &QCheckBox::stateChanged, this,
-            &CDeviceConfig::OnEnableDSTChecked);
 }
 
 void CDeviceConfig::ConnectAlarmSignals()
@@ -340,6 +339,7 @@ void CDeviceConfig::ConnectAtmSignals()
     connect(f.m_pButton_Packet_Set, &QPushButton::clicked, this, &CDeviceConfig::OnClickPacketSet);
     connect(f.m_pButton_Transaction_Set, &QPushButton::clicked, this,
             &CDeviceConfig::OnClickTransactionSet);
+    connect(f.m_pButton_Channel_Set, &QPushButton::clicked, this, &CDeviceConfig::OnClickChannelSet);
 }
 
 void CDeviceConfig::ConnectHddSignals()
